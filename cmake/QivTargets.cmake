@@ -1,0 +1,51 @@
+# Shared helpers for the program's targets: warnings, sanitizers and the
+# one-library-per-folder convention.
+
+set(QIV_WARNINGS -Wall -Wextra)
+
+function(qiv_apply_options target)
+  target_compile_options(${target} PRIVATE ${QIV_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS_FOR_SLOTS_ONLY
+    QT_USE_QSTRINGBUILDER QT_NO_CAST_FROM_BYTEARRAY)
+  if(QIV_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# qiv_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Every folder under src/ is one library; its headers are included as
+# "folder/header.h" from src/.
+function(qiv_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  qiv_apply_options(${name})
+endfunction()
+
+# qiv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+function(qiv_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test qiv_testsupport ${ARG_LIBS})
+  qiv_apply_options(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;QIV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()
+
+# qiv_add_benchmark(<name> SOURCES ... [LIBS ...])
+function(qiv_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
+  qiv_apply_options(${name})
+endfunction()

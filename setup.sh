@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds QIV Vavozarar and then runs it or its tests.
+#   ./setup.sh run              build and start the program
+#   ./setup.sh test [--sanitize] [--fast]
+#                               build and run every test (--fast leaves out the "slow" label)
+#   ./setup.sh build            only build
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+
+mode=${1:-test}
+shift || true
+sanitize=OFF
+ctest_extra=()
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) sanitize=ON ;;
+    --fast) ctest_extra+=(-LE slow) ;;
+    *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+  local missing=()
+  while read -r pkg; do
+    [ -z "$pkg" ] && continue
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' tools/debian-packages.txt)
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup.sh: installing ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  if ! command -v npm >/dev/null 2>&1; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends nodejs npm
+  fi
+}
+
+build() {
+  local dir=$1
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_SANITIZE="$sanitize" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+install_packages
+builddir=build
+[ "$sanitize" = ON ] && builddir=build-asan
+
+case "$mode" in
+  build)
+    build "$builddir" ;;
+  run)
+    build "$builddir"
+    exec "$builddir/src/shell/qiv-vavozarar" ;;
+  test)
+    build "$builddir"
+    # Services some tests talk to (sound server, session bus) are started here.
+    if [ -x tests/support/start-services.sh ]; then
+      # shellcheck disable=SC1091
+      source tests/support/start-services.sh
+    fi
+    export QT_QPA_PLATFORM=offscreen
+    if [ "$sanitize" = ON ]; then
+      export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+      export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    fi
+    cd "$builddir"
+    ctest --output-on-failure --parallel "$(nproc)" "${ctest_extra[@]}" ;;
+  *)
+    echo "setup.sh: unknown mode $mode (run, test or build)" >&2; exit 2 ;;
+esac
