@@ -4,6 +4,7 @@
 #   ./setup.sh test [--sanitize] [--fast]
 #                               build and run every test (--fast leaves out the "slow" label)
 #   ./setup.sh build            only build
+#   ./setup.sh fuzz             build the libFuzzer targets with clang into build-fuzz/
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$PWD
@@ -55,6 +56,11 @@ builddir=build
 case "$mode" in
   build)
     build "$builddir" ;;
+  fuzz)
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQIV_FUZZ=ON -DQIV_BUILD_TESTS=OFF -DQIV_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build build-fuzz --parallel "$(nproc)"
+    echo "fuzzers are in build-fuzz/fuzz/" ;;
   run)
     build "$builddir"
     exec "$builddir/src/shell/qiv-vavozarar" ;;

@@ -49,3 +49,21 @@ function(qiv_add_benchmark name)
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
   qiv_apply_options(${name})
 endfunction()
+
+# Fuzzing: with QIV_FUZZ=ON (clang only) every target is built with
+# -fsanitize=fuzzer-no-link,address,undefined and fuzz/ adds its fuzzers.
+if(QIV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QIV_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# qiv_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target.
+function(qiv_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
