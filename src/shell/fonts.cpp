@@ -1,0 +1,44 @@
+#include "shell/fonts.h"
+
+#include "shell/uilanguage.h"
+
+#include <QLocale>
+
+namespace qiv {
+
+QFont uiFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Geist"));
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QFont monoFont(int pixelSize, int letterSpacing)
+{
+    if (isRightToLeftUiLanguage()) {
+        QFont font(QStringLiteral("Geist"));
+        font.setPixelSize(pixelSize);
+        font.setStyleHint(QFont::SansSerif);
+        return font;
+    }
+    QFont font(QStringLiteral("Geist Mono"));
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::Monospace);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+bool isRightToLeftUiLanguage()
+{
+    QString language = uiLanguageSetting();
+    if (language.isEmpty())
+        language = QLocale::system().name();
+    for (const char *prefix : {"ar", "fa", "ur"}) {
+        if (language.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace qiv

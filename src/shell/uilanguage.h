@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace qiv {
+
+// One interface language the program is translated into.
+struct UiLanguage
+{
+    QString code;
+    QString nativeName;
+    bool rightToLeft = false;
+    bool beta = false;
+};
+
+QList<UiLanguage> supportedUiLanguages();
+
+// "prefs/language"; empty means that the system locale decides.
+QString uiLanguageSetting();
+void setUiLanguageSetting(const QString &code);
+
+// A supported code for a requested one (exact match) or else for the locale.
+QString resolveUiLanguage(const QString &requested, const QLocale &locale);
+QString systemUiLanguage(const QString &requested);
+
+// The "translations" folder beside the program.
+QString translationsFolder();
+
+// Replaces the program's and Qt's installed translators with those of
+// `language` and sets the application's layout direction.
+void installTranslators(const QString &language);
+void installTranslators(const QString &language, const QString &folder);
+
+} // namespace qiv
