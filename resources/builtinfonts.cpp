@@ -10,9 +10,12 @@ namespace qiv {
 
 QStringList builtInFontResources()
 {
-    return {QStringLiteral(":/fonts/Geist.ttf"),          QStringLiteral(":/fonts/GeistMono.ttf"),
-            QStringLiteral(":/fonts/Geist-Medium.ttf"),   QStringLiteral(":/fonts/Geist-SemiBold.ttf"),
-            QStringLiteral(":/fonts/Geist-Bold.ttf"),     QStringLiteral(":/fonts/GeistMono-Medium.ttf"),
+    return {QStringLiteral(":/fonts/Geist.ttf"),
+            QStringLiteral(":/fonts/GeistMono.ttf"),
+            QStringLiteral(":/fonts/Geist-Medium.ttf"),
+            QStringLiteral(":/fonts/Geist-SemiBold.ttf"),
+            QStringLiteral(":/fonts/Geist-Bold.ttf"),
+            QStringLiteral(":/fonts/GeistMono-Medium.ttf"),
             QStringLiteral(":/fonts/GeistMono-Bold.ttf")};
 }
 

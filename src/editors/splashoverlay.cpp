@@ -64,7 +64,8 @@ void SplashOverlay::paintEvent(QPaintEvent *)
     title.setWeight(QFont::DemiBold);
     p.setFont(title);
     p.setPen(QColor(0xEB, 0xEB, 0xEB));
-    p.drawText(QRect(52, 112, width() - 80, 44), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::applicationName());
+    p.drawText(QRect(52, 112, width() - 80, 44), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::applicationName());
 
     QFont version(QStringLiteral("Geist Mono"));
     version.setPixelSize(12);

@@ -9,25 +9,28 @@ namespace {
 
 const QSet<QString> &pictureSuffixes()
 {
-    static const QSet<QString> s{QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
-                                 QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("gif"),
-                                 QStringLiteral("tiff"), QStringLiteral("tif"),  QStringLiteral("bmp"),
-                                 QStringLiteral("webp")};
+    static const QSet<QString> s{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                 QStringLiteral("png"),  QStringLiteral("heic"),
+                                 QStringLiteral("heif"), QStringLiteral("gif"),
+                                 QStringLiteral("tiff"), QStringLiteral("tif"),
+                                 QStringLiteral("bmp"),  QStringLiteral("webp")};
     return s;
 }
 
 const QSet<QString> &videoSuffixes()
 {
-    static const QSet<QString> s{QStringLiteral("mp4"), QStringLiteral("mov"),  QStringLiteral("m4v"),
-                                 QStringLiteral("avi"), QStringLiteral("mkv"),  QStringLiteral("webm"),
+    static const QSet<QString> s{QStringLiteral("mp4"), QStringLiteral("mov"),
+                                 QStringLiteral("m4v"), QStringLiteral("avi"),
+                                 QStringLiteral("mkv"), QStringLiteral("webm"),
                                  QStringLiteral("wmv")};
     return s;
 }
 
 const QSet<QString> &audioSuffixes()
 {
-    static const QSet<QString> s{QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("aac"),
-                                 QStringLiteral("m4a"), QStringLiteral("flac"), QStringLiteral("aiff")};
+    static const QSet<QString> s{QStringLiteral("mp3"),  QStringLiteral("wav"),
+                                 QStringLiteral("aac"),  QStringLiteral("m4a"),
+                                 QStringLiteral("flac"), QStringLiteral("aiff")};
     return s;
 }
 
@@ -68,7 +71,8 @@ ImportKind detect(const QString &path)
         const QDir dir(info.absoluteFilePath());
         if (isHomeFolder(dir))
             return ImportKind::QivHome;
-        if (suffix == QLatin1String("proplaylist") && QFileInfo::exists(dir.filePath(QStringLiteral("data"))))
+        if (suffix == QLatin1String("proplaylist")
+            && QFileInfo::exists(dir.filePath(QStringLiteral("data"))))
             return ImportKind::ProRevozoruvPlaylist;
         return ImportKind::Other;
     }
@@ -79,7 +83,8 @@ ImportKind detect(const QString &path)
         return ImportKind::ChordPro;
     if (suffix == QLatin1String("pro7"))
         return ImportKind::ProRevozoruv7;
-    if (suffix == QLatin1String("pro4") || suffix == QLatin1String("pro5") || suffix == QLatin1String("pro6"))
+    if (suffix == QLatin1String("pro4") || suffix == QLatin1String("pro5")
+        || suffix == QLatin1String("pro6"))
         return ImportKind::ProRevozoruv;
     if (suffix == QLatin1String("proplaylist"))
         return ImportKind::ProRevozoruvPlaylist;

@@ -7,8 +7,7 @@ namespace qiv {
 Telemetry::Telemetry()
     : m_sessionId(QUuid::createUuid())
     , m_sessionStart(QDateTime::currentDateTimeUtc())
-{
-}
+{ }
 
 Telemetry &Telemetry::instance()
 {
@@ -45,7 +44,8 @@ void Telemetry::recordQuit()
     if (consent() != 1)
         return;
     const qint64 uptime = m_sessionStart.secsTo(QDateTime::currentDateTimeUtc());
-    track(QStringLiteral("app_quit"), {{QStringLiteral("uptime_s"), QVariant::fromValue(int(uptime))}});
+    track(QStringLiteral("app_quit"),
+          {{QStringLiteral("uptime_s"), QVariant::fromValue(int(uptime))}});
     flush();
 }
 

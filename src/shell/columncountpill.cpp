@@ -22,9 +22,11 @@ QToolButton *makeButton(const QString &tip, QWidget *parent)
     button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
-    button->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;padding:0;}"
-                                         "QToolButton:focus{background:rgba(255,255,255,0.10);border-radius:%1px;}")
-                              .arg(10));
+    button->setStyleSheet(
+            QStringLiteral(
+                    "QToolButton{background:transparent;border:none;padding:0;}"
+                    "QToolButton:focus{background:rgba(255,255,255,0.10);border-radius:%1px;}")
+                    .arg(10));
     return button;
 }
 
@@ -51,7 +53,8 @@ ColumnCountPill::ColumnCountPill(int minimum, int maximum, QWidget *parent)
     middleRow->setContentsMargins(8, 0, 8, 0);
     middleRow->setSpacing(4);
     m_glyph = new QLabel(middle);
-    m_glyph->setPixmap(iconPixmap(QStringLiteral("rectangle.split.3x1"), QColor(255, 255, 255, 140), 11));
+    m_glyph->setPixmap(
+            iconPixmap(QStringLiteral("rectangle.split.3x1"), QColor(255, 255, 255, 140), 11));
     m_glyph->setStyleSheet(QStringLiteral("background:transparent;"));
     m_count = new QLabel(middle);
     m_count->setFont(monoFont(9, 1));
@@ -92,7 +95,8 @@ void ColumnCountPill::refresh()
 {
     const QString text = m_value == 1 ? tr("1 col") : tr("%1 cols").arg(m_value);
     m_count->setText(text);
-    m_count->setMinimumWidth(int(std::ceil(QFontMetricsF(m_count->font()).horizontalAdvance(text))) + 1);
+    m_count->setMinimumWidth(int(std::ceil(QFontMetricsF(m_count->font()).horizontalAdvance(text)))
+                             + 1);
 
     const bool canLower = m_minimum < m_value;
     const bool canRaise = m_value < m_maximum;

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include <cmath>
+
 namespace qiv {
 
 ElideLabel::ElideLabel(const QString &text, QWidget *parent)
@@ -15,7 +17,8 @@ ElideLabel::ElideLabel(const QString &text, QWidget *parent)
 
 void ElideLabel::elide()
 {
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, width()));
+    const QString shown
+            = fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, width()));
     if (shown != text())
         setText(shown);
     setToolTip(shown != m_fullText ? m_fullText : QString());
@@ -24,13 +27,14 @@ void ElideLabel::elide()
 QSize ElideLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(m_fullText) + 2 * margin() + margins.left() + margins.right(),
-            QLabel::sizeHint().height()};
+    const int advance = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_fullText)));
+    return {advance + 2 * margin() + margins.left() + margins.right(), QLabel::sizeHint().height()};
 }
 
 QSize ElideLabel::minimumSizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
+    return {fontMetrics().horizontalAdvance(QStringLiteral("W…")),
+            QLabel::minimumSizeHint().height()};
 }
 
 void ElideLabel::resizeEvent(QResizeEvent *event)

@@ -6,8 +6,7 @@ namespace qiv {
 
 FitRow::FitRow(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void FitRow::addHideable(QWidget *widget)
 {
@@ -31,7 +30,8 @@ int FitRow::widthNeeded(int hidden) const
             const int index = m_hideables.indexOf(widget);
             if (index >= 0 && index < hidden)
                 continue;
-            if (index < 0 && widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            if (index < 0 && widget->isHidden()
+                && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 continue;
             if (widget->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag)
                 width += std::max(widget->minimumWidth(), widget->minimumSizeHint().width());
@@ -51,7 +51,8 @@ int FitRow::widthNeeded(int hidden) const
 
 QSize FitRow::minimumSizeHint() const
 {
-    const int height = layout() ? layout()->minimumSize().height() : QWidget::minimumSizeHint().height();
+    const int height
+            = layout() ? layout()->minimumSize().height() : QWidget::minimumSizeHint().height();
     return {widthNeeded(int(m_hideables.size())), height};
 }
 

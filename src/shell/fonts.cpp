@@ -31,9 +31,12 @@ QFont monoFont(int pixelSize, int letterSpacing)
 
 bool isRightToLeftUiLanguage()
 {
-    QString language = uiLanguageSetting();
-    if (language.isEmpty())
-        language = QLocale::system().name();
+    return isRightToLeftUiLanguage(uiLanguageSetting(), QLocale::system());
+}
+
+bool isRightToLeftUiLanguage(const QString &setting, const QLocale &system)
+{
+    const QString language = setting.isEmpty() ? system.name() : setting;
     for (const char *prefix : {"ar", "fa", "ur"}) {
         if (language.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
             return true;

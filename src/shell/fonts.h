@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
+#include <QString>
 
 namespace qiv {
 
@@ -14,5 +16,6 @@ QFont monoFont(int pixelSize, int letterSpacing = 0);
 // True when "prefs/language" (or, when it is empty, the system locale) names
 // Arabic, Persian or Urdu.
 bool isRightToLeftUiLanguage();
+bool isRightToLeftUiLanguage(const QString &setting, const QLocale &system);
 
 } // namespace qiv

@@ -10,7 +10,8 @@ namespace qiv {
 QPixmap iconPixmap(const QString &name, const QColor &colour, int size)
 {
     static QHash<QString, QPixmap> cache;
-    const QString key = name + QLatin1Char('|') + colour.name(QColor::HexArgb) + QLatin1Char('|') + QString::number(size);
+    const QString key = name + QLatin1Char('|') + colour.name(QColor::HexArgb) + QLatin1Char('|')
+                        + QString::number(size);
     const auto hit = cache.constFind(key);
     if (hit != cache.constEnd())
         return *hit;

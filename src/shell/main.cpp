@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(folder);
         application->installEventFilter(
-            new WindowSpy(application.get(), folder + QStringLiteral("/windows-diag.log")));
+                new WindowSpy(application.get(), folder + QStringLiteral("/windows-diag.log")));
     }
 
     applyTheme(*application);
@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
     ShellWindow *w = window.get();
     QObject::connect(instance.get(), &SingleInstance::filesReceived, w,
                      [w](const QStringList &items) { openHandedOverItems(w, items); });
-    QObject::connect(instance.get(), &SingleInstance::activationRequested, w, &ShellWindow::bringToFront);
+    QObject::connect(instance.get(), &SingleInstance::activationRequested, w,
+                     &ShellWindow::bringToFront);
 
     if (!handOver.isEmpty())
         QTimer::singleShot(0, w, [w, handOver] { openHandedOverItems(w, handOver); });
@@ -87,8 +88,9 @@ int main(int argc, char *argv[])
 
     Telemetry &telemetry = Telemetry::instance();
     telemetry.start();
-    telemetry.track(QStringLiteral("app_launch"),
-                    {{QStringLiteral("cold_ms"), QVariant::fromValue(qint32(stopwatch.elapsed()))}});
+    telemetry.track(
+            QStringLiteral("app_launch"),
+            {{QStringLiteral("cold_ms"), QVariant::fromValue(qint32(stopwatch.elapsed()))}});
 
     const int code = QApplication::exec();
 

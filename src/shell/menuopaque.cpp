@@ -10,10 +10,11 @@
 namespace qiv {
 namespace {
 
-const char MenuStyle[] = "QMenu{background:#26262A;color:#EBEBEB;border:1px solid #44444A;padding:4px;}"
-                         "QMenu::item{padding:5px 28px 5px 20px;border-radius:4px;}"
-                         "QMenu::item:selected{background:#C8102E;color:white;}"
-                         "QMenu::separator{height:1px;background:#44444A;margin:4px 6px;}";
+const char MenuStyle[]
+        = "QMenu{background:#26262A;color:#EBEBEB;border:1px solid #44444A;padding:4px;}"
+          "QMenu::item{padding:5px 28px 5px 20px;border-radius:4px;}"
+          "QMenu::item:selected{background:#C8102E;color:white;}"
+          "QMenu::separator{height:1px;background:#44444A;margin:4px 6px;}";
 
 void logPolish(const QMenu *menu)
 {
@@ -23,8 +24,9 @@ void logPolish(const QMenu *menu)
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     QTextStream out(&log);
-    out << "menu polish: " << menu->metaObject()->className() << " actions " << menu->actions().size()
-        << " translucentBefore " << (menu->testAttribute(Qt::WA_TranslucentBackground) ? 1 : 0) << " winFlags 0x"
+    out << "menu polish: " << menu->metaObject()->className() << " actions "
+        << menu->actions().size() << " translucentBefore "
+        << (menu->testAttribute(Qt::WA_TranslucentBackground) ? 1 : 0) << " winFlags 0x"
         << QString::number(quint64(menu->windowFlags()), 16) << '\n';
 }
 
@@ -32,8 +34,7 @@ void logPolish(const QMenu *menu)
 
 MenuOpaque::MenuOpaque(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 bool MenuOpaque::eventFilter(QObject *watched, QEvent *event)
 {

@@ -6,8 +6,7 @@ namespace qiv {
 
 QivSwitch::QivSwitch(QWidget *parent)
     : QivSwitch(QString(), parent)
-{
-}
+{ }
 
 QivSwitch::QivSwitch(const QString &text, QWidget *parent)
     : QCheckBox(text, parent)
@@ -60,8 +59,8 @@ void QivSwitch::paintEvent(QPaintEvent *)
         if (!enabled)
             textColour.setAlpha(110);
         p.setPen(textColour);
-        p.drawText(QRect(36, 0, width() - 36, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                   text());
+        p.drawText(QRect(36, 0, width() - 36, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
     }
 }
 

@@ -69,7 +69,8 @@ void ShellWindow::openFiles(const QStringList &paths)
         qInfo("shell: file to open: %s", qPrintable(path));
     m_pending += paths;
     for (const QString &path : paths)
-        m_files->addItem(new QListWidgetItem(icon(QStringLiteral("doc"), QColor(255, 255, 255, 160), 14), path));
+        m_files->addItem(new QListWidgetItem(
+                icon(QStringLiteral("doc"), QColor(255, 255, 255, 160), 14), path));
     m_status->setText(tr("Files waiting to be imported: %1").arg(m_pending.size()));
 }
 

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -37,7 +38,8 @@ QString privateRuntimeDir()
 
     // No usable runtime folder: a private folder of our own in the temporary
     // folder, refused when someone else made it first.
-    const QString fallback = QDir::tempPath() + QStringLiteral("/qiv-vavozarar-") + QString::number(::geteuid());
+    const QString fallback
+            = QDir::tempPath() + QStringLiteral("/qiv-vavozarar-") + QString::number(::geteuid());
     const QByteArray encoded = QFile::encodeName(fallback);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
         return {};
@@ -60,7 +62,8 @@ bool peerIsThisUser(qintptr descriptor)
 {
     struct ucred cred;
     socklen_t length = sizeof(cred);
-    if (descriptor < 0 || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
+    if (descriptor < 0
+        || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0)
         return false;
     return cred.uid == ::geteuid();
 }
@@ -86,8 +89,7 @@ bool someoneAnswers(const QString &path)
 
 SingleInstance::SingleInstance(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 SingleInstance::~SingleInstance() = default;
 
@@ -96,8 +98,9 @@ QString SingleInstance::serverName()
     const QString dir = privateRuntimeDir();
     if (dir.isEmpty())
         return {};
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::number(::geteuid()), QCryptographicHash::Sha1).toHex();
+    const QByteArray digest
+            = QCryptographicHash::hash(QByteArray::number(::geteuid()), QCryptographicHash::Sha1)
+                      .toHex();
     return dir + QStringLiteral("/QIVRevozoruv-") + QString::fromLatin1(digest.left(12));
 }
 
@@ -141,21 +144,25 @@ bool SingleInstance::listen()
     if (path.isEmpty())
         return false;
 
+    // A name that answers belongs to a running copy and is left alone; one
+    // left by a copy that crashed is removed. (Listening would replace the
+    // name unasked: the server renames its socket into place.)
+    if (QFileInfo::exists(path) || isOwnSocketFile(path)) {
+        if (someoneAnswers(path)) {
+            m_otherInstanceRunning = true;
+            return false;
+        }
+        QLocalServer::removeServer(path);
+    }
+
     delete m_server;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {
-        // A name left by a copy that crashed is removed; one that answers
-        // belongs to a running copy and is left alone.
-        if (someoneAnswers(path)) {
-            m_otherInstanceRunning = true;
-            delete m_server;
-            m_server = nullptr;
-            return false;
-        }
         QLocalServer::removeServer(path);
         if (!m_server->listen(path)) {
-            qWarning("shell: cannot listen for hand-overs: %s", qPrintable(m_server->errorString()));
+            qWarning("shell: cannot listen for hand-overs: %s",
+                     qPrintable(m_server->errorString()));
             delete m_server;
             m_server = nullptr;
             return false;
@@ -220,7 +227,8 @@ void SingleInstance::readRequest(QLocalSocket *socket)
         Q_EMIT filesReceived(items);
 }
 
-SingleInstance::Decoded SingleInstance::decodeRequest(const QByteArray &bytes, QStringList *items, qint64 *used)
+SingleInstance::Decoded SingleInstance::decodeRequest(const QByteArray &bytes, QStringList *items,
+                                                      qint64 *used)
 {
     const qint64 size = bytes.size();
     if (size > MaxRequestBytes)

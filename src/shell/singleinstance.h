@@ -42,7 +42,8 @@ public:
 
     // Parses one request (a serialised string list) within the limits above.
     // Complete sets `items` (null and empty strings left out) and `used`.
-    static Decoded decodeRequest(const QByteArray &bytes, QStringList *items, qint64 *used = nullptr);
+    static Decoded decodeRequest(const QByteArray &bytes, QStringList *items,
+                                 qint64 *used = nullptr);
 
 Q_SIGNALS:
     // A non-empty list of files and links from another start, in sent order.

@@ -77,7 +77,8 @@ void migrateSettings()
 {
     QSettings settings;
     const QString oldKey = settings.value(QStringLiteral("prefs/pixabayKey")).toString();
-    if (!oldKey.isEmpty() && settings.value(QStringLiteral("stock/pixabayKey")).toString().isEmpty())
+    if (!oldKey.isEmpty()
+        && settings.value(QStringLiteral("stock/pixabayKey")).toString().isEmpty())
         settings.setValue(QStringLiteral("stock/pixabayKey"), oldKey);
     settings.remove(QStringLiteral("prefs/pixabayKey"));
     settings.remove(QStringLiteral("prefs/autoProgramBible"));

@@ -41,8 +41,8 @@ QStringList registerFontFile(const QString &path)
 
 const QStringList &userFontSuffixes()
 {
-    static const QStringList suffixes{QStringLiteral("ttf"), QStringLiteral("otf"), QStringLiteral("ttc"),
-                                      QStringLiteral("otc")};
+    static const QStringList suffixes{QStringLiteral("ttf"), QStringLiteral("otf"),
+                                      QStringLiteral("ttc"), QStringLiteral("otc")};
     return suffixes;
 }
 
@@ -101,7 +101,9 @@ QStringList installUserFont(const QString &path)
     temp.close();
     if (probeFontFile(temp.fileName()).isEmpty())
         return {};
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(destination).constData()) != 0)
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(destination).constData())
+        != 0)
         return {};
     temp.setAutoRemove(false);
 

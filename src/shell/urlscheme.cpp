@@ -17,7 +17,8 @@ QString quoteExecArgument(const QString &argument)
 {
     QString quoted;
     for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
+            || c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
         quoted += c;
     }
@@ -42,7 +43,8 @@ bool setDefaultHandler(const QString &mimeAppsPath)
         while (!lines.isEmpty() && lines.constLast().isEmpty())
             lines.removeLast();
     }
-    const QString entry = QLatin1String(SchemeType) + QLatin1Char('=') + QLatin1String(DesktopFileName) + QLatin1Char(';');
+    const QString entry = QLatin1String(SchemeType) + QLatin1Char('=')
+                          + QLatin1String(DesktopFileName) + QLatin1Char(';');
     const QString prefix = QLatin1String(SchemeType) + QLatin1Char('=');
     int section = -1;
     for (int i = 0; i < lines.size(); ++i) {
@@ -85,14 +87,16 @@ QString urlSchemeDesktopEntry(const QString &executable)
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "MimeType=%2;\n")
-        .arg(quoteExecArgument(executable), QLatin1String(SchemeType));
+            .arg(quoteExecArgument(executable), QLatin1String(SchemeType));
 }
 
 bool registerUrlScheme()
 {
-    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    const QString applications
+            = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (applications.isEmpty() || config.isEmpty() || !QDir().mkpath(applications) || !QDir().mkpath(config))
+    if (applications.isEmpty() || config.isEmpty() || !QDir().mkpath(applications)
+        || !QDir().mkpath(config))
         return false;
 
     QSaveFile desktop(applications + QLatin1Char('/') + QLatin1String(DesktopFileName));

@@ -11,8 +11,7 @@ namespace qiv {
 WindowSpy::WindowSpy(QObject *parent, const QString &logPath)
     : QObject(parent)
     , m_logPath(logPath)
-{
-}
+{ }
 
 bool WindowSpy::eventFilter(QObject *watched, QEvent *event)
 {
@@ -27,9 +26,9 @@ bool WindowSpy::eventFilter(QObject *watched, QEvent *event)
     QTextStream out(&log);
     out << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << "  SHOW  "
         << widget->metaObject()->className() << "  name=" << widget->objectName()
-        << "  title=" << widget->windowTitle() << "  " << widget->width() << 'x' << widget->height() << "  at "
-        << widget->x() << ',' << widget->y() << "  flags=0x" << QString::number(quint64(widget->windowFlags()), 16)
-        << '\n';
+        << "  title=" << widget->windowTitle() << "  " << widget->width() << 'x' << widget->height()
+        << "  at " << widget->x() << ',' << widget->y() << "  flags=0x"
+        << QString::number(quint64(widget->windowFlags()), 16) << '\n';
     return false;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <sys/stat.h>
+
+namespace qiv::test {
+
+// Points the user's configuration, data and runtime folders at a temporary
+// folder for the life of the object, so settings, data files and sockets of a
+// test never touch the real home. Child processes inherit the environment.
+class TempHome
+{
+public:
+    TempHome()
+    {
+        const QString root = m_dir.path();
+        QDir().mkpath(root + QStringLiteral("/config"));
+        QDir().mkpath(root + QStringLiteral("/data"));
+        QDir().mkpath(root + QStringLiteral("/runtime"));
+        ::chmod(QFile::encodeName(root + QStringLiteral("/runtime")).constData(), 0700);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           root + QStringLiteral("/config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           root + QStringLiteral("/config"));
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
+    QString dataDir() const { return m_dir.path() + QStringLiteral("/data"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace qiv::test
