@@ -195,7 +195,7 @@ void TestSingleInstance::malformedStreamsAreDropped_data()
     QTest::newRow("hostile count") << be32(0xFFFFFFFF) + QByteArray(64, 'x');
     QTest::newRow("hostile item length") << be32(1) + be32(0xFFFFFFF0) + QByteArray(64, 'x');
     QTest::newRow("odd item length") << be32(1) + be32(5) + QByteArray(5, 'x');
-    QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46 not a request at all", 27);
+    QTest::newRow("garbage") << QByteArray("\x7f" "ELF not a request at all");
     QTest::newRow("flood") << be32(1) + be32(SingleInstance::MaxItemBytes)
                                       + QByteArray(2 * SingleInstance::MaxRequestBytes, 'x');
 }
