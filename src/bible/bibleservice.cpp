@@ -1,6 +1,7 @@
 #include "bible/bibleservice.h"
 
 #include "bible/canonicalbooks.h"
+#include "bible/searchcorpus.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <QStringMatcher>
 
 #include <algorithm>
 
@@ -376,27 +376,10 @@ QList<BibleSearchHit> BibleService::search(const QString &text, int maxResults) 
     if (texts == verseTexts.cend())
         return {};
 
-    struct Found
-    {
-        int position;
-        int chapter;
-        int verse;
-        VerseTextMap::const_iterator it;
-    };
-    QList<Found> found;
-    const QStringMatcher matcher(q, Qt::CaseInsensitive);
-    for (auto it = texts->cbegin(); it != texts->cend(); ++it) {
-        if (matcher.indexIn(it.value()) < 0)
-            continue;
-        const QStringView key = it.key();
-        const qsizetype first = key.indexOf(QLatin1Char('|'));
-        const qsizetype second = first < 0 ? -1 : key.indexOf(QLatin1Char('|'), first + 1);
-        if (second < 0 || key.indexOf(QLatin1Char('|'), second + 1) >= 0)
-            continue;
-        found.append({bookIndex.value(key.left(first).toString(), 999),
-                      key.mid(first + 1, second - first - 1).toInt(), key.mid(second + 1).toInt(),
-                      it});
-    }
+    using Found = SearchCorpus::Entry;
+    if (!m_searchCorpus || !m_searchCorpus->isFor(*texts))
+        m_searchCorpus = std::make_shared<const SearchCorpus>(*texts, bookIndex);
+    QList<Found> found = m_searchCorpus->versesContaining(q);
     const auto order = [](const Found &a, const Found &b) {
         if (a.position != b.position)
             return a.position < b.position;

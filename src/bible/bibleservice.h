@@ -13,7 +13,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace qiv {
+
+class SearchCorpus;
 
 // The Bible library: the canonical books, the installed and online
 // translations, the current translation and verse queries. A plain copyable
@@ -80,6 +84,10 @@ private:
     void sortCatalogue();
     // Installs the built-in verses as the loaded text of "kjv".
     void fallbackVerses();
+
+    // The current translation's texts laid out for search, made on the first
+    // search and made again once the texts changed.
+    mutable std::shared_ptr<const SearchCorpus> m_searchCorpus;
 };
 
 // The Bible folders in search order, whether or not they exist.

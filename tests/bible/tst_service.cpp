@@ -501,6 +501,16 @@ void TstService::search()
     QCOMPARE(hits[0].reference, QStringLiteral("Genesis 1:2"));
     QCOMPARE(hits[2].reference, QStringLiteral("Genesis 1:4"));
     QCOMPARE(bible.search("small bible", 100000).size(), smallBibleVerseCount() - 6);
+
+    // Texts stored after a search (as online chapters are) are searched too,
+    // and a copy keeps what it had.
+    const BibleService before = bible;
+    bible.verseTexts["small"].insert(verseKey("John", 3, 1), "A shepherd and an ÉLAN \u212Aing");
+    QCOMPARE(bible.search("shepherd", 200).size(), 3);
+    QCOMPARE(before.search("shepherd", 200).size(), 2);
+    QCOMPARE(bible.search("élan", 200).size(), 1);
+    QCOMPARE(bible.search("KING", 200).size(), 1); // the Kelvin sign folds to k
+    QCOMPARE(bible.search("an ÉLAN", 200).first().reference, QStringLiteral("John 3:1"));
 }
 
 void TstService::allVersesAndHasChapter()
