@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace qiv::test {
 
@@ -12,7 +13,9 @@ BibleFolders::BibleFolders()
     , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-    QDir().mkpath(dataBibles());
+    m_dataBibles = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                   + QStringLiteral("/Bibles");
+    QDir().mkpath(m_dataBibles);
     QDir(programBible()).removeRecursively();
 }
 
@@ -27,7 +30,7 @@ BibleFolders::~BibleFolders()
 
 QString BibleFolders::dataBibles() const
 {
-    return m_data.path() + QStringLiteral("/Orrelby/QIV Vavozarar/Bibles");
+    return m_dataBibles;
 }
 
 QString BibleFolders::programBible() const

@@ -26,6 +26,7 @@ public:
 
 private:
     QTemporaryDir m_data;
+    QString m_dataBibles;
     QByteArray m_oldDataHome;
     bool m_hadDataHome = false;
 };
