@@ -16,14 +16,6 @@ namespace {
 constexpr int maxChapter = 150;
 constexpr int maxVerse = 176;
 
-// The word at `i`, or the empty string outside the list: no reader ever
-// indexes past either end of a heard line.
-const QString &wordAt(const QStringList &words, qsizetype i)
-{
-    static const QString none;
-    return i >= 0 && i < words.size() ? words.at(i) : none;
-}
-
 int wordCount(const QStringList &words)
 {
     return static_cast<int>(words.size());
@@ -484,7 +476,7 @@ std::optional<ChapterVerse> readSingleChapterVerse(const QString &text)
         return std::nullopt;
     int a = skipFillerWords(words, 0);
     QString marker;
-    if (verseMarkerWordSet().contains(wordAt(words, a))) {
+    if (a < wordCount(words) && verseMarkerWordSet().contains(words.at(a))) {
         marker = words.at(a);
         ++a;
     }
