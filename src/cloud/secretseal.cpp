@@ -27,7 +27,7 @@ constexpr int kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 // Key bytes wiped when they go out of scope.
 struct SealKey
 {
-    std::array<unsigned char, kKeyBytes> bytes {};
+    std::array<unsigned char, kKeyBytes> bytes{};
     ~SealKey() { sodium_memzero(bytes.data(), bytes.size()); }
 };
 
@@ -68,7 +68,9 @@ bool writeAll(int fd, const unsigned char *data, size_t size)
 // The key folder must be ours and closed to everyone else.
 bool prepareFolder(const QByteArray &dir, bool create)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(dir.constData(), &st) != 0) {
         if (!create || errno != ENOENT)
             return false;
@@ -91,7 +93,9 @@ bool prepareFolder(const QByteArray &dir, bool create)
 
 bool readKeyFile(int fd, SealKey &key)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0)
         return false;
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
@@ -176,9 +180,10 @@ QString SecretSeal::seal(const QString &settingName, const QString &plain)
     randombytes_buf(out, kNonceBytes);
     unsigned long long cipherLength = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(
-            out + kNonceBytes, &cipherLength, reinterpret_cast<const unsigned char *>(message.constData()),
-            size_t(message.size()), reinterpret_cast<const unsigned char *>(ad.constData()),
-            size_t(ad.size()), nullptr, out, key.bytes.data());
+            out + kNonceBytes, &cipherLength,
+            reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
+            reinterpret_cast<const unsigned char *>(ad.constData()), size_t(ad.size()), nullptr,
+            out, key.bytes.data());
     sodium_memzero(message.data(), size_t(message.size()));
     box.truncate(kNonceBytes + int(cipherLength));
     return kPrefix + QString::fromLatin1(box.toBase64());

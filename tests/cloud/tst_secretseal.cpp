@@ -32,7 +32,9 @@ private:
 
     static mode_t modeOf(const QString &path)
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             return 0;
         return st.st_mode & 0777;
