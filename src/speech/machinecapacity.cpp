@@ -63,7 +63,9 @@ uint64_t onlineMemoryBlockBytes(const std::string &memoryFolder)
     uint64_t blocks = 0;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind("memory", 0) != 0 || name.size() == 6)
+        if (name.size() <= 6 || name.rfind("memory", 0) != 0
+            || !std::all_of(name.begin() + 6, name.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         if (firstLine(it->path() / "state") == "online")
             ++blocks;
