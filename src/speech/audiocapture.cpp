@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QIODevice>
+#include <QMediaDevices>
 
 namespace qiv {
 
@@ -30,10 +31,11 @@ bool AudioCapture::start()
         connect(m_watch, &CaptureWatch::recovered, this, &AudioCapture::captureRecovered);
         connect(m_watch, &CaptureWatch::rebuild, this, &AudioCapture::reopen);
         connect(m_watch, &CaptureWatch::devicesSettled, this, &AudioCapture::onDevicesSettled);
-        connect(&m_mediaDevices, &QMediaDevices::audioInputsChanged, m_watch,
+        connect(&m_inputs, &AudioInputsMonitor::audioInputsChanged, m_watch,
                 &CaptureWatch::onInputsChanged);
     }
     m_running = true;
+    m_inputs.setActive(true);
     m_watch->arm();
     if (open())
         return true;
@@ -48,6 +50,7 @@ bool AudioCapture::start()
 void AudioCapture::stop()
 {
     m_running = false;
+    m_inputs.setActive(false);
     if (m_watch)
         m_watch->disarm();
     close();
@@ -120,8 +123,12 @@ void AudioCapture::onAudioReady()
 {
     if (!m_io)
         return;
-    m_watch->noteAudio();
+    // Qt's PulseAudio source signals readyRead on a timer, also when nothing arrived: only
+    // bytes count as audio.
     const QByteArray bytes = m_io->readAll();
+    if (bytes.isEmpty())
+        return;
+    m_watch->noteAudio();
     if (m_followDetectionInput) {
         const int generation = detectionInputsGeneration.load();
         if (generation != m_generationSeen) {
@@ -136,8 +143,7 @@ void AudioCapture::onAudioReady()
                     Qt::QueuedConnection);
         }
     }
-    if (!bytes.isEmpty())
-        Q_EMIT audioReady(bytes);
+    Q_EMIT audioReady(bytes);
 }
 
 void AudioCapture::onStateChanged(QAudioSource *source, QAudio::State state)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "speech/audioinputsmonitor.h"
 #include "speech/capturewatch.h"
 #include "speech/channellist.h"
 
 #include <QAudio>
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QMediaDevices>
 #include <QObject>
 
 class QAudioSource;
@@ -68,7 +68,7 @@ private:
 
     const bool m_followDetectionInput;
     const CaptureWatch::Settings m_watchSettings;
-    QMediaDevices m_mediaDevices;
+    AudioInputsMonitor m_inputs;
     CaptureWatch *m_watch = nullptr;
     QAudioSource *m_source = nullptr;
     QIODevice *m_io = nullptr;

@@ -46,6 +46,31 @@ int PulseAudioServer::loadNullSource(const QString &name, int channels, int rate
     return ok ? index : -1;
 }
 
+int PulseAudioServer::loadPipeSource(const QString &name, const QString &fifoPath, int channels,
+                                     int rate)
+{
+    const QString out
+            = pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                     QStringLiteral("source_name=") + name, QStringLiteral("file=") + fifoPath,
+                     QStringLiteral("format=s16le"), QStringLiteral("channels=%1").arg(channels),
+                     QStringLiteral("rate=%1").arg(rate)});
+    bool ok = false;
+    const int index = out.trimmed().toInt(&ok);
+    return ok ? index : -1;
+}
+
+void PulseAudioServer::unloadSourcesNamed(const QString &prefix)
+{
+    const QStringList lines
+            = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 3 && fields.at(2).contains(QStringLiteral("source_name=") + prefix))
+            unloadModule(fields.at(0).toInt());
+    }
+}
+
 bool PulseAudioServer::unloadModule(int index)
 {
     return !pactl({QStringLiteral("unload-module"), QString::number(index)}).isNull();

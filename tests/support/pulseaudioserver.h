@@ -15,7 +15,13 @@ public:
     static QString pactl(const QStringList &arguments);
     // Loads a silent source; returns the module index or -1.
     static int loadNullSource(const QString &name, int channels = 2, int rate = 48000);
+    // Loads a source that plays what is written into the FIFO at fifoPath (s16le).
+    static int loadPipeSource(const QString &name, const QString &fifoPath, int channels = 2,
+                              int rate = 48000);
     static bool unloadModule(int index);
+    // Unloads the modules whose arguments name a source starting with prefix (left over from
+    // an earlier run that was stopped).
+    static void unloadSourcesNamed(const QString &prefix);
     static bool suspendSource(const QString &name, bool suspend);
 };
 
