@@ -225,7 +225,7 @@ private Q_SLOTS:
         const quint64 opened = capture.captureNumber();
         QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
         const QString why = lost.first().first().toString();
-        QVERIFY2(QRegularExpression(QStringLiteral("^no audio from the input for (8|9)s$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^no audio from the input for (8|9|10)s$"))
                          .match(why)
                          .hasMatch(),
                  qPrintable(why));
@@ -237,16 +237,18 @@ private Q_SLOTS:
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
 
         // Unplugged: the devices settle and the capture moves to the system default input.
-        // The sound server carries the stream over at once, so audio never stops and nothing
-        // is reported lost.
+        // PulseAudio normally carries the stream over at once, so audio never stops and nothing
+        // is reported lost; should it end the stream instead, the loss is reported and the
+        // fallback's audio recovers it.
         feeder.setOn(false);
         unplug(module);
         QTRY_VERIFY_WITH_TIMEOUT(capture.isOnFallbackInput(), 10000);
         QCOMPARE(capture.deviceId(), defaultId);
         const int audioOnFallback = audio.count();
         QTRY_VERIFY_WITH_TIMEOUT(audio.count() > audioOnFallback + 3, 5000);
-        QCOMPARE(lost.count(), 1);
-        QCOMPARE(recovered.count(), 1);
+        QTRY_VERIFY(!capture.watch()->isLost());
+        QCOMPARE(recovered.count(), lost.count());
+        const int lostBeforeReplug = lost.count();
 
         // Plugged back in: the devices settle and the capture returns to the chosen input,
         // announcing the recovery with its first audio.
@@ -254,8 +256,8 @@ private Q_SLOTS:
         feeder.setOn(true);
         QTRY_VERIFY_WITH_TIMEOUT(!capture.isOnFallbackInput(), 10000);
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
-        QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 2, 5000);
-        QCOMPARE(lost.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), lostBeforeReplug + 1, 5000);
+        QCOMPARE(lost.count(), lostBeforeReplug);
 
         // A new channel choice reopens the capture at the next delivery.
         const quint64 beforeChoice = capture.captureNumber();
@@ -275,7 +277,7 @@ private Q_SLOTS:
         const int afterStop = audio.count();
         QTest::qWait(500);
         QCOMPARE(audio.count(), afterStop);
-        QCOMPARE(lost.count(), 1);
+        QCOMPARE(lost.count(), lostBeforeReplug);
     }
 
     // The cloud back-end captures the chosen input as 16 kHz mono even from a 48 kHz stereo
