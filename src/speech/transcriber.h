@@ -53,5 +53,3 @@ Q_SIGNALS:
 };
 
 } // namespace qiv
-
-Q_DECLARE_METATYPE(std::vector<float>)
