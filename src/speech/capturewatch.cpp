@@ -1,0 +1,132 @@
+#include "speech/capturewatch.h"
+
+#include <QTimer>
+
+namespace qiv {
+
+CaptureWatch::CaptureWatch(const Settings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_pollTimer(new QTimer(this))
+    , m_settleTimer(new QTimer(this))
+{
+    m_pollTimer->setInterval(m_settings.pollMs);
+    connect(m_pollTimer, &QTimer::timeout, this, &CaptureWatch::poll);
+    m_settleTimer->setSingleShot(true);
+    m_settleTimer->setInterval(m_settings.settleMs);
+    connect(m_settleTimer, &QTimer::timeout, this, [this] {
+        if (m_watching)
+            Q_EMIT devicesSettled();
+    });
+}
+
+void CaptureWatch::arm()
+{
+    m_watching = true;
+    m_lost = false;
+    announceRecovery = false;
+    m_rebuildScheduled = false;
+    ++m_rebuildToken;
+    m_armedClock.start();
+    m_pollTimer->start();
+}
+
+void CaptureWatch::disarm()
+{
+    m_watching = false;
+    m_lost = false;
+    announceRecovery = false;
+    m_rebuildScheduled = false;
+    ++m_rebuildToken;
+    m_pollTimer->stop();
+    m_settleTimer->stop();
+    m_lastAudioClock.invalidate();
+    m_openClock.invalidate();
+}
+
+void CaptureWatch::noteOpened()
+{
+    m_openClock.start();
+    m_lastAudioClock.start();
+    m_audioSinceOpen = false;
+}
+
+void CaptureWatch::noteAudio()
+{
+    m_lastAudioClock.start();
+    m_audioSinceOpen = true;
+    if (m_watching && (m_lost || announceRecovery)) {
+        m_lost = false;
+        announceRecovery = false;
+        Q_EMIT recovered();
+    }
+}
+
+bool CaptureWatch::isHearingAudio() const
+{
+    return m_audioSinceOpen && m_lastAudioClock.isValid()
+           && m_lastAudioClock.elapsed() < m_settings.aliveMs;
+}
+
+void CaptureWatch::reportLost(const QString &why)
+{
+    if (!m_watching || m_lost)
+        return;
+    m_lost = true;
+    announceRecovery = false;
+    Q_EMIT lost(why);
+}
+
+void CaptureWatch::inputFailed(const QString &why)
+{
+    if (!m_watching)
+        return;
+    reportLost(why);
+    scheduleRebuild(why);
+}
+
+void CaptureWatch::scheduleRebuild(const QString &why)
+{
+    if (m_rebuildScheduled)
+        return;
+    m_rebuildScheduled = true;
+    const int token = ++m_rebuildToken;
+    QTimer::singleShot(0, this, [this, why, token] {
+        if (token != m_rebuildToken)
+            return; // disarmed or re-armed meanwhile
+        m_rebuildScheduled = false;
+        if (m_watching)
+            Q_EMIT rebuild(why);
+    });
+}
+
+void CaptureWatch::poll()
+{
+    if (!m_watching)
+        return;
+    if (!m_lost) {
+        if (m_lastAudioClock.isValid() && m_lastAudioClock.elapsed() >= m_settings.silenceMs) {
+            const QString why = QStringLiteral("no audio from the input for %1s")
+                                        .arg(m_lastAudioClock.elapsed() / 1000);
+            reportLost(why);
+            scheduleRebuild(why);
+        }
+        return;
+    }
+    if (!m_audioSinceOpen) {
+        if (m_openClock.isValid() && m_openClock.elapsed() < m_settings.pollMs)
+            return;
+        scheduleRebuild(QStringLiteral("retrying the audio input"));
+    }
+}
+
+void CaptureWatch::onInputsChanged()
+{
+    if (!m_watching)
+        return;
+    if (!m_lost && m_armedClock.isValid() && m_armedClock.elapsed() < m_settings.quietAfterStartMs)
+        return;
+    m_settleTimer->start();
+}
+
+} // namespace qiv

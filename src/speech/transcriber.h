@@ -1,0 +1,55 @@
+#pragma once
+
+#include "speech/enginehealth.h"
+#include "speech/linetiming.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace qiv {
+
+// A speech-to-text back-end. Owners hold every back-end through this interface and call it from
+// their own thread; signals may come from worker threads (connect them queued).
+class Transcriber : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Transcriber(QObject *parent = nullptr);
+    ~Transcriber() override;
+
+    virtual EngineHealth takeHealth() = 0;
+    virtual double recentSpeed() = 0;
+    virtual int droppedAudioCount() = 0;
+    virtual bool isOnFallbackInput() = 0;
+    virtual bool isModelLoaded(const QString &modelPath) = 0;
+    virtual void preloadModel(const QString &modelPath) = 0;
+    virtual void unloadModel() = 0;
+    virtual void setRestSeconds(double seconds) = 0;
+    virtual void setSongMode(bool on) = 0;
+    virtual void setPowerConstrained(bool on) = 0;
+    virtual void setShortCommandFastPath(bool on) = 0;
+    virtual bool needsModel() = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() = 0;
+
+Q_SIGNALS:
+    // Mono float samples at 16 kHz in -1..1; consecutive deliveries form one stream.
+    void audioCaptured(std::vector<float> mono16k);
+    void partial(QString text);
+    void finalText(QString text);
+    // Emitted just before the finalText it belongs to.
+    void finalTiming(qiv::LineTiming timing);
+    void captureLost(QString why);
+    void captureRecovered();
+    void cloudGaveUp();
+    void audioStateChanged(QString description);
+    void modelPreparing(bool busy);
+    void modelPreloaded(bool ok, double seconds);
+};
+
+} // namespace qiv

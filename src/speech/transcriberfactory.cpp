@@ -1,0 +1,44 @@
+#include "speech/transcriberfactory.h"
+
+#include "speech/deepgramtranscriber.h"
+#include "speech/nulltranscriber.h"
+#include "speech/samplephrasestranscriber.h"
+#include "speech/whispercpptranscriber.h"
+
+#include <QSettings>
+
+namespace qiv {
+
+std::unique_ptr<Transcriber> makeTranscriberForBackend()
+{
+    QSettings settings;
+    const QString backend
+            = settings.value(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"))
+                      .toString();
+    if (backend == QLatin1String("stub"))
+        return std::make_unique<SamplePhrasesTranscriber>();
+    if (backend == QLatin1String("deepgram"))
+        return std::make_unique<DeepgramTranscriber>(16000, QAudioFormat::Float,
+                                                     QStringLiteral("auto"));
+    if (backend == QLatin1String("whisperkit"))
+        return std::make_unique<WhisperCppTranscriber>();
+    return std::make_unique<NullTranscriber>();
+}
+
+std::unique_ptr<Transcriber> makeWhisperTranscriber()
+{
+    return std::make_unique<WhisperCppTranscriber>();
+}
+
+std::unique_ptr<Transcriber> makeVoiceCommandTranscriber()
+{
+    WhisperCppTranscriber::Options options;
+    options.language = QStringLiteral("en");
+    options.promptWithPreviousText = false;
+    options.followDetectionInput = false;
+    options.gateFromSettings = false;
+    options.gate = AudioGateSettings{true, 0.005f, 0.02f, 0.25f};
+    return std::make_unique<WhisperCppTranscriber>(options, nullptr);
+}
+
+} // namespace qiv

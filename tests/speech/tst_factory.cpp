@@ -1,0 +1,139 @@
+#include "speech/deepgramtranscriber.h"
+#include "speech/nulltranscriber.h"
+#include "speech/samplephrasestranscriber.h"
+#include "speech/transcriberfactory.h"
+#include "speech/whispercpptranscriber.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace qiv;
+
+class TestFactory : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        QSettings().clear();
+    }
+
+    void cleanupTestCase() { QSettings().clear(); }
+
+    void backendBySetting_data()
+    {
+        QTest::addColumn<QVariant>("value"); // an invalid QVariant leaves the key unset
+        QTest::addColumn<QString>("className");
+        QTest::newRow("unset") << QVariant() << "qiv::WhisperCppTranscriber";
+        QTest::newRow("whisperkit") << QVariant("whisperkit") << "qiv::WhisperCppTranscriber";
+        QTest::newRow("deepgram") << QVariant("deepgram") << "qiv::DeepgramTranscriber";
+        QTest::newRow("stub") << QVariant("stub") << "qiv::SamplePhrasesTranscriber";
+        QTest::newRow("Deepgram") << QVariant("Deepgram") << "qiv::NullTranscriber";
+        QTest::newRow("whisper") << QVariant("whisper") << "qiv::NullTranscriber";
+        QTest::newRow("empty") << QVariant("") << "qiv::NullTranscriber";
+        QTest::newRow("padded stub") << QVariant(" stub") << "qiv::NullTranscriber";
+        QTest::newRow("STUB") << QVariant("STUB") << "qiv::NullTranscriber";
+        QTest::newRow("none") << QVariant("none") << "qiv::NullTranscriber";
+    }
+
+    void backendBySetting()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, className);
+        {
+            QSettings settings;
+            if (value.isValid())
+                settings.setValue(QStringLiteral("detection/backend"), value);
+            else
+                settings.remove(QStringLiteral("detection/backend"));
+        }
+        std::unique_ptr<Transcriber> t = makeTranscriberForBackend();
+        QVERIFY(t);
+        QCOMPARE(QString::fromLatin1(t->metaObject()->className()), className);
+        QVERIFY(t->parent() == nullptr);
+        QVERIFY(!t->isRunning());
+        if (auto *cloud = qobject_cast<DeepgramTranscriber *>(t.get())) {
+            QCOMPARE(cloud->requestedCaptureRate(), 16000);
+            QCOMPARE(cloud->requestedCaptureFormat(), QAudioFormat::Float);
+            QCOMPARE(cloud->mode(), QStringLiteral("auto"));
+            QVERIFY(!cloud->needsModel());
+            QVERIFY(cloud->isModelLoaded(QString()));
+        }
+    }
+
+    // The setting is read at each call, so a changed back-end takes effect on the next rebuild.
+    void stubDrivesDetectionWithoutAMicrophone()
+    {
+        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("stub"));
+        std::unique_ptr<Transcriber> t = makeTranscriberForBackend();
+        QVERIFY(!t->needsModel());
+        QSignalSpy finals(t.get(), &Transcriber::finalText);
+        t->start();
+        QVERIFY(t->isRunning());
+        t->findChild<QTimer *>()->setInterval(5);
+        QTRY_VERIFY(finals.count() >= 1);
+        QCOMPARE(finals.first().first().toString(),
+                 QStringLiteral("gentle river how bright the morning"));
+        t->stop();
+        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("off"));
+        QVERIFY(qobject_cast<NullTranscriber *>(makeTranscriberForBackend().get()));
+    }
+
+    void whisperOptions()
+    {
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("detection/language"), QStringLiteral("fr"));
+        }
+        std::unique_ptr<Transcriber> song = makeWhisperTranscriber();
+        auto *w = qobject_cast<WhisperCppTranscriber *>(song.get());
+        QVERIFY(w && !w->parent());
+        QCOMPARE(w->options().language, QString()); // read at every decode
+        QVERIFY(w->options().promptWithPreviousText);
+        QVERIFY(w->options().followDetectionInput);
+        QVERIFY(w->options().gateFromSettings);
+
+        std::unique_ptr<Transcriber> voice = makeVoiceCommandTranscriber();
+        auto *v = qobject_cast<WhisperCppTranscriber *>(voice.get());
+        QVERIFY(v && !v->parent());
+        QCOMPARE(v->options().language, QStringLiteral("en"));
+        QVERIFY(!v->options().promptWithPreviousText);
+        QVERIFY(!v->options().followDetectionInput);
+        QVERIFY(!v->options().gateFromSettings);
+        QVERIFY(v->options().gate.vadEnabled);
+        QCOMPARE(v->options().gate.silenceFloor, 0.005f);
+        QCOMPARE(v->options().gate.bypassCeiling, 0.02f);
+        QCOMPARE(v->options().gate.variabilityThreshold, 0.25f);
+    }
+
+    // Without an on-device decoder no model becomes active, so the back-end never starts.
+    void whisperWithoutDecoder()
+    {
+        std::unique_ptr<Transcriber> t = makeWhisperTranscriber();
+        QVERIFY(t->needsModel());
+        QList<QString> events;
+        connect(t.get(), &Transcriber::modelPreparing, this,
+                [&](bool busy) { events << QStringLiteral("preparing %1").arg(busy); });
+        connect(t.get(), &Transcriber::modelPreloaded, this,
+                [&](bool ok, double) { events << QStringLiteral("preloaded %1").arg(ok); });
+        t->preloadModel(QString());
+        QVERIFY(events.isEmpty());
+        t->preloadModel(QStringLiteral("/models/ggml-base.bin"));
+        QCOMPARE(events, QList<QString>({"preparing 1", "preloaded 0", "preparing 0"}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^speech: ")));
+        QVERIFY(!t->isModelLoaded(QStringLiteral("/models/ggml-base.bin")));
+        t->start();
+        QVERIFY(!t->isRunning());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFactory)
+#include "tst_factory.moc"
