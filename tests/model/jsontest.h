@@ -32,3 +32,27 @@ inline bool isNewId(const QString &id)
 // Compares JSON objects and shows both as text when they differ.
 #define QCOMPARE_JSON(actual, expected) \
     QCOMPARE(QString::fromUtf8(compact(actual)), QString::fromUtf8(compact(expected)))
+
+// Every member of `expected` is in `actual` with the same value; absent
+// members are listed in `expected` with the value null.
+inline QString subsetMismatch(const QJsonObject &actual, const QJsonObject &expected)
+{
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (it.value().isNull()) {
+            if (actual.contains(it.key()))
+                return QStringLiteral("unexpected key ") + it.key();
+            continue;
+        }
+        if (actual.value(it.key()) != it.value()) {
+            return it.key() + QStringLiteral(": ")
+                   + QString::fromUtf8(compact(QJsonObject{{it.key(), actual.value(it.key())}}));
+        }
+    }
+    return QString();
+}
+
+#define QVERIFY_JSON_SUBSET(actual, expected) \
+    do { \
+        const QString mismatch_ = subsetMismatch(actual, expected); \
+        QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_)); \
+    } while (false)
