@@ -5,6 +5,11 @@
 #include "model/cue.h"
 #include "model/cuestorejson.h"
 #include "model/libraryentry.h"
+#include "model/media.h"
+#include "model/mediastorejson.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
+#include "model/themestorejson.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -453,9 +458,59 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
     saveList(*this, QStringLiteral("runningOrder"), cues, &cueToJson);
 }
 
+void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
+{
+    saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
+}
+
+void Store::saveMediaLibrary(const QList<MediaAsset> &assets)
+{
+    saveList(*this, QStringLiteral("mediaLibrary"), assets, &mediaAssetToJson);
+}
+
+void Store::saveMediaPlaylists(const QList<MediaPlaylist> &playlists)
+{
+    saveList(*this, QStringLiteral("mediaPlaylists"), playlists, &mediaPlaylistToJson);
+}
+
+void Store::saveThemes(const QList<Theme> &themes)
+{
+    saveList(*this, QStringLiteral("themes"), themes, &themeToJson);
+}
+
+void Store::saveActiveThemeId(const QString &id)
+{
+    putJson(QStringLiteral("activeThemeId"), id);
+}
+
 QList<Cue> Store::loadRunningOrder()
 {
     return loadList(*this, QStringLiteral("runningOrder"), &cueFromJson);
+}
+
+QList<ServiceTemplate> Store::loadServiceTemplates()
+{
+    return loadList(*this, QStringLiteral("serviceTemplates"), &serviceTemplateFromJson);
+}
+
+QList<MediaAsset> Store::loadMediaLibrary()
+{
+    return loadList(*this, QStringLiteral("mediaLibrary"), &mediaAssetFromJson);
+}
+
+QList<MediaPlaylist> Store::loadMediaPlaylists()
+{
+    return loadList(*this, QStringLiteral("mediaPlaylists"), &mediaPlaylistFromJson);
+}
+
+QList<Theme> Store::loadThemes()
+{
+    return loadList(*this, QStringLiteral("themes"), &themeFromJson);
+}
+
+QString Store::loadActiveThemeId()
+{
+    return getJson(QStringLiteral("activeThemeId"));
 }
 
 QList<QJsonDocument> Store::loadSongDocuments()

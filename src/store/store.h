@@ -20,6 +20,10 @@ namespace qiv {
 
 struct Cue;
 struct LibraryEntry;
+struct MediaAsset;
+struct MediaPlaylist;
+struct ServiceTemplate;
+struct Theme;
 
 // "qiv.db" in the per-user application data folder (created when missing).
 QString databasePath();
@@ -64,7 +68,17 @@ public:
     QList<LibraryEntry> loadLibraryEntries();
 
     void saveRunningOrder(const QList<Cue> &cues);
+    void saveServiceTemplates(const QList<ServiceTemplate> &templates);
+    void saveMediaLibrary(const QList<MediaAsset> &assets);
+    void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);
+    void saveThemes(const QList<Theme> &themes);
+    void saveActiveThemeId(const QString &id);
     QList<Cue> loadRunningOrder();
+    QList<ServiceTemplate> loadServiceTemplates();
+    QList<MediaAsset> loadMediaLibrary();
+    QList<MediaPlaylist> loadMediaPlaylists();
+    QList<Theme> loadThemes();
+    QString loadActiveThemeId();
 
     QString backupNow();
     QString restoreLatestBackup();

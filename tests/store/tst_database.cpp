@@ -4,6 +4,9 @@
 
 #include "model/cue.h"
 #include "model/libraryentry.h"
+#include "model/media.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,7 +151,26 @@ private Q_SLOTS:
             store->saveSong(song(QStringLiteral("gone"), QStringLiteral("Gone")));
             store->deleteSong(QStringLiteral("gone"));
             store->saveRunningOrder({cue, cue});
-            store->putJson(QStringLiteral("activeThemeId"), QStringLiteral("theme-7"));
+            MediaAsset asset;
+            asset.id = QStringLiteral("ma-1");
+            asset.name = QStringLiteral("Sunrise");
+            asset.tags = QStringList{QStringLiteral("sky")};
+            store->saveMediaLibrary({asset});
+            MediaPlaylist playlist;
+            playlist.name = QStringLiteral("Worship loops");
+            playlist.assetIds = QStringList{asset.id};
+            store->saveMediaPlaylists({playlist});
+            ServiceTemplate service;
+            service.name = QStringLiteral("Sunday");
+            service.cueIDs = QStringList{cue.id};
+            store->saveServiceTemplates({service});
+            Theme theme;
+            theme.id = QStringLiteral("theme-7");
+            theme.name = QStringLiteral("Evening");
+            Theme second;
+            second.name = QStringLiteral("Morning");
+            store->saveThemes({theme, second});
+            store->saveActiveThemeId(theme.id);
             store->putJson(QStringLiteral("usageMode"), QStringLiteral("church"));
             store->putJson(QStringLiteral("usageMode"), QStringLiteral("school"));
         }
@@ -173,7 +195,21 @@ private Q_SLOTS:
         QCOMPARE(order.size(), 2);
         QCOMPARE(order.at(1).title, QStringLiteral("Welcome"));
         QCOMPARE(order.at(1).kind, CueKind::announcement);
-        QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-7"));
+        QCOMPARE(store->loadActiveThemeId(), QStringLiteral("theme-7"));
+        const QList<MediaAsset> assets = store->loadMediaLibrary();
+        QCOMPARE(assets.size(), 1);
+        QCOMPARE(assets.at(0).id, QStringLiteral("ma-1"));
+        QCOMPARE(assets.at(0).tags, QStringList{QStringLiteral("sky")});
+        const QList<MediaPlaylist> playlists = store->loadMediaPlaylists();
+        QCOMPARE(playlists.size(), 1);
+        QCOMPARE(playlists.at(0).assetIds, QStringList{QStringLiteral("ma-1")});
+        const QList<ServiceTemplate> services = store->loadServiceTemplates();
+        QCOMPARE(services.size(), 1);
+        QCOMPARE(services.at(0).cueIDs, QStringList{cue.id});
+        const QList<Theme> themes = store->loadThemes();
+        QCOMPARE(themes.size(), 2);
+        QCOMPARE(themes.at(0).name, QStringLiteral("Evening"));
+        QCOMPARE(themes.at(1).name, QStringLiteral("Morning"));
         QVERIFY(store->getJson(QStringLiteral("nothing")).isEmpty());
 
         // An unchanged library adds no backup.
@@ -349,7 +385,8 @@ private Q_SLOTS:
                            "INSERT INTO kv VALUES ('activeThemeId', 'theme-3');"
                            "INSERT INTO kv VALUES ('themes', '  [not json');"
                            "INSERT INTO kv VALUES ('runningOrder', '{\"title\":\"an object\"}');"
-                           "INSERT INTO kv VALUES ('looks', 'true');"));
+                           "INSERT INTO kv VALUES ('looks', 'true');"
+                           "INSERT INTO kv VALUES ('mediaLibrary', 'plain text');"));
         auto store = makeStore();
         QVERIFY(store->open());
         QCOMPARE(m_events, QList<Event>{});
@@ -369,7 +406,12 @@ private Q_SLOTS:
         QVERIFY(store->getJson(QStringLiteral("themes")).isEmpty());
         QVERIFY(m_events.at(1).second.startsWith(
                 QLatin1String("Saved themes could not be read (")));
-        QCOMPARE(quarantined(), QStringList({"pending.json", "song_b_x-2026-03-01T09-30-05Z.json",
+        // Plain text under a key that holds a list is not JSON either.
+        QVERIFY(store->loadMediaLibrary().isEmpty());
+        QVERIFY(m_events.at(2).second.startsWith(
+                QLatin1String("Saved mediaLibrary could not be read (")));
+        QCOMPARE(quarantined(), QStringList({"mediaLibrary-2026-03-01T09-30-05Z.json",
+                                             "pending.json", "song_b_x-2026-03-01T09-30-05Z.json",
                                              "themes-2026-03-01T09-30-05Z.json"}));
         QCOMPARE(qivtest::readFile(quarantine()
                                    + QLatin1String("/themes-2026-03-01T09-30-05Z.json")),
