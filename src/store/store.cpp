@@ -16,12 +16,18 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
 #include <QUuid>
 #include <QtDebug>
+
+#include <atomic>
+#include <optional>
 
 namespace qiv {
 
@@ -70,15 +76,57 @@ QList<T> loadList(Store &store, const QString &key, T (*reader)(const QJsonObjec
     return items;
 }
 
+// Runs work(i) for every i below count: on the calling thread and on pool threads that are
+// free at once, so a busy pool never makes the caller wait for a thread to start. work must
+// not touch the Store or its connection.
+void parallelFor(qsizetype count, const std::function<void(qsizetype)> &work)
+{
+    constexpr qsizetype itemsPerHelper = 4;
+    std::atomic<qsizetype> next{0};
+    const auto drain = [&] {
+        for (qsizetype i = next++; i < count; i = next++)
+            work(i);
+    };
+    const int helpers
+            = int(qMin<qsizetype>(QThread::idealThreadCount() - 1, count / itemsPerHelper));
+    QSemaphore finished;
+    int started = 0;
+    for (int h = 0; h < helpers; ++h) {
+        if (!QThreadPool::globalInstance()->tryStart([&] {
+                drain();
+                finished.release();
+            }))
+            break;
+        ++started;
+    }
+    drain();
+    finished.acquire(started);
+}
+
 // The whole list as one compact JSON array under key.
 template<typename T>
 void saveList(Store &store, const QString &key, const QList<T> &items,
               QJsonObject (*writer)(const T &))
 {
-    QJsonArray array;
-    for (const T &item : items)
-        array.append(writer(item));
-    store.putJson(key, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    QList<QByteArray> texts(items.size());
+    QByteArray *out = texts.data();
+    const T *in = items.constData();
+    parallelFor(items.size(), [&](qsizetype i) {
+        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
+    });
+    qsizetype size = 2 + texts.size();
+    for (const QByteArray &text : texts)
+        size += text.size();
+    QByteArray array;
+    array.reserve(size);
+    array.append('[');
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            array.append(',');
+        array.append(texts.at(i));
+    }
+    array.append(']');
+    store.putJson(key, QString::fromUtf8(array));
 }
 
 } // namespace
@@ -446,10 +494,35 @@ void Store::saveSong(const LibraryEntry &entry)
 QList<LibraryEntry> Store::loadLibraryEntries()
 {
     QList<LibraryEntry> entries;
-    const QList<QJsonDocument> documents = loadSongDocuments();
-    entries.reserve(documents.size());
-    for (const QJsonDocument &document : documents)
-        entries.append(libraryEntryFromJson(document.object()));
+    if (!m_open)
+        return entries;
+    QList<std::pair<QString, QString>> rows;
+    {
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT id, json FROM songs ORDER BY json")))
+            return entries;
+        while (query.next())
+            rows.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    // Rows are read in parallel; an unreadable one is set aside here, on the caller's thread.
+    QList<std::optional<LibraryEntry>> read(rows.size());
+    std::optional<LibraryEntry> *out = read.data();
+    const std::pair<QString, QString> *in = rows.constData();
+    parallelFor(rows.size(), [&](qsizetype i) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(in[i].second.toUtf8(), &error);
+        if (error.error == QJsonParseError::NoError)
+            out[i] = libraryEntryFromJson(document.object());
+    });
+    entries.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QJsonDocument document;
+        if (read.at(i))
+            entries.append(*read.at(i));
+        else if (parseJson(QLatin1String("song-") + rows.at(i).first, rows.at(i).second, document))
+            entries.append(libraryEntryFromJson(document.object()));
+    }
     return entries;
 }
 
@@ -511,29 +584,6 @@ QList<Theme> Store::loadThemes()
 QString Store::loadActiveThemeId()
 {
     return getJson(QStringLiteral("activeThemeId"));
-}
-
-QList<QJsonDocument> Store::loadSongDocuments()
-{
-    QList<QJsonDocument> documents;
-    if (!m_open)
-        return documents;
-    QList<std::pair<QString, QString>> rows;
-    {
-        QSqlQuery query(connection());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT id, json FROM songs ORDER BY json")))
-            return documents;
-        while (query.next())
-            rows.append({query.value(0).toString(), query.value(1).toString()});
-    }
-    documents.reserve(rows.size());
-    for (const auto &[id, json] : std::as_const(rows)) {
-        QJsonDocument document;
-        if (parseJson(QLatin1String("song-") + id, json, document))
-            documents.append(document);
-    }
-    return documents;
 }
 
 QString Store::backupNow()

@@ -3,6 +3,12 @@
 #include "store/backuppolicy.h"
 #include "store/storesafety.h"
 
+#include "model/cue.h"
+#include "model/libraryentry.h"
+#include "model/media.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QList>
@@ -17,13 +23,6 @@ class QSqlError;
 class QSqlQuery;
 
 namespace qiv {
-
-struct Cue;
-struct LibraryEntry;
-struct MediaAsset;
-struct MediaPlaylist;
-struct ServiceTemplate;
-struct Theme;
 
 // "qiv.db" in the per-user application data folder (created when missing).
 QString databasePath();
@@ -85,8 +84,6 @@ public:
 
 private:
     void saveSongRow(const QString &id, qint32 rev, const QString &json);
-    // The readable song rows' documents, in the order of their JSON text.
-    QList<QJsonDocument> loadSongDocuments();
     void registerHealthHooks();
     bool exec(QSqlQuery &query);
     // Empty when writes may go through; otherwise why not.

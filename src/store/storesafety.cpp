@@ -31,12 +31,23 @@ QString pendingPath(const BackupPolicy &policy)
     return quarantineFolder(policy) + QLatin1String("/pending.json");
 }
 
-QByteArray readAll(const QString &path)
+// Whether two files hold the same bytes; a file that cannot be read counts as empty.
+bool sameBytes(const QString &a, const QString &b)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    QFile fileA(a);
+    QFile fileB(b);
+    const bool openA = fileA.open(QIODevice::ReadOnly);
+    const bool openB = fileB.open(QIODevice::ReadOnly);
+    if ((openA ? fileA.size() : 0) != (openB ? fileB.size() : 0))
+        return false;
+    if (!openA || !openB)
+        return true; // both empty
+    constexpr qint64 chunk = 1 << 20;
+    while (!fileA.atEnd()) {
+        if (fileA.read(chunk) != fileB.read(chunk))
+            return false;
+    }
+    return true;
 }
 
 // The UTC time in a backup's stamp, or an invalid time.
@@ -149,7 +160,7 @@ QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &wr
         return {};
     }
     const QStringList backups = listBackups(policy);
-    if (!backups.isEmpty() && readAll(temp) == readAll(backups.first())) {
+    if (!backups.isEmpty() && sameBytes(temp, backups.first())) {
         QFile::remove(temp);
         return {};
     }
