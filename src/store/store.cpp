@@ -54,8 +54,11 @@ void report(StoreHealth::Kind kind, const QString &text)
     StoreHealth::instance().report(kind, text);
 }
 
-QString lockedOutText()
+QString lockedOutText(const QLockFile *lock)
 {
+    if (lock && lock->error() != QLockFile::LockFailedError)
+        return QStringLiteral("The library's lock file could not be created; changes are not "
+                              "being saved.");
     return QStringLiteral("Another copy of QIV Vavozarar is using this library; changes made here "
                           "are not saved.");
 }
@@ -212,8 +215,11 @@ bool Store::takeLock()
     qint64 pid = 0;
     QString host;
     QString app;
-    m_lock->getLockInfo(&pid, &host, &app);
-    qWarning("store: library is locked by process %lld on %s", pid, qPrintable(host));
+    if (m_lock->getLockInfo(&pid, &host, &app))
+        qWarning("store: the library is locked by process %lld on %s", pid, qPrintable(host));
+    else
+        qWarning("store: the library's lock file %s could not be taken",
+                 qPrintable(m_lock->fileName()));
     return false;
 }
 
@@ -225,7 +231,7 @@ void Store::registerHealthHooks()
     hooks.restoreLatestBackup = [this] { return restoreLatestBackup(); };
     hooks.dismissQuarantine = [this] {
         if (!takeLock()) {
-            report(StoreHealth::Kind::SavingPaused, lockedOutText());
+            report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
             return;
         }
         StoreSafety::dismissQuarantine(m_policy);
@@ -313,7 +319,7 @@ bool Store::open()
 // Without the lock the library belongs to another process: read it, never change it.
 bool Store::openShared(bool hasFile)
 {
-    report(StoreHealth::Kind::SavingPaused, lockedOutText());
+    report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
     if (!hasFile)
         return false;
     m_connectionName = QLatin1String("qiv-store-") + shortUuid();
@@ -377,7 +383,7 @@ void Store::close()
 QString Store::writeBlocker() const
 {
     if (!holdsLock())
-        return lockedOutText();
+        return lockedOutText(m_lock.get());
     if (m_readOnly)
         return QStringLiteral("A backup was restored; changes are not saved until QIV Vavozarar "
                               "is restarted.");
@@ -599,7 +605,7 @@ QString Store::backupNow()
 QString Store::restoreLatestBackup()
 {
     if (!takeLock()) {
-        report(StoreHealth::Kind::SavingPaused, lockedOutText());
+        report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
         return {};
     }
     close();

@@ -3,6 +3,7 @@
 #include "support/sqlitetool.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -128,6 +129,22 @@ private Q_SLOTS:
         store.putJson(QStringLiteral("owner"), QStringLiteral("after crash"));
         QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("after crash"));
         QVERIFY(!m_kinds.contains(Kind::SavingPaused));
+    }
+
+    // A lock file that cannot be made keeps this process from writing as well.
+    void lockFileUnavailable()
+    {
+        {
+            Store first(m_path, policyFor(m_path));
+            QVERIFY(first.open());
+        }
+        QVERIFY(QDir().mkpath(m_path + QLatin1String(".lock/inside")));
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(store.open());
+        QVERIFY(!store.holdsLock());
+        store.putJson(QStringLiteral("owner"), QStringLiteral("nobody"));
+        QVERIFY(stored(QStringLiteral("owner")).isEmpty());
+        QCOMPARE(m_kinds, QList<Kind>{Kind::SavingPaused});
     }
 
     // Without the lock and without a file there is nothing to read.
