@@ -133,6 +133,12 @@ private Q_SLOTS:
                         t)
                         .isEmpty());
         QCOMPARE(filesIn(backupsFolder(m_policy)).size(), 3);
+
+        // Each new backup prunes the folder.
+        m_policy.keepNewest = 2;
+        m_policy.keepDays = 0;
+        const QString fourth = writeBackupAtomically(m_policy, bytesWriter("four"), t.addSecs(1));
+        QCOMPARE(listBackups(m_policy), QStringList({fourth, third}));
     }
 
     // A real database copied with VACUUM INTO, from a folder whose name has apostrophes.
