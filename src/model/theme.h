@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -125,6 +126,9 @@ struct ThemeLayout
     QString role; // "lowerThird" for a lower-third layout
     bool autoPlace = false;
     QString lowerThirdContent; // "lyrics" or "scripture"
+
+    // Some text object's text contains one of `placeholders`.
+    bool containsAnyPlaceholder(const QStringList &placeholders) const;
 };
 
 struct Theme
@@ -158,6 +162,15 @@ struct Theme
 
     // At least one layout is neither a lower-third nor a template layout.
     bool hasCustomLayouts() const;
+
+    // Adds or repairs the standard layouts ("Lyrics", "Bible", "Compare 2" to
+    // "Compare 4") and seeds the template layouts; idempotent.
+    void ensureSeededLayouts();
+    // Adds the template layouts once per theme; true when it added one.
+    bool ensureTemplateLayouts();
+    // Restyles the section label of the built-in themes while it still has its
+    // first seeded look; true when it changed an object.
+    bool upgradeBuiltInSectionLabels();
 };
 
 inline constexpr QLatin1String lowerThirdRole{"lowerThird"};

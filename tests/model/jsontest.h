@@ -2,11 +2,15 @@
 
 // Small helpers for the JSON codec tests.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 inline QJsonObject parseObject(const QByteArray &text)
 {
@@ -56,3 +60,38 @@ inline QString subsetMismatch(const QJsonObject &actual, const QJsonObject &expe
         const QString mismatch_ = subsetMismatch(actual, expected); \
         QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_)); \
     } while (false)
+
+// Equal JSON values, numbers within a relative tolerance of 1e-9.
+inline bool nearlyEqual(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a.isDouble() && b.isDouble()) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return std::abs(x - y) <= 1e-9 * std::max({1.0, std::abs(x), std::abs(y)});
+    }
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject oa = a.toObject(), ob = b.toObject();
+        if (oa.keys() != ob.keys())
+            return false;
+        for (auto it = oa.begin(); it != oa.end(); ++it) {
+            if (!nearlyEqual(it.value(), ob.value(it.key())))
+                return false;
+        }
+        return true;
+    }
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray aa = a.toArray(), ab = b.toArray();
+        if (aa.size() != ab.size())
+            return false;
+        for (qsizetype i = 0; i < aa.size(); ++i) {
+            if (!nearlyEqual(aa.at(i), ab.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
+#define QCOMPARE_JSON_NEAR(actual, expected) \
+    QVERIFY2(nearlyEqual(actual, expected), \
+             qPrintable(QString::fromUtf8(compact(actual)) + QStringLiteral("\n  expected ") \
+                        + QString::fromUtf8(compact(expected))))

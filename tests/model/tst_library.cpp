@@ -110,7 +110,7 @@ void TestLibrary::copiesAreIndependent()
     QVERIFY(b.targetLanes.has_value() && b.targetLanes->isEmpty());
 
     Cue withTrigger;
-    withTrigger.audioTrigger = AudioTrigger{};
+    withTrigger.audioTrigger.emplace();
     withTrigger = Cue(); // an absent optional in the source clears the target's
     QVERIFY(!withTrigger.audioTrigger);
 }

@@ -12,6 +12,7 @@ class TestMediaStore : public QObject
 
 private Q_SLOTS:
     void assetGolden();
+    void playlistGolden();
     void assetReader_data();
     void assetReader();
     void playlistReader_data();
@@ -31,6 +32,17 @@ void TestMediaStore::assetGolden()
     QCOMPARE_JSON(written, parseObject(R"({"name":"","kind":"photo","url":"","hasAudio":false,
         "thumbnailPath":"","durationSeconds":0,"tags":[],"colorTag":"","isFavorite":false,
         "scaling":"fill","lastUsedAt":0,"slidePaths":[]})"));
+}
+
+void TestMediaStore::playlistGolden()
+{
+    MediaPlaylist playlist;
+    playlist.id = QStringLiteral("p");
+    QCOMPARE_JSON(mediaPlaylistToJson(playlist),
+                  parseObject(R"({"id":"p","name":"","assetIds":[]})"));
+    playlist.playThrough = MediaPlayback();
+    QCOMPARE_JSON(mediaPlaylistToJson(playlist).value(QLatin1String("playThrough")).toObject(),
+                  parseObject(R"({"order":"inOrder","loops":false,"stillSeconds":1})"));
 }
 
 void TestMediaStore::assetReader_data()
