@@ -163,8 +163,7 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
                 return fail(error, cannotDecompress);
         } else {
             return fail(error, QStringLiteral("%1 uses an unsupported compression (%2)")
-                                       .arg(entry.name)
-                                       .arg(entry.method));
+                                       .arg(entry.name, QString::number(entry.method)));
         }
 
         if (crc.value() != entry.crc32)
