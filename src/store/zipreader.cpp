@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QtEndian>
 
 namespace qiv {
 
@@ -27,7 +26,10 @@ struct Fields
     {
         if (offset < 0 || offset + qint64(sizeof(T)) > bytes.size())
             return 0;
-        return qFromLittleEndian<T>(bytes.constData() + offset);
+        T value = 0;
+        for (qsizetype i = qsizetype(sizeof(T)) - 1; i >= 0; --i)
+            value = T((value << 8) | uchar(bytes.at(qsizetype(offset) + i)));
+        return value;
     }
 };
 
