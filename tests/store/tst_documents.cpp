@@ -1,5 +1,8 @@
 // Song, service and theme documents, their packages, media packing and the
 // naming rules for document files.
+#include "model/cuedocumentjson.h"
+#include "model/theme.h"
+#include "model/themedocumentjson.h"
 #include "store/documentnames.h"
 #include "store/jsonbytes.h"
 #include "store/qivdocuments.h"
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void packMediaCopiesOnlyMedia();
     void packMediaThemeReferences();
     void unpackMediaStaysInsidePackage();
+    void packedModelDocumentsComeBack();
     void rewriteWalksEveryString();
     void stagingPackages();
     void servicePackageInteroperates();
@@ -667,6 +671,90 @@ void TestDocuments::unpackMediaStaysInsidePackage()
     });
     QCOMPARE(calls.size(), 2);
     QVERIFY(QivPackage::unpackMedia("{", package, [](const QString &p) { return p; }).isEmpty());
+}
+
+void TestDocuments::packedModelDocumentsComeBack()
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("media/Sunrise.png"));
+    const QString video = dir.filePath(QStringLiteral("media/Loop.mp4"));
+    const QString card = dir.filePath(QStringLiteral("media/card.jpg"));
+    const QString key = dir.filePath(QStringLiteral("home/.ssh/id_ed25519"));
+    for (const QString &path : {picture, video, card, key})
+        QVERIFY(writeFile(path, QFileInfo(path).fileName().toUtf8()));
+
+    Cue cue;
+    cue.title = QStringLiteral("Welcome");
+    Slide image;
+    image.kind = SlideKind::image;
+    image.source = picture;
+    Slide clip;
+    clip.kind = SlideKind::video;
+    clip.source = QUrl::fromLocalFile(video).toString();
+    Slide words = Slide::fromLines({key, QStringLiteral("Amazing grace")}, QString());
+    words.notes = key;
+    words.fields.insert(QStringLiteral("image"), card);
+    words.fields.insert(QStringLiteral("title"), key);
+    cue.slides = {image, clip, words};
+
+    Theme theme;
+    theme.backgroundMode = BackgroundMode::image;
+    theme.backgroundImagePath = picture;
+    ThemeObject logo;
+    logo.kind = ThemeObjectKind::image;
+    logo.imagePath = card;
+    ThemeObject caption;
+    caption.text = key;
+    theme.objects = {logo, caption};
+
+    SongDocument song;
+    song.cue = cueToDocumentJson(cue, QString());
+    ThemeDocument themeDocument;
+    themeDocument.theme = themeToDocumentJson(theme);
+
+    const QString package = dir.filePath(QStringLiteral("package"));
+    const QByteArray packedSong = QivPackage::packMedia(writeSongDocument(song), package);
+    const QByteArray packedTheme
+            = QivPackage::packMedia(writeThemeDocument(themeDocument), package);
+    QCOMPARE(filesBelow(package),
+             QStringList({QStringLiteral("Media/Loop.mp4"), QStringLiteral("Media/Sunrise 2.png"),
+                          QStringLiteral("Media/Sunrise.png"), QStringLiteral("Media/card 2.jpg"),
+                          QStringLiteral("Media/card.jpg")}));
+    QVERIFY(!packedSong.contains(QByteArray(dir.path().toUtf8() + "/media")));
+    QVERIFY(!packedTheme.contains(QByteArray(dir.path().toUtf8() + "/media")));
+
+    const QString library = dir.filePath(QStringLiteral("library"));
+    QVERIFY(QDir().mkpath(library));
+    const TextRewrite import = [&](const QString &path) {
+        const QString target
+                = QDir(library).filePath(uniqueMediaFileName(QFileInfo(path).fileName(), library));
+        return QFile::copy(path, target) ? target : path;
+    };
+    const auto songBack
+            = readSongDocument(QivPackage::unpackMedia(packedSong, package, import), {});
+    QVERIFY(songBack && songBack->cue);
+    const Cue cueBack = cueFromDocumentJson(*songBack->cue);
+    QCOMPARE(cueBack.slides.size(), 3);
+    QCOMPARE(cueBack.slides[0].source, QDir(library).filePath(QStringLiteral("Sunrise.png")));
+    QCOMPARE(QUrl(cueBack.slides[1].source).toLocalFile(),
+             QDir(library).filePath(QStringLiteral("Loop.mp4")));
+    QCOMPARE(cueBack.slides[2].lines, words.lines);
+    QCOMPARE(cueBack.slides[2].notes, key);
+    QCOMPARE(cueBack.slides[2].fields.value(QStringLiteral("image")),
+             QDir(library).filePath(QStringLiteral("card.jpg")));
+    QCOMPARE(cueBack.slides[2].fields.value(QStringLiteral("title")), key);
+
+    const auto themeBack
+            = readThemeDocument(QivPackage::unpackMedia(packedTheme, package, import), {});
+    QVERIFY(themeBack);
+    const Theme read = themeFromDocumentJson(themeBack->theme);
+    QCOMPARE(read.backgroundMode, BackgroundMode::image);
+    QCOMPARE(readAll(read.backgroundImagePath), QByteArray("Sunrise.png"));
+    QVERIFY(read.backgroundImagePath.startsWith(library));
+    QCOMPARE(read.objects.size(), 2);
+    QCOMPARE(readAll(read.objects[0].imagePath), QByteArray("card.jpg"));
+    QVERIFY(read.objects[0].imagePath.startsWith(library));
+    QCOMPARE(read.objects[1].text, key);
 }
 
 void TestDocuments::rewriteWalksEveryString()
