@@ -34,7 +34,7 @@ void setError(DocumentError *error, qint32 kind, const QString &detail, qint32 v
 }
 
 // The header test on a parsed document.
-std::optional<QJsonObject> header(const QByteArray &bytes, QLatin1String expectedFormat,
+std::optional<QJsonObject> header(const QByteArray &bytes, const QString &expectedFormat,
                                   const QString &displayName, DocumentError *error)
 {
     const std::optional<QJsonObject> object = parseObject(bytes);
@@ -77,7 +77,7 @@ std::optional<QJsonObject> optionalObject(const QJsonObject &object, const char 
 
 } // namespace
 
-bool readDocumentHeader(const QByteArray &bytes, QLatin1String expectedFormat,
+bool readDocumentHeader(const QByteArray &bytes, const QString &expectedFormat,
                         const QString &displayName, DocumentError *error)
 {
     return header(bytes, expectedFormat, displayName, error).has_value();

@@ -50,7 +50,7 @@ struct ThemeDocument
 
 // Tests the common header: JSON object, "format" equal to `expectedFormat`,
 // "version" not a whole number above 1. Fills `error` when it fails.
-bool readDocumentHeader(const QByteArray &bytes, QLatin1String expectedFormat,
+bool readDocumentHeader(const QByteArray &bytes, const QString &expectedFormat,
                         const QString &displayName, DocumentError *error = nullptr);
 
 std::optional<SongDocument> readSongDocument(const QByteArray &bytes, const QString &displayName,

@@ -190,6 +190,8 @@ void TestDocuments::headers()
         break;
     }
     QCOMPARE(read, kind == 0);
+    if (reader == Reader::Song)
+        QCOMPARE(readDocumentHeader(bytes, QStringLiteral("qiv.song"), name), kind == 0);
     if (kind == 0)
         return;
     QCOMPARE(error.kind, kind);
