@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/zipentry.h"
+
+#include <QString>
+
+namespace qiv {
+
+// The most one deflated entry may produce, whatever its header claims.
+inline constexpr quint64 zipEntryOutputCap = quint64(4) << 30;
+
+// Unpacks the archive file into `targetFolder`, refusing every entry that would
+// land outside it. Returns true when every entry is done; otherwise false with
+// a short English message in `error`. Files extracted before a failing entry
+// stay where they are.
+bool extractZip(const QString &zipPath, const QString &targetFolder, QString *error = nullptr);
+
+// The absolute, cleaned destination of `entry` below `targetFolder`, or an
+// empty text when the entry would land outside the folder.
+QString zipEntryPathInside(const QString &targetFolder, const ZipEntry &entry);
+
+} // namespace qiv
