@@ -1,0 +1,565 @@
+#include "store/store.h"
+
+#include "store/storehealth.h"
+
+#include "model/cue.h"
+#include "model/cuestorejson.h"
+#include "model/libraryentry.h"
+#include "model/media.h"
+#include "model/mediastorejson.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
+#include "model/themestorejson.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QtDebug>
+
+namespace qiv {
+
+namespace {
+
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+QString shortUuid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+}
+
+// SQLite says the file itself is damaged (as opposed to locked, unreadable or full).
+bool isDamage(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == sqliteCorrupt || code == sqliteNotADatabase);
+}
+
+void report(StoreHealth::Kind kind, const QString &text)
+{
+    StoreHealth::instance().report(kind, text);
+}
+
+QString lockedOutText()
+{
+    return QStringLiteral("Another copy of QIV Vavozarar is using this library; changes made here "
+                          "are not saved.");
+}
+
+// The value under key as a list, each element read with reader.
+template<typename T>
+QList<T> loadList(Store &store, const QString &key, T (*reader)(const QJsonObject &))
+{
+    QList<T> items;
+    const QString text = store.getJson(key);
+    QJsonDocument document;
+    if (text.isEmpty() || !store.parseJson(key, text, document))
+        return items;
+    const QJsonArray array = document.array();
+    items.reserve(array.size());
+    for (const QJsonValue &value : array)
+        items.append(reader(value.toObject()));
+    return items;
+}
+
+// The whole list as one compact JSON array under key.
+template<typename T>
+void saveList(Store &store, const QString &key, const QList<T> &items,
+              QJsonObject (*writer)(const T &))
+{
+    QJsonArray array;
+    for (const T &item : items)
+        array.append(writer(item));
+    store.putJson(key, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+} // namespace
+
+QString databasePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QLatin1String("/.qiv-vavozarar");
+    QDir().mkpath(folder);
+    return folder + QLatin1String("/qiv.db");
+}
+
+bool quickCheck(const QString &path, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("missing"));
+    const QString name = QLatin1String("qiv-check-") + shortUuid();
+    bool ok = false;
+    QString text;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            text = db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+                text = query.lastError().text();
+            } else {
+                text = query.value(0).toString();
+                ok = text == QLatin1String("ok");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok || fail(text);
+}
+
+Store::Store(const QString &databasePath, const BackupPolicy &policy, Clock clock)
+    : m_databasePath(databasePath)
+    , m_policy(policy)
+    , m_clock(std::move(clock))
+{ }
+
+Store::~Store()
+{
+    StoreHealth::instance().resetHooks(this);
+    close();
+}
+
+QDateTime Store::now() const
+{
+    return m_clock ? m_clock().toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+QSqlDatabase Store::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool Store::holdsLock() const
+{
+    return m_lock && m_lock->isLocked();
+}
+
+bool Store::takeLock()
+{
+    if (holdsLock())
+        return true;
+    m_lock = std::make_unique<QLockFile>(m_databasePath + QLatin1String(".lock"));
+    // A lock is stale only when its process is gone, however long a live owner has held it.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    m_lock->getLockInfo(&pid, &host, &app);
+    qWarning("store: library is locked by process %lld on %s", pid, qPrintable(host));
+    return false;
+}
+
+void Store::registerHealthHooks()
+{
+    StoreHealth::Hooks hooks;
+    hooks.currentQuarantine = [this] { return StoreSafety::readQuarantine(m_policy); };
+    hooks.backupNow = [this] { return backupNow(); };
+    hooks.restoreLatestBackup = [this] { return restoreLatestBackup(); };
+    hooks.dismissQuarantine = [this] {
+        if (!takeLock()) {
+            report(StoreHealth::Kind::SavingPaused, lockedOutText());
+            return;
+        }
+        StoreSafety::dismissQuarantine(m_policy);
+        if (!m_open)
+            open();
+        else if (writeBlocker().isEmpty())
+            report(StoreHealth::Kind::SavingResumed, QString());
+    };
+    hooks.backupsFolder = [this] { return StoreSafety::backupsFolder(m_policy); };
+    StoreHealth::instance().installHooks(this, std::move(hooks));
+}
+
+bool Store::open()
+{
+    close();
+    registerHealthHooks();
+    const bool locked = takeLock();
+    const QFileInfo file(m_databasePath);
+    const bool exists = file.exists();
+    if (StoreSafety::isQuarantinePending(m_policy) && !exists) {
+        report(StoreHealth::Kind::Quarantined, StoreSafety::readQuarantine(m_policy).reason);
+        return false;
+    }
+    if (!locked)
+        return openShared(exists && file.size() > 0);
+
+    m_connectionName = QLatin1String("qiv-store-") + shortUuid();
+    const QString couldNotOpen = QStringLiteral("The library database could not be opened (%1)");
+    const QString damaged = QStringLiteral("The library database is damaged (%1)");
+    QSqlError error;
+    QString reasonFormat;
+    QString answer = QStringLiteral("ok");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(m_databasePath);
+        if (!db.open()) {
+            error = db.lastError();
+            reasonFormat = couldNotOpen;
+        } else if (exists && file.size() > 0) {
+            // The probe runs on the read-write connection, so that SQLite first rolls back a
+            // journal left by a power cut instead of the probe taking it for damage.
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+                error = query.lastError();
+                reasonFormat = damaged;
+            } else {
+                answer = query.value(0).toString();
+            }
+        }
+        for (const QLatin1String statement :
+             {QLatin1String("CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, "
+                            "json TEXT)"),
+              QLatin1String("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, json TEXT)")}) {
+            if (!reasonFormat.isEmpty() || answer != QLatin1String("ok"))
+                break;
+            QSqlQuery query(db);
+            if (!query.exec(statement)) {
+                error = query.lastError();
+                reasonFormat = couldNotOpen;
+            }
+        }
+    }
+    if (!reasonFormat.isEmpty())
+        return failOpen(error, reasonFormat);
+    if (answer != QLatin1String("ok")) {
+        close();
+        const QString reason = damaged.arg(answer);
+        qWarning("store: %s", qPrintable(reason));
+        report(StoreHealth::Kind::Quarantined,
+               StoreSafety::quarantineDatabase(m_policy, reason, now()).reason);
+        return false;
+    }
+
+    m_open = true;
+    if (StoreSafety::isQuarantinePending(m_policy)) {
+        report(StoreHealth::Kind::Quarantined, StoreSafety::readQuarantine(m_policy).reason);
+    } else {
+        if (!m_readOnly)
+            report(StoreHealth::Kind::SavingResumed, QString());
+        backupNow();
+    }
+    return true;
+}
+
+// Without the lock the library belongs to another process: read it, never change it.
+bool Store::openShared(bool hasFile)
+{
+    report(StoreHealth::Kind::SavingPaused, lockedOutText());
+    if (!hasFile)
+        return false;
+    m_connectionName = QLatin1String("qiv-store-") + shortUuid();
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(m_databasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
+                error = query.value(0).toString();
+            else
+                error = query.lastError().text();
+        } else {
+            error = db.lastError().text();
+        }
+    }
+    if (error != QLatin1String("ok")) {
+        qWarning("store: the shared library could not be read (%s)", qPrintable(error));
+        close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+// Damage reported by SQLite sets the file aside; any other error leaves it where it is.
+bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
+{
+    const bool damaged = isDamage(error);
+    const QString reason
+            = (damaged ? damagedFormat
+                       : QStringLiteral("The library database could not be opened (%1)"))
+                      .arg(error.text());
+    close();
+    qWarning("store: %s", qPrintable(reason));
+    if (damaged) {
+        report(StoreHealth::Kind::Quarantined,
+               StoreSafety::quarantineDatabase(m_policy, reason, now()).reason);
+    } else {
+        report(StoreHealth::Kind::SavingPaused, reason);
+    }
+    return false;
+}
+
+void Store::close()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    {
+        QSqlDatabase db = connection();
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+    m_open = false;
+}
+
+QString Store::writeBlocker() const
+{
+    if (!holdsLock())
+        return lockedOutText();
+    if (m_readOnly)
+        return QStringLiteral("A backup was restored; changes are not saved until QIV Vavozarar "
+                              "is restarted.");
+    if (!m_open)
+        return QStringLiteral("The library is not open; changes are not being saved.");
+    if (StoreSafety::isQuarantinePending(m_policy))
+        return QStringLiteral("The library is set aside; changes are not being saved.");
+    return {};
+}
+
+bool Store::writeGuard()
+{
+    const QString blocker = writeBlocker();
+    if (blocker.isEmpty())
+        return true;
+    report(StoreHealth::Kind::SavingPaused, blocker);
+    return false;
+}
+
+bool Store::exec(QSqlQuery &query)
+{
+    if (query.exec()) {
+        report(StoreHealth::Kind::WriteRecovered, QString());
+        return true;
+    }
+    const QString error = query.lastError().text();
+    qWarning("store: write failed (%s)", qPrintable(error));
+    report(StoreHealth::Kind::WriteFailed, error);
+    return false;
+}
+
+void Store::putJson(const QString &key, const QString &text)
+{
+    if (!writeGuard())
+        return;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
+                                 "SET json=excluded.json"));
+    query.addBindValue(key);
+    query.addBindValue(text);
+    exec(query);
+}
+
+void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
+{
+    if (!writeGuard())
+        return;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON CONFLICT(id) DO "
+                                 "UPDATE SET rev=excluded.rev, json=excluded.json"));
+    query.addBindValue(id);
+    query.addBindValue(rev);
+    query.addBindValue(json);
+    exec(query);
+}
+
+void Store::deleteSong(const QString &id)
+{
+    if (!writeGuard())
+        return;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("DELETE FROM songs WHERE id=?"));
+    query.addBindValue(id);
+    exec(query);
+}
+
+QString Store::getJson(const QString &key)
+{
+    if (!m_open)
+        return {};
+    QString text;
+    {
+        QSqlQuery query(connection());
+        query.prepare(QStringLiteral("SELECT json FROM kv WHERE key=?"));
+        query.addBindValue(key);
+        if (!query.exec() || !query.next())
+            return {};
+        text = query.value(0).toString();
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(u'[') || trimmed.startsWith(u'{')) {
+        QJsonDocument document;
+        if (!parseJson(key, text, document))
+            return {};
+    }
+    return text;
+}
+
+bool Store::parseJson(const QString &label, const QString &text, QJsonDocument &document)
+{
+    QJsonParseError error;
+    const QByteArray bytes = text.toUtf8();
+    document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::NoError)
+        return true;
+    document = QJsonDocument();
+    const QString reason
+            = QStringLiteral("Saved %1 could not be read (%2)").arg(label, error.errorString());
+    qWarning("store: %s", qPrintable(reason));
+    // Only the process that holds the library sets values aside.
+    if (holdsLock())
+        StoreSafety::quarantineUnreadableValue(m_policy, label, bytes, reason, now());
+    report(StoreHealth::Kind::Quarantined, reason);
+    return false;
+}
+
+void Store::saveSong(const LibraryEntry &entry)
+{
+    saveSongRow(entry.id, entry.rev,
+                QString::fromUtf8(
+                        QJsonDocument(libraryEntryToJson(entry)).toJson(QJsonDocument::Compact)));
+}
+
+QList<LibraryEntry> Store::loadLibraryEntries()
+{
+    QList<LibraryEntry> entries;
+    const QList<QJsonDocument> documents = loadSongDocuments();
+    entries.reserve(documents.size());
+    for (const QJsonDocument &document : documents)
+        entries.append(libraryEntryFromJson(document.object()));
+    return entries;
+}
+
+void Store::saveRunningOrder(const QList<Cue> &cues)
+{
+    saveList(*this, QStringLiteral("runningOrder"), cues, &cueToJson);
+}
+
+void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
+{
+    saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
+}
+
+void Store::saveMediaLibrary(const QList<MediaAsset> &assets)
+{
+    saveList(*this, QStringLiteral("mediaLibrary"), assets, &mediaAssetToJson);
+}
+
+void Store::saveMediaPlaylists(const QList<MediaPlaylist> &playlists)
+{
+    saveList(*this, QStringLiteral("mediaPlaylists"), playlists, &mediaPlaylistToJson);
+}
+
+void Store::saveThemes(const QList<Theme> &themes)
+{
+    saveList(*this, QStringLiteral("themes"), themes, &themeToJson);
+}
+
+void Store::saveActiveThemeId(const QString &id)
+{
+    putJson(QStringLiteral("activeThemeId"), id);
+}
+
+QList<Cue> Store::loadRunningOrder()
+{
+    return loadList(*this, QStringLiteral("runningOrder"), &cueFromJson);
+}
+
+QList<ServiceTemplate> Store::loadServiceTemplates()
+{
+    return loadList(*this, QStringLiteral("serviceTemplates"), &serviceTemplateFromJson);
+}
+
+QList<MediaAsset> Store::loadMediaLibrary()
+{
+    return loadList(*this, QStringLiteral("mediaLibrary"), &mediaAssetFromJson);
+}
+
+QList<MediaPlaylist> Store::loadMediaPlaylists()
+{
+    return loadList(*this, QStringLiteral("mediaPlaylists"), &mediaPlaylistFromJson);
+}
+
+QList<Theme> Store::loadThemes()
+{
+    return loadList(*this, QStringLiteral("themes"), &themeFromJson);
+}
+
+QString Store::loadActiveThemeId()
+{
+    return getJson(QStringLiteral("activeThemeId"));
+}
+
+QList<QJsonDocument> Store::loadSongDocuments()
+{
+    QList<QJsonDocument> documents;
+    if (!m_open)
+        return documents;
+    QList<std::pair<QString, QString>> rows;
+    {
+        QSqlQuery query(connection());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT id, json FROM songs ORDER BY json")))
+            return documents;
+        while (query.next())
+            rows.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    documents.reserve(rows.size());
+    for (const auto &[id, json] : std::as_const(rows)) {
+        QJsonDocument document;
+        if (parseJson(QLatin1String("song-") + id, json, document))
+            documents.append(document);
+    }
+    return documents;
+}
+
+QString Store::backupNow()
+{
+    if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
+        return {};
+    const QSqlDatabase db = connection();
+    return StoreSafety::writeBackupAtomically(
+            m_policy, [db](const QString &path) { return StoreSafety::vacuumInto(db, path); },
+            now());
+}
+
+QString Store::restoreLatestBackup()
+{
+    if (!takeLock()) {
+        report(StoreHealth::Kind::SavingPaused, lockedOutText());
+        return {};
+    }
+    close();
+    const QString path = StoreSafety::restoreNewestBackup(
+            m_policy, [](const QString &backup) { return quickCheck(backup); }, now());
+    if (!path.isEmpty()) {
+        m_readOnly = true;
+        report(StoreHealth::Kind::Restored, path);
+    }
+    return path;
+}
+
+} // namespace qiv

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "store/backuppolicy.h"
+#include "store/storesafety.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+namespace qiv {
+
+struct Cue;
+struct LibraryEntry;
+struct MediaAsset;
+struct MediaPlaylist;
+struct ServiceTemplate;
+struct Theme;
+
+// "qiv.db" in the per-user application data folder (created when missing).
+QString databasePath();
+
+// Integrity probe of a database file through a read-only connection: true when
+// "PRAGMA quick_check" answers "ok"; otherwise error (when given) says why.
+bool quickCheck(const QString &path, QString *error = nullptr);
+
+// The library database: songs as rows, every other collection as one JSON value per key.
+// Every change is written at once; nothing is cached. A lock file beside the database
+// keeps a second process from writing it: a store that cannot take the lock only reads.
+// Used on one thread (the GUI thread).
+class Store
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // clock gives the current time for backups and quarantine (UTC now when empty).
+    Store(const QString &databasePath, const BackupPolicy &policy, Clock clock = {});
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    bool open();
+    void close();
+    bool isOpen() const { return m_open; }
+    // Set by a restore; holds for the rest of the run.
+    bool isReadOnly() const { return m_readOnly; }
+    // Whether this process holds the library's lock file.
+    bool holdsLock() const;
+    QString connectionName() const { return m_connectionName; }
+    QString filePath() const { return m_databasePath; }
+    const BackupPolicy &policy() const { return m_policy; }
+
+    QString getJson(const QString &key);
+    void putJson(const QString &key, const QString &text);
+    // Parses saved JSON; an unreadable text is saved aside and reported.
+    bool parseJson(const QString &label, const QString &text, QJsonDocument &document);
+
+    void saveSong(const LibraryEntry &entry);
+    void deleteSong(const QString &id);
+    QList<LibraryEntry> loadLibraryEntries();
+
+    void saveRunningOrder(const QList<Cue> &cues);
+    void saveServiceTemplates(const QList<ServiceTemplate> &templates);
+    void saveMediaLibrary(const QList<MediaAsset> &assets);
+    void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);
+    void saveThemes(const QList<Theme> &themes);
+    void saveActiveThemeId(const QString &id);
+    QList<Cue> loadRunningOrder();
+    QList<ServiceTemplate> loadServiceTemplates();
+    QList<MediaAsset> loadMediaLibrary();
+    QList<MediaPlaylist> loadMediaPlaylists();
+    QList<Theme> loadThemes();
+    QString loadActiveThemeId();
+
+    QString backupNow();
+    QString restoreLatestBackup();
+
+private:
+    void saveSongRow(const QString &id, qint32 rev, const QString &json);
+    // The readable song rows' documents, in the order of their JSON text.
+    QList<QJsonDocument> loadSongDocuments();
+    void registerHealthHooks();
+    bool exec(QSqlQuery &query);
+    // Empty when writes may go through; otherwise why not.
+    QString writeBlocker() const;
+    bool writeGuard();
+    bool takeLock();
+    bool openShared(bool hasFile);
+    bool failOpen(const QSqlError &error, const QString &damagedFormat);
+    QSqlDatabase connection() const;
+    QDateTime now() const;
+
+    bool m_open = false;
+    bool m_readOnly = false;
+    QString m_connectionName;
+    QString m_databasePath;
+    BackupPolicy m_policy;
+    Clock m_clock;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace qiv

@@ -1,0 +1,604 @@
+#include "store/store.h"
+#include "store/storehealth.h"
+#include "support/sqlitetool.h"
+
+#include "model/cue.h"
+#include "model/libraryentry.h"
+#include "model/media.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qiv;
+using Kind = StoreHealth::Kind;
+using Event = std::pair<Kind, QString>;
+
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+
+// A database with a few songs and values in rollback-journal mode, then argv[2].
+const char *const libraryScript = R"py(
+import sqlite3, os, sys
+db, damage = sys.argv[1], sys.argv[2]
+c = sqlite3.connect(db, isolation_level=None)
+c.execute("PRAGMA journal_mode=DELETE")
+c.execute("CREATE TABLE songs (id TEXT PRIMARY KEY, rev INTEGER, json TEXT)")
+c.execute("CREATE TABLE kv (key TEXT PRIMARY KEY, json TEXT)")
+c.execute("INSERT INTO kv VALUES ('activeThemeId', 'theme-1')")
+for i in range(400):
+    c.execute("INSERT INTO songs VALUES (?, 1, ?)", ("s%d" % i, '{"id":"s%d","title":"%s"}' % (i, "x" * 900)))
+if damage == "hot journal":
+    # A transaction cut off by a power cut: changed pages are in the file, the journal is hot.
+    c.execute("PRAGMA cache_size=2")
+    c.execute("BEGIN")
+    c.execute("UPDATE songs SET json = '{}'")
+    c.execute("UPDATE kv SET json = 'uncommitted'")
+    os._exit(0)
+c.close()
+if damage == "damaged page":
+    with open(db, "r+b") as f:
+        f.seek(4096 * 40)
+        f.write(os.urandom(4096 * 3))
+)py";
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    BackupPolicy m_policy;
+    QDateTime m_now;
+    QList<Event> m_events;
+
+    std::unique_ptr<Store> makeStore()
+    {
+        return std::make_unique<Store>(m_path, m_policy, [this] { return m_now; });
+    }
+
+    QStringList backups() const { return StoreSafety::listBackups(m_policy); }
+    QString quarantine() const { return StoreSafety::quarantineFolder(m_policy); }
+    QStringList quarantined() const
+    {
+        return QDir(quarantine()).entryList(QDir::Files, QDir::Name);
+    }
+    QList<Kind> kinds() const
+    {
+        QList<Kind> out;
+        for (const Event &event : m_events)
+            out.append(event.first);
+        return out;
+    }
+    QString sql(const QString &statement) const { return qivtest::sqlite(m_path, statement); }
+
+    void makeLibrary(const QString &damage)
+    {
+        bool ok = false;
+        qivtest::python(QString::fromUtf8(libraryScript), {m_path, damage}, &ok);
+        QVERIFY(ok);
+    }
+
+    static LibraryEntry song(const QString &id, const QString &title)
+    {
+        LibraryEntry entry;
+        entry.id = id;
+        entry.title = title;
+        entry.rev = 3;
+        SongSection section;
+        section.label = QStringLiteral("Verse 1");
+        section.lines = QStringList{QStringLiteral("Amazing grace")};
+        entry.sections.append(section);
+        return entry;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("qiv.db"));
+        m_policy = BackupPolicy(m_path, 10, 14, 524288000);
+        m_now = QDateTime::fromString(QStringLiteral("2026-03-01T09:30:05Z"), Qt::ISODate);
+        m_events.clear();
+        StoreHealth &health = StoreHealth::instance();
+        health.setListener({});
+        health.clearLastError();
+        health.report(Kind::SavingResumed, {});
+        health.setListener([this](Kind kind, const QString &text) {
+            m_events.append({kind, text});
+        });
+    }
+
+    void cleanup()
+    {
+        StoreHealth::instance().setListener({});
+        QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+    }
+
+    void defaultPath()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString path = databasePath();
+        QVERIFY(path.endsWith(QLatin1String("/qiv.db")));
+        QVERIFY(QFileInfo(QFileInfo(path).path()).isDir());
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The library and the running order persist; a backup is taken at each open that changed.
+    void persists()
+    {
+        Cue cue;
+        cue.title = QStringLiteral("Welcome");
+        cue.kind = CueKind::announcement;
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            QVERIFY(store->connectionName().startsWith(QLatin1String("qiv-store-")));
+            QCOMPARE(backups().size(), 1);
+            store->saveSong(song(QStringLiteral("b"), QStringLiteral("Be Thou My Vision")));
+            store->saveSong(song(QStringLiteral("a"), QStringLiteral("Amazing Grace")));
+            store->saveSong(song(QStringLiteral("gone"), QStringLiteral("Gone")));
+            store->deleteSong(QStringLiteral("gone"));
+            store->saveRunningOrder({cue, cue});
+            MediaAsset asset;
+            asset.id = QStringLiteral("ma-1");
+            asset.name = QStringLiteral("Sunrise");
+            asset.tags = QStringList{QStringLiteral("sky")};
+            store->saveMediaLibrary({asset});
+            MediaPlaylist playlist;
+            playlist.name = QStringLiteral("Worship loops");
+            playlist.assetIds = QStringList{asset.id};
+            store->saveMediaPlaylists({playlist});
+            ServiceTemplate service;
+            service.name = QStringLiteral("Sunday");
+            service.cueIDs = QStringList{cue.id};
+            store->saveServiceTemplates({service});
+            Theme theme;
+            theme.id = QStringLiteral("theme-7");
+            theme.name = QStringLiteral("Evening");
+            Theme second;
+            second.name = QStringLiteral("Morning");
+            store->saveThemes({theme, second});
+            store->saveActiveThemeId(theme.id);
+            store->putJson(QStringLiteral("usageMode"), QStringLiteral("church"));
+            store->putJson(QStringLiteral("usageMode"), QStringLiteral("school"));
+        }
+        QCOMPARE(sql(QStringLiteral("SELECT id, rev FROM songs ORDER BY id;")),
+                 QStringLiteral("a|3\nb|3"));
+        QVERIFY(sql(QStringLiteral("SELECT json FROM songs WHERE id='a';"))
+                        .startsWith(QLatin1String("{\"")));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='usageMode';")),
+                 QStringLiteral("school"));
+
+        m_now = m_now.addSecs(3600);
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QCOMPARE(backups().size(), 2);
+        const QList<LibraryEntry> entries = store->loadLibraryEntries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).id, QStringLiteral("a")); // rows come in the order of their JSON
+        QCOMPARE(entries.at(0).title, QStringLiteral("Amazing Grace"));
+        QCOMPARE(entries.at(0).sections.value(0).lines,
+                 QStringList{QStringLiteral("Amazing grace")});
+        const QList<Cue> order = store->loadRunningOrder();
+        QCOMPARE(order.size(), 2);
+        QCOMPARE(order.at(1).title, QStringLiteral("Welcome"));
+        QCOMPARE(order.at(1).kind, CueKind::announcement);
+        QCOMPARE(store->loadActiveThemeId(), QStringLiteral("theme-7"));
+        const QList<MediaAsset> assets = store->loadMediaLibrary();
+        QCOMPARE(assets.size(), 1);
+        QCOMPARE(assets.at(0).id, QStringLiteral("ma-1"));
+        QCOMPARE(assets.at(0).tags, QStringList{QStringLiteral("sky")});
+        const QList<MediaPlaylist> playlists = store->loadMediaPlaylists();
+        QCOMPARE(playlists.size(), 1);
+        QCOMPARE(playlists.at(0).assetIds, QStringList{QStringLiteral("ma-1")});
+        const QList<ServiceTemplate> services = store->loadServiceTemplates();
+        QCOMPARE(services.size(), 1);
+        QCOMPARE(services.at(0).cueIDs, QStringList{cue.id});
+        const QList<Theme> themes = store->loadThemes();
+        QCOMPARE(themes.size(), 2);
+        QCOMPARE(themes.at(0).name, QStringLiteral("Evening"));
+        QCOMPARE(themes.at(1).name, QStringLiteral("Morning"));
+        QVERIFY(store->getJson(QStringLiteral("nothing")).isEmpty());
+
+        // An unchanged library adds no backup.
+        m_now = m_now.addSecs(3600);
+        QVERIFY(store->open());
+        QCOMPARE(backups().size(), 2);
+        QCOMPARE(StoreHealth::instance().backupNow(), QString());
+        QVERIFY(!kinds().contains(Kind::Quarantined));
+
+        store->close();
+        QVERIFY(!store->isOpen());
+        QVERIFY(store->getJson(QStringLiteral("activeThemeId")).isEmpty());
+        QVERIFY(store->loadLibraryEntries().isEmpty());
+    }
+
+    void openExisting_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<QString>("reasonStart");
+
+        QTest::newRow("healthy") << "healthy" << true << false << QString();
+        QTest::newRow("empty file") << "empty file" << true << false << QString();
+        QTest::newRow("hot journal") << "hot journal" << true << false << QString();
+        QTest::newRow("damaged page")
+                << "damaged page" << false << true << "The library database is damaged (";
+        QTest::newRow("not a database")
+                << "not a database" << false << true << "The library database is damaged (";
+        QTest::newRow("folder in its place")
+                << "folder" << false << false << "The library database could not be opened (";
+    }
+
+    // Only damage that SQLite itself reports sets the file aside.
+    void openExisting()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, opens);
+        QFETCH(bool, setAside);
+        QFETCH(QString, reasonStart);
+
+        if (fixture == QLatin1String("empty file"))
+            QVERIFY(qivtest::writeFile(m_path, QByteArray()));
+        else if (fixture == QLatin1String("not a database"))
+            QVERIFY(qivtest::writeFile(m_path,
+                                       QByteArray("This is not a library.\n").repeated(300)));
+        else if (fixture == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(m_path + QLatin1String("/inside")));
+        else
+            makeLibrary(fixture);
+        const QByteArray before = qivtest::readFile(m_path);
+
+        auto store = makeStore();
+        QCOMPARE(store->open(), opens);
+        QCOMPARE(store->isOpen(), opens);
+        QCOMPARE(StoreSafety::isQuarantinePending(m_policy), setAside);
+        QCOMPARE(QFileInfo::exists(m_path), !setAside);
+        if (opens) {
+            QCOMPARE(sql(QStringLiteral(
+                             "SELECT count(*) FROM sqlite_master WHERE name IN ('songs','kv');")),
+                     QStringLiteral("2"));
+            QCOMPARE(backups().size(), 1);
+            QVERIFY(m_events.isEmpty());
+        }
+        if (fixture == QLatin1String("hot journal")) {
+            // The cut-off transaction was rolled back; what was committed is all there.
+            QVERIFY(!QFileInfo::exists(m_path + QLatin1String("-journal")));
+            QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
+            QCOMPARE(store->loadLibraryEntries().size(), 400);
+        }
+        if (setAside) {
+            QCOMPARE(m_events.size(), 1);
+            QCOMPARE(m_events.at(0).first, Kind::Quarantined);
+            QVERIFY2(m_events.at(0).second.startsWith(reasonStart),
+                     qPrintable(m_events.at(0).second));
+            const StoreSafety::Quarantine record = StoreHealth::instance().currentQuarantine();
+            QCOMPARE(record.reason, m_events.at(0).second);
+            QCOMPARE(record.originalPath, m_path);
+            QCOMPARE(qivtest::readFile(record.quarantinedPath), before);
+            QVERIFY(backups().isEmpty());
+        }
+        if (!opens && !setAside) {
+            QVERIFY(QFileInfo(m_path).isDir());
+            QCOMPARE(kinds(), QList<Kind>{Kind::SavingPaused});
+            QVERIFY2(m_events.at(0).second.startsWith(reasonStart),
+                     qPrintable(m_events.at(0).second));
+        }
+    }
+
+    // A database locked by another program is not damage: it is reported and left alone.
+    void lockedByAnotherProgram()
+    {
+        makeLibrary(QStringLiteral("healthy"));
+        QProcess holder;
+        holder.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sqlite3, sys\n"
+                                     "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                     "c.execute('BEGIN EXCLUSIVE')\n"
+                                     "print('locked', flush=True)\n"
+                                     "sys.stdin.read()\n"),
+                      m_path});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+
+        auto store = makeStore();
+        QVERIFY(!store->open());
+        QVERIFY(!StoreSafety::isQuarantinePending(m_policy));
+        QCOMPARE(kinds(), QList<Kind>{Kind::SavingPaused});
+        QVERIFY(m_events.at(0).second.contains(QLatin1String("locked")));
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(store->open());
+        QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::SavingPaused, Kind::SavingResumed}));
+    }
+
+    // A pending record pauses saving; without the file the store stays closed.
+    void pendingQuarantine()
+    {
+        StoreSafety::writeQuarantine(m_policy,
+                                     {m_path, m_path + QLatin1String("x"), QString(), m_now});
+        auto store = makeStore();
+        QVERIFY(!store->open());
+        QVERIFY(store->connectionName().isEmpty());
+        QVERIFY(!QFileInfo::exists(m_path));
+        store->putJson(QStringLiteral("k"), QStringLiteral("v"));
+        store->saveSong(song(QStringLiteral("a"), QStringLiteral("A")));
+        QVERIFY(store->getJson(QStringLiteral("k")).isEmpty());
+        QCOMPARE(m_events,
+                 (QList<Event>{{Kind::Quarantined, "unknown"},
+                               {Kind::SavingPaused,
+                                "The library is not open; changes are not being saved."}}));
+        QVERIFY(!QFileInfo::exists(m_path));
+
+        // With the file back in place it opens, reads, and writes nothing.
+        m_events.clear();
+        makeLibrary(QStringLiteral("healthy"));
+        QVERIFY(store->open());
+        QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-1"));
+        store->putJson(QStringLiteral("activeThemeId"), QStringLiteral("theme-2"));
+        store->deleteSong(QStringLiteral("s1"));
+        store->saveRunningOrder({Cue()});
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='activeThemeId';")),
+                 QStringLiteral("theme-1"));
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM songs;")), QStringLiteral("400"));
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(m_events,
+                 (QList<Event>{{Kind::Quarantined, "unknown"},
+                               {Kind::SavingPaused,
+                                "The library is set aside; changes are not being saved."}}));
+
+        // Starting fresh resumes saving at once.
+        StoreHealth::instance().dismissQuarantine();
+        QVERIFY(store->isOpen());
+        store->putJson(QStringLiteral("activeThemeId"), QStringLiteral("theme-2"));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='activeThemeId';")),
+                 QStringLiteral("theme-2"));
+        QCOMPARE(m_events.last().first, Kind::SavingResumed);
+    }
+
+    // Unreadable values are set aside under their names and read as empty.
+    void unreadableValues()
+    {
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            store->saveSong(song(QStringLiteral("a"), QStringLiteral("A")));
+            store->saveSong(song(QStringLiteral("c"), QStringLiteral("C")));
+        }
+        sql(QStringLiteral("INSERT INTO songs VALUES ('b/x', 1, '{\"id\": broken');"
+                           "INSERT INTO kv VALUES ('activeThemeId', 'theme-3');"
+                           "INSERT INTO kv VALUES ('themes', '  [not json');"
+                           "INSERT INTO kv VALUES ('runningOrder', '{\"title\":\"an object\"}');"
+                           "INSERT INTO kv VALUES ('looks', 'true');"
+                           "INSERT INTO kv VALUES ('mediaLibrary', 'plain text');"));
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QCOMPARE(m_events, QList<Event>{});
+        QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-3"));
+        QCOMPARE(store->getJson(QStringLiteral("looks")), QStringLiteral("true"));
+        QVERIFY(store->loadRunningOrder().isEmpty()); // an object, not a list: no report
+        QCOMPARE(m_events, QList<Event>{});
+
+        const QList<LibraryEntry> entries = store->loadLibraryEntries();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(1).id, QStringLiteral("c"));
+        QCOMPARE(m_events.size(), 1);
+        QCOMPARE(m_events.at(0).first, Kind::Quarantined);
+        QVERIFY2(m_events.at(0).second.startsWith(
+                         QLatin1String("Saved song-b/x could not be read (")),
+                 qPrintable(m_events.at(0).second));
+        QVERIFY(store->getJson(QStringLiteral("themes")).isEmpty());
+        QVERIFY(m_events.at(1).second.startsWith(
+                QLatin1String("Saved themes could not be read (")));
+        // Plain text under a key that holds a list is not JSON either.
+        QVERIFY(store->loadMediaLibrary().isEmpty());
+        QVERIFY(m_events.at(2).second.startsWith(
+                QLatin1String("Saved mediaLibrary could not be read (")));
+        QCOMPARE(quarantined(), QStringList({"mediaLibrary-2026-03-01T09-30-05Z.json",
+                                             "pending.json", "song_b_x-2026-03-01T09-30-05Z.json",
+                                             "themes-2026-03-01T09-30-05Z.json"}));
+        QCOMPARE(qivtest::readFile(quarantine()
+                                   + QLatin1String("/themes-2026-03-01T09-30-05Z.json")),
+                 QByteArray("  [not json"));
+        QCOMPARE(StoreHealth::instance().currentQuarantine().reason, m_events.at(0).second);
+
+        // Saving pauses; reads go on.
+        store->saveSong(song(QStringLiteral("d"), QStringLiteral("D")));
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM songs;")), QStringLiteral("3"));
+        QCOMPARE(store->getJson(QStringLiteral("activeThemeId")), QStringLiteral("theme-3"));
+        QCOMPARE(StoreHealth::instance().backupNow(), QString());
+    }
+
+    // A failing write is told once per text, again after its notice closed, and recovery once.
+    void writeFailures()
+    {
+        auto store = makeStore();
+        QVERIFY(store->open());
+        sql(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no "
+                           "room'); END;"));
+        store->putJson(QStringLiteral("a"), QStringLiteral("1"));
+        store->putJson(QStringLiteral("b"), QStringLiteral("2"));
+        QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
+        QVERIFY(m_events.at(0).second.contains(QLatin1String("no room")));
+        QCOMPARE(StoreHealth::instance().lastError(), m_events.at(0).second);
+        StoreHealth::instance().clearLastError();
+        store->putJson(QStringLiteral("b"), QStringLiteral("2"));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteFailed}));
+
+        sql(QStringLiteral("DROP TRIGGER full;"));
+        store->putJson(QStringLiteral("a"), QStringLiteral("1"));
+        store->putJson(QStringLiteral("b"), QStringLiteral("2"));
+        QCOMPARE(kinds(),
+                 (QList<Kind>{Kind::WriteFailed, Kind::WriteFailed, Kind::WriteRecovered}));
+        QCOMPARE(sql(QStringLiteral("SELECT group_concat(key) FROM kv;")), QStringLiteral("a,b"));
+    }
+
+    // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.
+    void diskFull()
+    {
+        const QString mount = m_dir->filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mount));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=512k"), QStringLiteral("tmpfs"), mount})
+            != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        const auto unmount
+                = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mount}); });
+        m_path = mount + QLatin1String("/qiv.db");
+        m_policy.databasePath = m_path;
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            const QString big(60000, u'x');
+            for (int i = 0; i < 40 && !kinds().contains(Kind::WriteFailed); ++i)
+                store->putJson(QStringLiteral("k%1").arg(i), big);
+            QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
+            QVERIFY2(m_events.at(0).second.contains(QLatin1String("full")),
+                     qPrintable(m_events.at(0).second));
+            m_now = m_now.addSecs(60);
+            QVERIFY(store->backupNow().isEmpty());
+            QCOMPARE(QDir(StoreSafety::backupsFolder(m_policy))
+                             .entryList(QDir::Files | QDir::Hidden)
+                             .size(),
+                     1);
+            QVERIFY(store->isOpen());
+        }
+        QVERIFY(quickCheck(m_path));
+    }
+
+    // The newest readable backup replaces the library; the live file is kept in quarantine.
+    void restore()
+    {
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            store->saveSong(song(QStringLiteral("kept"), QStringLiteral("Kept")));
+        }
+        m_now = m_now.addSecs(60);
+        auto store = makeStore();
+        QVERIFY(store->open()); // this backup holds "kept"
+        store->saveSong(song(QStringLiteral("later"), QStringLiteral("Later")));
+        QCOMPARE(backups().size(), 2);
+        // A newer backup that is damaged is passed over.
+        QVERIFY(qivtest::writeFile(StoreSafety::backupsFolder(m_policy)
+                                           + QLatin1String("/library-2026-03-01T10-00-00Z.db"),
+                                   QByteArray(8192, 'z')));
+        const QString expected = backups().at(1);
+        m_now = m_now.addSecs(60);
+
+        QCOMPARE(StoreHealth::instance().restoreLatestBackup(), expected);
+        QCOMPARE(m_events.last(), Event(Kind::Restored, expected));
+        QVERIFY(!store->isOpen());
+        QVERIFY(store->isReadOnly());
+        QCOMPARE(sql(QStringLiteral("SELECT group_concat(id) FROM songs;")),
+                 QStringLiteral("kept"));
+        const QStringList aside = quarantined();
+        QCOMPARE(aside, QStringList{"qiv-2026-03-01T09-32-05Z.db"});
+        QCOMPARE(qivtest::sqlite(quarantine() + u'/' + aside.at(0),
+                                 QStringLiteral("SELECT group_concat(id) FROM songs ORDER BY id;")),
+                 QStringLiteral("kept,later"));
+
+        // Nothing on screen overwrites the restored file for the rest of the run.
+        QVERIFY(store->open());
+        store->saveSong(song(QStringLiteral("again"), QStringLiteral("Again")));
+        store->putJson(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM songs;")), QStringLiteral("1"));
+        QVERIFY(m_events.last().second.startsWith(QLatin1String("A backup was restored")));
+        store.reset();
+        QCOMPARE(makeStore()->open(), true);
+    }
+
+    // No readable backup: the store stays closed and nothing changes on disk.
+    void restoreWithoutBackup()
+    {
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QVERIFY(qivtest::writeFile(backups().at(0), "garbage"));
+        QVERIFY(StoreHealth::instance().restoreLatestBackup().isEmpty());
+        QVERIFY(!store->isOpen());
+        QVERIFY(!store->isReadOnly());
+        QVERIFY(quarantined().isEmpty());
+        QVERIFY(!kinds().contains(Kind::Restored));
+        QVERIFY(quickCheck(m_path));
+    }
+
+    // Starting fresh after the file was set aside makes a new library and backs it up.
+    void dismissAfterDamage()
+    {
+        QVERIFY(qivtest::writeFile(m_path, QByteArray(5000, 'q')));
+        auto store = makeStore();
+        QVERIFY(!store->open());
+        QVERIFY(!QFileInfo::exists(m_path));
+        QVERIFY(!store->open()); // later starts stay closed
+        m_now = m_now.addSecs(5);
+        StoreHealth::instance().dismissQuarantine();
+        QVERIFY(store->isOpen());
+        QCOMPARE(backups().size(), 1);
+        QVERIFY(QFileInfo::exists(quarantine() + QLatin1String("/qiv-2026-03-01T09-30-05Z.db")));
+        store->putJson(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv;")), QStringLiteral("v"));
+    }
+
+    void hookOwner()
+    {
+        Store never(m_path, m_policy);
+        never.close();
+        auto store = makeStore();
+        QVERIFY(store->open());
+        {
+            Store other(m_dir->filePath(QStringLiteral("other.db")), m_policy);
+        }
+        QCOMPARE(StoreHealth::instance().owner(), store.get());
+        QCOMPARE(StoreHealth::instance().backupsFolder(), StoreSafety::backupsFolder(m_policy));
+        store.reset();
+        QVERIFY(!StoreHealth::instance().hasHooks());
+    }
+
+    void probe_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("good");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "missing" << false << "missing";
+        QTest::newRow("garbage") << "garbage" << false << "file is not a database";
+        QTest::newRow("damaged page") << "damaged page" << false << "*** in database main ***";
+        QTest::newRow("healthy") << "healthy" << true << "";
+    }
+
+    void probe()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, good);
+        QFETCH(QString, error);
+        if (fixture == QLatin1String("garbage"))
+            QVERIFY(qivtest::writeFile(m_path, QByteArray(3000, 'g')));
+        else if (fixture != QLatin1String("missing"))
+            makeLibrary(fixture);
+        QString text;
+        QCOMPARE(quickCheck(m_path, &text), good);
+        if (good)
+            QVERIFY(text.isEmpty());
+        else
+            QVERIFY2(text.startsWith(error), qPrintable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,157 @@
+#include "store/store.h"
+#include "store/storehealth.h"
+#include "support/sqlitetool.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace qiv;
+using Kind = StoreHealth::Kind;
+
+namespace {
+
+BackupPolicy policyFor(const QString &path)
+{
+    return BackupPolicy(path, 10, 14, 524288000);
+}
+
+// The other process: opens the library, writes one value, says so, and keeps it open
+// until its standard input closes.
+int holdLibrary(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    Store store(path, policyFor(path));
+    store.open();
+    store.putJson(QStringLiteral("owner"), QStringLiteral("helper"));
+    std::printf("ready %d\n", store.holdsLock() ? 1 : 0);
+    std::fflush(stdout);
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    input.readAll();
+    return 0;
+}
+
+} // namespace
+
+class TestLock : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+    QList<Kind> m_kinds;
+
+    void startHolder(QProcess &process)
+    {
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--hold-library"), m_path});
+        QVERIFY(process.waitForReadyRead(20000));
+        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("ready 1"));
+    }
+
+    QString stored(const QString &key) const
+    {
+        return qivtest::sqlite(m_path,
+                               QStringLiteral("SELECT json FROM kv WHERE key='%1';").arg(key));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("qiv.db"));
+        m_kinds.clear();
+        StoreHealth::instance().setListener(
+                [this](Kind kind, const QString &) { m_kinds.append(kind); });
+    }
+
+    void cleanup() { StoreHealth::instance().setListener({}); }
+
+    // While another process holds the library, this one reads it and changes nothing.
+    void secondProcessOnlyReads()
+    {
+        QProcess holder;
+        startHolder(holder);
+        QVERIFY(QFileInfo::exists(m_path + QLatin1String(".lock")));
+        const QStringList backupsBefore = StoreSafety::listBackups(policyFor(m_path));
+        QCOMPARE(backupsBefore.size(), 1);
+
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(store.open());
+        QVERIFY(!store.holdsLock());
+        QCOMPARE(m_kinds, QList<Kind>{Kind::SavingPaused});
+        QVERIFY(StoreHealth::instance().savingPaused().contains(QLatin1String("Another copy")));
+        QCOMPARE(store.getJson(QStringLiteral("owner")), QStringLiteral("helper"));
+
+        store.putJson(QStringLiteral("owner"), QStringLiteral("second"));
+        store.deleteSong(QStringLiteral("x"));
+        QCOMPARE(StoreHealth::instance().backupNow(), QString());
+        QCOMPARE(StoreHealth::instance().restoreLatestBackup(), QString());
+        StoreHealth::instance().dismissQuarantine();
+        QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("helper"));
+        QCOMPARE(StoreSafety::listBackups(policyFor(m_path)), backupsBefore);
+        QCOMPARE(m_kinds, QList<Kind>{Kind::SavingPaused});
+
+        // Once the other process is gone, the library is ours.
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(20000));
+        QCOMPARE(holder.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(m_path + QLatin1String(".lock")));
+        QVERIFY(store.open());
+        QVERIFY(store.holdsLock());
+        store.putJson(QStringLiteral("owner"), QStringLiteral("second"));
+        QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("second"));
+        QCOMPARE(m_kinds, (QList<Kind>{Kind::SavingPaused, Kind::SavingResumed}));
+    }
+
+    // The lock of a process that died is taken over.
+    void staleLockAfterCrash()
+    {
+        QProcess holder;
+        startHolder(holder);
+        holder.kill();
+        QVERIFY(holder.waitForFinished(20000));
+        QVERIFY(QFileInfo::exists(m_path + QLatin1String(".lock")));
+
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(store.open());
+        QVERIFY(store.holdsLock());
+        store.putJson(QStringLiteral("owner"), QStringLiteral("after crash"));
+        QCOMPARE(stored(QStringLiteral("owner")), QStringLiteral("after crash"));
+        QVERIFY(!m_kinds.contains(Kind::SavingPaused));
+    }
+
+    // Without the lock and without a file there is nothing to read.
+    void lockedWithoutFile()
+    {
+        QProcess holder;
+        startHolder(holder);
+        QVERIFY(QFile::rename(m_path, m_path + QLatin1String(".moved")));
+        Store store(m_path, policyFor(m_path));
+        QVERIFY(!store.open());
+        QVERIFY(!QFileInfo::exists(m_path));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(20000));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--hold-library") == 0)
+        return holdLibrary(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestLock test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lock.moc"
