@@ -2,6 +2,7 @@
 
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -168,39 +169,22 @@ ScalingMode scalingModeFromDocumentName(const QString &text)
 
 QString outputRoleName(OutputRole role)
 {
-    const int i = int(role);
-    return i >= 1 && i < 5 ? outputRoleNames[std::size_t(i)] : outputRoleNames[0];
+    return names::nameOf(outputRoleNames, role);
 }
 
 std::optional<OutputRole> outputRoleFromName(const QString &text)
 {
-    for (std::size_t i = 0; i < outputRoleNames.size(); ++i) {
-        if (text == outputRoleNames[i])
-            return OutputRole(int(i));
-    }
-    return std::nullopt;
+    return names::find<OutputRole>(outputRoleNames, text);
 }
 
 QJsonObject slideFieldsToJson(const QMap<QString, QString> &fields)
 {
-    QJsonObject out;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
+    return json::stringMapToJson(fields);
 }
 
 QMap<QString, QString> slideFieldsFromJson(const QJsonValue &value)
 {
-    QMap<QString, QString> out;
-    if (!value.isObject())
-        return out;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return {};
-        out.insert(it.key(), it.value().toString());
-    }
-    return out;
+    return json::stringMap(value);
 }
 
 QJsonObject slideToDocumentJson(const Slide &slide)

@@ -1,6 +1,7 @@
 #include "model/cuestorejson.h"
 
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <array>
 
@@ -23,29 +24,6 @@ constexpr std::array<QLatin1String, 5> slideKindNames{"text"_L1, "scripture"_L1,
 
 constexpr std::array<QLatin1String, 5> scalingNames{"fill"_L1, "fit"_L1, "stretch"_L1, "tile"_L1,
                                                     "blurFill"_L1};
-
-// Map of texts; any member that is not a string empties the whole map.
-QMap<QString, QString> allStringMap(const QJsonValue &value)
-{
-    QMap<QString, QString> out;
-    if (!value.isObject())
-        return out;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return {};
-        out.insert(it.key(), it.value().toString());
-    }
-    return out;
-}
-
-QJsonObject stringMapToJson(const QMap<QString, QString> &map)
-{
-    QJsonObject out;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
 
 QJsonObject sectionToJson(const SongSection &section)
 {
@@ -100,55 +78,34 @@ bool atemTriggerWorthWriting(const AtemTrigger &trigger)
 
 QString cueKindName(CueKind kind)
 {
-    const int i = int(kind);
-    if (i < 0 || i >= int(cueKindNames.size()))
-        return u"custom"_s;
-    return cueKindNames[std::size_t(i)];
+    return names::nameOf(cueKindNames, kind, std::size_t(CueKind::custom));
 }
 
 CueKind cueKindFromName(const QString &text)
 {
     if (text == "video"_L1)
         return CueKind::media;
-    for (std::size_t i = 0; i < cueKindNames.size(); ++i) {
-        if (text == cueKindNames[i])
-            return CueKind(int(i));
-    }
-    return CueKind::custom;
+    return names::valueOf(cueKindNames, text, CueKind::custom);
 }
 
 QString scalingModeStoreName(ScalingMode mode)
 {
-    const int i = int(mode);
-    if (i < 1 || i >= int(scalingNames.size()))
-        return u"fill"_s;
-    return scalingNames[std::size_t(i)];
+    return names::nameOf(scalingNames, mode);
 }
 
 ScalingMode scalingModeFromName(const QString &text)
 {
-    for (std::size_t i = 1; i < scalingNames.size(); ++i) {
-        if (text == scalingNames[i])
-            return ScalingMode(int(i));
-    }
-    return ScalingMode::fill;
+    return names::valueOf(scalingNames, text, ScalingMode::fill);
 }
 
 QString streamActionName(StreamAction action)
 {
-    const int i = int(action);
-    if (i < 0 || i >= int(streamActionNames.size()))
-        return u"goLive"_s;
-    return streamActionNames[std::size_t(i)];
+    return names::nameOf(streamActionNames, action);
 }
 
 std::optional<StreamAction> streamActionFromName(const QString &text)
 {
-    for (std::size_t i = 0; i < streamActionNames.size(); ++i) {
-        if (text == streamActionNames[i])
-            return StreamAction(int(i));
-    }
-    return std::nullopt;
+    return names::find<StreamAction>(streamActionNames, text);
 }
 
 QJsonArray streamActionsToJson(const QList<StreamAction> &actions)
@@ -203,7 +160,7 @@ QJsonObject audioTriggerToJson(const AudioTrigger &trigger)
     if (!trigger.mediaAssetID.isEmpty())
         out.insert("mediaAssetID"_L1, trigger.mediaAssetID);
     if (!trigger.translationChannels.isEmpty())
-        out.insert("translationChannels"_L1, stringMapToJson(trigger.translationChannels));
+        out.insert("translationChannels"_L1, json::stringMapToJson(trigger.translationChannels));
     if (trigger.fadeInSeconds > 0)
         out.insert("fadeInSeconds"_L1, trigger.fadeInSeconds);
     if (trigger.fadeOutSeconds > 0)
@@ -269,10 +226,8 @@ CueArrangement cueArrangementFromJson(const QJsonObject &object)
 
 QJsonObject slideToJson(const Slide &slide)
 {
-    const int kind = int(slide.kind);
     QJsonObject out{
-            {"kind"_L1,
-             kind >= 1 && kind <= 4 ? QString(slideKindNames[std::size_t(kind)]) : u"text"_s},
+            {"kind"_L1, names::nameOf(slideKindNames, slide.kind)},
             {"lines"_L1, stringListToJson(slide.lines)},
             {"sectionLabel"_L1, slide.sectionLabel},
             {"reference"_L1, slide.reference},
@@ -285,7 +240,7 @@ QJsonObject slideToJson(const Slide &slide)
     if (slide.isLicensed)
         out.insert("isLicensed"_L1, true);
     if (!slide.fields.isEmpty())
-        out.insert("fields"_L1, stringMapToJson(slide.fields));
+        out.insert("fields"_L1, json::stringMapToJson(slide.fields));
     if (!slide.playlistTrigger.isEmpty())
         out.insert("playlistTrigger"_L1, slide.playlistTrigger);
     if (!slide.notes.isEmpty())
@@ -302,11 +257,7 @@ Slide slideFromJson(const QJsonObject &object)
 
     Slide slide;
     const QString kind = json::text(content.value("kind"_L1));
-    slide.kind = SlideKind::text;
-    for (std::size_t i = 1; i < slideKindNames.size(); ++i) {
-        if (kind == slideKindNames[i])
-            slide.kind = SlideKind(int(i));
-    }
+    slide.kind = names::valueOf(slideKindNames, kind, SlideKind::text);
     slide.lines = stringListFromJson(content.value("lines"_L1));
     slide.sectionLabel = json::text(content.value("sectionLabel"_L1));
     slide.reference = json::text(content.value("reference"_L1));
@@ -317,7 +268,7 @@ Slide slideFromJson(const QJsonObject &object)
     slide.fit = scalingModeFromName(json::text(content.value("fit"_L1)));
     slide.loops = json::boolean(content.value("loops"_L1), true);
     slide.muted = json::boolean(content.value("muted"_L1), true);
-    slide.fields = allStringMap(content.value("fields"_L1));
+    slide.fields = json::stringMap(content.value("fields"_L1));
 
     slide.disabled = json::boolean(object.value("disabled"_L1), false);
     slide.playlistTrigger = json::text(object.value("playlistTrigger"_L1));

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -56,5 +57,11 @@ inline QJsonArray array(const QJsonValue &value)
 {
     return value.isArray() ? value.toArray() : QJsonArray();
 }
+
+// An object of strings; any other value, or any member that is not a string,
+// reads as the empty map.
+QMap<QString, QString> stringMap(const QJsonValue &value);
+
+QJsonObject stringMapToJson(const QMap<QString, QString> &map);
 
 } // namespace qiv::json

@@ -2,6 +2,7 @@
 
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <algorithm>
 #include <array>
@@ -26,32 +27,22 @@ QString readId(const QJsonObject &object, const QString &fallback)
 
 QString mediaAssetKindName(MediaAssetKind kind)
 {
-    const int i = int(kind);
-    return i >= 0 && i < 5 ? assetKindNames[std::size_t(i)] : assetKindNames[0];
+    return names::nameOf(assetKindNames, kind);
 }
 
 MediaAssetKind mediaAssetKindFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < assetKindNames.size(); ++i) {
-        if (name == assetKindNames[i])
-            return MediaAssetKind(int(i));
-    }
-    return MediaAssetKind::photo;
+    return names::valueOf(assetKindNames, name, MediaAssetKind::photo);
 }
 
 QString endBehaviorName(EndBehavior behavior)
 {
-    const int i = int(behavior);
-    return i >= 0 && i < 5 ? endBehaviorNames[std::size_t(i)] : endBehaviorNames[0];
+    return names::nameOf(endBehaviorNames, behavior);
 }
 
 EndBehavior endBehaviorFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < endBehaviorNames.size(); ++i) {
-        if (name == endBehaviorNames[i])
-            return EndBehavior(int(i));
-    }
-    return EndBehavior::holdLastFrame;
+    return names::valueOf(endBehaviorNames, name, EndBehavior::holdLastFrame);
 }
 
 QJsonObject mediaAssetToJson(const MediaAsset &asset)
