@@ -1,5 +1,6 @@
 #include "model/cuedocumentjson.h"
 
+#include "model/cuejsonfields.h"
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
@@ -286,9 +287,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
     }
     if (!libraryRef.isEmpty())
         out.insert("libraryRef"_L1, libraryRef);
-    if (cue.audioTrigger
-        && (!cue.audioTrigger->mediaAssetID.isEmpty()
-            || !cue.audioTrigger->translationChannels.isEmpty()))
+    if (cue.audioTrigger && cuejson::audioTriggerHasTarget(*cue.audioTrigger))
         out.insert("audioTrigger"_L1, audioTriggerToJson(*cue.audioTrigger));
     if (cue.lyricsRenderMode == LyricsRenderMode::scroll)
         out.insert("lyricsRenderMode"_L1, u"scroll"_s);
@@ -298,7 +297,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
         out.insert("labelColor"_L1, cue.labelColor);
     if (!cue.lowerThirdRef.isEmpty())
         out.insert("lowerThirdRef"_L1, cue.lowerThirdRef);
-    if (cue.atemTrigger && (cue.atemTrigger->programInput > 0 || cue.atemTrigger->macroSlot >= 0)) {
+    if (cue.atemTrigger && cuejson::atemTriggerHasTarget(*cue.atemTrigger)) {
         QJsonObject atem{{"programInput"_L1, cue.atemTrigger->programInput}};
         if (cue.atemTrigger->macroSlot >= 0)
             atem.insert("macroSlot"_L1, cue.atemTrigger->macroSlot);
@@ -359,13 +358,9 @@ Cue cueFromDocumentJson(const QJsonObject &object)
     cue.operatorNote = json::text(object.value("operatorNote"_L1));
     cue.labelColor = json::text(object.value("labelColor"_L1));
     cue.lowerThirdRef = json::text(object.value("lowerThirdRef"_L1));
-    if (object.contains("atemTrigger"_L1)) {
-        const QJsonObject atem = json::object(object.value("atemTrigger"_L1));
-        AtemTrigger trigger;
-        trigger.programInput = json::int32(atem.value("programInput"_L1), 0);
-        trigger.macroSlot = json::int32(atem.value("macroSlot"_L1), -1);
-        cue.atemTrigger = trigger;
-    }
+    if (object.contains("atemTrigger"_L1))
+        cue.atemTrigger
+                = cuejson::atemTriggerFromJson(json::object(object.value("atemTrigger"_L1)));
     cue.streamTrigger = streamTriggerFromJson(object.value("streamTrigger"_L1));
     cue.aiAssisted = json::boolean(object.value("aiAssisted"_L1), false);
     return cue;

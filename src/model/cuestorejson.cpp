@@ -1,5 +1,6 @@
 #include "model/cuestorejson.h"
 
+#include "model/cuejsonfields.h"
 #include "model/jsonvalue.h"
 #include "model/nametable.h"
 
@@ -62,16 +63,6 @@ QJsonObject atemTriggerToJson(const AtemTrigger &trigger)
 {
     return QJsonObject{{"programInput"_L1, trigger.programInput},
                        {"macroSlot"_L1, trigger.macroSlot}};
-}
-
-bool audioTriggerWorthWriting(const AudioTrigger &trigger)
-{
-    return !trigger.mediaAssetID.isEmpty() || !trigger.translationChannels.isEmpty();
-}
-
-bool atemTriggerWorthWriting(const AtemTrigger &trigger)
-{
-    return trigger.programInput > 0 || trigger.macroSlot >= 0;
 }
 
 } // namespace
@@ -304,9 +295,9 @@ QJsonObject cueToJson(const Cue &cue)
         out.insert("plannedSeconds"_L1, cue.plannedSeconds);
     if (cue.transition)
         out.insert("transition"_L1, cueTransitionToJson(*cue.transition));
-    if (cue.audioTrigger && audioTriggerWorthWriting(*cue.audioTrigger))
+    if (cue.audioTrigger && cuejson::audioTriggerHasTarget(*cue.audioTrigger))
         out.insert("audioTrigger"_L1, audioTriggerToJson(*cue.audioTrigger));
-    if (cue.atemTrigger && atemTriggerWorthWriting(*cue.atemTrigger))
+    if (cue.atemTrigger && cuejson::atemTriggerHasTarget(*cue.atemTrigger))
         out.insert("atemTrigger"_L1, atemTriggerToJson(*cue.atemTrigger));
     if (cue.streamTrigger && !cue.streamTrigger->actions.isEmpty())
         out.insert("streamTrigger"_L1, StreamTrigger::toJson(*cue.streamTrigger));
@@ -330,13 +321,9 @@ Cue cueFromJson(const QJsonObject &object)
     cue.transition = cueTransitionFromJson(object.value("transition"_L1));
     if (object.contains("audioTrigger"_L1))
         cue.audioTrigger = audioTriggerFromJson(json::object(object.value("audioTrigger"_L1)));
-    if (object.contains("atemTrigger"_L1)) {
-        const QJsonObject atem = json::object(object.value("atemTrigger"_L1));
-        AtemTrigger trigger;
-        trigger.programInput = json::int32(atem.value("programInput"_L1), 0);
-        trigger.macroSlot = json::int32(atem.value("macroSlot"_L1), -1);
-        cue.atemTrigger = trigger;
-    }
+    if (object.contains("atemTrigger"_L1))
+        cue.atemTrigger
+                = cuejson::atemTriggerFromJson(json::object(object.value("atemTrigger"_L1)));
     cue.streamTrigger = streamTriggerFromJson(object.value("streamTrigger"_L1));
     cue.aiAssisted = json::boolean(object.value("aiAssisted"_L1), false);
     for (const QJsonValue &element : json::array(object.value("arrangements"_L1)))
