@@ -245,13 +245,8 @@ Theme themeFromDocumentJson(const QJsonObject &in)
             break;
         }
     }
-    if (in.contains("contentLowerThirds"_L1))
-        theme.contentLowerThirds
-                = themejson::lowerThirdsFromJson(json::object(in.value("contentLowerThirds"_L1)));
-    for (const QJsonValue &element : json::array(in.value("seededLayouts"_L1))) {
-        if (element.isString())
-            theme.seededLayouts.append(element.toString());
-    }
+    theme.contentLowerThirds = themejson::contentLowerThirdsFromJson(in);
+    theme.seededLayouts = themejson::seededLayoutsFromJson(in);
     return theme;
 }
 

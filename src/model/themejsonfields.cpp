@@ -20,8 +20,11 @@ QString horizontalAlignmentName(TextAlignment alignment)
     }
 }
 
-ContentLowerThirdSettings lowerThirdsFromJson(const QJsonObject &object)
+std::optional<ContentLowerThirdSettings> contentLowerThirdsFromJson(const QJsonObject &theme)
 {
+    if (!theme.contains("contentLowerThirds"_L1))
+        return std::nullopt;
+    const QJsonObject object = json::object(theme.value("contentLowerThirds"_L1));
     ContentLowerThirdSettings settings;
     settings.enabled = json::boolean(object.value("enabled"_L1), true);
     settings.lyricsTemplateID = json::text(object.value("lyricsTemplateID"_L1));
@@ -37,6 +40,16 @@ ContentLowerThirdSettings lowerThirdsFromJson(const QJsonObject &object)
     }
     settings.bottomOffsetFraction = json::number(object.value("bottomOffsetFraction"_L1), 0.05);
     return settings;
+}
+
+QStringList seededLayoutsFromJson(const QJsonObject &theme)
+{
+    QStringList out;
+    for (const QJsonValue &element : json::array(theme.value("seededLayouts"_L1))) {
+        if (element.isString())
+            out.append(element.toString());
+    }
+    return out;
 }
 
 void insertLayoutOptions(QJsonObject &out, const ThemeLayout &layout)

@@ -7,12 +7,18 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qiv::themejson {
 
 // "center", "trailing", or "leading" for any other value.
 QString horizontalAlignmentName(TextAlignment alignment);
-ContentLowerThirdSettings lowerThirdsFromJson(const QJsonObject &object);
+// Read from the theme's "contentLowerThirds"; none when the theme has no such member.
+std::optional<ContentLowerThirdSettings> contentLowerThirdsFromJson(const QJsonObject &theme);
+// The theme's "seededLayouts"; elements that are not strings are passed over.
+QStringList seededLayoutsFromJson(const QJsonObject &theme);
 
 // Adds "role", "autoPlace" and "lowerThirdContent" where they are set.
 void insertLayoutOptions(QJsonObject &out, const ThemeLayout &layout);

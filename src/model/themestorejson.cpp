@@ -264,13 +264,8 @@ Theme themeFromJson(const QJsonObject &in)
     theme.backgroundImagePath = json::text(in.value("backgroundImagePath"_L1));
     theme.backgroundFit = backgroundFitFromName(json::text(in.value("backgroundFit"_L1)));
     theme.backgroundDim = number("backgroundDim"_L1, theme.backgroundDim);
-    if (in.contains("contentLowerThirds"_L1))
-        theme.contentLowerThirds
-                = themejson::lowerThirdsFromJson(json::object(in.value("contentLowerThirds"_L1)));
-    for (const QJsonValue &element : json::array(in.value("seededLayouts"_L1))) {
-        if (element.isString())
-            theme.seededLayouts.append(element.toString());
-    }
+    theme.contentLowerThirds = themejson::contentLowerThirdsFromJson(in);
+    theme.seededLayouts = themejson::seededLayoutsFromJson(in);
     return theme;
 }
 
