@@ -205,8 +205,7 @@ QJsonObject slideToDocumentJson(const Slide &slide)
 Slide slideFromDocumentJson(const QJsonObject &object)
 {
     Slide slide;
-    if (object.contains("id"_L1))
-        slide.id = json::text(object.value("id"_L1));
+    slide.id = json::id(object, slide.id);
     const QJsonObject content = json::object(object.value("content"_L1));
     const QString kind = json::text(content.value("kind"_L1));
     if (kind == "text"_L1) {
@@ -315,8 +314,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
 Cue cueFromDocumentJson(const QJsonObject &object)
 {
     Cue cue;
-    if (object.contains("id"_L1))
-        cue.id = json::text(object.value("id"_L1));
+    cue.id = json::id(object, cue.id);
     cue.title = json::text(object.value("title"_L1));
     cue.kind = cueKindFromDocumentName(json::text(object.value("kind"_L1)));
     cue.slides = slidesFromDocumentJson(object);
@@ -328,8 +326,7 @@ Cue cueFromDocumentJson(const QJsonObject &object)
     for (const QJsonValue &element : json::array(object.value("arrangements"_L1))) {
         const QJsonObject arrangementObject = json::object(element);
         CueArrangement arrangement;
-        if (arrangementObject.contains("id"_L1))
-            arrangement.id = json::text(arrangementObject.value("id"_L1));
+        arrangement.id = json::id(arrangementObject, arrangement.id);
         arrangement.name = json::text(arrangementObject.value("name"_L1));
         for (const QString &slideId : stringListFromJson(arrangementObject.value("slideIDs"_L1))) {
             for (qsizetype i = 0; i < cue.slides.size(); ++i) {
@@ -407,8 +404,7 @@ QJsonObject libraryEntryToDocumentJson(const LibraryEntry &entry)
 bool libraryEntryFromDocumentJson(const QJsonObject &object, LibraryEntry &entry)
 {
     LibraryEntry read;
-    if (object.contains("id"_L1))
-        read.id = json::text(object.value("id"_L1));
+    read.id = json::id(object, read.id);
     read.title = json::text(object.value("title"_L1));
     read.artist = json::text(object.value("artist"_L1));
     read.ccli = json::text(object.value("ccli"_L1));

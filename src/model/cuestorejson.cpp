@@ -41,8 +41,7 @@ QJsonObject sectionToJson(const SongSection &section)
 SongSection sectionFromJson(const QJsonObject &object)
 {
     SongSection section;
-    if (object.contains("id"_L1))
-        section.id = json::text(object.value("id"_L1));
+    section.id = json::id(object, section.id);
     section.label = json::text(object.value("label"_L1));
     section.lines = stringListFromJson(object.value("lines"_L1));
     section.notes = json::text(object.value("notes"_L1));
@@ -207,8 +206,7 @@ std::optional<CueTransition> cueTransitionFromJson(const QJsonValue &value)
 CueArrangement cueArrangementFromJson(const QJsonObject &object)
 {
     CueArrangement arrangement;
-    if (object.contains("id"_L1))
-        arrangement.id = json::text(object.value("id"_L1));
+    arrangement.id = json::id(object, arrangement.id);
     arrangement.name = json::text(object.value("name"_L1));
     for (const QJsonValue &element : json::array(object.value("order"_L1)))
         arrangement.order.append(json::int32(element, 0));
@@ -309,8 +307,7 @@ QJsonObject cueToJson(const Cue &cue)
 Cue cueFromJson(const QJsonObject &object)
 {
     Cue cue;
-    if (object.contains("id"_L1))
-        cue.id = json::text(object.value("id"_L1));
+    cue.id = json::id(object, cue.id);
     cue.title = json::text(object.value("title"_L1));
     cue.kind = cueKindFromName(json::text(object.value("kind"_L1)));
     cue.operatorNote = json::text(object.value("operatorNote"_L1));
@@ -364,8 +361,7 @@ QJsonObject libraryEntryToJson(const LibraryEntry &entry)
 LibraryEntry libraryEntryFromJson(const QJsonObject &object)
 {
     LibraryEntry entry;
-    if (object.contains("id"_L1))
-        entry.id = json::text(object.value("id"_L1));
+    entry.id = json::id(object, entry.id);
     entry.title = json::text(object.value("title"_L1));
     const QJsonValue artist = object.value("artist"_L1);
     entry.artist = artist.isString() ? artist.toString() : json::text(object.value("author"_L1));
@@ -382,8 +378,7 @@ LibraryEntry libraryEntryFromJson(const QJsonObject &object)
         for (const QJsonValue &element : json::array(object.value("slides"_L1))) {
             const QJsonObject slideObject = json::object(element);
             Slide slide = slideFromJson(slideObject);
-            if (slideObject.contains("id"_L1))
-                slide.id = json::text(slideObject.value("id"_L1));
+            slide.id = json::id(slideObject, slide.id);
             entry.slides.append(slide);
         }
     }

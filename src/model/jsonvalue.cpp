@@ -34,6 +34,12 @@ qint64 int64Truncated(const QJsonValue &value, qint64 fallback)
     return qint64(std::trunc(d));
 }
 
+QString id(const QJsonObject &object, const QString &fallback)
+{
+    using namespace Qt::StringLiterals;
+    return object.contains("id"_L1) ? text(object.value("id"_L1)) : fallback;
+}
+
 QMap<QString, QString> stringMap(const QJsonValue &value)
 {
     QMap<QString, QString> out;

@@ -58,6 +58,10 @@ inline QJsonArray array(const QJsonValue &value)
     return value.isArray() ? value.toArray() : QJsonArray();
 }
 
+// The object's "id" as text (empty when it is no string), or `fallback` when
+// the object has no "id".
+QString id(const QJsonObject &object, const QString &fallback);
+
 // An object of strings; any other value, or any member that is not a string,
 // reads as the empty map.
 QMap<QString, QString> stringMap(const QJsonValue &value);

@@ -18,11 +18,6 @@ constexpr std::array<QLatin1String, 5> assetKindNames{"photo"_L1, "video"_L1, "m
 constexpr std::array<QLatin1String, 5> endBehaviorNames{"holdLastFrame"_L1, "black"_L1, "clear"_L1,
                                                         "fadeToBlack"_L1, "fadeToClear"_L1};
 
-QString readId(const QJsonObject &object, const QString &fallback)
-{
-    return object.contains("id"_L1) ? json::text(object.value("id"_L1)) : fallback;
-}
-
 } // namespace
 
 QString mediaAssetKindName(MediaAssetKind kind)
@@ -74,7 +69,7 @@ QJsonObject mediaAssetToJson(const MediaAsset &asset)
 MediaAsset mediaAssetFromJson(const QJsonObject &object)
 {
     MediaAsset asset;
-    asset.id = readId(object, asset.id);
+    asset.id = json::id(object, asset.id);
     asset.name = json::text(object.value("name"_L1));
     asset.kind = mediaAssetKindFromName(json::text(object.value("kind"_L1)));
     asset.url = json::text(object.value("url"_L1));
@@ -155,7 +150,7 @@ QJsonObject mediaPlaylistToJson(const MediaPlaylist &playlist)
 MediaPlaylist mediaPlaylistFromJson(const QJsonObject &object)
 {
     MediaPlaylist playlist;
-    playlist.id = readId(object, playlist.id);
+    playlist.id = json::id(object, playlist.id);
     playlist.name = json::text(object.value("name"_L1));
     playlist.assetIds = stringListFromJson(object.value("assetIds"_L1));
     const QString kind = json::text(object.value("kind"_L1));
@@ -183,7 +178,7 @@ QJsonObject serviceTemplateToJson(const ServiceTemplate &service)
 ServiceTemplate serviceTemplateFromJson(const QJsonObject &object)
 {
     ServiceTemplate service;
-    service.id = readId(object, service.id);
+    service.id = json::id(object, service.id);
     service.name = json::text(object.value("name"_L1));
     service.cueIDs = stringListFromJson(object.value("cueIDs"_L1));
     return service;

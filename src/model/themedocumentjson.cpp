@@ -188,8 +188,7 @@ QJsonObject themeToDocumentJson(const Theme &theme)
 Theme themeFromDocumentJson(const QJsonObject &in)
 {
     Theme theme;
-    if (in.contains("id"_L1))
-        theme.id = json::text(in.value("id"_L1));
+    theme.id = json::id(in, theme.id);
     theme.name = json::text(in.value("name"_L1), theme.name);
     theme.background = colorFromHex(json::text(in.value("background"_L1)), theme.background);
 

@@ -65,8 +65,7 @@ void insertLayoutOptions(QJsonObject &out, const ThemeLayout &layout)
 ThemeLayout layoutWithoutObjectsFromJson(const QJsonObject &object)
 {
     ThemeLayout layout;
-    if (object.contains("id"_L1))
-        layout.id = json::text(object.value("id"_L1));
+    layout.id = json::id(object, layout.id);
     layout.name = json::text(object.value("name"_L1));
     layout.role = json::text(object.value("role"_L1));
     layout.autoPlace = json::boolean(object.value("autoPlace"_L1), false);

@@ -119,8 +119,7 @@ QJsonObject themeObjectToDocumentJson(const ThemeObject &object)
 ThemeObject themeObjectFromDocumentJson(const QJsonObject &in)
 {
     ThemeObject object;
-    if (in.contains("id"_L1))
-        object.id = json::text(in.value("id"_L1));
+    object.id = json::id(in, object.id);
     object.label = json::text(in.value("label"_L1));
 
     const QJsonObject type = json::object(in.value("type"_L1));

@@ -143,8 +143,7 @@ ThemeObject themeObjectFromJson(const QJsonObject &in)
     const auto color = [&](QLatin1String key, const QColor &fallback) {
         return storeColorFromJson(in.value(key), fallback);
     };
-    if (in.contains("id"_L1))
-        object.id = json::text(in.value("id"_L1));
+    object.id = json::id(in, object.id);
     object.label = json::text(in.value("label"_L1));
     object.kind = themeObjectKindFromName(json::text(in.value("kind"_L1)));
     object.rect = QRectF(number("x"_L1, 0.05), number("y"_L1, 0.1), number("w"_L1, 0.9),
@@ -238,8 +237,7 @@ Theme themeFromJson(const QJsonObject &in)
     const auto color = [&](QLatin1String key, const QColor &fallback) {
         return storeColorFromJson(in.value(key), fallback);
     };
-    if (in.contains("id"_L1))
-        theme.id = json::text(in.value("id"_L1));
+    theme.id = json::id(in, theme.id);
     theme.name = json::text(in.value("name"_L1), theme.name);
     theme.background = color("background"_L1, theme.background);
     theme.textColor = color("textColor"_L1, theme.textColor);
