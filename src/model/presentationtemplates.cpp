@@ -340,6 +340,22 @@ const ThemeObject *firstTextWith(const QList<ThemeObject> &objects, QLatin1Strin
     return nullptr;
 }
 
+// A shape or picture of a template: an object without text.
+ThemeObject templateFrame(const TemplateContext &context, const QString &part, const QString &label,
+                          ThemeObjectKind kind, const QRectF &rect, int zIndex)
+{
+    ThemeObject object;
+    object.id = templateObjectId(context, part);
+    object.label = label;
+    object.kind = kind;
+    object.text.clear();
+    object.rect = rect;
+    object.zIndex = zIndex;
+    object.fontSize = 96;
+    object.lineSpacing = 96 * 0.2;
+    return object;
+}
+
 QString normalisedSlugText(const QString &text)
 {
     QString out = text.trimmed().toLower();
@@ -464,17 +480,9 @@ ThemeObject makeTemplateTextObject(const TemplateContext &context, const QString
 ThemeObject makeTemplateShapeObject(const TemplateContext &context, const QString &part,
                                     const QString &label, const QRectF &rect, const QColor &fill)
 {
-    ThemeObject object;
-    object.id = templateObjectId(context, part);
-    object.label = label;
-    object.kind = ThemeObjectKind::shape;
-    object.text.clear();
+    ThemeObject object = templateFrame(context, part, label, ThemeObjectKind::shape, rect, 1);
     object.shapePath = u"rect"_s;
     object.fillColor = fill;
-    object.rect = rect;
-    object.zIndex = 1;
-    object.fontSize = 96;
-    object.lineSpacing = 96 * 0.2;
     return object;
 }
 
@@ -492,16 +500,9 @@ ThemeObject makeBackdropShape(const TemplateContext &context, const QRectF &rect
 
 ThemeObject makeTemplatePicture(const TemplateContext &context, const QRectF &rect)
 {
-    ThemeObject object;
-    object.id = templateObjectId(context, u"image"_s);
-    object.label = u"Picture"_s;
-    object.kind = ThemeObjectKind::image;
-    object.text.clear();
+    ThemeObject object
+            = templateFrame(context, u"image"_s, u"Picture"_s, ThemeObjectKind::image, rect, 0);
     object.imagePath = u"{{image}}"_s;
-    object.rect = rect;
-    object.zIndex = 0;
-    object.fontSize = 96;
-    object.lineSpacing = 96 * 0.2;
     return object;
 }
 
