@@ -1,7 +1,9 @@
 #include "model/cuedocumentjson.h"
 
+#include "model/cuejsonfields.h"
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -168,39 +170,22 @@ ScalingMode scalingModeFromDocumentName(const QString &text)
 
 QString outputRoleName(OutputRole role)
 {
-    const int i = int(role);
-    return i >= 1 && i < 5 ? outputRoleNames[std::size_t(i)] : outputRoleNames[0];
+    return names::nameOf(outputRoleNames, role);
 }
 
 std::optional<OutputRole> outputRoleFromName(const QString &text)
 {
-    for (std::size_t i = 0; i < outputRoleNames.size(); ++i) {
-        if (text == outputRoleNames[i])
-            return OutputRole(int(i));
-    }
-    return std::nullopt;
+    return names::find<OutputRole>(outputRoleNames, text);
 }
 
 QJsonObject slideFieldsToJson(const QMap<QString, QString> &fields)
 {
-    QJsonObject out;
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
+    return json::stringMapToJson(fields);
 }
 
 QMap<QString, QString> slideFieldsFromJson(const QJsonValue &value)
 {
-    QMap<QString, QString> out;
-    if (!value.isObject())
-        return out;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return {};
-        out.insert(it.key(), it.value().toString());
-    }
-    return out;
+    return json::stringMap(value);
 }
 
 QJsonObject slideToDocumentJson(const Slide &slide)
@@ -220,8 +205,7 @@ QJsonObject slideToDocumentJson(const Slide &slide)
 Slide slideFromDocumentJson(const QJsonObject &object)
 {
     Slide slide;
-    if (object.contains("id"_L1))
-        slide.id = json::text(object.value("id"_L1));
+    slide.id = json::id(object, slide.id);
     const QJsonObject content = json::object(object.value("content"_L1));
     const QString kind = json::text(content.value("kind"_L1));
     if (kind == "text"_L1) {
@@ -302,9 +286,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
     }
     if (!libraryRef.isEmpty())
         out.insert("libraryRef"_L1, libraryRef);
-    if (cue.audioTrigger
-        && (!cue.audioTrigger->mediaAssetID.isEmpty()
-            || !cue.audioTrigger->translationChannels.isEmpty()))
+    if (cue.audioTrigger && cuejson::audioTriggerHasTarget(*cue.audioTrigger))
         out.insert("audioTrigger"_L1, audioTriggerToJson(*cue.audioTrigger));
     if (cue.lyricsRenderMode == LyricsRenderMode::scroll)
         out.insert("lyricsRenderMode"_L1, u"scroll"_s);
@@ -314,7 +296,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
         out.insert("labelColor"_L1, cue.labelColor);
     if (!cue.lowerThirdRef.isEmpty())
         out.insert("lowerThirdRef"_L1, cue.lowerThirdRef);
-    if (cue.atemTrigger && (cue.atemTrigger->programInput > 0 || cue.atemTrigger->macroSlot >= 0)) {
+    if (cue.atemTrigger && cuejson::atemTriggerHasTarget(*cue.atemTrigger)) {
         QJsonObject atem{{"programInput"_L1, cue.atemTrigger->programInput}};
         if (cue.atemTrigger->macroSlot >= 0)
             atem.insert("macroSlot"_L1, cue.atemTrigger->macroSlot);
@@ -332,8 +314,7 @@ QJsonObject cueToDocumentJson(const Cue &cue, const QString &libraryRef)
 Cue cueFromDocumentJson(const QJsonObject &object)
 {
     Cue cue;
-    if (object.contains("id"_L1))
-        cue.id = json::text(object.value("id"_L1));
+    cue.id = json::id(object, cue.id);
     cue.title = json::text(object.value("title"_L1));
     cue.kind = cueKindFromDocumentName(json::text(object.value("kind"_L1)));
     cue.slides = slidesFromDocumentJson(object);
@@ -345,8 +326,7 @@ Cue cueFromDocumentJson(const QJsonObject &object)
     for (const QJsonValue &element : json::array(object.value("arrangements"_L1))) {
         const QJsonObject arrangementObject = json::object(element);
         CueArrangement arrangement;
-        if (arrangementObject.contains("id"_L1))
-            arrangement.id = json::text(arrangementObject.value("id"_L1));
+        arrangement.id = json::id(arrangementObject, arrangement.id);
         arrangement.name = json::text(arrangementObject.value("name"_L1));
         for (const QString &slideId : stringListFromJson(arrangementObject.value("slideIDs"_L1))) {
             for (qsizetype i = 0; i < cue.slides.size(); ++i) {
@@ -375,13 +355,9 @@ Cue cueFromDocumentJson(const QJsonObject &object)
     cue.operatorNote = json::text(object.value("operatorNote"_L1));
     cue.labelColor = json::text(object.value("labelColor"_L1));
     cue.lowerThirdRef = json::text(object.value("lowerThirdRef"_L1));
-    if (object.contains("atemTrigger"_L1)) {
-        const QJsonObject atem = json::object(object.value("atemTrigger"_L1));
-        AtemTrigger trigger;
-        trigger.programInput = json::int32(atem.value("programInput"_L1), 0);
-        trigger.macroSlot = json::int32(atem.value("macroSlot"_L1), -1);
-        cue.atemTrigger = trigger;
-    }
+    if (object.contains("atemTrigger"_L1))
+        cue.atemTrigger
+                = cuejson::atemTriggerFromJson(json::object(object.value("atemTrigger"_L1)));
     cue.streamTrigger = streamTriggerFromJson(object.value("streamTrigger"_L1));
     cue.aiAssisted = json::boolean(object.value("aiAssisted"_L1), false);
     return cue;
@@ -428,8 +404,7 @@ QJsonObject libraryEntryToDocumentJson(const LibraryEntry &entry)
 bool libraryEntryFromDocumentJson(const QJsonObject &object, LibraryEntry &entry)
 {
     LibraryEntry read;
-    if (object.contains("id"_L1))
-        read.id = json::text(object.value("id"_L1));
+    read.id = json::id(object, read.id);
     read.title = json::text(object.value("title"_L1));
     read.artist = json::text(object.value("artist"_L1));
     read.ccli = json::text(object.value("ccli"_L1));

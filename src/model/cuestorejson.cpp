@@ -1,6 +1,8 @@
 #include "model/cuestorejson.h"
 
+#include "model/cuejsonfields.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <array>
 
@@ -24,29 +26,6 @@ constexpr std::array<QLatin1String, 5> slideKindNames{"text"_L1, "scripture"_L1,
 constexpr std::array<QLatin1String, 5> scalingNames{"fill"_L1, "fit"_L1, "stretch"_L1, "tile"_L1,
                                                     "blurFill"_L1};
 
-// Map of texts; any member that is not a string empties the whole map.
-QMap<QString, QString> allStringMap(const QJsonValue &value)
-{
-    QMap<QString, QString> out;
-    if (!value.isObject())
-        return out;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!it.value().isString())
-            return {};
-        out.insert(it.key(), it.value().toString());
-    }
-    return out;
-}
-
-QJsonObject stringMapToJson(const QMap<QString, QString> &map)
-{
-    QJsonObject out;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
-
 QJsonObject sectionToJson(const SongSection &section)
 {
     QJsonObject out{{"id"_L1, section.id},
@@ -62,8 +41,7 @@ QJsonObject sectionToJson(const SongSection &section)
 SongSection sectionFromJson(const QJsonObject &object)
 {
     SongSection section;
-    if (object.contains("id"_L1))
-        section.id = json::text(object.value("id"_L1));
+    section.id = json::id(object, section.id);
     section.label = json::text(object.value("label"_L1));
     section.lines = stringListFromJson(object.value("lines"_L1));
     section.notes = json::text(object.value("notes"_L1));
@@ -86,69 +64,38 @@ QJsonObject atemTriggerToJson(const AtemTrigger &trigger)
                        {"macroSlot"_L1, trigger.macroSlot}};
 }
 
-bool audioTriggerWorthWriting(const AudioTrigger &trigger)
-{
-    return !trigger.mediaAssetID.isEmpty() || !trigger.translationChannels.isEmpty();
-}
-
-bool atemTriggerWorthWriting(const AtemTrigger &trigger)
-{
-    return trigger.programInput > 0 || trigger.macroSlot >= 0;
-}
-
 } // namespace
 
 QString cueKindName(CueKind kind)
 {
-    const int i = int(kind);
-    if (i < 0 || i >= int(cueKindNames.size()))
-        return u"custom"_s;
-    return cueKindNames[std::size_t(i)];
+    return names::nameOf(cueKindNames, kind, std::size_t(CueKind::custom));
 }
 
 CueKind cueKindFromName(const QString &text)
 {
     if (text == "video"_L1)
         return CueKind::media;
-    for (std::size_t i = 0; i < cueKindNames.size(); ++i) {
-        if (text == cueKindNames[i])
-            return CueKind(int(i));
-    }
-    return CueKind::custom;
+    return names::valueOf(cueKindNames, text, CueKind::custom);
 }
 
 QString scalingModeStoreName(ScalingMode mode)
 {
-    const int i = int(mode);
-    if (i < 1 || i >= int(scalingNames.size()))
-        return u"fill"_s;
-    return scalingNames[std::size_t(i)];
+    return names::nameOf(scalingNames, mode);
 }
 
 ScalingMode scalingModeFromName(const QString &text)
 {
-    for (std::size_t i = 1; i < scalingNames.size(); ++i) {
-        if (text == scalingNames[i])
-            return ScalingMode(int(i));
-    }
-    return ScalingMode::fill;
+    return names::valueOf(scalingNames, text, ScalingMode::fill);
 }
 
 QString streamActionName(StreamAction action)
 {
-    const int i = int(action);
-    if (i < 0 || i >= int(streamActionNames.size()))
-        return u"goLive"_s;
-    return streamActionNames[std::size_t(i)];
+    return names::nameOf(streamActionNames, action);
 }
 
 std::optional<StreamAction> streamActionFromName(const QString &text)
 {
-    for (std::size_t i = 0; i < streamActionNames.size(); ++i) {
-        if (text == streamActionNames[i])
-            return StreamAction(int(i));
-    }
-    return std::nullopt;
+    return names::find<StreamAction>(streamActionNames, text);
 }
 
 QJsonArray streamActionsToJson(const QList<StreamAction> &actions)
@@ -203,7 +150,7 @@ QJsonObject audioTriggerToJson(const AudioTrigger &trigger)
     if (!trigger.mediaAssetID.isEmpty())
         out.insert("mediaAssetID"_L1, trigger.mediaAssetID);
     if (!trigger.translationChannels.isEmpty())
-        out.insert("translationChannels"_L1, stringMapToJson(trigger.translationChannels));
+        out.insert("translationChannels"_L1, json::stringMapToJson(trigger.translationChannels));
     if (trigger.fadeInSeconds > 0)
         out.insert("fadeInSeconds"_L1, trigger.fadeInSeconds);
     if (trigger.fadeOutSeconds > 0)
@@ -259,8 +206,7 @@ std::optional<CueTransition> cueTransitionFromJson(const QJsonValue &value)
 CueArrangement cueArrangementFromJson(const QJsonObject &object)
 {
     CueArrangement arrangement;
-    if (object.contains("id"_L1))
-        arrangement.id = json::text(object.value("id"_L1));
+    arrangement.id = json::id(object, arrangement.id);
     arrangement.name = json::text(object.value("name"_L1));
     for (const QJsonValue &element : json::array(object.value("order"_L1)))
         arrangement.order.append(json::int32(element, 0));
@@ -269,10 +215,8 @@ CueArrangement cueArrangementFromJson(const QJsonObject &object)
 
 QJsonObject slideToJson(const Slide &slide)
 {
-    const int kind = int(slide.kind);
     QJsonObject out{
-            {"kind"_L1,
-             kind >= 1 && kind <= 4 ? QString(slideKindNames[std::size_t(kind)]) : u"text"_s},
+            {"kind"_L1, names::nameOf(slideKindNames, slide.kind)},
             {"lines"_L1, stringListToJson(slide.lines)},
             {"sectionLabel"_L1, slide.sectionLabel},
             {"reference"_L1, slide.reference},
@@ -285,7 +229,7 @@ QJsonObject slideToJson(const Slide &slide)
     if (slide.isLicensed)
         out.insert("isLicensed"_L1, true);
     if (!slide.fields.isEmpty())
-        out.insert("fields"_L1, stringMapToJson(slide.fields));
+        out.insert("fields"_L1, json::stringMapToJson(slide.fields));
     if (!slide.playlistTrigger.isEmpty())
         out.insert("playlistTrigger"_L1, slide.playlistTrigger);
     if (!slide.notes.isEmpty())
@@ -302,11 +246,7 @@ Slide slideFromJson(const QJsonObject &object)
 
     Slide slide;
     const QString kind = json::text(content.value("kind"_L1));
-    slide.kind = SlideKind::text;
-    for (std::size_t i = 1; i < slideKindNames.size(); ++i) {
-        if (kind == slideKindNames[i])
-            slide.kind = SlideKind(int(i));
-    }
+    slide.kind = names::valueOf(slideKindNames, kind, SlideKind::text);
     slide.lines = stringListFromJson(content.value("lines"_L1));
     slide.sectionLabel = json::text(content.value("sectionLabel"_L1));
     slide.reference = json::text(content.value("reference"_L1));
@@ -317,7 +257,7 @@ Slide slideFromJson(const QJsonObject &object)
     slide.fit = scalingModeFromName(json::text(content.value("fit"_L1)));
     slide.loops = json::boolean(content.value("loops"_L1), true);
     slide.muted = json::boolean(content.value("muted"_L1), true);
-    slide.fields = allStringMap(content.value("fields"_L1));
+    slide.fields = json::stringMap(content.value("fields"_L1));
 
     slide.disabled = json::boolean(object.value("disabled"_L1), false);
     slide.playlistTrigger = json::text(object.value("playlistTrigger"_L1));
@@ -353,9 +293,9 @@ QJsonObject cueToJson(const Cue &cue)
         out.insert("plannedSeconds"_L1, cue.plannedSeconds);
     if (cue.transition)
         out.insert("transition"_L1, cueTransitionToJson(*cue.transition));
-    if (cue.audioTrigger && audioTriggerWorthWriting(*cue.audioTrigger))
+    if (cue.audioTrigger && cuejson::audioTriggerHasTarget(*cue.audioTrigger))
         out.insert("audioTrigger"_L1, audioTriggerToJson(*cue.audioTrigger));
-    if (cue.atemTrigger && atemTriggerWorthWriting(*cue.atemTrigger))
+    if (cue.atemTrigger && cuejson::atemTriggerHasTarget(*cue.atemTrigger))
         out.insert("atemTrigger"_L1, atemTriggerToJson(*cue.atemTrigger));
     if (cue.streamTrigger && !cue.streamTrigger->actions.isEmpty())
         out.insert("streamTrigger"_L1, StreamTrigger::toJson(*cue.streamTrigger));
@@ -367,8 +307,7 @@ QJsonObject cueToJson(const Cue &cue)
 Cue cueFromJson(const QJsonObject &object)
 {
     Cue cue;
-    if (object.contains("id"_L1))
-        cue.id = json::text(object.value("id"_L1));
+    cue.id = json::id(object, cue.id);
     cue.title = json::text(object.value("title"_L1));
     cue.kind = cueKindFromName(json::text(object.value("kind"_L1)));
     cue.operatorNote = json::text(object.value("operatorNote"_L1));
@@ -379,13 +318,9 @@ Cue cueFromJson(const QJsonObject &object)
     cue.transition = cueTransitionFromJson(object.value("transition"_L1));
     if (object.contains("audioTrigger"_L1))
         cue.audioTrigger = audioTriggerFromJson(json::object(object.value("audioTrigger"_L1)));
-    if (object.contains("atemTrigger"_L1)) {
-        const QJsonObject atem = json::object(object.value("atemTrigger"_L1));
-        AtemTrigger trigger;
-        trigger.programInput = json::int32(atem.value("programInput"_L1), 0);
-        trigger.macroSlot = json::int32(atem.value("macroSlot"_L1), -1);
-        cue.atemTrigger = trigger;
-    }
+    if (object.contains("atemTrigger"_L1))
+        cue.atemTrigger
+                = cuejson::atemTriggerFromJson(json::object(object.value("atemTrigger"_L1)));
     cue.streamTrigger = streamTriggerFromJson(object.value("streamTrigger"_L1));
     cue.aiAssisted = json::boolean(object.value("aiAssisted"_L1), false);
     for (const QJsonValue &element : json::array(object.value("arrangements"_L1)))
@@ -426,8 +361,7 @@ QJsonObject libraryEntryToJson(const LibraryEntry &entry)
 LibraryEntry libraryEntryFromJson(const QJsonObject &object)
 {
     LibraryEntry entry;
-    if (object.contains("id"_L1))
-        entry.id = json::text(object.value("id"_L1));
+    entry.id = json::id(object, entry.id);
     entry.title = json::text(object.value("title"_L1));
     const QJsonValue artist = object.value("artist"_L1);
     entry.artist = artist.isString() ? artist.toString() : json::text(object.value("author"_L1));
@@ -444,8 +378,7 @@ LibraryEntry libraryEntryFromJson(const QJsonObject &object)
         for (const QJsonValue &element : json::array(object.value("slides"_L1))) {
             const QJsonObject slideObject = json::object(element);
             Slide slide = slideFromJson(slideObject);
-            if (slideObject.contains("id"_L1))
-                slide.id = json::text(slideObject.value("id"_L1));
+            slide.id = json::id(slideObject, slide.id);
             entry.slides.append(slide);
         }
     }

@@ -34,4 +34,32 @@ qint64 int64Truncated(const QJsonValue &value, qint64 fallback)
     return qint64(std::trunc(d));
 }
 
+QString id(const QJsonObject &object, const QString &fallback)
+{
+    using namespace Qt::StringLiterals;
+    return object.contains("id"_L1) ? text(object.value("id"_L1)) : fallback;
+}
+
+QMap<QString, QString> stringMap(const QJsonValue &value)
+{
+    QMap<QString, QString> out;
+    if (!value.isObject())
+        return out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return {};
+        out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+QJsonObject stringMapToJson(const QMap<QString, QString> &map)
+{
+    QJsonObject out;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
 } // namespace qiv::json

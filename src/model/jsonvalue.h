@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -56,5 +57,15 @@ inline QJsonArray array(const QJsonValue &value)
 {
     return value.isArray() ? value.toArray() : QJsonArray();
 }
+
+// The object's "id" as text (empty when it is no string), or `fallback` when
+// the object has no "id".
+QString id(const QJsonObject &object, const QString &fallback);
+
+// An object of strings; any other value, or any member that is not a string,
+// reads as the empty map.
+QMap<QString, QString> stringMap(const QJsonValue &value);
+
+QJsonObject stringMapToJson(const QMap<QString, QString> &map);
 
 } // namespace qiv::json

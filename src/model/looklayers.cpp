@@ -1,6 +1,7 @@
 #include "model/looklayers.h"
 
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <array>
 
@@ -39,23 +40,17 @@ QString layerKindName(LayerKind kind)
 
 std::optional<LayerKind> layerKindFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < layerNames.size(); ++i) {
-        if (name == layerNames[i])
-            return LayerKind(int(i));
-    }
-    return std::nullopt;
+    return names::find<LayerKind>(layerNames, name);
 }
 
 QString layerBlendModeName(LayerBlendMode mode)
 {
-    const int i = int(mode);
-    return i >= 0 && i < 5 ? blendNames[std::size_t(i)] : blendNames[0];
+    return names::nameOf(blendNames, mode);
 }
 
 QString layerTransitionName(LayerTransition transition)
 {
-    const int i = int(transition);
-    return i >= 0 && i < 5 ? transitionNames[std::size_t(i)] : transitionNames[0];
+    return names::nameOf(transitionNames, transition);
 }
 
 void layerOpacityFromJson(const QJsonObject &object, const QString &member,
@@ -68,12 +63,7 @@ void layerBlendFromJson(const QJsonObject &object, const QString &member,
                         QHash<LayerKind, LayerBlendMode> &map)
 {
     readLayers(object, member, map, [](const QJsonValue &v) {
-        const QString name = json::text(v);
-        for (std::size_t i = 1; i < blendNames.size(); ++i) {
-            if (name == blendNames[i])
-                return LayerBlendMode(int(i));
-        }
-        return LayerBlendMode::normal;
+        return names::valueOf(blendNames, json::text(v), LayerBlendMode::normal);
     });
 }
 
@@ -84,11 +74,7 @@ void layerTransitionFromJson(const QJsonObject &object, const QString &member,
         const QString name = json::text(v);
         if (name == "dissolve"_L1)
             return LayerTransition::crossfade;
-        for (std::size_t i = 1; i < transitionNames.size(); ++i) {
-            if (name == transitionNames[i])
-                return LayerTransition(int(i));
-        }
-        return LayerTransition::cut;
+        return names::valueOf(transitionNames, name, LayerTransition::cut);
     });
 }
 

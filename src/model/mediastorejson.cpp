@@ -2,6 +2,7 @@
 
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <algorithm>
 #include <array>
@@ -17,41 +18,26 @@ constexpr std::array<QLatin1String, 5> assetKindNames{"photo"_L1, "video"_L1, "m
 constexpr std::array<QLatin1String, 5> endBehaviorNames{"holdLastFrame"_L1, "black"_L1, "clear"_L1,
                                                         "fadeToBlack"_L1, "fadeToClear"_L1};
 
-QString readId(const QJsonObject &object, const QString &fallback)
-{
-    return object.contains("id"_L1) ? json::text(object.value("id"_L1)) : fallback;
-}
-
 } // namespace
 
 QString mediaAssetKindName(MediaAssetKind kind)
 {
-    const int i = int(kind);
-    return i >= 0 && i < 5 ? assetKindNames[std::size_t(i)] : assetKindNames[0];
+    return names::nameOf(assetKindNames, kind);
 }
 
 MediaAssetKind mediaAssetKindFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < assetKindNames.size(); ++i) {
-        if (name == assetKindNames[i])
-            return MediaAssetKind(int(i));
-    }
-    return MediaAssetKind::photo;
+    return names::valueOf(assetKindNames, name, MediaAssetKind::photo);
 }
 
 QString endBehaviorName(EndBehavior behavior)
 {
-    const int i = int(behavior);
-    return i >= 0 && i < 5 ? endBehaviorNames[std::size_t(i)] : endBehaviorNames[0];
+    return names::nameOf(endBehaviorNames, behavior);
 }
 
 EndBehavior endBehaviorFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < endBehaviorNames.size(); ++i) {
-        if (name == endBehaviorNames[i])
-            return EndBehavior(int(i));
-    }
-    return EndBehavior::holdLastFrame;
+    return names::valueOf(endBehaviorNames, name, EndBehavior::holdLastFrame);
 }
 
 QJsonObject mediaAssetToJson(const MediaAsset &asset)
@@ -83,7 +69,7 @@ QJsonObject mediaAssetToJson(const MediaAsset &asset)
 MediaAsset mediaAssetFromJson(const QJsonObject &object)
 {
     MediaAsset asset;
-    asset.id = readId(object, asset.id);
+    asset.id = json::id(object, asset.id);
     asset.name = json::text(object.value("name"_L1));
     asset.kind = mediaAssetKindFromName(json::text(object.value("kind"_L1)));
     asset.url = json::text(object.value("url"_L1));
@@ -164,7 +150,7 @@ QJsonObject mediaPlaylistToJson(const MediaPlaylist &playlist)
 MediaPlaylist mediaPlaylistFromJson(const QJsonObject &object)
 {
     MediaPlaylist playlist;
-    playlist.id = readId(object, playlist.id);
+    playlist.id = json::id(object, playlist.id);
     playlist.name = json::text(object.value("name"_L1));
     playlist.assetIds = stringListFromJson(object.value("assetIds"_L1));
     const QString kind = json::text(object.value("kind"_L1));
@@ -192,7 +178,7 @@ QJsonObject serviceTemplateToJson(const ServiceTemplate &service)
 ServiceTemplate serviceTemplateFromJson(const QJsonObject &object)
 {
     ServiceTemplate service;
-    service.id = readId(object, service.id);
+    service.id = json::id(object, service.id);
     service.name = json::text(object.value("name"_L1));
     service.cueIDs = stringListFromJson(object.value("cueIDs"_L1));
     return service;

@@ -18,21 +18,21 @@ QColor withAlpha(const QColor &color, int alpha)
     return out;
 }
 
-// One text box of a template table.
+// One text box of a template table; the colour defaults to the style's text colour.
 struct TextRow
 {
-    const char *part;
+    const char *part = "";
     QString text;
     QRectF rect;
-    double size;
-    bool bold;
-    bool italic;
-    bool caps;
-    double track;
-    double line;
-    std::optional<QColor> color;
-    TextAlignment align;
-    VerticalAlignment vAlign;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool caps = false;
+    double track = 0;
+    double line = 1.15;
+    std::optional<QColor> color = std::nullopt;
+    TextAlignment align = TextAlignment::center;
+    VerticalAlignment vAlign = VerticalAlignment::middle;
     TextScalingMode scale = TextScalingMode::down;
     double minSize = 24;
     double maxSize = 400;
@@ -63,349 +63,250 @@ QList<ThemeObject> templateObjects(const TemplateContext &c)
     using S = TextScalingMode;
     const QColor text = c.style.textColor;
     const QColor accent = c.style.accentColor;
-    const std::nullopt_t plain = std::nullopt;
     const QString &slug = c.slug;
 
     if (slug == "title"_L1) {
-        return {textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.22, 0.84, 0.34},
-                            132,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            plain,
-                            A::center,
-                            V::bottom}),
+        return {textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.22, 0.84, 0.34},
+                            .size = 132,
+                            .bold = true,
+                            .align = A::center,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.46, 0.6, 0.08, 0.007}, u"rule"_s),
-                textBox(c, {"subtitle",
-                            u"{{subtitle}}"_s,
-                            {0.1, 0.65, 0.8, 0.16},
-                            54,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            withAlpha(text, 199),
-                            A::center,
-                            V::top})};
+                textBox(c, {.part = "subtitle",
+                            .text = u"{{subtitle}}"_s,
+                            .rect = {0.1, 0.65, 0.8, 0.16},
+                            .size = 54,
+                            .color = withAlpha(text, 199),
+                            .align = A::center,
+                            .vAlign = V::top})};
     }
     if (slug == "points"_L1) {
-        return {textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.07, 0.84, 0.17},
-                            88,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            plain,
-                            A::leading,
-                            V::bottom}),
+        return {textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.07, 0.84, 0.17},
+                            .size = 88,
+                            .bold = true,
+                            .align = A::leading,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.08, 0.265, 0.07, 0.007}, u"rule"_s),
-                textBox(c, {"points",
-                            u"{{points}}"_s,
-                            {0.08, 0.31, 0.84, 0.62},
-                            66,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.45,
-                            plain,
-                            A::leading,
-                            V::top})};
+                textBox(c, {.part = "points",
+                            .text = u"{{points}}"_s,
+                            .rect = {0.08, 0.31, 0.84, 0.62},
+                            .size = 66,
+                            .line = 1.45,
+                            .align = A::leading,
+                            .vAlign = V::top})};
     }
     if (slug == "quote"_L1) {
-        return {textBox(c, {"mark",
-                            QString(QChar(0x201C)),
-                            {0.4, 0.09, 0.2, 0.28},
-                            220,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            withAlpha(accent, 230),
-                            A::center,
-                            V::bottom,
-                            S::none,
-                            18,
-                            400}),
-                textBox(c, {"quote",
-                            u"{{quote}}"_s,
-                            {0.1, 0.3, 0.8, 0.42},
-                            76,
-                            false,
-                            true,
-                            false,
-                            0,
-                            1.25,
-                            plain,
-                            A::center,
-                            V::middle,
-                            S::upOrDown,
-                            36,
-                            92}),
-                textBox(c, {"attribution",
-                            u"{{attribution}}"_s,
-                            {0.1, 0.76, 0.8, 0.08},
-                            40,
-                            false,
-                            false,
-                            true,
-                            4,
-                            1.15,
-                            accent,
-                            A::center,
-                            V::top})};
+        return {textBox(c, {.part = "mark",
+                            .text = QString(QChar(0x201C)),
+                            .rect = {0.4, 0.09, 0.2, 0.28},
+                            .size = 220,
+                            .bold = true,
+                            .color = withAlpha(accent, 230),
+                            .align = A::center,
+                            .vAlign = V::bottom,
+                            .scale = S::none,
+                            .minSize = 18}),
+                textBox(c, {.part = "quote",
+                            .text = u"{{quote}}"_s,
+                            .rect = {0.1, 0.3, 0.8, 0.42},
+                            .size = 76,
+                            .italic = true,
+                            .line = 1.25,
+                            .align = A::center,
+                            .vAlign = V::middle,
+                            .scale = S::upOrDown,
+                            .minSize = 36,
+                            .maxSize = 92}),
+                textBox(c, {.part = "attribution",
+                            .text = u"{{attribution}}"_s,
+                            .rect = {0.1, 0.76, 0.8, 0.08},
+                            .size = 40,
+                            .caps = true,
+                            .track = 4,
+                            .color = accent,
+                            .align = A::center,
+                            .vAlign = V::top})};
     }
     if (slug == "image-left"_L1) {
         return {makeTemplatePicture(c, {0, 0, 0.46, 1}),
-                textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.52, 0.1, 0.42, 0.32},
-                            80,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            plain,
-                            A::leading,
-                            V::bottom}),
+                textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.52, 0.1, 0.42, 0.32},
+                            .size = 80,
+                            .bold = true,
+                            .align = A::leading,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.52, 0.455, 0.07, 0.007}, u"rule"_s),
-                textBox(c, {"body",
-                            u"{{body}}"_s,
-                            {0.52, 0.5, 0.42, 0.4},
-                            46,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.35,
-                            withAlpha(text, 224),
-                            A::leading,
-                            V::top})};
+                textBox(c, {.part = "body",
+                            .text = u"{{body}}"_s,
+                            .rect = {0.52, 0.5, 0.42, 0.4},
+                            .size = 46,
+                            .line = 1.35,
+                            .color = withAlpha(text, 224),
+                            .align = A::leading,
+                            .vAlign = V::top})};
     }
     if (slug == "image-full"_L1) {
         return {makeTemplatePicture(c, {0, 0, 1, 1}),
                 makeBackdropShape(c, {0, 0.8, 1, 0.2}, u"band"_s, u"Caption Band"_s, 0.72),
-                textBox(c, {"caption",
-                            u"{{caption}}"_s,
-                            {0.08, 0.8, 0.84, 0.2},
-                            54,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            plain,
-                            A::center,
-                            V::middle})};
+                textBox(c, {.part = "caption",
+                            .text = u"{{caption}}"_s,
+                            .rect = {0.08, 0.8, 0.84, 0.2},
+                            .size = 54,
+                            .align = A::center,
+                            .vAlign = V::middle})};
     }
     if (slug == "announcement"_L1) {
         return {makeTemplatePicture(c, {0.56, 0, 0.44, 1}),
-                textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.1, 0.44, 0.4},
-                            96,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.05,
-                            plain,
-                            A::leading,
-                            V::bottom}),
+                textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.1, 0.44, 0.4},
+                            .size = 96,
+                            .bold = true,
+                            .line = 1.05,
+                            .align = A::leading,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.08, 0.535, 0.07, 0.007}, u"rule"_s),
-                textBox(c, {"when",
-                            u"{{when}}"_s,
-                            {0.08, 0.575, 0.44, 0.07},
-                            36,
-                            true,
-                            false,
-                            true,
-                            3,
-                            1.15,
-                            accent,
-                            A::leading,
-                            V::middle}),
-                textBox(c, {"body",
-                            u"{{body}}"_s,
-                            {0.08, 0.66, 0.42, 0.26},
-                            44,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.35,
-                            withAlpha(text, 224),
-                            A::leading,
-                            V::top})};
+                textBox(c, {.part = "when",
+                            .text = u"{{when}}"_s,
+                            .rect = {0.08, 0.575, 0.44, 0.07},
+                            .size = 36,
+                            .bold = true,
+                            .caps = true,
+                            .track = 3,
+                            .color = accent,
+                            .align = A::leading,
+                            .vAlign = V::middle}),
+                textBox(c, {.part = "body",
+                            .text = u"{{body}}"_s,
+                            .rect = {0.08, 0.66, 0.42, 0.26},
+                            .size = 44,
+                            .line = 1.35,
+                            .color = withAlpha(text, 224),
+                            .align = A::leading,
+                            .vAlign = V::top})};
     }
     if (slug == "section"_L1) {
-        return {textBox(c, {"eyebrow",
-                            u"{{subtitle}}"_s,
-                            {0.08, 0.25, 0.84, 0.1},
-                            46,
-                            true,
-                            false,
-                            true,
-                            6,
-                            1.15,
-                            accent,
-                            A::leading,
-                            V::bottom}),
+        return {textBox(c, {.part = "eyebrow",
+                            .text = u"{{subtitle}}"_s,
+                            .rect = {0.08, 0.25, 0.84, 0.1},
+                            .size = 46,
+                            .bold = true,
+                            .caps = true,
+                            .track = 6,
+                            .color = accent,
+                            .align = A::leading,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.08, 0.375, 0.12, 0.01}, u"rule"_s),
-                textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.41, 0.84, 0.4},
-                            150,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.0,
-                            plain,
-                            A::leading,
-                            V::top})};
+                textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.41, 0.84, 0.4},
+                            .size = 150,
+                            .bold = true,
+                            .line = 1.0,
+                            .align = A::leading,
+                            .vAlign = V::top})};
     }
     if (slug == "statement"_L1) {
         return {makeAccentRule(c, {0.46, 0.16, 0.08, 0.007}, u"rule-top"_s),
-                textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.1, 0.22, 0.8, 0.56},
-                            120,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.1,
-                            plain,
-                            A::center,
-                            V::middle,
-                            S::upOrDown,
-                            56,
-                            140}),
+                textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.1, 0.22, 0.8, 0.56},
+                            .size = 120,
+                            .bold = true,
+                            .line = 1.1,
+                            .align = A::center,
+                            .vAlign = V::middle,
+                            .scale = S::upOrDown,
+                            .minSize = 56,
+                            .maxSize = 140}),
                 makeAccentRule(c, {0.46, 0.827, 0.08, 0.007}, u"rule-bottom"_s)};
     }
     if (slug == "welcome"_L1) {
         return {makeTemplatePicture(c, {0, 0, 1, 1}),
                 makeBackdropShape(c, {0, 0, 1, 1}, u"scrim"_s, u"Wash"_s, 0.55),
-                textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.2, 0.84, 0.38},
-                            160,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.0,
-                            plain,
-                            A::center,
-                            V::bottom}),
+                textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.2, 0.84, 0.38},
+                            .size = 160,
+                            .bold = true,
+                            .line = 1.0,
+                            .align = A::center,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.46, 0.62, 0.08, 0.008}, u"rule"_s),
-                textBox(c, {"subtitle",
-                            u"{{subtitle}}"_s,
-                            {0.1, 0.66, 0.8, 0.16},
-                            56,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            withAlpha(text, 224),
-                            A::center,
-                            V::top})};
+                textBox(c, {.part = "subtitle",
+                            .text = u"{{subtitle}}"_s,
+                            .rect = {0.1, 0.66, 0.8, 0.16},
+                            .size = 56,
+                            .color = withAlpha(text, 224),
+                            .align = A::center,
+                            .vAlign = V::top})};
     }
     if (slug == "giving"_L1) {
-        return {textBox(c, {"title",
-                            u"{{title}}"_s,
-                            {0.08, 0.07, 0.84, 0.17},
-                            96,
-                            true,
-                            false,
-                            false,
-                            0,
-                            1.15,
-                            plain,
-                            A::center,
-                            V::bottom}),
+        return {textBox(c, {.part = "title",
+                            .text = u"{{title}}"_s,
+                            .rect = {0.08, 0.07, 0.84, 0.17},
+                            .size = 96,
+                            .bold = true,
+                            .align = A::center,
+                            .vAlign = V::bottom}),
                 makeAccentRule(c, {0.46, 0.265, 0.08, 0.007}, u"rule"_s),
                 makeTemplateShapeObject(c, u"panel"_s, u"Panel"_s, {0.14, 0.32, 0.72, 0.46},
                                         withOpacity(accent, 0.14)),
-                textBox(c, {"points",
-                            u"{{points}}"_s,
-                            {0.18, 0.35, 0.64, 0.4},
-                            58,
-                            false,
-                            false,
-                            false,
-                            0,
-                            1.45,
-                            plain,
-                            A::leading,
-                            V::middle}),
-                textBox(c, {"caption",
-                            u"{{caption}}"_s,
-                            {0.08, 0.82, 0.84, 0.09},
-                            40,
-                            true,
-                            false,
-                            true,
-                            3,
-                            1.15,
-                            accent,
-                            A::center,
-                            V::middle})};
+                textBox(c, {.part = "points",
+                            .text = u"{{points}}"_s,
+                            .rect = {0.18, 0.35, 0.64, 0.4},
+                            .size = 58,
+                            .line = 1.45,
+                            .align = A::leading,
+                            .vAlign = V::middle}),
+                textBox(c, {.part = "caption",
+                            .text = u"{{caption}}"_s,
+                            .rect = {0.08, 0.82, 0.84, 0.09},
+                            .size = 40,
+                            .bold = true,
+                            .caps = true,
+                            .track = 3,
+                            .color = accent,
+                            .align = A::center,
+                            .vAlign = V::middle})};
     }
     if (slug == "stats"_L1) {
-        QList<ThemeObject> objects{textBox(c, {"title",
-                                               u"{{title}}"_s,
-                                               {0.08, 0.08, 0.84, 0.17},
-                                               88,
-                                               true,
-                                               false,
-                                               false,
-                                               0,
-                                               1.15,
-                                               plain,
-                                               A::center,
-                                               V::bottom}),
+        QList<ThemeObject> objects{textBox(c, {.part = "title",
+                                               .text = u"{{title}}"_s,
+                                               .rect = {0.08, 0.08, 0.84, 0.17},
+                                               .size = 88,
+                                               .bold = true,
+                                               .align = A::center,
+                                               .vAlign = V::bottom}),
                                    makeAccentRule(c, {0.46, 0.285, 0.08, 0.007}, u"rule"_s)};
         for (int n = 1; n <= 3; ++n) {
             const double x = 0.06 + 0.3 * (n - 1);
             const QByteArray value = QStringLiteral("stat%1").arg(n).toLatin1();
             const QByteArray label = QStringLiteral("stat%1-label").arg(n).toLatin1();
-            objects.append(textBox(c, {value.constData(),
-                                       statPlaceholder(n),
-                                       {x, 0.4, 0.28, 0.28},
-                                       170,
-                                       true,
-                                       false,
-                                       false,
-                                       0,
-                                       1.0,
-                                       accent,
-                                       A::center,
-                                       V::bottom}));
-            objects.append(textBox(c, {label.constData(),
-                                       statLabelPlaceholder(n),
-                                       {x, 0.71, 0.28, 0.18},
-                                       44,
-                                       false,
-                                       false,
-                                       true,
-                                       2,
-                                       1.2,
-                                       withAlpha(text, 217),
-                                       A::center,
-                                       V::top}));
+            objects.append(textBox(c, {.part = value.constData(),
+                                       .text = statPlaceholder(n),
+                                       .rect = {x, 0.4, 0.28, 0.28},
+                                       .size = 170,
+                                       .bold = true,
+                                       .line = 1.0,
+                                       .color = accent,
+                                       .align = A::center,
+                                       .vAlign = V::bottom}));
+            objects.append(textBox(c, {.part = label.constData(),
+                                       .text = statLabelPlaceholder(n),
+                                       .rect = {x, 0.71, 0.28, 0.18},
+                                       .size = 44,
+                                       .caps = true,
+                                       .track = 2,
+                                       .line = 1.2,
+                                       .color = withAlpha(text, 217),
+                                       .align = A::center,
+                                       .vAlign = V::top}));
         }
         return objects;
     }
@@ -437,6 +338,22 @@ const ThemeObject *firstTextWith(const QList<ThemeObject> &objects, QLatin1Strin
             return &object;
     }
     return nullptr;
+}
+
+// A shape or picture of a template: an object without text.
+ThemeObject templateFrame(const TemplateContext &context, const QString &part, const QString &label,
+                          ThemeObjectKind kind, const QRectF &rect, int zIndex)
+{
+    ThemeObject object;
+    object.id = templateObjectId(context, part);
+    object.label = label;
+    object.kind = kind;
+    object.text.clear();
+    object.rect = rect;
+    object.zIndex = zIndex;
+    object.fontSize = 96;
+    object.lineSpacing = 96 * 0.2;
+    return object;
 }
 
 QString normalisedSlugText(const QString &text)
@@ -563,17 +480,9 @@ ThemeObject makeTemplateTextObject(const TemplateContext &context, const QString
 ThemeObject makeTemplateShapeObject(const TemplateContext &context, const QString &part,
                                     const QString &label, const QRectF &rect, const QColor &fill)
 {
-    ThemeObject object;
-    object.id = templateObjectId(context, part);
-    object.label = label;
-    object.kind = ThemeObjectKind::shape;
-    object.text.clear();
+    ThemeObject object = templateFrame(context, part, label, ThemeObjectKind::shape, rect, 1);
     object.shapePath = u"rect"_s;
     object.fillColor = fill;
-    object.rect = rect;
-    object.zIndex = 1;
-    object.fontSize = 96;
-    object.lineSpacing = 96 * 0.2;
     return object;
 }
 
@@ -591,16 +500,9 @@ ThemeObject makeBackdropShape(const TemplateContext &context, const QRectF &rect
 
 ThemeObject makeTemplatePicture(const TemplateContext &context, const QRectF &rect)
 {
-    ThemeObject object;
-    object.id = templateObjectId(context, u"image"_s);
-    object.label = u"Picture"_s;
-    object.kind = ThemeObjectKind::image;
-    object.text.clear();
+    ThemeObject object
+            = templateFrame(context, u"image"_s, u"Picture"_s, ThemeObjectKind::image, rect, 0);
     object.imagePath = u"{{image}}"_s;
-    object.rect = rect;
-    object.zIndex = 0;
-    object.fontSize = 96;
-    object.lineSpacing = 96 * 0.2;
     return object;
 }
 

@@ -3,6 +3,7 @@
 #include "model/cuedocumentjson.h"
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -106,17 +107,12 @@ std::optional<SceneAction> actionFromJson(const QJsonObject &object)
 
 QString sceneActionKindName(SceneActionKind kind)
 {
-    const int i = int(kind);
-    return i >= 0 && i < 9 ? kindNames[std::size_t(i)] : kindNames[3];
+    return names::nameOf(kindNames, kind, std::size_t(SceneActionKind::blank));
 }
 
 std::optional<SceneActionKind> sceneActionKindFromName(const QString &text)
 {
-    for (std::size_t i = 0; i < kindNames.size(); ++i) {
-        if (text == kindNames[i])
-            return SceneActionKind(int(i));
-    }
-    return std::nullopt;
+    return names::find<SceneActionKind>(kindNames, text);
 }
 
 QJsonObject sceneGroupToJson(const SceneGroup &group)

@@ -1,6 +1,7 @@
 #include "model/theme.h"
 
 #include "model/jsonvalue.h"
+#include "model/nametable.h"
 
 #include <array>
 
@@ -26,75 +27,56 @@ constexpr std::array<QLatin1String, 7> buildStyleNames{
         "slideLeft"_L1, "slideRight"_L1, "scaleIn"_L1};
 constexpr std::array<QLatin1String, 3> verticalNames{"top"_L1, "middle"_L1, "bottom"_L1};
 
-template<typename Enum, std::size_t N>
-QString nameOf(const std::array<QLatin1String, N> &names, Enum value, std::size_t fallback = 0)
-{
-    const int i = int(value);
-    if (i < 0 || i >= int(N))
-        return names[fallback];
-    return names[std::size_t(i)];
-}
-
-template<typename Enum, std::size_t N>
-Enum valueOf(const std::array<QLatin1String, N> &names, const QString &name, Enum fallback)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (name == names[i])
-            return Enum(int(i));
-    }
-    return fallback;
-}
-
 } // namespace
 
 QString backgroundModeName(BackgroundMode mode)
 {
-    return nameOf(backgroundModeNames, mode);
+    return names::nameOf(backgroundModeNames, mode);
 }
 
 BackgroundMode backgroundModeFromName(const QString &name)
 {
-    return valueOf(backgroundModeNames, name, BackgroundMode::solid);
+    return names::valueOf(backgroundModeNames, name, BackgroundMode::solid);
 }
 
 QString backgroundFitName(BackgroundFit fit)
 {
-    return nameOf(backgroundFitNames, fit);
+    return names::nameOf(backgroundFitNames, fit);
 }
 
 BackgroundFit backgroundFitFromName(const QString &name)
 {
-    return valueOf(backgroundFitNames, name, BackgroundFit::fill);
+    return names::valueOf(backgroundFitNames, name, BackgroundFit::fill);
 }
 
 QString themeObjectKindName(ThemeObjectKind kind)
 {
-    return nameOf(objectKindNames, kind);
+    return names::nameOf(objectKindNames, kind);
 }
 
 ThemeObjectKind themeObjectKindFromName(const QString &name)
 {
-    return valueOf(objectKindNames, name, ThemeObjectKind::text);
+    return names::valueOf(objectKindNames, name, ThemeObjectKind::text);
 }
 
 QString buildStyleName(BuildStyle style)
 {
-    return nameOf(buildStyleNames, style);
+    return names::nameOf(buildStyleNames, style);
 }
 
 BuildStyle buildStyleFromName(const QString &name)
 {
-    return valueOf(buildStyleNames, name, BuildStyle::none);
+    return names::valueOf(buildStyleNames, name, BuildStyle::none);
 }
 
 QString verticalAlignmentName(VerticalAlignment alignment)
 {
-    return nameOf(verticalNames, alignment, 1);
+    return names::nameOf(verticalNames, alignment, 1);
 }
 
 VerticalAlignment verticalAlignmentFromName(const QString &name)
 {
-    return valueOf(verticalNames, name, VerticalAlignment::middle);
+    return names::valueOf(verticalNames, name, VerticalAlignment::middle);
 }
 
 bool Theme::hasCustomLayouts() const
@@ -129,27 +111,17 @@ QString textAlignmentName(TextAlignment alignment)
 
 LineTransform lineTransformFromName(const QString &name)
 {
-    for (std::size_t i = 0; i < lineTransformNames.size(); ++i) {
-        if (name == lineTransformNames[i])
-            return LineTransform(int(i));
-    }
-    return LineTransform::none;
+    return names::valueOf(lineTransformNames, name, LineTransform::none);
 }
 
 QString lineTransformName(LineTransform transform)
 {
-    const int i = int(transform);
-    if (i < 0 || i >= int(lineTransformNames.size()))
-        return lineTransformNames[0];
-    return lineTransformNames[std::size_t(i)];
+    return names::nameOf(lineTransformNames, transform);
 }
 
 QString scalingModeName(TextScalingMode mode)
 {
-    const int i = int(mode);
-    if (i < 0 || i >= int(scalingModeNames.size()))
-        return scalingModeNames[0];
-    return scalingModeNames[std::size_t(i)];
+    return names::nameOf(scalingModeNames, mode);
 }
 
 int indexOfLayoutNamed(const QList<ThemeLayout> &layouts, const QString &name)
@@ -183,11 +155,7 @@ std::optional<TextScaling> scalingFromJson(const QJsonValue &value)
     scaling.maxFontSize = json::number(object.value("maxFontSize"_L1), 400);
     scaling.minFontSize = json::number(object.value("minFontSize"_L1), 18);
     const QString mode = json::text(object.value("mode"_L1));
-    scaling.mode = TextScalingMode::none;
-    for (std::size_t i = 1; i < scalingModeNames.size(); ++i) {
-        if (mode == scalingModeNames[i])
-            scaling.mode = TextScalingMode(int(i));
-    }
+    scaling.mode = names::valueOf(scalingModeNames, mode, TextScalingMode::none);
     if (scaling.minFontSize < 1)
         scaling.minFontSize = 1;
     if (scaling.maxFontSize < scaling.minFontSize)

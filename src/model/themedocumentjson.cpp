@@ -3,6 +3,7 @@
 #include "model/colortext.h"
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/themejsonfields.h"
 #include "model/themeobjectdocumentjson.h"
 
 #include <QJsonArray>
@@ -31,32 +32,9 @@ QJsonObject lowerThirdsToDocumentJson(const ContentLowerThirdSettings &settings)
         out.insert("accentHex"_L1, settings.accentHex);
     if (!settings.textColorHex.isEmpty())
         out.insert("textColorHex"_L1, settings.textColorHex);
-    QString alignment = u"leading"_s;
-    if (settings.horizontalAlignment == TextAlignment::center)
-        alignment = u"center"_s;
-    else if (settings.horizontalAlignment == TextAlignment::trailing)
-        alignment = u"trailing"_s;
-    out.insert("horizontalAlignment"_L1, alignment);
+    out.insert("horizontalAlignment"_L1,
+               themejson::horizontalAlignmentName(settings.horizontalAlignment));
     return out;
-}
-
-ContentLowerThirdSettings lowerThirdsFromDocumentJson(const QJsonObject &object)
-{
-    ContentLowerThirdSettings settings;
-    settings.enabled = json::boolean(object.value("enabled"_L1), true);
-    settings.lyricsTemplateID = json::text(object.value("lyricsTemplateID"_L1));
-    settings.scriptureTemplateID = json::text(object.value("scriptureTemplateID"_L1));
-    settings.accentHex = json::text(object.value("accentHex"_L1));
-    settings.textColorHex = json::text(object.value("textColorHex"_L1));
-    settings.backgroundOpacity = json::number(object.value("backgroundOpacity"_L1), 0.75);
-    if (object.contains("horizontalAlignment"_L1)) {
-        const QString name = json::text(object.value("horizontalAlignment"_L1));
-        settings.horizontalAlignment = name == "center"_L1     ? TextAlignment::center
-                                       : name == "trailing"_L1 ? TextAlignment::trailing
-                                                               : TextAlignment::leading;
-    }
-    settings.bottomOffsetFraction = json::number(object.value("bottomOffsetFraction"_L1), 0.05);
-    return settings;
 }
 
 } // namespace
@@ -167,12 +145,7 @@ QJsonObject themeLayoutToDocumentJson(const ThemeLayout &layout, const Theme &th
                     {"name"_L1, layout.name},
                     {"objects"_L1, objects},
                     {"background"_L1, backgroundToDocumentJson(theme, isLowerThirdLayout(layout))}};
-    if (!layout.role.isEmpty())
-        out.insert("role"_L1, layout.role);
-    if (layout.autoPlace)
-        out.insert("autoPlace"_L1, true);
-    if (!layout.lowerThirdContent.isEmpty())
-        out.insert("lowerThirdContent"_L1, layout.lowerThirdContent);
+    themejson::insertLayoutOptions(out, layout);
     return out;
 }
 
@@ -215,8 +188,7 @@ QJsonObject themeToDocumentJson(const Theme &theme)
 Theme themeFromDocumentJson(const QJsonObject &in)
 {
     Theme theme;
-    if (in.contains("id"_L1))
-        theme.id = json::text(in.value("id"_L1));
+    theme.id = json::id(in, theme.id);
     theme.name = json::text(in.value("name"_L1), theme.name);
     theme.background = colorFromHex(json::text(in.value("background"_L1)), theme.background);
 
@@ -247,13 +219,7 @@ Theme themeFromDocumentJson(const QJsonObject &in)
     std::optional<QJsonObject> lyricsBackground;
     for (const QJsonValue &element : json::array(in.value("slides"_L1))) {
         const QJsonObject object = json::object(element);
-        ThemeLayout layout;
-        if (object.contains("id"_L1))
-            layout.id = json::text(object.value("id"_L1));
-        layout.name = json::text(object.value("name"_L1));
-        layout.role = json::text(object.value("role"_L1));
-        layout.autoPlace = json::boolean(object.value("autoPlace"_L1), false);
-        layout.lowerThirdContent = json::text(object.value("lowerThirdContent"_L1));
+        ThemeLayout layout = themejson::layoutWithoutObjectsFromJson(object);
         for (const QJsonValue &objectValue : json::array(object.value("objects"_L1)))
             layout.objects.append(themeObjectFromDocumentJson(json::object(objectValue)));
         if (!isLowerThirdLayout(layout)) {
@@ -278,13 +244,8 @@ Theme themeFromDocumentJson(const QJsonObject &in)
             break;
         }
     }
-    if (in.contains("contentLowerThirds"_L1))
-        theme.contentLowerThirds
-                = lowerThirdsFromDocumentJson(json::object(in.value("contentLowerThirds"_L1)));
-    for (const QJsonValue &element : json::array(in.value("seededLayouts"_L1))) {
-        if (element.isString())
-            theme.seededLayouts.append(element.toString());
-    }
+    theme.contentLowerThirds = themejson::contentLowerThirdsFromJson(in);
+    theme.seededLayouts = themejson::seededLayoutsFromJson(in);
     return theme;
 }
 

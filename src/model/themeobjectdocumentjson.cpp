@@ -3,6 +3,7 @@
 #include "model/colortext.h"
 #include "model/constants.h"
 #include "model/jsonvalue.h"
+#include "model/themejsonfields.h"
 
 #include <QJsonArray>
 
@@ -78,10 +79,7 @@ QJsonObject themeObjectToDocumentJson(const ThemeObject &object)
     if (std::abs(lineHeight - defaultLineHeight) > 1e-6)
         typography.insert("lineHeight"_L1, std::round(lineHeight * 10000) / 10000);
     if (object.scaling) {
-        typography.insert("scaling"_L1,
-                          QJsonObject{{"mode"_L1, scalingModeName(object.scaling->mode)},
-                                      {"minFontSize"_L1, object.scaling->minFontSize},
-                                      {"maxFontSize"_L1, object.scaling->maxFontSize}});
+        typography.insert("scaling"_L1, themejson::textScalingToJson(*object.scaling));
     }
 
     QJsonObject out{{"id"_L1, object.id},
@@ -114,22 +112,14 @@ QJsonObject themeObjectToDocumentJson(const ThemeObject &object)
                                            {"durationMs"_L1, object.buildDurationMs},
                                            {"delayMs"_L1, object.buildDelayMs}});
     }
-    if (object.motion && object.motion->hasParts())
-        out.insert("motion"_L1, ObjectMotion::toJson(*object.motion));
-    if (object.fit)
-        out.insert("fit"_L1, ObjectFit::toJson(*object.fit));
-    if (object.textFit) {
-        out.insert("textFit"_L1, QJsonObject{{"maxLines"_L1, object.textFit->maxLines},
-                                             {"minScale"_L1, object.textFit->minScale}});
-    }
+    themejson::insertMotionAndFit(out, object);
     return out;
 }
 
 ThemeObject themeObjectFromDocumentJson(const QJsonObject &in)
 {
     ThemeObject object;
-    if (in.contains("id"_L1))
-        object.id = json::text(in.value("id"_L1));
+    object.id = json::id(in, object.id);
     object.label = json::text(in.value("label"_L1));
 
     const QJsonObject type = json::object(in.value("type"_L1));
@@ -209,17 +199,7 @@ ThemeObject themeObjectFromDocumentJson(const QJsonObject &in)
         object.buildDurationMs = json::int32(build.value("durationMs"_L1), 500);
         object.buildDelayMs = json::int32(build.value("delayMs"_L1), 0);
     }
-    if (in.contains("motion"_L1))
-        object.motion = ObjectMotion::fromJson(json::object(in.value("motion"_L1)));
-    if (in.contains("fit"_L1))
-        object.fit = ObjectFit::fromJson(json::object(in.value("fit"_L1)));
-    if (in.contains("textFit"_L1)) {
-        const QJsonObject fit = json::object(in.value("textFit"_L1));
-        TextFit textFit;
-        textFit.maxLines = std::max<qint32>(1, json::int32(fit.value("maxLines"_L1), 2));
-        textFit.minScale = std::clamp(json::number(fit.value("minScale"_L1), 0.7), 0.3, 1.0);
-        object.textFit = textFit;
-    }
+    themejson::readMotionAndFit(in, object);
     return object;
 }
 

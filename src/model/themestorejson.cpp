@@ -2,6 +2,7 @@
 
 #include "model/cuestorejson.h"
 #include "model/jsonvalue.h"
+#include "model/themejsonfields.h"
 
 #include <QJsonArray>
 
@@ -34,70 +35,28 @@ QJsonObject layoutToJson(const ThemeLayout &layout)
     QJsonObject out{{"id"_L1, layout.id},
                     {"name"_L1, layout.name},
                     {"objects"_L1, objectsToJson(layout.objects)}};
-    if (!layout.role.isEmpty())
-        out.insert("role"_L1, layout.role);
-    if (layout.autoPlace)
-        out.insert("autoPlace"_L1, true);
-    if (!layout.lowerThirdContent.isEmpty())
-        out.insert("lowerThirdContent"_L1, layout.lowerThirdContent);
+    themejson::insertLayoutOptions(out, layout);
     return out;
 }
 
 ThemeLayout layoutFromJson(const QJsonObject &object)
 {
-    ThemeLayout layout;
-    if (object.contains("id"_L1))
-        layout.id = json::text(object.value("id"_L1));
-    layout.name = json::text(object.value("name"_L1));
+    ThemeLayout layout = themejson::layoutWithoutObjectsFromJson(object);
     layout.objects = objectsFromJson(object.value("objects"_L1));
-    layout.role = json::text(object.value("role"_L1));
-    layout.autoPlace = json::boolean(object.value("autoPlace"_L1), false);
-    layout.lowerThirdContent = json::text(object.value("lowerThirdContent"_L1));
     return layout;
-}
-
-QString horizontalAlignmentStoreName(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::center:
-        return u"center"_s;
-    case TextAlignment::trailing:
-        return u"trailing"_s;
-    default:
-        return u"leading"_s;
-    }
 }
 
 QJsonObject lowerThirdsToJson(const ContentLowerThirdSettings &settings)
 {
-    return QJsonObject{
-            {"enabled"_L1, settings.enabled},
-            {"lyricsTemplateID"_L1, settings.lyricsTemplateID},
-            {"scriptureTemplateID"_L1, settings.scriptureTemplateID},
-            {"accentHex"_L1, settings.accentHex},
-            {"textColorHex"_L1, settings.textColorHex},
-            {"backgroundOpacity"_L1, settings.backgroundOpacity},
-            {"horizontalAlignment"_L1, horizontalAlignmentStoreName(settings.horizontalAlignment)},
-            {"bottomOffsetFraction"_L1, settings.bottomOffsetFraction}};
-}
-
-ContentLowerThirdSettings lowerThirdsFromJson(const QJsonObject &object)
-{
-    ContentLowerThirdSettings settings;
-    settings.enabled = json::boolean(object.value("enabled"_L1), true);
-    settings.lyricsTemplateID = json::text(object.value("lyricsTemplateID"_L1));
-    settings.scriptureTemplateID = json::text(object.value("scriptureTemplateID"_L1));
-    settings.accentHex = json::text(object.value("accentHex"_L1));
-    settings.textColorHex = json::text(object.value("textColorHex"_L1));
-    settings.backgroundOpacity = json::number(object.value("backgroundOpacity"_L1), 0.75);
-    if (object.contains("horizontalAlignment"_L1)) {
-        const QString name = json::text(object.value("horizontalAlignment"_L1));
-        settings.horizontalAlignment = name == "center"_L1     ? TextAlignment::center
-                                       : name == "trailing"_L1 ? TextAlignment::trailing
-                                                               : TextAlignment::leading;
-    }
-    settings.bottomOffsetFraction = json::number(object.value("bottomOffsetFraction"_L1), 0.05);
-    return settings;
+    return QJsonObject{{"enabled"_L1, settings.enabled},
+                       {"lyricsTemplateID"_L1, settings.lyricsTemplateID},
+                       {"scriptureTemplateID"_L1, settings.scriptureTemplateID},
+                       {"accentHex"_L1, settings.accentHex},
+                       {"textColorHex"_L1, settings.textColorHex},
+                       {"backgroundOpacity"_L1, settings.backgroundOpacity},
+                       {"horizontalAlignment"_L1,
+                        themejson::horizontalAlignmentName(settings.horizontalAlignment)},
+                       {"bottomOffsetFraction"_L1, settings.bottomOffsetFraction}};
 }
 
 } // namespace
@@ -161,18 +120,9 @@ QJsonObject themeObjectToJson(const ThemeObject &object)
         out.insert("colorToken"_L1, object.colorToken);
     if (!object.fillToken.isEmpty())
         out.insert("fillToken"_L1, object.fillToken);
-    if (object.motion && object.motion->hasParts())
-        out.insert("motion"_L1, ObjectMotion::toJson(*object.motion));
-    if (object.fit)
-        out.insert("fit"_L1, ObjectFit::toJson(*object.fit));
-    if (object.textFit) {
-        out.insert("textFit"_L1, QJsonObject{{"maxLines"_L1, object.textFit->maxLines},
-                                             {"minScale"_L1, object.textFit->minScale}});
-    }
+    themejson::insertMotionAndFit(out, object);
     if (object.scaling) {
-        out.insert("scaling"_L1, QJsonObject{{"mode"_L1, scalingModeName(object.scaling->mode)},
-                                             {"minFontSize"_L1, object.scaling->minFontSize},
-                                             {"maxFontSize"_L1, object.scaling->maxFontSize}});
+        out.insert("scaling"_L1, themejson::textScalingToJson(*object.scaling));
     }
     if (object.lineTransform != LineTransform::none)
         out.insert("lineTransform"_L1, lineTransformName(object.lineTransform));
@@ -193,8 +143,7 @@ ThemeObject themeObjectFromJson(const QJsonObject &in)
     const auto color = [&](QLatin1String key, const QColor &fallback) {
         return storeColorFromJson(in.value(key), fallback);
     };
-    if (in.contains("id"_L1))
-        object.id = json::text(in.value("id"_L1));
+    object.id = json::id(in, object.id);
     object.label = json::text(in.value("label"_L1));
     object.kind = themeObjectKindFromName(json::text(in.value("kind"_L1)));
     object.rect = QRectF(number("x"_L1, 0.05), number("y"_L1, 0.1), number("w"_L1, 0.9),
@@ -231,17 +180,7 @@ ThemeObject themeObjectFromJson(const QJsonObject &in)
     object.shapePath = json::text(in.value("shapePath"_L1), object.shapePath);
     object.colorToken = json::text(in.value("colorToken"_L1));
     object.fillToken = json::text(in.value("fillToken"_L1));
-    if (in.contains("motion"_L1))
-        object.motion = ObjectMotion::fromJson(json::object(in.value("motion"_L1)));
-    if (in.contains("fit"_L1))
-        object.fit = ObjectFit::fromJson(json::object(in.value("fit"_L1)));
-    if (in.contains("textFit"_L1)) {
-        const QJsonObject fit = json::object(in.value("textFit"_L1));
-        TextFit textFit;
-        textFit.maxLines = std::max<qint32>(1, json::int32(fit.value("maxLines"_L1), 2));
-        textFit.minScale = std::clamp(json::number(fit.value("minScale"_L1), 0.7), 0.3, 1.0);
-        object.textFit = textFit;
-    }
+    themejson::readMotionAndFit(in, object);
     object.scaling = scalingFromJson(in.value("scaling"_L1));
     object.lineTransform = lineTransformFromName(json::text(in.value("lineTransform"_L1)));
     object.lineReplacement = json::text(in.value("lineReplacement"_L1), object.lineReplacement);
@@ -298,8 +237,7 @@ Theme themeFromJson(const QJsonObject &in)
     const auto color = [&](QLatin1String key, const QColor &fallback) {
         return storeColorFromJson(in.value(key), fallback);
     };
-    if (in.contains("id"_L1))
-        theme.id = json::text(in.value("id"_L1));
+    theme.id = json::id(in, theme.id);
     theme.name = json::text(in.value("name"_L1), theme.name);
     theme.background = color("background"_L1, theme.background);
     theme.textColor = color("textColor"_L1, theme.textColor);
@@ -324,13 +262,8 @@ Theme themeFromJson(const QJsonObject &in)
     theme.backgroundImagePath = json::text(in.value("backgroundImagePath"_L1));
     theme.backgroundFit = backgroundFitFromName(json::text(in.value("backgroundFit"_L1)));
     theme.backgroundDim = number("backgroundDim"_L1, theme.backgroundDim);
-    if (in.contains("contentLowerThirds"_L1))
-        theme.contentLowerThirds
-                = lowerThirdsFromJson(json::object(in.value("contentLowerThirds"_L1)));
-    for (const QJsonValue &element : json::array(in.value("seededLayouts"_L1))) {
-        if (element.isString())
-            theme.seededLayouts.append(element.toString());
-    }
+    theme.contentLowerThirds = themejson::contentLowerThirdsFromJson(in);
+    theme.seededLayouts = themejson::seededLayoutsFromJson(in);
     return theme;
 }
 
