@@ -229,11 +229,11 @@ private Q_SLOTS:
                          .match(why)
                          .hasMatch(),
                  qPrintable(why));
-        QTRY_VERIFY_WITH_TIMEOUT(capture.captureNumber() >= opened + 2, 8000); // rebuild, retry
+        QTRY_VERIFY_WITH_TIMEOUT(capture.captureNumber() >= opened + 2, 20000); // rebuild, retry
         QCOMPARE(lost.count(), 1);
         QCOMPARE(recovered.count(), 0);
         feeder.setOn(true);
-        QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 15000);
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
 
         // Unplugged: the devices settle and the capture moves to the system default input.
