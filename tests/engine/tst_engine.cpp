@@ -143,8 +143,8 @@ void TestEngine::loadsEveryCollection()
     f->store().saveServiceTemplates({plan});
     f.close();
     f.putStoredJson(QStringLiteral("usageMode"), QStringLiteral("church"));
-    f.putStoredJson(QStringLiteral("sermonNotes"), QStringLiteral("Point one"));
-    f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("Mic 3 is flaky"));
+    f.putStoredJson(QStringLiteral("sermonNotes"), QStringLiteral("[\"Point one\"]"));
+    f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("[\"Mic 3 is flaky\"]"));
 
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(e->songs().size(), 1);
