@@ -373,11 +373,11 @@ private:
     std::optional<LowerThird> m_outgoingLowerThird;
     qint64 m_lowerThirdHiddenAtMs = 0;
     QTimer m_lowerThirdAutoHideTimer;
-    std::optional<SlideContentFields> m_currentContent;
+    std::optional<enginefallback::SlideContentFields> m_currentContent;
     qint64 m_contentShownAtMs = 0;
-    std::optional<SlideContentFields> m_previousContent;
+    std::optional<enginefallback::SlideContentFields> m_previousContent;
     qint64 m_contentChangedAtMs = 0;
-    std::optional<SlideContentFields> m_outgoingContent;
+    std::optional<enginefallback::SlideContentFields> m_outgoingContent;
     qint64 m_contentHiddenAtMs = 0;
 
     Store m_store;
