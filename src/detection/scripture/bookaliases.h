@@ -1,0 +1,49 @@
+#pragma once
+
+// The book alias table: every written and spoken name of each canonical book
+// (English and Spanish names, abbreviations, mishearings, the spoken-words
+// file's and the lexicon's names, ordinal variants of numbered books), each
+// with its compiled matching pattern, and the candidate look-up of the scan.
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace qiv {
+
+// One compiled book alias.
+struct BookAlias
+{
+    QString alias; // normalised alias text
+    QString book; // canonical English book name
+    QRegularExpression pattern; // finds `alias` in normalised text
+    bool numbered = false; // "1 ", "2 " or "3 " followed by a name
+    bool hanOrHangul = false; // holds a Han or Hangul character
+};
+
+// Entries of the alias table that may occur in `text` (already normalised), in
+// table order: longer aliases first, then by UTF-16 code units. The pointers
+// stay valid for the life of the program.
+QList<const BookAlias *> candidateBookAliases(const QString &text);
+
+// The compiled table in alias order; built on the first call.
+const QList<BookAlias> &bookAliasTable();
+// Normalised alias -> canonical book; built on the first call.
+const QHash<QString, QString> &bookAliasMap();
+// First word of an alias -> ascending table positions (Han and Hangul aliases
+// are not in it).
+const QHash<QString, QList<int>> &aliasFirstWordIndex();
+// Table positions of the aliases that hold Han or Hangul characters.
+const QList<int> &hanOrHangulAliasPositions();
+
+// Every raw alias string of one canonical book, before normalisation.
+QStringList aliasesForBook(const QString &book);
+// The spoken-words file's names of one book with their suffix forms, lower-cased.
+QStringList extraLanguageBookAliases(const QString &book);
+// The built-in aliases by canonical book name, lower case.
+const QMap<QString, QStringList> &builtInBookAliases();
+
+} // namespace qiv
