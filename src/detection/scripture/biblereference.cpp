@@ -19,6 +19,18 @@ bool BibleReference::operator==(const BibleReference &other) const
            && endVerse == other.endVerse;
 }
 
+bool verseWithinChapter(const BibleReference &reference, const VerseCountLookup &verseCounts)
+{
+    if (!reference.verse)
+        return true;
+    if (*reference.verse < 1)
+        return false;
+    if (!verseCounts)
+        return true;
+    const std::optional<int> verses = verseCounts(reference.book, reference.chapter);
+    return !verses || *verses <= 0 || *reference.verse <= *verses;
+}
+
 namespace {
 
 struct BookCount

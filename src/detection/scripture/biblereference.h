@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qiv {
@@ -32,6 +33,14 @@ struct ReferenceHit
     BibleReference reference;
     int position = 0;
 };
+
+// The number of verses of a chapter where the Bible library can tell (the
+// current translation's count), or nothing where it cannot.
+using VerseCountLookup = std::function<std::optional<int>(const QString &book, int chapter)>;
+
+// Whether a reference's verse can be shown: no verse (a whole chapter), or a
+// verse of at least 1 that, where `verseCounts` can tell, the chapter has.
+bool verseWithinChapter(const BibleReference &reference, const VerseCountLookup &verseCounts = {});
 
 // The 66 canonical English book names in canonical order.
 const QStringList &canonicalBookNames();
