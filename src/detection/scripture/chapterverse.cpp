@@ -16,14 +16,6 @@ namespace {
 constexpr int maxChapter = 150;
 constexpr int maxVerse = 176;
 
-// The word at `i`, or the empty string outside the list: no reader ever
-// indexes past either end of a heard line.
-const QString &wordAt(const QStringList &words, qsizetype i)
-{
-    static const QString none;
-    return i >= 0 && i < words.size() ? words.at(i) : none;
-}
-
 int wordCount(const QStringList &words)
 {
     return static_cast<int>(words.size());
@@ -142,33 +134,49 @@ const QRegularExpression &versePairPattern()
     return re;
 }
 
-const QRegularExpression &nonWordPattern()
+// `text` lower-cased and split at every run of characters that are neither
+// letters (nor digits, unless `lettersOnly`) nor, with `keepHyphen`, a hyphen;
+// empty parts dropped. A hand-written split: it runs on the rest of the line
+// after every book-name match.
+QStringList splitLowered(const QString &input, bool keepHyphen, bool lettersOnly)
 {
-    static const QRegularExpression re(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    return re;
-}
-
-const QRegularExpression &nonWordKeepHyphenPattern()
-{
-    static const QRegularExpression re(QStringLiteral("[^\\p{L}\\p{N}-]+"));
-    return re;
-}
-
-const QRegularExpression &nonLetterPattern()
-{
-    static const QRegularExpression re(QStringLiteral("[^\\p{L}-]+"));
-    return re;
+    const QString text = input.toLower();
+    QStringList words;
+    qsizetype start = -1;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        char32_t ucs4 = c.unicode();
+        qsizetype width = 1;
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ucs4 = QChar::surrogateToUcs4(c, text.at(i + 1));
+            width = 2;
+        }
+        const bool kept = (keepHyphen && ucs4 == U'-') || QChar::isLetter(ucs4)
+                          || (!lettersOnly && QChar::isNumber(ucs4));
+        if (kept) {
+            if (start < 0)
+                start = i;
+        } else if (start >= 0) {
+            words.append(text.mid(start, i - start));
+            start = -1;
+        }
+        i += width - 1;
+    }
+    if (start >= 0)
+        words.append(text.mid(start));
+    return words;
 }
 
 QStringList splitLowerWords(const QString &text, bool keepHyphen)
 {
-    return text.toLower().split(keepHyphen ? nonWordKeepHyphenPattern() : nonWordPattern(),
-                                Qt::SkipEmptyParts);
+    return splitLowered(text, keepHyphen, false);
 }
 
+// Letters and hyphens only: digits and punctuation separate words and go.
 QStringList letterWords(const QString &text)
 {
-    return text.toLower().split(nonLetterPattern(), Qt::SkipEmptyParts);
+    return splitLowered(text, true, true);
 }
 
 bool inChapterRange(int chapter)
@@ -322,7 +330,7 @@ std::optional<int> parseNumberPhrase(const QString &text)
     if (const std::optional<int> n = parseDigitOrdinal(phrase))
         return n;
     QStringList words;
-    for (const QString &part : phrase.split(nonLetterPattern(), Qt::SkipEmptyParts))
+    for (const QString &part : letterWords(phrase))
         words += part.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return std::nullopt;
@@ -484,7 +492,7 @@ std::optional<ChapterVerse> readSingleChapterVerse(const QString &text)
         return std::nullopt;
     int a = skipFillerWords(words, 0);
     QString marker;
-    if (verseMarkerWordSet().contains(wordAt(words, a))) {
+    if (a < wordCount(words) && verseMarkerWordSet().contains(words.at(a))) {
         marker = words.at(a);
         ++a;
     }
