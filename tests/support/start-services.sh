@@ -6,7 +6,10 @@
 # default microphone "qiv_test_mic" and a sink "qiv_test_sink". Tests add and
 # remove their own virtual sources with pactl.
 qiv_start_pulseaudio() {
-  local dir="${TMPDIR:-/tmp}/qiv-test-pulse-$(id -u)"
+  # One server per checkout, so that two checkouts testing at once do not share devices.
+  local tag
+  tag=$(printf '%s' "$PWD" | sha1sum | cut -c1-8)
+  local dir="${TMPDIR:-/tmp}/qiv-test-pulse-$(id -u)-$tag"
   mkdir -p "$dir" && chmod 700 "$dir"
   export PULSE_RUNTIME_PATH="$dir"
   export PULSE_STATE_PATH="$dir/state"
