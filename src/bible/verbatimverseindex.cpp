@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qiv {
 
@@ -28,14 +30,91 @@ bool isMark(char32_t c)
            || category == QChar::Mark_Enclosing;
 }
 
-// The distinct runs of a text, as run ids with the low bits cleared.
-QList<quint64> distinctRuns(const QString &text)
+constexpr quint64 kOffsetBasis = 14695981039346656037ull;
+constexpr quint64 kPrime = 1099511628211ull;
+
+// Words as UTF-8, one after another, with where each ends.
+struct Utf8Words
 {
-    QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
+    std::string bytes;
+    std::vector<size_t> ends;
+};
+
+void runIdsOf(const Utf8Words &words, QList<quint64> *ids)
+{
+    const size_t n = words.ends.size();
+    if (n < 3)
+        return;
+    ids->reserve(ids->size() + qsizetype(n - 2));
+    const char *data = words.bytes.data();
+    for (size_t i = 0; i + 2 < n; ++i) {
+        const size_t begin = i == 0 ? 0 : words.ends[i - 1];
+        quint64 hash = kOffsetBasis;
+        for (size_t k = 0; k < 3; ++k) {
+            if (k > 0)
+                hash = (hash ^ 0x1Fu) * kPrime;
+            const size_t from = k == 0 ? begin : words.ends[i + k - 1];
+            for (size_t b = from; b < words.ends[i + k]; ++b)
+                hash = (hash ^ quint8(data[b])) * kPrime;
+        }
+        ids->append(hash);
+    }
+}
+
+void utf8Words(const QString &text, Utf8Words &out)
+{
+    out.bytes.clear();
+    out.ends.clear();
+    bool ascii = true;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        for (const QString &word : VerbatimVerseIndex::words(text)) {
+            out.bytes += word.toStdString();
+            out.ends.push_back(out.bytes.size());
+        }
+        return;
+    }
+    bool inWord = false;
+    for (const QChar c : text) {
+        char16_t u = c.unicode();
+        const bool letter
+                = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (letter) {
+            if (u <= 'Z' && u >= 'A')
+                u = char16_t(u + 32);
+            out.bytes.push_back(char(u));
+            inWord = true;
+        } else if (inWord) {
+            out.ends.push_back(out.bytes.size());
+            inWord = false;
+        }
+    }
+    if (inWord)
+        out.ends.push_back(out.bytes.size());
+}
+
+// The distinct runs of a text, as run ids with the low bits cleared.
+void distinctRuns(const QString &text, Utf8Words &words, QList<quint64> &ids)
+{
+    ids.clear();
+    utf8Words(text, words);
+    runIdsOf(words, &ids);
     for (quint64 &id : ids)
         id &= ~kLowMask;
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+QList<quint64> distinctRuns(const QString &text)
+{
+    Utf8Words words;
+    QList<quint64> ids;
+    distinctRuns(text, words, ids);
     return ids;
 }
 
@@ -89,26 +168,13 @@ QStringList VerbatimVerseIndex::words(const QString &text)
 
 QList<quint64> VerbatimVerseIndex::runIds(const QStringList &words)
 {
-    if (words.size() < 3)
-        return {};
-    constexpr quint64 offsetBasis = 14695981039346656037ull;
-    constexpr quint64 prime = 1099511628211ull;
-    QList<QByteArray> utf8;
-    utf8.reserve(words.size());
-    for (const QString &word : words)
-        utf8.append(word.toUtf8());
-    QList<quint64> ids;
-    ids.reserve(words.size() - 2);
-    for (qsizetype i = 0; i + 2 < utf8.size(); ++i) {
-        quint64 hash = offsetBasis;
-        for (qsizetype k = 0; k < 3; ++k) {
-            if (k > 0)
-                hash = (hash ^ 0x1Fu) * prime;
-            for (const char byte : utf8.at(i + k))
-                hash = (hash ^ quint8(byte)) * prime;
-        }
-        ids.append(hash);
+    Utf8Words utf8;
+    for (const QString &word : words) {
+        utf8.bytes += word.toStdString();
+        utf8.ends.push_back(utf8.bytes.size());
     }
+    QList<quint64> ids;
+    runIdsOf(utf8, &ids);
     return ids;
 }
 
@@ -241,6 +307,8 @@ void VerbatimVerseIndexBuilder::addVerses(const QString &label, const QList<Vers
     if (keepText)
         sourceTexts = QStringList(index.verses.size(), QString());
     index.runs.reserve(index.runs.size() + 24 * verses.size());
+    Utf8Words words;
+    QList<quint64> ids;
 
     for (const Verse &verse : verses) {
         const QString key = verseKey(verse);
@@ -264,7 +332,7 @@ void VerbatimVerseIndexBuilder::addVerses(const QString &label, const QList<Vers
             if (keepText)
                 sourceTexts.append(QString());
         }
-        const QList<quint64> ids = distinctRuns(verse.text);
+        distinctRuns(verse.text, words, ids);
         counts[number] = quint16(std::min<qsizetype>(ids.size(), 65535));
         if (keepText)
             sourceTexts[number] = verse.text;
@@ -282,8 +350,30 @@ void VerbatimVerseIndexBuilder::addVerses(const QString &label, const QList<Vers
 VerbatimVerseIndex VerbatimVerseIndexBuilder::finish() const
 {
     VerbatimVerseIndex index = *m_index;
-    index.runs.detach();
-    std::sort(index.runs.begin(), index.runs.end());
+    // A radix sort, eleven bits at a time from the lowest: the table holds about 25 entries
+    // per verse.
+    QList<quint64> &runs = index.runs;
+    QList<quint64> other(runs.size());
+    quint64 *from = runs.data();
+    quint64 *to = other.data();
+    const size_t n = size_t(runs.size());
+    constexpr int digitBits = 11;
+    constexpr size_t buckets = size_t(1) << digitBits;
+    std::vector<size_t> offsets(buckets + 1);
+    for (int shift = 0; shift < 64; shift += digitBits) {
+        std::fill(offsets.begin(), offsets.end(), 0);
+        for (size_t i = 0; i < n; ++i)
+            ++offsets[((from[i] >> shift) & (buckets - 1)) + 1];
+        if (std::find(offsets.begin() + 1, offsets.end(), n) != offsets.end())
+            continue; // every entry has the same digit here
+        for (size_t b = 1; b < offsets.size(); ++b)
+            offsets[b] += offsets[b - 1];
+        for (size_t i = 0; i < n; ++i)
+            to[offsets[(from[i] >> shift) & (buckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != runs.data())
+        runs.swap(other);
     return index;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qiv {
 
@@ -26,29 +27,137 @@ QString foldForTokens(const QString &text)
     return out;
 }
 
+const char *const kStopWords[] = {
+        // English
+        "the", "and", "of", "to", "a", "in", "that", "is", "was", "he", "for", "it", "with", "as",
+        "his", "on", "be", "but", "they", "him", "not", "them", "shall", "unto", "i", "you", "your",
+        "my", "me", "we", "us", "are", "this", "which", "have", "had", "were",
+        // Spanish
+        "el", "la", "los", "las", "de", "que", "y", "en", "un", "una", "por", "con", "no", "se",
+        "su", "lo", "del", "al", "es", "para", "como",
+        // Portuguese
+        "o", "os", "as", "do", "da",
+        // French
+        "le", "les", "des", "du", "un", "une", "et", "est", "dans", "pour", "qui", "pas", "sur",
+        "au", "aux", "ce", "il", "elle", "je", "vous", "nous",
+        // German
+        "der", "die", "das", "und", "ist", "zu", "den", "von", "mit", "nicht", "auch"};
+
+// A word of up to eight ASCII letters packed into a number, for the stop-word test without
+// making a string; 0 for any other word.
+quint64 packedAscii(QStringView word)
+{
+    if (word.size() > 8)
+        return 0;
+    quint64 packed = 0;
+    for (const QChar c : word) {
+        if (c.unicode() >= 0x80)
+            return 0;
+        packed = (packed << 8) | c.unicode();
+    }
+    return packed;
+}
+
+bool isStopWord(QStringView word)
+{
+    if (word.size() > 5) // the longest stop word has five letters
+        return false;
+    static const std::vector<quint64> packed = [] {
+        std::vector<quint64> list;
+        for (const char *w : kStopWords)
+            list.push_back(packedAscii(QString::fromLatin1(w)));
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        return list;
+    }();
+    const quint64 key = packedAscii(word);
+    return key != 0 && std::binary_search(packed.begin(), packed.end(), key);
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Tokens of folded text (lower case, no non-spacing marks), each passed to add.
+template<typename Add>
+void tokenise(QStringView folded, Add &&add)
+{
+    qsizetype wordStart = 0;
+    qsizetype wordLength = 0;
+    qsizetype runStart = 0;
+    qsizetype runLength = 0;
+    auto endWord = [&] {
+        if (wordLength >= 2) {
+            const QStringView word = folded.mid(wordStart, wordLength);
+            if (!isStopWord(word))
+                add(word);
+        }
+        wordLength = 0;
+    };
+    auto endRun = [&] {
+        if (runLength >= 2) {
+            for (qsizetype i = 0; i + 1 < runLength; ++i)
+                add(folded.mid(runStart + i, 2));
+        } else if (runLength == 1) {
+            add(folded.mid(runStart, 1));
+        }
+        runLength = 0;
+    };
+    const qsizetype size = folded.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = folded[i];
+        if (isIdeograph(c.unicode())) {
+            endWord();
+            if (runLength == 0)
+                runStart = i;
+            ++runLength;
+            continue;
+        }
+        endRun();
+        const char16_t u = c.unicode();
+        const bool letterOrNumber = u < 0x80 ? (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')
+                                                       || (u >= '0' && u <= '9')
+                                             : c.isLetterOrNumber();
+        if (letterOrNumber) {
+            if (wordLength == 0)
+                wordStart = i;
+            ++wordLength;
+        } else {
+            endWord();
+        }
+    }
+    endWord();
+    endRun();
+}
+
+template<typename Add>
+void tokeniseText(const QString &text, Add &&add)
+{
+    if (isAscii(text)) {
+        QString lower(text.size(), Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(lower.data());
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            *out++ = u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u;
+        }
+        tokenise(QStringView(lower), add);
+        return;
+    }
+    tokenise(QStringView(foldForTokens(text)), add);
+}
+
 } // namespace
 
 const QSet<QString> &verseStopWords()
 {
     static const QSet<QString> words = [] {
-        const char *const list[]
-                = {// English
-                   "the", "and", "of", "to", "a", "in", "that", "is", "was", "he", "for", "it",
-                   "with", "as", "his", "on", "be", "but", "they", "him", "not", "them", "shall",
-                   "unto", "i", "you", "your", "my", "me", "we", "us", "are", "this", "which",
-                   "have", "had", "were",
-                   // Spanish
-                   "el", "la", "los", "las", "de", "que", "y", "en", "un", "una", "por", "con",
-                   "no", "se", "su", "lo", "del", "al", "es", "para", "como",
-                   // Portuguese
-                   "o", "os", "as", "do", "da",
-                   // French
-                   "le", "les", "des", "du", "un", "une", "et", "est", "dans", "pour", "qui", "pas",
-                   "sur", "au", "aux", "ce", "il", "elle", "je", "vous", "nous",
-                   // German
-                   "der", "die", "das", "und", "ist", "zu", "den", "von", "mit", "nicht", "auch"};
         QSet<QString> set;
-        for (const char *word : list)
+        for (const char *word : kStopWords)
             set.insert(QString::fromLatin1(word));
         return set;
     }();
@@ -57,39 +166,8 @@ const QSet<QString> &verseStopWords()
 
 QStringList verseTokens(const QString &text)
 {
-    const QSet<QString> &stopWords = verseStopWords();
-    const QString folded = foldForTokens(text);
     QStringList tokens;
-    QString word;
-    QString run;
-    auto endWord = [&] {
-        if (word.size() >= 2 && !stopWords.contains(word))
-            tokens.append(word);
-        word.clear();
-    };
-    auto endRun = [&] {
-        if (run.size() >= 2) {
-            for (qsizetype i = 0; i + 1 < run.size(); ++i)
-                tokens.append(run.mid(i, 2));
-        } else if (run.size() == 1) {
-            tokens.append(run);
-        }
-        run.clear();
-    };
-    for (const QChar c : folded) {
-        if (isIdeograph(c.unicode())) {
-            endWord();
-            run.append(c);
-            continue;
-        }
-        endRun();
-        if (c.isLetterOrNumber())
-            word.append(c);
-        else
-            endWord();
-    }
-    endWord();
-    endRun();
+    tokeniseText(text, [&tokens](QStringView token) { tokens.append(token.toString()); });
     return tokens;
 }
 
@@ -106,14 +184,17 @@ void VerseTextIndex::build(BibleService &library)
                 const QString text = library.verseTextIn(translation, book.name, chapter, number);
                 if (text.isEmpty())
                     continue;
-                QStringList tokens = verseTokens(text);
-                if (tokens.isEmpty())
-                    continue;
                 const quint32 position = quint32(verses.size());
-                verses.append(Verse{book.name, chapter, number, text});
-                tokens.removeDuplicates();
-                for (const QString &token : std::as_const(tokens))
-                    terms[token].append(position);
+                bool any = false;
+                tokeniseText(text, [&](QStringView token) {
+                    QList<quint32> &list = terms[token.toString()];
+                    // A term repeated within the verse is already listed last.
+                    if (list.isEmpty() || list.last() != position)
+                        list.append(position);
+                    any = true;
+                });
+                if (any)
+                    verses.append(Verse{book.name, chapter, number, text});
             }
         }
     }
