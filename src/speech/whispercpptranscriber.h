@@ -74,7 +74,8 @@ public:
     void stop() override;
     bool isRunning() override { return m_running; }
 
-    // Queues raw audio as if the capture had delivered it. Any thread.
+    // Queues raw audio as if the capture had delivered it: from any thread without a capture,
+    // from the GUI thread with one.
     void feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
                    QAudioFormat::SampleFormat sampleFormat, const ChannelList &channels = {});
     // Waits until no decode pass runs; false when one still runs after ms milliseconds.
