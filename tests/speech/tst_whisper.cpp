@@ -1,10 +1,10 @@
 #include "speech/whispercpptranscriber.h"
 #include "support/scripteddecoder.h"
+#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +75,9 @@ class TestWhisper : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
     QTemporaryDir m_dir;
     std::shared_ptr<ScriptedDecoderLog> m_log;
 
@@ -112,7 +115,6 @@ class TestWhisper : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();

@@ -2,9 +2,10 @@
 #include "detection/controller/audiosceneclassifier.h"
 #include "detection/controller/audioscenestatemachine.h"
 
+#include "support/temphome.h"
+
 #include <QCoreApplication>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
@@ -37,10 +38,12 @@ class TestAudioGate : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
     }
