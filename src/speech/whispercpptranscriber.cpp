@@ -1,32 +1,583 @@
 #include "speech/whispercpptranscriber.h"
 
+#include "speech/audiocapture.h"
+
+#include <QSettings>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <pthread.h>
+
 namespace qiv {
+
+namespace {
+
+constexpr int kRate = 16000;
+constexpr size_t kWindowSamples = 88000; // 5.5 s
+constexpr size_t kMaxChunks = 256;
+constexpr size_t kRingSize = 10;
+
+void nameThread(const char *name)
+{
+    pthread_setname_np(pthread_self(), name);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
 
 WhisperCppTranscriber::WhisperCppTranscriber(QObject *parent)
     : WhisperCppTranscriber(Options(), parent)
 { }
 
 WhisperCppTranscriber::WhisperCppTranscriber(const Options &options, QObject *parent)
-    : Transcriber(parent)
-    , m_options(options)
+    : WhisperCppTranscriber(options, Backend(), parent)
 { }
 
-WhisperCppTranscriber::~WhisperCppTranscriber() = default;
+WhisperCppTranscriber::WhisperCppTranscriber(const Options &options, const Backend &backend,
+                                             QObject *parent)
+    : Transcriber(parent)
+    , m_options(options)
+    , m_loader(backend.loader)
+    , m_captureAudio(backend.captureAudio)
+{ }
 
-bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
+WhisperCppTranscriber::~WhisperCppTranscriber()
 {
-    Q_UNUSED(modelPath);
-    qWarning("speech: on-device transcription is not part of this build; no model can be loaded");
-    return false;
+    stop();
+    // A pass in flight uses this object until it has emitted its line: wait for it.
+    if (m_passThread.joinable())
+        m_passThread.join();
+    joinLoadThread();
+}
+
+EngineHealth WhisperCppTranscriber::takeHealth()
+{
+    std::lock_guard lock(m_statsMutex);
+    EngineHealth health;
+    health.rtf = m_sumDecodeSeconds > 0 ? m_sumStepSeconds / m_sumDecodeSeconds : 0;
+    health.drops = m_drops;
+    health.activity = m_activity;
+    m_sumStepSeconds = 0;
+    m_sumDecodeSeconds = 0;
+    m_drops = 0;
+    m_activity = 0;
+    return health;
+}
+
+double WhisperCppTranscriber::recentSpeed()
+{
+    std::lock_guard lock(m_statsMutex);
+    if (m_speedRing.size() < 5)
+        return 0;
+    double step = 0;
+    double decode = 0;
+    for (const auto &[s, d] : m_speedRing) {
+        step += s;
+        decode += d;
+    }
+    return decode > 0 ? step / decode : 0;
+}
+
+bool WhisperCppTranscriber::isOnFallbackInput()
+{
+    return m_capture && m_capture->isOnFallbackInput();
+}
+
+void WhisperCppTranscriber::setRestSeconds(double seconds)
+{
+    std::lock_guard lock(m_statsMutex);
+    m_cadence.restSeconds = seconds > 0 ? seconds : 0;
+}
+
+void WhisperCppTranscriber::setPowerConstrained(bool on)
+{
+    std::lock_guard lock(m_statsMutex);
+    m_cadence.constrained = on;
+}
+
+// Models
+
+void WhisperCppTranscriber::joinLoadThread()
+{
+    if (m_loadThread.joinable())
+        m_loadThread.join();
+}
+
+void WhisperCppTranscriber::markModelActivated()
+{
+    std::lock_guard lock(m_statsMutex);
+    m_cadence.recentDecodeSeconds.clear();
+    m_skipNextTiming = true;
 }
 
 void WhisperCppTranscriber::preloadModel(const QString &modelPath)
 {
-    if (modelPath.isEmpty())
+    {
+        std::lock_guard lock(m_modelMutex);
+        if (m_active)
+            return;
+    }
+    if (m_loadThread.joinable() || modelPath.isEmpty())
         return;
     Q_EMIT modelPreparing(true);
-    Q_EMIT modelPreloaded(false, 0.0);
-    Q_EMIT modelPreparing(false);
+    m_loadThread = std::thread([this, modelPath] {
+        nameThread("qiv-speech-load");
+        const auto started = std::chrono::steady_clock::now();
+        std::shared_ptr<SpeechDecoder> model = m_loader ? m_loader(modelPath) : nullptr;
+        const bool ok = model != nullptr;
+        {
+            std::lock_guard lock(m_modelMutex);
+            m_preloaded = std::move(model);
+            m_preloadedPath = modelPath;
+        }
+        Q_EMIT modelPreloaded(ok, secondsSince(started));
+        Q_EMIT modelPreparing(false);
+    });
+}
+
+bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
+{
+    joinLoadThread();
+    std::unique_lock lock(m_modelMutex);
+    if (m_preloaded && m_preloadedPath == modelPath) {
+        m_active = std::move(m_preloaded);
+        m_preloaded.reset();
+        m_preloadedPath.clear();
+        markModelActivated();
+        return true;
+    }
+    m_preloaded.reset();
+    m_preloadedPath.clear();
+    m_active.reset();
+    lock.unlock();
+
+    std::shared_ptr<SpeechDecoder> model = m_loader ? m_loader(modelPath) : nullptr;
+    if (!model) {
+        qWarning("speech: could not load the speech model %s", qUtf8Printable(modelPath));
+        return false;
+    }
+    lock.lock();
+    m_active = std::move(model);
+    lock.unlock();
+    markModelActivated();
+    return true;
+}
+
+void WhisperCppTranscriber::unloadModel()
+{
+    if (m_running || !waitPassIdle(15000))
+        return;
+    joinLoadThread();
+    std::lock_guard lock(m_modelMutex);
+    m_preloaded.reset();
+    m_preloadedPath.clear();
+    m_active.reset();
+}
+
+bool WhisperCppTranscriber::waitPassIdle(int ms)
+{
+    std::unique_lock lock(m_passMutex);
+    return m_passCondition.wait_for(lock, std::chrono::milliseconds(ms),
+                                    [this] { return !m_passRunning; });
+}
+
+// Start and stop
+
+void WhisperCppTranscriber::start()
+{
+    if (m_running)
+        return;
+    {
+        std::lock_guard lock(m_modelMutex);
+        if (!m_active)
+            return;
+    }
+    if (m_captureAudio && !m_capture) {
+        m_capture = new AudioCapture(m_options.followDetectionInput, this);
+        connect(m_capture, &AudioCapture::captureLost, this, &Transcriber::captureLost);
+        connect(m_capture, &AudioCapture::captureRecovered, this, &Transcriber::captureRecovered);
+        connect(m_capture, &AudioCapture::audioReady, this, [this](const QByteArray &bytes) {
+            const AudioCapture::Format format = m_capture->format();
+            AudioChunk chunk;
+            chunk.bytes = bytes;
+            chunk.sampleRate = format.sampleRate;
+            chunk.channelCount = format.channelCount;
+            chunk.sampleFormat = format.sampleFormat;
+            chunk.channels = format.channels;
+            chunk.captureNumber = m_capture->captureNumber();
+            enqueue(std::move(chunk));
+        });
+    }
+
+    m_sceneTracker.reset();
+    m_sceneClassifier.clear();
+    m_sceneDiagnostics.store(
+            QSettings().value(QStringLiteral("detection/diagnostics"), false).toBool());
+    const float floor = m_options.gateFromSettings ? readAudioGateSettings().silenceFloor
+                                                   : m_options.gate.silenceFloor;
+    m_sceneClassifier.silenceThreshold = floor;
+    m_loudnessThreshold = floor;
+    m_fastPathSeen = m_shortCommandFastPath.load();
+
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopRequested = false;
+        m_queue.clear();
+        if (!m_captureAudio)
+            ++m_captureNumber;
+    }
+    m_processThread = std::thread([this] {
+        nameThread("qiv-speech-proc");
+        processLoop();
+    });
+    m_running = true;
+    if (m_capture && !m_capture->start())
+        stop();
+}
+
+void WhisperCppTranscriber::stop()
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopRequested = true;
+    }
+    m_queueCondition.notify_all();
+    if (m_processThread.joinable())
+        m_processThread.join();
+    if (m_capture)
+        m_capture->stop();
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.clear();
+    }
+    m_running = false;
+}
+
+// Processing thread
+
+void WhisperCppTranscriber::feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
+                                      QAudioFormat::SampleFormat sampleFormat,
+                                      const ChannelList &channels)
+{
+    AudioChunk chunk;
+    chunk.bytes = bytes;
+    chunk.sampleRate = sampleRate;
+    chunk.channelCount = channelCount;
+    chunk.sampleFormat = sampleFormat;
+    chunk.channels = channels;
+    {
+        std::lock_guard lock(m_queueMutex);
+        chunk.captureNumber
+                = m_captureAudio && m_capture ? m_capture->captureNumber() : m_captureNumber;
+    }
+    enqueue(std::move(chunk));
+}
+
+void WhisperCppTranscriber::enqueue(AudioChunk chunk)
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(std::move(chunk));
+        while (m_queue.size() > kMaxChunks)
+            m_queue.pop_front();
+    }
+    m_queueCondition.notify_one();
+}
+
+void WhisperCppTranscriber::processLoop()
+{
+    for (;;) {
+        std::deque<AudioChunk> chunks;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queueCondition.wait(lock, [this] { return m_stopRequested || !m_queue.empty(); });
+            if (m_stopRequested)
+                return;
+            chunks.swap(m_queue);
+        }
+        for (const AudioChunk &chunk : chunks)
+            processChunk(chunk);
+    }
+}
+
+void WhisperCppTranscriber::processChunk(const AudioChunk &chunk)
+{
+    if (chunk.captureNumber != m_lastCaptureNumber) {
+        m_lastCaptureNumber = chunk.captureNumber;
+        m_pending.clear();
+        m_converter.reset();
+        m_samplesSincePass = 0;
+        m_droppedEnergy = 0;
+        m_burst.reset();
+        m_pendingBurst.reset();
+    }
+
+    std::vector<float> samples = m_converter.convert(
+            chunk.bytes, chunk.sampleRate, chunk.channelCount, chunk.sampleFormat, chunk.channels);
+    if (samples.empty())
+        return;
+    const qint64 count = qint64(samples.size());
+    m_pending.insert(m_pending.end(), samples.begin(), samples.end());
+    m_totalSamples += count;
+
+    const bool fastPath = m_shortCommandFastPath.load();
+    if (fastPath != m_fastPathSeen) {
+        m_fastPathSeen = fastPath;
+        m_burst.reset();
+        m_pendingBurst.reset();
+    }
+    if (fastPath)
+        m_burst.run(samples, m_totalSamples, m_loudnessThreshold, &m_pendingBurst);
+    if (m_pendingBurst && m_lastWindowEnd.load() >= m_pendingBurst->end)
+        m_pendingBurst.reset();
+
+    if (m_sceneDiagnostics.load()) {
+        for (const AudioSceneFrame &frame : m_sceneClassifier.feed(samples)) {
+            const AudioSceneTransition change = m_sceneTracker.push(frame.scene);
+            if (change.changed)
+                Q_EMIT audioStateChanged(describeSceneTransition(change));
+        }
+    }
+
+    m_samplesSincePass += count;
+    if (m_pending.size() > kWindowSamples) {
+        const size_t size = m_pending.size();
+        const size_t excess = size - kWindowSamples;
+        const size_t undecodedFrom
+                = m_samplesSincePass >= qint64(size) ? 0 : size - size_t(m_samplesSincePass);
+        for (size_t i = undecodedFrom; i < excess; ++i)
+            m_droppedEnergy += double(m_pending[i]) * m_pending[i];
+        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(excess));
+    }
+
+    Q_EMIT audioCaptured(std::move(samples));
+
+    double step = 0;
+    double fastMinimum = 0;
+    bool fastAllowed = false;
+    {
+        std::lock_guard lock(m_statsMutex);
+        step = m_cadence.stepSeconds;
+        if (m_cadence.constrained)
+            step = std::max(m_cadence.windowSeconds, m_cadence.stepSeconds);
+        if (m_cadence.restSeconds > step)
+            step = m_cadence.restSeconds;
+        const size_t n = m_cadence.recentDecodeSeconds.size();
+        if (n >= 5) {
+            std::vector<double> sorted(m_cadence.recentDecodeSeconds.begin(),
+                                       m_cadence.recentDecodeSeconds.end());
+            std::sort(sorted.begin(), sorted.end());
+            const size_t at = std::min(size_t(std::ceil(0.9 * double(n))), n) - 1;
+            const double p90 = sorted[at];
+            step = std::max({step, p90 + 0.2, std::min(m_cadence.windowSeconds, p90 / 0.6)});
+            fastMinimum = p90 + 0.2;
+        }
+        fastMinimum = std::max(fastMinimum, 1.0);
+        fastAllowed = !m_cadence.constrained && m_cadence.restSeconds == 0;
+    }
+
+    if (double(m_samplesSincePass) >= step * kRate)
+        startPass(false);
+    else if (m_pendingBurst && fastAllowed && m_pending.size() >= kWindowSamples
+             && double(m_samplesSincePass) >= fastMinimum * kRate)
+        startPass(true);
+}
+
+void WhisperCppTranscriber::BurstDetector::run(const std::vector<float> &samples,
+                                               qint64 totalSamples, float threshold,
+                                               std::optional<Burst> *pending)
+{
+    constexpr size_t frameSamples = 480; // 30 ms
+    t = double(totalSamples) / kRate - double(frame.size() + samples.size()) / kRate;
+    for (const float s : samples) {
+        frame.push_back(s);
+        if (frame.size() < frameSamples)
+            continue;
+        double sum = 0;
+        for (const float v : frame)
+            sum += double(v) * v;
+        const double rms = std::sqrt(sum / double(frameSamples));
+        frame.clear();
+        const double frameStart = t;
+        const double frameEnd = t + 0.03;
+        t += 0.03;
+        if (rms >= threshold) {
+            if (!inBurst) {
+                inBurst = true;
+                burstStart = frameStart;
+                silenceBefore = silence;
+                sumSquares = 0;
+                loudFrames = 0;
+            }
+            sumSquares += rms * rms;
+            ++loudFrames;
+            burstEnd = frameEnd;
+            silence = 0;
+            continue;
+        }
+        silence += 0.03;
+        if (inBurst && silence >= 0.35) {
+            inBurst = false;
+            const double length = burstEnd - burstStart;
+            if (silenceBefore >= 0.5 && length >= 0.3 && length <= 2.5)
+                *pending = Burst{burstStart, burstEnd,
+                                 std::sqrt(sumSquares / double(std::max(loudFrames, 1)))};
+        }
+    }
+}
+
+// Passes
+
+void WhisperCppTranscriber::startPass(bool fast)
+{
+    if (m_pending.size() < size_t(kRate))
+        return;
+    {
+        std::lock_guard lock(m_passMutex);
+        if (m_passRunning)
+            return;
+    }
+    // The previous pass has cleared its flag and is ending; reclaim its thread.
+    if (m_passThread.joinable())
+        m_passThread.join();
+
+    std::vector<float> window = m_pending;
+    const double windowEnd = double(m_totalSamples) / kRate;
+    const double windowStart = windowEnd - double(window.size()) / kRate;
+    m_lastWindowEnd.store(windowEnd);
+    const std::optional<Burst> burst = m_pendingBurst;
+    m_pendingBurst.reset();
+    const qint64 sincePass = m_samplesSincePass;
+    const double droppedEnergy = m_droppedEnergy;
+    m_samplesSincePass = 0;
+    m_droppedEnergy = 0;
+
+    const AudioGateSettings gate
+            = m_options.gateFromSettings ? readAudioGateSettings() : m_options.gate;
+
+    if (sincePass > qint64(kWindowSamples)) {
+        const qint64 dropped = sincePass - qint64(kWindowSamples);
+        if (dropped >= 8000 && std::sqrt(droppedEnergy / double(dropped)) >= gate.silenceFloor) {
+            {
+                std::lock_guard lock(m_statsMutex);
+                ++m_drops;
+            }
+            m_droppedAudioCount.fetch_add(1);
+        }
+    }
+
+    float level = rmsLevel(window);
+    if (fast && burst)
+        level = std::max(level, float(burst->rms));
+    if (!passesAudioGate(gate, window, level, kRate))
+        return;
+
+    std::shared_ptr<SpeechDecoder> model;
+    {
+        std::lock_guard lock(m_modelMutex);
+        model = m_active;
+    }
+    {
+        std::lock_guard lock(m_passMutex);
+        m_passRunning = true;
+    }
+    m_passThread = std::thread(
+            [this, window = std::move(window), windowStart, windowEnd, model]() mutable {
+                nameThread("qiv-speech-pass");
+                runPass(std::move(window), windowStart, windowEnd, std::move(model));
+            });
+}
+
+void WhisperCppTranscriber::runPass(std::vector<float> window, double windowStart, double windowEnd,
+                                    std::shared_ptr<SpeechDecoder> model)
+{
+    const auto started = std::chrono::steady_clock::now();
+    QList<TimedText> segments;
+    const QString text = transcribeWindow(window, model.get(), &segments);
+    const double decodeSeconds = secondsSince(started);
+    model.reset();
+
+    {
+        std::lock_guard lock(m_statsMutex);
+        m_sumStepSeconds += m_cadence.stepSeconds;
+        m_sumDecodeSeconds += decodeSeconds;
+        ++m_activity;
+        m_speedRing.emplace_back(m_cadence.stepSeconds, decodeSeconds);
+        while (m_speedRing.size() > kRingSize)
+            m_speedRing.pop_front();
+        if (std::isfinite(decodeSeconds) && decodeSeconds >= 0) {
+            if (m_skipNextTiming) {
+                m_skipNextTiming = false;
+            } else {
+                m_cadence.recentDecodeSeconds.push_back(decodeSeconds);
+                while (m_cadence.recentDecodeSeconds.size() > kRingSize)
+                    m_cadence.recentDecodeSeconds.pop_front();
+            }
+        }
+    }
+
+    if (!text.isEmpty()) {
+        LineTiming timing;
+        timing.start = windowStart;
+        timing.end = windowEnd;
+        for (TimedText segment : std::as_const(segments)) {
+            segment.start += windowStart;
+            segment.end += windowStart;
+            timing.segments.append(segment);
+        }
+        Q_EMIT finalTiming(timing);
+        Q_EMIT finalText(text);
+    }
+
+    {
+        std::lock_guard lock(m_passMutex);
+        m_passRunning = false;
+    }
+    m_passCondition.notify_all();
+}
+
+QString WhisperCppTranscriber::transcribeWindow(const std::vector<float> &window,
+                                                SpeechDecoder *model, QList<TimedText> *segments)
+{
+    if (!model || window.empty())
+        return {};
+    QString source = m_options.language.toLower();
+    if (source.isEmpty())
+        source = QSettings().value(QStringLiteral("detection/language")).toString().toLower();
+
+    SpeechDecoder::Request request;
+    request.language = QStringLiteral("en");
+    if (model->isMultilingual() && !source.isEmpty())
+        request.language
+                = source == QLatin1String("auto") ? source : source.section(QLatin1Char('-'), 0, 0);
+    request.threads = std::max(1, int(std::thread::hardware_concurrency() / 2));
+    if (m_options.promptWithPreviousText) {
+        std::lock_guard lock(m_passMutex);
+        request.prompt = m_lastFinalText.right(160);
+    }
+
+    QList<SpeechDecoder::Segment> decoded;
+    if (!model->decode(window, request, &decoded))
+        return {};
+    QString text;
+    for (const SpeechDecoder::Segment &segment : std::as_const(decoded)) {
+        text += segment.text;
+        const QString trimmed = segment.text.trimmed();
+        if (!trimmed.isEmpty())
+            segments->append(TimedText{trimmed, segment.start, segment.end});
+    }
+    text = text.trimmed();
+    if (!text.isEmpty()) {
+        std::lock_guard lock(m_passMutex);
+        m_lastFinalText = text;
+    }
+    return text;
 }
 
 } // namespace qiv

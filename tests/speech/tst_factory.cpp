@@ -108,10 +108,10 @@ private Q_SLOTS:
         QVERIFY(!v->options().promptWithPreviousText);
         QVERIFY(!v->options().followDetectionInput);
         QVERIFY(!v->options().gateFromSettings);
-        QVERIFY(v->options().gate.vadEnabled);
+        QVERIFY(v->options().gate.enabled);
         QCOMPARE(v->options().gate.silenceFloor, 0.005f);
         QCOMPARE(v->options().gate.bypassCeiling, 0.02f);
-        QCOMPARE(v->options().gate.variabilityThreshold, 0.25f);
+        QCOMPARE(v->options().gate.variationThreshold, 0.25f);
     }
 
     // Without an on-device decoder no model becomes active, so the back-end never starts.
@@ -126,8 +126,8 @@ private Q_SLOTS:
                 [&](bool ok, double) { events << QStringLiteral("preloaded %1").arg(ok); });
         t->preloadModel(QString());
         QVERIFY(events.isEmpty());
-        t->preloadModel(QStringLiteral("/models/ggml-base.bin"));
-        QCOMPARE(events, QList<QString>({"preparing 1", "preloaded 0", "preparing 0"}));
+        t->preloadModel(QStringLiteral("/models/ggml-base.bin")); // loads on its own thread
+        QTRY_COMPARE(events, QList<QString>({"preparing 1", "preloaded 0", "preparing 0"}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^speech: ")));
         QVERIFY(!t->isModelLoaded(QStringLiteral("/models/ggml-base.bin")));
         t->start();
