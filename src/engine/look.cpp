@@ -95,8 +95,7 @@ QList<Look> lookCandidates(const QList<Look> &looks, const QString &firstId,
 }
 
 std::optional<LookForScreen> resolveLookForScreen(const QList<Look> &looks, const QString &firstId,
-                                                  const QString &secondId,
-                                                  const QString &screenId)
+                                                  const QString &secondId, const QString &screenId)
 {
     for (const Look &look : lookCandidates(looks, firstId, secondId)) {
         const auto it = look.screenAssignments.constFind(screenId);

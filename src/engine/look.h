@@ -56,7 +56,6 @@ QList<Look> lookCandidates(const QList<Look> &looks, const QString &firstId,
                            const QString &secondId);
 // The first candidate that assigns the screen.
 std::optional<LookForScreen> resolveLookForScreen(const QList<Look> &looks, const QString &firstId,
-                                                  const QString &secondId,
-                                                  const QString &screenId);
+                                                  const QString &secondId, const QString &screenId);
 
 } // namespace qiv

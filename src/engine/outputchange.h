@@ -38,7 +38,7 @@ inline bool mediaLayerShowing(const QSet<LayerKind> &layers,
                               const std::optional<QSet<LayerKind>> &cleared, bool mediaSet)
 {
     return mediaSet && layers.contains(LayerKind::media)
-            && !(cleared && cleared->contains(LayerKind::media));
+           && !(cleared && cleared->contains(LayerKind::media));
 }
 
 } // namespace qiv

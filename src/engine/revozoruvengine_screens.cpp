@@ -103,8 +103,7 @@ void RevozoruvEngine::removeStageLayout(const QString &id)
     assertGuiThread();
     if (m_stageLayouts.size() < 2)
         return;
-    const auto removed =
-            m_stageLayouts.removeIf([&](const StageLayout &l) { return l.id == id; });
+    const auto removed = m_stageLayouts.removeIf([&](const StageLayout &l) { return l.id == id; });
     if (removed == 0)
         return;
     if (m_stageLayouts.isEmpty()) // every layout had that id: keep the built-in one
@@ -184,7 +183,7 @@ void RevozoruvEngine::setActiveLook(const QString &id)
     const std::optional<Look> old = m_activeLook;
     refreshActiveLook();
     const bool differs = old.has_value() != m_activeLook.has_value()
-            || (old && lookToJson(*old) != lookToJson(*m_activeLook));
+                         || (old && lookToJson(*old) != lookToJson(*m_activeLook));
     if (differs) {
         Q_EMIT activeLookChanged();
         Q_EMIT themeChanged();
@@ -213,15 +212,17 @@ QList<Look> RevozoruvEngine::currentLooks() const
 
 QSet<LayerKind> RevozoruvEngine::visibleLayersForScreen(const QString &screenId) const
 {
-    const auto resolved =
-            resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
+    const auto resolved
+            = resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
     if (resolved) {
         QSet<LayerKind> layers = resolved->assignment.visibleLayers;
         const auto shown = m_layersShownAnyway.constFind(resolved->id);
         if (shown != m_layersShownAnyway.constEnd()) {
-            const bool audience = std::any_of(
-                    m_screenModel.screens.begin(), m_screenModel.screens.end(),
-                    [&](const Screen &s) { return s.id == screenId && s.role == ScreenRole::audience; });
+            const bool audience
+                    = std::any_of(m_screenModel.screens.begin(), m_screenModel.screens.end(),
+                                  [&](const Screen &s) {
+                                      return s.id == screenId && s.role == ScreenRole::audience;
+                                  });
             if (audience)
                 layers.unite(shown.value());
         }
@@ -444,10 +445,10 @@ int RevozoruvEngine::transitionDurationMs(const QString &screenId, bool monitor)
     case OutputChangeKind::content: {
         if (monitor)
             return m_outputChange.cueKind ? 180 : 0;
-        const QSet<LayerKind> layers =
-                screenId.isEmpty() ? baseLayerSet() : visibleLayersForScreen(screenId);
-        const bool mediaShowing = mediaLayerShowing(
-                layers, std::nullopt, !effectiveBackgroundMedia().source.isEmpty());
+        const QSet<LayerKind> layers
+                = screenId.isEmpty() ? baseLayerSet() : visibleLayersForScreen(screenId);
+        const bool mediaShowing = mediaLayerShowing(layers, std::nullopt,
+                                                    !effectiveBackgroundMedia().source.isEmpty());
         const auto kind = m_outputChange.cueKind;
         if (!kind || *kind == CueKind::song || *kind == CueKind::scripture || mediaShowing)
             return 0;
@@ -461,8 +462,8 @@ int RevozoruvEngine::transitionDurationMs(const QString &screenId, bool monitor)
     case OutputChangeKind::backgroundMedia: {
         if (monitor)
             return 0;
-        const auto resolved =
-                resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
+        const auto resolved
+                = resolveLookForScreen(currentLooks(), liveCueLookId(), m_activeLookId, screenId);
         if (!resolved)
             return 0;
         switch (resolved->assignment.layerTransition.value(LayerKind::media,

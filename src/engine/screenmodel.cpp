@@ -191,8 +191,8 @@ QJsonObject screenToJson(const Screen &screen)
     out.insert("visibleLayers"_L1, layers);
     QJsonArray assignments;
     for (const OutputAssignment &a : screen.outputAssignments)
-        assignments.append(QJsonObject{{"outputID"_L1, a.outputID},
-                                       {"mode"_L1, outputGroupToJson(a.mode)}});
+        assignments.append(
+                QJsonObject{{"outputID"_L1, a.outputID}, {"mode"_L1, outputGroupToJson(a.mode)}});
     out.insert("outputAssignments"_L1, assignments);
     if (screen.multiviewSourceScreenIDs)
         out.insert("multiviewSourceScreenIDs"_L1, stringArray(*screen.multiviewSourceScreenIDs));
@@ -262,8 +262,8 @@ Output outputFromJson(const QJsonObject &object)
     if (object.contains("mirrorProgram"_L1))
         output.mirrorProgram = json::boolean(object.value("mirrorProgram"_L1), false);
     if (object.contains("colorAdjustments"_L1)) {
-        output.colorAdjustments =
-                colorAdjustmentsFromJson(json::object(object.value("colorAdjustments"_L1)));
+        output.colorAdjustments
+                = colorAdjustmentsFromJson(json::object(object.value("colorAdjustments"_L1)));
     }
     if (object.contains("hiddenLayers"_L1))
         output.hiddenLayers = stringList(object.value("hiddenLayers"_L1));

@@ -16,28 +16,28 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array<QLatin1String, 18> sourceTokens{
-    "current_slide"_L1,
-    "next_slide"_L1,
-    "timer"_L1,
-    "system_clock"_L1,
-    "presentation_name"_L1,
-    "ai_confidence"_L1,
-    "stage_message"_L1,
-    "operator_note"_L1,
-    "video_countdown"_L1,
-    "slide_count"_L1,
-    "playlist"_L1,
-    "chord_chart"_L1,
-    "scripture_reference"_L1,
-    "scripture_translation"_L1,
-    "scripture_verse"_L1,
-    "next_scripture_reference"_L1,
-    "next_scripture_translation"_L1,
-    "next_scripture_verse"_L1,
+        "current_slide"_L1,
+        "next_slide"_L1,
+        "timer"_L1,
+        "system_clock"_L1,
+        "presentation_name"_L1,
+        "ai_confidence"_L1,
+        "stage_message"_L1,
+        "operator_note"_L1,
+        "video_countdown"_L1,
+        "slide_count"_L1,
+        "playlist"_L1,
+        "chord_chart"_L1,
+        "scripture_reference"_L1,
+        "scripture_translation"_L1,
+        "scripture_verse"_L1,
+        "next_scripture_reference"_L1,
+        "next_scripture_translation"_L1,
+        "next_scripture_verse"_L1,
 };
 
-constexpr std::array<QLatin1String, 5> typeNames{"text"_L1, "linkedText"_L1, "shape"_L1,
-                                                 "image"_L1, "video"_L1};
+constexpr std::array<QLatin1String, 5> typeNames{"text"_L1, "linkedText"_L1, "shape"_L1, "image"_L1,
+                                                 "video"_L1};
 constexpr std::array<QLatin1String, 3> alignNames{"left"_L1, "center"_L1, "right"_L1};
 
 double canvasSide(const QJsonValue &value, double fallback)
@@ -105,8 +105,8 @@ StageObject StageObject::fromJson(const QJsonObject &object)
     o.scaling = scalingFromJson(object.value("scaling"_L1));
     if (o.scaling) {
         o.scaling->minFontSize = fontSizeBounded(o.scaling->minFontSize);
-        o.scaling->maxFontSize =
-                std::clamp(o.scaling->maxFontSize, o.scaling->minFontSize, stageFontSizeMaximum);
+        o.scaling->maxFontSize
+                = std::clamp(o.scaling->maxFontSize, o.scaling->minFontSize, stageFontSizeMaximum);
     }
     o.teleprompter = json::boolean(object.value("teleprompter"_L1), false);
     o.mirrored = json::boolean(object.value("mirrored"_L1), false);
@@ -118,8 +118,8 @@ QJsonObject StageObject::toJson() const
     QJsonObject out;
     out.insert("id"_L1, id);
     const int t = int(type);
-    out.insert("type"_L1, t >= 0 && t < int(typeNames.size()) ? typeNames[std::size_t(t)]
-                                                                : typeNames[0]);
+    out.insert("type"_L1,
+               t >= 0 && t < int(typeNames.size()) ? typeNames[std::size_t(t)] : typeNames[0]);
     out.insert("frame"_L1, QJsonObject{{"x"_L1, frame.x()},
                                        {"y"_L1, frame.y()},
                                        {"width"_L1, frame.width()},
@@ -135,8 +135,8 @@ QJsonObject StageObject::toJson() const
     if (!fontFamily.isEmpty())
         out.insert("fontFamily"_L1, fontFamily);
     const int a = int(align);
-    out.insert("align"_L1, a >= 0 && a < int(alignNames.size()) ? alignNames[std::size_t(a)]
-                                                                 : alignNames[0]);
+    out.insert("align"_L1,
+               a >= 0 && a < int(alignNames.size()) ? alignNames[std::size_t(a)] : alignNames[0]);
     if (fill)
         out.insert("fill"_L1, colorToHex(*fill));
     if (!src.isEmpty())
@@ -163,8 +163,8 @@ StageLayout StageLayout::fromJson(const QJsonObject &object)
     layout.canvasWidth = canvasSide(object.value("canvasWidth"_L1), 1920);
     layout.canvasHeight = canvasSide(object.value("canvasHeight"_L1), 1080);
     if (object.contains("backgroundColor"_L1)) {
-        layout.backgroundColor =
-                colorFromHex(json::text(object.value("backgroundColor"_L1)), layout.backgroundColor);
+        layout.backgroundColor = colorFromHex(json::text(object.value("backgroundColor"_L1)),
+                                              layout.backgroundColor);
     }
     for (const QJsonValue &element : json::array(object.value("objects"_L1)))
         layout.objects.append(StageObject::fromJson(json::object(element)));
@@ -189,8 +189,8 @@ QJsonObject StageLayout::toJson() const
 }
 
 StageObject linkedTextStageObject(const QString &id, const QRectF &frame, StageObjectSource source,
-                                  double fontSize, const QString &colourText,
-                                  const QString &weight, StageTextAlign align)
+                                  double fontSize, const QString &colourText, const QString &weight,
+                                  StageTextAlign align)
 {
     StageObject o = textStageObject(id, frame, QString(), fontSize, colourText, weight, align);
     o.type = StageObjectType::linkedText;
@@ -226,15 +226,14 @@ StageLayout defaultStageLayout()
             linkedTextStageObject(QStringLiteral("ai-conf"), QRectF(30, 30, 280, 50),
                                   S::ai_confidence, 24, QStringLiteral("#22C55E"), bold, A::left),
             linkedTextStageObject(QStringLiteral("current"), QRectF(80, 220, 1760, 480),
-                                  S::current_slide, 96, QStringLiteral("#FFFFFF"), bold,
-                                  A::center),
+                                  S::current_slide, 96, QStringLiteral("#FFFFFF"), bold, A::center),
             textStageObject(QStringLiteral("next-label"), QRectF(80, 760, 200, 36),
                             QStringLiteral("NEXT"), 24, QStringLiteral("#888888"), bold, A::left),
-            linkedTextStageObject(QStringLiteral("next"), QRectF(80, 800, 1760, 200),
-                                  S::next_slide, 56, QStringLiteral("#AAAAAA"),
-                                  QStringLiteral("regular"), A::left),
-            linkedTextStageObject(QStringLiteral("timer"), QRectF(1500, 980, 380, 70), S::timer,
-                                  56, QStringLiteral("#F59E0B"), bold, A::right),
+            linkedTextStageObject(QStringLiteral("next"), QRectF(80, 800, 1760, 200), S::next_slide,
+                                  56, QStringLiteral("#AAAAAA"), QStringLiteral("regular"),
+                                  A::left),
+            linkedTextStageObject(QStringLiteral("timer"), QRectF(1500, 980, 380, 70), S::timer, 56,
+                                  QStringLiteral("#F59E0B"), bold, A::right),
     };
     return layout;
 }

@@ -90,8 +90,8 @@ std::optional<StageObjectSource> stageObjectSourceFromToken(const QString &token
 StageLayout defaultStageLayout();
 
 StageObject linkedTextStageObject(const QString &id, const QRectF &frame, StageObjectSource source,
-                                  double fontSize, const QString &colourText,
-                                  const QString &weight, StageTextAlign align);
+                                  double fontSize, const QString &colourText, const QString &weight,
+                                  StageTextAlign align);
 StageObject textStageObject(const QString &id, const QRectF &frame, const QString &text,
                             double fontSize, const QString &colourText, const QString &weight,
                             StageTextAlign align);
