@@ -159,6 +159,11 @@ void TestLooks::resolutionPerScreen()
     QCOMPARE(s2->name, QStringLiteral("B"));
     QCOMPARE(s2->screenAssignments.size(), 2);
     QVERIFY(!resolveLookForScreen(looks, "A", "B", "s3"));
+    LookScreenAssignment stage = assignment({LayerKind::slide});
+    stage.stageLayoutID = QStringLiteral("band");
+    const QList<Look> withStage = {look("C", {{"stage-main", stage}})};
+    QCOMPARE(resolveLookForScreen(withStage, "", "C", "stage-main")->assignment.stageLayoutID,
+             QStringLiteral("band"));
     QVERIFY(!resolveLookForScreen(looks, "", "", "s1"));
 }
 
