@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/cue.h"
+#include "model/looklayers.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -30,5 +32,13 @@ struct OutputSnapshot
     std::optional<CueKind> cueKind;
     std::optional<CueTransition> cueTransition;
 };
+
+// Media is set, the layers hold media, and the cleared layers (when given) do not.
+inline bool mediaLayerShowing(const QSet<LayerKind> &layers,
+                              const std::optional<QSet<LayerKind>> &cleared, bool mediaSet)
+{
+    return mediaSet && layers.contains(LayerKind::media)
+           && !(cleared && cleared->contains(LayerKind::media));
+}
 
 } // namespace qiv

@@ -240,9 +240,35 @@ public:
     MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
 
     // --- Screens, looks, stage layouts, output changes (revozoruvengine_screens.cpp) --
+    // Writes "screens" and then "outputs"; emits nothing (the caller emits screensChanged).
     void saveScreens();
+    // Construction step: loads and migrates looks, stage layouts, screens and outputs.
     void loadScreensAndLooks();
+    // Writes "stageLayouts"; emits nothing.
+    void saveStageLayouts();
+    // Replaces the layout with the same id or appends it; saves; emits stageLayoutsChanged.
+    void upsertStageLayout(const StageLayout &layout);
+    // Keeps at least one layout; a removed active layout hands over to the first one.
+    void removeStageLayout(const QString &id);
+    // Writes "looks"; emits nothing.
+    void saveLooks();
+    // Replaces the look with the same id or appends it; saves; emits looksChanged.
+    void upsertLook(const Look &look);
+    // Removes every look with the id; saves; emits looksChanged and themeChanged.
+    void removeLook(const QString &id);
+    std::optional<Look> findLook(const QString &id) const;
+    void refreshActiveLook();
+    void setActiveLook(const QString &id);
+    QString liveCueLookId() const;
+    // The library, with the working copy of the active look in its place.
+    QList<Look> currentLooks() const;
+    QSet<LayerKind> visibleLayersForScreen(const QString &screenId) const;
+    QString themeIdForScreen(const QString &screenId) const;
+    Theme themeForScreen(const QString &screenId) const;
     const OutputChange &outputChange() const { return m_outputChange; }
+    OutputSnapshot outputSnapshot() const;
+    // Blend length of the last change on one screen (empty id: no particular screen).
+    int transitionDurationMs(const QString &screenId, bool monitor) const;
 
 public Q_SLOTS:
     void setBackgroundMediaAsset(const QString &assetId);

@@ -2,7 +2,10 @@
 
 #include "model/looklayers.h"
 
+#include <QColor>
+#include <QJsonObject>
 #include <QList>
+#include <QPointF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -14,6 +17,17 @@ namespace qiv {
 enum class ScreenRole : int { audience = 0, stage = 1, multiview = 2, confidence = 3 };
 
 enum class OutputGroupKind : int { single = 0, mirror = 1, grouped = 2, edgeBlend = 3 };
+
+enum class OutputKind : int { hdmi = 0, ndi = 1, sdi = 2, spout = 3, placeholder = 4 };
+
+enum class FullscreenMode : int { borderlessFullscreen = 0, nativeFullscreen = 1, windowed = 2 };
+
+enum class StageLayoutMode : int { automatic = 0, preview = 1, teleprompter = 2 };
+
+enum class AlphaMode : int { straight = 0, premultiplied = 1 };
+
+// background, slide, media, props and messages: what a screen always shows.
+QSet<LayerKind> baseLayerSet();
 
 // How an output takes part in its screen.
 struct OutputGroup
@@ -29,30 +43,108 @@ struct OutputAssignment
     OutputGroup mode;
 };
 
-// One screen of the show.
+// One screen of the show: what is shown, and the outputs that carry it.
 struct Screen
 {
     QString id;
     QString name;
     ScreenRole role = ScreenRole::audience;
-    QSet<LayerKind> visibleLayers{LayerKind::background, LayerKind::slide, LayerKind::media,
-                                  LayerKind::props, LayerKind::messages};
+    QSet<LayerKind> visibleLayers = baseLayerSet();
     QList<OutputAssignment> outputAssignments;
+    // Absent and empty differ.
     std::optional<QStringList> multiviewSourceScreenIDs;
 };
 
-// One physical or virtual output.
+// Four-corner warp of the picture, in fractions of the picture.
+struct CornerPin
+{
+    QPointF topLeft{0, 0};
+    QPointF topRight{1, 0};
+    QPointF bottomRight{1, 1};
+    QPointF bottomLeft{0, 1};
+};
+
+struct ColorAdjustments
+{
+    double brightness = 0;
+    double saturation = 1;
+    double contrast = 1;
+};
+
+// One destination of a screen's picture.
 struct Output
 {
     QString id;
     QString name;
+    OutputKind kind = OutputKind::hdmi;
+    std::optional<int> displayID;
+    QString displayUUID;
+    FullscreenMode fullscreenMode = FullscreenMode::borderlessFullscreen;
+    QString colorProfile;
+    std::optional<CornerPin> cornerPin;
+    bool enabled = true;
+    std::optional<StageLayoutMode> stageLayout;
+    QString stageDisplayLayoutID; // empty follows the live stage layout
+    std::optional<AlphaMode> alphaMode; // absent draws on black
+    std::optional<int> sdiDeviceIndex;
+    bool sendsAudio = false;
+    std::optional<bool> sdiKeyFill;
+    bool cleanFeed = false;
+    std::optional<ColorAdjustments> colorAdjustments;
+    QString stageThemeID;
+    std::optional<QStringList> hiddenLayers; // absent and empty differ
+    std::optional<bool> mirrorProgram;
 };
 
-// The screens of the show and the outputs that carry them.
+// The screens of the show and the outputs that carry them; a plain value.
 struct ScreenModel
 {
     QList<Screen> screens;
     QList<Output> outputs;
+
+    // Unique among screens: "<role>-main", then "<role>-main-2", ...
+    QString newScreenId(ScreenRole role) const;
+    // Unique among outputs: "<role>-1", "<role>-2", ...
+    QString newOutputId(ScreenRole role) const;
+    // "<Label> Output", numbered when an output has exactly that name.
+    QString defaultOutputName(ScreenRole role) const;
+    // The wanted name, numbered when another output (not leftOutId) has it in any case.
+    QString uniqueOutputName(const QString &wanted, const QString &leftOutId) const;
+    // Appends a placeholder output to the first screen of the role (or a new one).
+    QString addOutput(ScreenRole role, const QString &wantedName);
+    // Numbers the default-named screens of roles with several screens.
+    bool normalizeScreenNames();
+    // Names network feeds after the screens that carry them; true when any changed.
+    bool nameFeedsAfterScreens();
+
+    // The outputs of the first screen with that id, in assignment order.
+    QList<Output> outputsOf(const QString &screenId) const;
+    // Role (as int) and id of the first screen whose assignments name the output.
+    std::optional<int> roleForOutput(const QString &outputId) const;
+    QString screenIdForOutput(const QString &outputId) const;
+    const Screen *findScreen(const QString &screenId) const;
+    const Output *findOutput(const QString &outputId) const;
 };
+
+QString screenRoleKey(ScreenRole role);
+QString screenRoleLabel(ScreenRole role);
+QString defaultScreenName(ScreenRole role);
+QString outputKindKey(OutputKind kind);
+QString layerKey(LayerKind kind);
+std::optional<LayerKind> layerFromKey(const QString &key);
+
+Screen screenFromJson(const QJsonObject &object);
+QJsonObject screenToJson(const Screen &screen);
+Output outputFromJson(const QJsonObject &object);
+QJsonObject outputToJson(const Output &output);
+OutputGroup outputGroupFromJson(const QJsonObject &object);
+QJsonObject outputGroupToJson(const OutputGroup &group);
+CornerPin cornerPinFromJson(const QJsonObject &object);
+ColorAdjustments colorAdjustmentsFromJson(const QJsonObject &object);
+QPointF pointFromJson(const QJsonObject &object);
+QJsonObject pointToJson(const QPointF &point);
+
+// "#RRGGBB" or "#RRGGBBAA" (alpha last), "#" optional; invalid otherwise.
+QColor parseHexColor(const QString &text);
 
 } // namespace qiv
