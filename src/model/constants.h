@@ -53,9 +53,9 @@ inline constexpr std::array<QLatin1String, 8> imageFileSuffixes{
 
 // Speech.
 inline constexpr std::array<QLatin1String, 14> transcriptFillerWords{
-        QLatin1String("oh"),  QLatin1String("ah"),   QLatin1String("aah"),  QLatin1String("mm"),
-        QLatin1String("mmm"), QLatin1String("na"),   QLatin1String("la"),   QLatin1String("da"),
-        QLatin1String("uh"),  QLatin1String("um"),   QLatin1String("hmm"),  QLatin1String("yeah"),
+        QLatin1String("oh"),  QLatin1String("ah"), QLatin1String("aah"), QLatin1String("mm"),
+        QLatin1String("mmm"), QLatin1String("na"), QLatin1String("la"),  QLatin1String("da"),
+        QLatin1String("uh"),  QLatin1String("um"), QLatin1String("hmm"), QLatin1String("yeah"),
         QLatin1String("you"), QLatin1String("the")};
 inline constexpr std::array<QLatin1String, 8> hallucinationPhrases{
         QLatin1String("oh, jesus, i sing for"),   QLatin1String("oh jesus i sing for"),

@@ -3,6 +3,7 @@
 #include "model/ids.h"
 #include "model/slide.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -81,6 +82,9 @@ struct StreamTrigger
 {
     QList<StreamAction> actions;
     bool confirm = false;
+
+    // The JSON object of both cue forms and of scene groups: "actions" and "confirm".
+    static QJsonObject toJson(const StreamTrigger &trigger);
 };
 
 // One item of the running order.

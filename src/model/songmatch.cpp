@@ -103,7 +103,8 @@ std::optional<LibraryEntry> findMatchingEntry(const QString &title, const QList<
     return i >= 0 ? std::optional<LibraryEntry>(library.at(i)) : std::nullopt;
 }
 
-LibraryMatcher::LibraryMatcher(const QList<LibraryEntry> &library) : m_library(library)
+LibraryMatcher::LibraryMatcher(const QList<LibraryEntry> &library)
+    : m_library(library)
 {
     m_byTitle.reserve(library.size());
     for (qsizetype i = 0; i < library.size(); ++i)
@@ -124,7 +125,8 @@ qsizetype LibraryMatcher::find(const QString &title, const QList<Slide> &slides)
     const auto it = m_byTitle.constFind(normalizedTitle);
     if (it == m_byTitle.constEnd())
         return -1;
-    const qsizetype exact = exactIn(m_library, &it.value(), normalizedTitle, lyricMatchLines(slides));
+    const qsizetype exact
+            = exactIn(m_library, &it.value(), normalizedTitle, lyricMatchLines(slides));
     // An empty title can match exactly, but never by title alone.
     if (exact >= 0 || normalizedTitle.isEmpty())
         return exact;

@@ -110,7 +110,7 @@ void TestLibrary::copiesAreIndependent()
     QVERIFY(b.targetLanes.has_value() && b.targetLanes->isEmpty());
 
     Cue withTrigger;
-    withTrigger.audioTrigger = AudioTrigger{};
+    withTrigger.audioTrigger.emplace();
     withTrigger = Cue(); // an absent optional in the source clears the target's
     QVERIFY(!withTrigger.audioTrigger);
 }
@@ -125,7 +125,8 @@ void TestLibrary::effectiveSlides_data()
     QTest::newRow("empty arrangement plays every section once") << abc << QStringList() << abc;
     QTest::newRow("repeats yield one slide each")
             << abc << QStringList{"A", "B", "A", "C"} << QStringList{"A", "B", "A", "C"};
-    QTest::newRow("unknown ids yield nothing") << abc << QStringList{"A", "X", "C"} << QStringList{"A", "C"};
+    QTest::newRow("unknown ids yield nothing")
+            << abc << QStringList{"A", "X", "C"} << QStringList{"A", "C"};
     QTest::newRow("only unknown ids") << abc << QStringList{"X", "Y"} << QStringList();
     QTest::newRow("ids are case-sensitive") << abc << QStringList{"a", "B"} << QStringList{"B"};
     QTest::newRow("duplicate section id uses the first")
@@ -140,9 +141,11 @@ void TestLibrary::effectiveSlides()
     QFETCH(QStringList, expectedLabels);
 
     LibraryEntry entry;
-    const bool duplicates = QSet<QString>(sectionIds.begin(), sectionIds.end()).size() != sectionIds.size();
+    const bool duplicates
+            = QSet<QString>(sectionIds.begin(), sectionIds.end()).size() != sectionIds.size();
     for (int i = 0; i < sectionIds.size(); ++i) {
-        const QString label = duplicates ? sectionIds[i] + QStringLiteral("#%1").arg(i) : sectionIds[i];
+        const QString label
+                = duplicates ? sectionIds[i] + QStringLiteral("#%1").arg(i) : sectionIds[i];
         entry.sections.append(section(sectionIds[i], label, {label + QStringLiteral(" line")}));
     }
     entry.arrangement = arrangement;
@@ -164,7 +167,8 @@ void TestLibrary::effectiveSlides()
 void TestLibrary::effectiveSlidesCarrySectionFieldsOnly()
 {
     LibraryEntry entry;
-    SongSection s = section(QStringLiteral("v1"), QStringLiteral("Verse 1"), {QStringLiteral("Amazing grace")});
+    SongSection s = section(QStringLiteral("v1"), QStringLiteral("Verse 1"),
+                            {QStringLiteral("Amazing grace")});
     s.notes = QStringLiteral("softly");
     s.labelColor = QStringLiteral("#FF0000");
     entry.sections.append(s);
@@ -198,13 +202,18 @@ void TestLibrary::normalizeForMatch_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("spaces, case and tab") << QStringLiteral("  Amazing   GRACE\t") << QStringLiteral("amazing grace");
+    QTest::newRow("spaces, case and tab")
+            << QStringLiteral("  Amazing   GRACE\t") << QStringLiteral("amazing grace");
     QTest::newRow("every ascii space")
             << QStringLiteral("a\tb\nc\vd\fe\rf g") << QStringLiteral("a b c d e f g");
-    QTest::newRow("no-break space stays") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
-    QTest::newRow("ideographic space stays") << QStringLiteral("a\u3000b") << QStringLiteral("a\u3000b");
-    QTest::newRow("punctuation stays") << QStringLiteral("It Is Well, (Live)!") << QStringLiteral("it is well, (live)!");
-    QTest::newRow("unicode lower case") << QStringLiteral("ÉGLISE ΣΟΦΊΑ") << QStringLiteral("église σοφία");
+    QTest::newRow("no-break space stays")
+            << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+    QTest::newRow("ideographic space stays")
+            << QStringLiteral("a\u3000b") << QStringLiteral("a\u3000b");
+    QTest::newRow("punctuation stays")
+            << QStringLiteral("It Is Well, (Live)!") << QStringLiteral("it is well, (live)!");
+    QTest::newRow("unicode lower case")
+            << QStringLiteral("ÉGLISE ΣΟΦΊΑ") << QStringLiteral("église σοφία");
     QTest::newRow("only white space") << QStringLiteral(" \t\r\n ") << QString();
     QTest::newRow("empty") << QString() << QString();
 }
@@ -222,7 +231,8 @@ void TestLibrary::normalizeForMatch()
 
 void TestLibrary::lyricMatchLinesSkipsNonText()
 {
-    QList<Slide> slides = textSlides({{QStringLiteral(" One "), QStringLiteral("  ")}, {QStringLiteral("TWO")}});
+    QList<Slide> slides = textSlides(
+            {{QStringLiteral(" One "), QStringLiteral("  ")}, {QStringLiteral("TWO")}});
     Slide scripture;
     scripture.kind = SlideKind::scripture;
     scripture.lines = {QStringLiteral("ignored")};
@@ -238,14 +248,20 @@ void TestLibrary::matching_data()
     QTest::addColumn<int>("any");
 
     // Library: 0 "Grace" [a,b]; 1 "grace" [a,b] (tie); 2 "Grace" [c]; 3 "Holy" [h]; 4 "" [e]
-    QTest::newRow("exact wins first in order") << QStringLiteral("GRACE ") << QStringList{"A", "b"} << 0 << 0;
-    QTest::newRow("title only when lines differ") << QStringLiteral("Grace") << QStringList{"zzz"} << -1 << 0;
-    QTest::newRow("exact later in library") << QStringLiteral("grace") << QStringList{"c"} << 2 << 2;
-    QTest::newRow("blank lines never match exactly") << QStringLiteral("Holy") << QStringList{" ", ""} << -1 << 3;
+    QTest::newRow("exact wins first in order")
+            << QStringLiteral("GRACE ") << QStringList{"A", "b"} << 0 << 0;
+    QTest::newRow("title only when lines differ")
+            << QStringLiteral("Grace") << QStringList{"zzz"} << -1 << 0;
+    QTest::newRow("exact later in library")
+            << QStringLiteral("grace") << QStringList{"c"} << 2 << 2;
+    QTest::newRow("blank lines never match exactly")
+            << QStringLiteral("Holy") << QStringList{" ", ""} << -1 << 3;
     QTest::newRow("unknown title") << QStringLiteral("Other") << QStringList{"a", "b"} << -1 << -1;
     QTest::newRow("empty title matches only exactly") << QString() << QStringList{"e"} << 4 << 4;
-    QTest::newRow("empty title without lines") << QStringLiteral("  ") << QStringList{"x"} << -1 << -1;
-    QTest::newRow("line count must agree") << QStringLiteral("Grace") << QStringList{"a"} << -1 << 0;
+    QTest::newRow("empty title without lines")
+            << QStringLiteral("  ") << QStringList{"x"} << -1 << -1;
+    QTest::newRow("line count must agree")
+            << QStringLiteral("Grace") << QStringList{"a"} << -1 << 0;
 }
 
 void TestLibrary::matching()
@@ -258,8 +274,7 @@ void TestLibrary::matching()
     QList<LibraryEntry> library{song(QStringLiteral("Grace"), {{"a"}, {"b"}}),
                                 song(QStringLiteral("grace"), {{"a", "b"}}),
                                 song(QStringLiteral("Grace"), {{"c"}}),
-                                song(QStringLiteral("Holy"), {{"h"}}),
-                                song(QString(), {{"e"}})};
+                                song(QStringLiteral("Holy"), {{"h"}}), song(QString(), {{"e"}})};
     // A presentation's pictures do not take part in the comparison.
     Slide picture;
     picture.kind = SlideKind::image;
@@ -282,14 +297,16 @@ void TestLibrary::matcherAgreesWithFunctions()
 {
     QList<LibraryEntry> library;
     for (int i = 0; i < 60; ++i)
-        library.append(song(QStringLiteral("Song %1").arg(i % 20), {{QStringLiteral("line %1").arg(i % 7)}}));
+        library.append(song(QStringLiteral("Song %1").arg(i % 20),
+                            {{QStringLiteral("line %1").arg(i % 7)}}));
     const LibraryMatcher matcher(library);
     for (int t = 0; t < 25; ++t) {
         for (int l = 0; l < 9; ++l) {
             const QString title = QStringLiteral(" song  %1").arg(t);
             const QList<Slide> slides = textSlides({{QStringLiteral("LINE %1").arg(l)}});
             QCOMPARE(matcher.find(title, slides), findMatchingEntryIndex(title, slides, library));
-            QCOMPARE(matcher.findExact(title, slides), findExactMatchingEntryIndex(title, slides, library));
+            QCOMPARE(matcher.findExact(title, slides),
+                     findExactMatchingEntryIndex(title, slides, library));
         }
     }
 }
@@ -321,7 +338,8 @@ void TestLibrary::documentSuffixes()
     QVERIFY(isImageFileSuffix(QStringLiteral("JPEG")));
     QVERIFY(!isImageFileSuffix(QStringLiteral("mp4")));
     QVERIFY(containsText(singleChapterBooks, u"Jude"));
-    QCOMPARE(toStringList(lowerThirdTextFields), (QStringList{QStringLiteral("title"), QStringLiteral("subtitle")}));
+    QCOMPARE(toStringList(lowerThirdTextFields),
+             (QStringList{QStringLiteral("title"), QStringLiteral("subtitle")}));
 }
 
 QTEST_GUILESS_MAIN(TestLibrary)

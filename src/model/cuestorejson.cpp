@@ -1,0 +1,455 @@
+#include "model/cuestorejson.h"
+
+#include "model/jsonvalue.h"
+
+#include <array>
+
+namespace qiv {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr std::array<QLatin1String, 11> cueKindNames{
+        "song"_L1,   "scripture"_L1, "media"_L1,        "announcement"_L1,
+        "sermon"_L1, "custom"_L1,    "presentation"_L1, "lowerThird"_L1,
+        "prayer"_L1, "offering"_L1,  "timer"_L1};
+
+constexpr std::array<QLatin1String, 4> streamActionNames{"goLive"_L1, "endStream"_L1,
+                                                         "startRecording"_L1, "stopRecording"_L1};
+
+constexpr std::array<QLatin1String, 5> slideKindNames{"text"_L1, "scripture"_L1, "image"_L1,
+                                                      "video"_L1, "blank"_L1};
+
+constexpr std::array<QLatin1String, 5> scalingNames{"fill"_L1, "fit"_L1, "stretch"_L1, "tile"_L1,
+                                                    "blurFill"_L1};
+
+// Map of texts; any member that is not a string empties the whole map.
+QMap<QString, QString> allStringMap(const QJsonValue &value)
+{
+    QMap<QString, QString> out;
+    if (!value.isObject())
+        return out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return {};
+        out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+QJsonObject stringMapToJson(const QMap<QString, QString> &map)
+{
+    QJsonObject out;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QJsonObject sectionToJson(const SongSection &section)
+{
+    QJsonObject out{{"id"_L1, section.id},
+                    {"label"_L1, section.label},
+                    {"lines"_L1, stringListToJson(section.lines)}};
+    if (!section.labelColor.isEmpty())
+        out.insert("labelColor"_L1, section.labelColor);
+    if (!section.notes.isEmpty())
+        out.insert("notes"_L1, section.notes);
+    return out;
+}
+
+SongSection sectionFromJson(const QJsonObject &object)
+{
+    SongSection section;
+    if (object.contains("id"_L1))
+        section.id = json::text(object.value("id"_L1));
+    section.label = json::text(object.value("label"_L1));
+    section.lines = stringListFromJson(object.value("lines"_L1));
+    section.notes = json::text(object.value("notes"_L1));
+    section.labelColor = json::text(object.value("labelColor"_L1));
+    return section;
+}
+
+QJsonObject arrangementToJson(const CueArrangement &arrangement)
+{
+    QJsonArray order;
+    for (qint32 position : arrangement.order)
+        order.append(position);
+    return QJsonObject{
+            {"id"_L1, arrangement.id}, {"name"_L1, arrangement.name}, {"order"_L1, order}};
+}
+
+QJsonObject atemTriggerToJson(const AtemTrigger &trigger)
+{
+    return QJsonObject{{"programInput"_L1, trigger.programInput},
+                       {"macroSlot"_L1, trigger.macroSlot}};
+}
+
+bool audioTriggerWorthWriting(const AudioTrigger &trigger)
+{
+    return !trigger.mediaAssetID.isEmpty() || !trigger.translationChannels.isEmpty();
+}
+
+bool atemTriggerWorthWriting(const AtemTrigger &trigger)
+{
+    return trigger.programInput > 0 || trigger.macroSlot >= 0;
+}
+
+} // namespace
+
+QString cueKindName(CueKind kind)
+{
+    const int i = int(kind);
+    if (i < 0 || i >= int(cueKindNames.size()))
+        return u"custom"_s;
+    return cueKindNames[std::size_t(i)];
+}
+
+CueKind cueKindFromName(const QString &text)
+{
+    if (text == "video"_L1)
+        return CueKind::media;
+    for (std::size_t i = 0; i < cueKindNames.size(); ++i) {
+        if (text == cueKindNames[i])
+            return CueKind(int(i));
+    }
+    return CueKind::custom;
+}
+
+QString scalingModeStoreName(ScalingMode mode)
+{
+    const int i = int(mode);
+    if (i < 1 || i >= int(scalingNames.size()))
+        return u"fill"_s;
+    return scalingNames[std::size_t(i)];
+}
+
+ScalingMode scalingModeFromName(const QString &text)
+{
+    for (std::size_t i = 1; i < scalingNames.size(); ++i) {
+        if (text == scalingNames[i])
+            return ScalingMode(int(i));
+    }
+    return ScalingMode::fill;
+}
+
+QString streamActionName(StreamAction action)
+{
+    const int i = int(action);
+    if (i < 0 || i >= int(streamActionNames.size()))
+        return u"goLive"_s;
+    return streamActionNames[std::size_t(i)];
+}
+
+std::optional<StreamAction> streamActionFromName(const QString &text)
+{
+    for (std::size_t i = 0; i < streamActionNames.size(); ++i) {
+        if (text == streamActionNames[i])
+            return StreamAction(int(i));
+    }
+    return std::nullopt;
+}
+
+QJsonArray streamActionsToJson(const QList<StreamAction> &actions)
+{
+    QJsonArray out;
+    for (StreamAction action : actions)
+        out.append(streamActionName(action));
+    return out;
+}
+
+QJsonObject StreamTrigger::toJson(const StreamTrigger &trigger)
+{
+    return QJsonObject{{"actions"_L1, streamActionsToJson(trigger.actions)},
+                       {"confirm"_L1, trigger.confirm}};
+}
+
+std::optional<StreamTrigger> streamTriggerFromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    StreamTrigger trigger;
+    for (const QJsonValue &element : json::array(object.value("actions"_L1))) {
+        if (const auto action = streamActionFromName(json::text(element)))
+            trigger.actions.append(*action);
+    }
+    trigger.confirm = json::boolean(object.value("confirm"_L1), true);
+    return trigger;
+}
+
+QStringList stringListFromJson(const QJsonValue &value)
+{
+    QStringList out;
+    const QJsonArray array = json::array(value);
+    out.reserve(array.size());
+    for (const QJsonValue &element : array)
+        out.append(json::text(element));
+    return out;
+}
+
+QJsonArray stringListToJson(const QStringList &texts)
+{
+    QJsonArray out;
+    for (const QString &text : texts)
+        out.append(text);
+    return out;
+}
+
+QJsonObject audioTriggerToJson(const AudioTrigger &trigger)
+{
+    QJsonObject out;
+    if (!trigger.mediaAssetID.isEmpty())
+        out.insert("mediaAssetID"_L1, trigger.mediaAssetID);
+    if (!trigger.translationChannels.isEmpty())
+        out.insert("translationChannels"_L1, stringMapToJson(trigger.translationChannels));
+    if (trigger.fadeInSeconds > 0)
+        out.insert("fadeInSeconds"_L1, trigger.fadeInSeconds);
+    if (trigger.fadeOutSeconds > 0)
+        out.insert("fadeOutSeconds"_L1, trigger.fadeOutSeconds);
+    if (trigger.loops)
+        out.insert("loops"_L1, true);
+    if (trigger.gainDB != 0)
+        out.insert("gainDB"_L1, trigger.gainDB);
+    if (!trigger.ducksOnQuickScreen)
+        out.insert("ducksOnQuickScreen"_L1, false);
+    return out;
+}
+
+AudioTrigger audioTriggerFromJson(const QJsonObject &object)
+{
+    AudioTrigger trigger;
+    trigger.mediaAssetID = json::text(object.value("mediaAssetID"_L1));
+    const QJsonObject channels = json::object(object.value("translationChannels"_L1));
+    for (auto it = channels.begin(); it != channels.end(); ++it)
+        trigger.translationChannels.insert(it.key(), json::text(it.value()));
+    trigger.fadeInSeconds = json::number(object.value("fadeInSeconds"_L1), 0);
+    trigger.fadeOutSeconds = json::number(object.value("fadeOutSeconds"_L1), 0);
+    trigger.loops = json::boolean(object.value("loops"_L1), false);
+    trigger.gainDB = json::number(object.value("gainDB"_L1), 0);
+    trigger.ducksOnQuickScreen = json::boolean(object.value("ducksOnQuickScreen"_L1), true);
+    return trigger;
+}
+
+QJsonObject cueTransitionToJson(const CueTransition &transition)
+{
+    return QJsonObject{
+            {"style"_L1, transition.style == CueTransition::cut ? u"cut"_s : u"crossfade"_s},
+            {"durationMs"_L1, transition.durationMs}};
+}
+
+std::optional<CueTransition> cueTransitionFromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const QString style = json::text(object.value("style"_L1));
+    CueTransition transition;
+    if (style == "cut"_L1)
+        transition.style = CueTransition::cut;
+    else if (style == "crossfade"_L1)
+        transition.style = CueTransition::crossfade;
+    else
+        return std::nullopt;
+    transition.durationMs = std::max<qint32>(0, json::int32(object.value("durationMs"_L1), 350));
+    return transition;
+}
+
+CueArrangement cueArrangementFromJson(const QJsonObject &object)
+{
+    CueArrangement arrangement;
+    if (object.contains("id"_L1))
+        arrangement.id = json::text(object.value("id"_L1));
+    arrangement.name = json::text(object.value("name"_L1));
+    for (const QJsonValue &element : json::array(object.value("order"_L1)))
+        arrangement.order.append(json::int32(element, 0));
+    return arrangement;
+}
+
+QJsonObject slideToJson(const Slide &slide)
+{
+    const int kind = int(slide.kind);
+    QJsonObject out{
+            {"kind"_L1,
+             kind >= 1 && kind <= 4 ? QString(slideKindNames[std::size_t(kind)]) : u"text"_s},
+            {"lines"_L1, stringListToJson(slide.lines)},
+            {"sectionLabel"_L1, slide.sectionLabel},
+            {"reference"_L1, slide.reference},
+            {"translation"_L1, slide.translation},
+            {"verses"_L1, stringListToJson(slide.verses)},
+            {"source"_L1, slide.source},
+            {"fit"_L1, scalingModeStoreName(slide.fit)},
+            {"disabled"_L1, slide.disabled},
+    };
+    if (slide.isLicensed)
+        out.insert("isLicensed"_L1, true);
+    if (!slide.fields.isEmpty())
+        out.insert("fields"_L1, stringMapToJson(slide.fields));
+    if (!slide.playlistTrigger.isEmpty())
+        out.insert("playlistTrigger"_L1, slide.playlistTrigger);
+    if (!slide.notes.isEmpty())
+        out.insert("notes"_L1, slide.notes);
+    if (!slide.layout.isEmpty())
+        out.insert("layout"_L1, slide.layout);
+    return out;
+}
+
+Slide slideFromJson(const QJsonObject &object)
+{
+    const QJsonValue contentValue = object.value("content"_L1);
+    const QJsonObject content = contentValue.isObject() ? contentValue.toObject() : object;
+
+    Slide slide;
+    const QString kind = json::text(content.value("kind"_L1));
+    slide.kind = SlideKind::text;
+    for (std::size_t i = 1; i < slideKindNames.size(); ++i) {
+        if (kind == slideKindNames[i])
+            slide.kind = SlideKind(int(i));
+    }
+    slide.lines = stringListFromJson(content.value("lines"_L1));
+    slide.sectionLabel = json::text(content.value("sectionLabel"_L1));
+    slide.reference = json::text(content.value("reference"_L1));
+    slide.translation = json::text(content.value("translation"_L1));
+    slide.verses = stringListFromJson(content.value("verses"_L1));
+    slide.isLicensed = json::boolean(content.value("isLicensed"_L1), false);
+    slide.source = json::text(content.value("source"_L1));
+    slide.fit = scalingModeFromName(json::text(content.value("fit"_L1)));
+    slide.loops = json::boolean(content.value("loops"_L1), true);
+    slide.muted = json::boolean(content.value("muted"_L1), true);
+    slide.fields = allStringMap(content.value("fields"_L1));
+
+    slide.disabled = json::boolean(object.value("disabled"_L1), false);
+    slide.playlistTrigger = json::text(object.value("playlistTrigger"_L1));
+    slide.notes = json::text(object.value("notes"_L1));
+    slide.layout = json::text(object.value("layout"_L1));
+    return slide;
+}
+
+QJsonObject cueToJson(const Cue &cue)
+{
+    QJsonArray slides;
+    for (const Slide &slide : cue.slides)
+        slides.append(slideToJson(slide));
+    QJsonObject out{{"id"_L1, cue.id},
+                    {"title"_L1, cue.title},
+                    {"kind"_L1, cueKindName(cue.kind)},
+                    {"slides"_L1, slides}};
+    if (!cue.operatorNote.isEmpty())
+        out.insert("operatorNote"_L1, cue.operatorNote);
+    if (!cue.lowerThirdRef.isEmpty())
+        out.insert("lowerThirdRef"_L1, cue.lowerThirdRef);
+    if (!cue.activeArrangementId.isEmpty())
+        out.insert("activeArrangementId"_L1, cue.activeArrangementId);
+    if (!cue.arrangements.isEmpty()) {
+        QJsonArray arrangements;
+        for (const CueArrangement &arrangement : cue.arrangements)
+            arrangements.append(arrangementToJson(arrangement));
+        out.insert("arrangements"_L1, arrangements);
+    }
+    if (cue.autoAdvanceSeconds > 0)
+        out.insert("autoAdvanceSeconds"_L1, cue.autoAdvanceSeconds);
+    if (cue.plannedSeconds > 0)
+        out.insert("plannedSeconds"_L1, cue.plannedSeconds);
+    if (cue.transition)
+        out.insert("transition"_L1, cueTransitionToJson(*cue.transition));
+    if (cue.audioTrigger && audioTriggerWorthWriting(*cue.audioTrigger))
+        out.insert("audioTrigger"_L1, audioTriggerToJson(*cue.audioTrigger));
+    if (cue.atemTrigger && atemTriggerWorthWriting(*cue.atemTrigger))
+        out.insert("atemTrigger"_L1, atemTriggerToJson(*cue.atemTrigger));
+    if (cue.streamTrigger && !cue.streamTrigger->actions.isEmpty())
+        out.insert("streamTrigger"_L1, StreamTrigger::toJson(*cue.streamTrigger));
+    if (cue.aiAssisted)
+        out.insert("aiAssisted"_L1, true);
+    return out;
+}
+
+Cue cueFromJson(const QJsonObject &object)
+{
+    Cue cue;
+    if (object.contains("id"_L1))
+        cue.id = json::text(object.value("id"_L1));
+    cue.title = json::text(object.value("title"_L1));
+    cue.kind = cueKindFromName(json::text(object.value("kind"_L1)));
+    cue.operatorNote = json::text(object.value("operatorNote"_L1));
+    cue.lowerThirdRef = json::text(object.value("lowerThirdRef"_L1));
+    cue.activeArrangementId = json::text(object.value("activeArrangementId"_L1));
+    cue.autoAdvanceSeconds = json::int32(object.value("autoAdvanceSeconds"_L1), 0);
+    cue.plannedSeconds = json::int32(object.value("plannedSeconds"_L1), 0);
+    cue.transition = cueTransitionFromJson(object.value("transition"_L1));
+    if (object.contains("audioTrigger"_L1))
+        cue.audioTrigger = audioTriggerFromJson(json::object(object.value("audioTrigger"_L1)));
+    if (object.contains("atemTrigger"_L1)) {
+        const QJsonObject atem = json::object(object.value("atemTrigger"_L1));
+        AtemTrigger trigger;
+        trigger.programInput = json::int32(atem.value("programInput"_L1), 0);
+        trigger.macroSlot = json::int32(atem.value("macroSlot"_L1), -1);
+        cue.atemTrigger = trigger;
+    }
+    cue.streamTrigger = streamTriggerFromJson(object.value("streamTrigger"_L1));
+    cue.aiAssisted = json::boolean(object.value("aiAssisted"_L1), false);
+    for (const QJsonValue &element : json::array(object.value("arrangements"_L1)))
+        cue.arrangements.append(cueArrangementFromJson(json::object(element)));
+    for (const QJsonValue &element : json::array(object.value("slides"_L1)))
+        cue.slides.append(slideFromJson(json::object(element)));
+    return cue;
+}
+
+QJsonObject libraryEntryToJson(const LibraryEntry &entry)
+{
+    QJsonArray sections;
+    for (const SongSection &section : entry.sections)
+        sections.append(sectionToJson(section));
+    QJsonObject out{{"id"_L1, entry.id},
+                    {"title"_L1, entry.title},
+                    {"artist"_L1, entry.artist},
+                    {"ccli"_L1, entry.ccli},
+                    {"copyright"_L1, entry.copyright},
+                    {"rev"_L1, entry.rev},
+                    {"sections"_L1, sections},
+                    {"arrangement"_L1, stringListToJson(entry.arrangement)}};
+    if (entry.kind != CueKind::song) {
+        out.insert("kind"_L1, cueKindName(entry.kind));
+        QJsonArray slides;
+        for (const Slide &slide : entry.slides) {
+            QJsonObject object = slideToJson(slide);
+            object.insert("id"_L1, slide.id);
+            slides.append(object);
+        }
+        out.insert("slides"_L1, slides);
+    }
+    if (!entry.themeID.isEmpty())
+        out.insert("themeID"_L1, entry.themeID);
+    return out;
+}
+
+LibraryEntry libraryEntryFromJson(const QJsonObject &object)
+{
+    LibraryEntry entry;
+    if (object.contains("id"_L1))
+        entry.id = json::text(object.value("id"_L1));
+    entry.title = json::text(object.value("title"_L1));
+    const QJsonValue artist = object.value("artist"_L1);
+    entry.artist = artist.isString() ? artist.toString() : json::text(object.value("author"_L1));
+    entry.ccli = json::text(object.value("ccli"_L1));
+    entry.copyright = json::text(object.value("copyright"_L1));
+    entry.rev = json::int32(object.value("rev"_L1), 1);
+    for (const QJsonValue &element : json::array(object.value("sections"_L1)))
+        entry.sections.append(sectionFromJson(json::object(element)));
+    entry.arrangement = stringListFromJson(object.value("arrangement"_L1));
+    entry.themeID = json::text(object.value("themeID"_L1));
+    if (object.contains("kind"_L1))
+        entry.kind = cueKindFromName(json::text(object.value("kind"_L1)));
+    if (entry.kind != CueKind::song) {
+        for (const QJsonValue &element : json::array(object.value("slides"_L1))) {
+            const QJsonObject slideObject = json::object(element);
+            Slide slide = slideFromJson(slideObject);
+            if (slideObject.contains("id"_L1))
+                slide.id = json::text(slideObject.value("id"_L1));
+            entry.slides.append(slide);
+        }
+    }
+    return entry;
+}
+
+} // namespace qiv
