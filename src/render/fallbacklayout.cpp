@@ -7,6 +7,7 @@
 #include "render/placeholders.h"
 #include "render/renderfonts.h"
 #include "render/sliderenderer.h"
+#include "render/textlayercache.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -100,11 +101,21 @@ void paintFallbackLines(QPainter &painter, const QRectF &box, const QStringList 
         size -= 2;
     }
     font.setPixelSize(std::max(1, int(size)));
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(box, flags, text);
-    painter.restore();
+    const QString key = QStringList{u"fallback"_s,
+                                    text,
+                                    font.toString(),
+                                    QString::number(color.rgba()),
+                                    QString::number(flags),
+                                    QString::number(box.width(), 'g', 10),
+                                    QString::number(box.height(), 'g', 10)}
+                                .join(u'|');
+    paintThroughTextLayer(
+            painter, key, box.topLeft(), [&] { return box; },
+            [&](QPainter &p) {
+                p.setFont(font);
+                p.setPen(color);
+                p.drawText(box, flags, text);
+            });
 }
 
 void paintTextFallback(QPainter &painter, const QRectF &target, const Slide &slide,

@@ -7,6 +7,7 @@
 #include "render/placeholders.h"
 #include "render/songfooter.h"
 #include "render/textfitting.h"
+#include "render/textlayercache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +21,32 @@ namespace qiv {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Strokes every contour of `path` on its own: the same picture as stroking the
+// whole path, several times faster for long texts in the raster engine.
+void strokeContours(QPainter &painter, const QPainterPath &path, const QPen &pen)
+{
+    const int count = path.elementCount();
+    int i = 0;
+    while (i < count) {
+        QPainterPath contour;
+        const QPainterPath::Element start = path.elementAt(i++);
+        contour.moveTo(start.x, start.y);
+        while (i < count && path.elementAt(i).type != QPainterPath::MoveToElement) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                contour.cubicTo(e.x, e.y, c2.x, c2.y, end.x, end.y);
+                i += 3;
+            } else {
+                contour.lineTo(e.x, e.y);
+                ++i;
+            }
+        }
+        painter.strokePath(contour, pen);
+    }
+}
 
 void rotateAbout(QPainter &painter, const QRectF &rect, double degrees)
 {
@@ -284,18 +311,15 @@ void SlideRenderer::paintTextObject(QPainter &painter, const QRectF &box, const 
                                            : object.lineSpacing - 8;
     const int flags = textAlignmentFlags(object.alignment, object.vAlign);
 
-    painter.save();
-    applyRotationAndOpacity(painter, box, object);
-    painter.setFont(font);
-    if (object.shadowColor.alpha() > 0) {
-        const int passes
-                = object.shadowRadius <= 0 ? 1 : std::clamp(int(object.shadowRadius * 0.5), 1, 8);
-        painter.setPen(object.shadowColor);
-        const QRectF shadowBox = box.translated(object.shadowDx, object.shadowDy);
-        for (int i = 0; i < passes; ++i)
-            drawTextLines(painter, shadowBox, t, flags, gap);
-    }
-    if (object.strokeWidth > 0) {
+    const int passes = object.shadowColor.alpha() > 0
+                               ? (object.shadowRadius <= 0
+                                          ? 1
+                                          : std::clamp(int(object.shadowRadius * 0.5), 1, 8))
+                               : 0;
+    const QRectF shadowBox = box.translated(object.shadowDx, object.shadowDy);
+
+    // The glyph outlines of the wrapped lines, for the outline pass.
+    auto outlinePath = [&] {
         const QFontMetricsF metrics(font);
         const QStringList lines = wrapTextLines(metrics, t, box.width());
         const double lineHeight = metrics.height();
@@ -316,11 +340,55 @@ void SlideRenderer::paintTextObject(QPainter &painter, const QRectF &box, const 
             path.addText(QPointF(left, top + metrics.ascent()), font, line);
             top += lineHeight + gap;
         }
-        painter.strokePath(path, QPen(object.strokeColor, object.strokeWidth, Qt::SolidLine,
-                                      Qt::SquareCap, Qt::BevelJoin));
-    }
-    painter.setPen(object.color);
-    drawTextLines(painter, box, t, flags, gap);
+        return path;
+    };
+    std::optional<QPainterPath> outline;
+    auto draw = [&](QPainter &p) {
+        p.setFont(font);
+        if (passes > 0) {
+            p.setPen(object.shadowColor);
+            for (int i = 0; i < passes; ++i)
+                drawTextLines(p, shadowBox, t, flags, gap);
+        }
+        if (object.strokeWidth > 0) {
+            if (!outline)
+                outline = outlinePath();
+            strokeContours(p, *outline,
+                           QPen(object.strokeColor, object.strokeWidth, Qt::SolidLine,
+                                Qt::SquareCap, Qt::BevelJoin));
+        }
+        p.setPen(object.color);
+        drawTextLines(p, box, t, flags, gap);
+    };
+    auto bounds = [&] {
+        QRectF area = box;
+        if (passes > 0)
+            area |= shadowBox;
+        if (object.strokeWidth > 0) {
+            outline = outlinePath();
+            const double margin = object.strokeWidth;
+            area |= outline->boundingRect().adjusted(-margin, -margin, margin, margin);
+        }
+        return area;
+    };
+    const QString key = QStringList{t,
+                                    font.toString(),
+                                    QString::number(object.color.rgba()),
+                                    QString::number(flags),
+                                    QString::number(gap, 'g', 10),
+                                    QString::number(box.width(), 'g', 10),
+                                    QString::number(box.height(), 'g', 10),
+                                    QString::number(passes),
+                                    QString::number(object.shadowColor.rgba()),
+                                    QString::number(object.shadowDx, 'g', 10),
+                                    QString::number(object.shadowDy, 'g', 10),
+                                    QString::number(object.strokeColor.rgba()),
+                                    QString::number(object.strokeWidth, 'g', 10)}
+                                .join(u'|');
+
+    painter.save();
+    applyRotationAndOpacity(painter, box, object);
+    paintThroughTextLayer(painter, key, box.topLeft(), bounds, draw);
     painter.restore();
 }
 

@@ -24,8 +24,9 @@ void drawWithShadow(QPainter &painter, const QRectF &rect, int flags, const QStr
     painter.drawText(rect, flags, text);
 }
 
-// The credit as at most two lines of width `width`, the second elided.
-QStringList creditLines(const QString &credit, const QFont &font, double width)
+} // namespace
+
+QStringList songCreditLines(const QString &credit, const QFont &font, double width)
 {
     QTextLayout layout(credit, font);
     layout.beginLayout();
@@ -48,8 +49,6 @@ QStringList creditLines(const QString &credit, const QFont &font, double width)
     }
     return texts;
 }
-
-} // namespace
 
 QString ccliLicenceNumber()
 {
@@ -89,7 +88,7 @@ void paintSongFooter(QPainter &painter, const QRectF &target, const Slide &slide
         const QFont creditFont = render::uiFont(pixels);
         const double width = std::max(
                 1.0, std::min(target.width() - 3 * margin - advance, 0.7 * target.width()));
-        const QStringList lines = creditLines(slide.creditLine, creditFont, width);
+        const QStringList lines = songCreditLines(slide.creditLine, creditFont, width);
         const double k = QFontMetricsF(creditFont).height();
         const qsizetype c = lines.size();
         painter.setFont(creditFont);

@@ -3,6 +3,7 @@
 #include "render/renderfonts.h"
 #include "render/sliderenderer.h"
 #include "render/textfitting.h"
+#include "render/textlayercache.h"
 #include "resources/builtinfonts.h"
 
 #include <QFontInfo>
@@ -241,6 +242,50 @@ private Q_SLOTS:
         const QRect ink = test::inkBounds(image);
         const QColor centreStroke = test::pixel(image, ink.center().x(), ink.top() + 6);
         QVERIFY(centreStroke.green() > 200);
+    }
+
+    void layerMatchesDirectPainting()
+    {
+        ThemeObject object;
+        object.text = u"{{lyrics}}"_s;
+        object.fontSize = 96;
+        object.shadowColor = QColor(0, 0, 0, 120);
+        object.shadowDx = 6;
+        object.shadowDy = 6;
+        object.shadowRadius = 4;
+        object.strokeColor = QColor(255, 0, 0);
+        object.strokeWidth = 3;
+        object.lineSpacing = 20;
+        auto render = [&](double opacity, QPointF at) {
+            QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setOpacity(opacity); // below 1 paints directly
+            SlideRenderer::paintTextObject(painter, QRectF(at, QSizeF(900, 500)),
+                                           u"Holy holy holy\nLord God Almighty"_s, object);
+            return image;
+        };
+        clearTextLayerCache();
+        for (const QPointF at : {QPointF(20, 30), QPointF(20.25, 30.5)}) {
+            const QImage layered = render(1, at);
+            const QImage direct = render(0.99999, at);
+            int worst = 0;
+            for (int y = 0; y < layered.height(); ++y) {
+                for (int x = 0; x < layered.width(); ++x) {
+                    const QRgb a = layered.pixel(x, y);
+                    const QRgb b = direct.pixel(x, y);
+                    worst = std::max(
+                            {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                }
+            }
+            QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+            QVERIFY(test::alphaCount(layered) > 10000);
+            QCOMPARE(render(1, at), layered); // served from the layer
+        }
+        QCOMPARE(textLayerCacheKeys().size(), 2); // one per sub-pixel position
     }
 
     void cacheKey()
