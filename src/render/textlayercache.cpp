@@ -44,19 +44,19 @@ TextLayerCache &textLayerCache()
 
 QRect inkRect(const QImage &image)
 {
-    int left = image.width(), right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x])) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        if (first < 0)
+        int first = 0;
+        while (first < width && !line[first])
+            ++first;
+        if (first == width)
             continue;
+        int last = width - 1;
+        while (!line[last])
+            --last;
         if (top < 0)
             top = y;
         bottom = y;
