@@ -64,8 +64,8 @@ void applyRotationAndOpacity(QPainter &painter, const QRectF &rect, const ThemeO
         painter.setOpacity(painter.opacity() * std::clamp(object.opacity, 0.0, 1.0));
 }
 
-void paintShape(QPainter &painter, const ThemeObject &object, const QRectF &rect,
-                const QRectF &target)
+void paintSlideShape(QPainter &painter, const ThemeObject &object, const QRectF &rect,
+                     const QRectF &target)
 {
     painter.save();
     applyRotationAndOpacity(painter, rect, object);
@@ -269,7 +269,7 @@ void SlideRenderer::paintObject(QPainter &painter, const ThemeObject &object, co
         break;
     }
     case ThemeObjectKind::shape:
-        paintShape(painter, object, rect, target);
+        paintSlideShape(painter, object, rect, target);
         break;
     case ThemeObjectKind::image:
         paintImage(painter, object, rect, slide, context);
