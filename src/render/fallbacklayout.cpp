@@ -2,6 +2,7 @@
 
 #include "model/seededlayouts.h"
 #include "render/background.h"
+#include "render/glyphtext.h"
 #include "render/imagecache.h"
 #include "render/layoutchoice.h"
 #include "render/placeholders.h"
@@ -114,7 +115,7 @@ void paintFallbackLines(QPainter &painter, const QRectF &box, const QStringList 
             [&](QPainter &p) {
                 p.setFont(font);
                 p.setPen(color);
-                p.drawText(box, flags, text);
+                drawTextInRect(p, box, flags, text);
             });
 }
 

@@ -1,5 +1,6 @@
 #include "render/textfitting.h"
 
+#include "render/glyphtext.h"
 #include "render/renderfonts.h"
 
 #include <QHash>
@@ -155,7 +156,7 @@ QStringList wrapTextLines(const QFontMetricsF &metrics, const QString &text, dou
 void drawTextLines(QPainter &painter, const QRectF &box, const QString &text, int flags, double gap)
 {
     if (std::abs(gap) <= tiny) {
-        painter.drawText(box, flags, text);
+        drawTextInRect(painter, box, flags, text);
         return;
     }
     const QFontMetricsF metrics(painter.font());
@@ -169,8 +170,8 @@ void drawTextLines(QPainter &painter, const QRectF &box, const QString &text, in
         top = box.top() + (box.height() - block) / 2;
     const int horizontal = flags & Qt::AlignHorizontal_Mask;
     for (const QString &line : lines) {
-        painter.drawText(QRectF(box.left(), top, box.width(), strip), horizontal | Qt::AlignVCenter,
-                         line);
+        drawTextInRect(painter, QRectF(box.left(), top, box.width(), strip),
+                       horizontal | Qt::AlignVCenter, line);
         top += strip;
     }
 }

@@ -4,8 +4,10 @@
 #include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
+#include <deque>
 #include <list>
 
 namespace qiv {
@@ -27,6 +29,9 @@ struct TextLayerCache
     std::list<TextLayer> layers;
     QHash<QString, std::list<TextLayer>::iterator> index;
     qint64 cost = 0;
+    // Keys painted once without a layer, oldest first.
+    QSet<QString> seen;
+    std::deque<QString> seenOrder;
 
     void remove(std::list<TextLayer>::iterator it)
     {
@@ -105,6 +110,26 @@ void paintThroughTextLayer(QPainter &painter, const QString &key, const QPointF 
         }
     }
     if (image.isNull()) {
+        // A text painted for the first time is painted directly: most texts
+        // are shown for many frames, but the first frame of a new slide should
+        // not wait for a layer.
+        bool first = false;
+        {
+            const QMutexLocker lock(&cache.mutex);
+            if (!cache.seen.contains(fullKey)) {
+                first = true;
+                cache.seen.insert(fullKey);
+                cache.seenOrder.push_back(fullKey);
+                while (cache.seenOrder.size() > textLayerSeenCapacity) {
+                    cache.seen.remove(cache.seenOrder.front());
+                    cache.seenOrder.pop_front();
+                }
+            }
+        }
+        if (first) {
+            draw(painter);
+            return;
+        }
         const QRect area = world.mapRect(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1);
         if (area.isEmpty())
             return;
@@ -159,6 +184,8 @@ void clearTextLayerCache()
     cache.layers.clear();
     cache.index.clear();
     cache.cost = 0;
+    cache.seen.clear();
+    cache.seenOrder.clear();
 }
 
 } // namespace qiv

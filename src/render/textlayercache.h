@@ -17,12 +17,15 @@ class QPainter;
 namespace qiv {
 
 inline constexpr qint64 textLayerCacheCostLimit = 65536; // KiB
+// Texts remembered as painted once; the second paint makes the layer.
+inline constexpr int textLayerSeenCapacity = 1024;
 
 // Paints what `draw` paints on `painter`. When the painter is a raster painter
-// at full opacity, source-over and without rotation, the result is painted once
-// into a cached layer keyed by `key`, the painter's scale and the sub-pixel
-// position of `anchor`, and blitted; `bounds` gives (in the painter's
-// coordinates) the area that `draw` may touch. Otherwise `draw` paints directly.
+// at full opacity, source-over and without rotation, the second paint of the
+// same text puts the result into a cached layer keyed by `key`, the painter's
+// scale and the sub-pixel position of `anchor`, and later paints blit it;
+// `bounds` gives (in the painter's coordinates) the area that `draw` may touch.
+// Otherwise, and on the first paint, `draw` paints directly.
 void paintThroughTextLayer(QPainter &painter, const QString &key, const QPointF &anchor,
                            const std::function<QRectF()> &bounds,
                            const std::function<void(QPainter &)> &draw);

@@ -1,5 +1,6 @@
 #include "rendertest.h"
 
+#include "render/glyphtext.h"
 #include "render/renderfonts.h"
 #include "render/sliderenderer.h"
 #include "render/textfitting.h"
@@ -286,6 +287,69 @@ private Q_SLOTS:
             QCOMPARE(render(1, at), layered); // served from the layer
         }
         QCOMPARE(textLayerCacheKeys().size(), 2); // one per sub-pixel position
+    }
+
+    void glyphPicturesMatchQt_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("text");
+        const QString verse = u"Amazing grace how sweet the sound\nThat saved a wretch like me"_s;
+        QTest::newRow("centred 72") << 72 << int(Qt::AlignCenter | Qt::TextWordWrap) << verse;
+        QTest::newRow("top left 120")
+                << 120 << int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap) << verse;
+        QTest::newRow("bottom right 90")
+                << 90 << int(Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap) << verse;
+        QTest::newRow("one line, no wrap")
+                << 80 << int(Qt::AlignHCenter | Qt::AlignVCenter) << u"Through many dangers "_s;
+        QTest::newRow("cut at the bottom")
+                << 100 << int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)
+                << verse + u"\n"_s + verse + u"\n"_s + verse;
+    }
+    void glyphPicturesMatchQt()
+    {
+        QFETCH(int, size);
+        QFETCH(int, flags);
+        QFETCH(QString, text);
+        const QRectF box(40.25, 30.5, 1500, 500);
+        auto render = [&](bool ours) {
+            QImage image(1600, 600, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(makeObjectFont({}, size, false, false, 0));
+            painter.setPen(Qt::white);
+            if (ours)
+                drawTextInRect(painter, box, flags, text);
+            else
+                painter.drawText(box, flags, text);
+            return image;
+        };
+        const QImage qt = render(false);
+        const QImage ours = render(true);
+        auto coverage = [](const QImage &image) {
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += qAlpha(image.pixel(x, y));
+            return sum;
+        };
+        QVERIFY(coverage(qt) > 0);
+        QVERIFY2(std::abs(coverage(ours) - coverage(qt)) < coverage(qt) / 100,
+                 qPrintable(u"%1 vs %2"_s.arg(coverage(ours)).arg(coverage(qt))));
+        const QRect a = test::inkBounds(qt, Qt::transparent, 64);
+        const QRect b = test::inkBounds(ours, Qt::transparent, 64);
+        QVERIFY2(std::abs(a.left() - b.left()) <= 2 && std::abs(a.right() - b.right()) <= 2
+                         && std::abs(a.top() - b.top()) <= 2
+                         && std::abs(a.bottom() - b.bottom()) <= 2,
+                 qPrintable(u"%1,%2,%3,%4 vs %5,%6,%7,%8"_s.arg(a.left())
+                                    .arg(a.top())
+                                    .arg(a.right())
+                                    .arg(a.bottom())
+                                    .arg(b.left())
+                                    .arg(b.top())
+                                    .arg(b.right())
+                                    .arg(b.bottom())));
     }
 
     void cacheKey()
