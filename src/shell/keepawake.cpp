@@ -12,8 +12,10 @@ KeepAwake::KeepAwake(Callback acquire, Callback release)
 
 KeepAwake &KeepAwake::shared()
 {
-    static SessionInhibitor inhibitor;
-    static KeepAwake instance([] { inhibitor.inhibit(); }, [] { inhibitor.release(); });
+    // Never destroyed: the bus connections must not outlive the application,
+    // and no release is made at exit (the descriptor closes with the process).
+    static SessionInhibitor *inhibitor = new SessionInhibitor;
+    static KeepAwake instance([] { inhibitor->inhibit(); }, [] { inhibitor->release(); });
     return instance;
 }
 
