@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -550,12 +552,18 @@ void ShellWindow::restoreSplitterWidths()
 
 void ShellWindow::applySplitterWidths(int sidebarWidth, int rightPanelWidth)
 {
+    // The panels' own limits bound what is applied.
     const int w = m_innerSplitter->width();
-    if (sidebarWidth < w)
-        m_innerSplitter->setSizes({sidebarWidth, w - sidebarWidth});
+    if (sidebarWidth < w) {
+        const int s = std::clamp(sidebarWidth, m_sidebar->minimumWidth(), m_sidebar->maximumWidth());
+        m_innerSplitter->setSizes({s, w - s});
+    }
     const int v = m_outerSplitter->width();
-    if (rightPanelWidth < v)
-        m_outerSplitter->setSizes({v - rightPanelWidth, rightPanelWidth});
+    if (rightPanelWidth < v) {
+        const int r = std::clamp(rightPanelWidth, m_outputPanel->minimumWidth(),
+                                 m_outputPanel->maximumWidth());
+        m_outerSplitter->setSizes({v - r, r});
+    }
 }
 
 void ShellWindow::saveSplitterWidths()
