@@ -7,8 +7,7 @@ namespace qiv {
 KeepAwake::KeepAwake(Callback acquire, Callback release)
     : m_acquire(std::move(acquire))
     , m_release(std::move(release))
-{
-}
+{ }
 
 KeepAwake &KeepAwake::shared()
 {

@@ -32,10 +32,10 @@ QString presetDisplayName(const QString &preset)
 {
     if (preset == QLatin1String("Sermon"))
         return ModeVocabulary::term(ModeVocabulary::SegmentName);
-    static const char *const names[] = {
-        QT_TRANSLATE_NOOP("qiv", "General"), QT_TRANSLATE_NOOP("qiv", "Sermon"),
-        QT_TRANSLATE_NOOP("qiv", "Conference"), QT_TRANSLATE_NOOP("qiv", "Stream"),
-        QT_TRANSLATE_NOOP("qiv", "Custom")};
+    static const char *const names[]
+            = {QT_TRANSLATE_NOOP("qiv", "General"), QT_TRANSLATE_NOOP("qiv", "Sermon"),
+               QT_TRANSLATE_NOOP("qiv", "Conference"), QT_TRANSLATE_NOOP("qiv", "Stream"),
+               QT_TRANSLATE_NOOP("qiv", "Custom")};
     for (const char *name : names) {
         if (preset.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return QCoreApplication::translate("qiv", name);

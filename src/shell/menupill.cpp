@@ -14,8 +14,8 @@ QLabel *monoLabel(const QString &text, int pixelSize, int letterSpacing, const Q
 {
     auto *label = new QLabel(text, parent);
     label->setFont(monoFont(pixelSize, letterSpacing));
-    label->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                                 .arg(colour.name(QColor::HexArgb)));
+    label->setStyleSheet(
+            QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)));
     return label;
 }
 

@@ -6,8 +6,7 @@ namespace qiv {
 
 PillClick::PillClick(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 bool PillClick::eventFilter(QObject *watched, QEvent *event)
 {

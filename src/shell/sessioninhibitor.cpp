@@ -24,16 +24,14 @@ const QString kWhy = QStringLiteral("A service is being presented");
 
 SessionInhibitor::SessionInhibitor(QObject *parent)
     : SessionInhibitor(QDBusConnection::sessionBus(), QDBusConnection::systemBus(), parent)
-{
-}
+{ }
 
 SessionInhibitor::SessionInhibitor(const QDBusConnection &session, const QDBusConnection &system,
                                    QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_system(system)
-{
-}
+{ }
 
 SessionInhibitor::~SessionInhibitor()
 {
@@ -72,9 +70,8 @@ void SessionInhibitor::release()
 
 void SessionInhibitor::requestScreenSaver()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath,
-                                                       kScreenSaverService,
-                                                       QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+            kScreenSaverService, kScreenSaverPath, kScreenSaverService, QStringLiteral("Inhibit"));
     call << kApplication << kWhy;
     m_screenPending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_session.asyncCall(call, 5000), this);
@@ -83,8 +80,7 @@ void SessionInhibitor::requestScreenSaver()
         m_screenPending = false;
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError()) {
-            qInfo("shell: screen saver inhibit refused: %s",
-                  qPrintable(reply.error().message()));
+            qInfo("shell: screen saver inhibit refused: %s", qPrintable(reply.error().message()));
         } else if (m_wanted) {
             m_cookie = reply.value();
             m_hasCookie = true;
@@ -98,9 +94,9 @@ void SessionInhibitor::requestScreenSaver()
 
 void SessionInhibitor::requestSleep()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-            kLogindService, kLogindPath, kLogindService + QStringLiteral(".Manager"),
-            QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kLogindPath,
+                                                       kLogindService + QStringLiteral(".Manager"),
+                                                       QStringLiteral("Inhibit"));
     call << QStringLiteral("idle:sleep") << kApplication << kWhy << QStringLiteral("block");
     m_sleepPending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_system.asyncCall(call, 5000), this);
@@ -120,9 +116,9 @@ void SessionInhibitor::requestSleep()
 
 void SessionInhibitor::unInhibit(uint cookie)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath,
-                                                       kScreenSaverService,
-                                                       QStringLiteral("UnInhibit"));
+    QDBusMessage call
+            = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath,
+                                             kScreenSaverService, QStringLiteral("UnInhibit"));
     call << cookie;
     m_session.send(call);
 }

@@ -49,7 +49,7 @@ bool settingBool(const QSettings &settings, const QString &key, bool fallback)
 {
     const QString text = settings.value(key, fallback).toString();
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || text == QLatin1String("1");
+           || text == QLatin1String("1");
 }
 
 } // namespace
@@ -133,7 +133,8 @@ ShellWindow::ShellWindow(QWidget *parent)
     setCentralWidget(root);
 
     restoreSplitterWidths();
-    applyLayoutPreset(QSettings().value(QStringLiteral("layout/preset"), QStringLiteral("General"))
+    applyLayoutPreset(QSettings()
+                              .value(QStringLiteral("layout/preset"), QStringLiteral("General"))
                               .toString(),
                       false);
 
@@ -296,9 +297,9 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     tabRow->setSpacing(0);
     m_workspaceTabGroup = new QButtonGroup(tabs);
     m_workspaceTabGroup->setExclusive(true);
-    const char *const tabNames[] = {QT_TR_NOOP("STAGE"), QT_TR_NOOP("SONG"),
-                                    QT_TR_NOOP("EDIT"),  QT_TR_NOOP("BIBLE"),
-                                    QT_TR_NOOP("LOOKS"), QT_TR_NOOP("CUE PLAN")};
+    const char *const tabNames[]
+            = {QT_TR_NOOP("STAGE"), QT_TR_NOOP("SONG"),  QT_TR_NOOP("EDIT"),
+               QT_TR_NOOP("BIBLE"), QT_TR_NOOP("LOOKS"), QT_TR_NOOP("CUE PLAN")};
     for (int id = 0; id < 6; ++id) {
         auto *tab = new QToolButton(tabs);
         tab->setObjectName(QStringLiteral("WorkspaceTab"));
@@ -343,9 +344,9 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     editors->setFixedHeight(26);
     editors->setPopupMode(QToolButton::InstantPopup);
     auto *editorsMenu = new QMenu(editors);
-    for (const char *label : {"Theme Editor", "Stage Layout", "Logo / Watermark", "Lower Thirds",
-                              "", "Translation Overlay", "Reading Plans", "Reference Scanner",
-                              "Stock Media"}) {
+    for (const char *label :
+         {"Theme Editor", "Stage Layout", "Logo / Watermark", "Lower Thirds", "",
+          "Translation Overlay", "Reading Plans", "Reference Scanner", "Stock Media"}) {
         if (!*label)
             editorsMenu->addSeparator();
         else
@@ -423,8 +424,8 @@ void ShellWindow::syncStartButton(bool listening)
     const QSignalBlocker block(m_startButton);
     m_startButton->setChecked(listening);
     m_startButton->setText(listening ? tr("STOP") : tr("START"));
-    m_startButton->setIcon(icon(
-            listening ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
+    m_startButton->setIcon(
+            icon(listening ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
 }
 
 void ShellWindow::setDetectionFocus(const QString &key)
@@ -445,10 +446,11 @@ void ShellWindow::updateLivePillBox(bool listening)
     const QColor border = listening ? QColor(0x22, 0xC5, 0x5E, 0x80) : QColor(0x2a, 0x2a, 0x2a);
     m_liveDot->setStyleSheet(
             QStringLiteral("background:%1;border-radius:3px;").arg(dot.name(QColor::HexArgb)));
-    m_liveText->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                                      .arg(text.name(QColor::HexArgb)));
-    m_livePillBox->setStyleSheet(QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
-                                         .arg(border.name(QColor::HexArgb)));
+    m_liveText->setStyleSheet(
+            QStringLiteral("color:%1;background:transparent;").arg(text.name(QColor::HexArgb)));
+    m_livePillBox->setStyleSheet(
+            QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
+                    .arg(border.name(QColor::HexArgb)));
 }
 
 void ShellWindow::updateAskButton()
@@ -472,9 +474,9 @@ QWidget *ShellWindow::buildCenter()
     m_workspaceStack = new QStackedWidget;
     m_workspaceStack->setObjectName(QStringLiteral("CenterStage"));
     const std::pair<const char *, QString> pages[] = {
-        {"StageWorkspace", tr("Stage")},  {"SongWorkspace", tr("Song")},
-        {"EditWorkspace", tr("Edit")},    {"BibleWorkspace", tr("Bible")},
-        {"LooksWorkspace", tr("Looks")},  {"CuePlanWorkspace", tr("Cue plan")},
+            {"StageWorkspace", tr("Stage")}, {"SongWorkspace", tr("Song")},
+            {"EditWorkspace", tr("Edit")},   {"BibleWorkspace", tr("Bible")},
+            {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
     };
     for (const auto &[name, label] : pages) {
         QWidget *page = placeholder(QString::fromLatin1(name), label);
@@ -482,7 +484,8 @@ QWidget *ShellWindow::buildCenter()
             m_bibleWorkspace = page;
         m_workspaceStack->addWidget(page);
     }
-    if (QAbstractButton *checked = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)
+    if (QAbstractButton *checked
+        = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)
         m_workspaceStack->setCurrentIndex(m_workspaceTabGroup->id(checked));
     return m_workspaceStack;
 }
@@ -498,7 +501,8 @@ void ShellWindow::switchWorkspace(UsageMode mode)
     else if (start.workspace == QLatin1String("cuePlan"))
         page = 5;
     if (page >= 0) {
-        if (QAbstractButton *tab = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
+        if (QAbstractButton *tab
+            = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
             tab->setChecked(true);
         if (m_workspaceStack)
             m_workspaceStack->setCurrentIndex(page);
@@ -555,7 +559,8 @@ void ShellWindow::applySplitterWidths(int sidebarWidth, int rightPanelWidth)
     // The panels' own limits bound what is applied.
     const int w = m_innerSplitter->width();
     if (sidebarWidth < w) {
-        const int s = std::clamp(sidebarWidth, m_sidebar->minimumWidth(), m_sidebar->maximumWidth());
+        const int s
+                = std::clamp(sidebarWidth, m_sidebar->minimumWidth(), m_sidebar->maximumWidth());
         m_innerSplitter->setSizes({s, w - s});
     }
     const int v = m_outerSplitter->width();
@@ -594,7 +599,8 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     }
 
     const bool bible = bibleWorkspaceShown();
-    if (QAbstractButton *bibleTab = m_workspaceTabGroup ? m_workspaceTabGroup->button(3) : nullptr) {
+    if (QAbstractButton *bibleTab
+        = m_workspaceTabGroup ? m_workspaceTabGroup->button(3) : nullptr) {
         bibleTab->setVisible(bible);
         if (!bible && bibleTab->isChecked()) {
             if (QAbstractButton *stage = m_workspaceTabGroup->button(0))
@@ -622,8 +628,9 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
         return;
     }
     if (m_presetPill) {
-        const QString preset =
-                settings.value(QStringLiteral("layout/preset"), QStringLiteral("General")).toString();
+        const QString preset
+                = settings.value(QStringLiteral("layout/preset"), QStringLiteral("General"))
+                          .toString();
         setMenuPill(m_presetPill, presetIconName(preset), presetDisplayName(preset).toUpper());
     }
 }
@@ -632,10 +639,17 @@ void ShellWindow::clearKey(int key)
 {
     // Until the output panel takes these keys, the engine clears the live layers.
     switch (static_cast<ClearKey>(key)) {
-    case ClearKey::Text: m_engine->clearSlide(); break;
-    case ClearKey::Media: m_engine->clearLiveMedia(); break;
-    case ClearKey::LowerThird: break;
-    case ClearKey::All: m_engine->clear(); break;
+    case ClearKey::Text:
+        m_engine->clearSlide();
+        break;
+    case ClearKey::Media:
+        m_engine->clearLiveMedia();
+        break;
+    case ClearKey::LowerThird:
+        break;
+    case ClearKey::All:
+        m_engine->clear();
+        break;
     }
 }
 

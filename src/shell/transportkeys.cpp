@@ -20,7 +20,18 @@ namespace qiv {
 
 namespace {
 
-enum class Transport { None, Delete, Previous, Next, RowDown, RowUp, HookDown, HookUp, Blank, Play };
+enum class Transport {
+    None,
+    Delete,
+    Previous,
+    Next,
+    RowDown,
+    RowUp,
+    HookDown,
+    HookUp,
+    Blank,
+    Play
+};
 
 Transport classify(const QKeyEvent *event)
 {
@@ -37,17 +48,25 @@ Transport classify(const QKeyEvent *event)
         return Transport::None;
     switch (key) {
     case Qt::Key_Backspace:
-    case Qt::Key_Delete: return Transport::Delete;
+    case Qt::Key_Delete:
+        return Transport::Delete;
     case Qt::Key_Left:
-    case Qt::Key_PageUp: return Transport::Previous;
+    case Qt::Key_PageUp:
+        return Transport::Previous;
     case Qt::Key_Right:
-    case Qt::Key_PageDown: return Transport::Next;
-    case Qt::Key_Down: return Transport::RowDown;
-    case Qt::Key_Up: return Transport::RowUp;
+    case Qt::Key_PageDown:
+        return Transport::Next;
+    case Qt::Key_Down:
+        return Transport::RowDown;
+    case Qt::Key_Up:
+        return Transport::RowUp;
     case Qt::Key_B:
-    case Qt::Key_Period: return Transport::Blank;
-    case Qt::Key_Space: return Transport::Play;
-    default: return Transport::None;
+    case Qt::Key_Period:
+        return Transport::Blank;
+    case Qt::Key_Space:
+        return Transport::Play;
+    default:
+        return Transport::None;
     }
 }
 
@@ -62,9 +81,9 @@ bool windowIsPopup(const QObject *watched)
 bool isTextEntryWidget(const QObject *object)
 {
     return qobject_cast<const QLineEdit *>(object) || qobject_cast<const QTextEdit *>(object)
-            || qobject_cast<const QPlainTextEdit *>(object)
-            || qobject_cast<const QAbstractSpinBox *>(object)
-            || qobject_cast<const QComboBox *>(object);
+           || qobject_cast<const QPlainTextEdit *>(object)
+           || qobject_cast<const QAbstractSpinBox *>(object)
+           || qobject_cast<const QComboBox *>(object);
 }
 
 bool isModalContext(const QObject *watched)
@@ -106,8 +125,7 @@ bool isTextWithContent(const QObject *object)
 TransportKeys::TransportKeys(QObject *parent, RevozoruvEngine *engine)
     : QObject(parent)
     , m_engine(engine)
-{
-}
+{ }
 
 bool TransportKeys::eventFilter(QObject *watched, QEvent *event)
 {
@@ -202,8 +220,12 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
     }
 
     switch (transport) {
-    case Transport::Next: m_engine->nextOrStepVerse(); return true;
-    case Transport::Previous: m_engine->previousOrStepVerse(); return true;
+    case Transport::Next:
+        m_engine->nextOrStepVerse();
+        return true;
+    case Transport::Previous:
+        m_engine->previousOrStepVerse();
+        return true;
     case Transport::RowDown:
     case Transport::RowUp: {
         const int rows = transport == Transport::RowDown ? 1 : -1;
@@ -211,9 +233,13 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
             m_engine->stepSlideRow(rows, GridColumns::songColumns());
         return true;
     }
-    case Transport::HookDown: return tryRowStepHook(1, true);
-    case Transport::HookUp: return tryRowStepHook(-1, true);
-    case Transport::Blank: m_engine->setBlank(!m_engine->blank()); return true;
+    case Transport::HookDown:
+        return tryRowStepHook(1, true);
+    case Transport::HookUp:
+        return tryRowStepHook(-1, true);
+    case Transport::Blank:
+        m_engine->setBlank(!m_engine->blank());
+        return true;
     case Transport::Play:
         if (m_engine->displayedSlide().kind == SlideKind::video) {
             Q_EMIT m_engine->videoTogglePlayRequested();
@@ -221,7 +247,8 @@ bool TransportKeys::keyPress(QObject *watched, QKeyEvent *event)
         }
         return false;
     case Transport::None:
-    case Transport::Delete: break;
+    case Transport::Delete:
+        break;
     }
     return false;
 }

@@ -18,88 +18,91 @@ int column(UsageMode mode)
 bool settingIsTrue(const QVariant &value)
 {
     return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-            || value.toString() == QLatin1String("1");
+           || value.toString() == QLatin1String("1");
 }
 
 // Source texts of the 13 terms, one row per term, one column per mode.
 const char *const kTerms[13][5] = {
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Sermon"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Talk"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Lecture"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Script"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Segment")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Service"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Event"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Lesson"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Show"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Episode")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Service"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Event"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Lesson"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Show"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Episode")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of service)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of event)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of lesson)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of show)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of episode)")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the service plan"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the event plan"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the lesson plan"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the running order"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the rundown")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW SERVICE PLAN"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW EVENT PLAN"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW LESSON PLAN"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW RUNNING ORDER"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW RUNDOWN")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Sunday Service"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Annual Conference"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Biology 101 — Week 3"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Opening Night"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Episode 12")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Sermon)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Keynote)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Lecture)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Act One)"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Interview)")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Pastor John Mensah"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Dr. Ada Okafor"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Ms. Clara Jensen"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Lady Macbeth"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Samuel Adeyemi")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Senior Pastor, Grace Chapel"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Chief Executive, Northwind Ltd"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Science Teacher, Hillside School"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Played by Maria Lindqvist"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Founder, Brightwave Studio")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current service"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current event"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current lesson"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current show"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current episode")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "Take the order of service live from the top and auto-advance through it"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "Take the event plan live from the top and auto-advance through it"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "Take the lesson plan live from the top and auto-advance through it"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "Take the running order live from the top and auto-advance through it"),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "Take the rundown live from the top and auto-advance through it")},
-    {QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "QIV will take this order of service On Air automatically at the chosen "
-                       "time."),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "QIV will take this event plan On Air automatically at the chosen time."),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "QIV will take this lesson plan On Air automatically at the chosen time."),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "QIV will take this running order On Air automatically at the chosen "
-                       "time."),
-     QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
-                       "QIV will take this rundown On Air automatically at the chosen time.")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Sermon"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Talk"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Lecture"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Script"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Segment")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Service"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Event"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Lesson"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Show"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End Episode")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Service"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Event"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Lesson"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Show"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Hold / Resume Episode")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of service)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of event)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of lesson)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of show)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "(end of episode)")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the service plan"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the event plan"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the lesson plan"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the running order"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "End of the rundown")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW SERVICE PLAN"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW EVENT PLAN"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW LESSON PLAN"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW RUNNING ORDER"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "NEW RUNDOWN")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Sunday Service"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Annual Conference"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Biology 101 — Week 3"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Opening Night"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Episode 12")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Sermon)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Keynote)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Lecture)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Act One)"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Optional label (e.g. Interview)")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Pastor John Mensah"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Dr. Ada Okafor"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Ms. Clara Jensen"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Lady Macbeth"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Samuel Adeyemi")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Senior Pastor, Grace Chapel"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Chief Executive, Northwind Ltd"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Science Teacher, Hillside School"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Played by Maria Lindqvist"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "e.g. Founder, Brightwave Studio")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current service"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current event"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current lesson"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current show"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Also add to current episode")},
+        {QT_TRANSLATE_NOOP(
+                 "qiv::ModeVocabulary",
+                 "Take the order of service live from the top and auto-advance through it"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "Take the event plan live from the top and auto-advance through it"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "Take the lesson plan live from the top and auto-advance through it"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "Take the running order live from the top and auto-advance through it"),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "Take the rundown live from the top and auto-advance through it")},
+        {QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "QIV will take this order of service On Air automatically at the chosen "
+                           "time."),
+         QT_TRANSLATE_NOOP(
+                 "qiv::ModeVocabulary",
+                 "QIV will take this event plan On Air automatically at the chosen time."),
+         QT_TRANSLATE_NOOP(
+                 "qiv::ModeVocabulary",
+                 "QIV will take this lesson plan On Air automatically at the chosen time."),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "QIV will take this running order On Air automatically at the chosen "
+                           "time."),
+         QT_TRANSLATE_NOOP("qiv::ModeVocabulary",
+                           "QIV will take this rundown On Air automatically at the chosen time.")},
 };
 
 } // namespace
@@ -162,11 +165,15 @@ QString effectiveDetectionTarget(const QString &requested)
 QString defaultLayoutPreset(UsageMode mode)
 {
     switch (mode) {
-    case UsageMode::Events: return QStringLiteral("Conference");
+    case UsageMode::Events:
+        return QStringLiteral("Conference");
     case UsageMode::Education:
-    case UsageMode::Stage: return QStringLiteral("General");
-    case UsageMode::Broadcast: return QStringLiteral("Stream");
-    case UsageMode::Church: break;
+    case UsageMode::Stage:
+        return QStringLiteral("General");
+    case UsageMode::Broadcast:
+        return QStringLiteral("Stream");
+    case UsageMode::Church:
+        break;
     }
     return QStringLiteral("Sermon");
 }
@@ -179,11 +186,16 @@ bool modeShowsLowerThirdsButton(UsageMode mode)
 UsageModeStartLayout usageModeStartLayout(UsageMode mode)
 {
     switch (mode) {
-    case UsageMode::Events: return {QStringLiteral("stage"), 0, -1, false};
-    case UsageMode::Education: return {QStringLiteral("edit"), -1, 2, false};
-    case UsageMode::Stage: return {QStringLiteral("cuePlan"), 5, -1, true};
-    case UsageMode::Broadcast: return {QString(), 2, 0, false};
-    case UsageMode::Church: break;
+    case UsageMode::Events:
+        return {QStringLiteral("stage"), 0, -1, false};
+    case UsageMode::Education:
+        return {QStringLiteral("edit"), -1, 2, false};
+    case UsageMode::Stage:
+        return {QStringLiteral("cuePlan"), 5, -1, true};
+    case UsageMode::Broadcast:
+        return {QString(), 2, 0, false};
+    case UsageMode::Church:
+        break;
     }
     return {};
 }
@@ -206,11 +218,11 @@ bool usageModeChoicePending()
 QString ModeVocabulary::modeName(UsageMode mode)
 {
     static const char *const names[] = {
-        QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Church"),
-        QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Events"),
-        QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Education"),
-        QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Stage (theatre)"),
-        QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Broadcast"),
+            QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Church"),
+            QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Events"),
+            QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Education"),
+            QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Stage (theatre)"),
+            QT_TRANSLATE_NOOP("qiv::ModeVocabulary", "Broadcast"),
     };
     return tr(names[column(mode)]);
 }

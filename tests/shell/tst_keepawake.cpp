@@ -56,7 +56,7 @@ public Q_SLOTS:
                                     const QString &mode)
     {
         requests << what + QLatin1Char('|') + who + QLatin1Char('|') + why + QLatin1Char('|')
-                        + mode;
+                            + mode;
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
             return {};

@@ -128,9 +128,8 @@ void TestShellWindow::composition()
 
     QWidget *root = window.centralWidget();
     QCOMPARE(root->objectName(), QStringLiteral("Root"));
-    QCOMPARE(layoutNames(root->layout()),
-             (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
-                          "OuterSplitter"}));
+    QCOMPARE(layoutNames(root->layout()), (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs",
+                                                       "ScenesStrip", "Divider", "OuterSplitter"}));
     auto *outer = child<QSplitter>(window, "OuterSplitter");
     auto *inner = child<QSplitter>(window, "InnerSplitter");
     QCOMPARE(splitterNames(outer), (QStringList{"LeftColumn", "OutputPanel"}));
@@ -164,9 +163,8 @@ void TestShellWindow::composition()
     QWidget *bar = child(window, "WorkspaceTabs");
     QStringList barNames = layoutNames(bar->layout());
     barNames.removeAll(QString());
-    QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill",
-                                    "AskQIVButton", "MenuPill", "StreamBtn", "LowerThirdsBtn",
-                                    "MenuPill"}));
+    QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
+                                    "MenuPill", "StreamBtn", "LowerThirdsBtn", "MenuPill"}));
     QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
 }
 
@@ -345,7 +343,9 @@ void TestShellWindow::usageModeHidesBible()
 void TestShellWindow::transportKeysMoveTheLiveSlide()
 {
     const QString db = databasePath();
-    { ShellWindow first; } // makes the library
+    {
+        ShellWindow first;
+    } // makes the library
     QJsonArray order;
     order.append(cueToJson(test::textCue(QStringLiteral("Hymn"), 3)));
     qivtest::sqlite(db, QStringLiteral("INSERT INTO kv(key,json) VALUES('runningOrder','%1') "

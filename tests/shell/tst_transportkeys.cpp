@@ -51,13 +51,26 @@ struct Desk
     {
         QWidget *target = nullptr;
         switch (f) {
-        case Focus::Window: break;
-        case Focus::Button: target = button; break;
-        case Focus::EmptyLine: target = emptyLine; break;
-        case Focus::FilledLine: target = filledLine; break;
-        case Focus::ReadOnlyLine: target = readOnlyLine; break;
-        case Focus::FilledPlain: target = plain; break;
-        case Focus::Spin: target = spin; break;
+        case Focus::Window:
+            break;
+        case Focus::Button:
+            target = button;
+            break;
+        case Focus::EmptyLine:
+            target = emptyLine;
+            break;
+        case Focus::FilledLine:
+            target = filledLine;
+            break;
+        case Focus::ReadOnlyLine:
+            target = readOnlyLine;
+            break;
+        case Focus::FilledPlain:
+            target = plain;
+            break;
+        case Focus::Spin:
+            target = spin;
+            break;
         }
         if (QWidget *current = QApplication::focusWidget())
             current->clearFocus();
@@ -71,9 +84,9 @@ void press(QWidget *target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModi
            bool autoRepeat = false)
 {
     const QString text = key == Qt::Key_B        ? QStringLiteral("b")
-            : key == Qt::Key_Period             ? QStringLiteral(".")
-            : key == Qt::Key_Space              ? QStringLiteral(" ")
-                                                : QString();
+                         : key == Qt::Key_Period ? QStringLiteral(".")
+                         : key == Qt::Key_Space  ? QStringLiteral(" ")
+                                                 : QString();
     QKeyEvent down(QEvent::KeyPress, key, mods, text, autoRepeat);
     QApplication::sendEvent(target, &down);
     QKeyEvent up(QEvent::KeyRelease, key, mods, text, autoRepeat);
@@ -145,12 +158,10 @@ void TestTransportKeys::keyTable_data()
     QTest::newRow("left") << Focus::Window << Qt::Key_Left << none << 0 << false << "";
     QTest::newRow("page down") << Focus::Window << Qt::Key_PageDown << none << 2 << false << "";
     QTest::newRow("page up") << Focus::Window << Qt::Key_PageUp << none << 0 << false << "";
-    QTest::newRow("keypad right")
-            << Focus::Window << Qt::Key_Right << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2
-            << false << "";
+    QTest::newRow("keypad right") << Focus::Window << Qt::Key_Right
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier) << 2 << false << "";
     QTest::newRow("b blanks") << Focus::Window << Qt::Key_B << none << 1 << true << "";
-    QTest::newRow("full stop blanks") << Focus::Window << Qt::Key_Period << none << 1 << true
-                                      << "";
+    QTest::newRow("full stop blanks") << Focus::Window << Qt::Key_Period << none << 1 << true << "";
     QTest::newRow("shift+right") << Focus::Window << Qt::Key_Right
                                  << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << false << "";
     QTest::newRow("ctrl+down") << Focus::Window << Qt::Key_Down
@@ -158,18 +169,18 @@ void TestTransportKeys::keyTable_data()
     QTest::newRow("alt+left") << Focus::Window << Qt::Key_Left
                               << Qt::KeyboardModifiers(Qt::AltModifier) << 1 << false << "";
     QTest::newRow("button focused") << Focus::Button << Qt::Key_Right << none << 2 << false << "";
-    QTest::newRow("empty line: right") << Focus::EmptyLine << Qt::Key_Right << none << 2 << false
-                                       << "";
+    QTest::newRow("empty line: right")
+            << Focus::EmptyLine << Qt::Key_Right << none << 2 << false << "";
     QTest::newRow("empty line: page up")
             << Focus::EmptyLine << Qt::Key_PageUp << none << 0 << false << "";
-    QTest::newRow("empty line: b types") << Focus::EmptyLine << Qt::Key_B << none << 1 << false
-                                         << "b";
+    QTest::newRow("empty line: b types")
+            << Focus::EmptyLine << Qt::Key_B << none << 1 << false << "b";
     QTest::newRow("filled line: right moves the cursor")
             << Focus::FilledLine << Qt::Key_Right << none << 1 << false << "";
-    QTest::newRow("read-only filled line") << Focus::ReadOnlyLine << Qt::Key_Left << none << 1
-                                           << false << "";
-    QTest::newRow("filled plain text") << Focus::FilledPlain << Qt::Key_Right << none << 1
-                                       << false << "";
+    QTest::newRow("read-only filled line")
+            << Focus::ReadOnlyLine << Qt::Key_Left << none << 1 << false << "";
+    QTest::newRow("filled plain text")
+            << Focus::FilledPlain << Qt::Key_Right << none << 1 << false << "";
     QTest::newRow("spin box") << Focus::Spin << Qt::Key_Right << none << 1 << false << "";
 }
 

@@ -56,20 +56,41 @@ void TestUsageMode::modes_data()
     QTest::addColumn<int>("outputButton");
     QTest::addColumn<bool>("scenes");
 
-    QTest::newRow("unset") << QString() << "Church" << "Sermon" << "End Service"
-                           << "NEW SERVICE PLAN" << "Sermon" << false << "" << -1 << -1 << false;
-    QTest::newRow("church") << "church" << "Church" << "Sermon" << "End Service"
-                            << "NEW SERVICE PLAN" << "Sermon" << false << "" << -1 << -1 << false;
-    QTest::newRow("events") << "events" << "Events" << "Talk" << "End Event" << "NEW EVENT PLAN"
+    QTest::newRow("unset") << QString() << "Church"
+                           << "Sermon"
+                           << "End Service"
+                           << "NEW SERVICE PLAN"
+                           << "Sermon" << false << "" << -1 << -1 << false;
+    QTest::newRow("church") << "church"
+                            << "Church"
+                            << "Sermon"
+                            << "End Service"
+                            << "NEW SERVICE PLAN"
+                            << "Sermon" << false << "" << -1 << -1 << false;
+    QTest::newRow("events") << "events"
+                            << "Events"
+                            << "Talk"
+                            << "End Event"
+                            << "NEW EVENT PLAN"
                             << "Conference" << true << "stage" << 0 << -1 << false;
-    QTest::newRow("education") << "education" << "Education" << "Lecture" << "End Lesson"
-                               << "NEW LESSON PLAN" << "General" << false << "edit" << -1 << 2
-                               << false;
-    QTest::newRow("stage") << "stage" << "Stage (theatre)" << "Script" << "End Show"
-                           << "NEW RUNNING ORDER" << "General" << false << "cuePlan" << 5 << -1
-                           << true;
-    QTest::newRow("broadcast") << "broadcast" << "Broadcast" << "Segment" << "End Episode"
-                               << "NEW RUNDOWN" << "Stream" << true << "" << 2 << 0 << false;
+    QTest::newRow("education") << "education"
+                               << "Education"
+                               << "Lecture"
+                               << "End Lesson"
+                               << "NEW LESSON PLAN"
+                               << "General" << false << "edit" << -1 << 2 << false;
+    QTest::newRow("stage") << "stage"
+                           << "Stage (theatre)"
+                           << "Script"
+                           << "End Show"
+                           << "NEW RUNNING ORDER"
+                           << "General" << false << "cuePlan" << 5 << -1 << true;
+    QTest::newRow("broadcast") << "broadcast"
+                               << "Broadcast"
+                               << "Segment"
+                               << "End Episode"
+                               << "NEW RUNDOWN"
+                               << "Stream" << true << "" << 2 << 0 << false;
 }
 
 void TestUsageMode::modes()
@@ -114,8 +135,9 @@ void TestUsageMode::bibleAndDetectionTargets()
     // Church always offers the Bible.
     QSettings().setValue(showBibleSettingKey(), false);
     QVERIFY(bibleWorkspaceShown());
-    QCOMPARE(availableDetectionTargets(),
-             (QStringList{QStringLiteral("auto"), QStringLiteral("song"), QStringLiteral("bible")}));
+    QCOMPARE(
+            availableDetectionTargets(),
+            (QStringList{QStringLiteral("auto"), QStringLiteral("song"), QStringLiteral("bible")}));
     QCOMPARE(effectiveDetectionTarget(QStringLiteral("bible")), QStringLiteral("bible"));
 
     QSettings().setValue(usageModeSettingKey(), QStringLiteral("events"));
@@ -146,10 +168,14 @@ void TestUsageMode::adoptLibraryMode_data()
 {
     QTest::addColumn<QString>("library");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("known") << "education" << "education";
-    QTest::newRow("capital") << "Stage" << "events";
-    QTest::newRow("unknown") << "theatre" << "events";
-    QTest::newRow("empty") << "" << "events";
+    QTest::newRow("known") << "education"
+                           << "education";
+    QTest::newRow("capital") << "Stage"
+                             << "events";
+    QTest::newRow("unknown") << "theatre"
+                             << "events";
+    QTest::newRow("empty") << ""
+                           << "events";
 }
 
 void TestUsageMode::adoptLibraryMode()
@@ -169,15 +195,38 @@ void TestUsageMode::presetNames_data()
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("label");
-    QTest::newRow("general") << "church" << "General" << "rectangle.3.group" << "General";
-    QTest::newRow("sermon in church") << "church" << "Sermon" << "text.bubble" << "Sermon";
-    QTest::newRow("sermon in events") << "events" << "Sermon" << "text.bubble" << "Talk";
-    QTest::newRow("lower-case sermon") << "events" << "sermon" << "text.bubble" << "Sermon";
-    QTest::newRow("conference") << "church" << "CONFERENCE" << "person.2.wave.2" << "Conference";
-    QTest::newRow("stream") << "church" << "Stream" << "dot.radiowaves.left.and.right"
+    QTest::newRow("general") << "church"
+                             << "General"
+                             << "rectangle.3.group"
+                             << "General";
+    QTest::newRow("sermon in church") << "church"
+                                      << "Sermon"
+                                      << "text.bubble"
+                                      << "Sermon";
+    QTest::newRow("sermon in events") << "events"
+                                      << "Sermon"
+                                      << "text.bubble"
+                                      << "Talk";
+    QTest::newRow("lower-case sermon") << "events"
+                                       << "sermon"
+                                       << "text.bubble"
+                                       << "Sermon";
+    QTest::newRow("conference") << "church"
+                                << "CONFERENCE"
+                                << "person.2.wave.2"
+                                << "Conference";
+    QTest::newRow("stream") << "church"
+                            << "Stream"
+                            << "dot.radiowaves.left.and.right"
                             << "Stream";
-    QTest::newRow("custom") << "church" << "Custom" << "rectangle" << "Custom";
-    QTest::newRow("other") << "church" << "Wedding" << "rectangle.3.group" << "Wedding";
+    QTest::newRow("custom") << "church"
+                            << "Custom"
+                            << "rectangle"
+                            << "Custom";
+    QTest::newRow("other") << "church"
+                           << "Wedding"
+                           << "rectangle.3.group"
+                           << "Wedding";
 }
 
 void TestUsageMode::presetNames()
