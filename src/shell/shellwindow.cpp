@@ -1,5 +1,6 @@
 #include "shell/shellwindow.h"
 
+#include "assistant/connectivity.h"
 #include "engine/revozoruvengine.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
@@ -335,6 +336,9 @@ QWidget *ShellWindow::buildWorkspaceTabs()
                     .arg(4)
                     .arg(12));
     row->addWidget(m_askButton);
+    askqiv::Connectivity::instance().watch();
+    connect(&askqiv::Connectivity::instance(), &askqiv::Connectivity::changed, this,
+            &ShellWindow::updateAskButton);
     updateAskButton();
 
     auto *editors = new QToolButton(bar);
@@ -456,8 +460,12 @@ void ShellWindow::updateLivePillBox(bool listening)
 void ShellWindow::updateAskButton()
 {
     m_askButton->setVisible(true);
-    m_askButton->setToolTip(tr("Ask QIV — make slides, a song or a new look from a prompt")
-                            + QStringLiteral(" (Ctrl+Shift+A)"));
+    if (askqiv::Connectivity::instance().isOnline())
+        m_askButton->setToolTip(tr("Ask QIV — make slides, a song or a new look from a prompt")
+                                + QStringLiteral(" (Ctrl+Shift+A)"));
+    else
+        m_askButton->setToolTip(tr("You're offline. Lyrics to slides (no AI) still works; "
+                                   "everything else in Ask QIV needs the internet."));
 }
 
 void ShellWindow::updateStreamButton()

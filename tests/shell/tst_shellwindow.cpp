@@ -166,6 +166,10 @@ void TestShellWindow::composition()
     QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
                                     "MenuPill", "StreamBtn", "LowerThirdsBtn", "MenuPill"}));
     QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
+    auto *ask = child<QToolButton>(window, "AskQIVButton");
+    QVERIFY(!ask->isHidden());
+    QVERIFY(ask->isEnabled());
+    QVERIFY(!ask->toolTip().isEmpty());
 }
 
 void TestShellWindow::tabsSwitchPages()
