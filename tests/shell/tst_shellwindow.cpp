@@ -361,6 +361,7 @@ void TestShellWindow::transportKeysMoveTheLiveSlide()
     QCOMPARE(engine->cues().size(), 1);
     engine->goLive(0, 0);
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
     QTest::keyClick(target, Qt::Key_Right);
