@@ -235,6 +235,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     auto *focusPill = new QWidget(bar);
     focusPill->setObjectName(QStringLiteral("SegPill"));
     focusPill->setAttribute(Qt::WA_StyledBackground);
+    focusPill->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *focusRow = new QHBoxLayout(focusPill);
     focusRow->setContentsMargins(0, 0, 0, 0);
     focusRow->setSpacing(0);
@@ -293,6 +294,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     auto *tabs = new QWidget(bar);
     tabs->setObjectName(QStringLiteral("SegPill"));
     tabs->setAttribute(Qt::WA_StyledBackground);
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *tabRow = new QHBoxLayout(tabs);
     tabRow->setContentsMargins(0, 0, 0, 0);
     tabRow->setSpacing(0);
