@@ -1,64 +1,666 @@
 #include "shell/shellwindow.h"
 
+#include "assistant/connectivity.h"
+#include "engine/revozoruvengine.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "shell/keepawake.h"
+#include "shell/layoutpresets.h"
+#include "shell/menupill.h"
+#include "shell/transportkeys.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qiv {
 
+namespace {
+
+const QColor kWhite(255, 255, 255);
+
+QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+int settingInt(const QSettings &settings, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = settings.value(key, fallback).toString().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+bool settingBool(const QSettings &settings, const QString &key, bool fallback)
+{
+    const QString text = settings.value(key, fallback).toString();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+           || text == QLatin1String("1");
+}
+
+} // namespace
+
 ShellWindow::ShellWindow(QWidget *parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("ShellWindow"));
-    setWindowTitle(QCoreApplication::applicationName());
+    setWindowTitle(tr("QIV Vavozarar"));
     setWindowIcon(icon(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 20));
-    resize(1280, 800);
+    resize(1440, 900);
+    setMinimumSize(1100, 680);
 
-    auto *column = new QVBoxLayout(this);
+    // The engine opens the library and loads the whole show before anything below.
+    m_engine = new RevozoruvEngine(this);
+
+    // The central column.
+    auto *root = new QWidget(this);
+    root->setObjectName(QStringLiteral("Root"));
+    auto *column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildTopStatusBar());
+    column->addWidget(makeDivider());
+    column->addWidget(buildWorkspaceTabs());
+    m_scenesStrip = placeholder(QStringLiteral("ScenesStrip"), tr("Scenes"));
+    m_scenesStrip->setFixedHeight(40);
+    m_scenesStrip->hide();
+    column->addWidget(m_scenesStrip);
+    column->addWidget(makeDivider());
 
-    auto *top = new QWidget(this);
-    top->setObjectName(QStringLiteral("TopStatusBar"));
-    top->setAttribute(Qt::WA_StyledBackground);
-    top->setFixedHeight(44);
-    auto *topRow = new QHBoxLayout(top);
-    topRow->setContentsMargins(14, 0, 14, 0);
-    topRow->setSpacing(8);
-    auto *mark = new QLabel(top);
-    mark->setPixmap(iconPixmap(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 18));
-    auto *name = new QLabel(QStringLiteral("QIV"), top);
-    QFont nameFont = uiFont(15);
-    nameFont.setWeight(QFont::DemiBold);
-    name->setFont(nameFont);
-    auto *version = new QLabel(QCoreApplication::applicationVersion(), top);
-    version->setObjectName(QStringLiteral("Muted"));
-    version->setFont(monoFont(11, 1));
-    topRow->addWidget(mark);
-    topRow->addWidget(name);
-    topRow->addWidget(version);
-    topRow->addStretch(1);
-    column->addWidget(top);
+    // Escape takes a quick screen down; enabled while a detection suggestion waits.
+    m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_escapeShortcut->setContext(Qt::WindowShortcut);
+    m_escapeShortcut->setEnabled(false);
 
-    auto *stage = new QWidget(this);
-    stage->setObjectName(QStringLiteral("CenterStage"));
-    stage->setAttribute(Qt::WA_StyledBackground);
-    auto *stageColumn = new QVBoxLayout(stage);
-    stageColumn->setContentsMargins(24, 24, 24, 24);
-    stageColumn->setSpacing(12);
-    m_status = new QLabel(tr("No files waiting to be imported."), stage);
-    m_status->setObjectName(QStringLiteral("Muted"));
-    m_status->setFont(uiFont(13));
-    m_files = new QListWidget(stage);
-    m_files->setFont(monoFont(12));
-    stageColumn->addWidget(m_status);
-    stageColumn->addWidget(m_files, 1);
-    column->addWidget(stage, 1);
+    // Keep-awake reasons.
+    connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, [this] {
+        KeepAwake::shared().setReason(QStringLiteral("serviceOnAir"),
+                                      m_engine->serviceState() != 0);
+    });
+    KeepAwake::shared().setReason(
+            QStringLiteral("alwaysOn"),
+            settingBool(QSettings(), QStringLiteral("prefs/keepAwakeWhileOpen"), false));
+
+    // The main area: sidebar and centre stack over the media tray, then the output panel.
+    m_outerSplitter = new QSplitter(Qt::Horizontal);
+    m_outerSplitter->setObjectName(QStringLiteral("OuterSplitter"));
+    m_outerSplitter->setHandleWidth(1);
+    m_outerSplitter->setChildrenCollapsible(false);
+    auto *left = new QWidget;
+    left->setObjectName(QStringLiteral("LeftColumn"));
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(0);
+    m_innerSplitter = new QSplitter(Qt::Horizontal);
+    m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
+    m_innerSplitter->setHandleWidth(1);
+    m_innerSplitter->setChildrenCollapsible(false);
+    m_sidebar = placeholder(QStringLiteral("CuePlanSidebar"), tr("Cue plan"));
+    m_sidebar->setMinimumWidth(200);
+    m_sidebar->setMaximumWidth(420);
+    m_innerSplitter->addWidget(m_sidebar);
+    m_innerSplitter->addWidget(buildCenter());
+    m_innerSplitter->setStretchFactor(0, 0);
+    m_innerSplitter->setStretchFactor(1, 1);
+    m_mediaTray = placeholder(QStringLiteral("MediaTray"), tr("Media"));
+    m_mediaTray->setFixedHeight(150);
+    m_trayDivider = makeDivider();
+    leftColumn->addWidget(m_innerSplitter, 1);
+    leftColumn->addWidget(m_trayDivider);
+    leftColumn->addWidget(m_mediaTray);
+    m_outputPanel = placeholder(QStringLiteral("OutputPanel"), tr("Outputs"));
+    m_outputPanel->setMinimumWidth(403);
+    m_outputPanel->setMaximumWidth(675);
+    m_outerSplitter->addWidget(left);
+    m_outerSplitter->addWidget(m_outputPanel);
+    m_outerSplitter->setStretchFactor(0, 1);
+    m_outerSplitter->setStretchFactor(1, 0);
+    column->addWidget(m_outerSplitter, 1);
+    setCentralWidget(root);
+
+    restoreSplitterWidths();
+    applyLayoutPreset(QSettings()
+                              .value(QStringLiteral("layout/preset"), QStringLiteral("General"))
+                              .toString(),
+                      false);
+
+    // The usage mode kept with the library wins over this computer's setting.
+    adoptLibraryUsageMode(m_engine->presentation().usageMode);
+    connect(&UsageModeChoice::instance(), &UsageModeChoice::chosen, this,
+            [this](const QString &) { applyUsageMode(true); });
+
+    m_transportKeys = new TransportKeys(this, m_engine);
+    m_transportKeys->setClearKeyAction([this](ClearKey key) { clearKey(static_cast<int>(key)); });
+    qApp->installEventFilter(m_transportKeys);
+
+    connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
+        if (m_engine->previewedSongId().isEmpty())
+            return;
+        if (QAbstractButton *tab = m_workspaceTabGroup->button(1))
+            tab->setChecked(true);
+        m_workspaceStack->setCurrentIndex(1);
+    });
+
+    applyUsageMode(false);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+ShellWindow::~ShellWindow()
+{
+    m_closing = true;
+    if (qApp && m_transportKeys)
+        qApp->removeEventFilter(m_transportKeys);
+}
+
+QFrame *ShellWindow::makeDivider()
+{
+    auto *divider = new QFrame;
+    divider->setObjectName(QStringLiteral("Divider"));
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(
+            QStringLiteral("background:%1;border:none;").arg(QColor(42, 42, 42).name()));
+    return divider;
+}
+
+QWidget *ShellWindow::placeholder(const QString &objectName, const QString &label)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(objectName);
+    frame->setProperty("placeholder", true);
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1{background:#0F0F0F;}").arg(objectName));
+    auto *layout = new QVBoxLayout(frame);
+    QLabel *text = monoLabel(label.toUpper(), 10, 1, white(70), frame);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    return frame;
+}
+
+QWidget *ShellWindow::buildTopStatusBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("TopStatusBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(32);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(8);
+    auto *mark = new QLabel(bar);
+    mark->setPixmap(iconPixmap(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 16));
+    row->addWidget(mark);
+    row->addStretch(1);
+    row->addWidget(monoLabel(tr("QIV Vavozarar"), 11, 0, white(191), bar));
+    row->addStretch(1);
+    return bar;
+}
+
+QWidget *ShellWindow::buildWorkspaceTabs()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("WorkspaceTabs"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(44);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(12);
+
+    m_startButton = new QToolButton(bar);
+    m_startButton->setObjectName(QStringLiteral("StartBtn"));
+    m_startButton->setText(tr("START"));
+    m_startButton->setCheckable(true);
+    m_startButton->setCursor(Qt::PointingHandCursor);
+    m_startButton->setFont(monoFont(10, 1));
+    m_startButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_startButton->setIcon(icon(QStringLiteral("mic.fill"), kWhite, 12));
+    m_startButton->setIconSize(QSize(12, 12));
+    m_startButton->setFixedHeight(26);
+    connect(m_startButton, &QToolButton::toggled, this, &ShellWindow::onStartButtonToggled);
+    row->addWidget(m_startButton);
+
+    auto *focusPill = new QWidget(bar);
+    focusPill->setObjectName(QStringLiteral("SegPill"));
+    focusPill->setAttribute(Qt::WA_StyledBackground);
+    focusPill->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *focusRow = new QHBoxLayout(focusPill);
+    focusRow->setContentsMargins(0, 0, 0, 0);
+    focusRow->setSpacing(0);
+    auto *focusGroup = new QButtonGroup(focusPill);
+    focusGroup->setExclusive(true);
+    for (const char *name : {QT_TR_NOOP("AUTO"), QT_TR_NOOP("SONG"), QT_TR_NOOP("BIBLE")}) {
+        auto *button = new QToolButton(focusPill);
+        button->setObjectName(QStringLiteral("SegBtn"));
+        button->setText(tr(name));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFont(monoFont(10, 1));
+        button->setFixedHeight(24);
+        focusGroup->addButton(button);
+        focusRow->addWidget(button);
+        const QString key = QString::fromLatin1(name).toLower();
+        m_focusButtons.insert(key, button);
+        if (key == QLatin1String("auto"))
+            button->setChecked(true);
+        connect(button, &QToolButton::toggled, this, [this, key](bool checked) {
+            if (checked)
+                setDetectionFocus(key);
+        });
+    }
+    row->addWidget(focusPill);
+
+    m_livePillBox = new QWidget(bar);
+    m_livePillBox->setObjectName(QStringLiteral("LivePillBox"));
+    m_livePillBox->setAttribute(Qt::WA_StyledBackground);
+    m_livePillBox->setFixedHeight(26);
+    auto *liveRow = new QHBoxLayout(m_livePillBox);
+    liveRow->setContentsMargins(12, 0, 12, 0);
+    liveRow->setSpacing(4);
+    m_liveDot = new QLabel(m_livePillBox);
+    m_liveDot->setFixedSize(7, 7);
+    m_liveText = monoLabel(tr("LIVE"), 10, 1, white(102), m_livePillBox);
+    liveRow->addWidget(m_liveDot);
+    liveRow->addWidget(m_liveText);
+    row->addWidget(m_livePillBox);
+    updateLivePillBox(false);
+
+    QLabel *modelNote = monoLabel(tr("Preparing speech model…"), 10, 1, white(153), bar);
+    modelNote->setToolTip(
+            tr("QIV is loading its speech model so detection is ready when you start listening."));
+    modelNote->hide();
+    row->addWidget(modelNote);
+
+    row->addSpacing(4);
+    auto *rule = new QWidget(bar);
+    rule->setFixedSize(1, 22);
+    rule->setAttribute(Qt::WA_StyledBackground);
+    rule->setStyleSheet(QStringLiteral("background:#2a2a2a;"));
+    row->addWidget(rule);
+    row->addSpacing(4);
+
+    auto *tabs = new QWidget(bar);
+    tabs->setObjectName(QStringLiteral("SegPill"));
+    tabs->setAttribute(Qt::WA_StyledBackground);
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *tabRow = new QHBoxLayout(tabs);
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(0);
+    m_workspaceTabGroup = new QButtonGroup(tabs);
+    m_workspaceTabGroup->setExclusive(true);
+    const char *const tabNames[]
+            = {QT_TR_NOOP("STAGE"), QT_TR_NOOP("SONG"),  QT_TR_NOOP("EDIT"),
+               QT_TR_NOOP("BIBLE"), QT_TR_NOOP("LOOKS"), QT_TR_NOOP("CUE PLAN")};
+    for (int id = 0; id < 6; ++id) {
+        auto *tab = new QToolButton(tabs);
+        tab->setObjectName(QStringLiteral("WorkspaceTab"));
+        tab->setText(tr(tabNames[id]));
+        tab->setCheckable(true);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setFont(monoFont(10, 1));
+        tab->setFixedHeight(28);
+        m_workspaceTabGroup->addButton(tab, id);
+        tabRow->addWidget(tab);
+    }
+    connect(m_workspaceTabGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && m_workspaceStack)
+            m_workspaceStack->setCurrentIndex(id);
+    });
+    row->addWidget(tabs);
+    row->addStretch(1);
+
+    m_askButton = new QToolButton(bar);
+    m_askButton->setObjectName(QStringLiteral("AskQIVButton"));
+    m_askButton->setText(tr("ASK QIV"));
+    m_askButton->setIcon(icon(QStringLiteral("sparkles"), white(230), 11));
+    m_askButton->setIconSize(QSize(11, 11));
+    m_askButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_askButton->setFont(monoFont(10, 1));
+    m_askButton->setCursor(Qt::PointingHandCursor);
+    m_askButton->setFixedHeight(26);
+    m_askButton->setStyleSheet(
+            QStringLiteral("QToolButton#AskQIVButton{color:rgba(255,255,255,0.9);background:%1;"
+                           "border:1px solid %2;border-radius:%3px;padding:0 %4px;}"
+                           "QToolButton#AskQIVButton:disabled{color:rgba(255,255,255,0.45);}")
+                    .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a"))
+                    .arg(4)
+                    .arg(12));
+    row->addWidget(m_askButton);
+    askqiv::Connectivity::instance().watch();
+    connect(&askqiv::Connectivity::instance(), &askqiv::Connectivity::changed, this,
+            &ShellWindow::updateAskButton);
+    updateAskButton();
+
+    auto *editors = new QToolButton(bar);
+    editors->setObjectName(QStringLiteral("MenuPill"));
+    setupMenuPill(editors, QStringLiteral("ellipsis"), tr("EDITORS"));
+    editors->setCursor(Qt::PointingHandCursor);
+    editors->setFixedHeight(26);
+    editors->setPopupMode(QToolButton::InstantPopup);
+    auto *editorsMenu = new QMenu(editors);
+    for (const char *label :
+         {"Theme Editor", "Stage Layout", "Logo / Watermark", "Lower Thirds", "",
+          "Translation Overlay", "Reading Plans", "Reference Scanner", "Stock Media"}) {
+        if (!*label)
+            editorsMenu->addSeparator();
+        else
+            editorsMenu->addAction(QString::fromLatin1(label));
+    }
+    editors->setMenu(editorsMenu);
+    row->addWidget(editors);
+
+    m_streamButton = new QToolButton(bar);
+    m_streamButton->setObjectName(QStringLiteral("StreamBtn"));
+    m_streamButton->setCursor(Qt::PointingHandCursor);
+    m_streamButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_streamButton->setIcon(icon(QStringLiteral("dot.radiowaves.left.and.right"), kWhite, 12));
+    m_streamButton->setIconSize(QSize(12, 12));
+    m_streamButton->setFont(monoFont(10, 1));
+    m_streamButton->setFixedHeight(26);
+    m_streamButton->hide();
+    row->addWidget(m_streamButton);
+    updateStreamButton();
+
+    m_lowerThirdsButton = new QToolButton(bar);
+    m_lowerThirdsButton->setObjectName(QStringLiteral("LowerThirdsBtn"));
+    m_lowerThirdsButton->setCursor(Qt::PointingHandCursor);
+    m_lowerThirdsButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_lowerThirdsButton->setIcon(icon(QStringLiteral("text.below.photo"), white(217), 12));
+    m_lowerThirdsButton->setIconSize(QSize(12, 12));
+    m_lowerThirdsButton->setFont(monoFont(10, 1));
+    m_lowerThirdsButton->setFixedHeight(26);
+    m_lowerThirdsButton->setText(tr("Lower Thirds").toUpper());
+    m_lowerThirdsButton->setToolTip(tr("Lower Thirds"));
+    m_lowerThirdsButton->setStyleSheet(
+            QStringLiteral("QToolButton{background:%1;color:rgba(255,255,255,217);"
+                           "border:1px solid %2;border-radius:4px;padding:4px 12px;}")
+                    .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a")));
+    m_lowerThirdsButton->hide();
+    row->addWidget(m_lowerThirdsButton);
+
+    m_presetPill = new QToolButton(bar);
+    m_presetPill->setObjectName(QStringLiteral("MenuPill"));
+    m_presetPill->setFont(monoFont(10, 1));
+    m_presetPill->setCursor(Qt::PointingHandCursor);
+    m_presetPill->setFixedHeight(26);
+    m_presetPill->setPopupMode(QToolButton::InstantPopup);
+    auto *presetMenu = new QMenu(m_presetPill);
+    for (const QString &name : layoutPresetNames()) {
+        QAction *action = presetMenu->addAction(
+                name == QLatin1String("Sermon")
+                        ? ModeVocabulary::term(ModeVocabulary::SegmentName)
+                        : QCoreApplication::translate("qiv", name.toLatin1().constData()));
+        action->setData(name);
+        connect(action, &QAction::triggered, this, [this, name] { applyLayoutPreset(name); });
+    }
+    m_presetPill->setMenu(presetMenu);
+    setupMenuPill(m_presetPill, presetIconName(QStringLiteral("General")),
+                  presetDisplayName(QStringLiteral("General")).toUpper());
+    row->addWidget(m_presetPill);
+
+    if (QAbstractButton *stage = m_workspaceTabGroup->button(0))
+        stage->setChecked(true);
+    return bar;
+}
+
+void ShellWindow::onStartButtonToggled(bool checked)
+{
+    // Detection starts and stops here once its controller is part of the program.
+    m_startButton->setText(checked ? tr("STOP") : tr("START"));
+    m_startButton->setIcon(
+            icon(checked ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
+}
+
+void ShellWindow::syncStartButton(bool listening)
+{
+    if (m_startButton->isChecked() == listening)
+        return;
+    const QSignalBlocker block(m_startButton);
+    m_startButton->setChecked(listening);
+    m_startButton->setText(listening ? tr("STOP") : tr("START"));
+    m_startButton->setIcon(
+            icon(listening ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));
+}
+
+void ShellWindow::setDetectionFocus(const QString &key)
+{
+    const QString used = availableDetectionTargets().contains(key) ? key : QStringLiteral("auto");
+    m_detectionTarget = used;
+    if (QToolButton *button = m_focusButtons.value(used); button && !button->isChecked()) {
+        const QSignalBlocker block(button);
+        button->setChecked(true);
+    }
+}
+
+void ShellWindow::updateLivePillBox(bool listening)
+{
+    const QColor green(0x22, 0xC5, 0x5E);
+    const QColor dot = listening ? green : white(64);
+    const QColor text = listening ? green : white(102);
+    const QColor border = listening ? QColor(0x22, 0xC5, 0x5E, 0x80) : QColor(0x2a, 0x2a, 0x2a);
+    m_liveDot->setStyleSheet(
+            QStringLiteral("background:%1;border-radius:3px;").arg(dot.name(QColor::HexArgb)));
+    m_liveText->setStyleSheet(
+            QStringLiteral("color:%1;background:transparent;").arg(text.name(QColor::HexArgb)));
+    m_livePillBox->setStyleSheet(
+            QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
+                    .arg(border.name(QColor::HexArgb)));
+}
+
+void ShellWindow::updateAskButton()
+{
+    m_askButton->setVisible(true);
+    if (askqiv::Connectivity::instance().isOnline())
+        m_askButton->setToolTip(tr("Ask QIV — make slides, a song or a new look from a prompt")
+                                + QStringLiteral(" (Ctrl+Shift+A)"));
+    else
+        m_askButton->setToolTip(tr("You're offline. Lyrics to slides (no AI) still works; "
+                                   "everything else in Ask QIV needs the internet."));
+}
+
+void ShellWindow::updateStreamButton()
+{
+    m_streamButton->setText(tr("STREAM"));
+    m_streamButton->setStyleSheet(
+            QStringLiteral("QToolButton{background:%1;color:white;border:none;border-radius:4px;"
+                           "padding:4px 12px;}")
+                    .arg(QStringLiteral("#c8102e")));
+}
+
+QWidget *ShellWindow::buildCenter()
+{
+    m_workspaceStack = new QStackedWidget;
+    m_workspaceStack->setObjectName(QStringLiteral("CenterStage"));
+    const std::pair<const char *, QString> pages[] = {
+            {"StageWorkspace", tr("Stage")}, {"SongWorkspace", tr("Song")},
+            {"EditWorkspace", tr("Edit")},   {"BibleWorkspace", tr("Bible")},
+            {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
+    };
+    for (const auto &[name, label] : pages) {
+        QWidget *page = placeholder(QString::fromLatin1(name), label);
+        if (qstrcmp(name, "BibleWorkspace") == 0)
+            m_bibleWorkspace = page;
+        m_workspaceStack->addWidget(page);
+    }
+    if (QAbstractButton *checked
+        = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)
+        m_workspaceStack->setCurrentIndex(m_workspaceTabGroup->id(checked));
+    return m_workspaceStack;
+}
+
+void ShellWindow::switchWorkspace(UsageMode mode)
+{
+    const UsageModeStartLayout start = usageModeStartLayout(mode);
+    int page = -1;
+    if (start.workspace == QLatin1String("stage"))
+        page = 0;
+    else if (start.workspace == QLatin1String("edit"))
+        page = 2;
+    else if (start.workspace == QLatin1String("cuePlan"))
+        page = 5;
+    if (page >= 0) {
+        if (QAbstractButton *tab
+            = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
+            tab->setChecked(true);
+        if (m_workspaceStack)
+            m_workspaceStack->setCurrentIndex(page);
+    }
+    // The output panel's pages open here once the panel is part of the program.
+    if (start.showScenesStrip && m_scenesStrip)
+        m_scenesStrip->show();
+}
+
+void ShellWindow::applyLayoutPreset(const QString &name, bool persist)
+{
+    if (m_presetPill)
+        setMenuPill(m_presetPill, presetIconName(name), presetDisplayName(name).toUpper());
+    if (persist)
+        QSettings().setValue(QStringLiteral("layout/preset"), name);
+
+    const bool stream = name == QLatin1String("Stream");
+    if (m_streamButton)
+        m_streamButton->setVisible(stream);
+    if (m_workspaceTabGroup) {
+        QAbstractButton *stageTab = m_workspaceTabGroup->button(0);
+        if (stageTab) {
+            if (stream && stageTab->isChecked()) {
+                if (QAbstractButton *songTab = m_workspaceTabGroup->button(1))
+                    songTab->setChecked(true);
+            }
+            stageTab->setVisible(!stream);
+        }
+    }
+    if (name == QLatin1String("Custom"))
+        return;
+
+    m_sidebar->setVisible(true);
+    m_outputPanel->setVisible(true);
+    const bool tray = name != QLatin1String("Sermon");
+    m_mediaTray->setVisible(tray);
+    m_trayDivider->setVisible(tray);
+    m_scenesStrip->setVisible(name == QLatin1String("Conference") || stream);
+}
+
+void ShellWindow::restoreSplitterWidths()
+{
+    const QSettings settings;
+    const int sidebar = settingInt(settings, QStringLiteral("layout/sidebarWidth"), 260);
+    const int right = settingInt(settings, QStringLiteral("layout/rightPanelWidth"), 403);
+    applySplitterWidths(sidebar, right);
+    QTimer::singleShot(0, this, [this, sidebar, right] { applySplitterWidths(sidebar, right); });
+    connect(m_innerSplitter, &QSplitter::splitterMoved, this, &ShellWindow::saveSplitterWidths);
+    connect(m_outerSplitter, &QSplitter::splitterMoved, this, &ShellWindow::saveSplitterWidths);
+}
+
+void ShellWindow::applySplitterWidths(int sidebarWidth, int rightPanelWidth)
+{
+    // The panels' own limits bound what is applied.
+    const int w = m_innerSplitter->width();
+    if (sidebarWidth < w) {
+        const int s
+                = std::clamp(sidebarWidth, m_sidebar->minimumWidth(), m_sidebar->maximumWidth());
+        m_innerSplitter->setSizes({s, w - s});
+    }
+    const int v = m_outerSplitter->width();
+    if (rightPanelWidth < v) {
+        const int r = std::clamp(rightPanelWidth, m_outputPanel->minimumWidth(),
+                                 m_outputPanel->maximumWidth());
+        m_outerSplitter->setSizes({v - r, r});
+    }
+}
+
+void ShellWindow::saveSplitterWidths()
+{
+    QSettings settings;
+    const QList<int> inner = m_innerSplitter->sizes();
+    if (!inner.isEmpty())
+        settings.setValue(QStringLiteral("layout/sidebarWidth"), inner.first());
+    const QList<int> outer = m_outerSplitter->sizes();
+    if (outer.size() > 1)
+        settings.setValue(QStringLiteral("layout/rightPanelWidth"), outer.last());
+}
+
+void ShellWindow::applyUsageMode(bool applyStartLayout)
+{
+    const UsageMode mode = currentUsageMode();
+    for (auto *label : findChildren<QLabel *>(QStringLiteral("ModeNewPlan")))
+        label->setText(ModeVocabulary::term(ModeVocabulary::NewPlanHeader, mode));
+    for (auto *edit : findChildren<QLineEdit *>(QStringLiteral("ModeTimerLabel")))
+        edit->setPlaceholderText(ModeVocabulary::term(ModeVocabulary::SegmentLabelExample, mode));
+    for (auto *tab : findChildren<QToolButton *>(QStringLiteral("ModeSermonTab")))
+        tab->setText(ModeVocabulary::term(ModeVocabulary::SegmentName, mode).toUpper());
+    if (m_presetPill && m_presetPill->menu()) {
+        for (QAction *action : m_presetPill->menu()->actions()) {
+            if (action->data().toString() == QLatin1String("Sermon"))
+                action->setText(presetDisplayName(QStringLiteral("Sermon")));
+        }
+    }
+
+    const bool bible = bibleWorkspaceShown();
+    if (QAbstractButton *bibleTab
+        = m_workspaceTabGroup ? m_workspaceTabGroup->button(3) : nullptr) {
+        bibleTab->setVisible(bible);
+        if (!bible && bibleTab->isChecked()) {
+            if (QAbstractButton *stage = m_workspaceTabGroup->button(0))
+                stage->setChecked(true);
+            if (m_workspaceStack)
+                m_workspaceStack->setCurrentIndex(0);
+        }
+    }
+    if (QToolButton *bibleFocus = m_focusButtons.value(QStringLiteral("bible")))
+        bibleFocus->setVisible(bible);
+    setDetectionFocus(availableDetectionTargets().contains(m_detectionTarget)
+                              ? m_detectionTarget
+                              : QStringLiteral("auto"));
+
+    const QString key = usageModeKey(mode);
+    QSettings settings;
+    const QString previous = settings.value(QStringLiteral("v3/appliedUsageMode")).toString();
+    settings.setValue(QStringLiteral("v3/appliedUsageMode"), key);
+    if (m_lowerThirdsButton)
+        m_lowerThirdsButton->setVisible(modeShowsLowerThirdsButton(mode));
+
+    if (applyStartLayout && !previous.isEmpty() && previous != key) {
+        applyLayoutPreset(defaultLayoutPreset(mode), true);
+        switchWorkspace(mode);
+        return;
+    }
+    if (m_presetPill) {
+        const QString preset
+                = settings.value(QStringLiteral("layout/preset"), QStringLiteral("General"))
+                          .toString();
+        setMenuPill(m_presetPill, presetIconName(preset), presetDisplayName(preset).toUpper());
+    }
+}
+
+void ShellWindow::clearKey(int key)
+{
+    // Until the output panel takes these keys, the engine clears the live layers.
+    switch (static_cast<ClearKey>(key)) {
+    case ClearKey::Text:
+        m_engine->clearSlide();
+        break;
+    case ClearKey::Media:
+        m_engine->clearLiveMedia();
+        break;
+    case ClearKey::LowerThird:
+        break;
+    case ClearKey::All:
+        m_engine->clear();
+        break;
+    }
 }
 
 void ShellWindow::openFiles(const QStringList &paths)
@@ -68,10 +670,7 @@ void ShellWindow::openFiles(const QStringList &paths)
     for (const QString &path : paths)
         qInfo("shell: file to open: %s", qPrintable(path));
     m_pending += paths;
-    for (const QString &path : paths)
-        m_files->addItem(new QListWidgetItem(
-                icon(QStringLiteral("doc"), QColor(255, 255, 255, 160), 14), path));
-    m_status->setText(tr("Files waiting to be imported: %1").arg(m_pending.size()));
+    statusBar()->showMessage(tr("Files waiting to be imported: %1").arg(m_pending.size()), 6000);
 }
 
 void ShellWindow::bringToFront()

@@ -1,20 +1,35 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "shell/usagemode.h"
 
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class QButtonGroup;
+class QFrame;
 class QLabel;
-class QListWidget;
+class QShortcut;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
 
 namespace qiv {
 
-// The program's main window. For now a top bar with the product mark and the
-// list of files handed to this copy, waiting for their import.
-class ShellWindow : public QWidget
+class RevozoruvEngine;
+class TransportKeys;
+
+// The program's one main window and the composition root: it creates the
+// engine and every long-lived component as its children, builds the widget
+// tree and wires them together. Panels of subsystems that are not part of
+// the program yet stand as named, empty placeholders of their real size.
+class ShellWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit ShellWindow(QWidget *parent = nullptr);
+    ~ShellWindow() override;
 
     // Files from the command line or from another start, in order.
     void openFiles(const QStringList &paths);
@@ -22,11 +37,63 @@ public:
     void bringToFront();
 
     QStringList pendingFiles() const { return m_pending; }
+    RevozoruvEngine *engine() const { return m_engine; }
+
+    // Centre stage and layout presets.
+    QWidget *buildCenter();
+    void switchWorkspace(UsageMode mode);
+    void applyLayoutPreset(const QString &name, bool persist = true);
+    void restoreSplitterWidths();
+    void applySplitterWidths(int sidebarWidth, int rightPanelWidth);
+    void saveSplitterWidths();
+
+    // Workspace tabs bar.
+    QWidget *buildWorkspaceTabs();
+    void onStartButtonToggled(bool checked);
+    void syncStartButton(bool listening);
+    void setDetectionFocus(const QString &key);
+    void updateLivePillBox(bool listening);
+    void updateAskButton();
+    void updateStreamButton();
+
+    // Carries the current usage mode into the window.
+    void applyUsageMode(bool applyStartLayout);
+
+    QString detectionTarget() const { return m_detectionTarget; }
 
 private:
+    QWidget *buildTopStatusBar();
+    QFrame *makeDivider();
+    QWidget *placeholder(const QString &objectName, const QString &label);
+    void clearKey(int key);
+
+    RevozoruvEngine *m_engine = nullptr;
+    TransportKeys *m_transportKeys = nullptr;
+    QString m_detectionTarget = QStringLiteral("auto");
+    bool m_closing = false;
+
+    QWidget *m_scenesStrip = nullptr;
+    QSplitter *m_outerSplitter = nullptr;
+    QSplitter *m_innerSplitter = nullptr;
+    QWidget *m_sidebar = nullptr;
+    QWidget *m_outputPanel = nullptr;
+    QWidget *m_mediaTray = nullptr;
+    QFrame *m_trayDivider = nullptr;
+    QStackedWidget *m_workspaceStack = nullptr;
+    QPointer<QWidget> m_bibleWorkspace;
+    QButtonGroup *m_workspaceTabGroup = nullptr;
+    QHash<QString, QToolButton *> m_focusButtons;
+    QToolButton *m_startButton = nullptr;
+    QToolButton *m_askButton = nullptr;
+    QToolButton *m_streamButton = nullptr;
+    QToolButton *m_lowerThirdsButton = nullptr;
+    QToolButton *m_presetPill = nullptr;
+    QWidget *m_livePillBox = nullptr;
+    QLabel *m_liveDot = nullptr;
+    QLabel *m_liveText = nullptr;
+    QShortcut *m_escapeShortcut = nullptr;
+
     QStringList m_pending;
-    QLabel *m_status = nullptr;
-    QListWidget *m_files = nullptr;
 };
 
 } // namespace qiv

@@ -1,0 +1,393 @@
+// The main window built headless on a real library: its composition, the
+// workspace tabs, the layout presets, splitter widths, usage modes and keys.
+
+#include "engine/revozoruvengine.h"
+#include "model/cuestorejson.h"
+#include "shell/keepawake.h"
+#include "shell/shellwindow.h"
+#include "store/store.h"
+#include "support/enginefixture.h"
+#include "support/sqlitetool.h"
+#include "support/temphome.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qiv;
+
+namespace {
+
+QStringList layoutNames(QLayout *layout)
+{
+    QStringList names;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *w = layout->itemAt(i)->widget())
+            names << w->objectName();
+    }
+    return names;
+}
+
+QStringList splitterNames(QSplitter *splitter)
+{
+    QStringList names;
+    for (int i = 0; i < splitter->count(); ++i)
+        names << splitter->widget(i)->objectName();
+    return names;
+}
+
+template<typename T = QWidget>
+T *child(const QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+QList<QToolButton *> tabs(const QWidget &window)
+{
+    return window.findChildren<QToolButton *>(QStringLiteral("WorkspaceTab"));
+}
+
+QString presetPillText(const QWidget &window)
+{
+    for (auto *pill : window.findChildren<QToolButton *>(QStringLiteral("MenuPill"))) {
+        auto *text = pill->findChild<QLabel *>(QStringLiteral("MenuPillText"));
+        if (text && text->text() != QLatin1String("EDITORS"))
+            return text->text();
+    }
+    return QString();
+}
+
+QString setting(const char *key)
+{
+    return QSettings().value(QString::fromLatin1(key)).toString();
+}
+
+} // namespace
+
+class TestShellWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void composition();
+    void tabsSwitchPages();
+    void presets_data();
+    void presets();
+    void streamPresetHidesStage();
+    void customChangesNoPanel();
+    void storedPresetIsAppliedWithoutWriting();
+    void splitterWidths();
+    void usageModeChange();
+    void usageModeHidesBible();
+    void transportKeysMoveTheLiveSlide();
+    void keepAwakeWhileOpen();
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+void TestShellWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestShellWindow::init()
+{
+    m_home = std::make_unique<test::TempHome>();
+}
+
+void TestShellWindow::cleanup()
+{
+    m_home.reset();
+}
+
+void TestShellWindow::composition()
+{
+    ShellWindow window;
+    QVERIFY(QFile::exists(databasePath()));
+    QCOMPARE(window.engine()->parent(), &window);
+    QCOMPARE(window.minimumSize(), QSize(1100, 680));
+    QCOMPARE(window.size(), QSize(1440, 900));
+    QCOMPARE(window.windowTitle(), QStringLiteral("QIV Vavozarar"));
+
+    QWidget *root = window.centralWidget();
+    QCOMPARE(root->objectName(), QStringLiteral("Root"));
+    QCOMPARE(layoutNames(root->layout()), (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs",
+                                                       "ScenesStrip", "Divider", "OuterSplitter"}));
+    auto *outer = child<QSplitter>(window, "OuterSplitter");
+    auto *inner = child<QSplitter>(window, "InnerSplitter");
+    QCOMPARE(splitterNames(outer), (QStringList{"LeftColumn", "OutputPanel"}));
+    QCOMPARE(splitterNames(inner), (QStringList{"CuePlanSidebar", "CenterStage"}));
+    QCOMPARE(layoutNames(child(window, "LeftColumn")->layout()),
+             (QStringList{"InnerSplitter", "Divider", "MediaTray"}));
+    for (QSplitter *s : {outer, inner}) {
+        QCOMPARE(s->handleWidth(), 1);
+        QVERIFY(!s->childrenCollapsible());
+    }
+    QCOMPARE(child(window, "CuePlanSidebar")->minimumWidth(), 200);
+    QCOMPARE(child(window, "CuePlanSidebar")->maximumWidth(), 420);
+    QCOMPARE(child(window, "OutputPanel")->minimumWidth(), 403);
+    QCOMPARE(child(window, "OutputPanel")->maximumWidth(), 675);
+    QCOMPARE(child(window, "WorkspaceTabs")->height(), 44);
+
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    QStringList pages;
+    for (int i = 0; i < stack->count(); ++i)
+        pages << stack->widget(i)->objectName();
+    QCOMPARE(pages, (QStringList{"StageWorkspace", "SongWorkspace", "EditWorkspace",
+                                 "BibleWorkspace", "LooksWorkspace", "CuePlanWorkspace"}));
+    QStringList tabTexts;
+    for (QToolButton *tab : tabs(window))
+        tabTexts << tab->text();
+    QCOMPARE(tabTexts, (QStringList{"STAGE", "SONG", "EDIT", "BIBLE", "LOOKS", "CUE PLAN"}));
+    QVERIFY(tabs(window).first()->isChecked());
+    QCOMPARE(stack->currentIndex(), 0);
+
+    // The bar's controls, left to right.
+    QWidget *bar = child(window, "WorkspaceTabs");
+    QStringList barNames = layoutNames(bar->layout());
+    barNames.removeAll(QString());
+    QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
+                                    "MenuPill", "StreamBtn", "LowerThirdsBtn", "MenuPill"}));
+    QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
+    auto *ask = child<QToolButton>(window, "AskQIVButton");
+    QVERIFY(!ask->isHidden());
+    QVERIFY(ask->isEnabled());
+    QVERIFY(!ask->toolTip().isEmpty());
+}
+
+void TestShellWindow::tabsSwitchPages()
+{
+    ShellWindow window;
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    window.show();
+    QTest::mouseClick(tabs(window).at(2), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 2);
+    QTest::mouseClick(tabs(window).at(5), Qt::LeftButton);
+    QCOMPARE(stack->currentIndex(), 5);
+    QVERIFY(!tabs(window).at(2)->isChecked());
+}
+
+void TestShellWindow::presets_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("scenes");
+    QTest::addColumn<bool>("streamButton");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("General") << "General" << true << false << false << "GENERAL";
+    QTest::newRow("Sermon") << "Sermon" << false << false << false << "SERMON";
+    QTest::newRow("Conference") << "Conference" << true << true << false << "CONFERENCE";
+    QTest::newRow("Stream") << "Stream" << true << true << true << "STREAM";
+    QTest::newRow("lower-case sermon") << "sermon" << true << false << false << "SERMON";
+    QTest::newRow("other") << "Wedding" << true << false << false << "WEDDING";
+}
+
+void TestShellWindow::presets()
+{
+    QFETCH(QString, preset);
+    ShellWindow window;
+    window.applyLayoutPreset(preset, true);
+    QCOMPARE(setting("layout/preset"), preset);
+    QVERIFY(!child(window, "CuePlanSidebar")->isHidden());
+    QVERIFY(!child(window, "OutputPanel")->isHidden());
+    QTEST(!child(window, "MediaTray")->isHidden(), "tray");
+    QTEST(!child(window, "ScenesStrip")->isHidden(), "scenes");
+    QTEST(!child(window, "StreamBtn")->isHidden(), "streamButton");
+    QTEST(presetPillText(window), "label");
+}
+
+void TestShellWindow::streamPresetHidesStage()
+{
+    ShellWindow window;
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    QVERIFY(tabs(window).at(0)->isChecked());
+    window.applyLayoutPreset(QStringLiteral("Stream"), true);
+    QVERIFY(tabs(window).at(0)->isHidden());
+    QVERIFY(tabs(window).at(1)->isChecked());
+    QCOMPARE(stack->currentIndex(), 1);
+    window.applyLayoutPreset(QStringLiteral("General"), true);
+    QVERIFY(!tabs(window).at(0)->isHidden());
+    QVERIFY(tabs(window).at(1)->isChecked());
+    QVERIFY(child(window, "StreamBtn")->isHidden());
+}
+
+void TestShellWindow::customChangesNoPanel()
+{
+    ShellWindow window;
+    window.applyLayoutPreset(QStringLiteral("Stream"), true);
+    window.applyLayoutPreset(QStringLiteral("Sermon"), true);
+    QVERIFY(child(window, "MediaTray")->isHidden());
+    window.findChild<QWidget *>(QStringLiteral("ScenesStrip"))->show();
+    window.applyLayoutPreset(QStringLiteral("Custom"), true);
+    QVERIFY(child(window, "MediaTray")->isHidden());
+    QVERIFY(!child(window, "ScenesStrip")->isHidden());
+    QVERIFY(child(window, "StreamBtn")->isHidden());
+    QVERIFY(!tabs(window).at(0)->isHidden());
+    QCOMPARE(presetPillText(window), QStringLiteral("CUSTOM"));
+}
+
+void TestShellWindow::storedPresetIsAppliedWithoutWriting()
+{
+    {
+        ShellWindow window;
+        QVERIFY(!QSettings().contains(QStringLiteral("layout/preset")));
+    }
+    QSettings().setValue(QStringLiteral("layout/preset"), QStringLiteral("Sermon"));
+    {
+        ShellWindow window;
+        QVERIFY(child(window, "MediaTray")->isHidden());
+        QCOMPARE(presetPillText(window), QStringLiteral("SERMON"));
+    }
+    QCOMPARE(setting("layout/preset"), QStringLiteral("Sermon"));
+}
+
+void TestShellWindow::splitterWidths()
+{
+    QSettings().setValue(QStringLiteral("layout/sidebarWidth"), 300);
+    QSettings().setValue(QStringLiteral("layout/rightPanelWidth"), 500);
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *outer = child<QSplitter>(window, "OuterSplitter");
+    auto *inner = child<QSplitter>(window, "InnerSplitter");
+    QTRY_COMPARE(inner->sizes().first(), 300);
+    QCOMPARE(outer->sizes().last(), 500);
+    QVERIFY(!QSettings().contains(QStringLiteral("layout/preset")));
+
+    // Widths beyond the splitter are not applied; the panels' limits bound the rest.
+    window.applySplitterWidths(5000, 5000);
+    QCOMPARE(inner->sizes().first(), 300);
+    window.applySplitterWidths(120, 900);
+    QCOMPARE(inner->sizes().first(), 200);
+    QCOMPARE(outer->sizes().last(), 675);
+
+    // A moved splitter stores both widths.
+    window.applySplitterWidths(350, 450);
+    QMetaObject::invokeMethod(inner, "splitterMoved", Q_ARG(int, 350), Q_ARG(int, 1));
+    QCOMPARE(setting("layout/sidebarWidth"), QStringLiteral("350"));
+    QCOMPARE(setting("layout/rightPanelWidth"), QStringLiteral("450"));
+}
+
+void TestShellWindow::usageModeChange()
+{
+    ShellWindow window;
+    QCOMPARE(setting("v3/appliedUsageMode"), QStringLiteral("church"));
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    tabs(window).at(2)->click();
+    QCOMPARE(stack->currentIndex(), 2);
+
+    UsageModeChoice::instance().choose(UsageMode::Broadcast);
+    QCOMPARE(setting("layout/preset"), QStringLiteral("Stream"));
+    QCOMPARE(setting("v3/appliedUsageMode"), QStringLiteral("broadcast"));
+    QVERIFY(!child(window, "StreamBtn")->isHidden());
+    QVERIFY(!child(window, "LowerThirdsBtn")->isHidden());
+    QCOMPARE(stack->currentIndex(), 2);
+    QCOMPARE(presetPillText(window), QStringLiteral("STREAM"));
+
+    UsageModeChoice::instance().choose(UsageMode::Church);
+    QCOMPARE(setting("layout/preset"), QStringLiteral("Sermon"));
+    QVERIFY(child(window, "LowerThirdsBtn")->isHidden());
+    QCOMPARE(presetPillText(window), QStringLiteral("SERMON"));
+
+    // Choosing the mode already applied changes neither preset nor workspace.
+    window.applyLayoutPreset(QStringLiteral("General"), true);
+    UsageModeChoice::instance().choose(UsageMode::Church);
+    QCOMPARE(setting("layout/preset"), QStringLiteral("General"));
+
+    UsageModeChoice::instance().choose(UsageMode::Stage);
+    QCOMPARE(stack->currentIndex(), 5);
+    QVERIFY(!child(window, "ScenesStrip")->isHidden());
+    QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
+}
+
+void TestShellWindow::usageModeHidesBible()
+{
+    ShellWindow window;
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    tabs(window).at(3)->click();
+    window.setDetectionFocus(QStringLiteral("bible"));
+    QCOMPARE(window.detectionTarget(), QStringLiteral("bible"));
+    QCOMPARE(stack->currentIndex(), 3);
+
+    UsageModeChoice::instance().choose(UsageMode::Events);
+    QVERIFY(tabs(window).at(3)->isHidden());
+    QCOMPARE(stack->currentIndex(), 0);
+    QCOMPARE(window.detectionTarget(), QStringLiteral("auto"));
+    window.setDetectionFocus(QStringLiteral("bible"));
+    QCOMPARE(window.detectionTarget(), QStringLiteral("auto"));
+    // The segment word follows the mode in the preset menu.
+    QStringList entries;
+    for (auto *pill : window.findChildren<QToolButton *>(QStringLiteral("MenuPill"))) {
+        if (pill->menu() && pill->menu()->actions().size() == 5) {
+            for (QAction *a : pill->menu()->actions())
+                entries << a->text();
+        }
+    }
+    QCOMPARE(entries, (QStringList{"General", "Talk", "Conference", "Stream", "Custom"}));
+}
+
+void TestShellWindow::transportKeysMoveTheLiveSlide()
+{
+    const QString db = databasePath();
+    {
+        ShellWindow first;
+    } // makes the library
+    QJsonArray order;
+    order.append(cueToJson(test::textCue(QStringLiteral("Hymn"), 3)));
+    qivtest::sqlite(db, QStringLiteral("INSERT INTO kv(key,json) VALUES('runningOrder','%1') "
+                                       "ON CONFLICT(key) DO UPDATE SET json=excluded.json;")
+                                .arg(QString::fromUtf8(
+                                        QJsonDocument(order).toJson(QJsonDocument::Compact))));
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    QCOMPARE(engine->cues().size(), 1);
+    engine->goLive(0, 0);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(target, Qt::Key_Right);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QCOMPARE(engine->liveSlideIndex(), 2);
+    QTest::keyClick(target, Qt::Key_Left);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QTest::keyClick(target, Qt::Key_B);
+    QVERIFY(engine->blank());
+    QTest::keyClick(target, Qt::Key_B);
+    QVERIFY(!engine->blank());
+}
+
+void TestShellWindow::keepAwakeWhileOpen()
+{
+    QSettings().setValue(QStringLiteral("prefs/keepAwakeWhileOpen"), true);
+    {
+        ShellWindow window;
+        QVERIFY(KeepAwake::shared().reasons().contains(QStringLiteral("alwaysOn")));
+        QVERIFY(KeepAwake::shared().active());
+    }
+    QSettings().setValue(QStringLiteral("prefs/keepAwakeWhileOpen"), false);
+    ShellWindow window;
+    QVERIFY(!KeepAwake::shared().active());
+}
+
+QTEST_MAIN(TestShellWindow)
+#include "tst_shellwindow.moc"
