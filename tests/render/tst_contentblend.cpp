@@ -15,7 +15,8 @@ PlacedObject placed(const ThemeObject &object, const QString &text, const QRectF
 
 const ThemeLayout &solidBand()
 {
-    static const ThemeLayout layout = *builtinContentPresetById(QStringLiteral("preset.lyrics.solidBand"));
+    static const ThemeLayout layout
+            = *builtinContentPresetById(QStringLiteral("preset.lyrics.solidBand"));
     return layout;
 }
 
@@ -27,8 +28,9 @@ ObjectGroup bandGroup(const QString &lyrics, double lyricsTop)
     const ThemeObject &band = solidBand().objects.at(0);
     const ThemeObject &text = solidBand().objects.at(1);
     const QRectF textRect(0.2, lyricsTop, 0.6, 0.92 - lyricsTop);
-    group.objects = {placed(band, QString(), QRectF(0, lyricsTop - 0.024, 1, textRect.height() + 0.048)),
-                     placed(text, lyrics, textRect)};
+    group.objects
+            = {placed(band, QString(), QRectF(0, lyricsTop - 0.024, 1, textRect.height() + 0.048)),
+               placed(text, lyrics, textRect)};
     return group;
 }
 
@@ -89,7 +91,8 @@ private Q_SLOTS:
 
 void TestContentBlend::solidBandLyricsChange()
 {
-    const ObjectGroup before = bandGroup(QStringLiteral("Amazing grace\nhow sweet the sound"), 0.78);
+    const ObjectGroup before
+            = bandGroup(QStringLiteral("Amazing grace\nhow sweet the sound"), 0.78);
     const ObjectGroup after = bandGroup(QStringLiteral("That saved a wretch"), 0.84);
     const MotionPhase shown{MotionPhase::shown, 12};
     QCOMPARE(contentChangeDuration(after, before), 0.3);
@@ -125,14 +128,16 @@ void TestContentBlend::solidBandLyricsChange()
     QCOMPARE(keys(settled), (QStringList{"band:1", "lyrics:1"}));
     QCOMPARE(settled.at(0).placed.rect, after.objects.at(0).rect);
     QVERIFY(settled.at(1).placed.object.motion->in); // its own entrance motion again
-    QCOMPARE(keys(contentBlendStates(after, shown, std::nullopt, 0)), (QStringList{"band:1", "lyrics:1"}));
+    QCOMPARE(keys(contentBlendStates(after, shown, std::nullopt, 0)),
+             (QStringList{"band:1", "lyrics:1"}));
 }
 
 void TestContentBlend::notBlendedWhileEnteringOrLeaving()
 {
     const ObjectGroup before = bandGroup("old", 0.8);
     const ObjectGroup after = bandGroup("new", 0.84);
-    for (const MotionPhase phase : {MotionPhase{MotionPhase::entering, 0.1}, MotionPhase{MotionPhase::exiting, 0.2}}) {
+    for (const MotionPhase phase :
+         {MotionPhase{MotionPhase::entering, 0.1}, MotionPhase{MotionPhase::exiting, 0.2}}) {
         const QList<ObjectElement> elements = contentBlendStates(after, phase, before, 0.05);
         QCOMPARE(elements.size(), 2);
         for (const ObjectElement &element : elements) {
@@ -149,9 +154,11 @@ void TestContentBlend::cutSwitchesTextAtOnce()
     const ThemeObject verse = textObject("verse", 2, textTransitionMotion(TextTransition::cut));
     const ThemeObject panel = textObject("panel", 0, std::nullopt);
     ObjectGroup before;
-    before.objects = {placed(panel, "", QRectF(0.1, 0.7, 0.8, 0.2)), placed(verse, "old", QRectF(0.12, 0.72, 0.7, 0.16))};
+    before.objects = {placed(panel, "", QRectF(0.1, 0.7, 0.8, 0.2)),
+                      placed(verse, "old", QRectF(0.12, 0.72, 0.7, 0.16))};
     ObjectGroup after;
-    after.objects = {placed(panel, "", QRectF(0.1, 0.75, 0.8, 0.15)), placed(verse, "new", QRectF(0.12, 0.77, 0.6, 0.11))};
+    after.objects = {placed(panel, "", QRectF(0.1, 0.75, 0.8, 0.15)),
+                     placed(verse, "new", QRectF(0.12, 0.77, 0.6, 0.11))};
 
     QCOMPARE(contentChangeDuration(after, before), 0.3);
     const QList<ObjectElement> elements = contentBlendStates(after, MotionPhase{}, before, 0);
@@ -173,9 +180,11 @@ void TestContentBlend::unchangedTextOnlyGlides()
     const ThemeObject verse = textObject("verse", 2, riseChangeMotion());
     const ThemeObject translation = textObject("translation", 2, riseChangeMotion());
     ObjectGroup before;
-    before.objects = {placed(translation, "KJV", QRectF(0.7, 0.7, 0.1, 0.03)), placed(verse, "a", QRectF(0.1, 0.74, 0.8, 0.2))};
+    before.objects = {placed(translation, "KJV", QRectF(0.7, 0.7, 0.1, 0.03)),
+                      placed(verse, "a", QRectF(0.1, 0.74, 0.8, 0.2))};
     ObjectGroup after;
-    after.objects = {placed(translation, "KJV", QRectF(0.7, 0.76, 0.1, 0.03)), placed(verse, "b", QRectF(0.1, 0.8, 0.8, 0.14))};
+    after.objects = {placed(translation, "KJV", QRectF(0.7, 0.76, 0.1, 0.03)),
+                     placed(verse, "b", QRectF(0.1, 0.8, 0.8, 0.14))};
 
     QCOMPARE(contentChangeDuration(after, before), 0.5); // the rise's entrance ends at 0.5 s
     const QList<ObjectElement> elements = contentBlendStates(after, MotionPhase{}, before, 0.4);
@@ -184,17 +193,20 @@ void TestContentBlend::unchangedTextOnlyGlides()
     QVERIFY(elements.at(0).placed.object.motion->change); // its own motion, untouched
     QCOMPARE(elements.at(1).placed.object.motion->out->preset, QStringLiteral("lift"));
     QCOMPARE(elements.at(2).placed.object.motion->in->preset, QStringLiteral("rise"));
-    QCOMPARE(keys(contentBlendStates(after, MotionPhase{}, before, 0.5)), (QStringList{"translation:1", "verse:1"}));
+    QCOMPARE(keys(contentBlendStates(after, MotionPhase{}, before, 0.5)),
+             (QStringList{"translation:1", "verse:1"}));
 }
 
 void TestContentBlend::objectsComingAndGoing()
 {
     ObjectGroup before;
-    before.objects = {placed(textObject("section", 3, std::nullopt), "Verse 1", QRectF(0.1, 0.7, 0.2, 0.03)),
-                      placed(textObject("panel", 0, std::nullopt), "", QRectF(0, 0.7, 1, 0.3))};
+    before.objects = {
+            placed(textObject("section", 3, std::nullopt), "Verse 1", QRectF(0.1, 0.7, 0.2, 0.03)),
+            placed(textObject("panel", 0, std::nullopt), "", QRectF(0, 0.7, 1, 0.3))};
     ObjectGroup after;
-    after.objects = {placed(textObject("lyrics", 2, std::nullopt), "Line", QRectF(0.1, 0.8, 0.8, 0.1)),
-                     placed(textObject("panel", 0, std::nullopt), "", QRectF(0, 0.75, 1, 0.25))};
+    after.objects
+            = {placed(textObject("lyrics", 2, std::nullopt), "Line", QRectF(0.1, 0.8, 0.8, 0.1)),
+               placed(textObject("panel", 0, std::nullopt), "", QRectF(0, 0.75, 1, 0.25))};
     const QList<ObjectElement> elements = contentBlendStates(after, MotionPhase{}, before, 0.1);
     // Sorted by z-index: panel 0, lyrics 2, the leaving section 3.
     QCOMPARE(keys(elements), (QStringList{"panel:1", "lyrics:0", "was-section:2"}));
@@ -213,13 +225,14 @@ void TestContentBlend::changeDuration_data()
     QString longVerse = QString(100, u'x');
     for (int i = 0; i < 20; ++i)
         longVerse.insert(i * 6, u' ');
-    QTest::newRow("typewriter on a long verse") << int(TextTransition::typewriter) << longVerse
-                                                << 0.15 + 99 * 0.009 + 0.1;
-    QTest::newRow("word by word, nine words") << int(TextTransition::wordByWord)
-                                              << QStringLiteral(" one two  three four\nfive six seven eight nine ")
-                                              << 0.1 + 8 * 0.05 + 0.35;
-    QTest::newRow("short word change stays at the morph") << int(TextTransition::wordByWord) << QStringLiteral("one")
-                                                          << 0.45;
+    QTest::newRow("typewriter on a long verse")
+            << int(TextTransition::typewriter) << longVerse << 0.15 + 99 * 0.009 + 0.1;
+    QTest::newRow("word by word, nine words")
+            << int(TextTransition::wordByWord)
+            << QStringLiteral(" one two  three four\nfive six seven eight nine ")
+            << 0.1 + 8 * 0.05 + 0.35;
+    QTest::newRow("short word change stays at the morph")
+            << int(TextTransition::wordByWord) << QStringLiteral("one") << 0.45;
     QTest::newRow("crossfade") << int(TextTransition::crossfade) << verse << 0.3;
     QTest::newRow("focus") << int(TextTransition::focus) << verse << 0.43;
 }
@@ -232,8 +245,11 @@ void TestContentBlend::changeDuration()
     ObjectGroup before;
     before.objects = {placed(textObject("verse", 2, std::nullopt), "old", QRectF())};
     ObjectGroup after;
-    after.objects = {placed(textObject("verse", 2, textTransitionMotion(TextTransition(transition))), text, QRectF())};
-    QVERIFY2(near(contentChangeDuration(after, before), seconds), qPrintable(QString::number(contentChangeDuration(after, before))));
+    after.objects
+            = {placed(textObject("verse", 2, textTransitionMotion(TextTransition(transition))),
+                      text, QRectF())};
+    QVERIFY2(near(contentChangeDuration(after, before), seconds),
+             qPrintable(QString::number(contentChangeDuration(after, before))));
     // The same text before and after does not count.
     QCOMPARE(contentChangeDuration(after, after), 0.3);
 }
@@ -243,10 +259,12 @@ void TestContentBlend::withChangeMotionParts()
     // Without an out part the leaving copy still fades with the default change.
     ContentChangeMotion inOnly;
     inOnly.in = riseChangeMotion().in;
-    const PlacedObject object = placed(textObject("verse", 2, inOnly), "v", QRectF(0.1, 0.1, 0.2, 0.2));
+    const PlacedObject object
+            = placed(textObject("verse", 2, inOnly), "v", QRectF(0.1, 0.1, 0.2, 0.2));
     const PlacedObject leaving = withChangeMotion(object, false);
     QVERIFY(leaving.object.motion->out == defaultContentChangeMotion().out);
-    QVERIFY(!leaving.object.motion->in && !leaving.object.motion->text && !leaving.object.motion->change);
+    QVERIFY(!leaving.object.motion->in && !leaving.object.motion->text
+            && !leaving.object.motion->change);
     QCOMPARE(leaving.object.motion->origin, ObjectMotion::Origin::group);
     QCOMPARE(leaving.text, QStringLiteral("v"));
     QCOMPARE(leaving.rect, object.rect);
@@ -255,11 +273,14 @@ void TestContentBlend::withChangeMotionParts()
     QVERIFY(!entering.object.motion->out && !entering.object.motion->text);
 
     const PlacedObject words = withChangeMotion(
-            placed(textObject("lyrics", 2, textTransitionMotion(TextTransition::wordByWord)), "a b", QRectF()), true);
+            placed(textObject("lyrics", 2, textTransitionMotion(TextTransition::wordByWord)), "a b",
+                   QRectF()),
+            true);
     QVERIFY(!words.object.motion->in);
     QCOMPARE(words.object.motion->text, textTransitionMotion(TextTransition::wordByWord)->text);
 
-    const PlacedObject plain = withChangeMotion(placed(textObject("x", 0, std::nullopt), "t", QRectF()), true);
+    const PlacedObject plain
+            = withChangeMotion(placed(textObject("x", 0, std::nullopt), "t", QRectF()), true);
     QVERIFY(plain.object.motion->in == defaultContentChangeMotion().in);
     QCOMPARE(plain.object.motion->origin, ObjectMotion::Origin::object);
 }
@@ -280,18 +301,21 @@ void TestContentBlend::easing()
 
 void TestContentBlend::stacking()
 {
-    QCOMPARE(stackPresence(MotionPhase{MotionPhase::entering, 0.25}, 0.5, 0.4), easedProgress(easeOutCurve, 0.5));
+    QCOMPARE(stackPresence(MotionPhase{MotionPhase::entering, 0.25}, 0.5, 0.4),
+             easedProgress(easeOutCurve, 0.5));
     QCOMPARE(stackPresence(MotionPhase{MotionPhase::entering, 2}, 0.5, 0.4), 1.0);
     QCOMPARE(stackPresence(MotionPhase{MotionPhase::entering, 0}, 0, 0.4), 1.0);
     QCOMPARE(stackPresence(MotionPhase{MotionPhase::shown, 9}, 0.5, 0.4), 1.0);
-    QCOMPARE(stackPresence(MotionPhase{MotionPhase::exiting, 0.2}, 0.5, 0.4), 1 - easedProgress(easeInCurve, 0.5));
+    QCOMPARE(stackPresence(MotionPhase{MotionPhase::exiting, 0.2}, 0.5, 0.4),
+             1 - easedProgress(easeInCurve, 0.5));
     QCOMPARE(stackPresence(MotionPhase{MotionPhase::exiting, 0}, 0.5, 0), 0.0);
     QCOMPARE(stackPresence(MotionPhase{MotionPhase::gone, 0}, 0.5, 0.4), 0.0);
 
     ObjectGroup group;
     QCOMPARE(lowestEdge(group), 0.0);
     QCOMPARE(highestEdge(group), 1.0);
-    group.objects = {placed(ThemeObject(), "", QRectF(0, 0.7, 1, 0.1)), placed(ThemeObject(), "", QRectF(0.2, 0.75, 0.5, 0.2))};
+    group.objects = {placed(ThemeObject(), "", QRectF(0, 0.7, 1, 0.1)),
+                     placed(ThemeObject(), "", QRectF(0.2, 0.75, 0.5, 0.2))};
     QVERIFY(near(lowestEdge(group), 0.95));
     QVERIFY(near(highestEdge(group), 0.7));
     const ObjectGroup moved = shiftedUp(group, 0.1);

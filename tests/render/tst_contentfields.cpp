@@ -13,7 +13,8 @@ Slide textSlide(const QStringList &lines, const QString &label = QString())
     return Slide::fromLines(lines, label);
 }
 
-Slide scriptureSlide(const QStringList &verses, const QString &reference, const QString &translation)
+Slide scriptureSlide(const QStringList &verses, const QString &reference,
+                     const QString &translation)
 {
     Slide slide;
     slide.kind = SlideKind::scripture;
@@ -65,10 +66,13 @@ void TestContentFields::slideFields_data()
             << OptionalFields(lyricsFields("Amazing grace\nhow sweet the sound", " Verse 1"));
     QTest::newRow("scripture cue text slide")
             << textSlide({" In the beginning ", "was the Word"}) << OptionalKind(CueKind::scripture)
-            << OptionalFields(scriptureContentFields("In the beginning was the Word", QString(), QString()));
-    QTest::newRow("announcement") << textSlide({"Welcome"}) << OptionalKind(CueKind::announcement) << OptionalFields();
+            << OptionalFields(scriptureContentFields("In the beginning was the Word", QString(),
+                                                     QString()));
+    QTest::newRow("announcement") << textSlide({"Welcome"}) << OptionalKind(CueKind::announcement)
+                                  << OptionalFields();
     QTest::newRow("no cue kind") << textSlide({"Welcome"}) << OptionalKind() << OptionalFields();
-    QTest::newRow("only blank lines") << textSlide({" ", ""}) << OptionalKind(CueKind::song) << OptionalFields();
+    QTest::newRow("only blank lines")
+            << textSlide({" ", ""}) << OptionalKind(CueKind::song) << OptionalFields();
     Slide disabled = textSlide({"Hidden"});
     disabled.disabled = true;
     QTest::newRow("disabled") << disabled << OptionalKind(CueKind::song) << OptionalFields();
@@ -78,17 +82,22 @@ void TestContentFields::slideFields_data()
     QTest::newRow("image") << image << OptionalKind(CueKind::song) << OptionalFields();
 
     QTest::newRow("one translation")
-            << scriptureSlide({" For God so loved ", "", "the world."}, "John 3:16", "KJV") << OptionalKind()
-            << OptionalFields(scriptureContentFields("For God so loved the world.", "John 3:16", "KJV"));
+            << scriptureSlide({" For God so loved ", "", "the world."}, "John 3:16", "KJV")
+            << OptionalKind()
+            << OptionalFields(
+                       scriptureContentFields("For God so loved the world.", "John 3:16", "KJV"));
     QTest::newRow("one verse with separator is no compare")
-            << scriptureSlide({"For God so loved"}, "John 3:16", "KJV" + dot + "NIV") << OptionalKind()
-            << OptionalFields(scriptureContentFields("For God so loved", "John 3:16", "KJV" + dot + "NIV"));
+            << scriptureSlide({"For God so loved"}, "John 3:16", "KJV" + dot + "NIV")
+            << OptionalKind()
+            << OptionalFields(scriptureContentFields("For God so loved", "John 3:16",
+                                                     "KJV" + dot + "NIV"));
     QTest::newRow("reference only") << scriptureSlide({" "}, "Psalm 23", "") << OptionalKind()
                                     << OptionalFields(scriptureContentFields("", "Psalm 23", ""));
     QTest::newRow("nothing") << scriptureSlide({}, "", "KJV") << OptionalKind() << OptionalFields();
-    QTest::newRow("compare")
-            << scriptureSlide({" a ", "b"}, " John 3:16 ", "KJV" + dot + " NIV ") << OptionalKind()
-            << OptionalFields(compareContentFields({"a", "b"}, {"KJV", "NIV"}, " John 3:16 "));
+    QTest::newRow("compare") << scriptureSlide({" a ", "b"}, " John 3:16 ", "KJV" + dot + " NIV ")
+                             << OptionalKind()
+                             << OptionalFields(compareContentFields({"a", "b"}, {"KJV", "NIV"},
+                                                                    " John 3:16 "));
     QTest::newRow("compare with an empty name")
             << scriptureSlide({"a", "", "c"}, "R", "KJV" + dot + dot + "NLT") << OptionalKind()
             << OptionalFields(compareContentFields({"a", "", "c"}, {"KJV", "", "NLT"}, "R"));
@@ -121,7 +130,8 @@ void TestContentFields::slideFields()
 
 void TestContentFields::placeholders()
 {
-    const ContentFields compare = compareContentFields({"v1", "v2", "v3"}, {"KJV", "NIV", "NLT"}, "John 3:16");
+    const ContentFields compare
+            = compareContentFields({"v1", "v2", "v3"}, {"KJV", "NIV", "NLT"}, "John 3:16");
     QCOMPARE(compare.verse, QStringLiteral("v1 v2 v3"));
     QCOMPARE(compare.translation, QStringLiteral("KJV \u00B7 NIV \u00B7 NLT"));
     const QMap<QString, QString> map = compare.placeholders();
@@ -147,13 +157,17 @@ void TestContentFields::splitLine_data()
 
     // 32 characters, a comma at 8 (middle 16, window 8).
     QTest::newRow("comma at the window's edge")
-            << "Come now, is the time to worship" << OptionalSplit({"Come now,", "is the time to worship"});
+            << "Come now, is the time to worship"
+            << OptionalSplit({"Come now,", "is the time to worship"});
     QTest::newRow("no punctuation: nearest space")
-            << "Amazing grace how sweet the sound" << OptionalSplit({"Amazing grace how", "sweet the sound"});
+            << "Amazing grace how sweet the sound"
+            << OptionalSplit({"Amazing grace how", "sweet the sound"});
     QTest::newRow("sentence break before comma")
-            << "Holy, holy, holy. Lord God Almighty, early" << OptionalSplit({"Holy, holy, holy.", "Lord God Almighty, early"});
+            << "Holy, holy, holy. Lord God Almighty, early"
+            << OptionalSplit({"Holy, holy, holy.", "Lord God Almighty, early"});
     QTest::newRow("em dash") << "Be still my soul \u2014 the Lord is on thy side"
-                             << OptionalSplit({"Be still my soul \u2014", "the Lord is on thy side"});
+                             << OptionalSplit(
+                                        {"Be still my soul \u2014", "the Lord is on thy side"});
     QTest::newRow("punctuation outside the window falls back to spaces")
             << "Oh! and so it goes on and on and on forever more"
             << OptionalSplit({"Oh! and so it goes on and", "on and on forever more"});
@@ -184,7 +198,8 @@ void TestContentFields::previewSamples()
     const ContentFields verse = sampleContentFields("scripture", false);
     QCOMPARE(verse.reference, QStringLiteral("John 3:16"));
     QCOMPARE(verse.translation, QStringLiteral("KJV"));
-    QVERIFY(verse.verse.startsWith("For God so loved the world, that he gave his only begotten Son"));
+    QVERIFY(verse.verse.startsWith(
+            "For God so loved the world, that he gave his only begotten Son"));
     QCOMPARE(sampleContentFields("other", true).reference, QStringLiteral("John 3:17"));
 
     const ContentFields compare = samplePreviewFields(compareContentPreset(3, true), false);
@@ -193,7 +208,8 @@ void TestContentFields::previewSamples()
     QCOMPARE(compare.verse, compare.verses.join(u' '));
     QCOMPARE(compare.translation, QStringLiteral("KJV \u00B7 NIV \u00B7 NLT"));
     QCOMPARE(compare.reference, QStringLiteral("John 3:16"));
-    QCOMPARE(samplePreviewFields(compareContentPreset(2, false), true).reference, QStringLiteral("John 3:17"));
+    QCOMPARE(samplePreviewFields(compareContentPreset(2, false), true).reference,
+             QStringLiteral("John 3:17"));
 
     ThemeLayout wide;
     for (int n = 1; n <= 6; ++n) {

@@ -16,7 +16,8 @@ ThemeLayout layout(const QString &id, const QString &name, const QString &conten
     result.role = role;
     result.lowerThirdContent = content;
     ThemeObject text;
-    text.text = content == QLatin1String("lyrics") ? QStringLiteral("{{lyrics}}") : QStringLiteral("{{verse}}");
+    text.text = content == QLatin1String("lyrics") ? QStringLiteral("{{lyrics}}")
+                                                   : QStringLiteral("{{verse}}");
     result.objects.append(text);
     for (int k = 1; k <= columns; ++k) {
         ThemeObject column;
@@ -73,31 +74,37 @@ void TestContentLowerThird::contentChoice_data()
     const ThemeLayout compare3 = layout("lt-d", "Three", "scripture", 3);
     const ThemeLayout slideLayout = layout("lt-e", "Slide", "lyrics", 0, "");
 
-    QTest::newRow("no layouts, lyrics") << fieldsOf("lyrics") << Settings() << Layouts{} << "preset.lyrics.cleanText";
+    QTest::newRow("no layouts, lyrics")
+            << fieldsOf("lyrics") << Settings() << Layouts{} << "preset.lyrics.cleanText";
     QTest::newRow("no layouts, scripture")
             << fieldsOf("scripture") << Settings() << Layouts{} << "preset.scripture.referenceTab";
-    QTest::newRow("unknown kind") << fieldsOf("notes") << Settings() << Layouts{lyricsA} << "preset.scripture.referenceTab";
+    QTest::newRow("unknown kind") << fieldsOf("notes") << Settings() << Layouts{lyricsA}
+                                  << "preset.scripture.referenceTab";
     QTest::newRow("lyric preset as scripture template")
-            << fieldsOf("scripture") << Settings(templates("", "preset.lyrics.solidBand")) << Layouts{}
-            << "preset.scripture.referenceTab";
-    QTest::newRow("first candidate") << fieldsOf("lyrics") << Settings() << Layouts{slideLayout, bible, lyricsA, lyricsB}
-                                     << "lt-a";
+            << fieldsOf("scripture") << Settings(templates("", "preset.lyrics.solidBand"))
+            << Layouts{} << "preset.scripture.referenceTab";
+    QTest::newRow("first candidate") << fieldsOf("lyrics") << Settings()
+                                     << Layouts{slideLayout, bible, lyricsA, lyricsB} << "lt-a";
     QTest::newRow("template among the theme's")
-            << fieldsOf("lyrics") << Settings(templates("lt-b", "")) << Layouts{lyricsA, lyricsB} << "lt-b";
+            << fieldsOf("lyrics") << Settings(templates("lt-b", "")) << Layouts{lyricsA, lyricsB}
+            << "lt-b";
     QTest::newRow("template of the other kind ignored")
-            << fieldsOf("lyrics") << Settings(templates("lt-c", "")) << Layouts{bible, lyricsA} << "lt-a";
+            << fieldsOf("lyrics") << Settings(templates("lt-c", "")) << Layouts{bible, lyricsA}
+            << "lt-a";
     QTest::newRow("template names a preset")
-            << fieldsOf("lyrics") << Settings(templates("preset.lyrics.accentWipe", "")) << Layouts{lyricsA}
-            << "preset.lyrics.accentWipe";
-    QTest::newRow("scripture template") << fieldsOf("scripture")
-                                        << Settings(templates("lt-a", "preset.scripture.typewriter")) << Layouts{bible}
-                                        << "preset.scripture.typewriter";
-    QTest::newRow("unknown template") << fieldsOf("scripture") << Settings(templates("", "gone")) << Layouts{bible}
-                                      << "lt-c";
+            << fieldsOf("lyrics") << Settings(templates("preset.lyrics.accentWipe", ""))
+            << Layouts{lyricsA} << "preset.lyrics.accentWipe";
+    QTest::newRow("scripture template")
+            << fieldsOf("scripture") << Settings(templates("lt-a", "preset.scripture.typewriter"))
+            << Layouts{bible} << "preset.scripture.typewriter";
+    QTest::newRow("unknown template")
+            << fieldsOf("scripture") << Settings(templates("", "gone")) << Layouts{bible} << "lt-c";
     QTest::newRow("compare layout never serves one translation")
-            << fieldsOf("scripture", 1) << Settings(templates("", "lt-d")) << Layouts{compare3} << "preset.scripture.referenceTab";
+            << fieldsOf("scripture", 1) << Settings(templates("", "lt-d")) << Layouts{compare3}
+            << "preset.scripture.referenceTab";
     QTest::newRow("two verses go to compare")
-            << fieldsOf("scripture", 2) << Settings(templates("", "lt-c")) << Layouts{bible} << "preset.compare.static.2";
+            << fieldsOf("scripture", 2) << Settings(templates("", "lt-c")) << Layouts{bible}
+            << "preset.compare.static.2";
 }
 
 void TestContentLowerThird::contentChoice()
@@ -136,7 +143,9 @@ void TestContentLowerThird::compareChoice()
     QFETCH(QString, chosen);
     QCOMPARE(pickCompareLowerThirdLayout(count, layouts).id, chosen);
     // The template ids play no part in the compare choice.
-    QCOMPARE(resolveContentLowerThirdLayout(fieldsOf("scripture", count), templates("lt-1", "lt-1"), layouts).id,
+    QCOMPARE(resolveContentLowerThirdLayout(fieldsOf("scripture", count), templates("lt-1", "lt-1"),
+                                            layouts)
+                     .id,
              chosen);
 }
 
@@ -144,7 +153,8 @@ void TestContentLowerThird::lowerThirdRecord()
 {
     const LowerThird defaults = contentLowerThird(std::nullopt);
     QCOMPARE(defaults.id, QStringLiteral("content"));
-    QVERIFY(defaults.title.isEmpty() && defaults.subtitle.isEmpty() && defaults.templateID.isEmpty());
+    QVERIFY(defaults.title.isEmpty() && defaults.subtitle.isEmpty()
+            && defaults.templateID.isEmpty());
     QVERIFY(defaults.accentHex.isEmpty() && defaults.textColorHex.isEmpty());
     QCOMPARE(defaults.style, 0);
     QCOMPARE(defaults.backgroundOpacity, 0.75);
