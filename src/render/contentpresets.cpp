@@ -188,6 +188,8 @@ std::optional<ThemeLayout> builtinContentPresetById(const QString &id)
                 return layout;
         }
     }
+    if (!id.startsWith(QLatin1String("preset.compare.")))
+        return std::nullopt;
     for (int count = 2; count <= 4; ++count) {
         for (bool animated : {false, true}) {
             ThemeLayout layout = compareContentPreset(count, animated);
@@ -213,15 +215,19 @@ bool isStaticContentPreset(const QString &id)
 
 int compareSlotCount(const ThemeLayout &layout)
 {
+    static constexpr QStringView opening = u"{{verse:";
     int highest = 0;
     for (const ThemeObject &object : layout.objects) {
         if (object.kind != ThemeObjectKind::text)
             continue;
-        for (int n = 8; n > highest; --n) {
-            if (object.text.contains(QStringLiteral("{{verse:%1}}").arg(n))) {
-                highest = n;
+        const QString &text = object.text;
+        for (qsizetype at = text.indexOf(opening); at >= 0; at = text.indexOf(opening, at + 1)) {
+            const qsizetype digit = at + opening.size();
+            if (digit + 2 >= text.size())
                 break;
-            }
+            const QChar n = text.at(digit);
+            if (n >= u'1' && n <= u'8' && text.at(digit + 1) == u'}' && text.at(digit + 2) == u'}')
+                highest = qMax(highest, n.digitValue());
         }
     }
     return highest;

@@ -640,6 +640,8 @@ void TestContentPresets::slotCount_data()
                                   << 5;
     QTest::newRow("column 8") << QStringList{"{{verse:8}}"} << false << 8;
     QTest::newRow("column 9") << QStringList{"{{verse:9}}"} << false << 0;
+    QTest::newRow("column 10") << QStringList{"{{verse:10}}"} << false << 0;
+    QTest::newRow("unclosed at the end") << QStringList{"{{verse:4} {{verse:3"} << false << 0;
     QTest::newRow("capital V") << QStringList{"{{Verse:2}}"} << false << 0;
     QTest::newRow("shape text ignored") << QStringList{"{{verse:2}}"} << true << 0;
 }
