@@ -2,6 +2,7 @@
 
 #include "render/contentpresets.h"
 #include "render/lowerthirdthemes.h"
+#include "render/texttransitions.h"
 
 #include "store/store.h"
 
@@ -214,6 +215,16 @@ void TestLowerThirdThemes::seedingOncePerLibrary()
         const QList<Theme> stored = store.loadThemes();
         QVERIFY(stored.at(1).contentLowerThirds && stored.at(1).contentLowerThirds->enabled);
         QCOMPARE(stored.at(2).slides.size(), 5);
+        // Guides, text fits and change motions of the copies survive the store.
+        const ThemeLayout &bible = stored.at(2).slides.at(1);
+        QCOMPARE(bible.lowerThirdContent, QStringLiteral("scripture"));
+        QVERIFY(bible.autoPlace);
+        const ThemeObject &verse = bible.objects.at(4);
+        QCOMPARE(verse.id, QStringLiteral("verse"));
+        QCOMPARE(textTransitionOf(verse.motion->change), std::optional(TextTransition::rise));
+        QCOMPARE(verse.textFit->maxLines, 3);
+        QCOMPARE(bible.objects.at(0).fit->targets, QStringList{"verse"});
+        QCOMPARE(bible.objects.at(1).fillToken, QStringLiteral("{{accent}}"));
         QVERIFY(!startUp(store));
         QCOMPARE(store.loadThemes().size(), 3);
 
