@@ -1,5 +1,7 @@
 #include "render/texttransitions.h"
 
+#include "render/motionpresets.h"
+
 #include "render/contentpresets.h"
 
 namespace qiv {
@@ -18,11 +20,7 @@ KeyframeMotion fadeOut(double end)
 
 ContentChangeMotion defaultContentChangeMotion()
 {
-    ContentChangeMotion change;
-    change.in = presetKeyframes(QStringLiteral("fade"),
-                                {presetTrack(P::opacity, 0, 1, 0.08, 0.3, easeOutCurve)});
-    change.out = fadeOut(0.16);
-    return change;
+    return defaultContentChange();
 }
 
 QList<TextTransition> allTextTransitions()
