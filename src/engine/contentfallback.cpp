@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qiv::enginefallback {
@@ -133,6 +134,47 @@ QList<Theme> missingBuiltinLowerThirdThemes(const QList<Theme> &themes, const QS
     if (!has(animatedLowerThirdThemeId))
         missing.append(builtinLowerThirdTheme(animatedLowerThirdThemeId, animatedName, true));
     return missing;
+}
+
+std::optional<SlideContentFields> slideContentFields(const Slide &slide,
+                                                     std::optional<CueKind> cueKind)
+{
+    if (slide.disabled)
+        return std::nullopt;
+    SlideContentFields fields;
+    if (slide.kind == SlideKind::text) {
+        if (!cueKind || (*cueKind != CueKind::song && *cueKind != CueKind::scripture))
+            return std::nullopt;
+        const bool any = std::any_of(slide.lines.cbegin(), slide.lines.cend(),
+                                     [](const QString &line) { return !line.trimmed().isEmpty(); });
+        if (!any)
+            return std::nullopt;
+        fields.lines = slide.lines;
+        if (*cueKind == CueKind::song) {
+            fields.kind = QStringLiteral("lyrics");
+            fields.lyrics = slide.lines.join(QLatin1Char('\n'));
+            fields.reference = slide.sectionLabel;
+        } else {
+            fields.kind = QStringLiteral("scripture");
+            fields.scripture = slide.lines.join(QLatin1Char(' '));
+            fields.reference = slide.reference;
+            fields.translation = slide.translation;
+        }
+        return fields;
+    }
+    if (slide.kind != SlideKind::scripture)
+        return std::nullopt;
+    const bool compare
+            = slide.verses.size() >= 2 && slide.translation.contains(QStringLiteral(" \u00B7 "));
+    const QString verseText = slide.verses.join(QLatin1Char(' '));
+    if (!compare && verseText.trimmed().isEmpty() && slide.reference.isEmpty())
+        return std::nullopt;
+    fields.kind = QStringLiteral("scripture");
+    fields.scripture = verseText;
+    fields.reference = slide.reference;
+    fields.translation = slide.translation;
+    fields.verses = slide.verses;
+    return fields;
 }
 
 } // namespace qiv::enginefallback

@@ -4,6 +4,9 @@
 // engine until the renderer provides them: the engine calls only these, so switching
 // to the renderer's own functions touches this file and its source alone.
 
+#include "engine/slidecontentfields.h"
+#include "model/cue.h"
+#include "model/slide.h"
 #include "model/theme.h"
 
 #include <QList>
@@ -27,5 +30,11 @@ Theme builtinLowerThirdTheme(const QString &id, const QString &name, bool animat
 // The built-in lower-third themes whose ids are not in themes: static first, then animated.
 QList<Theme> missingBuiltinLowerThirdThemes(const QList<Theme> &themes, const QString &staticName,
                                             const QString &animatedName);
+
+// What a content lower third shows for a slide of a cue of that kind: the lines of a song
+// or scripture text slide, or the verses of a scripture slide; nothing for a disabled slide,
+// a slide without text or another kind of slide.
+std::optional<SlideContentFields> slideContentFields(const Slide &slide,
+                                                     std::optional<CueKind> cueKind);
 
 } // namespace qiv::enginefallback

@@ -2,6 +2,10 @@
 
 #include "model/ids.h"
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -31,6 +35,21 @@ struct LowerThird
     std::optional<double> subtitleFontSize;
     QString templateID;
     std::optional<double> autoHideSeconds;
+
+    friend bool operator==(const LowerThird &, const LowerThird &) = default;
 };
+
+QString lowerThirdStyleName(LowerThirdStyle style);
+// An unknown name reads as classicBar.
+LowerThirdStyle lowerThirdStyleFromName(const QString &name);
+
+QJsonObject lowerThirdToJson(const LowerThird &lowerThird);
+// Reads the current form (an "id" and a "style" name) or the older one (numbered style and
+// alignment, short keys). A record without an id gets a new one.
+LowerThird lowerThirdFromJson(const QJsonObject &object);
+// The library as one compact JSON array, and back; a non-object element reads as an
+// older-form record with its defaults, text that is no array gives no records.
+QByteArray lowerThirdsToStoredText(const QList<LowerThird> &lowerThirds);
+QList<LowerThird> lowerThirdsFromStoredText(const QByteArray &text);
 
 } // namespace qiv

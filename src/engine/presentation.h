@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scenegroup.h"
 #include "model/cue.h"
 #include "model/ids.h"
+#include "model/scenegroup.h"
 #include "model/servicetemplate.h"
 
 #include <QList>
@@ -17,7 +17,7 @@ struct Presentation
     QString name = QStringLiteral("Untitled Service");
     QList<Cue> cues;
     QList<ServiceTemplate> serviceTemplates;
-    QList<enginefallback::SceneGroup> sceneGroups;
+    QList<SceneGroup> sceneGroups;
     QString sermonNotes;
     QString operatorNotes;
     QString usageMode;

@@ -231,9 +231,68 @@ public:
     }
     const QList<SceneSnapshot> &sceneSnapshots() const { return m_sceneSnapshots; }
     const QList<PlanInsert> &planInserts() const { return m_planInserts; }
+    const QList<SceneGroup> &sceneGroups() const { return m_presentation.sceneGroups; }
+
+    // A new group from the live state; returns its id.
+    QString captureSceneGroup(const QString &name);
+    void recallSceneGroup(const QString &groupId);
+    void undoSceneRecall();
+    void renameSceneGroup(const QString &groupId, const QString &name);
+    void removeSceneGroup(const QString &groupId);
+    void setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId);
+    void setSceneGroupStreamTrigger(const QString &groupId,
+                                    const std::optional<StreamTrigger> &trigger);
+    void saveSceneGroups();
+    // Replaces the pending request; nothing for no actions.
+    void requestStreamControl(const QList<StreamAction> &actions, bool confirm, int source,
+                              const QString &label);
+
+    // Inserts an assistant draft after the anchor cue; nothing without a cue or a theme.
+    std::optional<PlanInsert> applyPlanInsert(const std::optional<Cue> &cue,
+                                              const QString &anchorCueId,
+                                              const std::optional<Theme> &theme,
+                                              const std::optional<LibraryEntry> &entry);
+    // Takes the newest insertion back; false when there is none.
+    bool undoPlanInsert();
+    // The first entry with that title and those lines, both compared without case and
+    // spacing; null when none.
+    const LibraryEntry *findSongByTitleAndLines(const QString &title,
+                                                const QStringList &lines) const;
 
     // --- Lower thirds (revozoruvengine_lowerthirds.cpp) -------------------------------
     QString showingLowerThirdId() const { return m_showingLowerThirdId; }
+    qint64 lowerThirdShownAtMs() const { return m_lowerThirdShownAtMs; }
+    const std::optional<LowerThird> &outgoingLowerThird() const { return m_outgoingLowerThird; }
+    qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdHiddenAtMs; }
+    const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdAutoHideTimer; }
+    const std::optional<enginefallback::SlideContentFields> &currentContent() const
+    {
+        return m_currentContent;
+    }
+    qint64 contentShownAtMs() const { return m_contentShownAtMs; }
+    const std::optional<enginefallback::SlideContentFields> &previousContent() const
+    {
+        return m_previousContent;
+    }
+    qint64 contentChangedAtMs() const { return m_contentChangedAtMs; }
+    const std::optional<enginefallback::SlideContentFields> &outgoingContent() const
+    {
+        return m_outgoingContent;
+    }
+    qint64 contentHiddenAtMs() const { return m_contentHiddenAtMs; }
+
+    // The first record with that id; null for an empty or unknown id.
+    const LowerThird *findLowerThird(const QString &id) const;
+    void saveLowerThird(const LowerThird &lowerThird);
+    void deleteLowerThird(const QString &id);
+    void showLowerThird(const QString &id);
+    void hideLowerThird();
+    // The running-order cue that fires the banner.
+    static Cue lowerThirdCue(const LowerThird &lowerThird);
+    void saveLowerThirds();
+    bool showsContentLowerThird(const QString &screenId) const;
+    // Brings the content lower third in line with the live slide; true when one is up.
+    bool syncContentLowerThird();
 
     // --- Media (revozoruvengine_media.cpp) --------------------------------------------
     const BackgroundMedia &backgroundMedia() const { return m_backgroundMedia; }
@@ -367,6 +426,10 @@ private:
     void hideShowingLowerThird(); // _lowerthirds.cpp
     void showLowerThirdOfCue(const Cue &cue); // _lowerthirds.cpp
     void lowerThirdAutoHideStep(); // _lowerthirds.cpp
+    void armLowerThirdAutoHide(); // _lowerthirds.cpp
+    void makeShowingLowerThirdOutgoing(qint64 hiddenAtMs); // _lowerthirds.cpp
+    std::optional<enginefallback::SlideContentFields> dueContent() const; // _lowerthirds.cpp
+    void setActiveStageLayoutId(const QString &id); // _scenes.cpp
     void noteLiveChange(); // _screens.cpp
     void noteBackgroundMediaChange(); // _screens.cpp
 

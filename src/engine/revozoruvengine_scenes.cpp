@@ -3,11 +3,508 @@
 
 #include "engine/revozoruvengine.h"
 
+#include <algorithm>
+
 namespace qiv {
+
+namespace {
+
+constexpr int sceneUndoDepth = 10;
+constexpr int planInsertUndoDepth = 20;
+
+// The looks area provides setActiveLook; until it is part of the build a look cannot be
+// made active from here (no looks are loaded without it either).
+template<typename Engine>
+void activateLook(Engine &engine, const QString &id)
+{
+    if constexpr (requires { engine.setActiveLook(id); })
+        engine.setActiveLook(id);
+}
+
+QStringList normalizedLines(const QStringList &lines)
+{
+    QStringList result;
+    for (const QString &line : lines) {
+        const QString simple = line.simplified().toLower();
+        if (!simple.isEmpty())
+            result.append(simple);
+    }
+    return result;
+}
+
+QStringList songTextLines(const LibraryEntry &entry)
+{
+    QStringList lines;
+    const QStringList order = entry.playOrder();
+    for (const QString &sectionId : order) {
+        for (const SongSection &section : entry.sections) {
+            if (section.id == sectionId) {
+                lines += section.lines;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+QStringList cueTextLines(const Cue &cue)
+{
+    QStringList lines;
+    for (const Slide &slide : cue.slides) {
+        if (slide.kind == SlideKind::text)
+            lines += slide.lines;
+    }
+    return lines;
+}
+
+} // namespace
+
+// --- Scene groups -------------------------------------------------------------------
 
 void RevozoruvEngine::loadSceneGroups()
 {
-    // Does nothing yet: the stored "sceneGroups" are read with the scene-group operations.
+    m_presentation.sceneGroups
+            = sceneGroupsFromStoredText(m_store.getJson(QStringLiteral("sceneGroups")).toUtf8());
+}
+
+void RevozoruvEngine::saveSceneGroups()
+{
+    if (!m_store.isOpen())
+        return;
+    m_store.putJson(QStringLiteral("sceneGroups"),
+                    QString::fromUtf8(sceneGroupsToStoredText(m_presentation.sceneGroups)));
+}
+
+void RevozoruvEngine::setActiveStageLayoutId(const QString &id)
+{
+    m_activeStageLayoutId = id;
+    m_store.putJson(QStringLiteral("activeStageLayoutId"), id);
+    Q_EMIT stageLayoutsChanged();
+}
+
+QString RevozoruvEngine::captureSceneGroup(const QString &name)
+{
+    assertGuiThread();
+    SceneGroup group;
+    group.id = newId();
+    group.name = name;
+
+    if (const Cue *cue = liveCue()) {
+        SceneAction action;
+        action.kind = SceneActionKind::jumpToCue;
+        action.cueID = cue->id;
+        action.slideIndex = m_liveSlideIndex;
+        group.actions.append(action);
+    }
+    if (!m_stageLayouts.isEmpty()) {
+        const bool known = std::any_of(
+                m_stageLayouts.cbegin(), m_stageLayouts.cend(),
+                [&](const StageLayout &layout) { return layout.id == m_activeStageLayoutId; });
+        SceneAction action;
+        action.kind = SceneActionKind::applyStageLayout;
+        action.targetID = known ? m_activeStageLayoutId : m_stageLayouts.first().id;
+        group.actions.append(action);
+    }
+    if (!m_activeLookId.isEmpty()) {
+        SceneAction action;
+        action.kind = SceneActionKind::applyLook;
+        action.targetID = m_activeLookId;
+        group.actions.append(action);
+    } else if (!m_activeTheme.id.isEmpty()) {
+        SceneAction action;
+        action.kind = SceneActionKind::applyTheme;
+        action.targetID = m_activeTheme.id;
+        group.actions.append(action);
+    }
+    {
+        SceneAction action;
+        action.kind = m_blank ? SceneActionKind::blank : SceneActionKind::clearBlank;
+        group.actions.append(action);
+    }
+    for (auto it = m_lanes.cbegin(); it != m_lanes.cend(); ++it) {
+        if (!it.value().any())
+            continue;
+        SceneAction action;
+        action.kind = SceneActionKind::setLane;
+        action.lane = OutputRole(int(it.key()));
+        action.muted = it.value().muted;
+        action.soloed = it.value().soloed;
+        action.bypassed = it.value().bypassed;
+        action.preview = it.value().preview;
+        group.actions.append(action);
+    }
+
+    m_presentation.sceneGroups.append(group);
+    saveSceneGroups();
+    Q_EMIT sceneGroupsChanged();
+    return group.id;
+}
+
+void RevozoruvEngine::recallSceneGroup(const QString &groupId)
+{
+    assertGuiThread();
+    const auto it
+            = std::find_if(m_presentation.sceneGroups.cbegin(), m_presentation.sceneGroups.cend(),
+                           [&](const SceneGroup &g) { return g.id == groupId; });
+    if (it == m_presentation.sceneGroups.cend())
+        return;
+    // A copy: the actions below may change the list through listeners.
+    const SceneGroup group = *it;
+
+    SceneSnapshot snapshot;
+    if (const Cue *cue = liveCue())
+        snapshot.liveCueId = cue->id;
+    snapshot.liveSlideIndex = m_liveSlideIndex;
+    snapshot.blank = m_blank;
+    snapshot.activeLookId = m_activeLookId;
+    snapshot.activeThemeId = m_activeTheme.id;
+    snapshot.activeStageLayoutId = m_activeStageLayoutId;
+    snapshot.lanes = m_lanes;
+    snapshot.quickScreenActive = m_quickScreenActive;
+    snapshot.quickScreenMessage = m_quickScreenMessage;
+    snapshot.quickScreenMode = m_quickScreenMode;
+    m_sceneSnapshots.append(snapshot);
+    while (m_sceneSnapshots.size() > sceneUndoDepth)
+        m_sceneSnapshots.removeFirst();
+
+    for (const SceneAction &action : group.actions) {
+        switch (action.kind) {
+        case SceneActionKind::jumpToCue: {
+            const int index = cueIndex(action.cueID);
+            if (index >= 0)
+                goLive(index, action.slideIndex);
+            break;
+        }
+        case SceneActionKind::applyLook:
+            if (std::any_of(m_looks.cbegin(), m_looks.cend(),
+                            [&](const Look &look) { return look.id == action.targetID; }))
+                activateLook(*this, action.targetID);
+            break;
+        case SceneActionKind::applyTheme:
+            setActiveTheme(action.targetID);
+            break;
+        case SceneActionKind::blank:
+            setBlank(true);
+            break;
+        case SceneActionKind::clearBlank:
+            setBlank(false);
+            break;
+        case SceneActionKind::applyStageLayout:
+            setActiveStageLayoutId(action.targetID);
+            break;
+        case SceneActionKind::quickScreen:
+        case SceneActionKind::clearQuickScreen:
+        case SceneActionKind::setLane:
+            // Recorded for the operator; a recall leaves the quick screen and lanes alone.
+            break;
+        }
+    }
+    Q_EMIT liveChanged();
+    Q_EMIT sceneUndoChanged();
+
+    if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
+        requestStreamControl(group.streamTrigger->actions, group.streamTrigger->confirm, 1,
+                             group.name);
+}
+
+void RevozoruvEngine::undoSceneRecall()
+{
+    assertGuiThread();
+    if (m_sceneSnapshots.isEmpty())
+        return;
+    const SceneSnapshot snapshot = m_sceneSnapshots.takeLast();
+
+    const int index = snapshot.liveCueId.isEmpty() ? -1 : cueIndex(snapshot.liveCueId);
+    if (index >= 0)
+        goLive(index, snapshot.liveSlideIndex);
+    else
+        clearSlide();
+
+    if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != m_activeTheme.id)
+        setActiveTheme(snapshot.activeThemeId);
+    if (snapshot.activeLookId != m_activeLookId)
+        activateLook(*this, snapshot.activeLookId);
+    if (snapshot.activeStageLayoutId != m_activeStageLayoutId)
+        setActiveStageLayoutId(snapshot.activeStageLayoutId);
+    if (snapshot.lanes != m_lanes) {
+        m_lanes = snapshot.lanes;
+        Q_EMIT lanesChanged();
+    }
+
+    const QString message = snapshot.quickScreenMessage.trimmed();
+    bool quickScreenTouched = false;
+    if (snapshot.quickScreenActive && !message.isEmpty()) {
+        m_quickScreenActive = true;
+        m_quickScreenMessage = message;
+        m_quickScreenMode = snapshot.quickScreenMode;
+        quickScreenTouched = true;
+    } else if (!snapshot.quickScreenActive && m_quickScreenActive) {
+        m_quickScreenActive = false;
+        m_quickScreenMessage.clear();
+        m_quickScreenMode = 1;
+        quickScreenTouched = true;
+    }
+    if (quickScreenTouched) {
+        Q_EMIT quickScreenChanged();
+        if (m_blank)
+            Q_EMIT liveChanged();
+        restartAutoAdvance();
+    }
+
+    if (m_blank != snapshot.blank) {
+        m_blank = snapshot.blank;
+        Q_EMIT liveChanged();
+        restartAutoAdvance();
+    }
+    Q_EMIT liveChanged();
+    Q_EMIT sceneUndoChanged();
+}
+
+void RevozoruvEngine::renameSceneGroup(const QString &groupId, const QString &name)
+{
+    assertGuiThread();
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    for (SceneGroup &group : m_presentation.sceneGroups) {
+        if (group.id != groupId)
+            continue;
+        if (group.name == trimmed)
+            return;
+        group.name = trimmed;
+        saveSceneGroups();
+        Q_EMIT sceneGroupsChanged();
+        return;
+    }
+}
+
+void RevozoruvEngine::removeSceneGroup(const QString &groupId)
+{
+    assertGuiThread();
+    if (m_presentation.sceneGroups.removeIf([&](const SceneGroup &g) { return g.id == groupId; })
+        == 0)
+        return;
+    saveSceneGroups();
+    Q_EMIT sceneGroupsChanged();
+}
+
+void RevozoruvEngine::setSceneGroupStageLayout(const QString &groupId, const QString &stageLayoutId)
+{
+    assertGuiThread();
+    for (SceneGroup &group : m_presentation.sceneGroups) {
+        if (group.id != groupId)
+            continue;
+        group.actions.removeIf([](const SceneAction &action) {
+            return action.kind == SceneActionKind::applyStageLayout;
+        });
+        if (!stageLayoutId.isEmpty()) {
+            SceneAction action;
+            action.kind = SceneActionKind::applyStageLayout;
+            action.targetID = stageLayoutId;
+            group.actions.append(action);
+        }
+        saveSceneGroups();
+        Q_EMIT sceneGroupsChanged();
+        return;
+    }
+}
+
+void RevozoruvEngine::setSceneGroupStreamTrigger(const QString &groupId,
+                                                 const std::optional<StreamTrigger> &trigger)
+{
+    assertGuiThread();
+    for (SceneGroup &group : m_presentation.sceneGroups) {
+        if (group.id != groupId)
+            continue;
+        if (trigger && !trigger->actions.isEmpty())
+            group.streamTrigger = trigger;
+        else
+            group.streamTrigger.reset();
+        saveSceneGroups();
+        Q_EMIT sceneGroupsChanged();
+        return;
+    }
+}
+
+void RevozoruvEngine::requestStreamControl(const QList<StreamAction> &actions, bool confirm,
+                                           int source, const QString &label)
+{
+    assertGuiThread();
+    if (actions.isEmpty())
+        return;
+    StreamControlRequest request;
+    request.actions = actions;
+    request.confirm = confirm;
+    request.source = source;
+    request.label = label;
+    request.sequence = ++m_streamControlSequence;
+    m_pendingStreamControl = request;
+    Q_EMIT streamControlRequested();
+}
+
+// --- Assistant plan insertion -------------------------------------------------------
+
+const LibraryEntry *RevozoruvEngine::findSongByTitleAndLines(const QString &title,
+                                                             const QStringList &lines) const
+{
+    const QString wantedTitle = title.simplified().toLower();
+    const QStringList wantedLines = normalizedLines(lines);
+    for (const LibraryEntry &entry : m_songs) {
+        if (entry.title.simplified().toLower() == wantedTitle
+            && normalizedLines(songTextLines(entry)) == wantedLines)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
+        const std::optional<Cue> &draftCue, const QString &anchorCueId,
+        const std::optional<Theme> &draftTheme, const std::optional<LibraryEntry> &draftEntry)
+{
+    assertGuiThread();
+    if (!draftCue && !draftTheme)
+        return std::nullopt;
+
+    PlanInsert record;
+    std::optional<Cue> cue = draftCue;
+    bool libraryCreated = false;
+
+    if (draftTheme) {
+        // A draft never replaces a theme of the operator's: a taken id gets a new one, and
+        // the draft's cue and entry follow it.
+        Theme theme = *draftTheme;
+        const QString draftId = theme.id;
+        const auto taken = [&](const QString &id) {
+            return std::any_of(m_themes.cbegin(), m_themes.cend(),
+                               [&](const Theme &t) { return t.id == id; });
+        };
+        if (theme.id.isEmpty() || taken(theme.id)) {
+            do {
+                theme.id = newId();
+            } while (taken(theme.id));
+            if (cue && cue->themeID == draftId && !draftId.isEmpty())
+                cue->themeID = theme.id;
+        }
+        m_themes.append(theme);
+        record.createdThemeId = theme.id;
+        saveThemes();
+        if (!cue)
+            record.label = theme.name;
+    }
+
+    if (cue && draftEntry) {
+        LibraryEntry entry = *draftEntry;
+        if (draftTheme && entry.themeID == draftTheme->id && !entry.themeID.isEmpty())
+            entry.themeID = record.createdThemeId;
+        const auto fileEntry = [&] {
+            if (entry.id.isEmpty() || findSong(entry.id))
+                entry.id = newId();
+            entry.rev = 1;
+            m_songs.append(entry);
+            m_store.saveSong(entry);
+            libraryCreated = true;
+            record.createdSongId = entry.id;
+            record.songId = entry.id;
+        };
+        const auto idUnused = [&](const QString &id) {
+            return std::none_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
+                                [&](const Cue &c) { return c.id == id; });
+        };
+        if (cue->kind == CueKind::song) {
+            const QStringList lines = songTextLines(entry);
+            if (const LibraryEntry *found = findSongByTitleAndLines(entry.title, lines))
+                record.songId = found->id;
+            else
+                fileEntry();
+            if (idUnused(record.songId)
+                && normalizedLines(cueTextLines(*cue)) == normalizedLines(lines))
+                cue->id = record.songId;
+        } else if (cue->kind == CueKind::presentation && entry.kind != CueKind::song) {
+            fileEntry();
+            if (idUnused(record.songId))
+                cue->id = record.songId;
+        }
+    }
+
+    if (cue) {
+        if (cue->id.isEmpty())
+            cue->id = newId();
+        QSet<QString> ids;
+        for (const Cue &existing : std::as_const(m_presentation.cues))
+            ids.insert(existing.id);
+        if (ids.contains(cue->id))
+            cue->id = renewCueId(cue->id, ids);
+        const int anchor = anchorCueId.isEmpty() ? -1 : cueIndex(anchorCueId);
+        const int position = anchor < 0 ? int(m_presentation.cues.size()) : anchor + 1;
+        if (m_liveCueIndex >= position)
+            ++m_liveCueIndex;
+        record.cueId = cue->id;
+        record.label = cue->title;
+        m_presentation.cues.insert(position, *cue);
+        savePlan();
+    }
+
+    if (draftTheme)
+        Q_EMIT themesChanged();
+    if (libraryCreated)
+        announceLibraryChange();
+    if (cue)
+        Q_EMIT presentationChanged();
+
+    m_planInserts.append(record);
+    while (m_planInserts.size() > planInsertUndoDepth)
+        m_planInserts.removeFirst();
+    return record;
+}
+
+bool RevozoruvEngine::undoPlanInsert()
+{
+    assertGuiThread();
+    if (m_planInserts.isEmpty())
+        return false;
+    const PlanInsert record = m_planInserts.takeLast();
+
+    if (!record.cueId.isEmpty())
+        removeCuesWhere([&](const Cue &cue) { return cue.id == record.cueId; });
+
+    const auto cueCarries = [&](const QString &id) {
+        return std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
+                           [&](const Cue &cue) { return cue.id == id; });
+    };
+    if (!record.createdSongId.isEmpty() && !cueCarries(record.createdSongId)
+        && findSong(record.createdSongId)) {
+        m_songs.removeIf([&](const LibraryEntry &e) { return e.id == record.createdSongId; });
+        m_store.deleteSong(record.createdSongId);
+        if (m_previewedSongId == record.createdSongId)
+            setPreviewedSong(QString());
+        announceLibraryChange();
+    }
+
+    if (!record.createdThemeId.isEmpty()) {
+        const QString &id = record.createdThemeId;
+        bool used = m_activeTheme.id == id;
+        used = used
+               || std::any_of(m_presentation.cues.cbegin(), m_presentation.cues.cend(),
+                              [&](const Cue &cue) { return cue.themeID == id; });
+        used = used || std::any_of(m_songs.cbegin(), m_songs.cend(), [&](const LibraryEntry &e) {
+                   return e.themeID == id;
+               });
+        for (const Look &look : std::as_const(m_looks)) {
+            if (used)
+                break;
+            used = look.globalThemeID == id;
+            for (const LookScreenAssignment &assignment : look.screenAssignments)
+                used = used || assignment.themeID == id;
+        }
+        const auto it = std::find_if(m_themes.cbegin(), m_themes.cend(),
+                                     [&](const Theme &t) { return t.id == id; });
+        if (!used && it != m_themes.cend()) {
+            m_themes.erase(it);
+            saveThemes();
+            Q_EMIT themesChanged();
+        }
+    }
+    return true;
 }
 
 } // namespace qiv

@@ -343,7 +343,11 @@ void TestPlan::splitSlide()
         QVERIFY(log.names().isEmpty());
         return;
     }
-    QCOMPARE(log.names(), QStringList{"presentationChanged"}); // never liveChanged
+    // Never liveChanged; a split live verse changes the content lower third.
+    QStringList expected{"presentationChanged"};
+    if (slide.kind == SlideKind::scripture)
+        expected.prepend(QStringLiteral("lowerThirdStateChanged"));
+    QCOMPARE(log.names(), expected);
     QCOMPARE(slides.size(), 3);
     const bool verses = slides.at(1).kind == SlideKind::scripture;
     QCOMPARE(verses ? slides.at(1).verses : slides.at(1).lines, first);
@@ -425,7 +429,8 @@ void TestPlan::slideTextReachesItsSongSection()
     SignalLog log(f.engine());
     f->setSlideText(song.id, 1, {QStringLiteral("New chorus")}, QString(),
                     QStringLiteral(" sing twice "));
-    QCOMPARE(log.names(), (QStringList{"libraryChanged", "presentationChanged", "liveChanged"}));
+    QCOMPARE(log.names(), (QStringList{"libraryChanged", "lowerThirdStateChanged",
+                                       "presentationChanged", "liveChanged"}));
     const Slide &slide = f->cues().first().slides.at(1);
     QCOMPARE(slide.lines, QStringList{"New chorus"});
     QCOMPARE(slide.sectionLabel, QString()); // the cue's label follows the edit

@@ -57,7 +57,12 @@ void TestService::buildRunEditAndRestart()
     f->next();
     QCOMPARE(f->liveCue()->id, notices);
     QVERIFY(!f->blank());
-    QCOMPARE(log.names(), QStringList(5, QStringLiteral("liveChanged")));
+    // The content lower third follows the song's slides and goes out with it (the
+    // engine's own handler runs, and announces, before outside listeners).
+    QCOMPARE(log.names(),
+             (QStringList{"lowerThirdStateChanged", "liveChanged", "lowerThirdStateChanged",
+                          "liveChanged", "lowerThirdStateChanged", "liveChanged", "liveChanged",
+                          "liveChanged"}));
 
     // Edit while live: the live cue stays live and the library follows the slide edit.
     f->setSlideText(hymn.id, 1, {QStringLiteral("Through many dangers")}, QString());

@@ -1,0 +1,542 @@
+// Scene groups (capture, recall, undo, stream-control requests) and the assistant's plan
+// insertions with their undo, on a real library database.
+
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+using qiv::test::textCue;
+
+namespace {
+
+std::unique_ptr<EngineFixture> withCues(const QList<Cue> &cues)
+{
+    auto fixture = std::make_unique<EngineFixture>();
+    fixture->close();
+    fixture->putRunningOrder(cues);
+    fixture->reopen();
+    return fixture;
+}
+
+QList<SceneActionKind> kinds(const SceneGroup &group)
+{
+    QList<SceneActionKind> result;
+    for (const SceneAction &action : group.actions)
+        result.append(action.kind);
+    return result;
+}
+
+const SceneGroup *groupById(const RevozoruvEngine &engine, const QString &id)
+{
+    for (const SceneGroup &group : engine.sceneGroups()) {
+        if (group.id == id)
+            return &group;
+    }
+    return nullptr;
+}
+
+Theme namedTheme(const QString &id, const QString &name)
+{
+    Theme theme = RevozoruvEngine::builtinThemes().first();
+    theme.id = id;
+    theme.name = name;
+    return theme;
+}
+
+LibraryEntry songEntry(const QString &title, const QStringList &lines)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    SongSection section;
+    section.label = QStringLiteral("V1");
+    section.lines = lines;
+    entry.sections = {section};
+    return entry;
+}
+
+Cue songCue(const QString &title, const QStringList &lines)
+{
+    Cue cue;
+    cue.title = title;
+    cue.kind = CueKind::song;
+    cue.slides = {Slide::fromLines(lines, QStringLiteral("V1"))};
+    return cue;
+}
+
+bool hasTheme(const RevozoruvEngine &engine, const QString &id)
+{
+    return std::any_of(engine.themes().cbegin(), engine.themes().cend(),
+                       [&](const Theme &t) { return t.id == id; });
+}
+
+} // namespace
+
+class TestScenes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captureWithNothingLiveIsThemeAndClearBlank();
+    void captureThenRecallRestoresAndUndoReturns();
+    void tenRecallsUndoInReverseOrder();
+    void recallOfAMissingCueStillPushesASnapshot();
+    void stageLayoutActions();
+    void editingGroups();
+    void streamTrigger();
+
+    void neitherCueNorThemeInsertsNothing();
+    void insertPosition_data();
+    void insertPosition();
+    void songMatchingTheLibraryIsNotFiledAgain();
+    void undoRemovesTheCreatedSongUnlessACueCarriesIt();
+    void takenIdsNeverTouchTheOperatorsSongOrTheme();
+    void themeOnlyUndo_data();
+    void themeOnlyUndo();
+    void twentyInsertsCanBeTakenBack();
+};
+
+void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    const QString id = f->captureSceneGroup(QStringLiteral(" Welcome "));
+    QCOMPARE(log.names(), QStringList{QStringLiteral("sceneGroupsChanged")});
+    QVERIFY(groupById(*f.engine(), id));
+    const SceneGroup group = *groupById(*f.engine(), id);
+    QCOMPARE(group.name, QStringLiteral(" Welcome "));
+    QCOMPARE(kinds(group),
+             (QList<SceneActionKind>{SceneActionKind::applyTheme, SceneActionKind::clearBlank}));
+    QCOMPARE(group.actions.first().targetID, f->activeTheme().id);
+    QVERIFY(!group.streamTrigger);
+
+    // Stored, and read back at start.
+    QVERIFY(f.storedJson(QStringLiteral("sceneGroups")).contains(id));
+    f.reopen();
+    QCOMPARE(f->sceneGroups().size(), 1);
+    QCOMPARE(f->sceneGroups().first().id, id);
+    QCOMPARE(kinds(f->sceneGroups().first()), kinds(group));
+}
+
+void TestScenes::captureThenRecallRestoresAndUndoReturns()
+{
+    auto f = withCues({textCue(QStringLiteral("A"), 3), textCue(QStringLiteral("B"), 2)});
+    RevozoruvEngine *e = f->engine();
+    const QString firstTheme = e->activeTheme().id;
+    const QString otherTheme = e->themes().at(1).id;
+    QVERIFY(firstTheme != otherTheme);
+
+    e->goLive(0, 2);
+    e->setBlank(true);
+    const QString id = e->captureSceneGroup(QStringLiteral("Sermon"));
+    QCOMPARE(kinds(*groupById(*e, id)),
+             (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyTheme,
+                                     SceneActionKind::blank}));
+
+    e->goLive(1, 1);
+    e->setActiveTheme(otherTheme);
+    QVERIFY(!e->blank());
+
+    SignalLog log(e);
+    e->recallSceneGroup(id);
+    QCOMPARE(e->liveCueIndex(), 0);
+    QCOMPARE(e->liveSlideIndex(), 2);
+    QVERIFY(e->blank());
+    QCOMPARE(e->activeTheme().id, firstTheme);
+    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QCOMPARE(log.names().mid(log.names().size() - 2),
+             (QStringList{QStringLiteral("liveChanged"), QStringLiteral("sceneUndoChanged")}));
+    QVERIFY(!e->pendingStreamControl());
+
+    e->undoSceneRecall();
+    QCOMPARE(e->liveCueIndex(), 1);
+    QCOMPARE(e->liveSlideIndex(), 1);
+    QVERIFY(!e->blank());
+    QCOMPARE(e->activeTheme().id, otherTheme);
+    QVERIFY(e->sceneSnapshots().isEmpty());
+    QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
+}
+
+void TestScenes::tenRecallsUndoInReverseOrder()
+{
+    QList<Cue> cues;
+    for (int i = 0; i < 11; ++i)
+        cues.append(textCue(QStringLiteral("C%1").arg(i), 1));
+    auto f = withCues(cues);
+    RevozoruvEngine *e = f->engine();
+    QStringList groups;
+    for (int i = 0; i < 11; ++i) {
+        e->goLive(i, 0);
+        groups.append(e->captureSceneGroup(QStringLiteral("G%1").arg(i)));
+    }
+    e->clearSlide();
+
+    for (const QString &id : std::as_const(groups))
+        e->recallSceneGroup(id);
+    QCOMPARE(e->liveCueIndex(), 10);
+    QCOMPARE(e->sceneSnapshots().size(), 10);
+
+    for (int expected = 9; expected >= 0; --expected) {
+        e->undoSceneRecall();
+        QCOMPARE(e->liveCueIndex(), expected);
+    }
+    // The eleventh snapshot (nothing live) was dropped: a further undo does nothing.
+    SignalLog log(e);
+    e->undoSceneRecall();
+    QCOMPARE(e->liveCueIndex(), 0);
+    QVERIFY(log.names().isEmpty());
+}
+
+void TestScenes::recallOfAMissingCueStillPushesASnapshot()
+{
+    auto f = withCues({textCue(QStringLiteral("A"), 2), textCue(QStringLiteral("B"), 2)});
+    RevozoruvEngine *e = f->engine();
+    e->goLive(1, 0);
+    const QString id = e->captureSceneGroup(QStringLiteral("B scene"));
+    e->goLive(0, 1);
+    e->removeCue(e->cues().at(1).id);
+
+    SignalLog log(e);
+    e->recallSceneGroup(id);
+    QCOMPARE(e->liveCueIndex(), 0);
+    QCOMPARE(e->liveSlideIndex(), 1);
+    QCOMPARE(e->sceneSnapshots().size(), 1);
+    QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
+    QCOMPARE(log.names().last(), QStringLiteral("sceneUndoChanged"));
+
+    // Nothing to recall under an unknown id.
+    log.clear();
+    e->recallSceneGroup(QStringLiteral("nope"));
+    QVERIFY(log.names().isEmpty());
+    QCOMPARE(e->sceneSnapshots().size(), 1);
+}
+
+void TestScenes::stageLayoutActions()
+{
+    EngineFixture f;
+    const QString id = f->captureSceneGroup(QStringLiteral("Stage"));
+    f->setSceneGroupStageLayout(id, QStringLiteral("wide"));
+    f->setSceneGroupStageLayout(id, QStringLiteral("band"));
+    const SceneGroup *group = groupById(*f.engine(), id);
+    QCOMPARE(kinds(*group).count(SceneActionKind::applyStageLayout), 1);
+    QCOMPARE(group->actions.last().targetID, QStringLiteral("band"));
+
+    QSignalSpy layouts(f.engine(), &RevozoruvEngine::stageLayoutsChanged);
+    f->recallSceneGroup(id);
+    QCOMPARE(f->activeStageLayoutId(), QStringLiteral("band"));
+    QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QStringLiteral("band"));
+    QCOMPARE(layouts.count(), 1);
+
+    f->undoSceneRecall();
+    QCOMPARE(f->activeStageLayoutId(), QString());
+    QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QString());
+    QCOMPARE(layouts.count(), 2);
+
+    f->setSceneGroupStageLayout(id, QString());
+    QCOMPARE(kinds(*groupById(*f.engine(), id)).count(SceneActionKind::applyStageLayout), 0);
+}
+
+void TestScenes::editingGroups()
+{
+    EngineFixture f;
+    const QString a = f->captureSceneGroup(QStringLiteral("A"));
+    const QString b = f->captureSceneGroup(QStringLiteral("B"));
+    QSignalSpy changed(f.engine(), &RevozoruvEngine::sceneGroupsChanged);
+
+    f->renameSceneGroup(a, QStringLiteral("  Worship  "));
+    QCOMPARE(groupById(*f.engine(), a)->name, QStringLiteral("Worship"));
+    QCOMPARE(changed.count(), 1);
+    f->renameSceneGroup(a, QStringLiteral("Worship"));
+    f->renameSceneGroup(a, QStringLiteral("   "));
+    f->renameSceneGroup(QStringLiteral("nope"), QStringLiteral("X"));
+    f->removeSceneGroup(QStringLiteral("nope"));
+    QCOMPARE(changed.count(), 1);
+
+    f->removeSceneGroup(b);
+    QCOMPARE(changed.count(), 2);
+    f.reopen();
+    QCOMPARE(f->sceneGroups().size(), 1);
+    QCOMPARE(f->sceneGroups().first().name, QStringLiteral("Worship"));
+}
+
+void TestScenes::streamTrigger()
+{
+    EngineFixture f;
+    const QString id = f->captureSceneGroup(QStringLiteral("Go"));
+    QSignalSpy requested(f.engine(), &RevozoruvEngine::streamControlRequested);
+
+    StreamTrigger empty;
+    empty.confirm = true;
+    f->setSceneGroupStreamTrigger(id, empty);
+    QVERIFY(!groupById(*f.engine(), id)->streamTrigger);
+    f->recallSceneGroup(id);
+    QCOMPARE(requested.count(), 0);
+    QVERIFY(!f->pendingStreamControl());
+
+    StreamTrigger trigger;
+    trigger.actions = {StreamAction::goLive, StreamAction::startRecording};
+    trigger.confirm = true;
+    f->setSceneGroupStreamTrigger(id, trigger);
+    f->recallSceneGroup(id);
+    QCOMPARE(requested.count(), 1);
+    const int first = f->pendingStreamControl()->sequence;
+    f->recallSceneGroup(id);
+    QCOMPARE(requested.count(), 2);
+    const StreamControlRequest request = *f->pendingStreamControl();
+    QCOMPARE(request.sequence, first + 1);
+    QCOMPARE(request.actions, trigger.actions);
+    QVERIFY(request.confirm);
+    QCOMPARE(request.source, 1);
+    QCOMPARE(request.label, QStringLiteral("Go"));
+
+    f->requestStreamControl({}, false, 1, QStringLiteral("nothing"));
+    QCOMPARE(requested.count(), 2);
+
+    f.reopen();
+    QVERIFY(f->sceneGroups().first().streamTrigger);
+    QCOMPARE(f->sceneGroups().first().streamTrigger->actions, trigger.actions);
+}
+
+void TestScenes::neitherCueNorThemeInsertsNothing()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    QVERIFY(!f->applyPlanInsert(std::nullopt, QString(), std::nullopt,
+                                songEntry(QStringLiteral("X"), {QStringLiteral("x")})));
+    QVERIFY(log.names().isEmpty());
+    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->planInserts().isEmpty());
+    QVERIFY(!f->undoPlanInsert());
+}
+
+void TestScenes::insertPosition_data()
+{
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("liveIndex");
+    // B is live.
+    QTest::newRow("after the live cue") << QStringLiteral("B") << 2 << 1;
+    QTest::newRow("before the live cue") << QStringLiteral("A") << 1 << 2;
+    QTest::newRow("no anchor") << QString() << 3 << 1;
+    QTest::newRow("unknown anchor") << QStringLiteral("gone") << 3 << 1;
+}
+
+void TestScenes::insertPosition()
+{
+    QFETCH(QString, anchor);
+    QFETCH(int, position);
+    QFETCH(int, liveIndex);
+    QList<Cue> cues;
+    for (const QString &id : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        Cue cue = textCue(id, 2);
+        cue.id = id;
+        cues.append(cue);
+    }
+    auto f = withCues(cues);
+    RevozoruvEngine *e = f->engine();
+    e->goLive(1, 1);
+
+    Cue draft = textCue(QStringLiteral("Draft"), 1);
+    draft.id = QStringLiteral("B"); // taken: made unique
+    SignalLog log(e);
+    const auto record = e->applyPlanInsert(draft, anchor, std::nullopt, std::nullopt);
+    QVERIFY(record);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
+    QVERIFY(record->cueId.startsWith(QStringLiteral("B-")));
+    QCOMPARE(record->label, QStringLiteral("Draft"));
+    QCOMPARE(e->cues().at(position).id, record->cueId);
+    QCOMPARE(e->liveCueIndex(), liveIndex);
+    QCOMPARE(e->liveCue()->id, QStringLiteral("B"));
+    QCOMPARE(e->liveSlideIndex(), 1);
+
+    f->reopen();
+    QCOMPARE(f->engine()->cues().at(position).id, record->cueId);
+}
+
+void TestScenes::songMatchingTheLibraryIsNotFiledAgain()
+{
+    EngineFixture f;
+    const LibraryEntry stored = f->addSong(
+            songEntry(QStringLiteral("Amazing Grace"),
+                      {QStringLiteral("Amazing grace, how sweet"), QStringLiteral("the sound")}));
+    const Cue draft = songCue(QStringLiteral("Amazing Grace"),
+                              {QStringLiteral("  AMAZING   grace, how sweet "), QString(),
+                               QStringLiteral("The Sound")});
+    const LibraryEntry draftEntry
+            = songEntry(QStringLiteral("amazing  GRACE"), draft.slides.first().lines);
+
+    SignalLog log(f.engine());
+    const auto record = f->applyPlanInsert(draft, QString(), std::nullopt, draftEntry);
+    QVERIFY(record);
+    QCOMPARE(record->createdSongId, QString());
+    QCOMPARE(record->songId, stored.id);
+    QCOMPARE(record->cueId, stored.id);
+    QCOMPARE(f->songs().size(), 1);
+    QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
+
+    // The cue now follows its song.
+    LibraryEntry edited = *f->findSong(stored.id);
+    edited.sections.first().lines = {QStringLiteral("Amazing grace, new words")};
+    f->saveSong(edited);
+    QCOMPARE(f->findCue(stored.id)->slides.first().lines.first(),
+             QStringLiteral("Amazing grace, new words"));
+
+    QVERIFY(f->undoPlanInsert());
+    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->findSong(stored.id)); // never created, never removed
+}
+
+void TestScenes::undoRemovesTheCreatedSongUnlessACueCarriesIt()
+{
+    EngineFixture f;
+    const QStringList words{QStringLiteral("Be thou my vision")};
+    // The draft cue's words match its entry: the cue takes the new song's id.
+    const auto record
+            = f->applyPlanInsert(songCue(QStringLiteral("Vision"), words), QString(), std::nullopt,
+                                 songEntry(QStringLiteral("Vision"), words));
+    QVERIFY(record);
+    QVERIFY(!record->createdSongId.isEmpty());
+    QCOMPARE(record->cueId, record->createdSongId);
+    QCOMPARE(f->songs().size(), 1);
+    f->setPreviewedSong(record->createdSongId);
+
+    SignalLog log(f.engine());
+    QVERIFY(f->undoPlanInsert());
+    QVERIFY(f->cues().isEmpty());
+    QVERIFY(f->songs().isEmpty());
+    QCOMPARE(f->previewedSongId(), QString());
+    QVERIFY(log.names().contains(QStringLiteral("libraryChanged")));
+    f.reopen();
+    QVERIFY(f->songs().isEmpty());
+
+    // Words that differ keep the cue's own id; the operator then adds the song by hand.
+    const auto second = f->applyPlanInsert(songCue(QStringLiteral("Vision"), {QStringLiteral("x")}),
+                                           QString(), std::nullopt,
+                                           songEntry(QStringLiteral("Vision"), words));
+    QVERIFY(second && second->cueId != second->createdSongId);
+    f->addSongToPlan(second->createdSongId);
+    QVERIFY(f->findCue(second->createdSongId));
+    QVERIFY(f->undoPlanInsert());
+    QVERIFY(!f->findCue(second->cueId));
+    QVERIFY(f->findSong(second->createdSongId));
+    QCOMPARE(f->cues().size(), 1);
+}
+
+void TestScenes::takenIdsNeverTouchTheOperatorsSongOrTheme()
+{
+    EngineFixture f;
+    LibraryEntry own = songEntry(QStringLiteral("Own song"), {QStringLiteral("our words")});
+    own.id = QStringLiteral("song-1");
+    own = f->addSong(own);
+    f->upsertTheme(namedTheme(QStringLiteral("theme-1"), QStringLiteral("Own theme")));
+    f->setActiveTheme(QStringLiteral("theme-1"));
+
+    // A presentation draft that reuses both ids.
+    Cue draft = textCue(QStringLiteral("Deck"), 2, CueKind::presentation);
+    draft.themeID = QStringLiteral("theme-1");
+    LibraryEntry entry;
+    entry.id = own.id;
+    entry.title = QStringLiteral("Deck");
+    entry.kind = CueKind::presentation;
+    entry.slides = draft.slides;
+    entry.themeID = QStringLiteral("theme-1");
+    QSignalSpy themeChanged(f.engine(), &RevozoruvEngine::themeChanged);
+    const auto record = f->applyPlanInsert(
+            draft, QString(), namedTheme(QStringLiteral("theme-1"), QStringLiteral("Draft theme")),
+            entry);
+    QVERIFY(record);
+    QVERIFY(!record->createdThemeId.isEmpty()
+            && record->createdThemeId != QStringLiteral("theme-1"));
+    QVERIFY(!record->createdSongId.isEmpty() && record->createdSongId != own.id);
+    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
+    QCOMPARE(f->activeTheme().name, QStringLiteral("Own theme"));
+    QCOMPARE(themeChanged.count(), 0);
+    QCOMPARE(f->findSong(own.id)->title, QStringLiteral("Own song"));
+    QCOMPARE(f->findCue(record->cueId)->themeID, record->createdThemeId);
+    QCOMPARE(f->findSong(record->createdSongId)->themeID, record->createdThemeId);
+
+    QVERIFY(f->undoPlanInsert());
+    QVERIFY(f->cues().isEmpty());
+    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songs().first().title, QStringLiteral("Own song"));
+    QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
+    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
+    QCOMPARE(f->activeTheme().id, QStringLiteral("theme-1"));
+
+    f.reopen();
+    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->themeById(QStringLiteral("theme-1")).name, QStringLiteral("Own theme"));
+    QVERIFY(!hasTheme(*f.engine(), record->createdThemeId));
+}
+
+void TestScenes::themeOnlyUndo_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("unused") << QString() << false;
+    QTest::newRow("made active") << QStringLiteral("active") << true;
+    QTest::newRow("used by a cue") << QStringLiteral("cue") << true;
+    QTest::newRow("used by a song") << QStringLiteral("song") << true;
+}
+
+void TestScenes::themeOnlyUndo()
+{
+    QFETCH(QString, use);
+    QFETCH(bool, stays);
+    EngineFixture f;
+    SignalLog log(f.engine());
+    const auto record = f->applyPlanInsert(
+            std::nullopt, QString(), namedTheme(QStringLiteral("warm"), QStringLiteral("Warm")),
+            songEntry(QStringLiteral("ignored"), {QStringLiteral("x")}));
+    QVERIFY(record);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("themesChanged")});
+    QCOMPARE(record->createdThemeId, QStringLiteral("warm"));
+    QCOMPARE(record->label, QStringLiteral("Warm"));
+    QCOMPARE(record->cueId, QString());
+    QVERIFY(f->songs().isEmpty());
+
+    if (use == QLatin1String("active")) {
+        f->setActiveTheme(QStringLiteral("warm"));
+    } else if (use == QLatin1String("cue")) {
+        Cue cue = textCue(QStringLiteral("c"), 1);
+        cue.themeID = QStringLiteral("warm");
+        f->appendCue(cue);
+    } else if (use == QLatin1String("song")) {
+        LibraryEntry entry = songEntry(QStringLiteral("s"), {QStringLiteral("s")});
+        entry.themeID = QStringLiteral("warm");
+        f->addSong(entry);
+    }
+    QVERIFY(f->undoPlanInsert());
+    QCOMPARE(hasTheme(*f.engine(), QStringLiteral("warm")), stays);
+    QCOMPARE(hasTheme(*f.reopen(), QStringLiteral("warm")), stays);
+}
+
+void TestScenes::twentyInsertsCanBeTakenBack()
+{
+    auto f = withCues({textCue(QStringLiteral("Keep"), 1)});
+    RevozoruvEngine *e = f->engine();
+    for (int i = 0; i < 21; ++i)
+        QVERIFY(e->applyPlanInsert(textCue(QStringLiteral("D%1").arg(i), 1), QString(),
+                                   std::nullopt, std::nullopt));
+    QCOMPARE(e->cues().size(), 22);
+    QCOMPARE(e->planInserts().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(e->undoPlanInsert());
+        QCOMPARE(e->cues().last().title, QStringLiteral("D%1").arg(19 - i));
+    }
+    // The first insertion was dropped from the record: it stays.
+    SignalLog log(e);
+    QVERIFY(!e->undoPlanInsert());
+    QVERIFY(log.names().isEmpty());
+    QCOMPARE(e->cues().size(), 2);
+    QCOMPARE(e->cues().first().title, QStringLiteral("Keep"));
+    QCOMPARE(e->cues().last().title, QStringLiteral("D0"));
+}
+
+QTEST_GUILESS_MAIN(TestScenes)
+#include "tst_scenes.moc"
