@@ -22,17 +22,6 @@ std::optional<qint64> autoHideAtMs(const LowerThird &lt, qint64 shownAtMs)
     return shownAtMs + qint64(std::trunc(*lt.autoHideSeconds * 1000.0));
 }
 
-// The screen theme comes from the screens area; without it every screen shows the
-// active theme.
-template<typename Engine>
-Theme screenTheme(const Engine &engine, const QString &screenId)
-{
-    if constexpr (requires { engine.themeForScreen(screenId); })
-        return engine.themeForScreen(screenId);
-    else
-        return engine.activeTheme();
-}
-
 } // namespace
 
 void RevozoruvEngine::loadLowerThirds()
@@ -267,7 +256,7 @@ bool RevozoruvEngine::syncContentLowerThird()
 
 bool RevozoruvEngine::showsContentLowerThird(const QString &screenId) const
 {
-    const Theme theme = screenTheme(*this, screenId);
+    const Theme theme = themeForScreen(screenId);
     if (!theme.contentLowerThirds || !theme.contentLowerThirds->enabled)
         return false;
     const Cue *cue = liveCue();

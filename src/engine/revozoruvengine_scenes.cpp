@@ -12,15 +12,6 @@ namespace {
 constexpr int sceneUndoDepth = 10;
 constexpr int planInsertUndoDepth = 20;
 
-// The looks area provides setActiveLook; until it is part of the build a look cannot be
-// made active from here (no looks are loaded without it either).
-template<typename Engine>
-void activateLook(Engine &engine, const QString &id)
-{
-    if constexpr (requires { engine.setActiveLook(id); })
-        engine.setActiveLook(id);
-}
-
 QStringList normalizedLines(const QStringList &lines)
 {
     QStringList result;
@@ -178,7 +169,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
         case SceneActionKind::applyLook:
             if (std::any_of(m_looks.cbegin(), m_looks.cend(),
                             [&](const Look &look) { return look.id == action.targetID; }))
-                activateLook(*this, action.targetID);
+                setActiveLook(action.targetID);
             break;
         case SceneActionKind::applyTheme:
             setActiveTheme(action.targetID);
@@ -223,7 +214,7 @@ void RevozoruvEngine::undoSceneRecall()
     if (!snapshot.activeThemeId.isEmpty() && snapshot.activeThemeId != m_activeTheme.id)
         setActiveTheme(snapshot.activeThemeId);
     if (snapshot.activeLookId != m_activeLookId)
-        activateLook(*this, snapshot.activeLookId);
+        setActiveLook(snapshot.activeLookId);
     if (snapshot.activeStageLayoutId != m_activeStageLayoutId)
         setActiveStageLayoutId(snapshot.activeStageLayoutId);
     if (snapshot.lanes != m_lanes) {

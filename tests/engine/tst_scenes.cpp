@@ -111,8 +111,10 @@ void TestScenes::captureWithNothingLiveIsThemeAndClearBlank()
     const SceneGroup group = *groupById(*f.engine(), id);
     QCOMPARE(group.name, QStringLiteral(" Welcome "));
     QCOMPARE(kinds(group),
-             (QList<SceneActionKind>{SceneActionKind::applyTheme, SceneActionKind::clearBlank}));
-    QCOMPARE(group.actions.first().targetID, f->activeTheme().id);
+             (QList<SceneActionKind>{SceneActionKind::applyStageLayout, SceneActionKind::applyTheme,
+                                     SceneActionKind::clearBlank}));
+    QCOMPARE(group.actions.first().targetID, f->activeStageLayoutId());
+    QCOMPARE(group.actions.at(1).targetID, f->activeTheme().id);
     QVERIFY(!group.streamTrigger);
 
     // Stored, and read back at start.
@@ -135,8 +137,8 @@ void TestScenes::captureThenRecallRestoresAndUndoReturns()
     e->setBlank(true);
     const QString id = e->captureSceneGroup(QStringLiteral("Sermon"));
     QCOMPARE(kinds(*groupById(*e, id)),
-             (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyTheme,
-                                     SceneActionKind::blank}));
+             (QList<SceneActionKind>{SceneActionKind::jumpToCue, SceneActionKind::applyStageLayout,
+                                     SceneActionKind::applyTheme, SceneActionKind::blank}));
 
     e->goLive(1, 1);
     e->setActiveTheme(otherTheme);
@@ -219,6 +221,8 @@ void TestScenes::recallOfAMissingCueStillPushesASnapshot()
 void TestScenes::stageLayoutActions()
 {
     EngineFixture f;
+    const QString layoutBefore = f->activeStageLayoutId();
+    const QString storedBefore = f.storedJson(QStringLiteral("activeStageLayoutId"));
     const QString id = f->captureSceneGroup(QStringLiteral("Stage"));
     f->setSceneGroupStageLayout(id, QStringLiteral("wide"));
     f->setSceneGroupStageLayout(id, QStringLiteral("band"));
@@ -233,8 +237,8 @@ void TestScenes::stageLayoutActions()
     QCOMPARE(layouts.count(), 1);
 
     f->undoSceneRecall();
-    QCOMPARE(f->activeStageLayoutId(), QString());
-    QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), QString());
+    QCOMPARE(f->activeStageLayoutId(), layoutBefore);
+    QCOMPARE(f.storedJson(QStringLiteral("activeStageLayoutId")), storedBefore);
     QCOMPARE(layouts.count(), 2);
 
     f->setSceneGroupStageLayout(id, QString());
