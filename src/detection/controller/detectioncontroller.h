@@ -118,6 +118,8 @@ public:
     // A final line from a channel: the repeat guard, then the transcript listeners.
     void ingestFrom(const QString &line, Channel channel, const LineTiming &timing);
     QString lastLine() const { return m_lastLine; }
+    // Timing of the line being ingested (start and end -1 when the back-end had none).
+    LineTiming lineTiming() const { return m_lineTiming; }
 
 Q_SIGNALS:
     void cloudUnreachable();

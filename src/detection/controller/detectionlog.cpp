@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <functional>
 
 namespace qiv {
 
@@ -54,12 +55,25 @@ void cutBack(const QString &path, qint64 cap)
     out.commit();
 }
 
-void append(const QString &name, const QByteArray &bytes)
+QString stampWithMs()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+}
+
+QString stampToSecond()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The line is formatted under the lock, so time stamps in the file never go backwards and the
+// time-zone lookup of the C library is not entered from two threads at once.
+void append(const QString &name, const std::function<QString()> &format)
 {
     const QString folder = dataFolder();
     if (folder.isEmpty())
         return;
     QMutexLocker lock(&writerMutex());
+    const QByteArray bytes = format().toUtf8();
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name;
     const qint64 cap = g_cap.load();
@@ -72,32 +86,27 @@ void append(const QString &name, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QString stampWithMs()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
-
 } // namespace
 
 void writeDetectionLog(const QString &text)
 {
-    append(QStringLiteral("detection.log"),
-           QString(stampWithMs() + QLatin1String("  ") + text + QLatin1Char('\n')).toUtf8());
+    append(QStringLiteral("detection.log"), [&]() -> QString {
+        return stampWithMs() + QLatin1String("  ") + text + QLatin1Char('\n');
+    });
 }
 
 void writeLessonLog(const QString &text)
 {
-    const QString stamp
-            = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    append(QStringLiteral("detection.log"),
-           QString(stamp + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
+    append(QStringLiteral("detection.log"), [&]() -> QString {
+        return stampToSecond() + QLatin1Char(' ') + text + QLatin1Char('\n');
+    });
 }
 
 void appendDiagnosticsRecord(const QString &heard, const QString &body)
 {
-    append(QStringLiteral("detection-diag.log"),
-           QString(stampWithMs() + QLatin1String("  heard: ") + heard + QLatin1Char('\n') + body)
-                   .toUtf8());
+    append(QStringLiteral("detection-diag.log"), [&]() -> QString {
+        return stampWithMs() + QLatin1String("  heard: ") + heard + QLatin1Char('\n') + body;
+    });
 }
 
 void setDetectionLogCap(qint64 bytes)

@@ -122,6 +122,9 @@ private Q_SLOTS:
     void linesFromTheBackEndThread()
     {
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        QList<double> starts;
+        connect(m_controller.get(), &DetectionController::transcriptFinal, this,
+                [&] { starts.append(m_controller->lineTiming().start); });
         m_controller->start();
         LineTiming timing;
         timing.start = 1.5;
@@ -133,6 +136,7 @@ private Q_SLOTS:
         QCOMPARE(finals.at(0).at(0).toString(), QStringLiteral("amazing grace how sweet"));
         QCOMPARE(finals.at(1).at(0).toString(), QStringLiteral("the sound that saved"));
         QCOMPARE(m_controller->lastLine(), QStringLiteral("the sound that saved"));
+        QCOMPARE(starts, (QList<double>{1.5, -1.0}));
         QCOMPARE(m_controller->statusSnapshot().lastWordsAt, m_clockNow);
     }
 
