@@ -1,0 +1,518 @@
+#include "detection/controller/detectioncontroller.h"
+
+#include "detection/controller/detectionlog.h"
+#include "engine/revozoruvengine.h"
+#include "speech/transcriber.h"
+#include "speech/transcriberfactory.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qiv {
+
+QString detectionStoreFolder()
+{
+    if (QStandardPaths::isTestModeEnabled())
+        return QString();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+DetectionController::DetectionController(RevozoruvEngine *engine, QObject *parent,
+                                         TranscriberFactory factory)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_transcriberFactory(std::move(factory))
+{
+    qRegisterMetaType<qiv::LineTiming>();
+
+    m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
+
+    m_getMode = [this] { return m_followMode; };
+    m_setMode = [this](int mode) { setFollowMode(mode); };
+
+    QSettings settings;
+    const int restored = restoredFollowMode(
+            settings.value(QStringLiteral("detection/followMode")).toString(),
+            settings.value(QStringLiteral("detection/followModeAt"), 0).toLongLong(),
+            QDateTime::currentSecsSinceEpoch());
+    m_followMode = restored;
+    if (restored != follow::hold)
+        m_lastModeBeforeHold = restored;
+
+    const QString backend
+            = settings.value(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"))
+                      .toString();
+    const QString back = leaveDemoAtStartup(backend);
+    if (!back.isEmpty()) {
+        writeDetectionLog(
+                QStringLiteral("detection: demo (Sample Phrases) was on at quit -- back to %1")
+                        .arg(back));
+        settings.setValue(QStringLiteral("detection/backend"), back);
+    }
+
+    reloadBackend();
+
+    if (m_engine) {
+        connect(m_engine, &RevozoruvEngine::liveChanged, this,
+                &DetectionController::updateShortCommandFastPath);
+        connect(m_engine, &RevozoruvEngine::liveChanged, this,
+                &DetectionController::onOperatorTake);
+        connect(m_engine, &RevozoruvEngine::liveChanged, this,
+                &DetectionController::checkSongStart);
+    }
+}
+
+DetectionController::~DetectionController()
+{
+    // The capture threads call onAudioCaptured and the audio sink directly: stop and join them
+    // before anything they reach goes away.
+    stopTranscribers();
+    if (m_songEar)
+        disconnect(m_songEar, nullptr, this, nullptr);
+    if (m_transcriber)
+        disconnect(m_transcriber, nullptr, this, nullptr);
+    delete m_songEar;
+    m_songEar = nullptr;
+    delete m_transcriber;
+    m_transcriber = nullptr;
+}
+
+void DetectionController::assertGuiThread() const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), "DetectionController",
+               "used outside its own thread");
+}
+
+QDateTime DetectionController::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+}
+
+void DetectionController::setTranscriberFactory(TranscriberFactory factory)
+{
+    assertGuiThread();
+    m_transcriberFactory = std::move(factory);
+}
+
+void DetectionController::setCapturedAudioSink(CapturedAudioSink sink)
+{
+    assertGuiThread();
+    Q_ASSERT_X(!m_listening, "DetectionController::setCapturedAudioSink", "set while listening");
+    const bool running = m_transcriber && m_transcriber->isRunning();
+    if (running)
+        m_transcriber->stop();
+    m_capturedAudioSink = std::move(sink);
+    if (running)
+        m_transcriber->start();
+}
+
+void DetectionController::stopTranscribers()
+{
+    if (m_transcriber)
+        m_transcriber->stop();
+    if (m_songEar)
+        m_songEar->stop();
+}
+
+void DetectionController::connectTranscriber(Transcriber *t)
+{
+    connect(t, &Transcriber::cloudGaveUp, this, &DetectionController::cloudUnreachable,
+            Qt::QueuedConnection);
+    connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
+    connect(t, &Transcriber::finalTiming, this, &DetectionController::onFinalTiming);
+    connect(t, &Transcriber::finalText, this, &DetectionController::onFinalText);
+    connect(t, &Transcriber::modelPreloaded, this, &DetectionController::onModelPreloaded);
+    connect(t, &Transcriber::modelPreparing, this, [this](bool busy) {
+        m_mainModelPreparing = busy;
+        Q_EMIT modelPreparing(busy);
+    });
+    connect(t, &Transcriber::audioCaptured, this, &DetectionController::onAudioCaptured,
+            Qt::DirectConnection);
+}
+
+void DetectionController::reloadBackend()
+{
+    assertGuiThread();
+    const bool wasListening = m_listening;
+    if (wasListening)
+        stop(QStringLiteral("backend change"));
+    if (m_transcriber) {
+        m_transcriber->stop();
+        disconnect(m_transcriber, nullptr, this, nullptr);
+        delete m_transcriber;
+        m_transcriber = nullptr;
+    }
+    std::unique_ptr<Transcriber> made
+            = m_transcriberFactory ? m_transcriberFactory() : makeTranscriberForBackend();
+    m_loadedModelPath.clear();
+    if (made) {
+        m_transcriber = made.release();
+        m_transcriber->setParent(this);
+        connectTranscriber(m_transcriber);
+        m_transcriber->setShortCommandFastPath(m_shortCommandFastPath);
+        m_transcriber->setSongMode(m_songMode);
+    }
+    if (wasListening)
+        start();
+}
+
+void DetectionController::setBackend(const QString &backend)
+{
+    assertGuiThread();
+    QSettings settings;
+    const QString old
+            = settings.value(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"))
+                      .toString();
+    if (old == backend)
+        return;
+    const bool wasDemo = m_demoOn;
+    switchDemoMode(old, backend);
+    settings.setValue(QStringLiteral("detection/backend"), backend);
+    if (m_demoOn != wasDemo)
+        Q_EMIT demoModeChanged(m_demoOn);
+    reloadBackend();
+}
+
+void DetectionController::resetMatchingState()
+{
+    m_lockedSongCue = -1;
+    m_songStartCue = -1;
+    m_songStartSlide = -1;
+}
+
+void DetectionController::start()
+{
+    assertGuiThread();
+    if (m_listening || m_startPendingOnReload)
+        return;
+    QSettings settings;
+    const QString chosen = settings.value(QStringLiteral("detection/modelPath")).toString();
+
+    if (m_transcriber && m_transcriber->needsModel() && !m_freedModelPath.isEmpty()
+        && chosen == m_freedModelPath && m_loadedModelPath != m_freedModelPath) {
+        m_startPendingOnReload = true;
+        writeDetectionLog(QStringLiteral("model: freed while idle; reloading before listening"));
+        m_transcriber->preloadModel(m_freedModelPath);
+        return;
+    }
+
+    m_minMatchConfidence
+            = settings.value(QStringLiteral("detection/minMatchConfidence"), 0.5).toDouble();
+
+    resetMatchingState();
+    m_songMode = false;
+    if (m_transcriber)
+        m_transcriber->setSongMode(false);
+    m_lastLineByChannel.clear();
+    m_lastSpeechLineAt = QDateTime();
+    m_referenceTracker.reset();
+    m_silentSinceMs.store(0);
+    m_onFallbackInput = false;
+    m_fallbackSilent = false;
+    m_fallbackSinceMs = 0;
+
+    if (m_transcriber) {
+        if (m_transcriber->needsModel()) {
+            if (chosen.isEmpty()) {
+                m_modelFailed = true;
+                Q_EMIT transcriberUnavailable(QCoreApplication::translate(
+                        "DetectionController",
+                        "No detection model selected — choose one in Detection Settings."));
+            } else if (chosen != m_loadedModelPath) {
+                if (m_transcriber->isModelLoaded(chosen)) {
+                    m_loadedModelPath = chosen;
+                    m_freedModelPath.clear();
+                    m_modelFailed = false;
+                } else {
+                    m_loadedModelPath.clear();
+                    m_modelFailed = true;
+                    Q_EMIT transcriberUnavailable(
+                            QCoreApplication::translate("DetectionController",
+                                                        "Couldn't load detection model: %1")
+                                    .arg(chosen));
+                }
+            }
+        }
+        m_transcriber->start();
+    }
+
+    m_listening = true;
+    m_idleSince = QDateTime();
+    m_period.startedAt = now();
+    m_period.lastWordsAt = QDateTime();
+    m_period.dropTimes.clear();
+    m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
+
+    writeDetectionLog(QStringLiteral("started"));
+    Q_EMIT listeningChanged(true);
+}
+
+void DetectionController::stop()
+{
+    stop(QStringLiteral("operator"));
+}
+
+void DetectionController::stop(const QString &reason)
+{
+    assertGuiThread();
+    if (m_startPendingOnReload) {
+        m_startPendingOnReload = false;
+        writeDetectionLog(
+                QStringLiteral("start cancelled while the model reloaded (%1)").arg(reason));
+        Q_EMIT listeningChanged(false);
+        return;
+    }
+    if (!m_listening)
+        return;
+
+    m_lastLine.clear();
+    m_acousticLockCue = -1;
+    m_acousticLockSlide = -1;
+    stopTranscribers();
+    resetMatchingState();
+    m_songMode = false;
+    if (m_transcriber)
+        m_transcriber->setSongMode(false);
+    if (m_songEar)
+        m_songEar->setSongMode(false);
+    m_listening = false;
+    m_idleSince = now();
+
+    m_period.startedAt = QDateTime();
+    m_period.lastWordsAt = QDateTime();
+    m_period.dropTimes.clear();
+    m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
+    m_period.matchValid = false;
+
+    writeDetectionLog(QStringLiteral("stopped (%1)").arg(reason));
+    Q_EMIT listeningChanged(false);
+    Q_EMIT confidenceChanged(0);
+
+    if (m_micLost) {
+        m_micLost = false;
+        Q_EMIT micLostChanged(false);
+    }
+    m_fallbackSilent = false;
+    m_silentSinceMs.store(0);
+    m_onFallbackInput = false;
+    m_fallbackSinceMs = 0;
+}
+
+void DetectionController::onModelPreloaded(bool ok, double seconds)
+{
+    Q_UNUSED(seconds);
+    if (!m_startPendingOnReload)
+        return;
+    m_startPendingOnReload = false;
+    if (ok) {
+        m_loadedModelPath = m_freedModelPath;
+        m_freedModelPath.clear();
+        m_modelFailed = false;
+        start();
+        return;
+    }
+    const QString path = m_freedModelPath;
+    m_loadedModelPath.clear();
+    m_modelFailed = true;
+    Q_EMIT transcriberUnavailable(
+            QCoreApplication::translate("DetectionController", "Couldn't load detection model: %1")
+                    .arg(path));
+    Q_EMIT listeningChanged(false);
+}
+
+void DetectionController::onFinalTiming(const LineTiming &timing)
+{
+    m_pendingTiming = timing;
+    m_hasPendingTiming = true;
+}
+
+void DetectionController::onFinalText(const QString &text)
+{
+    LineTiming timing;
+    if (m_hasPendingTiming) {
+        timing = m_pendingTiming;
+        m_pendingTiming = LineTiming();
+        m_hasPendingTiming = false;
+    }
+    ingestFrom(text, any, timing);
+}
+
+void DetectionController::ingest(const QString &line)
+{
+    ingestFrom(line, any, LineTiming());
+}
+
+void DetectionController::ingestSpeech(const QString &line)
+{
+    ingestFrom(line, speech, LineTiming());
+}
+
+void DetectionController::ingestSong(const QString &line)
+{
+    ingestFrom(line, song, LineTiming());
+}
+
+void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming &timing)
+{
+    ingestFrom(line, any, timing);
+}
+
+void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
+{
+    assertGuiThread();
+    const QString text = line.trimmed();
+    if (text.isEmpty())
+        return;
+    if (m_listening)
+        m_period.lastWordsAt = now();
+    if (channel == speech)
+        m_lastSpeechLineAt = now();
+    if (m_lastLineByChannel.value(channel) == text)
+        return;
+    m_lastLineByChannel.insert(channel, text);
+    m_lineTiming = timing;
+    m_previousLine = m_lastLine;
+    m_lastLine = text;
+    Q_EMIT transcriptFinal(text);
+}
+
+void DetectionController::onAudioCaptured(const std::vector<float> &block)
+{
+    // Runs on the capture thread: atomics and the installed sink only.
+    float peak = 0;
+    for (float sample : block)
+        peak = std::max(peak, std::fabs(sample));
+    for (std::atomic<float> *slot : {&m_statusPeak, &m_meterPeak}) {
+        float seen = slot->load(std::memory_order_relaxed);
+        while (peak > seen && !slot->compare_exchange_weak(seen, peak, std::memory_order_relaxed)) {
+        }
+    }
+    if (m_capturedAudioSink)
+        m_capturedAudioSink(block);
+}
+
+DetectionStatus DetectionController::statusSnapshot()
+{
+    assertGuiThread();
+    DetectionStatus status;
+    const QDateTime t = now();
+    status.active = m_listening || m_startPendingOnReload;
+    status.demo = m_demoOn;
+    status.onFallbackInput = m_listening && m_transcriber && m_transcriber->isOnFallbackInput();
+    status.fallbackSilent = m_listening && m_fallbackSilent;
+    status.micProblem = m_listening && (m_micLost || m_fallbackSilent);
+    status.modelPreparing = m_mainModelPreparing || m_songEarPreparing;
+    status.modelFailed = m_modelFailed;
+    if (m_listening) {
+        const int dropped = (m_transcriber ? m_transcriber->droppedAudioCount() : 0)
+                            + (m_songEar ? m_songEar->droppedAudioCount() : 0);
+        status.recentDrops = m_period.recentDrops(dropped, t);
+    }
+    if (!m_peakTimer.isValid() || m_peakTimer.elapsed() >= 1000) {
+        m_lastSecondPeak = m_statusPeak.exchange(0.0f);
+        m_peakTimer.start();
+    }
+    status.level = m_listening ? m_lastSecondPeak : 0.0;
+    status.startedAt = m_period.startedAt;
+    status.lastWordsAt = m_period.lastWordsAt;
+    status.now = t;
+    return status;
+}
+
+EngineHealth DetectionController::takeEngineHealth()
+{
+    return m_transcriber ? m_transcriber->takeHealth() : EngineHealth();
+}
+
+void DetectionController::updateShortCommandFastPath()
+{
+    assertGuiThread();
+    bool value = false;
+    if (m_engine && (m_focus == 0 || m_focus == 2)) {
+        const Cue *live = m_engine->liveCue();
+        value = live && live->kind == CueKind::scripture;
+    }
+    if (value == m_shortCommandFastPath)
+        return;
+    m_shortCommandFastPath = value;
+    if (m_transcriber)
+        m_transcriber->setShortCommandFastPath(value);
+}
+
+void DetectionController::moveLive(int cueIndex, int slideIndex)
+{
+    assertGuiThread();
+    if (!m_engine)
+        return;
+    ++m_ownMoveDepth;
+    m_engine->goLive(cueIndex, slideIndex);
+    --m_ownMoveDepth;
+}
+
+void DetectionController::onOperatorTake()
+{
+    // The operator's takes become lessons; detection's own moves are not lessons.
+    if (m_ownMoveDepth > 0)
+        return;
+}
+
+void DetectionController::checkSongStart()
+{
+    if (!m_engine || m_songStartCue < 0)
+        return;
+    if (m_engine->liveCueIndex() != m_songStartCue
+        || m_engine->liveSlideIndex() != m_songStartSlide) {
+        m_songStartCue = -1;
+        m_songStartSlide = -1;
+    }
+}
+
+void DetectionController::writeDiagnostics(const QString &heard, const QString &body)
+{
+    if (!QSettings().value(QStringLiteral("detection/diagnostics"), false).toBool())
+        return;
+    appendDiagnosticsRecord(heard, body);
+}
+
+void DetectionController::writeMatchDiagnostics(const QString &heard, const LyricMatch &match,
+                                                double threshold, bool jumped)
+{
+    QString body;
+    if (match.cueIndex < 0)
+        body = QStringLiteral("    match: none\n");
+    else
+        body = QLatin1String("    match: cue ") + QString::number(match.cueIndex)
+               + QLatin1String(" slide ") + QString::number(match.slideIndex)
+               + QStringLiteral("  confidence %1 (threshold %2) -> %3")
+                         .arg(QString::number(match.confidence, 'f', 3),
+                              QString::number(threshold, 'f', 3),
+                              jumped ? QStringLiteral("JUMPED") : QStringLiteral("no jump"))
+               + QLatin1Char('\n');
+    writeDiagnostics(heard, body);
+}
+
+void DetectionController::writeAcousticDiagnostics(const IdentifyTrace &trace)
+{
+    const QString body
+            = QStringLiteral(
+                      "    acoustic: landmarks %1  best %2  runnerUp %3  concentration %4  -> %5\n")
+                      .arg(QString::number(trace.landmarks), QString::number(trace.best),
+                           QString::number(trace.runnerUp),
+                           QString::number(trace.concentration, 'f', 2),
+                           trace.verdict.isEmpty() ? QStringLiteral("no match") : trace.verdict);
+    writeDiagnostics(QStringLiteral("(acoustic window)"), body);
+}
+
+void DetectionController::writeReferenceDiagnostics(const QString &heard, const QString &reference,
+                                                    const QString &outcome)
+{
+    writeDiagnostics(heard, QStringLiteral("    reference: %1 -> %2\n").arg(reference, outcome));
+}
+
+} // namespace qiv

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "detection/controller/detectionstatus.h"
+#include "detection/controller/followmode.h"
+#include "detection/controller/identifytrace.h"
+#include "detection/learning/scripturemishearingstore.h"
+#include "detection/scripture/spokenreferencetracker.h"
+#include "speech/enginehealth.h"
+#include "speech/linetiming.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace qiv {
+
+class RevozoruvEngine;
+class Transcriber;
+
+// The folder of the detection stores: the application data folder, empty in test mode.
+QString detectionStoreFolder();
+
+// Listens to the room through a Transcriber and decides what detection does with what it
+// hears: moves, offers or holds slide changes on the engine according to the follow mode.
+// Lives on the GUI thread.
+class DetectionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Channel : int { any = 0, speech = 1, song = 2 };
+
+    using Clock = std::function<QDateTime()>;
+    using TranscriberFactory = std::function<std::unique_ptr<Transcriber>()>;
+    // Called on the capture thread with every captured block (16 kHz mono).
+    using CapturedAudioSink = std::function<void(const std::vector<float> &)>;
+
+    // `factory` replaces how transcribers are made (by default from "detection/backend").
+    explicit DetectionController(RevozoruvEngine *engine, QObject *parent = nullptr,
+                                 TranscriberFactory factory = {});
+    ~DetectionController() override;
+
+    // Collaborators and hooks.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Replaces how reloadBackend makes the transcriber (by default from "detection/backend").
+    void setTranscriberFactory(TranscriberFactory factory);
+    // Where captured audio goes besides the level meters (the audio gate and scene classifier);
+    // installed while not listening.
+    void setCapturedAudioSink(CapturedAudioSink sink);
+    Transcriber *transcriber() const { return m_transcriber; }
+    ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
+
+    QDateTime now() const;
+    bool isListening() const { return m_listening; }
+    bool isStartPending() const { return m_startPendingOnReload; }
+    bool isDemoOn() const { return m_demoOn; }
+    bool modelFailed() const { return m_modelFailed; }
+    double minMatchConfidence() const { return m_minMatchConfidence; }
+    // True while detection itself is making a move on the engine.
+    bool isOwnMove() const { return m_ownMoveDepth > 0; }
+
+    int focus() const { return m_focus; }
+    void setFocus(int focus) { m_focus = focus; }
+
+    // The peak of the input meter since it was last taken.
+    float takeMeterPeak() { return m_meterPeak.exchange(0.0f); }
+
+    DetectionStatus statusSnapshot();
+    EngineHealth takeEngineHealth();
+    void updateShortCommandFastPath();
+    bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
+    void moveLive(int cueIndex, int slideIndex);
+
+    // The back-end by its settings word; switching to or from "stub" enters or leaves demo mode.
+    void setBackend(const QString &backend);
+
+    // Follow modes and suggestions.
+    int followMode() const { return m_followMode; }
+    int lastModeBeforeHold() const { return m_lastModeBeforeHold; }
+    void setFollowMode(int mode);
+    void toggleHold();
+    bool gateMove(int kind, const PendingSuggestion &suggestion);
+    bool mayMove(int kind);
+    std::optional<DetectionSuggestion> currentSuggestion() const;
+    QList<DetectionSuggestion> earlierSuggestions() const;
+    void clearSuggestions();
+    bool dismissSuggestion(const std::function<void()> &fallback);
+    void takeCurrentSuggestion();
+    void takeEarlierSuggestion(quint64 id);
+    void takeSuggestion(const PendingSuggestion &s);
+
+    void switchDemoMode(const QString &oldBackend, const QString &newBackend);
+    void saveBeforeDemo(const QString &oldBackend);
+    void restoreFollowModeAfterDemo();
+    QString leaveDemoAtStartup(const QString &backend);
+
+    // Diagnostics records ("detection-diag.log"), written only while "detection/diagnostics" is on.
+    static void writeDiagnostics(const QString &heard, const QString &body);
+    static void writeMatchDiagnostics(const QString &heard, const LyricMatch &match,
+                                      double threshold, bool jumped);
+    static void writeAcousticDiagnostics(const IdentifyTrace &trace);
+    static void writeReferenceDiagnostics(const QString &heard, const QString &reference,
+                                          const QString &outcome);
+
+    // A final line from a channel: the repeat guard, then the transcript listeners.
+    void ingestFrom(const QString &line, Channel channel, const LineTiming &timing);
+    QString lastLine() const { return m_lastLine; }
+    // Timing of the line being ingested (start and end -1 when the back-end had none).
+    LineTiming lineTiming() const { return m_lineTiming; }
+
+Q_SIGNALS:
+    void cloudUnreachable();
+    void songIdentified(QString title, int cueIndex);
+    void songLost();
+    void micLostChanged(bool lost);
+    void chosenInputBack();
+    void listeningChanged(bool on);
+    void confidenceChanged(double confidence);
+    void jumped(int cueIndex, int slideIndex, double confidence);
+    void transcriberUnavailable(QString reason);
+    void transcriptPartial(QString text);
+    void transcriptFinal(QString text);
+    void bibleDetected(QString reference, QString verseText);
+    void scriptureHeard(QString reference, bool mayDisplay);
+    void songHeardOnline(QString title, QString songSelectUrl);
+    void modelTooSlow();
+    void followModeChanged(int mode);
+    void demoModeChanged(bool on);
+    void suggested(QString title, QString detail);
+    void suggestionsChanged();
+    void lessonsChanged();
+    void autoMoved(QString text);
+    void modelPreparing(bool busy);
+    void decision(QString kind, int cueIndex, int fromSlide, int toSlide, double confidence);
+
+public Q_SLOTS:
+    void start();
+    void stop(const QString &reason);
+    void stop();
+    void reloadBackend();
+    void ingest(const QString &line);
+    void ingestSpeech(const QString &line);
+    void ingestSong(const QString &line);
+    void ingestTimed(const QString &line, const qiv::LineTiming &timing);
+
+private:
+    void connectTranscriber(Transcriber *transcriber);
+    void stopTranscribers();
+    void onFinalTiming(const LineTiming &timing);
+    void onFinalText(const QString &text);
+    void onModelPreloaded(bool ok, double seconds);
+    void onAudioCaptured(const std::vector<float> &block);
+    void onOperatorTake();
+    void checkSongStart();
+    void resetMatchingState();
+    void assertGuiThread() const;
+
+    // Collaborators and hooks.
+    QPointer<RevozoruvEngine> m_engine;
+    Transcriber *m_transcriber = nullptr;
+    Transcriber *m_songEar = nullptr;
+    TranscriberFactory m_transcriberFactory;
+    CapturedAudioSink m_capturedAudioSink;
+    std::shared_ptr<ScriptureMishearingStore> m_mishearings;
+    Clock m_clock;
+
+    // Listening state.
+    bool m_listening = false;
+    bool m_startPendingOnReload = false;
+    QDateTime m_idleSince;
+    QString m_loadedModelPath;
+    QString m_freedModelPath;
+    bool m_mainModelPreparing = false;
+    bool m_songEarPreparing = false;
+    bool m_modelFailed = false;
+    double m_minMatchConfidence = 0.55;
+    bool m_songMode = false;
+    int m_focus = 0;
+    bool m_shortCommandFastPath = false;
+    int m_ownMoveDepth = 0;
+
+    // Transcript context.
+    LineTiming m_lineTiming;
+    LineTiming m_pendingTiming;
+    bool m_hasPendingTiming = false;
+    QString m_lastLine;
+    QString m_previousLine;
+    QHash<int, QString> m_lastLineByChannel;
+    QDateTime m_lastSpeechLineAt;
+
+    // Song tracking.
+    int m_lockedSongCue = -1;
+    int m_songStartCue = -1;
+    int m_songStartSlide = -1;
+    int m_acousticLockCue = -1;
+    int m_acousticLockSlide = -1;
+
+    // Scripture tracking.
+    SpokenReferenceTracker m_referenceTracker;
+
+    // Suggestions.
+    int m_followMode = follow::follow;
+    int m_lastModeBeforeHold = follow::follow;
+    bool m_demoOn = false;
+    std::function<int()> m_getMode;
+    std::function<void(int)> m_setMode;
+    PendingSuggestion m_pendingSuggestion;
+    QList<PendingSuggestion> m_suggestionHistory;
+    quint64 m_suggestionCounter = 0;
+
+    // Input health.
+    bool m_micLost = false;
+    bool m_onFallbackInput = false;
+    bool m_fallbackSilent = false;
+    std::atomic<qint64> m_silentSinceMs{0};
+    qint64 m_fallbackSinceMs = 0;
+    std::atomic<float> m_statusPeak{0.0f};
+    std::atomic<float> m_meterPeak{0.0f};
+    float m_lastSecondPeak = 0;
+    QElapsedTimer m_peakTimer;
+
+    ListeningPeriod m_period;
+};
+
+} // namespace qiv

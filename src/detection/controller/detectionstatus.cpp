@@ -1,0 +1,67 @@
+#include "detection/controller/detectionstatus.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qiv {
+
+int DetectionStatus::state() const
+{
+    if (micProblem)
+        return 7;
+    if (!active)
+        return 0;
+    if (modelFailed)
+        return 6;
+    if (modelPreparing)
+        return 4;
+    if (recentDrops > 2)
+        return 5;
+    if (onFallbackInput)
+        return 8;
+    if (level >= 0.04 && startedAt.isValid()) {
+        const QDateTime since
+                = lastWordsAt.isValid() ? std::max(startedAt, lastWordsAt) : startedAt;
+        if (since.msecsTo(now) >= 15000)
+            return 3;
+    }
+    if (demo)
+        return 2;
+    return 1;
+}
+
+int ListeningPeriod::recentDrops(int dropped, const QDateTime &now)
+{
+    if (dropped > droppedBaseline) {
+        const int added = std::min(dropped - droppedBaseline, 10);
+        for (int i = 0; i < added; ++i)
+            dropTimes.append(now);
+    }
+    droppedBaseline = dropped;
+    dropTimes.removeIf([&](const QDateTime &at) { return at.msecsTo(now) > 60000; });
+    return int(dropTimes.size());
+}
+
+QString detectionStatusText(const QDateTime &from, const QDateTime &to)
+{
+    if (!from.isValid())
+        return QString();
+    const qint64 n = std::max<qint64>(0, std::llround(from.msecsTo(to) / 1000.0));
+    if (n >= 100)
+        return QCoreApplication::translate("DetectionStatus", "%1m").arg(n / 60);
+    return QCoreApplication::translate("DetectionStatus", "%1s").arg(n);
+}
+
+QString agoText(const QDateTime &from, const QDateTime &to)
+{
+    const qint64 n = std::max<qint64>(0, from.secsTo(to));
+    if (n <= 4)
+        return QCoreApplication::translate("DetectionController", "now");
+    if (n <= 99)
+        return QCoreApplication::translate("DetectionController", "%1 s ago").arg(n);
+    return QCoreApplication::translate("DetectionController", "%1 min ago").arg(n / 60);
+}
+
+} // namespace qiv

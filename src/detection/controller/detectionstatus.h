@@ -1,0 +1,53 @@
+#pragma once
+
+// What the status pill shows of detection, taken once a second.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace qiv {
+
+struct DetectionStatus
+{
+    bool active = false;
+    bool demo = false;
+    bool micProblem = false;
+    bool modelPreparing = false;
+    bool modelFailed = false;
+    int recentDrops = 0;
+    bool onFallbackInput = false;
+    bool fallbackSilent = false;
+    double level = 0;
+    QDateTime startedAt;
+    QDateTime lastWordsAt;
+    QDateTime now;
+
+    // 0 idle, 1 listening, 2 demo, 3 sound but no words, 4 loading the model, 5 falling behind,
+    // 6 model failed, 7 microphone lost, 8 on the fallback input.
+    int state() const;
+};
+
+// One listening period, from start to stop.
+struct ListeningPeriod
+{
+    QDateTime startedAt;
+    QDateTime lastWordsAt;
+    QList<QDateTime> dropTimes;
+    int droppedBaseline = 0;
+    double matchScore = 0;
+    bool matchIsLead = false;
+    double matchRatio = 0;
+    double matchThreshold = 0;
+    bool matchValid = false;
+
+    // Counts the drops of the last 60 s, given the transcribers' summed drop counter `dropped`.
+    int recentDrops(int dropped, const QDateTime &now);
+};
+
+// "12s", "3m"; empty for an invalid `from`.
+QString detectionStatusText(const QDateTime &from, const QDateTime &to);
+// "now", "12 s ago", "3 min ago".
+QString agoText(const QDateTime &from, const QDateTime &to);
+
+} // namespace qiv

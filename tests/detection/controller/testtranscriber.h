@@ -1,0 +1,86 @@
+#pragma once
+
+// A scripted back-end: on its own thread it emits the lines and audio blocks it was given,
+// as a real back-end would from its capture and decoding threads.
+
+#include "speech/transcriber.h"
+
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qiv::test {
+
+class TestTranscriber : public Transcriber
+{
+    Q_OBJECT
+
+public:
+    TestTranscriber();
+    ~TestTranscriber() override;
+
+    // Queued for the worker thread; emitted once running.
+    void queueLine(const QString &text, const LineTiming &timing = LineTiming());
+    void queueAudio(std::vector<float> block);
+    // While running, the worker emits a block of this peak every few milliseconds.
+    void setContinuousAudio(float peak) { m_continuousPeak.store(peak); }
+
+    void setNeedsModel(bool needs) { m_needsModel = needs; }
+    void addLoadableModel(const QString &path) { m_loadable.insert(path); }
+    void setDropped(int count) { m_dropped.store(count); }
+
+    int fastPathCalls() const { return m_fastPathCalls; }
+    bool fastPath() const { return m_fastPath; }
+    int startCount() const { return m_startCount; }
+    QString loadedModel() const { return m_loaded; }
+
+    EngineHealth takeHealth() override { return {}; }
+    double recentSpeed() override { return 1.0; }
+    int droppedAudioCount() override { return m_dropped.load(); }
+    bool isOnFallbackInput() override { return false; }
+    bool isModelLoaded(const QString &modelPath) override;
+    void preloadModel(const QString &modelPath) override;
+    void unloadModel() override { m_loaded.clear(); }
+    void setRestSeconds(double) override { }
+    void setSongMode(bool) override { }
+    void setPowerConstrained(bool) override { }
+    void setShortCommandFastPath(bool on) override;
+    bool needsModel() override { return m_needsModel; }
+    void start() override;
+    void stop() override;
+    bool isRunning() override { return m_thread.joinable(); }
+
+private:
+    struct Event
+    {
+        bool isAudio = false;
+        QString text;
+        LineTiming timing;
+        std::vector<float> audio;
+    };
+
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Event> m_events;
+    bool m_quit = false;
+    std::thread m_thread;
+    std::atomic<float> m_continuousPeak{0.0f};
+    std::atomic<int> m_dropped{0};
+
+    bool m_needsModel = false;
+    QSet<QString> m_loadable;
+    QString m_loaded;
+    int m_fastPathCalls = 0;
+    bool m_fastPath = false;
+    int m_startCount = 0;
+};
+
+} // namespace qiv::test
