@@ -12,11 +12,11 @@ root=$PWD
 mode=${1:-test}
 shift || true
 sanitize=OFF
-ctest_extra=()
+fast=0
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=ON ;;
-    --fast) ctest_extra+=(-LE slow) ;;
+    --fast) fast=1 ;;
     *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -77,7 +77,16 @@ case "$mode" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     fi
     cd "$builddir"
-    ctest --output-on-failure --parallel "$(nproc)" "${ctest_extra[@]}" ;;
+    # Tests against the real sound server are timing-bound: they run after the
+    # rest, one at a time, on a quiet machine.
+    status=0
+    if [ "$fast" = 1 ]; then
+      ctest --output-on-failure --parallel "$(nproc)" -LE 'slow|sound' || status=$?
+    else
+      ctest --output-on-failure --parallel "$(nproc)" -LE sound || status=$?
+      ctest --output-on-failure -L sound || status=$?
+    fi
+    exit "$status" ;;
   *)
     echo "setup.sh: unknown mode $mode (run, test or build)" >&2; exit 2 ;;
 esac
