@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qiv {
+
+// The engine's background layer; an empty source means no background.
+struct BackgroundMedia
+{
+    enum Kind : int { image = 0, video = 1 };
+
+    QString source;
+    int kind = image;
+    int scaling = 0; // ScalingMode values
+    bool loops = true;
+    bool muted = true;
+
+    friend bool operator==(const BackgroundMedia &, const BackgroundMedia &) = default;
+};
+
+} // namespace qiv

@@ -1,0 +1,12 @@
+#include "engine/mediaplayout.h"
+
+#include "engine/revozoruvengine.h"
+
+namespace qiv {
+
+MediaPlayout::MediaPlayout(RevozoruvEngine *engine)
+    : QObject(engine)
+    , m_engine(engine)
+{ }
+
+} // namespace qiv

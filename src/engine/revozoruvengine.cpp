@@ -1,0 +1,176 @@
+#include "engine/revozoruvengine.h"
+
+#include "engine/mediaplayout.h"
+#include "store/backuppolicy.h"
+
+#include <QDateTime>
+#include <QSettings>
+#include <QThread>
+#include <QUuid>
+
+namespace qiv {
+
+bool isAudioTrigger(const Cue &cue)
+{
+    if (!cue.audioTrigger || cue.audioTrigger->mediaAssetID.isEmpty())
+        return false;
+    for (const Slide &slide : cue.slides) {
+        if (slide.kind != SlideKind::blank)
+            return false;
+    }
+    return true;
+}
+
+RevozoruvEngine::RevozoruvEngine(QObject *parent)
+    : RevozoruvEngine(databasePath(), parent)
+{ }
+
+RevozoruvEngine::RevozoruvEngine(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_themes(builtinThemes())
+    , m_activeTheme(m_themes.first())
+    , m_store(path, BackupPolicy(path, 10, 14, 524288000))
+{
+    construct();
+}
+
+// Members go in reverse order of declaration; everything is saved already.
+RevozoruvEngine::~RevozoruvEngine() = default;
+
+void RevozoruvEngine::construct()
+{
+    {
+        QSettings settings;
+        m_songCreditPlacement = songCreditPlacementFromName(
+                settings.value(QStringLiteral("song/creditPlacement")).toString());
+    }
+
+    m_store.open();
+
+    m_mediaPlayout = new MediaPlayout(this);
+    connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::noteLiveChange);
+    connect(this, &RevozoruvEngine::backgroundMediaChanged, this,
+            &RevozoruvEngine::noteBackgroundMediaChange);
+
+    if (m_store.isOpen()) {
+        m_songs = m_store.loadLibraryEntries();
+
+        m_presentation.cues = m_store.loadRunningOrder();
+        QSet<QString> seen;
+        bool renewed = false;
+        for (Cue &cue : m_presentation.cues) {
+            if (seen.contains(cue.id)) {
+                cue.id = renewCueId(cue.id, seen);
+                renewed = true;
+            }
+            seen.insert(cue.id);
+        }
+        if (renewed) {
+            qInfo("engine: duplicate cue ids in the running order were renewed");
+            m_store.saveRunningOrder(m_presentation.cues);
+        }
+
+        m_mediaAssets = m_store.loadMediaLibrary();
+        m_presentation.serviceTemplates = m_store.loadServiceTemplates();
+        m_presentation.usageMode = m_store.getJson(QStringLiteral("usageMode"));
+        m_presentation.sermonNotes = m_store.getJson(QStringLiteral("sermonNotes"));
+        m_presentation.operatorNotes = m_store.getJson(QStringLiteral("operatorNotes"));
+        loadSceneGroups();
+        m_mediaPlaylists = m_store.loadMediaPlaylists();
+
+        for (const Theme &stored : m_store.loadThemes()) {
+            auto it = std::find_if(m_themes.begin(), m_themes.end(),
+                                   [&](const Theme &t) { return t.id == stored.id; });
+            if (it != m_themes.end())
+                *it = stored;
+            else
+                m_themes.append(stored);
+        }
+        // A stored copy of the first built-in theme wins over the built-in one.
+        m_activeTheme = m_themes.first();
+        const QString activeId = m_store.loadActiveThemeId();
+        if (!activeId.isEmpty()) {
+            for (const Theme &theme : std::as_const(m_themes)) {
+                if (theme.id == activeId) {
+                    m_activeTheme = theme;
+                    break;
+                }
+            }
+        }
+
+        loadScreensAndLooks();
+    }
+
+    loadLowerThirds();
+    backfillLowerThirdCues();
+    seedLowerThirdThemes();
+    upgradeThemesOnLoad();
+
+    connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::followLiveForLowerThirds);
+    connect(this, &RevozoruvEngine::presentationChanged, this,
+            &RevozoruvEngine::followLiveForLowerThirds);
+
+    m_autoAdvanceTimer.setSingleShot(true);
+    connect(&m_autoAdvanceTimer, &QTimer::timeout, this, &RevozoruvEngine::autoAdvanceStep);
+    m_lowerThirdAutoHideTimer.setSingleShot(true);
+    connect(&m_lowerThirdAutoHideTimer, &QTimer::timeout, this,
+            &RevozoruvEngine::lowerThirdAutoHideStep);
+}
+
+void RevozoruvEngine::assertGuiThread() const
+{
+    Q_ASSERT_X(QThread::currentThread() == thread(), "RevozoruvEngine",
+               "the engine is used from the GUI thread only");
+}
+
+void RevozoruvEngine::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
+}
+
+QString RevozoruvEngine::renewCueId(const QString &id, const QSet<QString> &ids)
+{
+    QString candidate;
+    do {
+        const QString hex = QUuid::createUuid().toString(QUuid::Id128).toUpper();
+        candidate = id + QLatin1Char('-') + hex.left(6);
+    } while (ids.contains(candidate));
+    return candidate;
+}
+
+void RevozoruvEngine::savePlan()
+{
+    m_store.saveRunningOrder(m_presentation.cues);
+    m_store.saveServiceTemplates(m_presentation.serviceTemplates);
+}
+
+void RevozoruvEngine::announceLibraryChange()
+{
+    if (m_libraryBatchOpen)
+        m_libraryChangePending = true;
+    else
+        Q_EMIT libraryChanged();
+}
+
+void RevozoruvEngine::beginMediaBatch()
+{
+    assertGuiThread();
+    ++m_mediaBatchDepth;
+}
+
+void RevozoruvEngine::endMediaBatch()
+{
+    assertGuiThread();
+    if (m_mediaBatchDepth == 0)
+        return;
+    --m_mediaBatchDepth;
+    if (m_mediaBatchDepth == 0 && m_mediaChangePending) {
+        m_mediaChangePending = false;
+        m_store.saveMediaLibrary(m_mediaAssets);
+        m_store.saveMediaPlaylists(m_mediaPlaylists);
+        Q_EMIT mediaChanged();
+    }
+}
+
+} // namespace qiv

@@ -1,0 +1,363 @@
+#pragma once
+
+#include "engine/backgroundmedia.h"
+#include "engine/cuetiminglog.h"
+#include "engine/holdingscreen.h"
+#include "engine/lane.h"
+#include "engine/look.h"
+#include "engine/lowerthird.h"
+#include "engine/outputchange.h"
+#include "engine/presentation.h"
+#include "engine/scenesnapshot.h"
+#include "engine/screenmodel.h"
+#include "engine/slidecontentfields.h"
+#include "engine/songcreditplacement.h"
+#include "engine/stagelayout.h"
+#include "model/cue.h"
+#include "model/libraryentry.h"
+#include "model/looklayers.h"
+#include "model/media.h"
+#include "model/servicetemplate.h"
+#include "model/slide.h"
+#include "model/theme.h"
+#include "store/store.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace qiv {
+
+class MediaPlayout;
+
+// A cue that only plays audio: an audio trigger with an asset and nothing but blank slides.
+bool isAudioTrigger(const Cue &cue);
+
+// The one object that owns the show: the presentation, the library, the live state and
+// the Store they are kept in. Every change of stored state is written through the Store at
+// once and then announced by its signal. Lives on the GUI thread.
+//
+// The implementation is split by area: revozoruvengine.cpp (construction, persistence,
+// batches), revozoruvengine_live.cpp (live state and navigation), and one file for each
+// further area, named in the sections below.
+class RevozoruvEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<qint64()>;
+    using VerseStepHook = std::function<bool(int direction)>;
+    using RowStepHook = std::function<bool(int step, bool chapter)>;
+
+    // One assistant insertion, kept so that it can be taken back.
+    struct PlanInsert
+    {
+        QString cueId;
+        QString createdThemeId;
+        QString label;
+        QString createdSongId;
+        QString songId;
+    };
+
+    // Opens the library database in the user's data folder.
+    explicit RevozoruvEngine(QObject *parent = nullptr);
+    // Opens the library database at databasePath.
+    RevozoruvEngine(const QString &databasePath, QObject *parent);
+    ~RevozoruvEngine() override;
+
+    // --- Function members -------------------------------------------------------------
+    // Milliseconds since the epoch; every time stamp of the engine comes from here.
+    qint64 clock() const { return m_clock(); }
+    void setClock(Clock clock);
+    const VerseStepHook &verseStepHook() const { return m_verseStepHook; }
+    void setVerseStepHook(VerseStepHook hook) { m_verseStepHook = std::move(hook); }
+    const RowStepHook &rowStepHook() const { return m_rowStepHook; }
+    void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
+
+    // --- Show model -------------------------------------------------------------------
+    const Presentation &presentation() const { return m_presentation; }
+    const QList<Cue> &cues() const { return m_presentation.cues; }
+    const QList<LibraryEntry> &songs() const { return m_songs; }
+    const QList<MediaAsset> &mediaAssets() const { return m_mediaAssets; }
+    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaPlaylists; }
+    const QList<StageLayout> &stageLayouts() const { return m_stageLayouts; }
+    QString activeStageLayoutId() const { return m_activeStageLayoutId; }
+    const QList<Look> &looks() const { return m_looks; }
+    QString activeLookId() const { return m_activeLookId; }
+    const std::optional<Look> &activeLook() const { return m_activeLook; }
+    // The layer notice adds to it and then emits activeLookChanged.
+    QHash<QString, QSet<LayerKind>> &layersShownAnyway() { return m_layersShownAnyway; }
+    // The screen setup dialog edits it, then calls saveScreens and emits screensChanged.
+    ScreenModel &screenModel() { return m_screenModel; }
+    const ScreenModel &screenModel() const { return m_screenModel; }
+    const QList<Theme> &themes() const { return m_themes; }
+    const Theme &activeTheme() const { return m_activeTheme; }
+    const QList<LowerThird> &lowerThirds() const { return m_lowerThirds; }
+    // The looks workspace and the stage layout editor write their ids through it.
+    Store &store() { return m_store; }
+
+    // --- Store keys and persistence (revozoruvengine.cpp) -----------------------------
+    // id followed by "-" and six upper-case hexadecimal digits, not in ids.
+    static QString renewCueId(const QString &id, const QSet<QString> &ids);
+    // Writes the running order and then the service templates.
+    void savePlan();
+
+    // --- Batches (revozoruvengine.cpp; media batch semantics in _media.cpp) -----------
+    bool libraryBatchOpen() const { return m_libraryBatchOpen; }
+    void setLibraryBatchOpen(bool open) { m_libraryBatchOpen = open; }
+    bool libraryChangePending() const { return m_libraryChangePending; }
+    void setLibraryChangePending(bool pending) { m_libraryChangePending = pending; }
+    int mediaBatchDepth() const { return m_mediaBatchDepth; }
+    bool mediaChangePending() const { return m_mediaChangePending; }
+    void beginMediaBatch();
+    void endMediaBatch();
+
+    // --- Live state and navigation (revozoruvengine_live.cpp) -------------------------
+    int liveCueIndex() const { return m_liveCueIndex; }
+    int liveSlideIndex() const { return m_liveSlideIndex; }
+    bool blank() const { return m_blank; }
+    int clearTarget() const { return m_clearTarget; }
+    // The output panel and the voice commands emit liveChanged themselves afterwards.
+    void setClearTarget(int target) { m_clearTarget = target; }
+    bool audienceCleared() const { return m_audienceCleared; }
+    bool stageCleared() const { return m_stageCleared; }
+    QDateTime autoAdvanceDeadline() const { return m_autoAdvanceDeadline; }
+    double scrollSpeed() const { return m_scrollSpeed; }
+
+    void setLive(int cueIndex, int slideIndex);
+    const Cue *liveCue() const;
+    Slide liveSlide() const;
+    Slide displayedSlide() const;
+    QList<Slide> slidesForCue(const Cue &cue) const;
+    QList<Slide> enabledSlides(const Cue &cue) const;
+    BackgroundMedia effectiveBackgroundMedia() const;
+    void restartAutoAdvance();
+    void setCueLyricsRenderMode(const QString &cueId, int mode);
+    void setScrollSpeed(double linesPerSecond);
+
+    // --- Quick screen, holding screen, countdown, lanes (revozoruvengine_overlays.cpp)
+    bool quickScreenActive() const { return m_quickScreenActive; }
+    QString quickScreenMessage() const { return m_quickScreenMessage; }
+    int quickScreenMode() const { return m_quickScreenMode; }
+    const std::optional<HoldingScreen> &holdingScreen() const { return m_holdingScreen; }
+    bool countdownActive() const { return m_countdownActive; }
+    QDateTime countdownDeadline() const { return m_countdownDeadline; }
+    int countdownMode() const { return m_countdownMode; }
+    QString countdownLabel() const { return m_countdownLabel; }
+    const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
+
+    // --- Service run state and cue timing (revozoruvengine_plan.cpp) ------------------
+    int serviceState() const { return m_serviceState; }
+    const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
+
+    // --- Themes (revozoruvengine_themes.cpp) ------------------------------------------
+    static QList<Theme> builtinThemes();
+
+    // --- Songs (revozoruvengine_songs.cpp) --------------------------------------------
+    SongCreditPlacement songCreditPlacement() const { return m_songCreditPlacement; }
+    QString previewedSongId() const { return m_previewedSongId; }
+    static QString songCreditLine(const QString &title, const QString &artist,
+                                  const QString &copyright, const QString &ccli);
+
+    // --- Scene groups and assistant insertion (revozoruvengine_scenes.cpp) ------------
+    const std::optional<StreamControlRequest> &pendingStreamControl() const
+    {
+        return m_pendingStreamControl;
+    }
+    const QList<SceneSnapshot> &sceneSnapshots() const { return m_sceneSnapshots; }
+    const QList<PlanInsert> &planInserts() const { return m_planInserts; }
+
+    // --- Lower thirds (revozoruvengine_lowerthirds.cpp) -------------------------------
+    QString showingLowerThirdId() const { return m_showingLowerThirdId; }
+
+    // --- Media (revozoruvengine_media.cpp) --------------------------------------------
+    const BackgroundMedia &backgroundMedia() const { return m_backgroundMedia; }
+    MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
+
+    // --- Screens, looks, stage layouts, output changes (revozoruvengine_screens.cpp) --
+    void saveScreens();
+    void loadScreensAndLooks();
+    const OutputChange &outputChange() const { return m_outputChange; }
+
+public Q_SLOTS:
+    void setBackgroundMediaAsset(const QString &assetId);
+    void clearBackgroundMedia();
+    void goLive(int cueIndex, int slideIndex = 0);
+    void next();
+    void previous();
+    void stepSlideRow(int rows, int columns);
+    void nextOrStepVerse();
+    void previousOrStepVerse();
+    void setBlank(bool on);
+    void toggleBlank();
+    void clear();
+    void clearSlide();
+    void addSongToService(int libraryIndex);
+    void presentMedia(const QString &path, bool isVideo);
+    void presentMediaAsset(const QString &assetId);
+    void presentDeck(const QString &assetId);
+    void presentScripture(const QString &reference, const QString &translation,
+                          const QStringList &verses);
+    void videoPlay();
+    void videoPause();
+    void videoTogglePlay();
+    void videoSeek(qint64 positionMs);
+    void reportVideoState(bool playing, qint64 positionMs, qint64 durationMs);
+    bool videoPlaying() const { return m_videoPlaying; }
+    qint64 videoPositionMs() const { return m_videoPositionMs; }
+    qint64 videoDurationMs() const { return m_videoDurationMs; }
+    void reportMediaError(const QString &why);
+    void reportVideoEnded(const QString &source);
+    void clearLiveMedia();
+    void toggleLaneMute(qiv::Lane l);
+    void toggleLaneSolo(qiv::Lane l);
+
+Q_SIGNALS:
+    void liveChanged();
+    void songCreditPlacementChanged();
+    void lowerThirdsChanged();
+    void lowerThirdStateChanged();
+    void backgroundMediaChanged();
+    void presentationChanged();
+    void themeChanged();
+    void themesChanged();
+    void looksChanged();
+    void activeLookChanged();
+    void screensChanged();
+    void screensRestructured();
+    void stageLayoutsChanged();
+    void libraryChanged();
+    void notesChanged();
+    void deckFiledInLibrary(const QString &title, int outcome, const QString &path);
+    void mediaChanged();
+    void songChanged(const QString &id);
+    void previewedSongChanged();
+    void lanesChanged();
+    void sceneGroupsChanged();
+    void sceneUndoChanged();
+    void timersChanged();
+    void quickScreenChanged();
+    void serviceStateChanged();
+    void videoPlayRequested();
+    void videoPauseRequested();
+    void videoTogglePlayRequested();
+    void videoSeekRequested(qint64 positionMs);
+    void videoStateChanged(bool playing, qint64 positionMs, qint64 durationMs);
+    void mediaError(const QString &why);
+    void videoEnded(const QString &source);
+    void audioCueRequested(const QString &cueId);
+    void streamControlRequested();
+    void holdingScreenChanged();
+
+private:
+    void construct();
+    void assertGuiThread() const;
+    // Announces a change of the song library, or marks it pending in a library batch.
+    void announceLibraryChange();
+
+    // Construction steps of the later areas.
+    void loadSceneGroups(); // _scenes.cpp
+    void loadLowerThirds(); // _lowerthirds.cpp
+    void backfillLowerThirdCues(); // _lowerthirds.cpp
+    void seedLowerThirdThemes(); // _themes.cpp
+    void upgradeThemesOnLoad(); // _themes.cpp
+    void followLiveForLowerThirds(); // _lowerthirds.cpp
+    void hideShowingLowerThird(); // _lowerthirds.cpp
+    void showLowerThirdOfCue(const Cue &cue); // _lowerthirds.cpp
+    void lowerThirdAutoHideStep(); // _lowerthirds.cpp
+    void noteLiveChange(); // _screens.cpp
+    void noteBackgroundMediaChange(); // _screens.cpp
+
+    // Live state helpers (_live.cpp).
+    void autoAdvanceStep();
+    bool coversAudienceWithBlank() const;
+
+    // Function members.
+    Clock m_clock;
+    VerseStepHook m_verseStepHook;
+    RowStepHook m_rowStepHook;
+
+    // The presentation and the library.
+    Presentation m_presentation;
+    QList<LibraryEntry> m_songs;
+    QList<MediaAsset> m_mediaAssets;
+    QList<MediaPlaylist> m_mediaPlaylists;
+    QList<StageLayout> m_stageLayouts;
+    QString m_activeStageLayoutId;
+    QList<Look> m_looks;
+    QString m_activeLookId;
+    std::optional<Look> m_activeLook;
+    QHash<QString, QSet<LayerKind>> m_layersShownAnyway;
+    ScreenModel m_screenModel;
+    QList<Theme> m_themes;
+    Theme m_activeTheme;
+    QList<LowerThird> m_lowerThirds;
+    QString m_showingLowerThirdId;
+    qint64 m_lowerThirdShownAtMs = 0;
+    std::optional<LowerThird> m_outgoingLowerThird;
+    qint64 m_lowerThirdHiddenAtMs = 0;
+    QTimer m_lowerThirdAutoHideTimer;
+    std::optional<SlideContentFields> m_currentContent;
+    qint64 m_contentShownAtMs = 0;
+    std::optional<SlideContentFields> m_previousContent;
+    qint64 m_contentChangedAtMs = 0;
+    std::optional<SlideContentFields> m_outgoingContent;
+    qint64 m_contentHiddenAtMs = 0;
+
+    Store m_store;
+
+    // Live state, in memory only.
+    int m_liveCueIndex = -1;
+    int m_liveSlideIndex = 0;
+    bool m_blank = false;
+    int m_clearTarget = 0;
+    bool m_audienceCleared = false;
+    bool m_stageCleared = false;
+    QDateTime m_autoAdvanceDeadline;
+    QTimer m_autoAdvanceTimer;
+    double m_scrollSpeed = 0;
+    bool m_videoPlaying = false;
+    qint64 m_videoPositionMs = 0;
+    qint64 m_videoDurationMs = 0;
+
+    bool m_quickScreenActive = false;
+    QString m_quickScreenMessage;
+    int m_quickScreenMode = 1;
+    std::optional<HoldingScreen> m_holdingScreen;
+    bool m_countdownActive = false;
+    QDateTime m_countdownDeadline;
+    int m_countdownMode = 1;
+    QString m_countdownLabel;
+    QHash<Lane, LaneState> m_lanes;
+
+    int m_serviceState = 0;
+    CueTimingLog m_cueTimingLog;
+
+    SongCreditPlacement m_songCreditPlacement = SongCreditPlacement::firstSlide;
+    BackgroundMedia m_backgroundMedia;
+    QString m_previewedSongId;
+    std::optional<StreamControlRequest> m_pendingStreamControl;
+    int m_streamControlSequence = 0;
+    QList<SceneSnapshot> m_sceneSnapshots;
+    QList<PlanInsert> m_planInserts;
+    OutputChange m_outputChange;
+    OutputSnapshot m_outputSnapshot;
+
+    // Batches.
+    bool m_libraryBatchOpen = false;
+    bool m_libraryChangePending = false;
+    int m_mediaBatchDepth = 0;
+    bool m_mediaChangePending = false;
+
+    MediaPlayout *m_mediaPlayout = nullptr;
+};
+
+} // namespace qiv

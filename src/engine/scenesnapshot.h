@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/lane.h"
+#include "model/cue.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace qiv {
+
+// The live state taken before a scene recall, so that the recall can be undone.
+struct SceneSnapshot
+{
+    QString liveCueId;
+    int liveSlideIndex = 0;
+    bool blank = false;
+    QString activeLookId;
+    QString activeThemeId;
+    QString activeStageLayoutId;
+    QHash<Lane, LaneState> lanes;
+    bool quickScreenActive = false;
+    QString quickScreenMessage;
+    int quickScreenMode = 1;
+};
+
+// The pending request for stream actions posted by a scene group.
+struct StreamControlRequest
+{
+    QList<StreamAction> actions;
+    bool confirm = false;
+    int source = 0; // 1: a scene group
+    QString label;
+    int sequence = 0;
+};
+
+} // namespace qiv

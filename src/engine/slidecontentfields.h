@@ -1,0 +1,24 @@
+#pragma once
+
+// What a content lower third shows for one slide. A stand-in until the
+// renderer's own type joins the build; only its shape matters to the engine.
+
+#include <QString>
+#include <QStringList>
+
+namespace qiv {
+
+struct SlideContentFields
+{
+    QString kind; // "lyrics" or "scripture"
+    QString lyrics;
+    QString reference;
+    QString scripture;
+    QString translation;
+    QStringList lines;
+    QStringList verses;
+
+    friend bool operator==(const SlideContentFields &, const SlideContentFields &) = default;
+};
+
+} // namespace qiv

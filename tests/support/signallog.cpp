@@ -1,0 +1,32 @@
+#include "support/signallog.h"
+
+#include <QMetaMethod>
+
+namespace qiv::test {
+
+SignalLog::SignalLog(QObject *source)
+    : QObject(source)
+{
+    const QMetaObject *meta = source->metaObject();
+    const int base = QObject::staticMetaObject.methodCount();
+    for (int i = base; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
+                             Qt::DirectConnection, nullptr);
+        m_signalNames.append(QString::fromLatin1(method.name()));
+    }
+}
+
+int SignalLog::qt_metacall(QMetaObject::Call call, int id, void **arguments)
+{
+    id = QObject::qt_metacall(call, id, arguments);
+    if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+        return id;
+    if (id < m_signalNames.size())
+        m_names.append(m_signalNames.at(id));
+    return -1;
+}
+
+} // namespace qiv::test
