@@ -74,7 +74,8 @@ void drawCornerPinned(QPainter *painter, const QPoint &offset, const QImage &ima
                            QPointF(w * pin.bottomRight.x(), h * pin.bottomRight.y()),
                            QPointF(w * pin.bottomLeft.x(), h * pin.bottomLeft.y())};
     QTransform transform;
-    if (!QTransform::quadToQuad(source, target, transform)) {
+    // A quad collapsed to a line or a point gives a singular map that would draw nothing.
+    if (!QTransform::quadToQuad(source, target, transform) || !transform.isInvertible()) {
         painter->drawImage(offset, image);
         return;
     }
