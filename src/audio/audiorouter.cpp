@@ -57,12 +57,39 @@ AudioRouter::AudioRouter(QObject *parent)
     : QObject(parent)
     , m_devices(new QMediaDevices(this))
     , m_debounce(new QTimer(this))
+    , m_poll(new QTimer(this))
 {
     m_debounce->setSingleShot(true);
     m_debounce->setInterval(400);
     m_fohFallback = isRoleDeviceMissing(frontOfHouse);
-    connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] { m_debounce->start(); });
+    m_lastOutputs = outputsSnapshot();
+    connect(m_devices, &QMediaDevices::audioOutputsChanged, this, [this] {
+        m_lastOutputs = outputsSnapshot();
+        m_debounce->start();
+    });
     connect(m_debounce, &QTimer::timeout, this, &AudioRouter::onDevicesSettled);
+    m_poll->setInterval(200);
+    connect(m_poll, &QTimer::timeout, this, &AudioRouter::pollOutputs);
+    m_poll->start();
+}
+
+// The default output first, then every output's id.
+QList<QByteArray> AudioRouter::outputsSnapshot()
+{
+    QList<QByteArray> ids{QMediaDevices::defaultAudioOutput().id()};
+    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+    for (const QAudioDevice &device : outputs)
+        ids.append(device.id());
+    return ids;
+}
+
+void AudioRouter::pollOutputs()
+{
+    QList<QByteArray> now = outputsSnapshot();
+    if (now == m_lastOutputs)
+        return;
+    m_lastOutputs = std::move(now);
+    m_debounce->start();
 }
 
 QString AudioRouter::roleId(Role role)

@@ -76,10 +76,16 @@ Q_SIGNALS:
 
 private:
     void onDevicesSettled();
+    void pollOutputs();
+    static QList<QByteArray> outputsSnapshot();
 
     QMediaDevices *m_devices = nullptr;
     QTimer *m_debounce = nullptr;
     bool m_fohFallback = false;
+    // Qt 6.4 does not announce output changes with PulseAudio: the list is also compared
+    // with the last one every 200 ms.
+    QTimer *m_poll = nullptr;
+    QList<QByteArray> m_lastOutputs;
 };
 
 } // namespace qiv
