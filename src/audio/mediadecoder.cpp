@@ -6,6 +6,7 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -13,6 +14,18 @@
 #include <QVideoSink>
 
 namespace qiv {
+
+namespace {
+
+// A still picture, turned upright by its EXIF orientation.
+QImage loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
 
 MediaDecoder *MediaDecoder::video()
 {
@@ -137,7 +150,7 @@ void MediaDecoder::syncVideo()
                 if (mediaLocalPath(asset.url) != localPath)
                     continue;
                 if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
-                    poster = QImage(asset.thumbnailPath);
+                    poster = loadPicture(asset.thumbnailPath);
                 break;
             }
             m_posterShowing = true;
@@ -190,7 +203,7 @@ void MediaDecoder::syncBackground()
     }
     m_backgroundSource = media.source;
     const QString path = mediaLocalPath(media.source);
-    m_frame = QImage(path);
+    m_frame = loadPicture(path);
     if (m_frame.isNull())
         m_engine->reportMediaError(QFileInfo(path).fileName());
     Q_EMIT frameReady(m_frame, m_fit);
@@ -199,6 +212,9 @@ void MediaDecoder::syncBackground()
 void MediaDecoder::onVideoFrame(const QVideoFrame &videoFrame)
 {
     if (videoFrame.isValid()) {
+        // A frame of the old source still on its way after the player was emptied.
+        if (m_player->source().isEmpty())
+            return;
         m_posterShowing = false;
         m_frame = videoFrame.toImage();
         Q_EMIT frameReady(m_frame, m_fit);

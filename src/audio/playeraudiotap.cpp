@@ -259,7 +259,7 @@ void PlayerAudioTap::followSource()
         m_worker->startMs = m_player->position();
         m_worker->anchorMs = m_worker->startMs;
         m_worker->anchorTime = Clock::now();
-        m_worker->playing = m_player->playbackState() == QMediaPlayer::PlayingState;
+        m_worker->playing = false;
     }
     m_lastPositionMs = m_player->position();
     m_worker->wake.notify_all();
@@ -275,6 +275,7 @@ void PlayerAudioTap::followPosition(qint64 positionMs)
         jumped = positionMs < m_lastPositionMs - 50 || std::abs(positionMs - expected) > 500;
         m_worker->anchorMs = positionMs;
         m_worker->anchorTime = Clock::now();
+        m_worker->playing = m_player->playbackState() == QMediaPlayer::PlayingState;
         if (jumped) {
             ++m_worker->generation;
             m_worker->startMs = positionMs;
@@ -291,7 +292,9 @@ void PlayerAudioTap::followState()
         std::lock_guard lock(m_worker->mutex);
         m_worker->anchorMs = m_worker->positionNow();
         m_worker->anchorTime = Clock::now();
-        m_worker->playing = state == QMediaPlayer::PlayingState;
+        // Playing counts from the first position report: the player may still be loading.
+        if (state != QMediaPlayer::PlayingState)
+            m_worker->playing = false;
         if (state == QMediaPlayer::StoppedState) {
             // A stopped player starts again from its beginning.
             ++m_worker->generation;

@@ -20,9 +20,9 @@ class TestRouter : public QObject
     // A null sink that Qt lists as an output; returns its module or -1.
     int plugSink(const QString &name)
     {
-        const QString out = PulseAudioServer::pactl(
-            {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-             QStringLiteral("sink_name=") + name});
+        const QString out = PulseAudioServer::pactl({QStringLiteral("load-module"),
+                                                     QStringLiteral("module-null-sink"),
+                                                     QStringLiteral("sink_name=") + name});
         bool ok = false;
         const int module = out.trimmed().toInt(&ok);
         if (ok)
@@ -42,7 +42,9 @@ class TestRouter : public QObject
     }
     static QString sinkName(const char *what)
     {
-        return QStringLiteral("qiv_t_router_%1_%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
+        return QStringLiteral("qiv_t_router_%1_%2")
+                .arg(QLatin1String(what))
+                .arg(QCoreApplication::applicationPid());
     }
 
 private Q_SLOTS:
@@ -50,7 +52,8 @@ private Q_SLOTS:
     {
         QString why;
         QVERIFY2(PulseAudioServer::isRunning(&why), qPrintable(why));
-        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "the sound server has no default sink");
+        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
+                 "the sound server has no default sink");
     }
     void cleanupTestCase()
     {
@@ -88,7 +91,8 @@ private Q_SLOTS:
         }
         QCOMPARE(router.storedChannels(AudioRouter::stageMonitor).has_value(), stored);
         QCOMPARE(router.channels(AudioRouter::stageMonitor), (AudioChannelRange{first, count}));
-        QCOMPARE(router.translationChannels(QStringLiteral(" FR ")), (AudioChannelRange{first, count}));
+        QCOMPARE(router.translationChannels(QStringLiteral(" FR ")),
+                 (AudioChannelRange{first, count}));
     }
 
     void writesAndAnnounces()
@@ -146,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(AudioRouter::roleId(AudioRouter::stageMonitor), QStringLiteral("monitor"));
         QCOMPARE(AudioRouter::roleId(AudioRouter::binauralHeadphones), QStringLiteral("binaural"));
         QCOMPARE(AudioRouter::roleId(static_cast<AudioRouter::Role>(7)), QStringLiteral("foh"));
-        QCOMPARE(AudioRouter::roleLabel(AudioRouter::frontOfHouse), QStringLiteral("Front-of-house (FOH)"));
+        QCOMPARE(AudioRouter::roleLabel(AudioRouter::frontOfHouse),
+                 QStringLiteral("Front-of-house (FOH)"));
         QCOMPARE(AudioRouter::roleLabel(static_cast<AudioRouter::Role>(7)), QString());
 
         // Nothing assigned: front of house plays on the default, the others nowhere.
@@ -183,8 +188,9 @@ private Q_SLOTS:
         QSignalSpy fallback(&router, &AudioRouter::fohFallbackChanged);
         QSignalSpy devices(&router, &AudioRouter::devicesChanged);
         QSignalSpy changed(&router, &AudioRouter::changed);
-        QTest::ignoreMessage(QtWarningMsg,
-                             "audio: the assigned FOH device is not connected -- playing on the system default");
+        QTest::ignoreMessage(
+                QtWarningMsg,
+                "audio: the assigned FOH device is not connected -- playing on the system default");
         unplug(module);
         QTRY_VERIFY_WITH_TIMEOUT(!listed(id), 5000);
         QVERIFY(router.outputDevice(AudioRouter::frontOfHouse).isNull());
