@@ -5,8 +5,12 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <array>
+#include <thread>
+#include <vector>
 
 namespace qiv {
 
@@ -91,28 +95,68 @@ void applyGrade(QImage &image, const ColorAdjustments &grade)
 {
     if (image.format() != QImage::Format_ARGB32)
         return;
-    // Brightness and contrast act on each channel alone: one table for all three.
+    // Brightness and contrast act on each channel alone, so they and the luma weights go into
+    // tables; the products are the same doubles the per-pixel formula would compute.
     std::array<double, 256> step;
-    for (int v = 0; v < 256; ++v)
+    std::array<double, 256> red;
+    std::array<double, 256> green;
+    std::array<double, 256> blue;
+    for (int v = 0; v < 256; ++v) {
         step[v] = (v + 255 * grade.brightness - 127.5) * grade.contrast + 127.5;
+        red[v] = 0.299 * step[v];
+        green[v] = 0.587 * step[v];
+        blue[v] = 0.114 * step[v];
+    }
     const double s = grade.saturation;
     const auto channel = [s](double value, double luma) {
         const double graded = std::clamp((value - luma) * s + luma, 0.0, 255.0);
         return static_cast<QRgb>(graded + 0.5);
     };
     const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = line[x];
-            const double r = step[qRed(pixel)];
-            const double g = step[qGreen(pixel)];
-            const double b = step[qBlue(pixel)];
-            const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
-            line[x] = (pixel & 0xff000000u) | (channel(r, luma) << 16) | (channel(g, luma) << 8)
-                      | channel(b, luma);
+    // Taken once here: scanLine() would touch the image's shared state from every thread.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto gradeRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            QRgb lastIn = 0;
+            QRgb lastOut = 0;
+            bool haveLast = false;
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = line[x];
+                // Neighbouring pixels are often equal.
+                if (haveLast && pixel == lastIn) {
+                    line[x] = lastOut;
+                    continue;
+                }
+                const int r = qRed(pixel);
+                const int g = qGreen(pixel);
+                const int b = qBlue(pixel);
+                const double luma = red[r] + green[g] + blue[b];
+                const QRgb out = (pixel & 0xff000000u) | (channel(step[r], luma) << 16)
+                                 | (channel(step[g], luma) << 8) | channel(step[b], luma);
+                line[x] = out;
+                lastIn = pixel;
+                lastOut = out;
+                haveLast = true;
+            }
         }
+    };
+    const int height = image.height();
+    // A full-HD picture is graded in bands on a few helper threads, joined before returning.
+    const int bands = qint64(width) * height >= 512 * 512
+                              ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u))
+                              : 1;
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        helpers.emplace_back([&, band] {
+            pthread_setname_np(pthread_self(), "qiv-grade");
+            gradeRows(height * band / bands, height * (band + 1) / bands);
+        });
     }
+    gradeRows(0, height / bands);
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 QImage sliceFrame(const QImage &frame, const SplitSlice &slice)

@@ -74,20 +74,28 @@ private Q_SLOTS:
         }
     }
 
-    // The grade against the per-pixel formula in doubles on every 8-bit value.
+    // The grade against the per-pixel formula in doubles, on every 8-bit value and on a
+    // picture large enough to be graded in bands.
     void gradeMatchesFormulaEverywhere()
     {
         const ColorAdjustments grade{0.07, 1.3, 0.8};
-        QImage image(256, 3, QImage::Format_ARGB32);
-        for (int x = 0; x < 256; ++x) {
-            image.setPixel(x, 0, qRgb(x, 255 - x, x / 2));
-            image.setPixel(x, 1, qRgb(x, x, x));
-            image.setPixel(x, 2, qRgb((x * 7) % 256, (x * 13) % 256, (x * 29) % 256));
+        QImage image(1024, 520, QImage::Format_ARGB32);
+        quint32 seed = 99;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const int v = x % 256;
+                image.setPixel(x, y,
+                               y % 3 == 0 ? qRgb(v, 255 - v, v / 2)
+                               : y % 3 == 1
+                                       ? qRgb(v, v, v)
+                                       : qRgb(seed >> 24, (seed >> 16) & 255, (seed >> 8) & 255));
+            }
         }
         const QImage original = image;
         applyGrade(image, grade);
-        for (int y = 0; y < 3; ++y) {
-            for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
                 const QRgb p = original.pixel(x, y);
                 const double c[3] = {double(qRed(p)), double(qGreen(p)), double(qBlue(p))};
                 double c1[3];
@@ -99,9 +107,9 @@ private Q_SLOTS:
                     expected[i] = int(std::round(
                             std::clamp((c1[i] - luma) * grade.saturation + luma, 0.0, 255.0)));
                 const QRgb got = image.pixel(x, y);
-                QCOMPARE(qRed(got), expected[0]);
-                QCOMPARE(qGreen(got), expected[1]);
-                QCOMPARE(qBlue(got), expected[2]);
+                if (qRed(got) != expected[0] || qGreen(got) != expected[1]
+                    || qBlue(got) != expected[2])
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
         }
     }
