@@ -12,6 +12,7 @@ extern "C" {
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -149,9 +150,12 @@ public:
     {
         if (!playing)
             return anchorMs;
-        return anchorMs
-               + std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - anchorTime)
-                         .count();
+        // Between reports the position runs on with the clock, but not far: a player that
+        // stalls (loading, a busy machine) holds the tap too.
+        const qint64 elapsed
+                = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - anchorTime)
+                          .count();
+        return anchorMs + std::min<qint64>(elapsed, PlayerAudioTap::maxExtrapolationMs);
     }
 
     void run()
@@ -199,8 +203,9 @@ public:
             while (!stop && generation == openedGeneration
                    && (!playing || frameStart > positionNow() + PlayerAudioTap::leadMs)) {
                 if (playing)
-                    wake.wait_for(lock, std::chrono::milliseconds(frameStart - positionNow()
-                                                                  - PlayerAudioTap::leadMs));
+                    wake.wait_for(lock, std::chrono::milliseconds(std::clamp<qint64>(
+                                                frameStart - positionNow() - PlayerAudioTap::leadMs,
+                                                1, 50)));
                 else
                     wake.wait(lock);
             }

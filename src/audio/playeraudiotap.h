@@ -33,6 +33,8 @@ public:
     static QAudioFormat format();
     // How far the decoding runs ahead of the player's position.
     static constexpr qint64 leadMs = 100;
+    // How long after the player's last position report its position is taken to run on.
+    static constexpr qint64 maxExtrapolationMs = 250;
 
 Q_SIGNALS:
     // One block of decoded sound; startTime() is the player position of its first frame in µs.

@@ -301,7 +301,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 frames, peak %2").arg(frames).arg(peak)));
         // Paced by the player: no more than the lead ahead of its position.
         const qint64 position = decoder.player()->position();
-        QVERIFY2(frames * 1000 / 48000 <= position + PlayerAudioTap::leadMs + 150,
+        QVERIFY2(frames * 1000 / 48000 <= position + PlayerAudioTap::leadMs
+                                                  + PlayerAudioTap::maxExtrapolationMs + 100,
                  qPrintable(QStringLiteral("%1 ms decoded at %2")
                                     .arg(frames * 1000 / 48000)
                                     .arg(position)));
