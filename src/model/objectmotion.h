@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,9 @@ struct Easing
     double y1 = 0;
     double x2 = 1;
     double y2 = 1;
+
+    // The eased progress for progress x: 0 at or below 0, 1 at or above 1.
+    double ease(double x) const;
 
     friend bool operator==(const Easing &a, const Easing &b)
     {
@@ -60,6 +64,34 @@ enum class MotionProperty : int {
 };
 
 QString motionPropertyName(MotionProperty property);
+// 1 for opacity, scale, scaleX and scaleY; 0 for the others.
+double motionRestValue(MotionProperty property);
+
+// The evaluated motion of one object at one moment.
+struct MotionTransform
+{
+    double opacity = 1;
+    double offsetX = 0; // fractions of the canvas
+    double offsetY = 0;
+    double shiftX = 0; // fractions of the object
+    double shiftY = 0;
+    double scaleX = 1; // "scale" multiplied in
+    double scaleY = 1;
+    double rotation = 0; // degrees
+    double maskLeft = 0; // fractions, 0..1
+    double maskRight = 0;
+    double maskTop = 0;
+    double maskBottom = 0;
+    double blur = 0; // design pixels
+};
+
+// Where an object is in its life, and the seconds into that phase.
+struct MotionPhase
+{
+    enum class Kind : int { entering = 0, shown = 1, exiting = 2, gone = 3 };
+    Kind kind = Kind::shown;
+    double seconds = 0;
+};
 std::optional<MotionProperty> motionPropertyFromName(const QString &name);
 
 struct MotionTrack
@@ -82,6 +114,15 @@ struct KeyframeMotion
     static Easing primaryEasing(const KeyframeMotion &motion);
     // Every keyframe but each track's first takes `easing`.
     static KeyframeMotion withEasing(const KeyframeMotion &motion, const Easing &easing);
+
+    // The eased value of the first track of `property` at `seconds`.
+    double valueAt(MotionProperty property, double seconds) const;
+    // The identity for an absent motion.
+    static MotionTransform transformAt(const std::optional<KeyframeMotion> &motion, double seconds);
+    double startTime() const;
+    double endTime() const;
+    // Moved to start at `start` and stretched to last `length`.
+    KeyframeMotion retimed(double start, double length) const;
 };
 
 // Equal tracks, keyframes and easings; preset names are not compared.
@@ -102,6 +143,14 @@ struct TextAnimation
     static TextAnimation fromJson(const QJsonObject &object);
     static QJsonObject toJson(const TextAnimation &animation);
 
+    // The units of `text`: words split at ASCII white space (a no-break space
+    // joins two words), or every UTF-16 code unit that is not white space.
+    QStringList units(const QString &text) const;
+    // Eased progress 0..1 of unit `index` at `seconds`.
+    double unitProgress(int index, double seconds) const;
+    // Seconds until the last of `count` units is complete.
+    double length(int count) const;
+
     friend bool operator==(const TextAnimation &a, const TextAnimation &b)
     {
         return a.unit == b.unit && a.style == b.style && a.duration == b.duration
@@ -115,6 +164,9 @@ struct ContentChangeMotion
     std::optional<KeyframeMotion> in;
     std::optional<KeyframeMotion> out;
     std::optional<TextAnimation> text;
+
+    // Seconds the change lasts for a text of `count` units.
+    double length(int count) const;
 
     friend bool operator==(const ContentChangeMotion &a, const ContentChangeMotion &b)
     {
@@ -140,6 +192,11 @@ struct ObjectMotion
 
     static ObjectMotion fromJson(const QJsonObject &object);
     static QJsonObject toJson(const ObjectMotion &motion);
+
+    // The object's transform in a phase of its life; the identity for an
+    // absent motion. The text animation is applied per unit by the painter.
+    static MotionTransform transformAt(const std::optional<ObjectMotion> &motion,
+                                       const MotionPhase &phase);
 };
 
 } // namespace qiv
