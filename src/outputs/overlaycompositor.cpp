@@ -1,6 +1,7 @@
 #include "outputs/overlaycompositor.h"
 
 #include "outputs/overlaypainters.h"
+#include "render/overlaypainters.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -202,15 +203,16 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
     const qint64 now = m_clock();
     interim::paintAnimatedObjects(painter, frame, objectsAt(now), now);
     if (!m_quickScreenText.isEmpty())
-        interim::paintQuickScreen(painter, frame, m_quickScreenText);
+        paintQuickScreen(painter, frame, m_quickScreenText);
     if (m_logo.enabled && !m_logo.imagePath.isEmpty())
         paintLogoImage(painter, m_logo, frame);
     if (!m_translation.text.isEmpty())
         paintTranslationBand(painter, frame, m_translation);
     paintOverlayMessage(painter, frame, m_message);
     if (m_countdown)
-        interim::paintCountdownTimer(painter, frame, *m_countdown, QDateTime::currentDateTime(),
-                                     interim::TimerOverlayStyle::load());
+        paintCountdownTimer(painter, frame, m_countdown->running, m_countdown->deadline,
+                            m_countdown->label, QDateTime::currentDateTime(),
+                            TimerOverlayStyle::load());
 }
 
 } // namespace qiv

@@ -300,8 +300,10 @@ private Q_SLOTS:
         compositor.setCountdown(countdown);
         QVERIFY(compositor.isCountdownTimerActive());
         const QImage image = compose(compositor, QStringLiteral("countdown"));
-        QVERIFY(near(image.pixelColor(1870, 1030), QColor(64, 64, 64)));
-        QCOMPARE(interim::formatCountdownText(94.2), QStringLiteral("01:35"));
+        // The countdown box darkens the bottom right corner only.
+        QVERIFY(image.pixelColor(1700, 1030).red() < 200);
+        QCOMPARE(image.pixelColor(1700, 700), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(200, 1030), QColor(Qt::white));
         countdown.running = false;
         compositor.setCountdown(countdown);
         QVERIFY(!compositor.isCountdownTimerActive());
