@@ -17,7 +17,7 @@ struct Presentation
     QString name = QStringLiteral("Untitled Service");
     QList<Cue> cues;
     QList<ServiceTemplate> serviceTemplates;
-    QList<SceneGroup> sceneGroups;
+    QList<enginefallback::SceneGroup> sceneGroups;
     QString sermonNotes;
     QString operatorNotes;
     QString usageMode;

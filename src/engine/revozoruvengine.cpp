@@ -4,6 +4,8 @@
 #include "store/backuppolicy.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QThread>
 #include <QUuid>
@@ -20,6 +22,17 @@ bool isAudioTrigger(const Cue &cue)
     }
     return true;
 }
+
+namespace {
+
+// A notes text is kept as a JSON array holding it as its only element.
+QString storedNotes(Store &store, const QString &key)
+{
+    const QJsonArray array = QJsonDocument::fromJson(store.getJson(key).toUtf8()).array();
+    return array.isEmpty() ? QString() : array.first().toString();
+}
+
+} // namespace
 
 RevozoruvEngine::RevozoruvEngine(QObject *parent)
     : RevozoruvEngine(databasePath(), parent)
@@ -74,8 +87,8 @@ void RevozoruvEngine::construct()
         m_mediaAssets = m_store.loadMediaLibrary();
         m_presentation.serviceTemplates = m_store.loadServiceTemplates();
         m_presentation.usageMode = m_store.getJson(QStringLiteral("usageMode"));
-        m_presentation.sermonNotes = m_store.getJson(QStringLiteral("sermonNotes"));
-        m_presentation.operatorNotes = m_store.getJson(QStringLiteral("operatorNotes"));
+        m_presentation.sermonNotes = storedNotes(m_store, QStringLiteral("sermonNotes"));
+        m_presentation.operatorNotes = storedNotes(m_store, QStringLiteral("operatorNotes"));
         loadSceneGroups();
         m_mediaPlaylists = m_store.loadMediaPlaylists();
 
@@ -87,6 +100,7 @@ void RevozoruvEngine::construct()
             else
                 m_themes.append(stored);
         }
+        dropRemovedBuiltinThemes();
         // A stored copy of the first built-in theme wins over the built-in one.
         m_activeTheme = m_themes.first();
         const QString activeId = m_store.loadActiveThemeId();

@@ -41,6 +41,13 @@ class MediaPlayout;
 // A cue that only plays audio: an audio trigger with an asset and nothing but blank slides.
 bool isAudioTrigger(const Cue &cue);
 
+// The key by which the running order finds a cue that is already in it: scripture cues by
+// title and passage, media cues by source and slide count, every other cue by its id.
+QString cueIdentityKey(const Cue &cue);
+
+// A new cue made from a library entry: its id, title, kind, theme and slides.
+Cue cueFromLibraryEntry(const LibraryEntry &entry);
+
 // The one object that owns the show: the presentation, the library, the live state and
 // the Store they are kept in. Every change of stored state is written through the Store at
 // once and then announced by its signal. Lives on the GUI thread.
@@ -154,14 +161,64 @@ public:
     QString countdownLabel() const { return m_countdownLabel; }
     const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
 
-    // --- Service run state and cue timing (revozoruvengine_plan.cpp) ------------------
+    // --- Running order, plans, service run state and timing (revozoruvengine_plan.cpp)
+    const Cue *findCue(const QString &cueId) const;
+    QString appendCue(Cue cue);
+    void replaceCue(const Cue &cue);
+    void removeCue(const QString &cueId);
+    void removeCuesWhere(const std::function<bool(const Cue &)> &predicate);
+    void moveCue(int from, int to);
+    void moveCueInPlan(const QString &cueId, const QString &templateId, const QString &anchorId);
+    void duplicateCue(const QString &cueId);
+    void setCueArrangement(const QString &cueId, const QString &arrangementId);
+    void saveCueArrangement(const QString &cueId, const CueArrangement &arrangement);
+    void deleteCueArrangement(const QString &cueId, const QString &arrangementId);
+    void setCueOperatorNote(const QString &cueId, const QString &text);
+    void setCueTransition(const QString &cueId, const std::optional<CueTransition> &transition);
+    void setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId);
+    void setSlidePlaylistTrigger(const QString &slideId, const QString &text);
+    void setSlideNotes(const QString &cueId, int slideIndex, const QString &notes);
+    void setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
+                      const QString &sectionLabel,
+                      const std::optional<QString> &notes = std::nullopt);
+    void splitSlide(const QString &cueId, const QString &slideId);
+    void setSermonNotes(const QString &text);
+    void setOperatorNotes(const QString &text);
+    void setUsageMode(const QString &text);
+    int findEquivalentCue(const Cue &cue) const;
+    int insertScriptureCue(Cue cue);
+
+    void saveServiceTemplate(const ServiceTemplate &serviceTemplate);
+    QString saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds);
+    void saveRunningOrderAsServiceTemplate(const QString &name);
+    void renameServiceTemplate(const QString &templateId, const QString &name);
+    void deleteServiceTemplate(const QString &templateId);
+    void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
+    void applyServiceTemplate(const QString &templateId);
+
     int serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
 
     // --- Themes (revozoruvengine_themes.cpp) ------------------------------------------
     static QList<Theme> builtinThemes();
+    void upsertTheme(const Theme &theme);
+    void removeTheme(const QString &id);
+    void setActiveTheme(const QString &id);
+    // The first theme with that id; the active theme for an empty or unknown id.
+    const Theme &themeById(const QString &id) const;
 
     // --- Songs (revozoruvengine_songs.cpp) --------------------------------------------
+    const LibraryEntry *findSong(const QString &id) const;
+    LibraryEntry addSong(LibraryEntry entry);
+    void saveSong(const LibraryEntry &entry);
+    void storeSong(const LibraryEntry &entry);
+    bool patchSong(const QString &id, qint32 expectedRevision, const LibraryEntry &patch,
+                   LibraryEntry &out);
+    bool deleteSong(const QString &id, qint32 expectedRevision);
+    void addSongToPlan(const QString &id);
+    void addSongToPlanAndGoLive(const QString &id, int slideIndex);
+    void setPreviewedSong(const QString &id);
+    void setSongCreditPlacement(SongCreditPlacement placement);
     SongCreditPlacement songCreditPlacement() const { return m_songCreditPlacement; }
     QString previewedSongId() const { return m_previewedSongId; }
     static QString songCreditLine(const QString &title, const QString &artist,
@@ -269,6 +326,17 @@ private:
     void backfillLowerThirdCues(); // _lowerthirds.cpp
     void seedLowerThirdThemes(); // _themes.cpp
     void upgradeThemesOnLoad(); // _themes.cpp
+    void dropRemovedBuiltinThemes(); // _themes.cpp
+    void saveThemes(); // _themes.cpp
+    void refreshActiveThemeFromList(); // _themes.cpp
+    int cueIndex(const QString &cueId) const; // _plan.cpp
+    QString liveCueId() const; // _plan.cpp
+    void refindLiveCue(const QString &liveId); // _plan.cpp
+    void clampLiveSlide(); // _plan.cpp
+    // Writes an edited slide through to the cue's library entry when it still matches.
+    void writeSlideThrough(const Cue &before, int slideIndex,
+                           const std::function<void(SongSection &)> &editSection,
+                           const std::function<void(Slide &)> &editSlide); // _plan.cpp
     void followLiveForLowerThirds(); // _lowerthirds.cpp
     void hideShowingLowerThird(); // _lowerthirds.cpp
     void showLowerThirdOfCue(const Cue &cue); // _lowerthirds.cpp
@@ -305,11 +373,11 @@ private:
     std::optional<LowerThird> m_outgoingLowerThird;
     qint64 m_lowerThirdHiddenAtMs = 0;
     QTimer m_lowerThirdAutoHideTimer;
-    std::optional<SlideContentFields> m_currentContent;
+    std::optional<enginefallback::SlideContentFields> m_currentContent;
     qint64 m_contentShownAtMs = 0;
-    std::optional<SlideContentFields> m_previousContent;
+    std::optional<enginefallback::SlideContentFields> m_previousContent;
     qint64 m_contentChangedAtMs = 0;
-    std::optional<SlideContentFields> m_outgoingContent;
+    std::optional<enginefallback::SlideContentFields> m_outgoingContent;
     qint64 m_contentHiddenAtMs = 0;
 
     Store m_store;

@@ -1,17 +1,712 @@
 // The running order and cue editing, plans (service templates), and the service run
 // state with its cue timing log.
 
+#include "engine/contentfallback.h"
 #include "engine/revozoruvengine.h"
+#include "model/ids.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace qiv {
+
+namespace {
+
+const QString defaultPlanName = QStringLiteral("Service Plan");
+
+QString notesJson(const QString &text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+}
+
+bool sameTransition(const std::optional<CueTransition> &a, const std::optional<CueTransition> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || (a->style == b->style && a->durationMs == b->durationMs);
+}
+
+} // namespace
+
+QString cueIdentityKey(const Cue &cue)
+{
+    switch (cue.kind) {
+    case CueKind::scripture: {
+        QStringList parts;
+        for (const Slide &slide : cue.slides) {
+            if (slide.kind != SlideKind::scripture)
+                continue;
+            parts.append(slide.translation.toLower() + QChar(0x1F)
+                         + slide.verses.join(QChar(0x1E)));
+        }
+        return QStringLiteral("scripture|") + cue.title + QLatin1Char('|')
+               + parts.join(QChar(0x1D));
+    }
+    case CueKind::media: {
+        const QString source = cue.slides.isEmpty() ? QString() : cue.slides.first().source;
+        return QStringLiteral("media|") + source + QLatin1Char('|')
+               + QString::number(cue.slides.size());
+    }
+    default:
+        return QStringLiteral("id|") + cue.id;
+    }
+}
+
+int RevozoruvEngine::cueIndex(const QString &cueId) const
+{
+    for (int i = 0; i < m_presentation.cues.size(); ++i) {
+        if (m_presentation.cues.at(i).id == cueId)
+            return i;
+    }
+    return -1;
+}
+
+const Cue *RevozoruvEngine::findCue(const QString &cueId) const
+{
+    const int index = cueIndex(cueId);
+    return index < 0 ? nullptr : &m_presentation.cues.at(index);
+}
+
+QString RevozoruvEngine::liveCueId() const
+{
+    const Cue *cue = liveCue();
+    return cue ? cue->id : QString();
+}
+
+void RevozoruvEngine::refindLiveCue(const QString &liveId)
+{
+    if (liveId.isEmpty())
+        return;
+    m_liveCueIndex = cueIndex(liveId);
+    if (m_liveCueIndex < 0)
+        m_liveSlideIndex = 0;
+}
+
+// Keeps the live slide index inside the live cue's playing list.
+void RevozoruvEngine::clampLiveSlide()
+{
+    const Cue *cue = liveCue();
+    if (!cue)
+        return;
+    const int n = int(slidesForCue(*cue).size());
+    m_liveSlideIndex = n == 0 ? 0 : qBound(0, m_liveSlideIndex, n - 1);
+}
+
+QString RevozoruvEngine::appendCue(Cue cue)
+{
+    assertGuiThread();
+    if (cue.id.isEmpty())
+        cue.id = newId();
+    QSet<QString> ids;
+    for (const Cue &existing : std::as_const(m_presentation.cues))
+        ids.insert(existing.id);
+    if (ids.contains(cue.id))
+        cue.id = renewCueId(cue.id, ids);
+    const QString id = cue.id;
+    m_presentation.cues.append(std::move(cue));
+    savePlan();
+    Q_EMIT presentationChanged();
+    return id;
+}
+
+void RevozoruvEngine::replaceCue(const Cue &cue)
+{
+    assertGuiThread();
+    const int index = cueIndex(cue.id);
+    if (index < 0)
+        return;
+    m_presentation.cues[index] = cue;
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (index == m_liveCueIndex)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::removeCue(const QString &cueId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    const bool wasLive = index == m_liveCueIndex;
+    m_presentation.cues.removeAt(index);
+    if (wasLive) {
+        m_liveCueIndex = -1;
+        m_liveSlideIndex = 0;
+    } else if (index < m_liveCueIndex) {
+        --m_liveCueIndex;
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (wasLive)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &predicate)
+{
+    assertGuiThread();
+    QSet<QString> removed;
+    for (const Cue &cue : std::as_const(m_presentation.cues)) {
+        if (predicate(cue))
+            removed.insert(cue.id);
+    }
+    if (removed.isEmpty())
+        return;
+    const QString liveId = liveCueId();
+    const bool liveGone = !liveId.isEmpty() && removed.contains(liveId);
+    m_presentation.cues.removeIf([&](const Cue &cue) { return removed.contains(cue.id); });
+    for (ServiceTemplate &plan : m_presentation.serviceTemplates)
+        plan.cueIDs.removeIf([&](const QString &id) { return removed.contains(id); });
+    if (liveGone) {
+        m_liveCueIndex = -1;
+        m_liveSlideIndex = 0;
+    } else {
+        refindLiveCue(liveId);
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (liveGone)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::moveCue(int from, int to)
+{
+    assertGuiThread();
+    const int n = int(m_presentation.cues.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to)
+        return;
+    const QString liveId = liveCueId();
+    m_presentation.cues.move(from, to);
+    refindLiveCue(liveId);
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templateId,
+                                    const QString &anchorId)
+{
+    assertGuiThread();
+    if (cueId.isEmpty() || cueId == anchorId)
+        return;
+    for (ServiceTemplate &plan : m_presentation.serviceTemplates)
+        plan.cueIDs.removeAll(cueId);
+    if (templateId.isEmpty()) {
+        const int from = cueIndex(cueId);
+        if (from >= 0) {
+            const QString liveId = liveCueId();
+            const int anchor = anchorId.isEmpty() ? -1 : cueIndex(anchorId);
+            const int last = int(m_presentation.cues.size()) - 1;
+            const int to = anchor < 0 ? last : (from < anchor ? anchor - 1 : anchor);
+            m_presentation.cues.move(from, to);
+            refindLiveCue(liveId);
+        }
+    } else {
+        for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
+            if (plan.id != templateId)
+                continue;
+            const int anchor = anchorId.isEmpty() ? -1 : int(plan.cueIDs.indexOf(anchorId));
+            if (anchor < 0)
+                plan.cueIDs.append(cueId);
+            else
+                plan.cueIDs.insert(anchor, cueId);
+            break;
+        }
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::duplicateCue(const QString &cueId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    Cue copy = m_presentation.cues.at(index);
+    copy.id = newId();
+    copy.title += QStringLiteral(" (copy)");
+    m_presentation.cues.insert(index + 1, std::move(copy));
+    if (m_liveCueIndex > index)
+        ++m_liveCueIndex;
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arrangementId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    m_presentation.cues[index].activeArrangementId = arrangementId;
+    const bool live = index == m_liveCueIndex;
+    if (live)
+        clampLiveSlide();
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (live) {
+        Q_EMIT liveChanged();
+        restartAutoAdvance();
+    }
+}
+
+void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangement &arrangement)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    QList<CueArrangement> &arrangements = m_presentation.cues[index].arrangements;
+    auto it = std::find_if(arrangements.begin(), arrangements.end(),
+                           [&](const CueArrangement &a) { return a.id == arrangement.id; });
+    if (it != arrangements.end())
+        *it = arrangement;
+    else
+        arrangements.append(arrangement);
+    const bool live = index == m_liveCueIndex;
+    if (live)
+        clampLiveSlide();
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (live)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &arrangementId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    Cue &cue = m_presentation.cues[index];
+    auto it = std::find_if(cue.arrangements.begin(), cue.arrangements.end(),
+                           [&](const CueArrangement &a) { return a.id == arrangementId; });
+    if (it == cue.arrangements.end())
+        return;
+    cue.arrangements.erase(it);
+    if (cue.activeArrangementId == arrangementId) {
+        cue.activeArrangementId.clear();
+        if (index == m_liveCueIndex) {
+            m_liveSlideIndex = 0;
+            Q_EMIT liveChanged();
+        }
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::setCueOperatorNote(const QString &cueId, const QString &text)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    m_presentation.cues[index].operatorNote = text;
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::setCueTransition(const QString &cueId,
+                                       const std::optional<CueTransition> &transition)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0 || sameTransition(m_presentation.cues.at(index).transition, transition))
+        return;
+    m_presentation.cues[index].transition = transition;
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const QString &layoutId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0 || slideIndex < 0 || slideIndex >= m_presentation.cues.at(index).slides.size())
+        return;
+    const QString layout = layoutId.trimmed();
+    Slide &slide = m_presentation.cues[index].slides[slideIndex];
+    if (slide.layout == layout)
+        return;
+    slide.layout = layout;
+    savePlan();
+    Q_EMIT presentationChanged();
+    if (index == m_liveCueIndex)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::setSlidePlaylistTrigger(const QString &slideId, const QString &text)
+{
+    assertGuiThread();
+    bool changed = false;
+    for (Cue &cue : m_presentation.cues) {
+        for (Slide &slide : cue.slides) {
+            if (slide.id == slideId && slide.playlistTrigger != text) {
+                slide.playlistTrigger = text;
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+// The library entry of a cue gets the edit only while the cue's slides still stand for
+// it one to one: the same number of slides as the song's play order (or the
+// presentation's slides) and, for a song, the same section label at that place. After a
+// split or a changed arrangement only the cue changes, so that no other section is
+// overwritten.
+void RevozoruvEngine::writeSlideThrough(const Cue &before, int slideIndex,
+                                        const std::function<void(SongSection &)> &editSection,
+                                        const std::function<void(Slide &)> &editSlide)
+{
+    auto entry = std::find_if(m_songs.begin(), m_songs.end(),
+                              [&](const LibraryEntry &e) { return e.id == before.id; });
+    if (entry == m_songs.end())
+        return;
+    if (entry->kind == CueKind::presentation) {
+        if (slideIndex >= entry->slides.size() || entry->slides.size() != before.slides.size())
+            return;
+        editSlide(entry->slides[slideIndex]);
+    } else {
+        const QStringList order = entry->playOrder();
+        if (slideIndex >= order.size() || order.size() != before.slides.size())
+            return;
+        auto section
+                = std::find_if(entry->sections.begin(), entry->sections.end(),
+                               [&](const SongSection &s) { return s.id == order.at(slideIndex); });
+        // A cue slide whose label was emptied by an earlier edit still stands for its section.
+        const QString label = before.slides.at(slideIndex).sectionLabel;
+        if (section == entry->sections.end() || (!label.isEmpty() && section->label != label)) {
+            qInfo("engine: slide edit kept in the cue; it no longer matches its song section");
+            return;
+        }
+        editSection(*section);
+    }
+    entry->rev += 1;
+    m_store.saveSong(*entry);
+    announceLibraryChange();
+}
+
+void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const QString &notes)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0 || slideIndex < 0 || slideIndex >= m_presentation.cues.at(index).slides.size())
+        return;
+    const Cue before = m_presentation.cues.at(index);
+    const QString trimmed = notes.trimmed();
+    m_presentation.cues[index].slides[slideIndex].notes = trimmed;
+    savePlan();
+    writeSlideThrough(
+            before, slideIndex, [&](SongSection &section) { section.notes = trimmed; },
+            [&](Slide &slide) { slide.notes = trimmed; });
+    Q_EMIT presentationChanged();
+    if (index == m_liveCueIndex)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
+                                   const QString &sectionLabel, const std::optional<QString> &notes)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0 || slideIndex < 0 || slideIndex >= m_presentation.cues.at(index).slides.size())
+        return;
+    const Cue before = m_presentation.cues.at(index);
+    const std::optional<QString> trimmed
+            = notes ? std::optional<QString>(notes->trimmed()) : std::nullopt;
+    Slide &slide = m_presentation.cues[index].slides[slideIndex];
+    slide.kind = SlideKind::text;
+    slide.lines = lines;
+    slide.sectionLabel = sectionLabel;
+    if (trimmed)
+        slide.notes = *trimmed;
+    savePlan();
+    writeSlideThrough(
+            before, slideIndex,
+            [&](SongSection &section) {
+                section.lines = lines;
+                if (!sectionLabel.isEmpty())
+                    section.label = sectionLabel;
+                if (trimmed)
+                    section.notes = *trimmed;
+            },
+            [&](Slide &entrySlide) {
+                entrySlide.kind = SlideKind::text;
+                entrySlide.lines = lines;
+                entrySlide.sectionLabel = sectionLabel;
+                if (trimmed)
+                    entrySlide.notes = *trimmed;
+            });
+    Q_EMIT presentationChanged();
+    if (index == m_liveCueIndex)
+        Q_EMIT liveChanged();
+}
+
+void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
+{
+    assertGuiThread();
+    const int index = cueIndex(cueId);
+    if (index < 0)
+        return;
+    QList<Slide> &slides = m_presentation.cues[index].slides;
+    auto it = std::find_if(slides.begin(), slides.end(),
+                           [&](const Slide &s) { return s.id == slideId; });
+    if (it == slides.end() || (it->kind != SlideKind::text && it->kind != SlideKind::scripture))
+        return;
+    const bool text = it->kind == SlideKind::text;
+    QStringList entries;
+    for (const QString &entry : text ? it->lines : it->verses) {
+        if (!entry.trimmed().isEmpty())
+            entries.append(entry);
+    }
+    QStringList first;
+    QStringList second;
+    if (entries.size() >= 2) {
+        const qsizetype keep = (entries.size() + 1) / 2;
+        first = entries.mid(0, keep);
+        second = entries.mid(keep);
+    } else if (entries.size() == 1) {
+        const auto halves = enginefallback::splitLineInTwo(entries.first());
+        if (!halves)
+            return;
+        first = {halves->first};
+        second = {halves->second};
+    } else {
+        return;
+    }
+    Slide tail = *it;
+    tail.id = newId();
+    (text ? it->lines : it->verses) = first;
+    (text ? tail.lines : tail.verses) = second;
+    const qsizetype position = it - slides.begin();
+    slides.insert(position + 1, std::move(tail));
+    if (index == m_liveCueIndex)
+        clampLiveSlide();
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::setSermonNotes(const QString &text)
+{
+    assertGuiThread();
+    if (text == m_presentation.sermonNotes)
+        return;
+    m_presentation.sermonNotes = text;
+    m_store.putJson(QStringLiteral("sermonNotes"), notesJson(text));
+    Q_EMIT notesChanged();
+}
+
+void RevozoruvEngine::setOperatorNotes(const QString &text)
+{
+    assertGuiThread();
+    if (text == m_presentation.operatorNotes)
+        return;
+    m_presentation.operatorNotes = text;
+    m_store.putJson(QStringLiteral("operatorNotes"), notesJson(text));
+    Q_EMIT notesChanged();
+}
+
+void RevozoruvEngine::setUsageMode(const QString &text)
+{
+    assertGuiThread();
+    if (text == m_presentation.usageMode)
+        return;
+    m_presentation.usageMode = text;
+    m_store.putJson(QStringLiteral("usageMode"), text);
+}
+
+int RevozoruvEngine::findEquivalentCue(const Cue &cue) const
+{
+    const QString key = cueIdentityKey(cue);
+    for (int i = 0; i < m_presentation.cues.size(); ++i) {
+        const Cue &candidate = m_presentation.cues.at(i);
+        if (candidate.kind == cue.kind && cueIdentityKey(candidate) == key)
+            return i;
+    }
+    return -1;
+}
 
 void RevozoruvEngine::presentScripture(const QString &reference, const QString &translation,
                                        const QStringList &verses)
 {
-    Q_UNUSED(reference);
-    Q_UNUSED(translation);
-    Q_UNUSED(verses);
-    // Does nothing yet: scripture cues arrive with the running-order operations.
+    assertGuiThread();
+    Cue cue;
+    cue.kind = CueKind::scripture;
+    cue.title = reference;
+    Slide slide;
+    slide.kind = SlideKind::scripture;
+    slide.reference = reference;
+    slide.translation = translation;
+    slide.verses = verses;
+    cue.slides.append(slide);
+    int index = findEquivalentCue(cue);
+    if (index < 0) {
+        appendCue(cue);
+        index = int(m_presentation.cues.size()) - 1;
+    }
+    goLive(index, 0);
+}
+
+int RevozoruvEngine::insertScriptureCue(Cue cue)
+{
+    assertGuiThread();
+    if (cue.id.isEmpty())
+        cue.id = newId();
+    cue.kind = CueKind::scripture;
+    const int existing = findEquivalentCue(cue);
+    if (existing >= 0)
+        return existing;
+    QSet<QString> ids;
+    for (const Cue &c : std::as_const(m_presentation.cues))
+        ids.insert(c.id);
+    if (ids.contains(cue.id))
+        cue.id = renewCueId(cue.id, ids);
+    const int index = liveCue() ? m_liveCueIndex + 1 : int(m_presentation.cues.size());
+    m_presentation.cues.insert(index, std::move(cue));
+    savePlan();
+    Q_EMIT presentationChanged();
+    return index;
+}
+
+// --- Plans ------------------------------------------------------------------------------
+
+void RevozoruvEngine::saveServiceTemplate(const ServiceTemplate &serviceTemplate)
+{
+    assertGuiThread();
+    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
+    auto it = std::find_if(plans.begin(), plans.end(),
+                           [&](const ServiceTemplate &t) { return t.id == serviceTemplate.id; });
+    if (it != plans.end())
+        *it = serviceTemplate;
+    else
+        plans.append(serviceTemplate);
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+QString RevozoruvEngine::saveServiceTemplateFromCues(const QString &name, const QStringList &cueIds)
+{
+    assertGuiThread();
+    QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        trimmed = defaultPlanName;
+    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
+    QString id;
+    auto it = std::find_if(plans.begin(), plans.end(),
+                           [&](const ServiceTemplate &t) { return t.name == trimmed; });
+    if (it != plans.end()) {
+        it->cueIDs = cueIds;
+        id = it->id;
+    } else {
+        ServiceTemplate plan;
+        plan.id = newId();
+        plan.name = trimmed;
+        plan.cueIDs = cueIds;
+        id = plan.id;
+        plans.append(plan);
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+    return id;
+}
+
+void RevozoruvEngine::saveRunningOrderAsServiceTemplate(const QString &name)
+{
+    assertGuiThread();
+    ServiceTemplate plan;
+    plan.id = newId();
+    plan.name = name.trimmed().isEmpty() ? defaultPlanName : name.trimmed();
+    for (const Cue &cue : std::as_const(m_presentation.cues))
+        plan.cueIDs.append(cue.id);
+    m_presentation.serviceTemplates.append(plan);
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::renameServiceTemplate(const QString &templateId, const QString &name)
+{
+    assertGuiThread();
+    for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
+        if (plan.id == templateId) {
+            plan.name = name.trimmed();
+            savePlan();
+            Q_EMIT presentationChanged();
+            return;
+        }
+    }
+}
+
+void RevozoruvEngine::deleteServiceTemplate(const QString &templateId)
+{
+    assertGuiThread();
+    QList<ServiceTemplate> &plans = m_presentation.serviceTemplates;
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        if (plans.at(i).id == templateId) {
+            plans.removeAt(i);
+            savePlan();
+            Q_EMIT presentationChanged();
+            return;
+        }
+    }
+}
+
+void RevozoruvEngine::assignCueToServiceTemplate(const QString &cueId, const QString &templateId)
+{
+    assertGuiThread();
+    for (ServiceTemplate &plan : m_presentation.serviceTemplates)
+        plan.cueIDs.removeAll(cueId);
+    if (!templateId.isEmpty()) {
+        for (ServiceTemplate &plan : m_presentation.serviceTemplates) {
+            if (plan.id == templateId) {
+                plan.cueIDs.append(cueId);
+                break;
+            }
+        }
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
+{
+    assertGuiThread();
+    const ServiceTemplate *plan = nullptr;
+    for (const ServiceTemplate &candidate : std::as_const(m_presentation.serviceTemplates)) {
+        if (candidate.id == templateId) {
+            plan = &candidate;
+            break;
+        }
+    }
+    if (!plan)
+        return;
+    const int live = m_liveCueIndex;
+    const QList<Cue> &cues = m_presentation.cues;
+    QList<int> remaining;
+    for (int i = 0; i < cues.size(); ++i)
+        remaining.append(i);
+    QList<int> result;
+    for (const QString &id : plan->cueIDs) {
+        for (qsizetype r = 0; r < remaining.size(); ++r) {
+            if (cues.at(remaining.at(r)).id == id) {
+                result.append(remaining.takeAt(r));
+                break;
+            }
+        }
+    }
+    result.append(remaining);
+    QList<Cue> ordered;
+    ordered.reserve(cues.size());
+    for (int index : std::as_const(result))
+        ordered.append(cues.at(index));
+    m_presentation.cues = std::move(ordered);
+    if (live >= 0 && live < result.size())
+        m_liveCueIndex = int(result.indexOf(live));
+    savePlan();
+    Q_EMIT presentationChanged();
 }
 
 } // namespace qiv

@@ -2,6 +2,9 @@
 
 #include "engine/revozoruvengine.h"
 
+#include "model/ids.h"
+
+#include <QSettings>
 #include <QStringList>
 
 namespace qiv {
@@ -51,10 +54,181 @@ QString RevozoruvEngine::songCreditLine(const QString &title, const QString &art
     return parts.join(QStringLiteral(" · "));
 }
 
+Cue cueFromLibraryEntry(const LibraryEntry &entry)
+{
+    Cue cue;
+    cue.id = entry.id;
+    cue.title = entry.title;
+    cue.kind = entry.kind;
+    cue.themeID = entry.themeID;
+    cue.slides = entry.effectiveSlides();
+    return cue;
+}
+
+const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
+{
+    for (const LibraryEntry &entry : m_songs) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// A non-empty id that is already taken gets a new one: appending under it would give
+// memory two entries while the songs table keeps one row, overwriting the first song.
+LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
+{
+    assertGuiThread();
+    if (entry.id.isEmpty() || findSong(entry.id)) {
+        if (!entry.id.isEmpty())
+            qInfo("engine: a song was added under an id already in use; it gets a new id");
+        entry.id = newId();
+    }
+    entry.rev = 1;
+    m_songs.append(entry);
+    m_store.saveSong(entry);
+    announceLibraryChange();
+    return entry;
+}
+
+void RevozoruvEngine::saveSong(const LibraryEntry &entry)
+{
+    assertGuiThread();
+    const LibraryEntry *stored = findSong(entry.id);
+    if (!stored) {
+        addSong(entry);
+        return;
+    }
+    LibraryEntry next = entry;
+    next.rev = stored->rev + 1;
+    storeSong(next);
+}
+
+void RevozoruvEngine::storeSong(const LibraryEntry &entry)
+{
+    assertGuiThread();
+    auto it = std::find_if(m_songs.begin(), m_songs.end(),
+                           [&](const LibraryEntry &e) { return e.id == entry.id; });
+    if (it != m_songs.end())
+        *it = entry;
+    else
+        m_songs.append(entry);
+    m_store.saveSong(entry);
+
+    bool cueChanged = false;
+    bool liveTouched = false;
+    for (int i = 0; i < m_presentation.cues.size(); ++i) {
+        Cue &cue = m_presentation.cues[i];
+        if (cue.id != entry.id)
+            continue;
+        cue.title = entry.title;
+        cue.slides = entry.effectiveSlides();
+        cueChanged = true;
+        liveTouched = liveTouched || i == m_liveCueIndex;
+    }
+    if (cueChanged) {
+        savePlan();
+        Q_EMIT presentationChanged();
+        if (liveTouched)
+            Q_EMIT liveChanged();
+    }
+    announceLibraryChange();
+    Q_EMIT songChanged(entry.id);
+}
+
+bool RevozoruvEngine::patchSong(const QString &id, qint32 expectedRevision,
+                                const LibraryEntry &patch, LibraryEntry &out)
+{
+    assertGuiThread();
+    const LibraryEntry *stored = findSong(id);
+    if (!stored)
+        return false;
+    if (stored->rev != expectedRevision) {
+        out = *stored;
+        return false;
+    }
+    LibraryEntry next = *stored;
+    if (!patch.title.isEmpty())
+        next.title = patch.title;
+    if (!patch.ccli.isEmpty())
+        next.ccli = patch.ccli;
+    if (!patch.copyright.isEmpty())
+        next.copyright = patch.copyright;
+    if (!patch.sections.isEmpty())
+        next.sections = patch.sections;
+    next.artist = patch.artist;
+    next.arrangement = patch.arrangement;
+    next.rev = stored->rev + 1;
+    storeSong(next);
+    out = next;
+    return true;
+}
+
+bool RevozoruvEngine::deleteSong(const QString &id, qint32 expectedRevision)
+{
+    assertGuiThread();
+    const LibraryEntry *stored = findSong(id);
+    if (!stored || stored->rev != expectedRevision)
+        return false;
+    m_songs.removeIf([&](const LibraryEntry &e) { return e.id == id; });
+    m_store.deleteSong(id);
+    if (m_previewedSongId == id)
+        setPreviewedSong(QString());
+    announceLibraryChange();
+    return true;
+}
+
+void RevozoruvEngine::addSongToPlan(const QString &id)
+{
+    assertGuiThread();
+    const LibraryEntry *entry = findSong(id);
+    if (!entry || findCue(id))
+        return;
+    m_presentation.cues.append(cueFromLibraryEntry(*entry));
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
 void RevozoruvEngine::addSongToService(int libraryIndex)
 {
-    Q_UNUSED(libraryIndex);
-    // Does nothing yet: songs join the running order with the song operations.
+    assertGuiThread();
+    if (libraryIndex < 0 || libraryIndex >= m_songs.size())
+        return;
+    const LibraryEntry &entry = m_songs.at(libraryIndex);
+    if (findCue(entry.id))
+        return;
+    m_presentation.cues.append(cueFromLibraryEntry(entry));
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)
+{
+    assertGuiThread();
+    addSongToPlan(id);
+    const int index = cueIndex(id);
+    if (index >= 0)
+        goLive(index, slideIndex);
+}
+
+void RevozoruvEngine::setPreviewedSong(const QString &id)
+{
+    assertGuiThread();
+    if (id == m_previewedSongId)
+        return;
+    m_previewedSongId = id;
+    Q_EMIT previewedSongChanged();
+}
+
+void RevozoruvEngine::setSongCreditPlacement(SongCreditPlacement placement)
+{
+    assertGuiThread();
+    if (placement == m_songCreditPlacement)
+        return;
+    m_songCreditPlacement = placement;
+    QSettings().setValue(QStringLiteral("song/creditPlacement"),
+                         songCreditPlacementName(placement));
+    Q_EMIT songCreditPlacementChanged();
 }
 
 } // namespace qiv

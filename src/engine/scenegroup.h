@@ -1,7 +1,8 @@
 #pragma once
 
-// Scene groups as the engine keeps them. The JSON list form is not read yet;
-// the scene-group area of the engine adds it.
+// Stand-ins for the document model's scene groups, kept apart in their own namespace so
+// that they cannot clash with the model's types: when the model has them, the engine
+// uses those and this file goes.
 
 #include "model/cue.h"
 
@@ -10,7 +11,7 @@
 
 #include <optional>
 
-namespace qiv {
+namespace qiv::enginefallback {
 
 enum class SceneActionKind : int {
     jumpToCue = 0,
@@ -48,4 +49,4 @@ struct SceneGroup
     std::optional<StreamTrigger> streamTrigger;
 };
 
-} // namespace qiv
+} // namespace qiv::enginefallback

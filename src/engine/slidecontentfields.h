@@ -1,12 +1,12 @@
 #pragma once
 
-// What a content lower third shows for one slide. A stand-in until the
-// renderer's own type joins the build; only its shape matters to the engine.
+// What a content lower third shows for one slide. A stand-in, in its own namespace,
+// until the renderer's own type joins the build.
 
 #include <QString>
 #include <QStringList>
 
-namespace qiv {
+namespace qiv::enginefallback {
 
 struct SlideContentFields
 {
@@ -21,4 +21,4 @@ struct SlideContentFields
     friend bool operator==(const SlideContentFields &, const SlideContentFields &) = default;
 };
 
-} // namespace qiv
+} // namespace qiv::enginefallback

@@ -143,8 +143,8 @@ void TestEngine::loadsEveryCollection()
     f->store().saveServiceTemplates({plan});
     f.close();
     f.putStoredJson(QStringLiteral("usageMode"), QStringLiteral("church"));
-    f.putStoredJson(QStringLiteral("sermonNotes"), QStringLiteral("Point one"));
-    f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("Mic 3 is flaky"));
+    f.putStoredJson(QStringLiteral("sermonNotes"), QStringLiteral("[\"Point one\"]"));
+    f.putStoredJson(QStringLiteral("operatorNotes"), QStringLiteral("[\"Mic 3 is flaky\"]"));
 
     RevozoruvEngine *e = f.reopen();
     QCOMPARE(e->songs().size(), 1);
@@ -212,11 +212,17 @@ void TestEngine::closedStoreWorksInMemoryAndReportsTheSkip()
     QCOMPARE(engine.activeTheme().id, QStringLiteral("default-dark"));
     QVERIFY(engine.cues().isEmpty());
 
-    engine.savePlan();
-    QVERIFY(!StoreHealth::instance().savingPaused().isEmpty());
+    // Changes still apply and are announced; the skipped write is on record for the operator.
+    StoreHealth::instance().report(StoreHealth::Kind::SavingResumed, QString());
+    QVERIFY(StoreHealth::instance().savingPaused().isEmpty());
     SignalLog log(&engine);
-    engine.setBlank(true);
-    QCOMPARE(log.names(), QStringList{"liveChanged"});
+    const QString id = engine.appendCue(textCue(QStringLiteral("kept in memory"), 2));
+    QVERIFY(!StoreHealth::instance().savingPaused().isEmpty());
+    engine.setSermonNotes(QStringLiteral("notes"));
+    engine.goLive(0, 1);
+    QCOMPARE(log.names(), (QStringList{"presentationChanged", "notesChanged", "liveChanged"}));
+    QCOMPARE(engine.findCue(id)->title, QStringLiteral("kept in memory"));
+    QCOMPARE(engine.presentation().sermonNotes, QStringLiteral("notes"));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

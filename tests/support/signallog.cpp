@@ -5,7 +5,7 @@
 namespace qiv::test {
 
 SignalLog::SignalLog(QObject *source)
-    : QObject(source)
+    : QObject(nullptr)
 {
     const QMetaObject *meta = source->metaObject();
     const int base = QObject::staticMetaObject.methodCount();

@@ -1,0 +1,604 @@
+// The running order and its plans: adding, removing, moving and duplicating cues with the
+// live position kept on the same cue, identity keys, arrangements, splitting slides,
+// slide edits reaching the library only where they still match, notes and templates.
+
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+using qiv::test::textCue;
+
+namespace {
+
+QStringList titles(const RevozoruvEngine &engine)
+{
+    QStringList result;
+    for (const Cue &cue : engine.cues())
+        result.append(cue.title);
+    return result;
+}
+
+// Appends cues titled c0 .. c<n-1> with two slides each and returns their ids.
+QStringList appendCues(RevozoruvEngine *engine, int n)
+{
+    QStringList ids;
+    for (int i = 0; i < n; ++i)
+        ids.append(engine->appendCue(textCue(QStringLiteral("c%1").arg(i), 2)));
+    return ids;
+}
+
+LibraryEntry threeSectionSong()
+{
+    LibraryEntry song;
+    song.title = QStringLiteral("Hymn");
+    for (const QString &label :
+         {QStringLiteral("Verse 1"), QStringLiteral("Chorus"), QStringLiteral("Verse 2")}) {
+        SongSection section;
+        section.label = label;
+        section.lines = {label + QStringLiteral(" line")};
+        song.sections.append(section);
+    }
+    return song;
+}
+
+} // namespace
+
+class TestPlan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appendMakesIdsUnique();
+    void removeKeepsTheLiveCue_data();
+    void removeKeepsTheLiveCue();
+    void removeCuesWhereCleansTemplates();
+    void moveAndDuplicateKeepTheLiveCue();
+    void moveCueInPlan_data();
+    void moveCueInPlan();
+    void moveCueInPlanFilesIntoTemplate();
+    void scriptureCuesAreFoundByPassage();
+    void insertScriptureCueGoesAfterTheLiveCue();
+    void splitSlide_data();
+    void splitSlide();
+    void arrangementsKeepTheLiveSlideValid();
+    void cueFieldEdits();
+    void slideTextReachesItsSongSection();
+    void slideEditsStayInTheCueWhenSlidesNoLongerMatch_data();
+    void slideEditsStayInTheCueWhenSlidesNoLongerMatch();
+    void presentationSlidesAreWrittenThrough();
+    void notesAndUsageModePersist();
+    void templates();
+    void applyTemplatePutsItsCuesFirst_data();
+    void applyTemplatePutsItsCuesFirst();
+};
+
+void TestPlan::appendMakesIdsUnique()
+{
+    EngineFixture f;
+    Cue first = textCue(QStringLiteral("one"), 1);
+    first.id = QStringLiteral("x");
+    Cue second = textCue(QStringLiteral("two"), 1);
+    second.id = QStringLiteral("x");
+    Cue third = textCue(QStringLiteral("three"), 1);
+    third.id.clear();
+    SignalLog log(f.engine());
+    QCOMPARE(f->appendCue(first), QStringLiteral("x"));
+    const QString renewed = f->appendCue(second);
+    QVERIFY(QRegularExpression(QStringLiteral("^x-[0-9A-F]{6}$")).match(renewed).hasMatch());
+    const QString fresh = f->appendCue(third);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}$")).match(fresh).hasMatch());
+    QCOMPARE(log.names(), QStringList(3, QStringLiteral("presentationChanged")));
+
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(titles(*e), (QStringList{"one", "two", "three"}));
+    QCOMPARE(e->cues().at(1).id, renewed);
+    QCOMPARE(e->cues().at(2).id, fresh);
+}
+
+void TestPlan::removeKeepsTheLiveCue_data()
+{
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("liveAfter");
+    QTest::addColumn<QStringList>("signals");
+    const QStringList plain{QStringLiteral("presentationChanged")};
+    QTest::newRow("the live cue") << 2 << 2 << -1
+                                  << QStringList{"presentationChanged", "liveChanged"};
+    QTest::newRow("above the live cue") << 2 << 0 << 1 << plain;
+    QTest::newRow("below the live cue") << 2 << 3 << 2 << plain;
+    QTest::newRow("nothing live") << -1 << 1 << -1 << plain;
+}
+
+void TestPlan::removeKeepsTheLiveCue()
+{
+    QFETCH(int, live);
+    QFETCH(int, removed);
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 4);
+    if (live >= 0)
+        f->goLive(live, 1);
+    SignalLog log(f.engine());
+    f->removeCue(ids.at(removed));
+    QTEST(f->liveCueIndex(), "liveAfter");
+    QTEST(log.names(), "signals");
+    if (live >= 0 && live != removed) {
+        QCOMPARE(f->liveCue()->id, ids.at(live));
+        QCOMPARE(f->liveSlideIndex(), 1);
+    } else {
+        QCOMPARE(f->liveSlideIndex(), 0);
+    }
+    log.clear();
+    f->removeCue(QStringLiteral("unknown"));
+    QVERIFY(log.names().isEmpty());
+    QCOMPARE(f.reopen()->cues().size(), 3);
+}
+
+void TestPlan::removeCuesWhereCleansTemplates()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 5);
+    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("Sunday"),
+                                                        {ids.at(4), ids.at(1), ids.at(3)});
+    f->goLive(3, 0);
+    SignalLog log(f.engine());
+    f->removeCuesWhere([](const Cue &cue) { return cue.title == QLatin1String("c1"); });
+    QCOMPARE(f->liveCueIndex(), 2);
+    QCOMPARE(f->liveCue()->id, ids.at(3));
+    QCOMPARE(log.names(), QStringList{"presentationChanged"});
+    f->removeCuesWhere([](const Cue &) { return false; });
+    QCOMPARE(log.names().size(), 1);
+    f->removeCuesWhere([](const Cue &cue) { return cue.title == QLatin1String("c3"); });
+    QCOMPARE(f->liveCueIndex(), -1);
+    QCOMPARE(log.names().last(), QStringLiteral("liveChanged"));
+
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(titles(*e), (QStringList{"c0", "c2", "c4"}));
+    QCOMPARE(e->presentation().serviceTemplates.first().id, plan);
+    QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, QStringList{ids.at(4)});
+}
+
+void TestPlan::moveAndDuplicateKeepTheLiveCue()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 4);
+    f->goLive(1, 1);
+    f->moveCue(1, 3);
+    QCOMPARE(f->liveCueIndex(), 3);
+    QCOMPARE(f->liveCue()->id, ids.at(1));
+    SignalLog log(f.engine());
+    f->moveCue(0, 0);
+    f->moveCue(0, 9);
+    QVERIFY(log.names().isEmpty());
+
+    f->duplicateCue(ids.at(1)); // the live cue: the original stays live
+    QCOMPARE(f->liveCueIndex(), 3);
+    const Cue &copy = f->cues().at(4);
+    QCOMPARE(copy.title, QStringLiteral("c1 (copy)"));
+    QVERIFY(copy.id != ids.at(1));
+    QCOMPARE(copy.slides.first().id, f->cues().at(3).slides.first().id);
+    f->duplicateCue(ids.at(0)); // above the live cue
+    QCOMPARE(f->liveCueIndex(), 4);
+    QCOMPARE(f->liveCue()->id, ids.at(1));
+    QCOMPARE(titles(*f.reopen()), (QStringList{"c0", "c0 (copy)", "c2", "c3", "c1", "c1 (copy)"}));
+}
+
+void TestPlan::moveCueInPlan_data()
+{
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<int>("anchor"); // -1: none, -2: unknown id
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("before an anchor further down")
+            << 0 << 3 << QStringList{"c1", "c2", "c0", "c3", "c4"};
+    QTest::newRow("before an anchor further up")
+            << 4 << 1 << QStringList{"c0", "c4", "c1", "c2", "c3"};
+    QTest::newRow("no anchor: last") << 1 << -1 << QStringList{"c0", "c2", "c3", "c4", "c1"};
+    QTest::newRow("unknown anchor: last") << 1 << -2 << QStringList{"c0", "c2", "c3", "c4", "c1"};
+    QTest::newRow("anchor is the cue") << 2 << 2 << QStringList{"c0", "c1", "c2", "c3", "c4"};
+}
+
+void TestPlan::moveCueInPlan()
+{
+    QFETCH(int, cue);
+    QFETCH(int, anchor);
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 5);
+    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("P"), {ids.at(cue)});
+    f->goLive(2, 0);
+    const QString anchorId
+            = anchor >= 0 ? ids.at(anchor) : (anchor == -2 ? QStringLiteral("gone") : QString());
+    f->moveCueInPlan(ids.at(cue), QString(), anchorId);
+    QTEST(titles(*f.engine()), "order");
+    QCOMPARE(f->liveCue()->id, ids.at(2));
+    if (cue != anchor) // a cue moved in the running order leaves every plan
+        QVERIFY(f->presentation().serviceTemplates.first().cueIDs.isEmpty());
+    QTEST(titles(*f.reopen()), "order");
+    Q_UNUSED(plan);
+}
+
+void TestPlan::moveCueInPlanFilesIntoTemplate()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 4);
+    const QString a = f->saveServiceTemplateFromCues(QStringLiteral("A"), {ids.at(0), ids.at(1)});
+    const QString b = f->saveServiceTemplateFromCues(QStringLiteral("B"), {ids.at(2), ids.at(3)});
+    SignalLog log(f.engine());
+    f->moveCueInPlan(ids.at(0), b, ids.at(3));
+    QCOMPARE(f->presentation().serviceTemplates.at(0).cueIDs, QStringList{ids.at(1)});
+    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs,
+             (QStringList{ids.at(2), ids.at(0), ids.at(3)}));
+    QCOMPARE(titles(*f.engine()), (QStringList{"c0", "c1", "c2", "c3"}));
+    f->moveCueInPlan(ids.at(1), b, QStringLiteral("not in the plan"));
+    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs.last(), ids.at(1));
+    f->moveCueInPlan(QStringLiteral("no cue"), QStringLiteral("no plan"), QString());
+    QCOMPARE(log.names(), QStringList(3, QStringLiteral("presentationChanged")));
+    QCOMPARE(f.reopen()->presentation().serviceTemplates.at(1).cueIDs.size(), 4);
+    Q_UNUSED(a);
+}
+
+void TestPlan::scriptureCuesAreFoundByPassage()
+{
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    const QStringList verses{QStringLiteral("In the beginning…"), QStringLiteral("And the earth…")};
+    f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("KJV"), verses);
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->liveSlide().kind, SlideKind::scripture);
+    f->goLive(0);
+    f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("kjv"), verses);
+    QCOMPARE(f->cues().size(), 2); // translation compared without case
+    QCOMPARE(f->liveCueIndex(), 1);
+    f->presentScripture(QStringLiteral("Genesis 1:1-2"), QStringLiteral("ESV"), verses);
+    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->liveCueIndex(), 2);
+
+    Cue media;
+    media.kind = CueKind::media;
+    Slide clip;
+    clip.kind = SlideKind::video;
+    clip.source = QStringLiteral("/m/clip.mp4");
+    media.slides.append(clip);
+    f->appendCue(media);
+    Cue sameSource = media;
+    sameSource.id = QStringLiteral("other");
+    QCOMPARE(f->findEquivalentCue(sameSource), 3);
+    sameSource.slides.append(clip);
+    QCOMPARE(f->findEquivalentCue(sameSource), -1);
+    QCOMPARE(f->findEquivalentCue(textCue(QStringLiteral("Welcome"), 1)), -1);
+}
+
+void TestPlan::insertScriptureCueGoesAfterTheLiveCue()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 3);
+    Cue cue;
+    cue.id = ids.at(2); // taken: renewed
+    cue.title = QStringLiteral("John 3:16");
+    Slide slide;
+    slide.kind = SlideKind::scripture;
+    slide.verses = {QStringLiteral("For God so loved")};
+    cue.slides.append(slide);
+    f->goLive(0, 0);
+    const int index = f->insertScriptureCue(cue);
+    QCOMPARE(index, 1);
+    QCOMPARE(f->cues().at(1).kind, CueKind::scripture);
+    QVERIFY(f->cues().at(1).id.startsWith(ids.at(2) + QLatin1Char('-')));
+    QCOMPARE(f->insertScriptureCue(cue), 1); // an equivalent cue is reused
+    f->clearSlide();
+    QCOMPARE(f->insertScriptureCue(textCue(QStringLiteral("Psalm 23"), 1)), 4);
+}
+
+void TestPlan::splitSlide_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    const int text = int(SlideKind::text);
+    QTest::newRow("lines with a blank one")
+            << text << QStringList{"A", "", "B", "C"} << QStringList{"A", "B"} << QStringList{"C"};
+    QTest::newRow("five lines") << text << QStringList{"1", "2", "3", "4", "5"}
+                                << QStringList{"1", "2", "3"} << QStringList{"4", "5"};
+    QTest::newRow("one line, split at the middle space")
+            << text << QStringList{"Amazing grace how sweet the sound"}
+            << QStringList{"Amazing grace how"} << QStringList{"sweet the sound"};
+    QTest::newRow("one line after a sentence")
+            << text << QStringList{"He is risen. He is risen indeed"} << QStringList{"He is risen."}
+            << QStringList{"He is risen indeed"};
+    QTest::newRow("scripture verses") << int(SlideKind::scripture) << QStringList{"v1", "v2"}
+                                      << QStringList{"v1"} << QStringList{"v2"};
+    QTest::newRow("one word") << text << QStringList{"Hallelujah"} << QStringList()
+                              << QStringList();
+    QTest::newRow("only blanks") << text << QStringList{" ", ""} << QStringList() << QStringList();
+    QTest::newRow("image") << int(SlideKind::image) << QStringList{"a", "b"} << QStringList()
+                           << QStringList();
+}
+
+void TestPlan::splitSlide()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    EngineFixture f;
+    Cue cue = textCue(QStringLiteral("s"), 2);
+    Slide &slide = cue.slides[1];
+    slide.kind = SlideKind(kind);
+    (slide.kind == SlideKind::scripture ? slide.verses : slide.lines) = entries;
+    slide.notes = QStringLiteral("keep");
+    const QString id = f->appendCue(cue);
+    f->goLive(0, 1);
+    const QString slideId = f->cues().first().slides.at(1).id;
+    SignalLog log(f.engine());
+    f->splitSlide(id, slideId);
+    const QList<Slide> &slides = f->cues().first().slides;
+    if (first.isEmpty()) {
+        QCOMPARE(slides.size(), 2);
+        QVERIFY(log.names().isEmpty());
+        return;
+    }
+    QCOMPARE(log.names(), QStringList{"presentationChanged"}); // never liveChanged
+    QCOMPARE(slides.size(), 3);
+    const bool verses = slides.at(1).kind == SlideKind::scripture;
+    QCOMPARE(verses ? slides.at(1).verses : slides.at(1).lines, first);
+    QCOMPARE(verses ? slides.at(2).verses : slides.at(2).lines, second);
+    QCOMPARE(slides.at(1).id, slideId);
+    QVERIFY(slides.at(2).id != slideId);
+    QCOMPARE(slides.at(2).notes, QStringLiteral("keep"));
+    QCOMPARE(f.reopen()->cues().first().slides.size(), 3);
+}
+
+void TestPlan::arrangementsKeepTheLiveSlideValid()
+{
+    EngineFixture f;
+    const QString id = f->appendCue(textCue(QStringLiteral("a"), 6));
+    CueArrangement shortOrder;
+    shortOrder.id = QStringLiteral("short");
+    shortOrder.name = QStringLiteral("Short");
+    shortOrder.order = {0, 5};
+    f->saveCueArrangement(id, shortOrder);
+    f->goLive(0, 4);
+    SignalLog log(f.engine());
+    f->setCueArrangement(id, QStringLiteral("short"));
+    QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged"}));
+    QCOMPARE(f->liveSlideIndex(), 1);
+    QCOMPARE(f->liveSlide().lines.first(), QStringLiteral("a 5"));
+
+    shortOrder.order = {3};
+    log.clear();
+    f->saveCueArrangement(id, shortOrder);
+    QCOMPARE(log.names(), (QStringList{"presentationChanged", "liveChanged"}));
+    QCOMPARE(f->liveSlideIndex(), 0);
+    QCOMPARE(f->cues().first().arrangements.size(), 1);
+
+    log.clear();
+    f->deleteCueArrangement(id, QStringLiteral("nope"));
+    QVERIFY(log.names().isEmpty());
+    f->deleteCueArrangement(id, QStringLiteral("short"));
+    QCOMPARE(log.names(), (QStringList{"liveChanged", "presentationChanged"}));
+    QVERIFY(f->cues().first().activeArrangementId.isEmpty());
+    QVERIFY(f.reopen()->cues().first().arrangements.isEmpty());
+}
+
+void TestPlan::cueFieldEdits()
+{
+    EngineFixture f;
+    const QString id = f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->goLive(0, 0);
+    SignalLog log(f.engine());
+    f->setCueOperatorNote(id, QStringLiteral("  cue the band "));
+    CueTransition fade;
+    fade.style = CueTransition::crossfade;
+    fade.durationMs = 800;
+    f->setCueTransition(id, fade);
+    f->setCueTransition(id, fade); // equal: nothing
+    f->setSlideLayout(id, 1, QStringLiteral(" Lyrics "));
+    f->setSlideLayout(id, 1, QStringLiteral("Lyrics")); // unchanged after trimming
+    f->setSlideLayout(id, 5, QStringLiteral("Lyrics")); // out of range
+    const QString slideId = f->cues().first().slides.first().id;
+    f->setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
+    f->setSlidePlaylistTrigger(slideId, QStringLiteral("pl-1"));
+    QCOMPARE(log.names(),
+             (QStringList{"presentationChanged", "presentationChanged", "presentationChanged",
+                          "liveChanged", "presentationChanged"}));
+    RevozoruvEngine *e = f.reopen();
+    const Cue &cue = e->cues().first();
+    QCOMPARE(cue.operatorNote, QStringLiteral("  cue the band "));
+    QVERIFY(cue.transition.has_value());
+    QCOMPARE(cue.transition->durationMs, 800);
+    QCOMPARE(cue.slides.at(1).layout, QStringLiteral("Lyrics"));
+    QCOMPARE(cue.slides.at(0).playlistTrigger, QStringLiteral("pl-1"));
+}
+
+void TestPlan::slideTextReachesItsSongSection()
+{
+    EngineFixture f;
+    const LibraryEntry song = f->addSong(threeSectionSong());
+    f->addSongToPlan(song.id);
+    f->goLive(0, 1);
+    SignalLog log(f.engine());
+    f->setSlideText(song.id, 1, {QStringLiteral("New chorus")}, QString(),
+                    QStringLiteral(" sing twice "));
+    QCOMPARE(log.names(), (QStringList{"libraryChanged", "presentationChanged", "liveChanged"}));
+    const Slide &slide = f->cues().first().slides.at(1);
+    QCOMPARE(slide.lines, QStringList{"New chorus"});
+    QCOMPARE(slide.sectionLabel, QString()); // the cue's label follows the edit
+    QCOMPARE(slide.notes, QStringLiteral("sing twice"));
+    f->setSlideNotes(song.id, 1, QStringLiteral("softly"));
+
+    RevozoruvEngine *e = f.reopen();
+    const LibraryEntry *stored = e->findSong(song.id);
+    QCOMPARE(stored->rev, 3);
+    QCOMPARE(stored->sections.at(1).lines, QStringList{"New chorus"});
+    QCOMPARE(stored->sections.at(1).label, QStringLiteral("Chorus")); // an empty label keeps it
+    QCOMPARE(stored->sections.at(1).notes, QStringLiteral("softly"));
+    QCOMPARE(stored->sections.at(0).lines, QStringList{"Verse 1 line"});
+}
+
+void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("after a split") << "split";
+    QTest::newRow("song arrangement changed") << "arrangement";
+    QTest::newRow("slides reordered in the cue") << "reorder";
+}
+
+void TestPlan::slideEditsStayInTheCueWhenSlidesNoLongerMatch()
+{
+    QFETCH(QString, change);
+    EngineFixture f;
+    LibraryEntry song = threeSectionSong();
+    song.sections[0].lines = {QStringLiteral("one"), QStringLiteral("two")};
+    song = f->addSong(song);
+    f->addSongToPlan(song.id);
+    Cue cue = *f->findCue(song.id);
+    if (change == QLatin1String("split")) {
+        f->splitSlide(song.id, cue.slides.first().id);
+    } else if (change == QLatin1String("arrangement")) {
+        // The stored song now plays Verse 2 first; the cue still shows the old order.
+        f.engine()->store().saveSong([&] {
+            LibraryEntry changed = song;
+            changed.arrangement
+                    = {song.sections.at(2).id, song.sections.at(0).id, song.sections.at(1).id};
+            return changed;
+        }());
+        f.reopen();
+    } else {
+        cue.slides.move(0, 2);
+        f->replaceCue(cue);
+    }
+    const LibraryEntry before = *f->findSong(song.id);
+    SignalLog log(f.engine());
+    f->setSlideText(song.id, 1, {QStringLiteral("edited")}, QStringLiteral("Bridge"));
+    f->setSlideNotes(song.id, 1, QStringLiteral("note"));
+    QCOMPARE(f->findCue(song.id)->slides.at(1).lines, QStringList{"edited"});
+    QVERIFY(!log.names().contains(QStringLiteral("libraryChanged")));
+    const LibraryEntry *after = f.reopen()->findSong(song.id);
+    QCOMPARE(after->rev, before.rev);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(after->sections.at(i).lines, before.sections.at(i).lines);
+        QCOMPARE(after->sections.at(i).notes, before.sections.at(i).notes);
+    }
+    QCOMPARE(f->findCue(song.id)->slides.at(1).lines, QStringList{"edited"});
+}
+
+void TestPlan::presentationSlidesAreWrittenThrough()
+{
+    EngineFixture f;
+    LibraryEntry deck;
+    deck.kind = CueKind::presentation;
+    deck.title = QStringLiteral("Announcements");
+    Slide picture;
+    picture.kind = SlideKind::image;
+    picture.source = QStringLiteral("/decks/p1.png");
+    deck.slides = {picture, Slide::fromLines({QStringLiteral("Old")}, QStringLiteral("L"))};
+    deck = f->addSong(deck);
+    f->addSongToPlan(deck.id);
+    f->setSlideText(deck.id, 0, {QStringLiteral("Now text")}, QString());
+    f->setSlideNotes(deck.id, 1, QStringLiteral("  read slowly "));
+    const LibraryEntry *stored = f.reopen()->findSong(deck.id);
+    QCOMPARE(stored->rev, 3);
+    QCOMPARE(stored->slides.at(0).kind, SlideKind::text);
+    QCOMPARE(stored->slides.at(0).lines, QStringList{"Now text"});
+    QCOMPARE(stored->slides.at(1).notes, QStringLiteral("read slowly"));
+}
+
+void TestPlan::notesAndUsageModePersist()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->setSermonNotes(QStringLiteral(" Three points \n"));
+    f->setSermonNotes(QStringLiteral(" Three points \n"));
+    f->setOperatorNotes(QStringLiteral("Mic 2 \"spare\""));
+    f->setUsageMode(QStringLiteral("church"));
+    f->setUsageMode(QStringLiteral("church"));
+    QCOMPARE(log.names(), (QStringList{"notesChanged", "notesChanged"}));
+    QCOMPARE(f.storedJson(QStringLiteral("usageMode")), QStringLiteral("church"));
+    QCOMPARE(f.storedJson(QStringLiteral("sermonNotes")),
+             QStringLiteral("[\" Three points \\n\"]"));
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(e->presentation().sermonNotes, QStringLiteral(" Three points \n"));
+    QCOMPARE(e->presentation().operatorNotes, QStringLiteral("Mic 2 \"spare\""));
+    QCOMPARE(e->presentation().usageMode, QStringLiteral("church"));
+}
+
+void TestPlan::templates()
+{
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 3);
+    SignalLog log(f.engine());
+    const QString plan = f->saveServiceTemplateFromCues(QStringLiteral("  "), {ids.at(0)});
+    QCOMPARE(f->saveServiceTemplateFromCues(QStringLiteral("Service Plan"), {ids.at(1)}), plan);
+    f->saveRunningOrderAsServiceTemplate(QString());
+    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
+    QCOMPARE(f->presentation().serviceTemplates.at(1).name, QStringLiteral("Service Plan"));
+    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs, ids);
+    const QString second = f->presentation().serviceTemplates.at(1).id;
+
+    f->assignCueToServiceTemplate(ids.at(2), plan);
+    f->assignCueToServiceTemplate(ids.at(2), second);
+    QCOMPARE(f->presentation().serviceTemplates.at(0).cueIDs, QStringList{ids.at(1)});
+    QCOMPARE(f->presentation().serviceTemplates.at(1).cueIDs.last(), ids.at(2));
+    f->assignCueToServiceTemplate(ids.at(2), QString());
+    QVERIFY(!f->presentation().serviceTemplates.at(1).cueIDs.contains(ids.at(2)));
+
+    f->renameServiceTemplate(plan, QStringLiteral(" Evening "));
+    f->renameServiceTemplate(QStringLiteral("unknown"), QStringLiteral("x"));
+    ServiceTemplate imported;
+    imported.name = QStringLiteral("Imported");
+    imported.cueIDs = {QStringLiteral("elsewhere")};
+    f->saveServiceTemplate(imported);
+    f->deleteServiceTemplate(second);
+    f->deleteServiceTemplate(QStringLiteral("unknown"));
+    QCOMPARE(log.names(), QStringList(9, QStringLiteral("presentationChanged")));
+
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(e->cues().size(), 3); // deleting a plan keeps its cues
+    QCOMPARE(e->presentation().serviceTemplates.size(), 2);
+    QCOMPARE(e->presentation().serviceTemplates.at(0).name, QStringLiteral("Evening"));
+    QCOMPARE(e->presentation().serviceTemplates.at(1).id, imported.id);
+}
+
+void TestPlan::applyTemplatePutsItsCuesFirst_data()
+{
+    QTest::addColumn<QList<int>>("plan"); // cue positions; -1 names a missing cue
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<int>("liveAfter");
+    QTest::newRow("two cues first")
+            << QList<int>{3, 1} << QStringList{"c3", "c1", "c0", "c2", "c4"} << 3;
+    QTest::newRow("missing and repeated ids skipped")
+            << QList<int>{-1, 4, 4, 2} << QStringList{"c4", "c2", "c0", "c1", "c3"} << 1;
+    QTest::newRow("only missing ids")
+            << QList<int>{-1} << QStringList{"c0", "c1", "c2", "c3", "c4"} << 2;
+}
+
+void TestPlan::applyTemplatePutsItsCuesFirst()
+{
+    QFETCH(QList<int>, plan);
+    EngineFixture f;
+    const QStringList ids = appendCues(f.engine(), 5);
+    QStringList cueIds;
+    for (int position : plan)
+        cueIds.append(position < 0 ? QStringLiteral("missing") : ids.at(position));
+    const QString id = f->saveServiceTemplateFromCues(QStringLiteral("P"), cueIds);
+    f->goLive(2, 1);
+    SignalLog log(f.engine());
+    f->applyServiceTemplate(QStringLiteral("unknown"));
+    QVERIFY(log.names().isEmpty());
+    f->applyServiceTemplate(id);
+    QCOMPARE(log.names(), QStringList{"presentationChanged"});
+    QTEST(titles(*f.engine()), "order");
+    QTEST(f->liveCueIndex(), "liveAfter");
+    QCOMPARE(f->liveCue()->id, ids.at(2));
+    QCOMPARE(f->liveSlideIndex(), 1);
+    QTEST(titles(*f.reopen()), "order");
+}
+
+QTEST_GUILESS_MAIN(TestPlan)
+#include "tst_plan.moc"

@@ -1,0 +1,83 @@
+// One operator's story: build a service from the library, run it headless, edit it while
+// it runs, and find everything again after a restart.
+
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+using qiv::test::textCue;
+
+class TestService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildRunEditAndRestart();
+};
+
+void TestService::buildRunEditAndRestart()
+{
+    EngineFixture f;
+    LibraryEntry hymn;
+    hymn.title = QStringLiteral("Amazing Grace");
+    hymn.artist = QStringLiteral("John Newton");
+    for (const QString &label : {QStringLiteral("Verse 1"), QStringLiteral("Verse 2")}) {
+        SongSection section;
+        section.label = label;
+        section.lines = {label + QStringLiteral(", line 1"), label + QStringLiteral(", line 2")};
+        hymn.sections.append(section);
+    }
+    hymn = f->addSong(hymn);
+
+    const QString welcome = f->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    f->addSongToPlan(hymn.id);
+    const QString notices = f->appendCue(textCue(QStringLiteral("Notices"), 2));
+    const QString plan
+            = f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {hymn.id, welcome});
+    f->applyServiceTemplate(plan);
+    QCOMPARE(f->cues().at(0).id, hymn.id);
+    QCOMPARE(f->cues().at(1).id, welcome);
+    QCOMPARE(f->cues().at(2).id, notices);
+
+    // Run it: the song's first slide carries the credit line, stepping crosses cues.
+    SignalLog log(f.engine());
+    f->next();
+    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->displayedSlide().creditLine, QStringLiteral("Amazing Grace — John Newton"));
+    f->next();
+    f->next();
+    QCOMPARE(f->liveCue()->id, welcome);
+    f->setBlank(true);
+    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+    f->next();
+    QCOMPARE(f->liveCue()->id, notices);
+    QVERIFY(!f->blank());
+    QCOMPARE(log.names(), QStringList(5, QStringLiteral("liveChanged")));
+
+    // Edit while live: the live cue stays live and the library follows the slide edit.
+    f->setSlideText(hymn.id, 1, {QStringLiteral("Through many dangers")}, QString());
+    f->moveCueInPlan(notices, QString(), hymn.id);
+    QCOMPARE(f->liveCueIndex(), 0);
+    QCOMPARE(f->liveCue()->id, notices);
+    f->clear();
+    QCOMPARE(f->liveCueIndex(), -1);
+    QVERIFY(f->blank());
+
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(e->liveCueIndex(), -1); // the live state is not kept
+    QCOMPARE(e->cues().size(), 3);
+    QCOMPARE(e->cues().at(0).id, notices);
+    QCOMPARE(e->cues().at(1).id, hymn.id);
+    QCOMPARE(e->cues().at(1).slides.at(1).lines, QStringList{"Through many dangers"});
+    QCOMPARE(e->findSong(hymn.id)->sections.at(1).lines, QStringList{"Through many dangers"});
+    QCOMPARE(e->findSong(hymn.id)->rev, 2);
+    QCOMPARE(e->presentation().serviceTemplates.first().cueIDs, (QStringList{hymn.id, welcome}));
+}
+
+QTEST_GUILESS_MAIN(TestService)
+#include "tst_service.moc"

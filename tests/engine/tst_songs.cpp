@@ -1,0 +1,279 @@
+// Songs in the library: adding, revisions, patching, deleting, song cues that follow their
+// song, library batches, the previewed song and the credit line.
+
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+
+namespace {
+
+LibraryEntry song(const QString &title, const QStringList &labels)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    for (const QString &label : labels) {
+        SongSection section;
+        section.label = label;
+        section.lines = {title + QLatin1Char(' ') + label};
+        entry.sections.append(section);
+    }
+    return entry;
+}
+
+} // namespace
+
+class TestSongs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addSongGivesIdsAndRevisionOne();
+    void addSongUnderATakenIdKeepsTheFirstSong();
+    void saveSongRaisesTheStoredRevision();
+    void patchSongChecksTheRevision();
+    void deleteSongChecksTheRevision();
+    void storingTheLiveSongAnnouncesInOrder();
+    void songCues();
+    void libraryBatchDefersTheAnnouncement();
+    void previewedSong();
+    void creditPlacementIsKept();
+    void creditLine_data();
+    void creditLine();
+};
+
+void TestSongs::addSongGivesIdsAndRevisionOne()
+{
+    EngineFixture f;
+    LibraryEntry entry = song(QStringLiteral("Be Thou My Vision"), {QStringLiteral("V1")});
+    entry.id.clear();
+    entry.rev = 7;
+    SignalLog log(f.engine());
+    const LibraryEntry stored = f->addSong(entry);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f-]{36}$")).match(stored.id).hasMatch());
+    QCOMPARE(stored.rev, 1);
+    QCOMPARE(log.names(), QStringList{"libraryChanged"});
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(e->songs().size(), 1);
+    QCOMPARE(e->songs().first().id, stored.id);
+    QCOMPARE(e->songs().first().rev, 1);
+}
+
+void TestSongs::addSongUnderATakenIdKeepsTheFirstSong()
+{
+    EngineFixture f;
+    const LibraryEntry first = f->addSong(song(QStringLiteral("First"), {QStringLiteral("V")}));
+    LibraryEntry second = song(QStringLiteral("Second"), {QStringLiteral("V")});
+    second.id = first.id;
+    const LibraryEntry stored = f->addSong(second);
+    QVERIFY(stored.id != first.id);
+    QCOMPARE(f->songs().size(), 2);
+    RevozoruvEngine *e = f.reopen();
+    QCOMPARE(e->songs().size(), 2);
+    QCOMPARE(e->findSong(first.id)->title, QStringLiteral("First"));
+    QCOMPARE(e->findSong(stored.id)->title, QStringLiteral("Second"));
+}
+
+void TestSongs::saveSongRaisesTheStoredRevision()
+{
+    EngineFixture f;
+    LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
+    for (int i = 0; i < 3; ++i)
+        f->saveSong(entry);
+    QCOMPARE(f->findSong(entry.id)->rev, 4);
+    entry.rev = 99; // the caller's revision is not used
+    entry.title = QStringLiteral("Hymn (new key)");
+    f->saveSong(entry);
+    QCOMPARE(f.reopen()->findSong(entry.id)->rev, 5);
+    QCOMPARE(f->findSong(entry.id)->title, QStringLiteral("Hymn (new key)"));
+    LibraryEntry unknown = song(QStringLiteral("Unknown"), {});
+    unknown.rev = 3;
+    f->saveSong(unknown); // not stored yet: added with revision 1
+    QCOMPARE(f->findSong(unknown.id)->rev, 1);
+}
+
+void TestSongs::patchSongChecksTheRevision()
+{
+    EngineFixture f;
+    LibraryEntry entry = song(QStringLiteral("Hymn"), {QStringLiteral("V")});
+    entry.artist = QStringLiteral("Anon");
+    entry.ccli = QStringLiteral("111");
+    entry = f->addSong(entry);
+    LibraryEntry out;
+    LibraryEntry patch;
+    patch.title.clear();
+    patch.artist.clear();
+    patch.ccli = QStringLiteral("222");
+    QVERIFY(!f->patchSong(QStringLiteral("nobody"), 1, patch, out));
+    QVERIFY(out.title.isEmpty());
+    QVERIFY(!f->patchSong(entry.id, 5, patch, out));
+    QCOMPARE(out.title, QStringLiteral("Hymn"));
+    QCOMPARE(out.rev, 1);
+    QVERIFY(f->patchSong(entry.id, 1, patch, out));
+    QCOMPARE(out.rev, 2);
+    QCOMPARE(out.title, QStringLiteral("Hymn")); // an empty title keeps the old one
+    QCOMPARE(out.artist, QString()); // an empty artist clears it
+    QCOMPARE(out.ccli, QStringLiteral("222"));
+    QCOMPARE(out.sections.size(), 1);
+    const LibraryEntry *stored = f.reopen()->findSong(entry.id);
+    QCOMPARE(stored->rev, 2);
+    QCOMPARE(stored->artist, QString());
+}
+
+void TestSongs::deleteSongChecksTheRevision()
+{
+    EngineFixture f;
+    const LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V")}));
+    f->addSongToPlan(entry.id);
+    QVERIFY(!f->deleteSong(entry.id, 2));
+    QVERIFY(f->findSong(entry.id));
+    SignalLog log(f.engine());
+    QVERIFY(f->deleteSong(entry.id, 1));
+    QCOMPARE(log.names(), QStringList{"libraryChanged"});
+    RevozoruvEngine *e = f.reopen();
+    QVERIFY(e->songs().isEmpty());
+    QCOMPARE(e->cues().size(), 1); // the cue keeps its words
+    QCOMPARE(e->cues().first().slides.first().lines, QStringList{"Hymn V"});
+}
+
+void TestSongs::storingTheLiveSongAnnouncesInOrder()
+{
+    EngineFixture f;
+    LibraryEntry entry
+            = f->addSong(song(QStringLiteral("Hymn"), {QStringLiteral("V1"), QStringLiteral("C")}));
+    f->addSongToPlan(entry.id);
+    CueArrangement arrangement;
+    arrangement.id = QStringLiteral("a");
+    arrangement.order = {1, 0};
+    f->saveCueArrangement(entry.id, arrangement);
+    f->goLive(0, 1);
+    SignalLog log(f.engine());
+    QSignalSpy changed(f.engine(), &RevozoruvEngine::songChanged);
+    entry.title = QStringLiteral("Hymn II");
+    entry.sections[0].lines = {QStringLiteral("new words")};
+    f->saveSong(entry);
+    QCOMPARE(log.names(),
+             (QStringList{"presentationChanged", "liveChanged", "libraryChanged", "songChanged"}));
+    QCOMPARE(changed.first().first().toString(), entry.id);
+    const Cue &cue = f->cues().first();
+    QCOMPARE(cue.title, QStringLiteral("Hymn II"));
+    QCOMPARE(cue.slides.first().lines, QStringList{"new words"});
+    QCOMPARE(cue.arrangements.size(), 1); // the cue keeps its own fields
+
+    f->clearSlide();
+    log.clear();
+    f->saveSong(entry); // not live: no liveChanged
+    QCOMPARE(log.names(), (QStringList{"presentationChanged", "libraryChanged", "songChanged"}));
+    const LibraryEntry other = f->addSong(song(QStringLiteral("Other"), {}));
+    log.clear();
+    f->saveSong(other); // no cue: the plan is not touched
+    QCOMPARE(log.names(), (QStringList{"libraryChanged", "songChanged"}));
+    QCOMPARE(f.reopen()->cues().first().title, QStringLiteral("Hymn II"));
+}
+
+void TestSongs::songCues()
+{
+    EngineFixture f;
+    const LibraryEntry a = f->addSong(song(QStringLiteral("A"), {QStringLiteral("V")}));
+    const LibraryEntry b
+            = f->addSong(song(QStringLiteral("B"), {QStringLiteral("V"), QStringLiteral("C")}));
+    SignalLog log(f.engine());
+    f->addSongToService(0);
+    f->addSongToService(0); // already in the running order
+    f->addSongToService(5);
+    f->addSongToPlan(QStringLiteral("missing"));
+    QCOMPARE(log.names(), QStringList{"presentationChanged"});
+    QCOMPARE(f->cues().first().id, a.id);
+    QCOMPARE(f->cues().first().kind, CueKind::song);
+    f->addSongToPlanAndGoLive(b.id, 9);
+    QCOMPARE(f->liveCueIndex(), 1);
+    QCOMPARE(f->liveSlideIndex(), 1);
+    f->addSongToPlanAndGoLive(b.id, 0); // already there: only goes live
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->liveSlideIndex(), 0);
+    QCOMPARE(f.reopen()->cues().size(), 2);
+}
+
+void TestSongs::libraryBatchDefersTheAnnouncement()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->setLibraryBatchOpen(true);
+    f->addSong(song(QStringLiteral("One"), {}));
+    f->addSong(song(QStringLiteral("Two"), {}));
+    QVERIFY(log.names().isEmpty());
+    QVERIFY(f->libraryChangePending());
+    f->setLibraryBatchOpen(false);
+    QCOMPARE(f.reopen()->songs().size(), 2);
+}
+
+void TestSongs::previewedSong()
+{
+    EngineFixture f;
+    const LibraryEntry entry = f->addSong(song(QStringLiteral("Hymn"), {}));
+    SignalLog log(f.engine());
+    f->setPreviewedSong(entry.id);
+    f->setPreviewedSong(entry.id);
+    QCOMPARE(log.names(), QStringList{"previewedSongChanged"});
+    f->deleteSong(entry.id, 1);
+    QCOMPARE(f->previewedSongId(), QString());
+    QCOMPARE(log.names(),
+             (QStringList{"previewedSongChanged", "previewedSongChanged", "libraryChanged"}));
+}
+
+void TestSongs::creditPlacementIsKept()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->setSongCreditPlacement(SongCreditPlacement::lastSlide);
+    f->setSongCreditPlacement(SongCreditPlacement::lastSlide);
+    QCOMPARE(log.names(), QStringList{"songCreditPlacementChanged"});
+    QCOMPARE(QSettings().value(QStringLiteral("song/creditPlacement")).toString(),
+             QStringLiteral("lastSlide"));
+    QCOMPARE(f.reopen()->songCreditPlacement(), SongCreditPlacement::lastSlide);
+    QSettings().remove(QStringLiteral("song/creditPlacement"));
+}
+
+void TestSongs::creditLine_data()
+{
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("ccli");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no artist") << ""
+                               << "Public Domain"
+                               << "1234567"
+                               << "Morning Hymn · Public Domain · CCLI Song # 1234567";
+    QTest::newRow("artist") << " J. Doe "
+                            << ""
+                            << ""
+                            << "Morning Hymn — J. Doe";
+    QTest::newRow("everything") << "J. Doe"
+                                << "© 2001 Hymns"
+                                << " 42 "
+                                << "Morning Hymn — J. Doe · © 2001 Hymns · CCLI Song # 42";
+    QTest::newRow("only a number") << ""
+                                   << "  "
+                                   << "1234567"
+                                   << "";
+}
+
+void TestSongs::creditLine()
+{
+    QFETCH(QString, artist);
+    QFETCH(QString, copyright);
+    QFETCH(QString, ccli);
+    QTEST(RevozoruvEngine::songCreditLine(QStringLiteral("Morning Hymn"), artist, copyright, ccli),
+          "line");
+}
+
+QTEST_GUILESS_MAIN(TestSongs)
+#include "tst_songs.moc"
