@@ -1,5 +1,6 @@
 #include "render/elementpainter.h"
 
+#include "render/glyphtext.h"
 #include "render/imagecache.h"
 
 #include <QFontDatabase>
@@ -146,17 +147,19 @@ void paintObjectText(QPainter &painter, const ThemeObject &object, const QRectF 
             painter.setPen(withAlphaScaled(object.shadowColor, 1.0 / 3));
             for (int i = 0; i < 8; ++i) {
                 const double a = i * 2 * std::numbers::pi / 8;
-                painter.drawText(rect.translated(std::cos(a) * r + object.shadowDx,
-                                                 std::sin(a) * r + object.shadowDy),
-                                 flags, text);
+                drawTextInRect(painter,
+                               rect.translated(std::cos(a) * r + object.shadowDx,
+                                               std::sin(a) * r + object.shadowDy),
+                               flags, text);
             }
         } else {
             painter.setPen(object.shadowColor);
-            painter.drawText(rect.translated(r + object.shadowDx, object.shadowDy), flags, text);
+            drawTextInRect(painter, rect.translated(r + object.shadowDx, object.shadowDy), flags,
+                           text);
         }
     }
     painter.setPen(object.color);
-    painter.drawText(rect, flags, text);
+    drawTextInRect(painter, rect, flags, text);
 }
 
 void paintAnimatedText(QPainter &painter, const ThemeObject &object, const QRectF &rect,

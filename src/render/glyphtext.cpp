@@ -27,9 +27,11 @@ bool drawsGlyphPictures(const QPainter &painter)
            && !font.overline();
 }
 
-// A glyph's coverage in `color`, premultiplied.
+// A glyph's coverage in `color`, premultiplied; a colour glyph (emoji) as it is.
 QImage colouredGlyph(const QImage &coverage, const QColor &color)
 {
+    if (coverage.format() != QImage::Format_Alpha8 && coverage.hasAlphaChannel())
+        return coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage glyph(coverage.size(), QImage::Format_ARGB32_Premultiplied);
     const QImage alpha = coverage.format() == QImage::Format_Alpha8
                                  ? coverage
