@@ -76,10 +76,13 @@ AudioRouter::AudioRouter(QObject *parent)
 // The default output first, then every output's id.
 QList<QByteArray> AudioRouter::outputsSnapshot()
 {
-    QList<QByteArray> ids{QMediaDevices::defaultAudioOutput().id()};
+    QList<QByteArray> ids;
     const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
     for (const QAudioDevice &device : outputs)
         ids.append(device.id());
+    // The order of the list is not stable between calls.
+    std::sort(ids.begin(), ids.end());
+    ids.prepend(QMediaDevices::defaultAudioOutput().id());
     return ids;
 }
 
