@@ -80,7 +80,7 @@ QList<QByteArray> AudioRouter::outputsSnapshot()
     const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
     for (const QAudioDevice &device : outputs)
         ids.append(device.id());
-    // The order of the list is not stable between calls.
+    // Compared as a set: only which outputs there are matters.
     std::sort(ids.begin(), ids.end());
     ids.prepend(QMediaDevices::defaultAudioOutput().id());
     return ids;

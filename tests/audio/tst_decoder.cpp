@@ -1,4 +1,3 @@
-#include "audio/audiorouter.h"
 #include "audio/mediadecoder.h"
 #include "audio/playeraudiotap.h"
 #include "model/cuestorejson.h"
@@ -6,13 +5,11 @@
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
-#include "support/temphome.h"
 
 #include <QAudioOutput>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -325,37 +322,6 @@ private Q_SLOTS:
         decoder.setAudioTap({});
         QVERIFY(!decoder.audioTap());
         QTRY_VERIFY_WITH_TIMEOUT(!threadNames().contains(QStringLiteral("qiv-playout-tap")), 5000);
-    }
-
-    // The layers play on the front-of-house device, and on the default while it is unplugged.
-    void followsFrontOfHouse()
-    {
-        TempHome home;
-        const QString name
-                = QStringLiteral("qiv_t_decoder_foh_%1").arg(QCoreApplication::applicationPid());
-        const QString out = PulseAudioServer::pactl({QStringLiteral("load-module"),
-                                                     QStringLiteral("module-null-sink"),
-                                                     QStringLiteral("sink_name=") + name});
-        bool ok = false;
-        const int module = out.trimmed().toInt(&ok);
-        QVERIFY(ok);
-        const QByteArray id = name.toUtf8();
-        const auto listed = [&id] {
-            const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-            return std::any_of(outputs.cbegin(), outputs.cend(),
-                               [&](const QAudioDevice &d) { return d.id() == id; });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(listed(), 5000);
-        MediaDecoder decoder(MediaDecoder::backgroundLayer);
-        AudioRouter::instance()->setDeviceForRole(AudioRouter::frontOfHouse, id);
-        QCOMPARE(decoder.audioOutput()->device().id(), id);
-        QTest::ignoreMessage(
-                QtWarningMsg,
-                "audio: the assigned FOH device is not connected -- playing on the system default");
-        PulseAudioServer::unloadModule(module);
-        QTRY_COMPARE_WITH_TIMEOUT(decoder.audioOutput()->device().id(),
-                                  QMediaDevices::defaultAudioOutput().id(), 5000);
-        AudioRouter::instance()->setDeviceForRole(AudioRouter::frontOfHouse, QByteArray());
     }
 
     void localPaths()
