@@ -1,0 +1,301 @@
+#include "audio/mediadecoder.h"
+
+#include "audio/audiorouter.h"
+#include "audio/playeraudiotap.h"
+#include "engine/revozoruvengine.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace qiv {
+
+namespace {
+
+// A still picture, turned upright by its EXIF orientation.
+QImage loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+MediaDecoder *MediaDecoder::video()
+{
+    static MediaDecoder *decoder = new MediaDecoder(videoLayer, nullptr);
+    return decoder;
+}
+
+MediaDecoder *MediaDecoder::background()
+{
+    static MediaDecoder *decoder = new MediaDecoder(backgroundLayer, nullptr);
+    return decoder;
+}
+
+MediaDecoder::MediaDecoder(int role, QObject *parent)
+    : QObject(parent)
+    , m_role(role)
+    , m_player(new QMediaPlayer(this))
+    , m_sink(new QVideoSink(this))
+    , m_audioOutput(new QAudioOutput(this))
+{
+    m_player->setAudioOutput(m_audioOutput);
+    m_player->setVideoSink(m_sink);
+    followDefaultOutput();
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaDecoder::onVideoFrame);
+    connect(AudioRouter::instance(), &AudioRouter::changed, this,
+            &MediaDecoder::followDefaultOutput);
+    updateAudioTap();
+}
+
+MediaDecoder::~MediaDecoder() = default;
+
+QString MediaDecoder::mediaLocalPath(const QString &text)
+{
+    if (text.startsWith(QLatin1String("file:")))
+        return QUrl(text).toLocalFile();
+    return text;
+}
+
+void MediaDecoder::followDefaultOutput()
+{
+    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
+    if (device.isNull())
+        device = QMediaDevices::defaultAudioOutput();
+    m_audioOutput->setDevice(device);
+}
+
+void MediaDecoder::bindEngine(RevozoruvEngine *engine)
+{
+    if (m_engine || !engine)
+        return;
+    m_engine = engine;
+    const auto hasSource = [this] { return m_player->source().isValid(); };
+    if (m_role == backgroundLayer) {
+        connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
+                &MediaDecoder::syncBackground);
+        connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncBackground);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+        syncBackground();
+        return;
+    }
+    connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncVideo);
+    connect(engine, &RevozoruvEngine::videoPlayRequested, this, [this, hasSource] {
+        if (hasSource())
+            m_player->play();
+    });
+    connect(engine, &RevozoruvEngine::videoPauseRequested, m_player, &QMediaPlayer::pause);
+    connect(engine, &RevozoruvEngine::videoTogglePlayRequested, this, [this, hasSource] {
+        if (!hasSource())
+            return;
+        if (m_player->playbackState() == QMediaPlayer::PlayingState)
+            m_player->pause();
+        else
+            m_player->play();
+    });
+    connect(engine, &RevozoruvEngine::videoSeekRequested, this, [this, hasSource](qint64 ms) {
+        if (hasSource())
+            m_player->setPosition(ms);
+    });
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaDecoder::publishVideoState);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaDecoder::publishVideoState);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &MediaDecoder::onPosition);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+    syncVideo();
+}
+
+void MediaDecoder::clearFrame()
+{
+    if (m_frame.isNull())
+        return;
+    m_frame = QImage();
+    Q_EMIT frameReady(m_frame, m_fit);
+}
+
+void MediaDecoder::stopAndUnload()
+{
+    if (m_player->playbackState() != QMediaPlayer::StoppedState)
+        m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+void MediaDecoder::syncVideo()
+{
+    if (!m_engine)
+        return;
+    const Slide slide = m_engine->displayedSlide();
+    const QString localPath = mediaLocalPath(slide.source);
+    if (m_engine->liveCue() && slide.kind == SlideKind::video && !localPath.isEmpty()) {
+        m_videoSource = slide.source;
+        m_fit = slide.fit;
+        m_audioOutput->setMuted(slide.muted);
+        m_player->setLoops(slide.loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+        const QUrl url = QUrl::fromLocalFile(localPath);
+        if (url != m_player->source()) {
+            QImage poster;
+            for (const MediaAsset &asset : m_engine->mediaAssets()) {
+                if (mediaLocalPath(asset.url) != localPath)
+                    continue;
+                if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
+                    poster = loadPicture(asset.thumbnailPath);
+                break;
+            }
+            m_posterShowing = true;
+            if (!poster.isNull()) {
+                m_frame = poster;
+                Q_EMIT frameReady(m_frame, m_fit);
+            }
+            m_player->setSource(url);
+            m_player->play();
+        } else if (m_player->playbackState() != QMediaPlayer::PausedState) {
+            m_player->play();
+        }
+        return;
+    }
+    m_videoSource.clear();
+    stopAndUnload();
+    clearFrame();
+}
+
+void MediaDecoder::syncBackground()
+{
+    if (!m_engine)
+        return;
+    const BackgroundMedia media = m_engine->effectiveBackgroundMedia();
+    if (media.source.isEmpty()) {
+        stopAndUnload();
+        m_backgroundSource.clear();
+        clearFrame();
+        return;
+    }
+    m_fit = static_cast<MediaFit>(media.scaling);
+    if (media.kind == BackgroundMedia::video) {
+        if (media.source == m_backgroundSource && m_player->source().isValid()) {
+            Q_EMIT frameReady(m_frame, m_fit);
+            if (m_player->playbackState() == QMediaPlayer::PlayingState)
+                return;
+        } else {
+            m_backgroundSource = media.source;
+            m_audioOutput->setMuted(media.muted);
+            m_player->setLoops(media.loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+            m_player->setSource(QUrl::fromLocalFile(mediaLocalPath(media.source)));
+        }
+        m_player->play();
+        return;
+    }
+    stopAndUnload();
+    if (media.source == m_backgroundSource) {
+        Q_EMIT frameReady(m_frame, m_fit);
+        return;
+    }
+    m_backgroundSource = media.source;
+    const QString path = mediaLocalPath(media.source);
+    m_frame = loadPicture(path);
+    if (m_frame.isNull())
+        m_engine->reportMediaError(QFileInfo(path).fileName());
+    Q_EMIT frameReady(m_frame, m_fit);
+}
+
+void MediaDecoder::onVideoFrame(const QVideoFrame &videoFrame)
+{
+    if (videoFrame.isValid()) {
+        // A frame of the old source still on its way after the player was emptied.
+        if (m_player->source().isEmpty())
+            return;
+        m_posterShowing = false;
+        m_frame = videoFrame.toImage();
+        Q_EMIT frameReady(m_frame, m_fit);
+        return;
+    }
+    if (m_role == backgroundLayer || m_posterShowing || m_frame.isNull())
+        return;
+    m_frame = QImage();
+    Q_EMIT frameReady(m_frame, m_fit);
+}
+
+void MediaDecoder::onMediaStatus(int status)
+{
+    if (status != QMediaPlayer::EndOfMedia)
+        return;
+    if (m_player->loops() == QMediaPlayer::Once) {
+        const QString source = m_role == videoLayer ? m_videoSource : m_backgroundSource;
+        if (!source.isEmpty() && m_engine)
+            m_engine->reportVideoEnded(source);
+        return;
+    }
+    if (m_player->playbackState() != QMediaPlayer::PlayingState)
+        m_player->play();
+}
+
+void MediaDecoder::onError(const QString &errorString)
+{
+    const QString name = QFileInfo(m_player->source().toLocalFile()).fileName();
+    const QString message
+            = name.isEmpty() ? errorString : QStringLiteral("%1: %2").arg(name, errorString);
+    if (m_engine)
+        m_engine->reportMediaError(message);
+    if (m_role == backgroundLayer)
+        clearFrame();
+}
+
+void MediaDecoder::publishVideoState()
+{
+    if (!m_engine)
+        return;
+    m_engine->reportVideoState(m_player->playbackState() == QMediaPlayer::PlayingState,
+                               m_player->position(), m_player->duration());
+}
+
+void MediaDecoder::onPosition(qint64 positionMs)
+{
+    if (m_lastReportedPositionMs >= 0 && std::abs(positionMs - m_lastReportedPositionMs) < 200)
+        return;
+    publishVideoState();
+    m_lastReportedPositionMs = positionMs;
+}
+
+void MediaDecoder::setAudioTap(AudioTapCallback callback)
+{
+    m_tapCallback = std::move(callback);
+    updateAudioTap();
+}
+
+void MediaDecoder::updateAudioTap()
+{
+    // The audio engine's player-sound path joins here once it exists; until then only the
+    // program-mix callback asks for the tap.
+    const bool wanted = false;
+    if (m_tapCallback || wanted) {
+        if (!m_tap)
+            m_tap = new PlayerAudioTap(m_player, this);
+        disconnect(m_tap, nullptr, this, nullptr);
+        connect(m_tap, &PlayerAudioTap::audioBufferReceived, this,
+                [callback = m_tapCallback, output = m_audioOutput](const QAudioBuffer &buffer) {
+                    if (!buffer.isValid() || output->isMuted() || output->volume() <= 0)
+                        return;
+                    if (callback)
+                        callback(buffer);
+                });
+        return;
+    }
+    if (m_tap) {
+        disconnect(m_tap, nullptr, this, nullptr);
+        m_tap->deleteLater();
+        m_tap = nullptr;
+    }
+}
+
+} // namespace qiv

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/slide.h"
+
+#include <QAudioBuffer>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace qiv {
+
+class PlayerAudioTap;
+class RevozoruvEngine;
+
+// Scaling of a media picture; the decoder only carries it, each consumer scales by it.
+using MediaFit = ScalingMode;
+
+// Plays the media of one live layer (the video slide or the background media) as the engine's
+// live state says, keeps the last picture and announces each new one. Sound plays on the
+// front-of-house device and can be tapped. GUI thread only.
+class MediaDecoder : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Role : int { videoLayer = 0, backgroundLayer = 1 };
+    using AudioTapCallback = std::function<void(const QAudioBuffer &)>;
+
+    static MediaDecoder *video();
+    static MediaDecoder *background();
+
+    MediaDecoder(int role, QObject *parent = nullptr);
+    ~MediaDecoder() override;
+
+    int role() const { return m_role; }
+    void bindEngine(RevozoruvEngine *engine);
+    // An empty callback removes the tap.
+    void setAudioTap(AudioTapCallback callback);
+
+    QImage currentFrame() const { return m_frame; }
+    MediaFit currentFit() const { return m_fit; }
+    QMediaPlayer *player() const { return m_player; }
+    QAudioOutput *audioOutput() const { return m_audioOutput; }
+    // The tap while one is needed, else null.
+    PlayerAudioTap *audioTap() const { return m_tap; }
+
+    // "file:" URLs become local paths; anything else stays as it is.
+    static QString mediaLocalPath(const QString &text);
+
+Q_SIGNALS:
+    // A new picture, or a null image when the layer goes blank.
+    void frameReady(const QImage &frame, qiv::MediaFit fit);
+
+private:
+    void followDefaultOutput();
+    void syncVideo();
+    void syncBackground();
+    void onVideoFrame(const QVideoFrame &videoFrame);
+    void onMediaStatus(int status);
+    void onError(const QString &errorString);
+    void publishVideoState();
+    void onPosition(qint64 positionMs);
+    void updateAudioTap();
+    void clearFrame();
+    void stopAndUnload();
+
+    int m_role = videoLayer;
+    RevozoruvEngine *m_engine = nullptr;
+    QMediaPlayer *m_player = nullptr;
+    PlayerAudioTap *m_tap = nullptr;
+    AudioTapCallback m_tapCallback;
+    QVideoSink *m_sink = nullptr;
+    QAudioOutput *m_audioOutput = nullptr;
+    QImage m_frame;
+    MediaFit m_fit = MediaFit::fill;
+    qint64 m_lastReportedPositionMs = -1;
+    QString m_backgroundSource;
+    QString m_videoSource;
+    bool m_posterShowing = false;
+};
+
+} // namespace qiv

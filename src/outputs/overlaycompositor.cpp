@@ -1,0 +1,218 @@
+#include "outputs/overlaycompositor.h"
+
+#include "outputs/overlaypainters.h"
+#include "render/overlaypainters.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qiv {
+
+OverlayCompositor::OverlayCompositor(QWidget *parent)
+    : QWidget(parent)
+    , m_animationTimer(new QTimer(this))
+    , m_eventTimer(new QTimer(this))
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_countdownTimer(new QTimer(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    m_animationTimer->setInterval(16);
+    m_eventTimer->setSingleShot(true);
+    m_countdownTimer->setInterval(1000);
+    connect(m_animationTimer, &QTimer::timeout, this, [this] {
+        update();
+        if (!m_previewGroup && !m_objects.isAnimatingAt(m_clock()))
+            scheduleNextEvent();
+    });
+    connect(m_eventTimer, &QTimer::timeout, this, [this] {
+        update();
+        scheduleNextEvent();
+    });
+    connect(m_countdownTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void OverlayCompositor::setClockForTesting(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void OverlayCompositor::attachTo(QWidget *target)
+{
+    if (m_target)
+        m_target->removeEventFilter(this);
+    m_target = target;
+    if (target)
+        target->installEventFilter(this);
+    fitToTarget();
+}
+
+void OverlayCompositor::fitToTarget()
+{
+    if (!m_target)
+        return;
+    const QSize scaled = QSize(16, 9).scaled(m_target->size(), Qt::KeepAspectRatio);
+    setGeometry((m_target->width() - scaled.width()) / 2,
+                (m_target->height() - scaled.height()) / 2, scaled.width(), scaled.height());
+    raise();
+}
+
+bool OverlayCompositor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_target && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitToTarget();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OverlayCompositor::setObjects(const AnimatedObjects &objects)
+{
+    m_previewGroup.reset();
+    m_objects = objects;
+    scheduleNextEvent();
+    update();
+}
+
+void OverlayCompositor::previewLowerThird(const std::optional<LowerThirdGroup> &group, double hold)
+{
+    m_objects = AnimatedObjects();
+    if (group && !group->objects.isEmpty()) {
+        m_previewGroup = group;
+        m_previewHold = hold;
+        m_previewEpoch = m_clock() - qint64(group->entranceSeconds * 1000);
+        m_eventTimer->stop();
+        m_animationTimer->start();
+    } else {
+        m_previewGroup.reset();
+        scheduleNextEvent();
+    }
+    update();
+}
+
+OverlayCompositor::AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
+{
+    if (!m_previewGroup)
+        return m_objects;
+    const LowerThirdGroup &group = *m_previewGroup;
+    qint64 cycle = qint64((group.entranceSeconds + m_previewHold + group.exitSeconds + 0.6) * 1000);
+    cycle = std::max<qint64>(cycle, 100);
+    // Positive remainder also for times before the epoch.
+    const qint64 phase = ((t - m_previewEpoch) % cycle + cycle) % cycle;
+    interim::AnimatedObjectState state;
+    state.id = QStringLiteral("preview");
+    state.group = group;
+    state.startMs = t - phase;
+    state.exitStartMs = state.startMs + qint64((group.entranceSeconds + m_previewHold) * 1000);
+    return AnimatedObjects({state});
+}
+
+void OverlayCompositor::scheduleNextEvent()
+{
+    m_eventTimer->stop();
+    const qint64 now = m_clock();
+    if (m_previewGroup || m_objects.isAnimatingAt(now)) {
+        if (!m_animationTimer->isActive())
+            m_animationTimer->start();
+        return;
+    }
+    m_animationTimer->stop();
+    if (const std::optional<qint64> next = m_objects.changeTimes(now))
+        m_eventTimer->start(int(std::clamp<qint64>(*next - now, 0, 86'400'000)));
+}
+
+void OverlayCompositor::setQuickScreenText(const QString &text)
+{
+    if (text == m_quickScreenText)
+        return;
+    m_quickScreenText = text;
+    update();
+}
+
+void OverlayCompositor::setMessage(const QString &text)
+{
+    if (text == m_message)
+        return;
+    m_message = text;
+    update();
+}
+
+void OverlayCompositor::setLogo(const LogoOverlaySettings &logo)
+{
+    m_logo = logo;
+    update();
+}
+
+void OverlayCompositor::setTranslation(const TranslationOverlaySettings &translation)
+{
+    m_translation = translation;
+    update();
+}
+
+void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &countdown)
+{
+    if (countdown && countdown->running) {
+        m_countdown = countdown;
+        if (!m_countdownTimer->isActive())
+            m_countdownTimer->start();
+    } else {
+        m_countdown.reset();
+        m_countdownTimer->stop();
+    }
+    update();
+}
+
+void OverlayCompositor::reloadSettings()
+{
+    m_logo = LogoOverlaySettings::load();
+    update();
+    m_translation = TranslationOverlaySettings::load();
+    update();
+}
+
+bool OverlayCompositor::isAnimationTimerActive() const
+{
+    return m_animationTimer->isActive();
+}
+
+bool OverlayCompositor::isEventTimerActive() const
+{
+    return m_eventTimer->isActive();
+}
+
+int OverlayCompositor::eventTimerInterval() const
+{
+    return m_eventTimer->interval();
+}
+
+bool OverlayCompositor::isCountdownTimerActive() const
+{
+    return m_countdownTimer->isActive();
+}
+
+void OverlayCompositor::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+    const QRect frame = rect();
+    const qint64 now = m_clock();
+    interim::paintAnimatedObjects(painter, frame, objectsAt(now), now);
+    if (!m_quickScreenText.isEmpty())
+        paintQuickScreen(painter, frame, m_quickScreenText);
+    if (m_logo.enabled && !m_logo.imagePath.isEmpty())
+        paintLogoImage(painter, m_logo, frame);
+    if (!m_translation.text.isEmpty())
+        paintTranslationBand(painter, frame, m_translation);
+    paintOverlayMessage(painter, frame, m_message);
+    if (m_countdown)
+        paintCountdownTimer(painter, frame, m_countdown->running, m_countdown->deadline,
+                            m_countdown->label, QDateTime::currentDateTime(),
+                            TimerOverlayStyle::load());
+}
+
+} // namespace qiv

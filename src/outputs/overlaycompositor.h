@@ -1,0 +1,79 @@
+#pragma once
+
+#include "outputs/animatedobjects.h"
+#include "outputs/interimpainters.h"
+#include "outputs/logooverlaysettings.h"
+#include "outputs/translationoverlaysettings.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace qiv {
+
+// Transparent widget that draws the overlay layers (animated objects, quick screen, logo,
+// translation band, operator message, countdown) over the picture of a target widget, on a
+// 16:9 area. Repaints follow the object timeline: a 16 ms tick only while something moves.
+// GUI thread only.
+class OverlayCompositor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using AnimatedObjects = interim::AnimatedObjects;
+    using LowerThirdGroup = interim::LowerThirdGroup;
+    using RevozoruvCountdown = interim::RevozoruvCountdown;
+
+    explicit OverlayCompositor(QWidget *parent = nullptr);
+
+    void attachTo(QWidget *target);
+    void setObjects(const AnimatedObjects &objects);
+    void previewLowerThird(const std::optional<LowerThirdGroup> &group, double hold);
+    void setQuickScreenText(const QString &text);
+    void setMessage(const QString &text);
+    void setLogo(const LogoOverlaySettings &logo);
+    void setTranslation(const TranslationOverlaySettings &translation);
+    void setCountdown(const std::optional<RevozoruvCountdown> &countdown);
+    // Reads "overlay/logo" and "overlay/translation"; owners connect it to OverlayBus::changed.
+    void reloadSettings();
+
+    // The objects drawn at t (the looping preview while one is held).
+    AnimatedObjects objectsAt(qint64 t) const;
+    // Read by tests and monitors.
+    bool isAnimationTimerActive() const;
+    bool isEventTimerActive() const;
+    int eventTimerInterval() const;
+    bool isCountdownTimerActive() const;
+    // Time source of the object timeline; tests replace it.
+    void setClockForTesting(std::function<qint64()> clock);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitToTarget();
+    void scheduleNextEvent();
+
+    AnimatedObjects m_objects;
+    std::optional<LowerThirdGroup> m_previewGroup;
+    double m_previewHold = 1.8;
+    qint64 m_previewEpoch = 0;
+    QTimer *m_animationTimer = nullptr;
+    QTimer *m_eventTimer = nullptr;
+    std::function<qint64()> m_clock;
+    LogoOverlaySettings m_logo;
+    TranslationOverlaySettings m_translation;
+    QString m_message;
+    QString m_quickScreenText;
+    std::optional<RevozoruvCountdown> m_countdown;
+    QTimer *m_countdownTimer = nullptr;
+    QPointer<QWidget> m_target;
+};
+
+} // namespace qiv

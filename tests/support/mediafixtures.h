@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace qiv::test {
+
+// Media files made at test time with the ffmpeg program (testsrc2 pictures, a sine tone).
+namespace media {
+
+// Whether ffmpeg can be run; why tells what is missing when not.
+bool available(QString *why = nullptr);
+// An H.264 clip in MP4 of the given length, size and rate, with a 1 kHz stereo tone unless
+// silent. Returns false when ffmpeg failed.
+bool makeClip(const QString &path, double seconds, QSize size = QSize(320, 180), int fps = 30,
+              bool withAudio = true);
+// The first fraction of source's bytes, so that decoding fails part-way or at once.
+bool truncateFile(const QString &source, const QString &path, double fraction);
+// A JPEG of width x height, left half red and right half blue, that carries the EXIF
+// orientation 6 (shown turned 90 degrees clockwise).
+bool makeRotatedJpeg(const QString &path, int width = 64, int height = 32);
+
+} // namespace media
+
+} // namespace qiv::test
