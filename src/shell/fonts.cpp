@@ -14,18 +14,21 @@ QFont uiFont(int pixelSize)
     return font;
 }
 
-QFont monoFont(int pixelSize, int letterSpacing)
+QFont monoFont(int pixelSize)
 {
-    if (isRightToLeftUiLanguage()) {
-        QFont font(QStringLiteral("Geist"));
-        font.setPixelSize(pixelSize);
-        font.setStyleHint(QFont::SansSerif);
-        return font;
-    }
+    if (isRightToLeftUiLanguage())
+        return uiFont(pixelSize);
     QFont font(QStringLiteral("Geist Mono"));
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::Monospace);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+QFont monoFont(int pixelSize, qreal letterSpacing)
+{
+    QFont font = monoFont(pixelSize);
+    if (!isRightToLeftUiLanguage())
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
 }
 

@@ -9,9 +9,11 @@ namespace qiv {
 // The interface font: "Geist" at a pixel size.
 QFont uiFont(int pixelSize);
 
-// The label font with tracking: "Geist Mono" with letter spacing, or "Geist"
-// without it when the interface language is written right to left.
-QFont monoFont(int pixelSize, int letterSpacing = 0);
+// "Geist Mono" with a monospace hint, or the uiFont face without letter
+// spacing when the interface language is written right to left.
+QFont monoFont(int pixelSize);
+// As above, with absolute letter spacing in pixels (none right to left).
+QFont monoFont(int pixelSize, qreal letterSpacing);
 
 // True when "prefs/language" (or, when it is empty, the system locale) names
 // Arabic, Persian or Urdu.

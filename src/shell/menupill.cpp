@@ -9,16 +9,6 @@
 
 namespace qiv {
 
-QLabel *monoLabel(const QString &text, int pixelSize, int letterSpacing, const QColor &colour,
-                  QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(monoFont(pixelSize, letterSpacing));
-    label->setStyleSheet(
-            QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)));
-    return label;
-}
-
 void setupMenuPill(QToolButton *button, const QString &iconName, const QString &text)
 {
     button->setText(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/labels.h"
+
 #include <QColor>
 #include <QString>
 
@@ -8,10 +10,6 @@ class QToolButton;
 class QWidget;
 
 namespace qiv {
-
-// A label in the mono font at a pixel size and letter spacing, in a colour.
-QLabel *monoLabel(const QString &text, int pixelSize, int letterSpacing, const QColor &colour,
-                  QWidget *parent = nullptr);
 
 // A drop-down pill: icon, mono text and a chevron inside a tool button.
 void setupMenuPill(QToolButton *button, const QString &iconName, const QString &text);

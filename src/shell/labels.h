@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace qiv {
+
+// Labels show plain text: heard text, titles and file names are never markup.
+
+// A label in uiFont(pixelSize), colour as #AARRGGBB on a transparent background.
+QLabel *uiLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
+
+// A label in monoFont(pixelSize, letterSpacing), no word wrap.
+QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
+                  QWidget *parent = nullptr);
+
+// As uiLabel, but the background follows the surrounding style sheet.
+QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
+
+// A 1 px rule, horizontal or vertical.
+QFrame *hairline(bool horizontal);
+
+QPushButton *outlineButton(const QString &text);
+QPushButton *filledButton(const QString &text, const QColor &background);
+// The main action button, object name "Primary".
+QPushButton *primaryButton(const QString &text);
+
+} // namespace qiv
