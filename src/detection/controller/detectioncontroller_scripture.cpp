@@ -89,9 +89,19 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
-    const std::optional<SpokenReferenceTracker::Found> found = m_referenceTracker.feed(line, t);
-    if (m_mishearings)
+    QStringList replaced;
+    const QString rewritten = m_mishearings ? scripturelookup::rewriteMishearings(
+                                      line, m_mishearings->activeCorrections(t), &replaced)
+                                            : line;
+    const std::optional<SpokenReferenceTracker::Found> found
+            = m_referenceTracker.feed(rewritten, t);
+    if (m_mishearings) {
         m_mishearings->noteHeard(line, found.has_value(), t);
+        if (found) {
+            for (const QString &phrase : std::as_const(replaced))
+                m_mishearings->markUsed(phrase, t);
+        }
+    }
     if (found)
         return takeScripture(line, found->reference, found->completes, true);
     if (takeBareVerse(line))

@@ -6,6 +6,7 @@
 #include "detection/scripture/biblereference.h"
 #include "model/cue.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,5 +24,11 @@ int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
                      const QStringList &translations);
 // True when the words of the line (with the line before) say the passage is only mentioned.
 bool isPassingMention(const QString &line, const QString &previousLine);
+
+// The line with each heard word or phrase of `corrections` (heard -> book, matched as whole
+// words, ignoring case, longest first) replaced by its book; `replaced` gets the heard
+// phrases that were replaced.
+QString rewriteMishearings(const QString &line, const QHash<QString, QString> &corrections,
+                           QStringList *replaced);
 
 } // namespace qiv::scripturelookup
