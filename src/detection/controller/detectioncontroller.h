@@ -1,10 +1,12 @@
 #pragma once
 
+#include "bible/versetextindex.h"
 #include "detection/controller/detectionstatus.h"
 #include "detection/controller/followmode.h"
 #include "detection/controller/identifytrace.h"
 #include "detection/learning/scripturemishearingstore.h"
 #include "detection/scripture/spokenreferencetracker.h"
+#include "model/slide.h"
 #include "speech/enginehealth.h"
 #include "speech/linetiming.h"
 
@@ -24,6 +26,14 @@
 #include <vector>
 
 class QTimer;
+
+namespace qiv {
+class BibleService;
+struct VerseHit;
+// True when `line` names a reference other than the first one `previousLine` names.
+bool namesNewReference(const QString &previousLine, const QString &line);
+
+} // namespace qiv
 
 namespace qiv {
 
@@ -121,6 +131,53 @@ public:
     // Timing of the line being ingested (start and end -1 when the back-end had none).
     LineTiming lineTiming() const { return m_lineTiming; }
 
+    // ---- Scripture detection and takes (detectioncontroller_scripture.cpp) ----
+    // The shell's Bible library (the Bible tab's); may return null.
+    using BibleSource = std::function<BibleService *()>;
+    // Fetches a chapter of an online translation into `library`, then calls `done` on the
+    // GUI thread (never, when the fetch does not answer); `context` bounds its lifetime.
+    using ChapterFetcher = std::function<void(BibleService *library, const QString &translation,
+                                              const QString &book, int chapter, QObject *context,
+                                              std::function<void()> done)>;
+    struct ScriptureContext
+    {
+        QString book;
+        int chapter = 0;
+    };
+    struct VersePosition
+    {
+        QString book;
+        int chapter = 0;
+        int verse = 0;
+    };
+    struct BuiltScriptureCue
+    {
+        QString cueId;
+        BibleReference reference;
+    };
+    void setBibleSource(BibleSource source) { m_bibleSource = std::move(source); }
+    void setChapterFetcher(ChapterFetcher fetcher) { m_chapterFetcher = std::move(fetcher); }
+    // Detection's own Bible library, made on first use.
+    BibleService &bible();
+    bool hearScripture(const QString &line);
+    bool takeScripture(const QString &heard, const BibleReference &reference,
+                       const std::optional<BibleReference> &completes, bool spoken);
+    bool takeBareVerse(const QString &line);
+    bool waitForScreenWords(const BibleReference &reference, std::function<void(bool)> take);
+    QList<Slide> buildScriptureCue(const BibleReference &reference);
+    int findPlannedScriptureCue(const BibleReference &reference);
+    void followBibleTranslation();
+    QString screenTranslation() const;
+    QString detectionVerseText(const BibleReference &reference);
+    QString screenVerseText(const BibleReference &reference);
+    QString screenVerse(const QString &book, int chapter, int verse);
+    ScriptureContext scriptureContext() const { return m_scriptureContext; }
+    VersePosition lastVerseReference() const { return m_lastVerseReference; }
+    std::optional<BuiltScriptureCue> lastBuiltScriptureCue() const
+    {
+        return m_lastBuiltScriptureCue;
+    }
+
 Q_SIGNALS:
     void cloudUnreachable();
     void songIdentified(QString title, int cueIndex);
@@ -144,6 +201,7 @@ Q_SIGNALS:
     void lessonsChanged();
     void autoMoved(QString text);
     void modelPreparing(bool busy);
+    void verseSuggestions(QList<qiv::VerseHit> hits);
     void decision(QString kind, int cueIndex, int fromSlide, int toSlide, double confidence);
 
 public Q_SLOTS:
@@ -233,6 +291,25 @@ private:
     QElapsedTimer m_peakTimer;
 
     ListeningPeriod m_period;
+
+    // ---- Scripture detection and takes (detectioncontroller_scripture.cpp) ----
+    bool takePlannedScripture(const QString &heard, const QString &ref, int cueIndex,
+                              const QString &outcomePrefix);
+    void offerScreenFallback(const QString &heard, const BibleReference &reference);
+    BibleService *shellBible() const;
+    std::shared_ptr<BibleService> m_bible;
+    BibleSource m_bibleSource;
+    ChapterFetcher m_chapterFetcher;
+    ScriptureContext m_scriptureContext;
+    VersePosition m_lastVerseReference;
+    std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
+    int m_screenWaitGeneration = 0;
 };
+
+// True when `line` names a reference other than the first one `previousLine` names.
+bool namesNewReference(const QString &previousLine, const QString &line);
+
+// True when `line` names a reference other than the first one `previousLine` names.
+bool namesNewReference(const QString &previousLine, const QString &line);
 
 } // namespace qiv

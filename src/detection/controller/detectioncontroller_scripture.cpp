@@ -1,0 +1,546 @@
+// Scripture detection: from a heard reference to a shown verse, a planned scripture cue
+// taken live, or a scripture cue built for it.
+
+#include "bible/bibleservice.h"
+#include "bible/scriptureslides.h"
+#include "bible/versetextindex.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/controller/scripturecuelookup.h"
+#include "detection/scripture/contextreference.h"
+#include "detection/scripture/referencescan.h"
+#include "engine/revozoruvengine.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QTimer>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+const QString kAutoProgram = QStringLiteral("detection/autoProgramBibleRegex");
+
+QString scriptureDetail()
+{
+    return QCoreApplication::translate("DetectionController", "Scripture");
+}
+
+QString onScreenText(const QString &title)
+{
+    return QCoreApplication::translate("DetectionController", "On screen: %1").arg(title);
+}
+
+bool autoProgramOn()
+{
+    return QSettings().value(kAutoProgram, false).toBool();
+}
+
+// First and last verse of a reference's range (1 when it has no verse).
+std::pair<int, int> verseRange(const BibleReference &reference)
+{
+    const int first = reference.verse.value_or(1);
+    const int last
+            = reference.endVerse && *reference.endVerse > first ? *reference.endVerse : first;
+    return {first, last};
+}
+
+bool sameReference(const BibleReference &a, const BibleReference &b)
+{
+    return a.book == b.book && a.chapter == b.chapter && a.verse == b.verse
+           && a.endVerse == b.endVerse;
+}
+
+PendingSuggestion scriptureSuggestion(const QString &ref)
+{
+    PendingSuggestion s;
+    s.text = ref;
+    s.detail = scriptureDetail();
+    return s;
+}
+
+} // namespace
+
+BibleService &DetectionController::bible()
+{
+    if (!m_bible)
+        m_bible = std::make_shared<BibleService>();
+    return *m_bible;
+}
+
+BibleService *DetectionController::shellBible() const
+{
+    return m_bibleSource ? m_bibleSource() : nullptr;
+}
+
+bool DetectionController::hearScripture(const QString &line)
+{
+    assertGuiThread();
+    if (m_focus == 1)
+        return false;
+    const QDateTime t = now();
+    if (!m_referenceTracker.verseCounts) {
+        m_referenceTracker.verseCounts = [this](const QString &book, int chapter) {
+            const int count = bible().verseCount(book, chapter);
+            return count > 0 ? std::optional<int>(count) : std::nullopt;
+        };
+    }
+    QStringList replaced;
+    const QString rewritten = m_mishearings ? scripturelookup::rewriteMishearings(
+                                      line, m_mishearings->activeCorrections(t), &replaced)
+                                            : line;
+    const std::optional<SpokenReferenceTracker::Found> found
+            = m_referenceTracker.feed(rewritten, t);
+    if (m_mishearings) {
+        m_mishearings->noteHeard(line, found.has_value(), t);
+        if (found) {
+            for (const QString &phrase : std::as_const(replaced))
+                m_mishearings->markUsed(phrase, t);
+        }
+    }
+    if (found)
+        return takeScripture(line, found->reference, found->completes, true);
+    if (takeBareVerse(line))
+        return true;
+    return false;
+}
+
+bool DetectionController::takeScripture(const QString &heard, const BibleReference &reference,
+                                        const std::optional<BibleReference> &completes, bool spoken)
+{
+    assertGuiThread();
+    followBibleTranslation();
+    const QString detectionText = detectionVerseText(reference);
+    if (detectionText.isEmpty()) {
+        const QString shown
+                = reference.verse
+                          ? reference.toString()
+                          : QStringLiteral("%1 %2:1").arg(reference.book).arg(reference.chapter);
+        writeReferenceDiagnostics(
+                heard, shown, QStringLiteral("no such verse in the loaded translation, ignored"));
+        return false;
+    }
+    const QString ref = reference.toString();
+
+    if (!screenTranslation().isEmpty() && screenVerseText(reference).isEmpty()) {
+        const QPointer<DetectionController> self(this);
+        waitForScreenWords(reference, [self, heard, reference, completes, spoken](bool present) {
+            if (!self)
+                return;
+            if (present)
+                self->takeScripture(heard, reference, completes, spoken);
+            else
+                self->offerScreenFallback(heard, reference);
+        });
+        return true;
+    }
+
+    const QString shownText
+            = screenTranslation().isEmpty() ? detectionText : screenVerseText(reference);
+    Q_EMIT bibleDetected(ref, shownText);
+
+    const bool passing = spoken && scripturelookup::isPassingMention(heard, m_previousLine);
+    Q_EMIT scriptureHeard(ref, reference.verse.has_value() && !passing);
+
+    if (completes)
+        writeDetectionLog(
+                QStringLiteral("scripture: %1 completes %2").arg(ref, completes->toString()));
+
+    m_scriptureContext = {reference.book, reference.chapter};
+    if (reference.verse)
+        m_lastVerseReference = {reference.book, reference.chapter, *reference.verse};
+
+    if (passing) {
+        writeReferenceDiagnostics(heard, ref,
+                                  QStringLiteral("mentioned in passing, shown but not fired"));
+        return true;
+    }
+    if (!reference.verse) {
+        writeReferenceDiagnostics(heard, ref,
+                                  QStringLiteral("chapter only, shown to operator, not fired"));
+        return true;
+    }
+
+    const int planned = findPlannedScriptureCue(reference);
+    if (planned >= 0) {
+        takePlannedScripture(heard, ref, planned, QString());
+        return true;
+    }
+    if (!autoProgramOn()) {
+        writeReferenceDiagnostics(
+                heard, ref,
+                QStringLiteral("no cue and Scripture to Program is off, shown but not fired"));
+        return true;
+    }
+    const QList<Slide> slides = buildScriptureCue(reference);
+    if (slides.isEmpty() || !m_engine)
+        return true;
+
+    const int liveIndex = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (completes && m_lastBuiltScriptureCue
+        && sameReference(m_lastBuiltScriptureCue->reference, *completes) && liveIndex >= 0
+        && liveIndex < cues.size() && cues.at(liveIndex).id == m_lastBuiltScriptureCue->cueId) {
+        Cue copy = cues.at(liveIndex);
+        copy.title = ref;
+        copy.slides = slides;
+        PendingSuggestion s = scriptureSuggestion(ref);
+        s.hasCue = true;
+        s.replaceCue = true;
+        s.cue = copy;
+        if (gateMove(follow::takeScripture, s)) {
+            m_engine->replaceCue(copy);
+            const QList<Cue> &after = m_engine->cues();
+            for (int i = 0; i < after.size(); ++i) {
+                if (after.at(i).id != copy.id)
+                    continue;
+                writeReferenceDiagnostics(
+                        heard, ref,
+                        QStringLiteral("completes %1: the live cue now holds the passage")
+                                .arg(completes->toString()));
+                moveLive(i, 0);
+                Q_EMIT jumped(i, 0, 1.0);
+                Q_EMIT autoMoved(onScreenText(ref));
+                break;
+            }
+            m_lastBuiltScriptureCue = BuiltScriptureCue{copy.id, reference};
+        } else {
+            writeReferenceDiagnostics(
+                    heard, ref,
+                    QStringLiteral("completes %1, held by %2")
+                            .arg(completes->toString(), followModeName(m_followMode)));
+        }
+        return true;
+    }
+
+    Cue cue;
+    cue.id = QStringLiteral("bible-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    cue.title = ref;
+    cue.kind = CueKind::scripture;
+    cue.slides = slides;
+    PendingSuggestion s = scriptureSuggestion(ref);
+    s.hasCue = true;
+    s.cue = cue;
+    if (gateMove(follow::takeScripture, s)) {
+        m_engine->appendCue(cue);
+        const int index = int(m_engine->cues().size()) - 1;
+        if (index >= 0) {
+            writeReferenceDiagnostics(heard, ref, QStringLiteral("built cue %1, LIVE").arg(index));
+            moveLive(index, 0);
+            Q_EMIT jumped(index, 0, 1.0);
+            Q_EMIT autoMoved(onScreenText(ref));
+            m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, reference};
+        }
+    } else {
+        writeReferenceDiagnostics(
+                heard, ref, QStringLiteral("no cue, held by %1").arg(followModeName(m_followMode)));
+    }
+    return true;
+}
+
+bool DetectionController::takePlannedScripture(const QString &heard, const QString &ref,
+                                               int cueIndex, const QString &outcomePrefix)
+{
+    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
+        return false;
+    const Cue cue = m_engine->cues().at(cueIndex);
+    PendingSuggestion s = scriptureSuggestion(ref);
+    s.cueId = cue.id;
+    if (!gateMove(follow::takeScripture, s)) {
+        writeReferenceDiagnostics(heard, ref,
+                                  outcomePrefix
+                                          + QStringLiteral("matched cue %1, held by %2")
+                                                    .arg(cueIndex)
+                                                    .arg(followModeName(m_followMode)));
+        return false;
+    }
+    writeReferenceDiagnostics(heard, ref,
+                              outcomePrefix + QStringLiteral("matched cue %1, LIVE").arg(cueIndex));
+    moveLive(cueIndex, 0);
+    Q_EMIT jumped(cueIndex, 0, 1.0);
+    Q_EMIT autoMoved(onScreenText(cue.title));
+    return true;
+}
+
+bool DetectionController::takeBareVerse(const QString &line)
+{
+    assertGuiThread();
+    if (m_scriptureContext.book.isEmpty() || m_scriptureContext.chapter < 1)
+        return false;
+    const std::optional<SpokenVerse> spoken = parseSpokenVerse(line);
+    if (!spoken)
+        return false;
+    followBibleTranslation();
+    BibleReference reference;
+    reference.book = m_scriptureContext.book;
+    reference.chapter = m_scriptureContext.chapter;
+    reference.verse = spoken->first;
+    reference.endVerse = spoken->second;
+    const QString text = detectionVerseText(reference);
+    if (text.isEmpty())
+        return false;
+    const QString ref = reference.toString();
+    Q_EMIT bibleDetected(ref, text);
+    Q_EMIT scriptureHeard(ref, true);
+    m_lastVerseReference = {reference.book, reference.chapter, *reference.verse};
+
+    const QString prefix = QStringLiteral("bare verse, ");
+    const int planned = findPlannedScriptureCue(reference);
+    if (planned >= 0) {
+        takePlannedScripture(line, ref, planned, prefix);
+        return true;
+    }
+    if (!autoProgramOn()) {
+        writeReferenceDiagnostics(
+                line, ref,
+                prefix
+                        + QStringLiteral(
+                                "no cue and Scripture to Program is off, shown but not fired"));
+        return true;
+    }
+    const QList<Slide> slides = buildScriptureCue(reference);
+    if (slides.isEmpty() || !m_engine)
+        return true;
+    Cue cue;
+    cue.id = QStringLiteral("bible-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    cue.title = ref;
+    cue.kind = CueKind::scripture;
+    cue.slides = slides;
+    PendingSuggestion s = scriptureSuggestion(ref);
+    s.hasCue = true;
+    s.cue = cue;
+    if (gateMove(follow::takeScripture, s)) {
+        m_engine->appendCue(cue);
+        const int index = int(m_engine->cues().size()) - 1;
+        if (index >= 0) {
+            writeReferenceDiagnostics(line, ref,
+                                      prefix + QStringLiteral("built cue %1, LIVE").arg(index));
+            moveLive(index, 0);
+            Q_EMIT jumped(index, 0, 1.0);
+            Q_EMIT autoMoved(onScreenText(ref));
+        }
+    } else {
+        writeReferenceDiagnostics(
+                line, ref,
+                prefix + QStringLiteral("no cue, held by %1").arg(followModeName(m_followMode)));
+    }
+    return true;
+}
+
+int DetectionController::findPlannedScriptureCue(const BibleReference &reference)
+{
+    if (!m_engine)
+        return -1;
+    const QList<Cue> &cues = m_engine->cues();
+    BibleService &b = bible();
+    const int found = scripturelookup::findScriptureCue(
+            reference, cues, {b.currentTranslation, b.translationName()});
+    if (found >= 0)
+        return found;
+    if (autoProgramOn())
+        return -1;
+    return scripturelookup::findCueBySlideText(reference, cues);
+}
+
+QList<Slide> DetectionController::buildScriptureCue(const BibleReference &reference)
+{
+    if (!reference.verse)
+        return {};
+    const QString ref = reference.toString();
+    const QString screen = screenTranslation();
+    const QString label = (screen.isEmpty() ? bible().currentTranslation : screen).toUpper();
+    const auto [first, last] = verseRange(reference);
+    QList<std::pair<int, QString>> kept;
+    for (int v = first; v <= last; ++v) {
+        const QString text = screenVerse(reference.book, reference.chapter, v);
+        if (!text.isEmpty())
+            kept.append({v, QStringLiteral("%1. %2").arg(v).arg(text)});
+    }
+    if (kept.isEmpty())
+        return {};
+    QSettings settings;
+    const QString mode
+            = settings.value(QStringLiteral("bible/referenceMode"), QStringLiteral("each"))
+                      .toString();
+    const bool breakOnVerse = settings.value(QStringLiteral("bible/breakOnVerse"), true).toBool();
+
+    auto makeSlide = [&label](const QStringList &verses, const QString &referenceText) {
+        Slide slide;
+        slide.kind = SlideKind::scripture;
+        slide.reference = referenceText;
+        slide.translation = label;
+        slide.verses = verses;
+        return slide;
+    };
+    QList<Slide> slides;
+    if (kept.size() < 2 || !breakOnVerse) {
+        QStringList lines;
+        for (const auto &pair : kept)
+            lines.append(pair.second);
+        const QString text = kept.size() < 2 || mode != QLatin1String("none") ? ref : QString();
+        slides.append(makeSlide(lines, text));
+    } else {
+        for (int i = 0; i < kept.size(); ++i) {
+            QString text;
+            if (mode == QLatin1String("each"))
+                text = QStringLiteral("%1 %2:%3")
+                               .arg(reference.book)
+                               .arg(reference.chapter)
+                               .arg(kept.at(i).first);
+            else if (mode == QLatin1String("last") && i == kept.size() - 1)
+                text = ref;
+            slides.append(makeSlide({kept.at(i).second}, text));
+        }
+    }
+    return splitScriptureSlides(slides, parseReferenceMode(mode, true), ref,
+                                [] { return newId(); });
+}
+
+void DetectionController::followBibleTranslation()
+{
+    const QString tab
+            = QSettings().value(QStringLiteral("bible/place/translation")).toString().toLower();
+    if (tab.isEmpty())
+        return;
+    QString target = tab;
+    if (BibleService *shell = shellBible(); shell && shell->onlineIds.contains(tab)) {
+        QString language = shell->onlineEntries.value(tab).language;
+        for (const TranslationInfo &info : std::as_const(shell->catalogue)) {
+            if (info.id == tab && !info.language.isEmpty())
+                language = info.language;
+        }
+        target = freeTranslationForLanguage(language);
+    }
+    BibleService &b = bible();
+    if (target.isEmpty() || b.currentTranslation == target)
+        return;
+    if (!b.setTranslation(target))
+        return;
+    if (target == tab)
+        writeDetectionLog(QStringLiteral("bible: detection follows the Bible tab's version (%1)")
+                                  .arg(target));
+    else
+        writeDetectionLog(QStringLiteral("bible: %1 is licensed; detection matches against %2")
+                                  .arg(tab, target));
+}
+
+QString DetectionController::screenTranslation() const
+{
+    const QString tab
+            = QSettings().value(QStringLiteral("bible/place/translation")).toString().toLower();
+    if (tab.isEmpty())
+        return QString();
+    BibleService *shell = shellBible();
+    return shell && shell->onlineIds.contains(tab) ? tab : QString();
+}
+
+QString DetectionController::detectionVerseText(const BibleReference &reference)
+{
+    BibleService &b = bible();
+    const QString id = b.currentTranslation;
+    const auto [first, last] = verseRange(reference);
+    QStringList texts;
+    for (int v = first; v <= last; ++v) {
+        const QString text = b.verseTextIn(id, reference.book, reference.chapter, v);
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+QString DetectionController::screenVerse(const QString &book, int chapter, int verse)
+{
+    const QString screen = screenTranslation();
+    if (screen.isEmpty())
+        return bible().verseTextIn(bible().currentTranslation, book, chapter, verse);
+    BibleService *shell = shellBible();
+    return shell ? shell->verseTextIn(screen, book, chapter, verse) : QString();
+}
+
+QString DetectionController::screenVerseText(const BibleReference &reference)
+{
+    if (screenTranslation().isEmpty())
+        return detectionVerseText(reference);
+    const auto [first, last] = verseRange(reference);
+    QStringList texts;
+    for (int v = first; v <= last; ++v) {
+        const QString text = screenVerse(reference.book, reference.chapter, v);
+        if (text.isEmpty())
+            return QString();
+        texts.append(text);
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+bool DetectionController::waitForScreenWords(const BibleReference &reference,
+                                             std::function<void(bool)> take)
+{
+    const QString screen = screenTranslation();
+    if (screen.isEmpty() || !screenVerseText(reference).isEmpty())
+        return false;
+    BibleService *shell = shellBible();
+    const int generation = ++m_screenWaitGeneration;
+    const QDateTime started = now();
+    writeDetectionLog(QStringLiteral("bible: %1 found in %2; fetching %3 %4 %5")
+                              .arg(reference.toString(), bible().currentTranslation.toUpper(),
+                                   screen.toUpper(), reference.book)
+                              .arg(reference.chapter));
+    const QPointer<DetectionController> self(this);
+    auto continuation = [self, generation, started, screen, reference, take]() {
+        if (!self)
+            return;
+        const bool stale = generation != self->m_screenWaitGeneration
+                           || self->screenTranslation() != screen
+                           || started.msecsTo(self->now()) > 8000;
+        if (stale) {
+            writeDetectionLog(
+                    QStringLiteral("bible: %1 in %2 came too late or was overtaken, dropped")
+                            .arg(reference.toString(), screen.toUpper()));
+            return;
+        }
+        take(!self->screenVerseText(reference).isEmpty());
+    };
+    if (shell && shell->hasChapter(screen, reference.book, reference.chapter))
+        QTimer::singleShot(0, this, continuation);
+    else if (shell && m_chapterFetcher)
+        m_chapterFetcher(shell, screen, reference.book, reference.chapter, this, continuation);
+    return true;
+}
+
+void DetectionController::offerScreenFallback(const QString &heard, const BibleReference &reference)
+{
+    const QString screen = screenTranslation().toUpper();
+    const QString shownIn = bible().currentTranslation.toUpper();
+    const QString ref = reference.toString();
+    writeReferenceDiagnostics(
+            heard, ref, QStringLiteral("%1 couldn't load: offered in %2").arg(screen, shownIn));
+    VerseHit hit;
+    hit.book = reference.book;
+    hit.chapter = reference.chapter;
+    hit.verse = reference.verse.value_or(1);
+    hit.text = detectionVerseText(reference);
+    hit.score = 0.7;
+    hit.shownIn = shownIn;
+    hit.unavailableIn = screen;
+    Q_EMIT scriptureHeard(ref, false);
+    Q_EMIT verseSuggestions({hit});
+}
+
+bool namesNewReference(const QString &previousLine, const QString &line)
+{
+    const QList<BibleReference> now = parseBibleReferences(line);
+    if (now.isEmpty())
+        return false;
+    const QList<BibleReference> before = parseBibleReferences(previousLine);
+    if (before.isEmpty())
+        return true;
+    const BibleReference &a = before.first();
+    const BibleReference &b = now.first();
+    return !(a.book == b.book && a.chapter == b.chapter && a.verse == b.verse);
+}
+
+} // namespace qiv

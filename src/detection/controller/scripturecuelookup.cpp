@@ -1,0 +1,173 @@
+#include "detection/controller/scripturecuelookup.h"
+
+#include "bible/bibleservice.h"
+#include "bible/scriptureslides.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+
+namespace qiv::scripturelookup {
+
+namespace {
+
+struct SlideReference
+{
+    QString book;
+    int chapter = 0;
+    QList<int> verses;
+};
+
+// "1 John 3:16-18" -> 1 John, 3, {16, 17, 18}; "John 3" -> John, 3, {}.
+std::optional<SlideReference> readSlideReference(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype space = trimmed.lastIndexOf(QLatin1Char(' '));
+    if (space <= 0)
+        return std::nullopt;
+    SlideReference r;
+    r.book = BibleService::canonicalBookName(trimmed.left(space));
+    if (r.book.isEmpty())
+        return std::nullopt;
+    const QString rest = trimmed.mid(space + 1);
+    const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    r.chapter = (colon < 0 ? rest : rest.left(colon)).toInt(&ok);
+    if (!ok || r.chapter < 1)
+        return std::nullopt;
+    if (colon >= 0) {
+        const std::optional<QList<int>> verses = parseVerseNumbers(trimmed);
+        if (!verses || verses->isEmpty())
+            return std::nullopt;
+        r.verses = *verses;
+    }
+    return r;
+}
+
+bool slideShows(const BibleReference &reference, const SlideReference &slide)
+{
+    if (slide.book != reference.book || slide.chapter != reference.chapter)
+        return false;
+    if (!reference.verse)
+        return true;
+    if (slide.verses.isEmpty() || slide.verses.first() != *reference.verse)
+        return false;
+    if (reference.endVerse && *reference.endVerse > *reference.verse)
+        return slide.verses.last() == *reference.endVerse;
+    return true;
+}
+
+QString normalizedIntentText(const QString &text)
+{
+    static const QRegularExpression strip(QStringLiteral("[^\\p{L}\\p{N}\\s]"));
+    QString t = text.toLower().normalized(QString::NormalizationForm_D);
+    t.remove(strip);
+    return t.simplified();
+}
+
+const QStringList &passingMentionPhrases()
+{
+    static const QStringList phrases{
+            QStringLiteral("favourite verse"),     QStringLiteral("favorite verse"),
+            QStringLiteral("favourite scripture"), QStringLiteral("favorite scripture"),
+            QStringLiteral("reminds me of"),       QStringLiteral("sounds like"),
+            QStringLiteral("as we said"),          QStringLiteral("we talked about"),
+            QStringLiteral("last week"),           QStringLiteral("next week"),
+            QStringLiteral("i memorised"),         QStringLiteral("i memorized"),
+            QStringLiteral("you all know"),        QStringLiteral("everybody knows"),
+            QStringLiteral("we all know"),         QStringLiteral("versiculo favorito"),
+            QStringLiteral("me recuerda a"),       QStringLiteral("la semana pasada"),
+            QStringLiteral("verset prefere"),      QStringLiteral("me rappelle"),
+            QStringLiteral("la semaine derniere"), QStringLiteral("me lembra"),
+            QStringLiteral("semana passada")};
+    return phrases;
+}
+
+} // namespace
+
+bool cueShowsReference(const BibleReference &reference, const Cue &cue)
+{
+    if (cue.kind != CueKind::scripture)
+        return false;
+    for (const Slide &slide : cue.slides) {
+        if (slide.kind != SlideKind::scripture)
+            continue;
+        const std::optional<SlideReference> read = readSlideReference(slide.reference);
+        if (read && slideShows(reference, *read))
+            return true;
+    }
+    return false;
+}
+
+int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues)
+{
+    for (int i = 0; i < cues.size(); ++i) {
+        if (cueShowsReference(reference, cues.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
+                     const QStringList &translations)
+{
+    QSet<QString> accepted;
+    for (const QString &name : translations) {
+        if (!name.isEmpty())
+            accepted.insert(name.toLower());
+    }
+    for (int i = 0; i < cues.size(); ++i) {
+        const Cue &cue = cues.at(i);
+        if (!cueShowsReference(reference, cue))
+            continue;
+        QSet<QString> named;
+        for (const Slide &slide : cue.slides) {
+            if (slide.kind == SlideKind::scripture && !slide.translation.isEmpty())
+                named.insert(slide.translation.toLower());
+        }
+        if (named.isEmpty() || (!accepted.isEmpty() && accepted.contains(named)))
+            return i;
+    }
+    return -1;
+}
+
+bool isPassingMention(const QString &line, const QString &previousLine)
+{
+    const QString current = normalizedIntentText(line);
+    if (current.isEmpty())
+        return false;
+    const QString before = normalizedIntentText(previousLine);
+    const QString joined = before.isEmpty() ? current : before + QLatin1Char(' ') + current;
+    for (const QString &phrase : passingMentionPhrases()) {
+        if (joined.contains(phrase))
+            return true;
+    }
+    return false;
+}
+
+QString rewriteMishearings(const QString &line, const QHash<QString, QString> &corrections,
+                           QStringList *replaced)
+{
+    QStringList heard = corrections.keys();
+    std::sort(heard.begin(), heard.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    QString text = line;
+    for (const QString &phrase : std::as_const(heard)) {
+        if (phrase.trimmed().isEmpty())
+            continue;
+        const QRegularExpression pattern(QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])")
+                                                 .arg(QRegularExpression::escape(phrase)),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (!text.contains(pattern))
+            continue;
+        text.replace(pattern, corrections.value(phrase));
+        if (replaced)
+            replaced->append(phrase);
+    }
+    return text;
+}
+
+} // namespace qiv::scripturelookup

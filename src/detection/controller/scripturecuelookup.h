@@ -1,0 +1,34 @@
+#pragma once
+
+// Which cue of the running order already shows a Bible reference, comparing book, chapter
+// and verses as values; and the passing-mention test of a heard line.
+
+#include "detection/scripture/biblereference.h"
+#include "model/cue.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qiv::scripturelookup {
+
+// True when a scripture slide of the scripture cue names the reference: same book and
+// chapter; with a verse, the same first verse, and for a range also the same last verse.
+bool cueShowsReference(const BibleReference &reference, const Cue &cue);
+// The first cue that shows the reference, -1 when none.
+int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues);
+// As findCueBySlideText, for cues whose slides name no translation or only accepted ones
+// (compared in lower case).
+int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
+                     const QStringList &translations);
+// True when the words of the line (with the line before) say the passage is only mentioned.
+bool isPassingMention(const QString &line, const QString &previousLine);
+
+// The line with each heard word or phrase of `corrections` (heard -> book, matched as whole
+// words, ignoring case, longest first) replaced by its book; `replaced` gets the heard
+// phrases that were replaced.
+QString rewriteMishearings(const QString &line, const QHash<QString, QString> &corrections,
+                           QStringList *replaced);
+
+} // namespace qiv::scripturelookup

@@ -1,0 +1,552 @@
+#include "bible/bibleservice.h"
+#include "bible/onlinetranslation.h"
+#include "bible/translationfile.h"
+#include "bible/versetextindex.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/controller/scripturecuelookup.h"
+#include "support/convertedbible.h"
+#include "support/enginefixture.h"
+#include "testtranscriber.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace qiv;
+
+namespace {
+
+const QString kJohn316 = QStringLiteral(
+        "For God so loved the world, that he gave his only begotten Son, that whosoever "
+        "believeth in him should not perish, but have everlasting life.");
+
+QStringList logTexts()
+{
+    QFile file(detectionLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    for (const QString &line :
+         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        texts.append(line.mid(line.indexOf(QLatin1String("  ")) + 2));
+    return texts;
+}
+
+QString diagnostics()
+{
+    QFile file(detectionDiagnosticsLogPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+BibleReference ref(const QString &book, int chapter, std::optional<int> verse = std::nullopt,
+                   std::optional<int> endVerse = std::nullopt)
+{
+    return BibleReference{book, chapter, verse, endVerse};
+}
+
+Cue scriptureCue(const QString &title, const QString &reference, const QString &translation)
+{
+    Cue cue;
+    cue.title = title;
+    cue.kind = CueKind::scripture;
+    Slide slide;
+    slide.kind = SlideKind::scripture;
+    slide.reference = reference;
+    slide.translation = translation;
+    slide.verses = {QStringLiteral("16. For God so loved the world")};
+    cue.slides = {slide};
+    return cue;
+}
+
+} // namespace
+
+class TestScripture : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        QString error;
+        m_kjv = test::fullKjvPath(&error);
+        QVERIFY2(!m_kjv.isEmpty(), qPrintable(error));
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<test::EngineFixture>();
+        const QString bibles = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + QStringLiteral("/Bibles");
+        QVERIFY(QDir().mkpath(bibles));
+        QVERIFY(QFile::link(m_kjv, bibles + QStringLiteral("/kjv.json")));
+        QVERIFY(QFile::link(m_kjv, bibles + QStringLiteral("/web.json")));
+        QSettings().setValue(QStringLiteral("detection/diagnostics"), true);
+        m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
+            return std::make_unique<test::TestTranscriber>();
+        });
+        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_controller->setClock([this] { return m_clockNow; });
+        // The lyric follow's hand-off of each final line.
+        connect(m_controller.get(), &DetectionController::transcriptFinal, m_controller.get(),
+                [this](const QString &line) { m_controller->hearScripture(line); });
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        m_shell.reset();
+        m_fixture.reset();
+    }
+
+    // One reference must never be found as part of another.
+    void cueLookupComparesValues_data()
+    {
+        QTest::addColumn<BibleReference>("reference");
+        QTest::addColumn<QString>("slideReference");
+        QTest::addColumn<bool>("shows");
+        const auto john316 = ref(QStringLiteral("John"), 3, 16);
+        QTest::newRow("1 John is another book") << john316 << "1 John 3:16" << false;
+        QTest::newRow("Psalm 23 is not Psalm 2")
+                << ref(QStringLiteral("Psalms"), 2, 1) << "Psalms 23:1" << false;
+        QTest::newRow("same verse") << john316 << "John 3:16" << true;
+        QTest::newRow("case ignored") << john316 << "JOHN 3:16" << true;
+        QTest::newRow("range starting at the verse") << john316 << "John 3:16-18" << true;
+        QTest::newRow("verse 1 is not verse 16")
+                << ref(QStringLiteral("John"), 3, 1) << "John 3:16" << false;
+        QTest::newRow("verse 1 starts 1-4")
+                << ref(QStringLiteral("John"), 3, 1) << "John 3:1-4" << true;
+        QTest::newRow("range must end alike")
+                << ref(QStringLiteral("John"), 3, 16, 18) << "John 3:16-17" << false;
+        QTest::newRow("same range")
+                << ref(QStringLiteral("John"), 3, 16, 18) << "John 3:16-18" << true;
+        QTest::newRow("chapter matches a verse of it")
+                << ref(QStringLiteral("John"), 3) << "John 3:16" << true;
+        QTest::newRow("other chapter") << john316 << "John 13:16" << false;
+    }
+
+    void cueLookupComparesValues()
+    {
+        QFETCH(BibleReference, reference);
+        QFETCH(QString, slideReference);
+        QFETCH(bool, shows);
+        QCOMPARE(scripturelookup::cueShowsReference(
+                         reference, scriptureCue(QStringLiteral("c"), slideReference, QString())),
+                 shows);
+    }
+
+    void cueLookupTranslations()
+    {
+        const QList<Cue> cues{
+                scriptureCue(QStringLiteral("both"), "John 3:16", "KJV"),
+                scriptureCue(QStringLiteral("named"), "John 3:16", "King James Version"),
+                scriptureCue(QStringLiteral("none"), "John 3:16", QString())};
+        QList<Cue> comparison{cues.at(0)};
+        Slide esv = comparison[0].slides.at(0);
+        esv.translation = QStringLiteral("ESV");
+        comparison[0].slides.append(esv);
+        const QList<Cue> plan{comparison.at(0), cues.at(1), cues.at(2)};
+        const auto john = ref(QStringLiteral("John"), 3, 16);
+        QCOMPARE(scripturelookup::findScriptureCue(john, plan, {"kjv", "King James Version"}), 1);
+        QCOMPARE(scripturelookup::findScriptureCue(john, plan, {QString(), QString()}), 2);
+        QCOMPARE(scripturelookup::findCueBySlideText(john, plan), 0);
+    }
+
+    // A planned cue is taken, offered or held by the follow mode; a look-alike cue is passed by.
+    void plannedCueByFollowMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("follow") << int(follow::follow);
+        QTest::newRow("suggest") << int(follow::suggest);
+        QTest::newRow("hold") << int(follow::hold);
+    }
+
+    void plannedCueByFollowMode()
+    {
+        QFETCH(int, mode);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->appendCue(scriptureCue(QStringLiteral("First John"), "1 John 3:16", "KJV"));
+        const QString planned
+                = engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->goLive(0, 0);
+        m_controller->setFollowMode(mode);
+        QSignalSpy jumped(m_controller.get(), &DetectionController::jumped);
+        QSignalSpy moved(m_controller.get(), &DetectionController::autoMoved);
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+
+        hear({QStringLiteral("turn with me to John three sixteen")});
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("John 3:16"));
+        QCOMPARE(shown.at(0).at(1).toString(), kJohn316);
+
+        if (mode == follow::follow) {
+            QCOMPARE(engine->liveCueIndex(), 2);
+            QCOMPARE(jumped.count(), 1);
+            QCOMPARE(jumped.at(0).at(0).toInt(), 2);
+            QCOMPARE(moved.at(0).at(0).toString(), QStringLiteral("On screen: Gospel"));
+            QVERIFY(diagnostics().contains(QStringLiteral("John 3:16 -> matched cue 2, LIVE")));
+            return;
+        }
+        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(jumped.count(), 0);
+        QVERIFY(diagnostics().contains(QStringLiteral("matched cue 2, held by ")
+                                       + followModeName(mode)));
+        if (mode == follow::hold) {
+            QVERIFY(!m_controller->currentSuggestion());
+            return;
+        }
+        QCOMPARE(m_controller->currentSuggestion()->text, QStringLiteral("John 3:16"));
+        QCOMPARE(m_controller->currentSuggestion()->detail, QStringLiteral("Scripture"));
+        m_controller->takeCurrentSuggestion();
+        QCOMPARE(engine->liveCue()->id, planned);
+        QCOMPARE(engine->cues().size(), 3);
+    }
+
+    // With Scripture to Program a verse without a cue gets one; without it, it is only shown.
+    void unplannedReference_data()
+    {
+        QTest::addColumn<bool>("autoProgram");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("built and taken") << true << int(follow::follow);
+        QTest::newRow("built and offered") << true << int(follow::suggest);
+        QTest::newRow("option off") << false << int(follow::follow);
+    }
+
+    void unplannedReference()
+    {
+        QFETCH(bool, autoProgram);
+        QFETCH(int, mode);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), autoProgram);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        // Another translation's cue is taken only while the option is off.
+        engine->appendCue(scriptureCue(QStringLiteral("ESV reading"), "Romans 8:28", "ESV"));
+        engine->goLive(0, 0);
+        m_controller->setFollowMode(mode);
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+
+        hear({QStringLiteral("Romans chapter eight verse twenty eight")});
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Romans 8:28"));
+
+        if (!autoProgram) {
+            QCOMPARE(engine->cues().size(), 2);
+            QCOMPARE(engine->liveCueIndex(), 1);
+            return;
+        }
+        if (mode == follow::suggest) {
+            QCOMPARE(engine->cues().size(), 2);
+            QCOMPARE(engine->liveCueIndex(), 0);
+            m_controller->takeCurrentSuggestion();
+        }
+        QCOMPARE(engine->cues().size(), 3);
+        QCOMPARE(engine->liveCueIndex(), 2);
+        const Cue &built = engine->cues().at(2);
+        QVERIFY(built.id.startsWith(QStringLiteral("bible-")));
+        QCOMPARE(built.id.size(), 14);
+        QCOMPARE(built.title, QStringLiteral("Romans 8:28"));
+        QCOMPARE(built.kind, CueKind::scripture);
+        QCOMPARE(built.slides.size(), 1);
+        QCOMPARE(built.slides.at(0).translation, QStringLiteral("KJV"));
+        QCOMPARE(built.slides.at(0).reference, QStringLiteral("Romans 8:28"));
+        QVERIFY(built.slides.at(0).verses.value(0).startsWith(
+                QStringLiteral("28. And we know that all things work together for good")));
+    }
+
+    // A book and chapter on one line and the verse on the next make one reference.
+    void referenceOverTwoLines()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->goLive(0, 0);
+        QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
+
+        hear({QStringLiteral("please open your bibles to John chapter three")});
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(heard.at(0).at(0).toString(), QStringLiteral("John 3"));
+        QCOMPARE(heard.at(0).at(1).toBool(), false);
+        QCOMPARE(engine->liveCueIndex(), 0);
+
+        hear({QStringLiteral("and look at verse sixteen")});
+        QTRY_COMPARE(heard.count(), 2);
+        QCOMPARE(heard.at(1).at(0).toString(), QStringLiteral("John 3:16"));
+        QCOMPARE(heard.at(1).at(1).toBool(), true);
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(m_controller->lastVerseReference().verse, 16);
+        QCOMPARE(m_controller->scriptureContext().chapter, 3);
+    }
+
+    // A range heard after its first verse completes the cue built for that verse.
+    void rangeCompletesBuiltCue()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        QSettings().setValue(QStringLiteral("bible/referenceMode"), QStringLiteral("last"));
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
+                                            ref(QStringLiteral("John"), 3, 16), std::nullopt,
+                                            true));
+        QCOMPARE(engine->cues().size(), 2);
+        const QString builtId = engine->cues().at(1).id;
+        QCOMPARE(engine->liveCueIndex(), 1);
+
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16 to 18"),
+                                            ref(QStringLiteral("John"), 3, 16, 18),
+                                            ref(QStringLiteral("John"), 3, 16), true));
+        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->liveCueIndex(), 1);
+        const Cue &cue = engine->cues().at(1);
+        QCOMPARE(cue.id, builtId);
+        QCOMPARE(cue.title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(cue.slides.size(), 3);
+        QVERIFY(cue.slides.at(0).verses.value(0).startsWith(QStringLiteral("16. ")));
+        QVERIFY(cue.slides.at(2).verses.value(0).startsWith(QStringLiteral("18. ")));
+        QCOMPARE(cue.slides.at(0).reference, QString());
+        QCOMPARE(cue.slides.at(2).reference, QStringLiteral("John 3:16-18"));
+        QVERIFY(logTexts().contains(QStringLiteral("scripture: John 3:16-18 completes John 3:16")));
+
+        // Once another cue went live, the range gets a cue of its own.
+        engine->goLive(0, 0);
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16 to 17"),
+                                            ref(QStringLiteral("John"), 3, 16, 17),
+                                            ref(QStringLiteral("John"), 3, 16, 18), true));
+        QCOMPARE(engine->cues().size(), 3);
+        QCOMPARE(engine->liveCueIndex(), 2);
+    }
+
+    // A verse the translation lacks is ignored; a passing mention is shown but not fired.
+    void ignoredAndPassing()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), "John 3:16", "KJV"));
+        engine->goLive(0, 0);
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+        QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
+
+        QVERIFY(!m_controller->takeScripture(QStringLiteral("John 3:40"),
+                                             ref(QStringLiteral("John"), 3, 40), std::nullopt,
+                                             true));
+        QVERIFY(!m_controller->takeScripture(QStringLiteral("John 30"),
+                                             ref(QStringLiteral("John"), 30), std::nullopt, true));
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(heard.count(), 0);
+        const QString diag = diagnostics();
+        QVERIFY(diag.contains(
+                QStringLiteral("John 3:40 -> no such verse in the loaded translation, ignored")));
+        QVERIFY(diag.contains(
+                QStringLiteral("John 30:1 -> no such verse in the loaded translation, ignored")));
+
+        hear({QStringLiteral("my favourite verse is John 3:16")});
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(heard.at(0).at(1).toBool(), false);
+        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(m_controller->lastVerseReference().verse, 16);
+    }
+
+    void mishearingRewrite_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("rewritten");
+        QTest::addColumn<QStringList>("replaced");
+        QTest::newRow("whole word, any case") << "Turn to Rumans eight"
+                                              << "Turn to Romans eight" << QStringList{"rumans"};
+        QTest::newRow("inside a word untouched") << "Rumansky eight"
+                                                 << "Rumansky eight" << QStringList();
+        QTest::newRow("longest phrase first") << "first jon three"
+                                              << "1 John three" << QStringList{"first jon"};
+    }
+
+    void mishearingRewrite()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, rewritten);
+        QFETCH(QStringList, replaced);
+        const QHash<QString, QString> corrections{
+                {"rumans", "Romans"}, {"jon", "John"}, {"first jon", "1 John"}};
+        QStringList seen;
+        QCOMPARE(scripturelookup::rewriteMishearings(line, corrections, &seen), rewritten);
+        QCOMPARE(seen, replaced);
+    }
+
+    void focusSongHearsNothing()
+    {
+        m_controller->setFocus(1);
+        QVERIFY(!m_controller->hearScripture(QStringLiteral("John 3:16")));
+        QVERIFY(m_controller->mishearings()->recentLines().isEmpty());
+    }
+
+    void namesNewReferenceCases_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("next verse") << "John 3:16"
+                                    << "John 3:17" << true;
+        QTest::newRow("range of the same verse") << "John 3:16"
+                                                 << "John 3:16-18" << false;
+        QTest::newRow("nothing before") << ""
+                                        << "Romans 8" << true;
+        QTest::newRow("nothing now") << "Romans 8"
+                                     << "and so it is" << false;
+    }
+
+    void namesNewReferenceCases()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, line);
+        QFETCH(bool, named);
+        QCOMPARE(namesNewReference(previous, line), named);
+    }
+
+    // A licensed tab translation: detection matches in a free one and waits for the
+    // licensed words, which a fake gateway delivers late, never, or without the verse.
+    void licensedTextWait_data()
+    {
+        QTest::addColumn<int>("answerAfterMs"); // of the controller's clock; -1: no answer
+        QTest::addColumn<bool>("withVerse");
+        QTest::addColumn<QString>("outcome"); // "shown", "dropped", "offered", "nothing"
+        QTest::newRow("answers in time") << 1000 << true << "shown";
+        QTest::newRow("answers too late") << 9000 << true << "dropped";
+        QTest::newRow("answers without the verse") << 1000 << false << "offered";
+        QTest::newRow("never answers") << -1 << true << "nothing";
+    }
+
+    void licensedTextWait()
+    {
+        QFETCH(int, answerAfterMs);
+        QFETCH(bool, withVerse);
+        QFETCH(QString, outcome);
+        useLicensedTab();
+        int fetches = 0;
+        m_controller->setChapterFetcher(
+                [&, answerAfterMs, withVerse](BibleService *library, const QString &translation,
+                                              const QString &book, int chapter, QObject *context,
+                                              std::function<void()> done) {
+                    ++fetches;
+                    if (answerAfterMs < 0)
+                        return;
+                    QTimer::singleShot(20, context, [=, this] {
+                        m_clockNow = m_clockNow.addMSecs(answerAfterMs);
+                        library->verseCounts[translation].insert(chapterKey(book, chapter), 36);
+                        if (withVerse)
+                            library->verseTexts[translation].insert(verseKey(book, chapter, 16),
+                                                                    QStringLiteral("Licensed 16"));
+                        done();
+                    });
+                });
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+        QSignalSpy heard(m_controller.get(), &DetectionController::scriptureHeard);
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
+                                            ref(QStringLiteral("John"), 3, 16), std::nullopt,
+                                            true));
+        QCOMPARE(fetches, 1);
+        QCOMPARE(shown.count(), 0);
+        QStringList log = logTexts();
+        QVERIFY(log.contains(
+                QStringLiteral("bible: esv is licensed; detection matches against web")));
+        QVERIFY(log.contains(QStringLiteral("bible: John 3:16 found in WEB; fetching ESV John 3")));
+        QTest::qWait(100);
+
+        const bool dropped = logTexts().contains(
+                QStringLiteral("bible: John 3:16 in ESV came too late or was overtaken, dropped"));
+        QCOMPARE(dropped, outcome == QLatin1String("dropped"));
+        if (outcome == QLatin1String("shown")) {
+            QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("Licensed 16"));
+            QCOMPARE(heard.count(), 1);
+            QCOMPARE(heard.at(0).at(1).toBool(), true);
+            return;
+        }
+        QCOMPARE(shown.count(), 0);
+        if (outcome == QLatin1String("offered")) {
+            QCOMPARE(heard.count(), 1);
+            QCOMPARE(heard.at(0).at(1).toBool(), false);
+            QCOMPARE(offers.count(), 1);
+            const auto hits = offers.at(0).at(0).value<QList<VerseHit>>();
+            QCOMPARE(hits.size(), 1);
+            QCOMPARE(hits.at(0).text, kJohn316);
+            QCOMPARE(hits.at(0).shownIn, QStringLiteral("WEB"));
+            QCOMPARE(hits.at(0).unavailableIn, QStringLiteral("ESV"));
+            QVERIFY(diagnostics().contains(QStringLiteral("ESV couldn't load: offered in WEB")));
+            return;
+        }
+        QCOMPARE(heard.count(), 0);
+        QCOMPARE(offers.count(), 0);
+    }
+
+    // A newer wait overtakes an older one whose answer is still out.
+    void newerWaitOvertakes()
+    {
+        useLicensedTab();
+        QList<std::function<void()>> answers;
+        m_controller->setChapterFetcher([&](BibleService *library, const QString &translation,
+                                            const QString &book, int chapter, QObject *,
+                                            std::function<void()> done) {
+            answers.append([=] {
+                library->verseCounts[translation].insert(chapterKey(book, chapter), 50);
+                for (int v = 1; v <= 50; ++v)
+                    library->verseTexts[translation].insert(verseKey(book, chapter, v),
+                                                            QStringLiteral("Licensed"));
+                done();
+            });
+        });
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
+                                            ref(QStringLiteral("John"), 3, 16), std::nullopt,
+                                            true));
+        QVERIFY(m_controller->takeScripture(QStringLiteral("Romans 8:28"),
+                                            ref(QStringLiteral("Romans"), 8, 28), std::nullopt,
+                                            true));
+        QCOMPARE(answers.size(), 2);
+        answers.at(0)();
+        QVERIFY(logTexts().contains(
+                QStringLiteral("bible: John 3:16 in ESV came too late or was overtaken, dropped")));
+        QCOMPARE(shown.count(), 0);
+        answers.at(1)();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Romans 8:28"));
+    }
+
+private:
+    void hear(const QStringList &lines)
+    {
+        if (!m_controller->isListening())
+            m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        for (const QString &line : lines)
+            transcriber->queueLine(line);
+    }
+
+    void useLicensedTab()
+    {
+        m_shell = std::make_unique<BibleService>();
+        OnlineTranslation esv;
+        esv.id = QStringLiteral("esv");
+        esv.name = QStringLiteral("English Standard Version");
+        esv.language = QStringLiteral("en");
+        m_shell->setOnlineTranslations({esv});
+        m_controller->setBibleSource([this] { return m_shell.get(); });
+        QSettings().setValue(QStringLiteral("bible/place/translation"), QStringLiteral("ESV"));
+    }
+
+    QString m_kjv;
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    std::unique_ptr<DetectionController> m_controller;
+    std::unique_ptr<BibleService> m_shell;
+    QDateTime m_clockNow;
+};
+
+QTEST_GUILESS_MAIN(TestScripture)
+#include "tst_scripture.moc"
