@@ -228,6 +228,12 @@ QJsonObject slideToJson(const Slide &slide)
     };
     if (slide.isLicensed)
         out.insert("isLicensed"_L1, true);
+    // A video that plays once or with sound keeps that across a restart; the
+    // reader already takes both keys when they are present.
+    if (!slide.loops)
+        out.insert("loops"_L1, false);
+    if (!slide.muted)
+        out.insert("muted"_L1, false);
     if (!slide.fields.isEmpty())
         out.insert("fields"_L1, json::stringMapToJson(slide.fields));
     if (!slide.playlistTrigger.isEmpty())

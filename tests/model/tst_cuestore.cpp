@@ -18,7 +18,7 @@ private Q_SLOTS:
     void slideReadWrite();
     void entryReadWrite_data();
     void entryReadWrite();
-    void slideFlagsNotCarried();
+    void slideFlagsCarried();
     void slideIds();
     void cueRoundTrip();
     void entryRoundTrip();
@@ -250,7 +250,7 @@ void TestCueStore::entryReadWrite()
     QCOMPARE_JSON(written, parseObject(expected));
 }
 
-void TestCueStore::slideFlagsNotCarried()
+void TestCueStore::slideFlagsCarried()
 {
     Slide video;
     video.kind = SlideKind::video;
@@ -260,8 +260,9 @@ void TestCueStore::slideFlagsNotCarried()
     video.creditLine = QStringLiteral("credit");
     video.showSongFooter = true;
     const Slide back = slideFromJson(slideToJson(video));
-    QCOMPARE(back.loops, true);
-    QCOMPARE(back.muted, true);
+    QCOMPARE(back.loops, false);
+    QCOMPARE(back.muted, false);
+    QVERIFY(!slideToJson(Slide()).contains(QLatin1String("loops"))); // defaults stay unwritten
     QVERIFY(back.labelColor.isEmpty());
     QVERIFY(back.creditLine.isEmpty());
     QCOMPARE(back.showSongFooter, false);
