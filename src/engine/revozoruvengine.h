@@ -199,6 +199,11 @@ public:
     int serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
 
+    // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
+    // The index of the first equivalent cue of the running order; without one, appends a
+    // copy of the cue (as appendCue) and returns its index.
+    int findOrAppendCue(const Cue &cue);
+
     // --- Themes (revozoruvengine_themes.cpp) ------------------------------------------
     static QList<Theme> builtinThemes();
     void upsertTheme(const Theme &theme);

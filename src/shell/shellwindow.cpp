@@ -1,6 +1,7 @@
 #include "shell/shellwindow.h"
 
 #include "assistant/connectivity.h"
+#include "bible/liveversestepping.h"
 #include "engine/revozoruvengine.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
@@ -66,6 +67,8 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    // Next and previous go on verse by verse through a live scripture passage.
+    installLiveVerseStepping(*m_engine, m_bible);
 
     // The central column.
     auto *root = new QWidget(this);
@@ -165,6 +168,8 @@ ShellWindow::~ShellWindow()
     m_closing = true;
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
+    // The engine outlives m_bible, which the hook uses.
+    m_engine->setVerseStepHook({});
 }
 
 QFrame *ShellWindow::makeDivider()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bible/bibleservice.h"
 #include "shell/usagemode.h"
 
 #include <QHash>
@@ -67,6 +68,7 @@ private:
     QWidget *placeholder(const QString &objectName, const QString &label);
     void clearKey(int key);
 
+    BibleService m_bible;
     RevozoruvEngine *m_engine = nullptr;
     TransportKeys *m_transportKeys = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
