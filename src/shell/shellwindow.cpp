@@ -1,5 +1,8 @@
 #include "shell/shellwindow.h"
 
+#include "shell/hotplugbanner.h"
+#include "shell/librarysafetybanner.h"
+
 #include "assistant/connectivity.h"
 #include "engine/revozoruvengine.h"
 #include "shell/fonts.h"
@@ -13,10 +16,12 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -81,6 +86,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
     column->addWidget(makeDivider());
+
+    // The banners, library safety first; the engine opened the store already.
+    m_librarySafetyBanner = new LibrarySafetyBanner;
+    column->addWidget(m_librarySafetyBanner);
+    m_hotPlugBanner = new HotPlugBanner;
+    column->addWidget(m_hotPlugBanner);
+    connect(qApp, &QGuiApplication::screenRemoved, m_hotPlugBanner, [this](QScreen *screen) {
+        m_hotPlugBanner->displayLost(screen ? screen->name() : QString());
+    });
+    connect(qApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clear);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace qiv {
 
+class HotPlugBanner;
+class LibrarySafetyBanner;
 class RevozoruvEngine;
 class TransportKeys;
 
@@ -68,6 +70,8 @@ private:
     void clearKey(int key);
 
     RevozoruvEngine *m_engine = nullptr;
+    LibrarySafetyBanner *m_librarySafetyBanner = nullptr;
+    HotPlugBanner *m_hotPlugBanner = nullptr;
     TransportKeys *m_transportKeys = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
     bool m_closing = false;
