@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "shell/toasthost.h"
 #include "store/storehealth.h"
 
 #include <QCoreApplication>
@@ -224,6 +225,11 @@ void LibrarySafetyBanner::setState(State state, const QString &detail)
     }
 }
 
+void LibrarySafetyBanner::setToastHost(ToastHost *toasts)
+{
+    m_toasts = toasts;
+}
+
 void LibrarySafetyBanner::runBackup()
 {
     const StoreHealth &health = StoreHealth::instance();
@@ -238,8 +244,13 @@ void LibrarySafetyBanner::runBackup()
         failed = !folder.isEmpty()
                  && QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files).isEmpty();
     }
-    if (failed && !m_backupFailing)
+    if (failed && !m_backupFailing) {
         qWarning("library: the hourly backup could not be written");
+        if (m_toasts)
+            m_toasts->show(ToastHost::Kind::Error,
+                           tr("The library backup could not be written. Check the free space "
+                              "in the backups folder."));
+    }
     m_backupFailing = failed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -8,6 +9,8 @@ class QTimer;
 class QToolButton;
 
 namespace qiv {
+
+class ToastHost;
 
 // The strip that tells the operator the library is set aside, restored or not being saved,
 // with the ways out. It listens to StoreHealth and runs the hourly backup.
@@ -27,7 +30,10 @@ public:
 
     void setState(State state, const QString &detail);
 
-    // One hourly backup; a failure is logged once until a backup succeeds again.
+    // Where a failed hourly backup is reported; it is logged in any case.
+    void setToastHost(ToastHost *toasts);
+
+    // One hourly backup; a failure is reported once until a backup succeeds again.
     void runBackup();
 
 private:
@@ -50,6 +56,7 @@ private:
     QToolButton *m_close = nullptr;
     QTimer *m_backupTimer = nullptr;
     bool m_backupFailing = false;
+    QPointer<ToastHost> m_toasts;
 };
 
 } // namespace qiv

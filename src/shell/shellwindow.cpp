@@ -2,6 +2,7 @@
 
 #include "shell/hotplugbanner.h"
 #include "shell/librarysafetybanner.h"
+#include "shell/toasthost.h"
 
 #include "assistant/connectivity.h"
 #include "engine/revozoruvengine.h"
@@ -88,7 +89,9 @@ ShellWindow::ShellWindow(QWidget *parent)
     column->addWidget(makeDivider());
 
     // The banners, library safety first; the engine opened the store already.
+    m_toasts = new ToastHost(this);
     m_librarySafetyBanner = new LibrarySafetyBanner;
+    m_librarySafetyBanner->setToastHost(m_toasts);
     column->addWidget(m_librarySafetyBanner);
     m_hotPlugBanner = new HotPlugBanner;
     column->addWidget(m_hotPlugBanner);

@@ -1,9 +1,12 @@
 #include "shell/hotplugbanner.h"
 #include "shell/librarysafetybanner.h"
+#include "shell/toasthost.h"
 #include "store/store.h"
 #include "store/storehealth.h"
+#include "support/sqlitetool.h"
 #include "support/temphome.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QSignalSpy>
@@ -182,6 +185,38 @@ private slots:
         QCOMPARE(banner.state(), State::Hidden);
         StoreHealth::instance().report(StoreHealth::Kind::WriteFailed, QStringLiteral("full"));
         QTRY_COMPARE(banner.state(), State::NotSaving);
+    }
+
+    // A failed hourly backup is reported once, and again after a success.
+    void hourlyBackupFailure()
+    {
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QWidget window;
+        ToastHost toasts(&window);
+        LibrarySafetyBanner banner;
+        banner.setToastHost(&toasts);
+        const QString folder = StoreHealth::instance().backupsFolder();
+        const auto breakFolder = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(qivtest::writeFile(folder, "not a folder"));
+        };
+        const auto failures = [&] {
+            int count = 0;
+            for (const QString &m : toasts.messages())
+                count += m.contains(QStringLiteral("backup could not be written"));
+            return count;
+        };
+        breakFolder();
+        banner.runBackup();
+        banner.runBackup();
+        QCOMPARE(failures(), 1);
+        QVERIFY(QFile::remove(folder));
+        banner.runBackup();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.db")}, QDir::Files).size(), 1);
+        breakFolder();
+        banner.runBackup();
+        QCOMPARE(failures(), 2);
     }
 
     void eventAfterBannerGoneIsDropped()
