@@ -1,5 +1,9 @@
 #include "shell/shellwindow.h"
 
+#include "shell/hotplugbanner.h"
+#include "shell/librarysafetybanner.h"
+#include "shell/toasthost.h"
+
 #include "assistant/connectivity.h"
 #include "bible/liveversestepping.h"
 #include "engine/revozoruvengine.h"
@@ -14,10 +18,12 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -84,6 +90,18 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
     column->addWidget(makeDivider());
+
+    // The banners, library safety first; the engine opened the store already.
+    m_toasts = new ToastHost(this);
+    m_librarySafetyBanner = new LibrarySafetyBanner;
+    m_librarySafetyBanner->setToastHost(m_toasts);
+    column->addWidget(m_librarySafetyBanner);
+    m_hotPlugBanner = new HotPlugBanner;
+    column->addWidget(m_hotPlugBanner);
+    connect(qApp, &QGuiApplication::screenRemoved, m_hotPlugBanner, [this](QScreen *screen) {
+        m_hotPlugBanner->displayLost(screen ? screen->name() : QString());
+    });
+    connect(qApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clear);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -18,7 +18,10 @@ class QToolButton;
 
 namespace qiv {
 
+class HotPlugBanner;
+class LibrarySafetyBanner;
 class RevozoruvEngine;
+class ToastHost;
 class TransportKeys;
 
 // The program's one main window and the composition root: it creates the
@@ -39,6 +42,7 @@ public:
 
     QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
+    ToastHost *toasts() const { return m_toasts; }
 
     // Centre stage and layout presets.
     QWidget *buildCenter();
@@ -70,6 +74,9 @@ private:
 
     BibleService m_bible;
     RevozoruvEngine *m_engine = nullptr;
+    LibrarySafetyBanner *m_librarySafetyBanner = nullptr;
+    HotPlugBanner *m_hotPlugBanner = nullptr;
+    ToastHost *m_toasts = nullptr;
     TransportKeys *m_transportKeys = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
     bool m_closing = false;

@@ -128,8 +128,9 @@ void TestShellWindow::composition()
 
     QWidget *root = window.centralWidget();
     QCOMPARE(root->objectName(), QStringLiteral("Root"));
-    QCOMPARE(layoutNames(root->layout()), (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs",
-                                                       "ScenesStrip", "Divider", "OuterSplitter"}));
+    QCOMPARE(layoutNames(root->layout()),
+             (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
+                          "LibrarySafetyBanner", "HotPlugBanner", "OuterSplitter"}));
     auto *outer = child<QSplitter>(window, "OuterSplitter");
     auto *inner = child<QSplitter>(window, "InnerSplitter");
     QCOMPARE(splitterNames(outer), (QStringList{"LeftColumn", "OutputPanel"}));
