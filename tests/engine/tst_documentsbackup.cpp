@@ -1,7 +1,9 @@
 // The documents folder, the backup into it and the packages it writes.
 
+#include "engine/documentimport.h"
 #include "engine/documentsbackup.h"
 #include "engine/revozoruvengine.h"
+#include "model/cuedocumentjson.h"
 #include "store/documentnames.h"
 #include "store/documentsfolder.h"
 #include "store/documentwriters.h"
@@ -112,6 +114,11 @@ private Q_SLOTS:
     void licensedVersesStayOut();
     void notesBecomeHeaders();
     void atomicWriteKeepsTheOldFile();
+    void roundTrip();
+    void importMessages();
+    void packageItemsStayInside_data();
+    void packageItemsStayInside();
+    void mediaReusedOnlyWithTheSameContent();
 };
 
 void TestDocumentsBackup::folderTreeAndMarker()
@@ -366,6 +373,157 @@ void TestDocumentsBackup::atomicWriteKeepsTheOldFile()
     // A staging folder that cannot be made.
     QVERIFY(!QivDocumentIO::writeThemePackage(
             Theme{}, dir.filePath(QStringLiteral("blocked.qivsong")), &error));
+}
+
+void TestDocumentsBackup::roundTrip()
+{
+    QTemporaryDir keep;
+    const QString copy = keep.filePath(QStringLiteral("QIV Vavozarar"));
+    QList<LibraryEntry> library;
+    QString themeId;
+    {
+        EngineFixture f;
+        TempDocuments docs;
+        const LibraryEntry amazing = f->addSong(song(QStringLiteral("Amazing Grace")));
+        LibraryEntry welcome = song(QStringLiteral("Welcome"), CueKind::custom);
+        welcome.slides = {Slide::fromLines({QStringLiteral("Welcome all")}, QStringLiteral("One"))};
+        f->addSong(welcome);
+        Theme theme;
+        theme.name = QStringLiteral("Evening blue");
+        f->upsertTheme(theme);
+        themeId = theme.id;
+        f->addSongToPlan(amazing.id);
+        f->setCueOperatorNote(amazing.id, QStringLiteral("Opening"));
+        f->saveServiceTemplateFromCues(QStringLiteral("Sunday"), {amazing.id});
+        QivDocumentIO::backupToDocuments(*f.engine());
+        library = f->songs();
+        QVERIFY(QDir().rename(docs.root(), copy));
+    }
+    EngineFixture g;
+    TempDocuments docs;
+    const QString summary = QivDocumentIO::importHome(copy, *g.engine());
+    QCOMPARE(summary, QStringLiteral("Imported 2 songs · %1 themes · 2 services from QIV Vavozarar")
+                              .arg(g->themes().size()));
+    QCOMPARE(g->songs().size(), library.size());
+    for (const LibraryEntry &entry : library) {
+        const LibraryEntry *imported = g->findSong(entry.id);
+        QVERIFY2(imported, qPrintable(entry.title));
+        QCOMPARE(imported->title, entry.title);
+        QCOMPARE(imported->kind, entry.kind);
+        if (entry.kind == CueKind::song) {
+            QCOMPARE(imported->sections.size(), entry.sections.size());
+            QCOMPARE(imported->sections.first().lines, entry.sections.first().lines);
+        } else {
+            QCOMPARE(imported->slides.size(), entry.slides.size());
+            QCOMPARE(imported->slides.first().lines, entry.slides.first().lines);
+        }
+    }
+    QVERIFY(std::any_of(g->themes().cbegin(), g->themes().cend(),
+                        [&](const Theme &t) { return t.id == themeId; }));
+    QCOMPARE(g->cues().size(), 1);
+    QCOMPARE(g->cues().first().operatorNote, QStringLiteral("Opening"));
+    const auto &services = g->presentation().serviceTemplates;
+    QVERIFY(std::any_of(services.cbegin(), services.cend(), [](const ServiceTemplate &s) {
+        return s.name == QStringLiteral("Sunday");
+    }));
+    // Importing the same folder again adds nothing.
+    QivDocumentIO::importHome(copy, *g.engine());
+    QCOMPARE(g->songs().size(), library.size());
+    QCOMPARE(g->cues().size(), 1);
+}
+
+void TestDocumentsBackup::importMessages()
+{
+    EngineFixture f;
+    TempDocuments docs;
+    QTemporaryDir dir;
+    SongDocument presentation;
+    presentation.generator = QivDocumentIO::generatorString();
+    LibraryEntry entry = song(QStringLiteral("Notices"), CueKind::custom);
+    entry.slides = {Slide::fromLines({QStringLiteral("Tea after")}, QStringLiteral("One"))};
+    presentation.entry = libraryEntryToDocumentJson(entry);
+    const QString file = dir.filePath(QStringLiteral("n.qivsong"));
+    QVERIFY(QivDocumentIO::writeFileAtomically(file, writeSongDocument(presentation), nullptr));
+    QString message;
+    SongImportResult result;
+    QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
+    QCOMPARE(message, QStringLiteral("Imported “Notices” to the Library"));
+    QCOMPARE(result.entryId, entry.id);
+
+    SongDocument bare;
+    Cue cue;
+    cue.title = QStringLiteral("Welcome");
+    cue.kind = CueKind::custom;
+    bare.cue = cueToDocumentJson(cue, {});
+    QVERIFY(QivDocumentIO::writeFileAtomically(file, writeSongDocument(bare), nullptr));
+    QVERIFY(!QivDocumentIO::importSong(file, *f.engine(), &message, &result));
+    QCOMPARE(message, QStringLiteral("“n.qivsong” isn't an QIV file."));
+
+    cue.slides = {Slide::fromLines({QStringLiteral("Hello")}, QStringLiteral("One"))};
+    bare.cue = cueToDocumentJson(cue, {});
+    QVERIFY(QivDocumentIO::writeFileAtomically(file, writeSongDocument(bare), nullptr));
+    QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
+    QCOMPARE(message, QStringLiteral("Imported “Welcome” to the running order"));
+    QVERIFY(QivDocumentIO::importSong(file, *f.engine(), &message, &result));
+    QCOMPARE(f->cues().size(), 1);
+}
+
+void TestDocumentsBackup::packageItemsStayInside_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("parent") << QStringLiteral("../../x.qivsong")
+                            << QStringLiteral("“../../x.qivsong” points outside the package");
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd")
+                              << QStringLiteral("“/etc/passwd” points outside the package");
+    QTest::newRow("link to a device")
+            << QStringLiteral("Songs/null.qivsong")
+            << QStringLiteral("“Songs/null.qivsong” points outside the package");
+    QTest::newRow("folder") << QStringLiteral("Songs")
+                            << QStringLiteral("“Songs” is not a regular file");
+    QTest::newRow("fine") << QStringLiteral("Songs/./ok.qivsong") << QString();
+}
+
+void TestDocumentsBackup::packageItemsStayInside()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("pkg/Songs")));
+    QFile ok(root.filePath(QStringLiteral("pkg/Songs/ok.qivsong")));
+    QVERIFY(ok.open(QIODevice::WriteOnly));
+    ok.close();
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"),
+                        root.filePath(QStringLiteral("pkg/Songs/null.qivsong"))));
+    QString error;
+    const QString found = resolvePackageFile(root.filePath(QStringLiteral("pkg")), item, &error);
+    if (message.isEmpty()) {
+        QCOMPARE(QFileInfo(found).fileName(), QStringLiteral("ok.qivsong"));
+    } else {
+        QVERIFY(found.isEmpty());
+        QCOMPARE(error, message);
+    }
+}
+
+void TestDocumentsBackup::mediaReusedOnlyWithTheSameContent()
+{
+    EngineFixture f;
+    TempDocuments docs;
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a/photo.jpg"));
+    const QString b = dir.filePath(QStringLiteral("b/photo.jpg"));
+    QDir().mkpath(QFileInfo(a).path());
+    QDir().mkpath(QFileInfo(b).path());
+    QVERIFY(QivDocumentIO::writeFileAtomically(a, "AAAA", nullptr));
+    QVERIFY(QivDocumentIO::writeFileAtomically(b, "BBBB", nullptr));
+    const QString first = importMediaIntoDocuments(a);
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("photo.jpg"));
+    QCOMPARE(importMediaIntoDocuments(a), first);
+    const QString second = importMediaIntoDocuments(b);
+    QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("photo 2.jpg"));
+    QCOMPARE(readAll(second), QByteArray("BBBB"));
+    QCOMPARE(readAll(first), QByteArray("AAAA"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentsBackup)
