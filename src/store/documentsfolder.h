@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qiv {
+
+// Subfolders of the documents folder, by kind number.
+enum DocumentsSubfolder : int {
+    documentsLibraryFolder = 0, // "Libraries/Default"
+    documentsPlaylistsFolder = 1, // "Playlists"
+    documentsThemesFolder = 2, // "Themes"
+    documentsMediaFolder = 3, // "Media/Assets"
+    documentsStageFolder = 4, // "Stage"
+    documentsConfigurationFolder = 5, // "Configuration"
+    documentsInboxFolder = 6, // "Inbox"
+};
+
+inline constexpr QLatin1String documentsMarkerName{".qivvavozarar"};
+
+// "QIV Vavozarar" in the user's documents location; creates nothing.
+QString documentsRootPath();
+// The root, after creating it, its subfolders and the marker where missing.
+QString documentsFolder();
+QString documentsSubfolderName(int kind);
+QString documentsSubfolderPath(int kind, const QString &root);
+// True for a folder with the marker, or with a song document in "Libraries/Default".
+bool isDocumentsFolder(const QString &path);
+// A fresh, not yet created folder path in the temporary folder.
+QString stagingFolderPath(const QString &prefix);
+
+namespace QivDocumentIO {
+
+// "QIV Vavozarar 3.0.0"
+QString generatorString();
+// Writes the whole file or leaves the previous one as it was.
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error);
+
+} // namespace QivDocumentIO
+
+} // namespace qiv
