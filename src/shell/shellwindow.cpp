@@ -6,6 +6,9 @@
 
 #include "assistant/connectivity.h"
 #include "bible/liveversestepping.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/ui/detectionfollowcontrol.h"
+#include "detection/ui/detectionsuggestionbanner.h"
 #include "engine/revozoruvengine.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
@@ -75,6 +78,9 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_engine = new RevozoruvEngine(this);
     // Next and previous go on verse by verse through a live scripture passage.
     installLiveVerseStepping(*m_engine, m_bible);
+    // Detection stays idle until listening starts.
+    m_detection = new DetectionController(m_engine, this);
+    m_detection->setBibleSource([this] { return &m_bible; });
 
     // The central column.
     auto *root = new QWidget(this);
@@ -102,11 +108,15 @@ ShellWindow::ShellWindow(QWidget *parent)
         m_hotPlugBanner->displayLost(screen ? screen->name() : QString());
     });
     connect(qApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clear);
+    m_suggestionBanner = new DetectionSuggestionBanner;
+    m_suggestionBanner->hide();
+    column->addWidget(m_suggestionBanner);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeShortcut->setContext(Qt::WindowShortcut);
     m_escapeShortcut->setEnabled(false);
+    connectDetection();
 
     // Keep-awake reasons.
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, [this] {
@@ -184,6 +194,8 @@ ShellWindow::ShellWindow(QWidget *parent)
 ShellWindow::~ShellWindow()
 {
     m_closing = true;
+    if (m_detection && m_detection->isListening())
+        m_detection->stop(QStringLiteral("app shutdown"));
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
     // The engine outlives m_bible, which the hook uses.
@@ -229,6 +241,8 @@ QWidget *ShellWindow::buildTopStatusBar()
     row->addStretch(1);
     row->addWidget(monoLabel(tr("QIV Vavozarar"), 11, 0, white(191), bar));
     row->addStretch(1);
+    m_followControl = new DetectionFollowControl(bar);
+    row->addWidget(m_followControl);
     return bar;
 }
 
@@ -438,9 +452,52 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     return bar;
 }
 
+void ShellWindow::connectDetection()
+{
+    m_followControl->setMode(m_detection->followMode());
+    connect(m_detection, &DetectionController::followModeChanged, m_followControl,
+            &DetectionFollowControl::setMode);
+    connect(m_followControl, &DetectionFollowControl::modeRequested, m_detection,
+            &DetectionController::setFollowMode);
+
+    connect(m_detection, &DetectionController::suggestionsChanged, this,
+            &ShellWindow::showDetectionSuggestions);
+    connect(m_detection, &DetectionController::followModeChanged, this,
+            &ShellWindow::showDetectionSuggestions);
+    connect(m_suggestionBanner, &DetectionSuggestionBanner::takeRequested, m_detection,
+            &DetectionController::takeCurrentSuggestion);
+    connect(m_suggestionBanner, &DetectionSuggestionBanner::takeEarlierRequested, m_detection,
+            &DetectionController::takeEarlierSuggestion);
+    connect(m_suggestionBanner, &DetectionSuggestionBanner::dismissed, m_detection,
+            [this] { m_detection->dismissSuggestion({}); });
+    connect(m_escapeShortcut, &QShortcut::activated, m_detection,
+            [this] { m_detection->dismissSuggestion({}); });
+    auto *take = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
+    take->setContext(Qt::WindowShortcut);
+    connect(take, &QShortcut::activated, m_detection, [this] {
+        if (m_detection->currentSuggestion() && m_detection->followMode() != 2)
+            m_detection->takeCurrentSuggestion();
+    });
+
+    connect(m_detection, &DetectionController::listeningChanged, this,
+            &ShellWindow::syncStartButton);
+}
+
+void ShellWindow::showDetectionSuggestions()
+{
+    const std::optional<DetectionSuggestion> current = m_detection->currentSuggestion();
+    const bool shown = current.has_value() && m_detection->followMode() != 2;
+    m_suggestionBanner->setSuggestion(shown, current.value_or(DetectionSuggestion{}),
+                                      m_detection->earlierSuggestions());
+    m_escapeShortcut->setEnabled(current.has_value());
+}
+
 void ShellWindow::onStartButtonToggled(bool checked)
 {
-    // Detection starts and stops here once its controller is part of the program.
+    if (checked && !m_detection->isListening())
+        m_detection->start();
+    else if (!checked && m_detection->isListening())
+        m_detection->stop();
     m_startButton->setText(checked ? tr("STOP") : tr("START"));
     m_startButton->setIcon(
             icon(checked ? QStringLiteral("stop.fill") : QStringLiteral("mic.fill"), kWhite, 12));

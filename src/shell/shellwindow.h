@@ -18,6 +18,9 @@ class QToolButton;
 
 namespace qiv {
 
+class DetectionController;
+class DetectionFollowControl;
+class DetectionSuggestionBanner;
 class HotPlugBanner;
 class LibrarySafetyBanner;
 class RevozoruvEngine;
@@ -71,9 +74,14 @@ private:
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);
     void clearKey(int key);
+    void connectDetection();
+    void showDetectionSuggestions();
 
     BibleService m_bible;
     RevozoruvEngine *m_engine = nullptr;
+    DetectionController *m_detection = nullptr;
+    DetectionFollowControl *m_followControl = nullptr;
+    DetectionSuggestionBanner *m_suggestionBanner = nullptr;
     LibrarySafetyBanner *m_librarySafetyBanner = nullptr;
     HotPlugBanner *m_hotPlugBanner = nullptr;
     ToastHost *m_toasts = nullptr;

@@ -130,7 +130,13 @@ void TestShellWindow::composition()
     QCOMPARE(root->objectName(), QStringLiteral("Root"));
     QCOMPARE(layoutNames(root->layout()),
              (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
-                          "LibrarySafetyBanner", "HotPlugBanner", "OuterSplitter"}));
+                          "LibrarySafetyBanner", "HotPlugBanner", "DetectionSuggestionBanner",
+                          "OuterSplitter"}));
+    // Detection is idle at start; its follow control sits in the top status bar and the
+    // suggestion banner stays hidden until something is offered.
+    QVERIFY(window.findChild<QObject *>(QStringLiteral("TopStatusBar"))
+                    ->findChild<QWidget *>(QStringLiteral("DetectionFollowControl")));
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("DetectionSuggestionBanner"))->isHidden());
     auto *outer = child<QSplitter>(window, "OuterSplitter");
     auto *inner = child<QSplitter>(window, "InnerSplitter");
     QCOMPARE(splitterNames(outer), (QStringList{"LeftColumn", "OutputPanel"}));
