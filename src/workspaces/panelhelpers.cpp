@@ -1,0 +1,123 @@
+#include "workspaces/panelhelpers.h"
+
+#include "shell/fonts.h"
+#include "shell/icons.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLayoutItem>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace qiv {
+
+void clearLayout(QLayout *layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        if (QLayout *nested = item->layout())
+            clearLayout(nested);
+        delete item;
+    }
+}
+
+QString formatClock(double seconds)
+{
+    const double rounded = std::round(std::fabs(seconds));
+    const qint64 s = rounded >= double(std::numeric_limits<qint64>::max())
+                             ? std::numeric_limits<qint64>::max()
+                             : qint64(rounded);
+    if (s < 3600)
+        return QString::asprintf("%lld:%02lld", s / 60, s % 60);
+    return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
+}
+
+QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
+                  bool wordWrap)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(monoFont(pixelSize, letterSpacing));
+    label->setWordWrap(wordWrap);
+    label->setStyleSheet(
+            QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)));
+    return label;
+}
+
+QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
+{
+    auto *label = new QLabel;
+    label->setPixmap(iconPixmap(iconName, colour, size));
+    return label;
+}
+
+QString cueKindIcon(CueKind kind)
+{
+    switch (kind) {
+    case CueKind::song:
+        return QStringLiteral("music.note");
+    case CueKind::scripture:
+        return QStringLiteral("book.closed");
+    case CueKind::media:
+        return QStringLiteral("play.rectangle");
+    case CueKind::announcement:
+        return QStringLiteral("megaphone");
+    case CueKind::sermon:
+        return QStringLiteral("text.justify");
+    case CueKind::presentation:
+        return QStringLiteral("rectangle.on.rectangle");
+    case CueKind::lowerThird:
+        return QStringLiteral("text.below.photo");
+    case CueKind::prayer:
+        return QStringLiteral("hands.sparkles");
+    case CueKind::offering:
+        return QStringLiteral("dollarsign.circle");
+    case CueKind::timer:
+        return QStringLiteral("timer");
+    default:
+        return QStringLiteral("rectangle");
+    }
+}
+
+QFrame *divider()
+{
+    auto *rule = new QFrame;
+    rule->setFrameShape(QFrame::NoFrame);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;border:none;")
+                                .arg(QColor(0x2a, 0x2a, 0x2a).name(QColor::HexRgb)));
+    return rule;
+}
+
+namespace {
+
+int scaledSide(int side, qreal ratio)
+{
+    const double value = std::round(double(side) * double(ratio));
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+} // namespace
+
+QSize scaledToDevice(const QSize &size, qreal devicePixelRatio)
+{
+    return QSize(scaledSide(size.width(), devicePixelRatio),
+                 scaledSide(size.height(), devicePixelRatio));
+}
+
+} // namespace qiv

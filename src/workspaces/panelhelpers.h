@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/cue.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLayout;
+
+namespace qiv {
+
+// Empties a layout for rebuilding. Widgets are hidden and deleted through the
+// event loop, so a panel may rebuild from inside a handler of its own widget;
+// nested layouts are emptied the same way. The layout itself stays.
+void clearLayout(QLayout *layout);
+
+// A duration as clock text: "0:05", "59:59", "1:00:00". Negative durations
+// show their absolute value.
+QString formatClock(double seconds);
+
+// A plain-text label in the mono font with absolute letter spacing (none for
+// right-to-left interface languages); colour written as #AARRGGBB.
+QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
+                  bool wordWrap);
+
+// A label showing a themed icon.
+QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);
+
+// The icon name of a cue kind in the panels.
+QString cueKindIcon(CueKind kind);
+
+// A 1-pixel horizontal rule.
+QFrame *divider();
+
+// The pixel size of an offscreen image drawn back into a rectangle of the
+// logical size: each side times the ratio, rounded half away from zero and
+// saturated to the int range.
+QSize scaledToDevice(const QSize &size, qreal devicePixelRatio);
+
+} // namespace qiv
