@@ -6,7 +6,7 @@
 
 #include "engine/lowerthird.h"
 #include "model/theme.h"
-#include "render/contentfields.h"
+#include "model/contentfields.h"
 #include "render/objectgroup.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 // third record that carries a theme's content settings to the placement.
 
 #include "engine/lowerthird.h"
-#include "render/contentfields.h"
+#include "model/contentfields.h"
 #include "render/objectgroup.h"
 
 #include "model/theme.h"

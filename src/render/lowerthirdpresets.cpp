@@ -1,6 +1,6 @@
 #include "render/lowerthirdpresets.h"
 
-#include "render/motionpresets.h"
+#include "model/motionpresets.h"
 
 #include "model/colortext.h"
 #include "model/ids.h"

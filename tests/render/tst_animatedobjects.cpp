@@ -1,7 +1,7 @@
 #include "render/animatedobjects.h"
 #include "render/contentblend.h"
 #include "render/lowerthirdpresets.h"
-#include "render/lowerthirdthemes.h"
+#include "model/lowerthirdthemes.h"
 #include "rendertest.h"
 #include "resources/builtinfonts.h"
 
