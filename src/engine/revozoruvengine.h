@@ -10,9 +10,9 @@
 #include "engine/presentation.h"
 #include "engine/scenesnapshot.h"
 #include "engine/screenmodel.h"
-#include "engine/slidecontentfields.h"
 #include "engine/songcreditplacement.h"
 #include "engine/stagelayout.h"
+#include "model/contentfields.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
 #include "model/looklayers.h"
@@ -270,17 +270,17 @@ public:
     const std::optional<LowerThird> &outgoingLowerThird() const { return m_outgoingLowerThird; }
     qint64 lowerThirdHiddenAtMs() const { return m_lowerThirdHiddenAtMs; }
     const QTimer &lowerThirdAutoHideTimer() const { return m_lowerThirdAutoHideTimer; }
-    const std::optional<enginefallback::SlideContentFields> &currentContent() const
+    const std::optional<ContentFields> &currentContent() const
     {
         return m_currentContent;
     }
     qint64 contentShownAtMs() const { return m_contentShownAtMs; }
-    const std::optional<enginefallback::SlideContentFields> &previousContent() const
+    const std::optional<ContentFields> &previousContent() const
     {
         return m_previousContent;
     }
     qint64 contentChangedAtMs() const { return m_contentChangedAtMs; }
-    const std::optional<enginefallback::SlideContentFields> &outgoingContent() const
+    const std::optional<ContentFields> &outgoingContent() const
     {
         return m_outgoingContent;
     }
@@ -433,7 +433,7 @@ private:
     void lowerThirdAutoHideStep(); // _lowerthirds.cpp
     void armLowerThirdAutoHide(); // _lowerthirds.cpp
     void makeShowingLowerThirdOutgoing(qint64 hiddenAtMs); // _lowerthirds.cpp
-    std::optional<enginefallback::SlideContentFields> dueContent() const; // _lowerthirds.cpp
+    std::optional<ContentFields> dueContent() const; // _lowerthirds.cpp
     void setActiveStageLayoutId(const QString &id); // _scenes.cpp
     void noteLiveChange(); // _screens.cpp
     void noteBackgroundMediaChange(); // _screens.cpp
@@ -467,11 +467,11 @@ private:
     std::optional<LowerThird> m_outgoingLowerThird;
     qint64 m_lowerThirdHiddenAtMs = 0;
     QTimer m_lowerThirdAutoHideTimer;
-    std::optional<enginefallback::SlideContentFields> m_currentContent;
+    std::optional<ContentFields> m_currentContent;
     qint64 m_contentShownAtMs = 0;
-    std::optional<enginefallback::SlideContentFields> m_previousContent;
+    std::optional<ContentFields> m_previousContent;
     qint64 m_contentChangedAtMs = 0;
-    std::optional<enginefallback::SlideContentFields> m_outgoingContent;
+    std::optional<ContentFields> m_outgoingContent;
     qint64 m_contentHiddenAtMs = 0;
 
     Store m_store;

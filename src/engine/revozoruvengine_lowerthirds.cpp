@@ -1,6 +1,5 @@
 // Lower thirds: the banner library, showing and hiding, and content lower thirds.
 
-#include "engine/contentfallback.h"
 #include "engine/revozoruvengine.h"
 
 #include <QSettings>
@@ -214,12 +213,12 @@ void RevozoruvEngine::hideShowingLowerThird()
 
 // --- Content lower third ------------------------------------------------------------
 
-std::optional<enginefallback::SlideContentFields> RevozoruvEngine::dueContent() const
+std::optional<ContentFields> RevozoruvEngine::dueContent() const
 {
     const Cue *cue = liveCue();
     if (!cue || m_audienceCleared || coversAudienceWithBlank())
         return std::nullopt;
-    return enginefallback::slideContentFields(liveSlide(), cue->kind);
+    return slideContentFields(liveSlide(), cue->kind);
 }
 
 void RevozoruvEngine::followLiveForLowerThirds()
@@ -229,7 +228,7 @@ void RevozoruvEngine::followLiveForLowerThirds()
 
 bool RevozoruvEngine::syncContentLowerThird()
 {
-    const std::optional<enginefallback::SlideContentFields> due = dueContent();
+    const std::optional<ContentFields> due = dueContent();
     if (due == m_currentContent)
         return m_currentContent.has_value();
     const qint64 now = clock();
@@ -260,7 +259,7 @@ bool RevozoruvEngine::showsContentLowerThird(const QString &screenId) const
     if (!theme.contentLowerThirds || !theme.contentLowerThirds->enabled)
         return false;
     const Cue *cue = liveCue();
-    return cue && enginefallback::slideContentFields(liveSlide(), cue->kind).has_value();
+    return cue && slideContentFields(liveSlide(), cue->kind).has_value();
 }
 
 } // namespace qiv

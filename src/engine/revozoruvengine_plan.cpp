@@ -1,8 +1,8 @@
 // The running order and cue editing, plans (service templates), and the service run
 // state with its cue timing log.
 
-#include "engine/contentfallback.h"
 #include "engine/revozoruvengine.h"
+#include "model/contentfields.h"
 #include "model/ids.h"
 
 #include <QJsonArray>
@@ -470,7 +470,7 @@ void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
         first = entries.mid(0, keep);
         second = entries.mid(keep);
     } else if (entries.size() == 1) {
-        const auto halves = enginefallback::splitLineInTwo(entries.first());
+        const auto halves = splitLineInTwo(entries.first());
         if (!halves)
             return;
         first = {halves->first};

@@ -1,7 +1,8 @@
 // The theme library.
 
-#include "engine/contentfallback.h"
 #include "engine/revozoruvengine.h"
+#include "model/constants.h"
+#include "model/lowerthirdthemes.h"
 #include "model/themestorejson.h"
 
 #include <QCryptographicHash>
@@ -22,8 +23,8 @@ bool isBuiltinThemeId(const QString &id)
 {
     static const QStringList ids{QStringLiteral("default-dark"), QStringLiteral("bold-red"),
                                  QStringLiteral("minimal-white"),
-                                 enginefallback::staticLowerThirdThemeId,
-                                 enginefallback::animatedLowerThirdThemeId};
+                                 lowerThirdStaticThemeId,
+                                 lowerThirdAnimatedThemeId};
     return ids.contains(id);
 }
 
@@ -227,8 +228,8 @@ void RevozoruvEngine::seedLowerThirdThemes()
 
     bool rebuilt = false;
     for (Theme &theme : m_themes) {
-        if (theme.id != enginefallback::staticLowerThirdThemeId
-            && theme.id != enginefallback::animatedLowerThirdThemeId)
+        if (theme.id != lowerThirdStaticThemeId
+            && theme.id != lowerThirdAnimatedThemeId)
             continue;
         if (theme.contentLowerThirds && theme.contentLowerThirds->enabled)
             continue;
@@ -237,8 +238,8 @@ void RevozoruvEngine::seedLowerThirdThemes()
                                                : built == fingerprint(theme);
         if (!untouched)
             continue;
-        theme = enginefallback::builtinLowerThirdTheme(
-                theme.id, theme.name, theme.id == enginefallback::animatedLowerThirdThemeId);
+        theme = builtinLowerThirdTheme(
+                theme.id, theme.name, theme.id == lowerThirdAnimatedThemeId);
         record(theme);
         rebuilt = true;
     }
@@ -250,11 +251,11 @@ void RevozoruvEngine::seedLowerThirdThemes()
     }
 
     if (!m_store.isOpen()
-        || m_store.getJson(QStringLiteral("lowerThirdThemesSeeded")) == QLatin1String("true"))
+        || m_store.getJson(lowerThirdThemesSeededKey) == QLatin1String("true"))
         return;
     const QStringList removed = storedIdList(m_store, removedBuiltinThemesKey);
     bool added = false;
-    for (const Theme &theme : enginefallback::missingBuiltinLowerThirdThemes(
+    for (const Theme &theme : missingBuiltinLowerThirdThemes(
                  m_themes, tr("Lower Third — Static"), tr("Lower Third — Animated"))) {
         if (removed.contains(theme.id))
             continue;
@@ -267,7 +268,7 @@ void RevozoruvEngine::seedLowerThirdThemes()
         putObject(m_store, lowerThirdBuildsKey, builds);
         Q_EMIT themesChanged();
     }
-    m_store.putJson(QStringLiteral("lowerThirdThemesSeeded"), QStringLiteral("true"));
+    m_store.putJson(lowerThirdThemesSeededKey, QStringLiteral("true"));
 }
 
 // In memory only: the upgraded themes reach the Store with the next save of the list.

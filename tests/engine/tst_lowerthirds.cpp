@@ -405,7 +405,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     e->goLive(0, 0);
     QVERIFY(e->currentContent());
     QCOMPARE(e->currentContent()->kind, QStringLiteral("lyrics"));
-    QCOMPARE(e->currentContent()->lines.first(), QStringLiteral("Hymn 0"));
+    QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
     QCOMPARE(e->contentShownAtMs(), t0);
     QCOMPARE(e->contentChangedAtMs(), 0);
 
@@ -414,8 +414,8 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     QSignalSpy state(e, &RevozoruvEngine::lowerThirdStateChanged);
     e->next();
     QCOMPARE(state.count(), 1);
-    QCOMPARE(e->currentContent()->lines.first(), QStringLiteral("Hymn 1"));
-    QCOMPARE(e->previousContent()->lines.first(), QStringLiteral("Hymn 0"));
+    QCOMPARE(e->currentContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
+    QCOMPARE(e->previousContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 0"));
     QCOMPARE(e->contentChangedAtMs(), c.now);
     QCOMPARE(e->contentShownAtMs(), t0);
     QVERIFY(!e->outgoingContent());
@@ -430,7 +430,7 @@ void TestLowerThirds::contentFollowsTheLiveSlide()
     QCOMPARE(e->currentContent()->kind, QStringLiteral("scripture"));
     QCOMPARE(e->currentContent()->reference, QStringLiteral("John 3:16"));
     QCOMPARE(e->contentShownAtMs(), c.now);
-    QCOMPARE(e->outgoingContent()->lines.first(), QStringLiteral("Hymn 1"));
+    QCOMPARE(e->outgoingContent()->lyrics.section(u'\n', 0, 0), QStringLiteral("Hymn 1"));
     QCOMPARE(e->contentHiddenAtMs(), c.now);
     QVERIFY(!e->previousContent());
     QCOMPARE(e->contentChangedAtMs(), 0);

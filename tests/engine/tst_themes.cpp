@@ -1,8 +1,8 @@
 // The theme library: built-in themes, the lower-third themes seeded once and rebuilt only
 // while untouched, removed built-ins staying removed, upsert, remove and activation.
 
-#include "engine/contentfallback.h"
 #include "engine/revozoruvengine.h"
+#include "model/lowerthirdthemes.h"
 #include "model/themestorejson.h"
 #include "support/enginefixture.h"
 #include "support/signallog.h"
@@ -221,7 +221,7 @@ void TestThemes::seedingAddsOnlyWhatIsMissing()
 {
     EngineFixture f;
     f.close();
-    Theme animated = enginefallback::builtinLowerThirdTheme(QStringLiteral("lower-third-animated"),
+    Theme animated = builtinLowerThirdTheme(QStringLiteral("lower-third-animated"),
                                                             QStringLiteral("Mine, animated"), true);
     f.putStoredJson(QStringLiteral("themes"), themesJson({animated}));
     f.putStoredJson(QStringLiteral("lowerThirdThemesSeeded"), QString());
