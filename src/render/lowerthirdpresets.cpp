@@ -1,11 +1,9 @@
 #include "render/lowerthirdpresets.h"
 
-#include "model/motionpresets.h"
-
 #include "model/colortext.h"
-#include "model/ids.h"
-
-#include <QUuid>
+#include "model/contentpresets.h"
+#include "model/lowerthirdthemes.h"
+#include "model/motionpresets.h"
 
 namespace qiv {
 
@@ -13,26 +11,11 @@ namespace {
 
 using P = MotionProperty;
 
-constexpr Easing linear{0, 0, 1, 1};
-constexpr Easing easeIn{0.42, 0, 1, 1};
-constexpr Easing easeOut{0, 0, 0.58, 1};
-constexpr Easing expoOut{0.16, 1, 0.3, 1};
-constexpr Easing backOut{0.34, 1.56, 0.64, 1};
-
 // from -> to over [start, start + length], shaped by `easing`.
 MotionTrack tr(P property, double from, double to, double start, double length,
                const Easing &easing)
 {
-    return MotionTrack::make(property,
-                             {Keyframe{start, from, linear}, Keyframe{start + length, to, easing}});
-}
-
-KeyframeMotion km(const QString &preset, QList<MotionTrack> tracks)
-{
-    KeyframeMotion motion;
-    motion.preset = preset;
-    motion.tracks = std::move(tracks);
-    return motion;
+    return presetTrack(property, from, to, start, start + length, easing);
 }
 
 ObjectMotion makePresetMotion(std::optional<KeyframeMotion> in, std::optional<KeyframeMotion> out,
@@ -47,12 +30,7 @@ ObjectMotion makePresetMotion(std::optional<KeyframeMotion> in, std::optional<Ke
 
 KeyframeMotion fadeOut(double length)
 {
-    return km(QStringLiteral("fade"), {tr(P::opacity, 1, 0, 0, length, easeIn)});
-}
-
-QRectF designRect(double x, double y, double w, double h)
-{
-    return QRectF(x / 1920, y / 1080, w / 1920, h / 1080);
+    return presetKeyframes(QStringLiteral("fade"), {tr(P::opacity, 1, 0, 0, length, easeInCurve)});
 }
 
 struct TextSpec
@@ -170,10 +148,11 @@ const QRectF empty;
 ThemeLayout classicBar()
 {
     const ObjectMotion m = makePresetMotion(
-            km(QStringLiteral("rise"),
-               {tr(P::offsetY, 0.025, 0, 0, 0.45, expoOut), tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
-            km(QStringLiteral("drop"),
-               {tr(P::offsetY, 0, 0.015, 0, 0.3, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
+            presetKeyframes(QStringLiteral("rise"),
+                            {tr(P::offsetY, 0.025, 0, 0, 0.45, expoOutCurve),
+                             tr(P::opacity, 0, 1, 0, 0.3, easeOutCurve)}),
+            presetKeyframes(QStringLiteral("drop"), {tr(P::offsetY, 0, 0.015, 0, 0.3, easeInCurve),
+                                                     tr(P::opacity, 1, 0, 0, 0.3, easeInCurve)}));
     return preset(QStringLiteral("classicBar"), QStringLiteral("Classic Bar"), true,
                   {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
                                    fitTo(both, 10, 24, 10, 18), m),
@@ -192,14 +171,17 @@ ThemeLayout classicBar()
 ThemeLayout fullWidthBand()
 {
     const ObjectMotion band = makePresetMotion(
-            km(QStringLiteral("wipeUp"), {tr(P::maskTop, 1, 0, 0, 0.4, expoOut)}), fadeOut(0.3));
-    const ObjectMotion rule = makePresetMotion(
-            km(QStringLiteral("wipeRight"), {tr(P::maskRight, 1, 0, 0.1, 0.5, expoOut)}),
+            presetKeyframes(QStringLiteral("wipeUp"), {tr(P::maskTop, 1, 0, 0, 0.4, expoOutCurve)}),
             fadeOut(0.3));
-    const ObjectMotion words = makePresetMotion(
-            km(QStringLiteral("fade"), {tr(P::opacity, 0, 1, 0.2, 0.3, easeOut),
-                                        tr(P::offsetY, 0.01, 0, 0.2, 0.4, expoOut)}),
-            fadeOut(0.3));
+    const ObjectMotion rule
+            = makePresetMotion(presetKeyframes(QStringLiteral("wipeRight"),
+                                               {tr(P::maskRight, 1, 0, 0.1, 0.5, expoOutCurve)}),
+                               fadeOut(0.3));
+    const ObjectMotion words
+            = makePresetMotion(presetKeyframes(QStringLiteral("fade"),
+                                               {tr(P::opacity, 0, 1, 0.2, 0.3, easeOutCurve),
+                                                tr(P::offsetY, 0.01, 0, 0.2, 0.4, expoOutCurve)}),
+                               fadeOut(0.3));
     const auto vertical = ObjectFit::Axes::vertical;
     return preset(
             QStringLiteral("fullWidthBand"), QStringLiteral("Full-Width Band"), true,
@@ -218,10 +200,10 @@ ThemeLayout fullWidthBand()
 ThemeLayout nameBug()
 {
     const ObjectMotion m = makePresetMotion(
-            km(QStringLiteral("pop"),
-               {tr(P::scale, 0.8, 1, 0, 0.4, backOut), tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
-            km(QStringLiteral("fade"),
-               {tr(P::scale, 1, 0.95, 0, 0.25, easeIn), tr(P::opacity, 1, 0, 0, 0.25, easeIn)}),
+            presetKeyframes(QStringLiteral("pop"), {tr(P::scale, 0.8, 1, 0, 0.4, backOutCurve),
+                                                    tr(P::opacity, 0, 1, 0, 0.2, easeOutCurve)}),
+            presetKeyframes(QStringLiteral("fade"), {tr(P::scale, 1, 0.95, 0, 0.25, easeInCurve),
+                                                     tr(P::opacity, 1, 0, 0, 0.25, easeInCurve)}),
             ObjectMotion::Origin::group);
     return preset(QStringLiteral("nameBug"), QStringLiteral("Name Bug"), true,
                   {makePresetShape("card", "Card", "rounded", panel, empty, 0,
@@ -240,16 +222,20 @@ ThemeLayout nameBug()
 
 ThemeLayout centeredCard()
 {
-    const ObjectMotion card = makePresetMotion(
-            km(QStringLiteral("fadeScale"),
-               {tr(P::scale, 0.96, 1, 0, 0.45, expoOut), tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
-            fadeOut(0.3));
-    const ObjectMotion rule = makePresetMotion(
-            km(QStringLiteral("drawOut"),
-               {tr(P::scaleX, 0, 1, 0.1, 0.5, expoOut), tr(P::opacity, 0, 1, 0.1, 0.1, easeOut)}),
-            fadeOut(0.3));
-    const ObjectMotion words = makePresetMotion(
-            km(QStringLiteral("fade"), {tr(P::opacity, 0, 1, 0.2, 0.35, easeOut)}), fadeOut(0.3));
+    const ObjectMotion card
+            = makePresetMotion(presetKeyframes(QStringLiteral("fadeScale"),
+                                               {tr(P::scale, 0.96, 1, 0, 0.45, expoOutCurve),
+                                                tr(P::opacity, 0, 1, 0, 0.3, easeOutCurve)}),
+                               fadeOut(0.3));
+    const ObjectMotion rule
+            = makePresetMotion(presetKeyframes(QStringLiteral("drawOut"),
+                                               {tr(P::scaleX, 0, 1, 0.1, 0.5, expoOutCurve),
+                                                tr(P::opacity, 0, 1, 0.1, 0.1, easeOutCurve)}),
+                               fadeOut(0.3));
+    const ObjectMotion words
+            = makePresetMotion(presetKeyframes(QStringLiteral("fade"),
+                                               {tr(P::opacity, 0, 1, 0.2, 0.35, easeOutCurve)}),
+                               fadeOut(0.3));
     const auto all = ObjectFit::Axes::both;
     return preset(QStringLiteral("centeredCard"), QStringLiteral("Centered Card"), true,
                   {makePresetShape("card", "Card", "rounded", panel, empty, 0,
@@ -268,27 +254,32 @@ ThemeLayout centeredCard()
 
 KeyframeMotion emerge(MotionEdge edge, double start, double length, const Easing &easing)
 {
-    return km(QStringLiteral("emerge"), emergeTracks(edge, length, start, easing));
+    return presetKeyframes(QStringLiteral("emerge"), emergeTracks(edge, length, start, easing));
 }
 
 KeyframeMotion submerge(MotionEdge edge, double start, double length, const Easing &easing)
 {
-    return km(QStringLiteral("submerge"), sinkTracks(edge, length, start, easing));
+    return presetKeyframes(QStringLiteral("submerge"), sinkTracks(edge, length, start, easing));
 }
 
 ThemeLayout wipeBar()
 {
-    const ObjectMotion panelMotion = makePresetMotion(
-            km(QStringLiteral("wipeRight"), {tr(P::maskRight, 1, 0, 0.15, 0.5, expoOut)}),
-            km(QStringLiteral("wipeLeft"), {tr(P::maskRight, 0, 1, 0.15, 0.35, easeIn)}));
-    const ObjectMotion block = makePresetMotion(
-            km(QStringLiteral("wipeDown"), {tr(P::maskBottom, 1, 0, 0, 0.3, expoOut)}),
-            km(QStringLiteral("wipeUp"), {tr(P::maskTop, 0, 1, 0.4, 0.25, easeIn)}));
-    const ObjectMotion titleMotion = makePresetMotion(emerge(MotionEdge::left, 0.3, 0.5, expoOut),
-                                                      submerge(MotionEdge::left, 0, 0.3, easeIn));
+    const ObjectMotion panelMotion
+            = makePresetMotion(presetKeyframes(QStringLiteral("wipeRight"),
+                                               {tr(P::maskRight, 1, 0, 0.15, 0.5, expoOutCurve)}),
+                               presetKeyframes(QStringLiteral("wipeLeft"),
+                                               {tr(P::maskRight, 0, 1, 0.15, 0.35, easeInCurve)}));
+    const ObjectMotion block
+            = makePresetMotion(presetKeyframes(QStringLiteral("wipeDown"),
+                                               {tr(P::maskBottom, 1, 0, 0, 0.3, expoOutCurve)}),
+                               presetKeyframes(QStringLiteral("wipeUp"),
+                                               {tr(P::maskTop, 0, 1, 0.4, 0.25, easeInCurve)}));
+    const ObjectMotion titleMotion
+            = makePresetMotion(emerge(MotionEdge::left, 0.3, 0.5, expoOutCurve),
+                               submerge(MotionEdge::left, 0, 0.3, easeInCurve));
     const ObjectMotion subtitleMotion
-            = makePresetMotion(emerge(MotionEdge::left, 0.38, 0.5, expoOut),
-                               submerge(MotionEdge::left, 0, 0.3, easeIn));
+            = makePresetMotion(emerge(MotionEdge::left, 0.38, 0.5, expoOutCurve),
+                               submerge(MotionEdge::left, 0, 0.3, easeInCurve));
     return preset(QStringLiteral("wipeBar"), QStringLiteral("Wipe Bar"), true,
                   {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
                                    fitTo(both, 14, 28, 14, 32), panelMotion),
@@ -306,14 +297,17 @@ ThemeLayout wipeBar()
 
 ThemeLayout lineDraw()
 {
-    const ObjectMotion line = makePresetMotion(
-            km(QStringLiteral("draw"), {tr(P::maskRight, 1, 0, 0, 0.55, expoOut)}),
-            km(QStringLiteral("retract"), {tr(P::maskLeft, 0, 1, 0.2, 0.4, easeIn)}));
+    const ObjectMotion line
+            = makePresetMotion(presetKeyframes(QStringLiteral("draw"),
+                                               {tr(P::maskRight, 1, 0, 0, 0.55, expoOutCurve)}),
+                               presetKeyframes(QStringLiteral("retract"),
+                                               {tr(P::maskLeft, 0, 1, 0.2, 0.4, easeInCurve)}));
     const ObjectMotion titleMotion
-            = makePresetMotion(emerge(MotionEdge::bottom, 0.2, 0.55, expoOut),
-                               submerge(MotionEdge::bottom, 0, 0.35, easeIn));
-    const ObjectMotion subtitleMotion = makePresetMotion(
-            emerge(MotionEdge::top, 0.3, 0.5, expoOut), submerge(MotionEdge::top, 0, 0.35, easeIn));
+            = makePresetMotion(emerge(MotionEdge::bottom, 0.2, 0.55, expoOutCurve),
+                               submerge(MotionEdge::bottom, 0, 0.35, easeInCurve));
+    const ObjectMotion subtitleMotion
+            = makePresetMotion(emerge(MotionEdge::top, 0.3, 0.5, expoOutCurve),
+                               submerge(MotionEdge::top, 0, 0.35, easeInCurve));
     return preset(QStringLiteral("lineDraw"), QStringLiteral("Line Draw"), true,
                   {makePresetShape("line", "Accent Line", "rect", accent, QRectF(84, 915, 10, 4), 1,
                                    fitTo(both, 0, 0, 0, 0, ObjectFit::Axes::horizontal), line),
@@ -327,16 +321,20 @@ ThemeLayout lineDraw()
 
 ThemeLayout splitBar()
 {
-    const ObjectMotion left = makePresetMotion(
-            km(QStringLiteral("slideFromLeft"), {tr(P::offsetX, -0.35, 0, 0, 0.55, expoOut),
-                                                 tr(P::opacity, 0, 1, 0, 0.25, easeOut)}),
-            km(QStringLiteral("slideToLeft"),
-               {tr(P::offsetX, 0, -0.3, 0, 0.35, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
-    const ObjectMotion right = makePresetMotion(
-            km(QStringLiteral("slideFromRight"), {tr(P::offsetX, 0.35, 0, 0.1, 0.55, expoOut),
-                                                  tr(P::opacity, 0, 1, 0.1, 0.25, easeOut)}),
-            km(QStringLiteral("slideToRight"),
-               {tr(P::offsetX, 0, 0.3, 0, 0.35, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
+    const ObjectMotion left
+            = makePresetMotion(presetKeyframes(QStringLiteral("slideFromLeft"),
+                                               {tr(P::offsetX, -0.35, 0, 0, 0.55, expoOutCurve),
+                                                tr(P::opacity, 0, 1, 0, 0.25, easeOutCurve)}),
+                               presetKeyframes(QStringLiteral("slideToLeft"),
+                                               {tr(P::offsetX, 0, -0.3, 0, 0.35, easeInCurve),
+                                                tr(P::opacity, 1, 0, 0, 0.3, easeInCurve)}));
+    const ObjectMotion right
+            = makePresetMotion(presetKeyframes(QStringLiteral("slideFromRight"),
+                                               {tr(P::offsetX, 0.35, 0, 0.1, 0.55, expoOutCurve),
+                                                tr(P::opacity, 0, 1, 0.1, 0.25, easeOutCurve)}),
+                               presetKeyframes(QStringLiteral("slideToRight"),
+                                               {tr(P::offsetX, 0, 0.3, 0, 0.35, easeInCurve),
+                                                tr(P::opacity, 1, 0, 0, 0.3, easeInCurve)}));
     return preset(QStringLiteral("splitBar"), QStringLiteral("Split Bar"), true,
                   {makePresetShape("titlePanel", "Title Panel", "rect", panel, empty, 0,
                                    fitTo(titleOnly, 12, 24, 12, 28), left),
@@ -353,20 +351,20 @@ ThemeLayout splitBar()
 ThemeLayout glassPanel()
 {
     const ObjectMotion panelMotion = makePresetMotion(
-            km(QStringLiteral("focus"),
-               {tr(P::blur, 24, 0, 0, 0.5, expoOut), tr(P::scale, 1.04, 1, 0, 0.5, expoOut),
-                tr(P::opacity, 0, 1, 0, 0.35, easeOut)}),
-            km(QStringLiteral("defocus"),
-               {tr(P::opacity, 1, 0, 0, 0.35, easeIn), tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
+            presetKeyframes(QStringLiteral("focus"), {tr(P::blur, 24, 0, 0, 0.5, expoOutCurve),
+                                                      tr(P::scale, 1.04, 1, 0, 0.5, expoOutCurve),
+                                                      tr(P::opacity, 0, 1, 0, 0.35, easeOutCurve)}),
+            presetKeyframes(QStringLiteral("defocus"), {tr(P::opacity, 1, 0, 0, 0.35, easeInCurve),
+                                                        tr(P::blur, 0, 16, 0, 0.35, easeInCurve)}));
     const ObjectMotion edge = makePresetMotion(
-            km(QStringLiteral("grow"),
-               {tr(P::scaleY, 0, 1, 0.2, 0.4, expoOut), tr(P::opacity, 0, 1, 0.2, 0.1, easeOut)}),
+            presetKeyframes(QStringLiteral("grow"), {tr(P::scaleY, 0, 1, 0.2, 0.4, expoOutCurve),
+                                                     tr(P::opacity, 0, 1, 0.2, 0.1, easeOutCurve)}),
             fadeOut(0.3));
     const ObjectMotion words = makePresetMotion(
-            km(QStringLiteral("focus"),
-               {tr(P::opacity, 0, 1, 0.15, 0.4, easeOut), tr(P::blur, 10, 0, 0.15, 0.4, expoOut)}),
-            km(QStringLiteral("defocus"),
-               {tr(P::opacity, 1, 0, 0, 0.35, easeIn), tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
+            presetKeyframes(QStringLiteral("focus"), {tr(P::opacity, 0, 1, 0.15, 0.4, easeOutCurve),
+                                                      tr(P::blur, 10, 0, 0.15, 0.4, expoOutCurve)}),
+            presetKeyframes(QStringLiteral("defocus"), {tr(P::opacity, 1, 0, 0, 0.35, easeInCurve),
+                                                        tr(P::blur, 0, 16, 0, 0.35, easeInCurve)}));
     return preset(QStringLiteral("glassPanel"), QStringLiteral("Glass Panel"), true,
                   {makePresetShape("panel", "Panel", "rounded", panel, empty, 0,
                                    fitTo(both, 18, 24, 18, 32), panelMotion, 1,
@@ -386,22 +384,26 @@ ThemeLayout glassPanel()
 ThemeLayout kinetic()
 {
     ObjectMotion titleMotion = makePresetMotion(
-            std::nullopt, km(QStringLiteral("fade"), {tr(P::opacity, 1, 0, 0, 0.3, easeIn),
-                                                      tr(P::offsetY, 0, 0.012, 0, 0.3, easeIn)}));
+            std::nullopt, presetKeyframes(QStringLiteral("fade"),
+                                          {tr(P::opacity, 1, 0, 0, 0.3, easeInCurve),
+                                           tr(P::offsetY, 0, 0.012, 0, 0.3, easeInCurve)}));
     TextAnimation animation;
     animation.unit = TextAnimation::Unit::character;
     animation.style = TextAnimation::Style::rise;
     animation.duration = 0.45;
     animation.stagger = 0.028;
     animation.delay = 0;
-    animation.easing = easeOut;
+    animation.easing = easeOutCurve;
     titleMotion.text = animation;
-    const ObjectMotion dash = makePresetMotion(
-            km(QStringLiteral("draw"), {tr(P::maskRight, 1, 0, 0.25, 0.4, expoOut)}), fadeOut(0.3));
-    const ObjectMotion subtitleMotion = makePresetMotion(
-            km(QStringLiteral("rise"), {tr(P::opacity, 0, 1, 0.45, 0.35, easeOut),
-                                        tr(P::offsetY, 0.01, 0, 0.45, 0.4, expoOut)}),
-            fadeOut(0.3));
+    const ObjectMotion dash
+            = makePresetMotion(presetKeyframes(QStringLiteral("draw"),
+                                               {tr(P::maskRight, 1, 0, 0.25, 0.4, expoOutCurve)}),
+                               fadeOut(0.3));
+    const ObjectMotion subtitleMotion
+            = makePresetMotion(presetKeyframes(QStringLiteral("rise"),
+                                               {tr(P::opacity, 0, 1, 0.45, 0.35, easeOutCurve),
+                                                tr(P::offsetY, 0.01, 0, 0.45, 0.4, expoOutCurve)}),
+                               fadeOut(0.3));
     return preset(QStringLiteral("kinetic"), QStringLiteral("Kinetic Type"), true,
                   {makePresetText({"title", "Title", title, QRectF(84, 836, 1700, 72), 56, false,
                                    true, text, L, bottom, 0, false, true},
@@ -415,12 +417,14 @@ ThemeLayout kinetic()
 
 ThemeLayout scriptureTag()
 {
-    const ObjectMotion pop
-            = makePresetMotion(km(QStringLiteral("pop"), {tr(P::scale, 0.6, 1, 0, 0.45, backOut),
-                                                          tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
+    const ObjectMotion pop = makePresetMotion(
+            presetKeyframes(QStringLiteral("pop"), {tr(P::scale, 0.6, 1, 0, 0.45, backOutCurve),
+                                                    tr(P::opacity, 0, 1, 0, 0.2, easeOutCurve)}),
+            fadeOut(0.25));
+    const ObjectMotion subtitleMotion
+            = makePresetMotion(presetKeyframes(QStringLiteral("fade"),
+                                               {tr(P::opacity, 0, 1, 0.25, 0.3, easeOutCurve)}),
                                fadeOut(0.25));
-    const ObjectMotion subtitleMotion = makePresetMotion(
-            km(QStringLiteral("fade"), {tr(P::opacity, 0, 1, 0.25, 0.3, easeOut)}), fadeOut(0.25));
     return preset(QStringLiteral("scriptureTag"), QStringLiteral("Scripture Tag"), true,
                   {makePresetShape("pill", "Pill", "capsule", accent, empty, 0,
                                    fitTo(titleOnly, 8, 18, 8, 18), pop),
@@ -434,18 +438,21 @@ ThemeLayout scriptureTag()
 
 ThemeLayout socialHandle()
 {
-    const KeyframeMotion fadeAndSink
-            = km(QStringLiteral("fade"),
-                 {tr(P::opacity, 1, 0, 0, 0.25, easeIn), tr(P::offsetY, 0, 0.01, 0, 0.25, easeIn)});
-    const ObjectMotion capsule = makePresetMotion(
-            km(QStringLiteral("wipeRight"), {tr(P::maskRight, 1, 0, 0, 0.45, expoOut)}),
-            fadeAndSink);
+    const KeyframeMotion fadeAndSink = presetKeyframes(
+            QStringLiteral("fade"), {tr(P::opacity, 1, 0, 0, 0.25, easeInCurve),
+                                     tr(P::offsetY, 0, 0.01, 0, 0.25, easeInCurve)});
+    const ObjectMotion capsule
+            = makePresetMotion(presetKeyframes(QStringLiteral("wipeRight"),
+                                               {tr(P::maskRight, 1, 0, 0, 0.45, expoOutCurve)}),
+                               fadeAndSink);
     const ObjectMotion dot = makePresetMotion(
-            km(QStringLiteral("pop"), {tr(P::scale, 0, 1, 0.15, 0.4, backOut)}), fadeOut(0.25));
-    const ObjectMotion words = makePresetMotion(
-            km(QStringLiteral("slide"), {tr(P::offsetX, -0.02, 0, 0.22, 0.4, expoOut),
-                                         tr(P::opacity, 0, 1, 0.22, 0.3, easeOut)}),
-            fadeAndSink);
+            presetKeyframes(QStringLiteral("pop"), {tr(P::scale, 0, 1, 0.15, 0.4, backOutCurve)}),
+            fadeOut(0.25));
+    const ObjectMotion words
+            = makePresetMotion(presetKeyframes(QStringLiteral("slide"),
+                                               {tr(P::offsetX, -0.02, 0, 0.22, 0.4, expoOutCurve),
+                                                tr(P::opacity, 0, 1, 0.22, 0.3, easeOutCurve)}),
+                               fadeAndSink);
     return preset(QStringLiteral("socialHandle"), QStringLiteral("Social Handle"), true,
                   {makePresetShape("capsule", "Capsule", "capsule", panel, empty, 0,
                                    fitTo({QStringLiteral("dot"), QStringLiteral("title"),
@@ -464,14 +471,17 @@ ThemeLayout socialHandle()
 
 ThemeLayout ticker()
 {
-    const KeyframeMotion drop
-            = km(QStringLiteral("drop"), {tr(P::offsetY, 0, 0.08, 0, 0.35, easeIn)});
-    const ObjectMotion band = makePresetMotion(
-            km(QStringLiteral("rise"), {tr(P::offsetY, 0.08, 0, 0, 0.45, expoOut)}), drop);
+    const KeyframeMotion drop = presetKeyframes(QStringLiteral("drop"),
+                                                {tr(P::offsetY, 0, 0.08, 0, 0.35, easeInCurve)});
+    const ObjectMotion band
+            = makePresetMotion(presetKeyframes(QStringLiteral("rise"),
+                                               {tr(P::offsetY, 0.08, 0, 0, 0.45, expoOutCurve)}),
+                               drop);
     ObjectMotion crawl = makePresetMotion(std::nullopt, drop);
     // The loop is an unnamed motion: the preset names label entrances and exits.
     KeyframeMotion loop;
-    loop.tracks = {tr(P::offsetX, 0, -1, 0, 20, linear), tr(P::shiftX, 0, -1, 0, 20, linear)};
+    loop.tracks
+            = {tr(P::offsetX, 0, -1, 0, 20, linearCurve), tr(P::shiftX, 0, -1, 0, 20, linearCurve)};
     crawl.loop = loop;
     return preset(
             QStringLiteral("ticker"), QStringLiteral("Ticker"), false,
@@ -533,11 +543,7 @@ bool isLowerThirdPresetId(const QString &id)
 
 ThemeLayout copyAsLowerThirdLayout(const ThemeLayout &layout, const QString &name)
 {
-    ThemeLayout copy = layout;
-    copy.id = QStringLiteral("lt-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-    copy.name = name.isEmpty() ? layout.name : name;
-    copy.role = lowerThirdRole;
-    return copy;
+    return adoptPresetLayout(layout, name);
 }
 
 } // namespace qiv
