@@ -174,8 +174,10 @@ ObjectGroup placeLayoutObjects(const ThemeLayout &layout, const LowerThird &styl
     ObjectGroup group;
     group.layoutId = layout.id;
 
-    QHash<QString, PlacedObject> placed;
-    QStringList order;
+    // In layout order; a dropped object leaves an empty slot. Fits find their
+    // targets by id (the last object of a repeated id).
+    QList<std::optional<PlacedObject>> placed;
+    QHash<QString, qsizetype> indexById;
     for (const ThemeObject &source : layout.objects) {
         if (!source.visible)
             continue;
@@ -223,35 +225,33 @@ ObjectGroup placeLayoutObjects(const ThemeLayout &layout, const LowerThird &styl
             entry.rect = QRectF(x, y, width, height);
             entry.text = text;
         }
-        placed.insert(object.id, entry);
-        order.append(object.id);
+        indexById.insert(object.id, placed.size());
+        placed.append(entry);
     }
 
-    for (const QString &id : std::as_const(order)) {
-        auto it = placed.find(id);
-        if (it == placed.end() || !it->object.fit)
+    for (std::optional<PlacedObject> &entry : placed) {
+        if (!entry || !entry->object.fit)
             continue;
         QRectF targets;
         bool any = false;
-        for (const QString &target : it->object.fit->targets) {
-            const auto found = placed.constFind(target);
-            if (found == placed.constEnd())
+        for (const QString &target : entry->object.fit->targets) {
+            const auto found = indexById.constFind(target);
+            if (found == indexById.constEnd() || !placed.at(*found))
                 continue;
-            targets = any ? unitedRect(targets, found->rect) : unitedRect(QRectF(), found->rect);
+            targets = unitedRect(targets, placed.at(*found)->rect);
             any = true;
         }
         if (!any) {
-            placed.erase(it);
+            entry.reset();
             continue;
         }
-        it->rect = fittedRect(it->object, it->rect, targets);
+        entry->rect = fittedRect(entry->object, entry->rect, targets);
     }
 
     QList<PlacedObject> objects;
-    for (const QString &id : std::as_const(order)) {
-        const auto it = placed.constFind(id);
-        if (it != placed.constEnd())
-            objects.append(*it);
+    for (const std::optional<PlacedObject> &entry : std::as_const(placed)) {
+        if (entry)
+            objects.append(*entry);
     }
 
     if (layout.autoPlace && !objects.isEmpty()) {

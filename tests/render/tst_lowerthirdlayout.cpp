@@ -511,6 +511,15 @@ void TestLowerThirdLayout::zOrderAndTiming()
     QCOMPARE(group.outSeconds, 0.0);
     QVERIFY(near(group.originX, 0.25) && near(group.originY, 0.15));
 
+    // A repeated id loses no object and draws none twice.
+    ThemeLayout repeated = lowerThirdLayout("r");
+    repeated.objects = {shapeObject("x", QRectF(0.1, 0.1, 0.1, 0.1)),
+                        shapeObject("x", QRectF(0.5, 0.1, 0.1, 0.1))};
+    const ObjectGroup both = placeLowerThird(repeated, banner("", ""), fixedMeasure);
+    QCOMPARE(both.objects.size(), 2);
+    QCOMPARE(both.objects.at(0).rect.left(), 0.1);
+    QCOMPARE(both.objects.at(1).rect.left(), 0.5);
+
     // Kinetic Type: the title's letters set the entrance once they outlast the subtitle.
     const ObjectGroup shortTitle = placePreset("kinetic", banner("Ann", "Pastor"));
     QVERIFY(near(shortTitle.inSeconds, 0.85));
