@@ -5,7 +5,6 @@
 #include "shell/toasthost.h"
 
 #include "assistant/connectivity.h"
-#include "bible/liveversestepping.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
@@ -16,6 +15,7 @@
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
 #include "shell/transportkeys.h"
+#include "workspaces/bibleworkspace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -76,11 +76,11 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
-    // Next and previous go on verse by verse through a live scripture passage.
-    installLiveVerseStepping(*m_engine, m_bible);
     // Detection stays idle until listening starts.
     m_detection = new DetectionController(m_engine, this);
-    m_detection->setBibleSource([this] { return &m_bible; });
+    // Detection matches against the translation chosen in the Bible workspace.
+    m_detection->setBibleSource(
+            [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
 
     // The central column.
     auto *root = new QWidget(this);
@@ -198,8 +198,9 @@ ShellWindow::~ShellWindow()
         m_detection->stop(QStringLiteral("app shutdown"));
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
-    // The engine outlives m_bible, which the hook uses.
+    // The Bible workspace's step hooks go before the workspace does.
     m_engine->setVerseStepHook({});
+    m_engine->setRowStepHook({});
 }
 
 QFrame *ShellWindow::makeDivider()
@@ -569,10 +570,21 @@ QWidget *ShellWindow::buildCenter()
             {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
     };
     for (const auto &[name, label] : pages) {
-        QWidget *page = placeholder(QString::fromLatin1(name), label);
-        if (qstrcmp(name, "BibleWorkspace") == 0)
-            m_bibleWorkspace = page;
-        m_workspaceStack->addWidget(page);
+        if (qstrcmp(name, "BibleWorkspace") == 0) {
+            m_bibleWorkspace = new BibleWorkspace(m_engine);
+            m_bibleWorkspace->setProperty("workspaceName", QString::fromLatin1(name));
+            // Its picker rows do not set the width of the centre stage.
+            m_bibleWorkspace->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            if (m_detection) {
+                connect(m_detection, &DetectionController::transcriptFinal, m_bibleWorkspace,
+                        &BibleWorkspace::onTranscript);
+                connect(m_detection, &DetectionController::verseSuggestions, m_bibleWorkspace,
+                        &BibleWorkspace::showVerseSuggestions);
+            }
+            m_workspaceStack->addWidget(m_bibleWorkspace);
+            continue;
+        }
+        m_workspaceStack->addWidget(placeholder(QString::fromLatin1(name), label));
     }
     if (QAbstractButton *checked
         = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)

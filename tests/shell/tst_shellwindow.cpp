@@ -155,8 +155,12 @@ void TestShellWindow::composition()
 
     auto *stack = child<QStackedWidget>(window, "CenterStage");
     QStringList pages;
-    for (int i = 0; i < stack->count(); ++i)
-        pages << stack->widget(i)->objectName();
+    // Built workspaces carry the style name "CenterStage" and their page name as a property.
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget *page = stack->widget(i);
+        const QString name = page->property("workspaceName").toString();
+        pages << (name.isEmpty() ? page->objectName() : name);
+    }
     QCOMPARE(pages, (QStringList{"StageWorkspace", "SongWorkspace", "EditWorkspace",
                                  "BibleWorkspace", "LooksWorkspace", "CuePlanWorkspace"}));
     QStringList tabTexts;
