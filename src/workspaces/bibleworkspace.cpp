@@ -637,9 +637,6 @@ void BibleWorkspace::rebuildVerseGrid()
 {
     if (!m_grid || m_book.isEmpty())
         return;
-    clearLayout(m_grid);
-    m_tiles.clear();
-
     QSettings settings;
     const bool showReference = settingBool(settings, QStringLiteral("bible/showReference"), true);
     const bool showNumbers = settingBool(settings, QStringLiteral("bible/showVerseNumbers"), true);
@@ -647,6 +644,32 @@ void BibleWorkspace::rebuildVerseGrid()
             = settingBool(settings, QStringLiteral("bible/showTranslation"), true);
     const QString code = m_bible.currentTranslation.toUpper();
     const int n = m_bible.verseCount(m_book, m_chapter);
+
+    // Stepping from verse to verse changes only the tiles' states: the tiles
+    // stay while everything they show is the same.
+    const QString signature = QStringLiteral("%1|%2|%3|%4|%5|%6%7%8")
+                                      .arg(m_book)
+                                      .arg(m_chapter)
+                                      .arg(m_bible.currentTranslation)
+                                      .arg(m_columns)
+                                      .arg(n)
+                                      .arg(int(showReference))
+                                      .arg(int(showNumbers))
+                                      .arg(int(showTranslation));
+    if (signature == m_gridSignature && m_tiles.size() == n) {
+        refreshTileStates();
+        updatePickBar();
+        for (VerseTile *tile : std::as_const(m_tiles)) {
+            if (tile->state() == 1) {
+                ensureTileVisible(tile);
+                break;
+            }
+        }
+        return;
+    }
+    m_gridSignature = signature;
+    clearLayout(m_grid);
+    m_tiles.clear();
     const int textHeight = tileTextHeight();
     QFont badgeFont = monoFont(9);
     badgeFont.setWeight(QFont::Bold);
@@ -698,12 +721,19 @@ void BibleWorkspace::rebuildVerseGrid()
     updatePickBar();
     for (int c = 0; c < m_columns; ++c)
         m_grid->setColumnStretch(c, 1);
-    if (firstSelected) {
-        QTimer::singleShot(0, this, [this, firstSelected] {
-            if (firstSelected)
-                m_gridScroll->ensureWidgetVisible(firstSelected, 0, 40);
-        });
-    }
+    if (firstSelected)
+        ensureTileVisible(firstSelected);
+}
+
+void BibleWorkspace::ensureTileVisible(VerseTile *tile)
+{
+    // On the next turn of the event loop, once the grid has its geometry; a
+    // newer rebuild may have deleted the tile by then.
+    QPointer<VerseTile> guarded(tile);
+    QTimer::singleShot(0, this, [this, guarded] {
+        if (guarded)
+            m_gridScroll->ensureWidgetVisible(guarded, 0, 40);
+    });
 }
 
 void BibleWorkspace::rebuildDisplayPickers()

@@ -135,6 +135,7 @@ private:
     QWidget *buildSuggestionsPanel();
     QWidget *buildVersePane();
     void installStepHooks();
+    void ensureTileVisible(VerseTile *tile);
 
     QPointer<RevozoruvEngine> m_engine; // the shell may delete the engine first
     BibleService m_bible;
@@ -147,6 +148,7 @@ private:
     int m_pendingClickVerse = 0;
     QTimer m_pickTimer;
     QList<VerseTile *> m_tiles;
+    QString m_gridSignature; // what the tiles show; see rebuildVerseGrid
     bool m_restoring = false;
     QString m_pendingTranslation;
     QStringList m_compareTranslations;
