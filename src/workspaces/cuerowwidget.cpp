@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -127,11 +129,29 @@ void CueRowWidget::apply(const CueRowState &state)
     remove->setCursor(Qt::PointingHandCursor);
     remove->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     remove->setIcon(qiv::icon(QStringLiteral("trash"), white(110), 12));
+    remove->setIconSize(QSize(12, 12));
     remove->setToolTip(tr("Delete this cue"));
     const QString id = m_cueId;
     connect(remove, &QToolButton::clicked, this, [this, id] { Q_EMIT deleteRequested(id); });
     row->addWidget(remove);
+    updateGeometry();
     update();
+}
+
+QSize CueRowWidget::sizeHint() const
+{
+    QSize size = QToolButton::sizeHint();
+    if (layout())
+        size.setHeight(std::max(size.height(), layout()->sizeHint().height()));
+    return size;
+}
+
+QSize CueRowWidget::minimumSizeHint() const
+{
+    QSize size = QToolButton::minimumSizeHint();
+    if (layout())
+        size.setHeight(std::max(size.height(), layout()->minimumSize().height()));
+    return size;
 }
 
 void CueRowWidget::paintEvent(QPaintEvent *event)

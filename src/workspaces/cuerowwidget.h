@@ -62,6 +62,10 @@ public:
     // Rebuilds the row's contents and style for the state.
     void apply(const CueRowState &state);
 
+    // As tall as the laid-out contents (a tool button ignores its own layout).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void setMoveFunction(MoveFunction move) { m_move = std::move(move); }
     const MoveFunction &moveFunction() const { return m_move; }
 
