@@ -16,6 +16,8 @@
 #include "shell/menupill.h"
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/songworkspace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -61,6 +63,18 @@ bool settingBool(const QSettings &settings, const QString &key, bool fallback)
     const QString text = settings.value(key, fallback).toString();
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
            || text == QLatin1String("1");
+}
+
+// A frame under the window's own name for a place, holding the component that fills it.
+QWidget *hostFrame(const QString &objectName, QWidget *component)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(component);
+    return frame;
 }
 
 } // namespace
@@ -141,7 +155,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    m_sidebar = placeholder(QStringLiteral("CuePlanSidebar"), tr("Cue plan"));
+    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), new CuePlanSidebar(m_engine));
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -572,19 +586,23 @@ QWidget *ShellWindow::buildCenter()
     for (const auto &[name, label] : pages) {
         if (qstrcmp(name, "BibleWorkspace") == 0) {
             m_bibleWorkspace = new BibleWorkspace(m_engine);
-            m_bibleWorkspace->setProperty("workspaceName", QString::fromLatin1(name));
-            // Its picker rows do not set the width of the centre stage.
-            m_bibleWorkspace->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             if (m_detection) {
                 connect(m_detection, &DetectionController::transcriptFinal, m_bibleWorkspace,
                         &BibleWorkspace::onTranscript);
                 connect(m_detection, &DetectionController::verseSuggestions, m_bibleWorkspace,
                         &BibleWorkspace::showVerseSuggestions);
             }
-            m_workspaceStack->addWidget(m_bibleWorkspace);
+            QWidget *page = hostFrame(QString::fromLatin1(name), m_bibleWorkspace);
+            // Its picker rows do not set the width of the centre stage.
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            m_workspaceStack->addWidget(page);
             continue;
         }
-        m_workspaceStack->addWidget(placeholder(QString::fromLatin1(name), label));
+        QWidget *page = qstrcmp(name, "SongWorkspace") == 0
+                                ? hostFrame(QString::fromLatin1(name),
+                                            new SongWorkspace(m_engine, nullptr))
+                                : placeholder(QString::fromLatin1(name), label);
+        m_workspaceStack->addWidget(page);
     }
     if (QAbstractButton *checked
         = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)

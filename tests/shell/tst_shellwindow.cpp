@@ -155,12 +155,8 @@ void TestShellWindow::composition()
 
     auto *stack = child<QStackedWidget>(window, "CenterStage");
     QStringList pages;
-    // Built workspaces carry the style name "CenterStage" and their page name as a property.
-    for (int i = 0; i < stack->count(); ++i) {
-        QWidget *page = stack->widget(i);
-        const QString name = page->property("workspaceName").toString();
-        pages << (name.isEmpty() ? page->objectName() : name);
-    }
+    for (int i = 0; i < stack->count(); ++i)
+        pages << stack->widget(i)->objectName();
     QCOMPARE(pages, (QStringList{"StageWorkspace", "SongWorkspace", "EditWorkspace",
                                  "BibleWorkspace", "LooksWorkspace", "CuePlanWorkspace"}));
     QStringList tabTexts;
