@@ -117,7 +117,9 @@ QStringList listMediaFiles(const QString &folder)
                 found.append(cleanAbsolutePath(entry.filePath()));
         }
     }
-    QCollator collator;
+    // The C locale collates byte by byte and ignores numeric mode; natural order is the
+    // point of the sort, so such a locale collates as English.
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(found.begin(), found.end(),

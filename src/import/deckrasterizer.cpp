@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
 namespace qiv::DeckRasterizer {
 
 namespace {
@@ -40,6 +45,27 @@ QString missingLibreOfficeMessage(const QString &path)
     return tr("LibreOffice is required to import %1 files. Install it from "
               "https://www.libreoffice.org/download/, then re-import.")
             .arg(QFileInfo(path).suffix().toUpper());
+}
+
+// The converter runs in a process group of its own, so that a time-out also ends the
+// programs it started (LibreOffice's launcher hands over to soffice.bin).
+void startInOwnGroup(QProcess &process)
+{
+#ifdef Q_OS_UNIX
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+void killGroup(QProcess &process)
+{
+#ifdef Q_OS_UNIX
+    if (process.processId() > 0)
+        ::kill(-pid_t(process.processId()), SIGKILL);
+#endif
+    process.kill();
+    process.waitForFinished(5000);
 }
 
 QString pdfPathFor(const QString &path, const QString &outputFolder)
@@ -154,11 +180,11 @@ QStringList convertWithPowerPoint(const QString &path, const QString &outputFold
                    QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         env.insert(QStringLiteral("QIV_PPT_OUT"), QDir::toNativeSeparators(pdf));
         process.setProcessEnvironment(env);
+        startInOwnGroup(process);
         process.start(powershell, powerShellArguments());
         if (process.waitForStarted(converterStartTimeoutMs)) {
             if (!process.waitForFinished(converterFinishTimeoutMs)) {
-                process.kill();
-                process.waitForFinished(5000);
+                killGroup(process);
             } else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
                        && QFileInfo::exists(pdf)) {
                 return renderPdfPages(pdf, outputFolder, error);
@@ -188,14 +214,14 @@ QStringList convertWithLibreOffice(const QString &soffice, const QString &path,
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    startInOwnGroup(process);
     process.start(soffice, arguments);
     if (!process.waitForStarted(startTimeoutMs)) {
         setError(error, tr("Could not launch LibreOffice."));
         return {};
     }
     if (!process.waitForFinished(finishTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
+        killGroup(process);
         qWarning("import: LibreOffice timed out converting a deck");
         setError(error, tr("LibreOffice timed out converting the deck."));
         return {};
