@@ -5,6 +5,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/usagemode.h"
+#include "workspaces/librarylist.h"
 #include "workspaces/panelhelpers.h"
 #include "workspaces/sectiondropwidget.h"
 
@@ -93,6 +94,10 @@ void CuePlanSidebar::buildFrame()
     auto *libraryLayout = new QVBoxLayout(m_library);
     libraryLayout->setContentsMargins(0, 0, 0, 0);
     libraryLayout->setSpacing(0);
+    auto *library = new LibraryList(m_engine, m_library);
+    connect(library, &LibraryList::learnTimingRequested, this,
+            &CuePlanSidebar::learnTimingRequested);
+    libraryLayout->addWidget(library);
     column->addWidget(m_library);
 
     auto *separator = new QFrame;
