@@ -5,7 +5,6 @@
 #include "shell/toasthost.h"
 
 #include "assistant/connectivity.h"
-#include "bible/liveversestepping.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
@@ -16,6 +15,9 @@
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
 #include "shell/transportkeys.h"
+#include "workspaces/bibleworkspace.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/songworkspace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -63,6 +65,18 @@ bool settingBool(const QSettings &settings, const QString &key, bool fallback)
            || text == QLatin1String("1");
 }
 
+// A frame under the window's own name for a place, holding the component that fills it.
+QWidget *hostFrame(const QString &objectName, QWidget *component)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(component);
+    return frame;
+}
+
 } // namespace
 
 ShellWindow::ShellWindow(QWidget *parent)
@@ -76,11 +90,11 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
-    // Next and previous go on verse by verse through a live scripture passage.
-    installLiveVerseStepping(*m_engine, m_bible);
     // Detection stays idle until listening starts.
     m_detection = new DetectionController(m_engine, this);
-    m_detection->setBibleSource([this] { return &m_bible; });
+    // Detection matches against the translation chosen in the Bible workspace.
+    m_detection->setBibleSource(
+            [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
 
     // The central column.
     auto *root = new QWidget(this);
@@ -141,7 +155,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    m_sidebar = placeholder(QStringLiteral("CuePlanSidebar"), tr("Cue plan"));
+    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), new CuePlanSidebar(m_engine));
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -198,8 +212,9 @@ ShellWindow::~ShellWindow()
         m_detection->stop(QStringLiteral("app shutdown"));
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
-    // The engine outlives m_bible, which the hook uses.
+    // The Bible workspace's step hooks go before the workspace does.
     m_engine->setVerseStepHook({});
+    m_engine->setRowStepHook({});
 }
 
 QFrame *ShellWindow::makeDivider()
@@ -569,9 +584,24 @@ QWidget *ShellWindow::buildCenter()
             {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
     };
     for (const auto &[name, label] : pages) {
-        QWidget *page = placeholder(QString::fromLatin1(name), label);
-        if (qstrcmp(name, "BibleWorkspace") == 0)
-            m_bibleWorkspace = page;
+        if (qstrcmp(name, "BibleWorkspace") == 0) {
+            m_bibleWorkspace = new BibleWorkspace(m_engine);
+            if (m_detection) {
+                connect(m_detection, &DetectionController::transcriptFinal, m_bibleWorkspace,
+                        &BibleWorkspace::onTranscript);
+                connect(m_detection, &DetectionController::verseSuggestions, m_bibleWorkspace,
+                        &BibleWorkspace::showVerseSuggestions);
+            }
+            QWidget *page = hostFrame(QString::fromLatin1(name), m_bibleWorkspace);
+            // Its picker rows do not set the width of the centre stage.
+            page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            m_workspaceStack->addWidget(page);
+            continue;
+        }
+        QWidget *page = qstrcmp(name, "SongWorkspace") == 0
+                                ? hostFrame(QString::fromLatin1(name),
+                                            new SongWorkspace(m_engine, nullptr))
+                                : placeholder(QString::fromLatin1(name), label);
         m_workspaceStack->addWidget(page);
     }
     if (QAbstractButton *checked

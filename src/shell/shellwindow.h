@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bible/bibleservice.h"
 #include "shell/usagemode.h"
 
 #include <QHash>
@@ -18,6 +17,7 @@ class QToolButton;
 
 namespace qiv {
 
+class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
 class DetectionSuggestionBanner;
@@ -77,7 +77,6 @@ private:
     void connectDetection();
     void showDetectionSuggestions();
 
-    BibleService m_bible;
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
     DetectionFollowControl *m_followControl = nullptr;
@@ -97,7 +96,7 @@ private:
     QWidget *m_mediaTray = nullptr;
     QFrame *m_trayDivider = nullptr;
     QStackedWidget *m_workspaceStack = nullptr;
-    QPointer<QWidget> m_bibleWorkspace;
+    QPointer<BibleWorkspace> m_bibleWorkspace;
     QButtonGroup *m_workspaceTabGroup = nullptr;
     QHash<QString, QToolButton *> m_focusButtons;
     QToolButton *m_startButton = nullptr;

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "bible/bibleservice.h"
+#include "bible/versetextindex.h"
+#include "detection/scripture/spokenreferencetracker.h"
+#include "model/slide.h"
+#include "workspaces/heardreference.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QVBoxLayout;
+
+namespace qiv {
+
+class ColumnCountPill;
+class RevozoruvEngine;
+class VerseTile;
+
+// "John 3:16".
+QString verseReference(const QString &book, int chapter, int verse);
+
+// The scripture page of the main window: pick a translation, book, chapter and
+// verses, see the chapter as verse tiles, and put verses on screen or into the
+// plan. Also shows what detection heard: the "Detected:" banner, the recent
+// references and the suggested verses.
+class BibleWorkspace : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BibleWorkspace(RevozoruvEngine *engine, QWidget *parent = nullptr);
+    ~BibleWorkspace() override;
+
+    // The workspace's own library; detection matches against its translation.
+    BibleService &bible() { return m_bible; }
+    const QString &book() const { return m_book; }
+    int chapter() const { return m_chapter; }
+    int firstVerse() const { return m_firstVerse; }
+    int lastVerse() const { return m_lastVerse; }
+    int columns() const { return m_columns; }
+    const QSet<int> &pickedVerses() const { return m_pickedVerses; }
+    const QString &pendingTranslation() const { return m_pendingTranslation; }
+    const QList<VerseTile *> &tiles() const { return m_tiles; }
+    const HeardReference &heard() const { return m_heard; }
+    const QList<HeardReference> &recent() const { return m_recent; }
+    bool suggestionsExpanded() const { return m_suggestionsExpanded; }
+
+    // Place setters: each ends in refreshView, which saves the place.
+    void setBook(const QString &name);
+    void setChapter(int chapter);
+    void setVerse(int verse);
+    void setVerseRange(int first, int last);
+    void switchTranslation(const QString &id);
+
+    void restorePlace();
+    void savePlace();
+    void refreshView();
+    void rebuildVerseGrid();
+    void rebuildBookMenu();
+    void rebuildVerseMenu();
+    void rebuildTranslationMenu();
+    void rebuildCompareMenu();
+    void rebuildDisplayPickers();
+    void refreshOnlineTranslations();
+    void ensureOnlineChapter(const QString &book, int chapter);
+
+    // Tiles and picks.
+    void setColumns(int value);
+    int tileTextHeight() const;
+    void applyTileHeights();
+    QSet<int> liveVersesInChapter() const;
+    void refreshTileStates();
+    void updatePickBar();
+    void commitPicks(bool live);
+    void onVerseClicked(int verse, Qt::KeyboardModifiers modifiers);
+    void onVerseDoubleClicked(int verse);
+    void showVerseMenu(int verse, const QPoint &globalPosition);
+    void goToTypedReference();
+
+    // Scripture cues.
+    void takeSelection(bool goLive);
+    void takeVerses(const QList<int> &verses, bool goLive, bool asOnePassage);
+    QList<Slide> buildScriptureSlides(const QList<int> &verses, bool asOnePassage) const;
+    QString passageReference(const QList<int> &verses) const;
+    void buildOptionsMenu(QToolButton *optionsButton);
+
+    // Heard references and suggestions.
+    void showHeardReference(const QString &book, int chapter, int verse, int endVerse,
+                            const QString &alsoLabel);
+    void rebuildRecentRow();
+    void toggleSuggestionsExpanded();
+
+    // Widgets tests and the shell look at.
+    QWidget *heardBanner() const { return m_heardBanner; }
+    QLabel *heardLabel() const { return m_heardLabel; }
+    QTimer *heardTimer() const { return m_heardTimer; }
+    QWidget *recentRow() const { return m_recentRow; }
+    QWidget *suggestionsPanel() const { return m_suggestionsPanel; }
+    QLabel *suggestionsTitle() const { return m_suggestionsTitle; }
+    QScrollArea *suggestionsList() const { return m_suggestionsList; }
+    QLabel *gridHeader() const { return m_gridHeader; }
+    QWidget *pickBar() const { return m_pickBar; }
+    QToolButton *versePicker() const { return m_versePicker; }
+    QToolButton *bookPicker() const { return m_bookPicker; }
+    QToolButton *chapterPicker() const { return m_chapterPicker; }
+    QToolButton *translationPicker() const { return m_translationPicker; }
+    QMenu *bookMenu() const { return m_bookMenu; }
+    QMenu *chapterMenu() const { return m_chapterMenu; }
+    QMenu *verseMenu() const { return m_verseMenu; }
+    QMenu *optionsMenu() const { return m_optionsMenu; }
+
+public Q_SLOTS:
+    void onTranscript(const QString &line);
+    void showVerseSuggestions(const QList<VerseHit> &hits);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void buildTopStrip(QVBoxLayout *page);
+    void buildHeardWidgets(QVBoxLayout *page);
+    QWidget *buildSuggestionsPanel();
+    QWidget *buildVersePane();
+    void installStepHooks();
+    void ensureTileVisible(VerseTile *tile);
+
+    QPointer<RevozoruvEngine> m_engine; // the shell may delete the engine first
+    BibleService m_bible;
+    QString m_book;
+    int m_chapter = 1;
+    int m_firstVerse = 1;
+    int m_lastVerse = 1;
+    int m_columns = 4;
+    QSet<int> m_pickedVerses;
+    int m_pendingClickVerse = 0;
+    QTimer m_pickTimer;
+    QList<VerseTile *> m_tiles;
+    QString m_gridSignature; // what the tiles show; see rebuildVerseGrid
+    bool m_restoring = false;
+    QString m_pendingTranslation;
+    QStringList m_compareTranslations;
+    int m_lastViewportWidth = 0;
+    bool m_suggestionsExpanded = true;
+    HeardReference m_heard;
+    QList<HeardReference> m_recent;
+    SpokenReferenceTracker m_tracker;
+
+    QLineEdit *m_referenceBox = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QToolButton *m_compareButton = nullptr;
+    QToolButton *m_optionsButton = nullptr;
+    QMenu *m_optionsMenu = nullptr;
+    QMenu *m_slideLengthMenu = nullptr;
+    QToolButton *m_translationPicker = nullptr;
+    QToolButton *m_bookPicker = nullptr;
+    QToolButton *m_chapterPicker = nullptr;
+    QToolButton *m_versePicker = nullptr;
+    QToolButton *m_verseNumberPicker = nullptr;
+    QToolButton *m_referencePicker = nullptr;
+    QMenu *m_translationMenu = nullptr;
+    QMenu *m_compareMenu = nullptr;
+    QMenu *m_bookMenu = nullptr;
+    QMenu *m_chapterMenu = nullptr;
+    QMenu *m_verseMenu = nullptr;
+    QSplitter *m_splitter = nullptr;
+
+    QWidget *m_heardBanner = nullptr;
+    QLabel *m_heardLabel = nullptr;
+    QTimer *m_heardTimer = nullptr;
+    QWidget *m_recentRow = nullptr;
+    QHBoxLayout *m_recentLayout = nullptr;
+
+    QWidget *m_suggestionsPanel = nullptr;
+    QLabel *m_suggestionsTitle = nullptr;
+    QToolButton *m_expandButton = nullptr;
+    QScrollArea *m_suggestionsList = nullptr;
+    QVBoxLayout *m_suggestionsLayout = nullptr;
+
+    QLabel *m_gridHeader = nullptr;
+    ColumnCountPill *m_columnPill = nullptr;
+    QWidget *m_pickBar = nullptr;
+    QLabel *m_pickLabel = nullptr;
+    QScrollArea *m_gridScroll = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QWidget *m_compareContainer = nullptr;
+    QLabel *m_attribution = nullptr;
+};
+
+} // namespace qiv

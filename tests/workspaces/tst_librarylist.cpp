@@ -1,0 +1,308 @@
+#include "workspaces/librarylist.h"
+
+#include "editors/songsections.h"
+#include "shell/deletekeyrouter.h"
+#include "support/deckfixtures.h"
+#include "support/enginefixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+
+using namespace qiv;
+using namespace qiv::test;
+
+namespace {
+
+LibraryEntry song(const QString &title, const QString &artist, const QString &lyrics)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    entry.artist = artist;
+    entry.sections = lyricsToSections(lyrics, nullptr);
+    return entry;
+}
+
+QStringList rowTitles(LibraryList &list)
+{
+    QStringList titles;
+    for (QToolButton *row :
+         list.listWidget()->findChildren<QToolButton *>(QStringLiteral("SongRow"))) {
+        if (row->isHidden())
+            continue; // deleted later
+        titles.append(row->findChild<QLabel *>(QStringLiteral("SongTitle"))->text());
+    }
+    return titles;
+}
+
+QStringList hitLines(LibraryList &list)
+{
+    QStringList hits;
+    for (QLabel *label :
+         list.listWidget()->findChildren<QLabel *>(QStringLiteral("SongLyricHit"))) {
+        if (label->isVisibleTo(list.listWidget()) || !label->parentWidget()->isHidden())
+            hits.append(label->text());
+    }
+    return hits;
+}
+
+// Answers the next modal box with the button that has the given text, and
+// remembers the box's text.
+void answerNextBox(const QString &button, QString *text)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(u'&') == button)
+                b->click();
+        }
+    });
+}
+
+} // namespace
+
+class TstLibraryList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void search_data();
+    void search();
+    void filtersAndCount();
+    void clicksSelectAndPreview();
+    void removalAsksWithTheRightText();
+    void deleteKeyRemovesTheSelection();
+    void dropImportsOnlyDecks();
+
+private:
+    void sendPostedDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<EngineFixture> m_engine;
+    std::unique_ptr<LibraryList> m_list;
+};
+
+void TstLibraryList::init()
+{
+    m_engine = std::make_unique<EngineFixture>();
+    RevozoruvEngine *engine = m_engine->engine();
+    engine->addSong(
+            song(QStringLiteral("Café Song"), QString(), QStringLiteral("We sing at the table")));
+    engine->addSong(song(QStringLiteral("Morning Hymn"), QStringLiteral("Anna Grace"),
+                         QStringLiteral("Meet me at the CAFÉ\nin the morning")));
+    engine->addSong(song(QStringLiteral("Grace Alone"), QString(),
+                         QStringLiteral("Grace alone, amazing grace")));
+    LibraryEntry deck;
+    deck.title = QStringLiteral("Announcements");
+    deck.kind = CueKind::presentation;
+    engine->addSong(deck);
+    m_list = std::make_unique<LibraryList>(engine);
+}
+
+void TstLibraryList::cleanup()
+{
+    m_list.reset();
+    m_engine.reset();
+}
+
+void TstLibraryList::search_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("hits");
+    QTest::newRow("blank query") << "   "
+                                 << QStringList{"Café Song", "Morning Hymn", "Grace Alone",
+                                                "Announcements"}
+                                 << QStringList{};
+    // Lyrics are folded, titles are only lower-cased.
+    QTest::newRow("folded lyric") << "cafe" << QStringList{"Morning Hymn"}
+                                  << QStringList{"“Meet me at the CAFÉ”"};
+    QTest::newRow("title and lyrics both match: no hit line")
+            << "grace alone" << QStringList{"Grace Alone"} << QStringList{};
+    QTest::newRow("found by artist, lyrics match too")
+            << "grace" << QStringList{"Morning Hymn", "Grace Alone"} << QStringList{};
+    QTest::newRow("lyric only") << "table" << QStringList{"Café Song"}
+                                << QStringList{"“We sing at the table”"};
+    QTest::newRow("nothing") << "zzz" << QStringList{} << QStringList{};
+}
+
+void TstLibraryList::search()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, hits);
+    m_list->searchField()->setText(query);
+    sendPostedDeletes();
+    QCOMPARE(rowTitles(*m_list), titles);
+    QCOMPARE(hitLines(*m_list), hits);
+    QCOMPARE(m_list->visibleLibraryIds().size(), titles.size());
+    auto *empty = m_list->listWidget()->findChild<QLabel *>(QStringLiteral("LibraryEmpty"));
+    QCOMPARE(empty != nullptr, titles.isEmpty());
+    if (empty)
+        QCOMPARE(empty->text(), QStringLiteral("No matches."));
+}
+
+void TstLibraryList::filtersAndCount()
+{
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("4"));
+    m_list->findChild<QPushButton *>(QStringLiteral("LibraryFilterSongs"))->click();
+    sendPostedDeletes();
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("3"));
+    m_list->searchField()->setText(QStringLiteral("hymn"));
+    sendPostedDeletes();
+    QCOMPARE(rowTitles(*m_list), QStringList{"Morning Hymn"});
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("3")); // ignores the query
+    m_list->searchField()->clear();
+    m_list->findChild<QPushButton *>(QStringLiteral("LibraryFilterPresentations"))->click();
+    sendPostedDeletes();
+    QCOMPARE(rowTitles(*m_list), QStringList{"Announcements"});
+
+    // An empty library.
+    m_list.reset();
+    m_engine = std::make_unique<EngineFixture>();
+    m_list = std::make_unique<LibraryList>(m_engine->engine());
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("0"));
+    QCOMPARE(m_list->listWidget()->findChild<QLabel *>(QStringLiteral("LibraryEmpty"))->text(),
+             QStringLiteral("Nothing in the library yet."));
+
+    // Collapsing hides everything but the header.
+    m_list->toggleLibraryCollapsed();
+    QVERIFY(m_list->libraryBody()->isHidden());
+}
+
+void TstLibraryList::clicksSelectAndPreview()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    const QStringList ids = m_list->visibleLibraryIds();
+    m_list->onRowClicked(ids.at(1), Qt::ControlModifier);
+    QVERIFY(engine->previewedSongId().isEmpty()); // Ctrl changes only the selection
+    m_list->onRowClicked(ids.at(3), Qt::NoModifier);
+    QCOMPARE(engine->previewedSongId(), ids.at(3)); // a presentation previews too
+    m_list->onRowClicked(ids.at(0), Qt::ShiftModifier);
+    QCOMPARE(m_list->librarySelection().stringsInSet(ids), ids);
+    QCOMPARE(DeleteKeyRouter::shared().currentScope, 1);
+
+    // The row's add button puts the entry in the plan once.
+    sendPostedDeletes();
+    auto *add = m_list->listWidget()
+                        ->findChildren<QToolButton *>(QStringLiteral("SongRowAdd"))
+                        .first();
+    add->click();
+    add->click();
+    QCOMPARE(engine->cues().size(), 1);
+    QCOMPARE(engine->cues().first().id, ids.at(0));
+}
+
+void TstLibraryList::removalAsksWithTheRightText()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    const QStringList ids = m_list->visibleLibraryIds();
+    // Three selected; the menu of an unselected row removes only that row.
+    for (int i = 0; i < 3; ++i)
+        m_list->onRowClicked(ids.at(i), Qt::ControlModifier);
+    {
+        std::unique_ptr<QMenu> menu(m_list->buildRowMenu(ids.at(3), nullptr));
+        QAction *remove = menu->actions().last();
+        QCOMPARE(remove->text(), QStringLiteral("Remove from Library"));
+    }
+    std::unique_ptr<QMenu> menu(m_list->buildRowMenu(ids.at(1), nullptr));
+    QAction *remove = menu->actions().last();
+    QCOMPARE(remove->text(), QStringLiteral("Remove 3 songs from Library"));
+    QString asked;
+    answerNextBox(QStringLiteral("No"), &asked);
+    remove->trigger();
+    QCOMPARE(asked, QStringLiteral("Remove 3 songs from the library? Cues already in the plan "
+                                   "keep their words."));
+    QCOMPARE(engine->songs().size(), 4);
+    answerNextBox(QStringLiteral("Yes"), &asked);
+    remove->trigger();
+    QCOMPARE(engine->songs().size(), 1);
+    QCOMPARE(engine->songs().first().title, QStringLiteral("Announcements"));
+    QVERIFY(m_list->librarySelection().isEmpty());
+
+    std::unique_ptr<QMenu> deckMenu(m_list->buildRowMenu(engine->songs().first().id, nullptr));
+    answerNextBox(QStringLiteral("Yes"), &asked);
+    deckMenu->actions().last()->trigger();
+    QCOMPARE(asked, QStringLiteral("Remove \"Announcements\" from the library? Cues already in "
+                                   "the plan keep their words."));
+    QVERIFY(engine->songs().isEmpty());
+}
+
+void TstLibraryList::deleteKeyRemovesTheSelection()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    // Nothing selected: no question at all.
+    m_list->deleteSelectedLibraryItems();
+    QCOMPARE(engine->songs().size(), 4);
+
+    const QStringList ids = m_list->visibleLibraryIds();
+    m_list->onRowClicked(ids.at(2), Qt::NoModifier);
+    QString asked;
+    answerNextBox(QStringLiteral("Delete"), &asked);
+    QVERIFY(DeleteKeyRouter::shared().trigger());
+    QCOMPARE(asked, QStringLiteral("Delete “Grace Alone” from the Library?"));
+    QCOMPARE(engine->songs().size(), 3);
+    QVERIFY(!engine->findSong(ids.at(2)));
+}
+
+void TstLibraryList::dropImportsOnlyDecks()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Welcome.pdf"));
+    QVERIFY(decks::makePdf(pdf, {QSizeF(720, 405), QSizeF(720, 405)}));
+    const QString video = dir.filePath(QStringLiteral("clip.mp4"));
+    QFile(video).open(QIODevice::WriteOnly);
+
+    QMimeData onlyVideo;
+    onlyVideo.setUrls({QUrl::fromLocalFile(video)});
+    QVERIFY(deckPathsFromMime(&onlyVideo).isEmpty());
+    QMimeData text;
+    text.setText(pdf);
+    QVERIFY(deckPathsFromMime(&text).isEmpty());
+
+    QMimeData both;
+    both.setUrls({QUrl::fromLocalFile(video), QUrl::fromLocalFile(pdf)});
+    QCOMPARE(deckPathsFromMime(&both), QStringList{pdf});
+
+    RevozoruvEngine *engine = m_engine->engine();
+    QSignalSpy filed(engine, &RevozoruvEngine::deckFiledInLibrary);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &both, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the body's filter: a synthetic drop has no drag target to reach.
+    auto *filter = m_list->libraryBody()->findChild<LibraryDeckDrop *>();
+    QVERIFY(filter);
+    QVERIFY(filter->eventFilter(m_list->libraryBody(), &drop));
+    QVERIFY(drop.isAccepted());
+    QDropEvent refused(QPointF(5, 5), Qt::CopyAction, &onlyVideo, Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(!filter->eventFilter(m_list->libraryBody(), &refused));
+    QCOMPARE(engine->songs().size(), 4); // the import runs after the drop returned
+    QTRY_COMPARE(engine->songs().size(), 5);
+    QCOMPARE(engine->songs().last().kind, CueKind::presentation);
+    QCOMPARE(filed.size(), 1);
+}
+
+QTEST_MAIN(TstLibraryList)
+#include "tst_librarylist.moc"
