@@ -113,6 +113,7 @@ void BM_PlanChangeRebuild(benchmark::State &state)
     for (auto _ : state) {
         Q_EMIT engine.presentationChanged();
         state.PauseTiming();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
