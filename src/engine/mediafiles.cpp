@@ -1,5 +1,7 @@
 #include "engine/mediafiles.h"
 
+#include "import/responsivewait.h"
+
 #include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,24 +137,31 @@ QString importMediaFile(const QString &path)
     const QFileInfo source(path);
     const QString base = source.completeBaseName();
     const QString suffix = source.suffix();
-    QString target = folder + QLatin1Char('/') + source.fileName();
-    // A file of that name with the same content is the earlier copy; one with other content
-    // is another file and the copy takes the next free "name (n)".
-    for (int n = 2;; ++n) {
-        const QFileInfo existing(target);
-        if (!existing.exists())
-            break;
-        if (existing.isFile() && sameContent(existing, source))
-            return target;
-        const QString name = suffix.isEmpty()
-                                     ? QStringLiteral("%1 (%2)").arg(base).arg(n)
-                                     : QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
-        target = folder + QLatin1Char('/') + name;
-    }
-    if (QFile::copy(path, target))
-        return target;
-    qWarning().noquote() << "Could not copy media into the show folder:" << path;
-    return path;
+    QString result = path;
+    // Comparing and copying a long video takes a while: the outputs keep running meanwhile.
+    waitResponsively("qiv-media-copy", [&] {
+        QString target = folder + QLatin1Char('/') + source.fileName();
+        // A file of that name with the same content is the earlier copy; one with other
+        // content is another file, and the copy takes the next free "name (n)".
+        for (int n = 2;; ++n) {
+            const QFileInfo existing(target);
+            if (!existing.exists())
+                break;
+            if (existing.isFile() && sameContent(existing, source)) {
+                result = target;
+                return;
+            }
+            const QString name
+                    = suffix.isEmpty() ? QStringLiteral("%1 (%2)").arg(base).arg(n)
+                                       : QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
+            target = folder + QLatin1Char('/') + name;
+        }
+        if (QFile::copy(path, target))
+            result = target;
+        else
+            qWarning().noquote() << "Could not copy media into the show folder:" << path;
+    });
+    return result;
 }
 
 QString safeFileNameForId(const QString &id)

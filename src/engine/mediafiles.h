@@ -31,7 +31,8 @@ bool effectiveLoops(const MediaAsset &asset);
 QStringList listMediaFiles(const QString &folder);
 
 // A copy of the file in the "media" folder of the application data; a copy already there
-// with the same content is reused. Returns the given path when copying fails.
+// with the same content is reused. Returns the given path when copying fails. Compares and
+// copies on a worker thread while the caller keeps handling timers and painting.
 QString importMediaFile(const QString &path);
 
 // An id as a single file name: letters, digits and "-" stay, every other byte becomes

@@ -514,6 +514,12 @@ private:
     void saveMediaAssetsAndAnnounce();
     void stopPlayoutOf(const QSet<QString> &playlistIds);
     void presentMediaCue(const Cue &cue);
+    // Edits the first slide of the live cue's own list that matches, then saves the plan
+    // and emits liveChanged; false when nothing is live or no slide matches.
+    bool editFirstLiveSlide(const std::function<bool(const Slide &)> &matches,
+                            const std::function<void(Slide &)> &edit);
+    // The source of the live slide when it is a video slide; empty otherwise.
+    QString liveVideoSource() const;
 
     // Live state helpers (_live.cpp).
     void autoAdvanceStep();

@@ -266,6 +266,30 @@ void RevozoruvEngine::relinkMediaAsset(const QString &id, const QString &path)
     }
 }
 
+bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)> &matches,
+                                         const std::function<void(Slide &)> &edit)
+{
+    if (!liveCue())
+        return false;
+    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
+        if (matches(slide)) {
+            edit(slide);
+            savePlan();
+            Q_EMIT liveChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString RevozoruvEngine::liveVideoSource() const
+{
+    if (!liveCue())
+        return QString();
+    const Slide live = liveSlide();
+    return live.kind == SlideKind::video ? live.source : QString();
+}
+
 void RevozoruvEngine::setMediaAssetLoopMode(const QString &id, LoopMode mode)
 {
     assertGuiThread();
@@ -273,18 +297,14 @@ void RevozoruvEngine::setMediaAssetLoopMode(const QString &id, LoopMode mode)
     if (!asset)
         return;
     asset->loopMode = mode;
-    const MediaAsset changed = *asset;
+    const QString url = asset->url;
+    const bool loops = effectiveLoops(*asset);
     saveMediaAssetsAndAnnounce();
-    if (!liveCue())
-        return;
-    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
-        if (slide.kind == SlideKind::video && slide.source == changed.url) {
-            slide.loops = effectiveLoops(changed);
-            savePlan();
-            Q_EMIT liveChanged();
-            return;
-        }
-    }
+    editFirstLiveSlide(
+            [&](const Slide &slide) {
+                return slide.kind == SlideKind::video && slide.source == url;
+            },
+            [&](Slide &slide) { slide.loops = loops; });
 }
 
 void RevozoruvEngine::setMediaAssetScaling(const QString &id, ScalingMode scaling)
@@ -297,60 +317,40 @@ void RevozoruvEngine::setMediaAssetScaling(const QString &id, ScalingMode scalin
     asset->scalingChosen = true;
     const QString url = asset->url;
     saveMediaAssetsAndAnnounce();
-    if (!liveCue())
-        return;
-    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
-        if (slide.source == url) {
-            slide.fit = scaling;
-            savePlan();
-            Q_EMIT liveChanged();
-            return;
-        }
-    }
+    editFirstLiveSlide([&](const Slide &slide) { return slide.source == url; },
+                       [&](Slide &slide) { slide.fit = scaling; });
 }
 
 bool RevozoruvEngine::setLiveVideoLoops(bool loops)
 {
     assertGuiThread();
-    if (!liveCue())
-        return false;
-    const Slide live = liveSlide();
-    if (live.kind != SlideKind::video || live.source.isEmpty())
+    const QString source = liveVideoSource();
+    if (source.isEmpty())
         return false;
     for (const MediaAsset &asset : std::as_const(m_mediaLibrary.mediaAssets)) {
-        if (asset.url == live.source) {
+        if (asset.url == source) {
             setMediaAssetLoopMode(asset.id, loops ? LoopMode::loop : LoopMode::once);
             return true;
         }
     }
-    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
-        if (slide.kind == SlideKind::video && slide.source == live.source) {
-            slide.loops = loops;
-            savePlan();
-            Q_EMIT liveChanged();
-            return true;
-        }
-    }
-    return false;
+    return editFirstLiveSlide(
+            [&](const Slide &slide) {
+                return slide.kind == SlideKind::video && slide.source == source;
+            },
+            [&](Slide &slide) { slide.loops = loops; });
 }
 
 bool RevozoruvEngine::setLiveVideoMuted(bool muted)
 {
     assertGuiThread();
-    if (!liveCue())
+    const QString source = liveVideoSource();
+    if (source.isEmpty())
         return false;
-    const Slide live = liveSlide();
-    if (live.kind != SlideKind::video || live.source.isEmpty())
-        return false;
-    for (Slide &slide : m_presentation.cues[m_liveCueIndex].slides) {
-        if (slide.kind == SlideKind::video && slide.source == live.source) {
-            slide.muted = muted;
-            savePlan();
-            Q_EMIT liveChanged();
-            return true;
-        }
-    }
-    return false;
+    return editFirstLiveSlide(
+            [&](const Slide &slide) {
+                return slide.kind == SlideKind::video && slide.source == source;
+            },
+            [&](Slide &slide) { slide.muted = muted; });
 }
 
 void RevozoruvEngine::removeMediaAsset(const QString &id)

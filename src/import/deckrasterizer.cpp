@@ -1,15 +1,15 @@
 #include "import/deckrasterizer.h"
 
+#include "import/responsivewait.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -302,18 +302,9 @@ QStringList rasterize(const QString &path, const QString &outputFolder, QString 
 
 QStringList rasterizeResponsively(const QString &path, const QString &outputFolder, QString *error)
 {
-    if (!QCoreApplication::instance())
-        return rasterize(path, outputFolder, error);
     QStringList pages;
     QString reason;
-    QThread *worker = QThread::create([&] { pages = rasterize(path, outputFolder, &reason); });
-    worker->setObjectName(QStringLiteral("qiv-deck"));
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
+    waitResponsively("qiv-deck", [&] { pages = rasterize(path, outputFolder, &reason); });
     if (error)
         *error = reason;
     return pages;

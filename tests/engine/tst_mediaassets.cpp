@@ -6,6 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/filetree.h"
 #include "support/signallog.h"
 
 #include <QDir>
@@ -21,13 +22,6 @@ using qiv::test::EngineFixture;
 using qiv::test::SignalLog;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
-}
 
 QString dataFolder()
 {
@@ -97,7 +91,7 @@ void TestMediaAssets::listMediaFilesWalksInNaturalOrder()
     for (const char *name :
          {"b/10.jpg", "b/2.jpg", "B/1.png", "a.MOV", "notes.txt", ".hidden.jpg",
           ".cache/inside.jpg", "Talk.key/Index.apxl", "Talk.key/Data/p.jpg", "deep/er/song.mp3"})
-        QVERIFY(writeFile(root + QLatin1Char('/') + QLatin1String(name), "x"));
+        QVERIFY(test::writeTreeFile(root + QLatin1Char('/') + QLatin1String(name), "x"));
     QVERIFY(QFile::link(root + QStringLiteral("/b/2.jpg"), root + QStringLiteral("/link.jpg")));
 
     const QStringList expected{root + "/a.MOV",    root + "/B/1.png",          root + "/b/2.jpg",
@@ -134,7 +128,7 @@ void TestMediaAssets::addingClassifiesByItsOwnLists()
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    QVERIFY(writeFile(path, "data"));
+    QVERIFY(test::writeTreeFile(path, "data"));
 
     const QString id = f->addMediaFile(path, false);
     QCOMPARE(id.size(), 36); // a plain UUID
@@ -159,7 +153,7 @@ void TestMediaAssets::addingTheSamePathTwiceKeepsOneAsset()
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Clip.MP4"));
-    QVERIFY(writeFile(path, "data"));
+    QVERIFY(test::writeTreeFile(path, "data"));
     SignalLog log(f.engine());
     const QString id = f->addMediaFile(path, false);
     QCOMPARE(f->addMediaFile(path, false), id);
@@ -178,9 +172,9 @@ void TestMediaAssets::copiesAreReusedOnlyForTheSameContent()
     const QString first = dir.filePath(QStringLiteral("one/IMG_0001.JPG"));
     const QString sameSize = dir.filePath(QStringLiteral("two/IMG_0001.JPG"));
     const QString otherSize = dir.filePath(QStringLiteral("three/IMG_0001.JPG"));
-    QVERIFY(writeFile(first, "AAAA"));
-    QVERIFY(writeFile(sameSize, "BBBB"));
-    QVERIFY(writeFile(otherSize, "CCCCCC"));
+    QVERIFY(test::writeTreeFile(first, "AAAA"));
+    QVERIFY(test::writeTreeFile(sameSize, "BBBB"));
+    QVERIFY(test::writeTreeFile(otherSize, "CCCCCC"));
     const QString media = dataFolder() + QStringLiteral("/media/");
 
     const QString a = f->addMediaFile(first, true);
@@ -206,8 +200,8 @@ void TestMediaAssets::blockedMediaFolderKeepsTheGivenPath()
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.jpg"));
-    QVERIFY(writeFile(path, "x"));
-    QVERIFY(writeFile(dataFolder() + QStringLiteral("/media"), "a file, not a folder"));
+    QVERIFY(test::writeTreeFile(path, "x"));
+    QVERIFY(test::writeTreeFile(dataFolder() + QStringLiteral("/media"), "a file, not a folder"));
     QCOMPARE(importMediaFile(path), path);
     const QString id = f->addMediaFile(path, true);
     QCOMPARE(f->findMediaAsset(id)->url, path);
@@ -220,7 +214,7 @@ void TestMediaAssets::decksAreFiledAsPresentations()
     const QString pdf = dir.filePath(QStringLiteral("Sermon.pdf"));
     const QString photo = dir.filePath(QStringLiteral("p.png"));
     QVERIFY(test::decks::makePdf(pdf, {QSizeF(960, 540)}));
-    QVERIFY(writeFile(photo, "x"));
+    QVERIFY(test::writeTreeFile(photo, "x"));
     QSettings().setValue(QStringLiteral("prefs/manageMedia"), QStringLiteral("false"));
     SignalLog log(f.engine());
 
@@ -264,7 +258,7 @@ void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
     f->beginMediaBatch();
     f->beginMediaBatch();
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg"}) {
-        QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "x"));
+        QVERIFY(test::writeTreeFile(dir.filePath(QLatin1String(name)), "x"));
         f->addMediaFile(dir.filePath(QLatin1String(name)), false);
     }
     QVERIFY(f->mediaChangePending());

@@ -7,6 +7,7 @@
 #include "model/mediastorejson.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/filetree.h"
 #include "support/signallog.h"
 
 #include <QDir>
@@ -22,13 +23,6 @@ using qiv::test::EngineFixture;
 using qiv::test::SignalLog;
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
-}
 
 QStringList names(const QList<MediaPlaylist> &nodes)
 {
@@ -272,8 +266,8 @@ void TestMediaPlaylists::removingAFolderPrunesItsSmartAssets()
 {
     EngineFixture f;
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("a.jpg"))));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("kept.jpg"))));
+    QVERIFY(test::writeTreeFile(dir.filePath(QStringLiteral("a.jpg"))));
+    QVERIFY(test::writeTreeFile(dir.filePath(QStringLiteral("kept.jpg"))));
     const QString folder = f->createMediaPlaylist(QStringLiteral("F"), MediaPlaylistKind::folder);
     const QString smart = f->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart,
                                                  folder, dir.path());
@@ -299,7 +293,7 @@ void TestMediaPlaylists::smartFolderScanFollowsTheDirectory()
     EngineFixture f;
     QTemporaryDir dir;
     for (const char *name : {"10.jpg", "2.jpg", "clip.mp4", "notes.txt"})
-        QVERIFY(writeFile(dir.filePath(QLatin1String(name))));
+        QVERIFY(test::writeTreeFile(dir.filePath(QLatin1String(name))));
     const QString smart = f->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart,
                                                  QString(), dir.path());
     f->createMediaPlaylist(QStringLiteral("Gone"), MediaPlaylistKind::smart, QString(),
@@ -336,7 +330,7 @@ void TestMediaPlaylists::smartFolderKeepsHandAddedAssets()
     EngineFixture f;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("hand.jpg"));
-    QVERIFY(writeFile(file));
+    QVERIFY(test::writeTreeFile(file));
     const QString byHand = f->addMediaFile(file, false);
     const QString smart = f->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart,
                                                  QString(), dir.path());
@@ -373,7 +367,7 @@ void TestMediaPlaylists::importingPathsAndFolders()
     QTemporaryDir dir;
     for (const char *name : {"Service/b/10.jpg", "Service/b/2.jpg", "Service/intro.mp4",
                              "Loose.png", "Talk.key/Index.apxl"})
-        QVERIFY(writeFile(dir.filePath(QLatin1String(name))));
+        QVERIFY(test::writeTreeFile(dir.filePath(QLatin1String(name))));
     const QString plain = f->createMediaPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
     const QStringList ids = f->importMediaPaths(
             {dir.filePath(QStringLiteral("Service")), dir.filePath(QStringLiteral("Loose.png"))},

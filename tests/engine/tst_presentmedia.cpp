@@ -21,22 +21,6 @@ namespace decks = qiv::test::decks;
 
 namespace {
 
-// Hides LibreOffice for the life of the object.
-class NoConverters
-{
-public:
-    NoConverters()
-        : m_path(qgetenv("PATH"))
-    {
-        qputenv("PATH", "/nonexistent");
-        qunsetenv("QIV_SOFFICE");
-    }
-    ~NoConverters() { qputenv("PATH", m_path); }
-
-private:
-    QByteArray m_path;
-};
-
 MediaAsset asset(const QString &id, MediaAssetKind kind, const QString &url)
 {
     MediaAsset a;
@@ -77,7 +61,7 @@ void TestPresentMedia::initTestCase()
 void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
 {
     EngineFixture f;
-    NoConverters none;
+    decks::HiddenConverters none;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Easter Talk.pdf"));
     QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540), QSizeF(612, 792)}));
@@ -112,7 +96,7 @@ void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
 void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
 {
     EngineFixture f;
-    NoConverters none;
+    decks::HiddenConverters none;
     QTemporaryDir dir;
     const QString pptx = dir.filePath(QStringLiteral("Notices.pptx"));
     QVERIFY(decks::makePptx(
@@ -132,7 +116,7 @@ void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
 void TestPresentMedia::unconvertibleDeckFails()
 {
     EngineFixture f;
-    NoConverters none;
+    decks::HiddenConverters none;
     QTemporaryDir dir;
     const QString key = dir.filePath(QStringLiteral("Keynote.key"));
     QFile file(key);
@@ -308,7 +292,7 @@ void TestPresentMedia::presentingADeckFilesItOnce()
 void TestPresentMedia::deckWithoutPagesThatCannotBeImportedShowsTheFile()
 {
     EngineFixture f;
-    NoConverters none;
+    decks::HiddenConverters none;
     f->addMediaAssetRecord(asset("k", MediaAssetKind::slides, "/m/missing.key"));
     f->presentDeck(QStringLiteral("k"));
     QVERIFY(f->songs().isEmpty());

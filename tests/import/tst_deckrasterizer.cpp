@@ -51,28 +51,6 @@ QStringList readLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Hides every converter for the life of the object.
-class NoConverters
-{
-public:
-    NoConverters()
-        : m_path(qgetenv("PATH"))
-        , m_soffice(qgetenv("QIV_SOFFICE"))
-    {
-        qputenv("PATH", "/nonexistent");
-        qunsetenv("QIV_SOFFICE");
-    }
-    ~NoConverters()
-    {
-        qputenv("PATH", m_path);
-        qputenv("QIV_SOFFICE", m_soffice);
-    }
-
-private:
-    QByteArray m_path;
-    QByteArray m_soffice;
-};
-
 } // namespace
 
 class TestDeckRasterizer : public QObject
@@ -115,7 +93,7 @@ void TestDeckRasterizer::predicates()
     QCOMPARE(DeckRasterizer::isDeckFile(path), deck);
     QCOMPARE(DeckRasterizer::needsConversion(path), needsConversion);
     QVERIFY(DeckRasterizer::canRasterize(path) != DeckRasterizer::converterMissing(path));
-    NoConverters none;
+    decks::HiddenConverters none;
     QCOMPARE(DeckRasterizer::canRasterize(path), !needsConversion);
 }
 
@@ -135,7 +113,7 @@ void TestDeckRasterizer::pdfPagesAreFittedInto1080p()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Deck.PDF"));
     QVERIFY(decks::makePdf(pdf, {points, points}));
-    NoConverters none; // a PDF needs none
+    decks::HiddenConverters none; // a PDF needs none
     QString error = QStringLiteral("stale");
     const QString out = dir.filePath(QStringLiteral("pages/deep"));
     const QStringList pages = DeckRasterizer::rasterize(pdf, out, &error);
@@ -181,7 +159,7 @@ void TestDeckRasterizer::failuresGiveTheirMessage()
         QFile blocker(out);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    NoConverters none;
+    decks::HiddenConverters none;
     QString error;
     QVERIFY(DeckRasterizer::rasterize(path, out, &error).isEmpty());
     QCOMPARE(error, message.contains(QLatin1String("%1")) ? message.arg(path) : message);

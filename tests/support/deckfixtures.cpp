@@ -184,4 +184,21 @@ bool makeOdp(const QString &path, const QStringList &slideTexts)
            && writeZip(root, path);
 }
 
+HiddenConverters::HiddenConverters()
+    : m_path(qgetenv("PATH"))
+    , m_soffice(qgetenv("QIV_SOFFICE"))
+{
+    qputenv("PATH", "/nonexistent");
+    qunsetenv("QIV_SOFFICE");
+}
+
+HiddenConverters::~HiddenConverters()
+{
+    qputenv("PATH", m_path);
+    if (m_soffice.isEmpty())
+        qunsetenv("QIV_SOFFICE");
+    else
+        qputenv("QIV_SOFFICE", m_soffice);
+}
+
 } // namespace qiv::test::decks

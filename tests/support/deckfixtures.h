@@ -3,6 +3,7 @@
 // Presentation decks made at test time: PDFs drawn with QPdfWriter, and small PowerPoint
 // and OpenDocument packages zipped from XML written here.
 
+#include <QByteArray>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -27,5 +28,20 @@ bool makePptx(const QString &path, const QList<PptxSlide> &slides, const QList<i
 
 // An OpenDocument presentation with one text slide per entry.
 bool makeOdp(const QString &path, const QStringList &slideTexts);
+
+// Hides every deck converter (LibreOffice on the PATH or through QIV_SOFFICE) for the
+// life of the object.
+class HiddenConverters
+{
+public:
+    HiddenConverters();
+    ~HiddenConverters();
+    HiddenConverters(const HiddenConverters &) = delete;
+    HiddenConverters &operator=(const HiddenConverters &) = delete;
+
+private:
+    QByteArray m_path;
+    QByteArray m_soffice;
+};
 
 } // namespace qiv::test::decks
