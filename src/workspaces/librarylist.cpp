@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -340,46 +341,115 @@ bool LibraryList::inFilter(const LibraryEntry &entry) const
 bool LibraryList::matches(const LibraryEntry &entry, const QString &query) const
 {
     return query.isEmpty() || entry.title.toLower().contains(query)
-           || entry.artist.toLower().contains(query) || !lyricHit(entry, query).isEmpty();
+           || entry.artist.toLower().contains(query);
+}
+
+const LibraryList::FoldedLyrics &LibraryList::foldedLyrics(const LibraryEntry &entry)
+{
+    auto it = m_folded.find(entry.id);
+    if (it == m_folded.end() || it->rev != entry.rev) {
+        FoldedLyrics folded;
+        folded.rev = entry.rev;
+        for (const SongSection &section : entry.sections) {
+            for (const QString &line : section.lines) {
+                folded.lines.append(foldForSearch(line));
+                folded.trimmed.append(line.trimmed());
+            }
+        }
+        it = m_folded.insert(entry.id, folded);
+    }
+    return *it;
+}
+
+// lyricHit with the entry's lines folded once per revision instead of on
+// every keystroke.
+QString LibraryList::cachedLyricHit(const LibraryEntry &entry, const QString &foldedQuery)
+{
+    if (foldedQuery.isEmpty())
+        return QString();
+    const FoldedLyrics &folded = foldedLyrics(entry);
+    for (qsizetype i = 0; i < folded.lines.size(); ++i) {
+        if (folded.lines.at(i).contains(foldedQuery))
+            return folded.trimmed.at(i);
+    }
+    return QString();
 }
 
 void LibraryList::rebuildLibrary()
 {
-    if (QLayout *old = m_list->layout()) {
-        clearLayout(old);
+    // Rows that show exactly what they showed before are kept: typing in
+    // the search mostly narrows the list, and building thousands of styled
+    // rows per keystroke would stall the GUI thread.
+    QHash<QString, QWidget *> previous;
+    previous.swap(m_rows);
+    QSet<QWidget *> kept;
+    for (QWidget *widget : std::as_const(previous))
+        kept.insert(widget);
+    QLayout *old = m_list->layout();
+    if (old) {
+        while (QLayoutItem *item = old->takeAt(0)) {
+            if (QWidget *widget = item->widget()) {
+                if (kept.contains(widget)) {
+                    delete item;
+                    continue; // placed again or deleted below
+                }
+                widget->hide();
+                widget->deleteLater();
+            }
+            delete item;
+        }
         delete old;
     }
     auto *rows = new QVBoxLayout(m_list);
     rows->setContentsMargins(8, 8, 8, 8);
     rows->setSpacing(2);
-    if (!m_engine)
+    if (!m_engine) {
+        for (QWidget *widget : std::as_const(previous))
+            widget->deleteLater();
         return;
+    }
 
     const QString query = m_search->text().trimmed().toLower();
+    const QString foldedQuery = foldForSearch(m_search->text().trimmed());
     const QList<LibraryEntry> &entries = m_engine->songs();
     QStringList visible;
+    QList<QPair<const LibraryEntry *, QString>> shown; // entry, hit line
     int inFilterCount = 0;
     for (const LibraryEntry &entry : entries) {
         if (!inFilter(entry))
             continue;
         ++inFilterCount;
-        if (matches(entry, query))
-            visible.append(entry.id);
+        const bool byText = matches(entry, query);
+        const bool titleHas = !query.isEmpty() && entry.title.toLower().contains(query);
+        // The hit line is looked up unless the query is empty or the title has it.
+        const QString hit
+                = query.isEmpty() || titleHas ? QString() : cachedLyricHit(entry, foldedQuery);
+        if (!byText && hit.isEmpty())
+            continue;
+        visible.append(entry.id);
+        shown.append({&entry, hit});
     }
     m_librarySelection.retain(visible);
     m_visibleLibraryIds = visible;
 
-    int built = 0;
-    for (const LibraryEntry &entry : entries) {
-        if (!inFilter(entry) || !matches(entry, query))
-            continue;
-        const QString hit = query.isEmpty() || entry.title.toLower().contains(query)
-                                    ? QString()
-                                    : lyricHit(entry, query);
-        rows->addWidget(buildRow(entry, hit));
-        ++built;
+    const QString previewedId = m_engine->previewedSongId();
+    for (const auto &[entry, hit] : std::as_const(shown)) {
+        const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7")
+                                    .arg(entry->id, entry->title, entry->artist, hit)
+                                    .arg(entry->rev)
+                                    .arg(int(m_librarySelection.contains(entry->id)))
+                                    .arg(int(entry->id == previewedId));
+        QWidget *row = previous.take(key);
+        if (!row)
+            row = buildRow(*entry, hit);
+        m_rows.insert(key, row);
+        rows->addWidget(row); // a new row shows with the list, not one by one
     }
-    if (built == 0) {
+    for (QWidget *widget : std::as_const(previous)) {
+        widget->hide();
+        widget->deleteLater();
+    }
+    if (shown.isEmpty()) {
         QString text;
         if (!query.isEmpty())
             text = tr("No matches.");

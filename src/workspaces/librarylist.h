@@ -3,6 +3,7 @@
 #include "model/libraryentry.h"
 #include "workspaces/tileselection.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QScrollArea>
@@ -108,7 +109,19 @@ private:
     bool matches(const LibraryEntry &entry, const QString &query) const;
     void openEditor(const QString &id, bool song);
 
+    // The lyric lines of an entry, folded, for the revision they were folded at.
+    struct FoldedLyrics
+    {
+        qint32 rev = 0;
+        QStringList lines; // folded
+        QStringList trimmed; // as shown in a hit line
+    };
+    const FoldedLyrics &foldedLyrics(const LibraryEntry &entry);
+    QString cachedLyricHit(const LibraryEntry &entry, const QString &foldedQuery);
+
     QPointer<RevozoruvEngine> m_engine;
+    QHash<QString, FoldedLyrics> m_folded; // by entry id
+    QHash<QString, QWidget *> m_rows; // by what the row shows; see rebuildLibrary
     int m_libraryFilter = 0;
     bool m_libraryCollapsed = false;
     TileSelection m_librarySelection;

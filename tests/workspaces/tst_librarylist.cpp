@@ -90,6 +90,7 @@ private Q_SLOTS:
 
     void search_data();
     void search();
+    void searchFollowsEdits();
     void filtersAndCount();
     void clicksSelectAndPreview();
     void removalAsksWithTheRightText();
@@ -166,6 +167,24 @@ void TstLibraryList::search()
         QCOMPARE(empty->text(), QStringLiteral("No matches."));
 }
 
+// Lyrics are folded once per revision: an edited song is found by its new words.
+void TstLibraryList::searchFollowsEdits()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    m_list->searchField()->setText(QStringLiteral("river"));
+    QVERIFY(m_list->visibleLibraryIds().isEmpty());
+    const LibraryEntry *grace = engine->findSong(
+            m_list->librarySelection().isEmpty() ? engine->songs().at(2).id : QString());
+    QVERIFY(grace);
+    LibraryEntry patch;
+    patch.sections = lyricsToSections(QStringLiteral("Peace like a river"), nullptr);
+    LibraryEntry stored;
+    QVERIFY(engine->patchSong(grace->id, grace->rev, patch, stored));
+    sendPostedDeletes();
+    QCOMPARE(rowTitles(*m_list), QStringList{"Grace Alone"});
+    QCOMPARE(hitLines(*m_list), QStringList{"“Peace like a river”"});
+}
+
 void TstLibraryList::filtersAndCount()
 {
     QCOMPARE(m_list->countLabel()->text(), QStringLiteral("4"));
@@ -208,9 +227,13 @@ void TstLibraryList::clicksSelectAndPreview()
 
     // The row's add button puts the entry in the plan once.
     sendPostedDeletes();
-    auto *add = m_list->listWidget()
-                        ->findChildren<QToolButton *>(QStringLiteral("SongRowAdd"))
-                        .first();
+    QToolButton *add = nullptr;
+    for (QToolButton *row :
+         m_list->listWidget()->findChildren<QToolButton *>(QStringLiteral("SongRow"))) {
+        if (!row->isHidden() && row->property("entryId").toString() == ids.at(0))
+            add = row->findChild<QToolButton *>(QStringLiteral("SongRowAdd"));
+    }
+    QVERIFY(add);
     add->click();
     add->click();
     QCOMPARE(engine->cues().size(), 1);
