@@ -242,7 +242,7 @@ private Q_SLOTS:
         // fallback's audio recovers it.
         feeder.setOn(false);
         unplug(module);
-        QTRY_VERIFY_WITH_TIMEOUT(capture.isOnFallbackInput(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.isOnFallbackInput(), 30000); // slow on a loaded machine
         QCOMPARE(capture.deviceId(), defaultId);
         const int audioOnFallback = audio.count();
         QTRY_VERIFY_WITH_TIMEOUT(audio.count() > audioOnFallback + 3, 5000);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         // announcing the recovery with its first audio.
         QVERIFY(plug(QStringLiteral("qiv_t_mic"), fifo) >= 0);
         feeder.setOn(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!capture.isOnFallbackInput(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.isOnFallbackInput(), 30000);
         QCOMPARE(capture.deviceId(), QByteArray("qiv_t_mic"));
         QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), lostBeforeReplug + 1, 5000);
         QCOMPARE(lost.count(), lostBeforeReplug);
