@@ -217,8 +217,16 @@ public:
     void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
     void applyServiceTemplate(const QString &templateId);
 
+    // 0 not started, 1 running, 2 paused (revozoruvengine_service.cpp).
     int serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
+    // Takes cue 0 live when not started (nothing for an empty running order), runs the
+    // service (a pause resumes) and restarts the timing log at the live cue.
+    void startService();
+    // Pause <-> run; nothing while not started.
+    void togglePauseService();
+    // Stops the timing log, clears the output and returns to not started.
+    void endService();
 
     // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
     // The index of the first equivalent cue of the running order; without one, appends a
