@@ -69,6 +69,8 @@ private Q_SLOTS:
     void videoSlidesDropTheGrade();
     void captionsFollowTheTarget();
     void transportKeys();
+    void messagesAndCountdownFollowTheirRoutes();
+    void switchedOffMediaClearsBackground();
 };
 
 void TestLiveOutput::emptyIdPlacesAudienceOnItsDisplay()
@@ -268,6 +270,49 @@ void TestLiveOutput::transportKeys()
     QCOMPARE(dismissed.size(), 1);
     QVERIFY(!window.isVisible());
     QVERIFY(!window.isPlaced());
+}
+
+void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()
+{
+    test::EngineFixture fixture;
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
+    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), 1);
+    QVERIFY(window.messagesLayer()->quickScreenText().isEmpty());
+    fixture->showQuickScreen(QStringLiteral("Parking lot lights on"), 2);
+    QCOMPARE(window.messagesLayer()->quickScreenText(), QStringLiteral("Parking lot lights on"));
+    // Switched off at run time: the messages layer stays empty.
+    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+            QStringLiteral("messages"));
+    Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
+    QVERIFY(window.messagesLayer()->quickScreenText().isEmpty());
+    RevozoruvEngine::clearedLayersByScreen().clear();
+    fixture->dismissQuickScreen();
+
+    for (int mode : {0, 1, 2}) {
+        fixture->startCountdown(300, mode, QStringLiteral("Service starts"));
+        const auto countdown = window.watermarkLayer()->countdown();
+        QCOMPARE(bool(countdown), mode != 1);
+        if (countdown)
+            QCOMPARE(countdown->label, QStringLiteral("Service starts"));
+    }
+    fixture->stopCountdown();
+    QVERIFY(!window.watermarkLayer()->countdown());
+}
+
+void TestLiveOutput::switchedOffMediaClearsBackground()
+{
+    test::EngineFixture fixture;
+    fixture->appendCue(videoCue(QStringLiteral("/nonexistent/clip.mp4")));
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience-mirror-1"));
+    RevozoruvEngine::clearedLayersByScreen()[QStringLiteral("audience")].insert(
+            QStringLiteral("media"));
+    fixture->goLive(0, 0);
+    // A video slide on an output whose base hides media shows the theme without content.
+    QVERIFY(!window.isVideoShown());
+    QCOMPARE(window.canvas()->slide().kind, SlideKind::text);
+    RevozoruvEngine::clearedLayersByScreen().clear();
+    Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
+    QVERIFY(window.isVideoShown());
 }
 
 int main(int argc, char **argv)
