@@ -1,5 +1,6 @@
 #include "detection/controller/detectioncontroller.h"
 
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectionlog.h"
 #include "engine/revozoruvengine.h"
 #include "speech/transcriber.h"
@@ -32,6 +33,11 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     qRegisterMetaType<qiv::LineTiming>();
 
     m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
+
+    m_autoMoveUndo = new AutoMoveUndo(this);
+    m_autoMoveUndo->setClock([this] { return now(); });
+    connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
+            [](const QString &line) { writeDetectionLog(line); });
 
     m_getMode = [this] { return m_followMode; };
     m_setMode = [this](int mode) { setFollowMode(mode); };
@@ -460,6 +466,12 @@ void DetectionController::onOperatorTake()
     // The operator's takes become lessons; detection's own moves are not lessons.
     if (m_ownMoveDepth > 0)
         return;
+    QString liveCueId;
+    if (m_engine) {
+        if (const Cue *live = m_engine->liveCue())
+            liveCueId = live->id;
+    }
+    m_autoMoveUndo->operatorTook(liveCueId);
 }
 
 void DetectionController::checkSongStart()

@@ -37,6 +37,7 @@ bool namesNewReference(const QString &previousLine, const QString &line);
 
 namespace qiv {
 
+class AutoMoveUndo;
 class RevozoruvEngine;
 class Transcriber;
 
@@ -72,6 +73,8 @@ public:
     void setCapturedAudioSink(CapturedAudioSink sink);
     Transcriber *transcriber() const { return m_transcriber; }
     ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
+    // The undo record of automatic moves and the block list of refused cues (a child).
+    AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
 
     QDateTime now() const;
     bool isListening() const { return m_listening; }
@@ -233,6 +236,7 @@ private:
     TranscriberFactory m_transcriberFactory;
     CapturedAudioSink m_capturedAudioSink;
     std::shared_ptr<ScriptureMishearingStore> m_mishearings;
+    AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock m_clock;
 
     // Listening state.

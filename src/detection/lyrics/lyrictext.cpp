@@ -137,10 +137,11 @@ const QSet<QString> &fillerWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> s;
-        for (const char *w : {"yeah", "yea",  "yeh",   "oh",        "ooh",      "oo",  "ohh",   "hey",
-                              "ah",   "aah",  "eh",    "hmm",       "mm",       "la",  "na",    "whoa",
-                              "wo",   "uh",   "huh",   "c'mon",     "come",     "on",  "everybody",
-                              "somebody",     "say",   "gonna",     "wanna",    "gotta", "okay"})
+        for (const char *w :
+             {"yeah", "yea",   "yeh",   "oh",    "ooh",  "oo", "ohh",       "hey",
+              "ah",   "aah",   "eh",    "hmm",   "mm",   "la", "na",        "whoa",
+              "wo",   "uh",    "huh",   "c'mon", "come", "on", "everybody", "somebody",
+              "say",  "gonna", "wanna", "gotta", "okay"})
             s.insert(QString::fromLatin1(w));
         return s;
     }();
@@ -156,12 +157,12 @@ bool isRepeatingSectionLabel(const QString &label)
 {
     QString l = label.trimmed().toLower();
     while (!l.isEmpty()
-           && (l.at(0) == QLatin1Char('[') || l.at(0) == QLatin1Char('(') || l.at(0) == QLatin1Char('{')
-               || l.at(0) == QLatin1Char('<')))
+           && (l.at(0) == QLatin1Char('[') || l.at(0) == QLatin1Char('(')
+               || l.at(0) == QLatin1Char('{') || l.at(0) == QLatin1Char('<')))
         l.remove(0, 1);
     l = l.trimmed();
-    static const char *const prefixes[] = {"pre-chorus", "pre chorus", "prechorus", "chorus",
-                                           "refrain",    "bridge",     "tag"};
+    static const char *const prefixes[]
+            = {"pre-chorus", "pre chorus", "prechorus", "chorus", "refrain", "bridge", "tag"};
     for (const char *p : prefixes) {
         const QLatin1String prefix(p);
         if (!l.startsWith(prefix))
