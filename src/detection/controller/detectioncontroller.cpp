@@ -71,7 +71,15 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                 &DetectionController::onOperatorTake);
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
+        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+            refreshLearnedLines();
+            rebuildIndexes();
+        });
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this,
+                &DetectionController::rebuildIndexes);
     }
+    refreshLearnedLines();
+    rebuildIndexes();
 }
 
 DetectionController::~DetectionController()
@@ -215,7 +223,9 @@ void DetectionController::start()
     m_songMode = false;
     if (m_transcriber)
         m_transcriber->setSongMode(false);
-    m_lastLineByChannel.clear();
+    resetLineHistories();
+    refreshLearnedLines();
+    rebuildIndexes();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
@@ -282,6 +292,7 @@ void DetectionController::stop(const QString &reason)
     m_acousticLockSlide = -1;
     stopTranscribers();
     resetMatchingState();
+    resetLineHistories();
     m_songMode = false;
     if (m_transcriber)
         m_transcriber->setSongMode(false);
@@ -367,25 +378,6 @@ void DetectionController::ingestSong(const QString &line)
 void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming &timing)
 {
     ingestFrom(line, any, timing);
-}
-
-void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
-{
-    assertGuiThread();
-    const QString text = line.trimmed();
-    if (text.isEmpty())
-        return;
-    if (m_listening)
-        m_period.lastWordsAt = now();
-    if (channel == speech)
-        m_lastSpeechLineAt = now();
-    if (m_lastLineByChannel.value(channel) == text)
-        return;
-    m_lastLineByChannel.insert(channel, text);
-    m_lineTiming = timing;
-    m_previousLine = m_lastLine;
-    m_lastLine = text;
-    Q_EMIT transcriptFinal(text);
 }
 
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
