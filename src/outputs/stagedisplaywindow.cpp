@@ -462,12 +462,12 @@ void StageDisplayWindow::paintStageLayout(QPainter &painter, const QRect &rect)
     }
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    // Following by voice joins with the lyric follower; until then teleprompters stand still.
-    const std::optional<StageFollowState> follow;
+    const std::optional<StageFollowState> followState = follow::followStageState(
+            follow::session(), m_engine, QDateTime::currentDateTimeUtc());
     paintStageLayoutObjects(
             &painter, QRectF(rect), layout,
             [this](StageObjectSource source) { return sourceText(source); },
-            [this](StageObjectSource source) { return sourcePixmap(source); }, follow,
+            [this](StageObjectSource source) { return sourcePixmap(source); }, followState,
             m_followScrollStates, now);
     const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
                                        [now](const StageScrollState &s) {

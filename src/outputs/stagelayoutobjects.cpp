@@ -96,22 +96,19 @@ void drawTeleprompter(QPainter *painter, const StageObject &object, const QRectF
                       const StageFollowState &follow, StageScrollState &scroll, qint64 nowMs,
                       double scale)
 {
-    if (!qFuzzyCompare(scroll.to + 1, follow.position + 1)) {
-        double shown = scroll.to;
-        if (scroll.startMs >= 0 && nowMs - scroll.startMs < stageScrollMs) {
-            const double p = double(nowMs - scroll.startMs) / stageScrollMs;
-            shown = scroll.from + (scroll.to - scroll.from) * p;
-        }
-        scroll.from = scroll.startMs < 0 ? follow.position : shown;
+    const auto shownAt = [&scroll](qint64 t) {
+        const qint64 elapsed = t - scroll.startMs;
+        if (scroll.startMs < 0 || elapsed >= stageScrollMs)
+            return scroll.to;
+        const double p = double(std::max<qint64>(0, elapsed)) / stageScrollMs;
+        return scroll.from + (scroll.to - scroll.from) * (1 - std::pow(1 - p, 3));
+    };
+    if (scroll.startMs < 0 || scroll.to != follow.position) {
+        scroll.from = scroll.startMs < 0 ? follow.position : shownAt(nowMs);
         scroll.to = follow.position;
         scroll.startMs = nowMs;
     }
-    double position = scroll.to;
-    if (scroll.startMs >= 0 && nowMs - scroll.startMs < stageScrollMs) {
-        const double p = double(nowMs - scroll.startMs) / stageScrollMs;
-        const double eased = 1 - std::pow(1 - p, 3);
-        position = scroll.from + (scroll.to - scroll.from) * eased;
-    }
+    const double position = shownAt(nowMs);
     const QFont font = objectFont(object, object.fontSize * scale);
     const QFontMetricsF metrics(font);
     const double lineHeight = metrics.lineSpacing() * 1.2;

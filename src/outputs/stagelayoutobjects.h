@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detection/lyrics/followsession.h"
 #include "engine/stagelayout.h"
 
 #include <QHash>
@@ -15,13 +16,7 @@ class QPainter;
 
 namespace qiv {
 
-// The script a teleprompter follows and the reading position in it, in lines from the top
-// (fractions move between lines).
-struct StageFollowState
-{
-    QStringList lines;
-    double position = 0;
-};
+using StageFollowState = follow::StageFollowState;
 
 // Where one teleprompter object stands in its scroll: the position it scrolls from, the one
 // it scrolls to, and when the scroll began (ms; -1 when it has not scrolled).

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void layoutObjectsPainted();
     void blankTargets();
     void countdownOnTheStage();
+    void teleprompterFollowsTheScript();
     void placement();
     void missingDisplay();
     void escapeAndKeepAwake();
@@ -311,6 +312,50 @@ void TestStageDisplay::countdownOnTheStage()
     QVERIFY(window.sourceText(StageObjectSource::stage_message).isEmpty());
     fixture->showQuickScreen(QStringLiteral("Wrap up"), 1);
     QCOMPARE(window.sourceText(StageObjectSource::stage_message), QStringLiteral("Wrap up"));
+}
+
+void TestStageDisplay::teleprompterFollowsTheScript()
+{
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Sermon"), 3, CueKind::sermon));
+    StageLayout layout;
+    layout.id = fixture->activeStageLayoutId();
+    layout.name = QStringLiteral("Prompter");
+    StageObject prompter = linkedTextStageObject(
+            QStringLiteral("p"), QRectF(0, 0, 1920, 1080), StageObjectSource::current_slide, 64,
+            QStringLiteral("#FFFFFF"), QStringLiteral("bold"), StageTextAlign::left);
+    prompter.teleprompter = true;
+    layout.objects = {prompter};
+    fixture->upsertStageLayout(layout);
+    StageDisplayWindow window(fixture.engine());
+    QCOMPARE(window.layout().name, QStringLiteral("Prompter"));
+    QCOMPARE(window.repaintInterval(), 200);
+
+    fixture->goLive(0, 0);
+    const auto state = follow::followStageState(follow::session(), fixture.engine(),
+                                                QDateTime::currentDateTimeUtc());
+    QVERIFY(state);
+    QCOMPARE(state->lines, (QStringList{QStringLiteral("Sermon 0"), QStringLiteral("Sermon 1"),
+                                        QStringLiteral("Sermon 2")}));
+    QCOMPARE(state->position, 0.0);
+    window.renderOffscreen(QSize(960, 540));
+    QTest::qWait(500);
+    const QImage first = window.renderOffscreen(QSize(960, 540));
+    QVERIFY(!window.isFollowTimerActive());
+    fixture->goLive(0, 2);
+    const QImage moving = window.renderOffscreen(QSize(960, 540));
+    QVERIFY(window.isFollowTimerActive());
+    QTest::qWait(500);
+    const QImage settled = window.renderOffscreen(QSize(960, 540));
+    QVERIFY(!window.isFollowTimerActive());
+    QVERIFY(first != settled);
+    QVERIFY(moving != settled);
+
+    // Songs are not followed as a script.
+    fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
+    fixture->goLive(1, 0);
+    QVERIFY(!follow::followStageState(follow::session(), fixture.engine(),
+                                      QDateTime::currentDateTimeUtc()));
 }
 
 void TestStageDisplay::placement()
