@@ -69,6 +69,7 @@ private Q_SLOTS:
     void videoSlidesDropTheGrade();
     void captionsFollowTheTarget();
     void transportKeys();
+    void wallSlices();
     void messagesAndCountdownFollowTheirRoutes();
     void switchedOffMediaClearsBackground();
 };
@@ -313,6 +314,19 @@ void TestLiveOutput::switchedOffMediaClearsBackground()
     RevozoruvEngine::clearedLayersByScreen().clear();
     Q_EMIT OutputBus::instance()->changed(QStringLiteral("audience"));
     QVERIFY(window.isVideoShown());
+}
+
+void TestLiveOutput::wallSlices()
+{
+    test::EngineFixture fixture;
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
+    window.setWallSlice(SplitSlice{1, 2, 0, 0, 0, 0.1});
+    QVERIFY(window.gradeEffect()->wallSlice());
+    QCOMPARE(window.gradeEffect()->wallSlice()->index, 1);
+    window.setWallSlice(SplitSlice{2, 2, 0, 0, 0, 0});
+    QVERIFY(!window.gradeEffect()->wallSlice());
+    window.setWallSlice(SplitSlice{0, 1, 0, 0, 0, 0});
+    QVERIFY(!window.gradeEffect()->wallSlice());
 }
 
 int main(int argc, char **argv)
