@@ -1,6 +1,7 @@
 #include "shell/shellwindow.h"
 
 #include "shell/hotplugbanner.h"
+#include "shell/layernoticewatch.h"
 #include "shell/librarysafetybanner.h"
 #include "shell/toasthost.h"
 
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -101,6 +103,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_toasts = new ToastHost(this);
     m_librarySafetyBanner = new LibrarySafetyBanner;
     m_librarySafetyBanner->setToastHost(m_toasts);
+    m_layerNotices = new LayerNoticeWatch(m_engine, m_toasts, this);
     column->addWidget(m_librarySafetyBanner);
     m_hotPlugBanner = new HotPlugBanner;
     column->addWidget(m_hotPlugBanner);
@@ -187,8 +190,18 @@ ShellWindow::ShellWindow(QWidget *parent)
         m_workspaceStack->setCurrentIndex(1);
     });
 
+    buildMenus();
     applyUsageMode(false);
     statusBar()->setSizeGripEnabled(false);
+}
+
+void ShellWindow::closeEvent(QCloseEvent *event)
+{
+    // Detection stops before the window and its outputs go.
+    m_closing = true;
+    if (m_detection && (m_detection->isListening() || m_detection->isStartPending()))
+        m_detection->stop(QStringLiteral("app shutdown"));
+    QMainWindow::closeEvent(event);
 }
 
 ShellWindow::~ShellWindow()
@@ -224,26 +237,6 @@ QWidget *ShellWindow::placeholder(const QString &objectName, const QString &labe
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return frame;
-}
-
-QWidget *ShellWindow::buildTopStatusBar()
-{
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("TopStatusBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(32);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(8);
-    auto *mark = new QLabel(bar);
-    mark->setPixmap(iconPixmap(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 16));
-    row->addWidget(mark);
-    row->addStretch(1);
-    row->addWidget(monoLabel(tr("QIV Vavozarar"), 11, 0, white(191), bar));
-    row->addStretch(1);
-    m_followControl = new DetectionFollowControl(bar);
-    row->addWidget(m_followControl);
-    return bar;
 }
 
 QWidget *ShellWindow::buildWorkspaceTabs()
@@ -472,11 +465,13 @@ void ShellWindow::connectDetection()
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
-    auto *take = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-    take->setContext(Qt::WindowShortcut);
-    connect(take, &QShortcut::activated, m_detection, [this] {
-        if (m_detection->currentSuggestion() && m_detection->followMode() != 2)
-            m_detection->takeCurrentSuggestion();
+    // Alt+Return takes the suggestion through the Detection menu's entry.
+    connect(m_detection, &DetectionController::followModeChanged, this, [this](int mode) {
+        const QString text = mode == 2 ? tr("Detection: HOLD — still listening, screens are yours")
+                             : mode == 1
+                                     ? tr("Detection: SUGGEST — it will only offer what it hears")
+                                     : tr("Detection: FOLLOW — it will change the screens again");
+        statusBar()->showMessage(text, 4000);
     });
 
     connect(m_detection, &DetectionController::listeningChanged, this,
@@ -701,6 +696,10 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     }
     if (QToolButton *bibleFocus = m_focusButtons.value(QStringLiteral("bible")))
         bibleFocus->setVisible(bible);
+    if (m_workspaceBibleAction)
+        m_workspaceBibleAction->setVisible(bible);
+    if (m_detectionBibleOnlyAction)
+        m_detectionBibleOnlyAction->setVisible(bible);
     setDetectionFocus(availableDetectionTargets().contains(m_detectionTarget)
                               ? m_detectionTarget
                               : QStringLiteral("auto"));
