@@ -289,7 +289,7 @@ void ShellWindow::buildMenus()
     addMenuEntry(workspace, tr("Toggle Media Tray"), keySeq("Ctrl+M"), [this] {
         if (!m_mediaTray)
             return;
-        const bool visible = !m_mediaTray->isVisible();
+        const bool visible = m_mediaTray->isHidden();
         m_mediaTray->setVisible(visible);
         if (m_trayDivider)
             m_trayDivider->setVisible(visible);
@@ -298,7 +298,7 @@ void ShellWindow::buildMenus()
                     waits("OutputPanel"));
     addMenuEntry(workspace, tr("Toggle Scene Strip"), keySeq("Ctrl+Alt+E"), [this] {
         if (m_scenesStrip)
-            m_scenesStrip->setVisible(!m_scenesStrip->isVisible());
+            m_scenesStrip->setVisible(m_scenesStrip->isHidden());
     });
     workspace->addSeparator();
     addWaitingEntry(workspace, tr("Toggle Audience Screen"), keySeq("Ctrl+L"),
