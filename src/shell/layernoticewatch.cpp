@@ -39,7 +39,6 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
     : QObject(parent)
     , m_engine(engine)
     , m_toasts(toasts)
-    , m_layerHidden([](const QString &, const QString &) { return false; })
     , m_lowerThirdId(engine->showingLowerThirdId())
     , m_lowerThirdShownAtMs(engine->lowerThirdShownAtMs())
     , m_quickScreenMessage(engine->quickScreenActive() && engine->quickScreenMode() != 1
@@ -135,7 +134,10 @@ LayerVerdict LayerNoticeWatch::evaluateLayer(LayerKind layer) const
 {
     LayerVerdict verdict;
     verdict.layer = layer;
-    if (m_layerHidden(QStringLiteral("audience"), layerKey(layer))) {
+    // The audience output's entry of the layers the operator switched off at run time.
+    if (RevozoruvEngine::clearedLayersByScreen()
+                .value(QStringLiteral("audience"))
+                .contains(layerKey(layer))) {
         verdict.reason = LayerVerdict::ClearedByOperator;
         return verdict;
     }

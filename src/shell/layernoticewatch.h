@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 namespace qiv {
 
 class RevozoruvEngine;
@@ -32,13 +30,7 @@ class LayerNoticeWatch : public QObject
 {
     Q_OBJECT
 public:
-    // Whether the operator switched a layer (by key) off on an output (by id).
-    using LayerHiddenCheck = std::function<bool(const QString &outputId, const QString &layerKey)>;
-
     LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, QObject *parent = nullptr);
-
-    // The run-time cleared layers of the outputs; until set, no layer counts as cleared.
-    void setLayerHiddenCheck(LayerHiddenCheck check) { m_layerHidden = std::move(check); }
 
     LayerVerdict evaluateLayer(LayerKind layer) const;
     void announce(LayerKind layer);
@@ -61,7 +53,6 @@ private:
 
     RevozoruvEngine *m_engine = nullptr;
     QPointer<ToastHost> m_toasts;
-    LayerHiddenCheck m_layerHidden;
     QString m_lowerThirdId;
     qint64 m_lowerThirdShownAtMs = 0;
     QString m_quickScreenMessage;

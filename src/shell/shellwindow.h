@@ -105,7 +105,6 @@ private:
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
     void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);
-    void dismissQuickScreen();
     QWidget *buildTopStatusBar();
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);

@@ -224,7 +224,7 @@ void ShellWindow::buildMenus()
     addMenuEntry(output, tr("Clear"), {}, [this] { m_engine->clear(); });
     setEmptyKey(addMenuEntry(
             output, tr("Clear Quick Screen"), {},
-            [this] { m_detection->dismissSuggestion([this] { dismissQuickScreen(); }); },
+            [this] { m_detection->dismissSuggestion([this] { m_engine->dismissQuickScreen(); }); },
             "outputClearQuickScreenAction"));
     output->addSeparator();
     addClearAction(output, tr("Clear Text"), 1, "outputClearTextAction");
@@ -412,26 +412,22 @@ void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,
 
 void ShellWindow::buildServiceEntries(QMenu *workspace)
 {
-    // The engine's service run state is not part of the program yet.
-    addWaitingEntry(workspace, tr("Go On Air"), keySeq("Ctrl+Shift+G"),
-                    QStringLiteral("service run state"), "workspaceGoOnAirAction");
-    m_holdServiceAction
-            = addWaitingEntry(workspace, QString(), keySeq("Ctrl+Shift+P"),
-                              QStringLiteral("service run state"), "workspaceHoldServiceAction");
-    m_endServiceAction
-            = addWaitingEntry(workspace, QString(), keySeq("Ctrl+Shift+X"),
-                              QStringLiteral("service run state"), "workspaceEndServiceAction");
+    // Going on air, holding and ending are the engine's service run state.
+    addMenuEntry(
+            workspace, tr("Go On Air"), keySeq("Ctrl+Shift+G"),
+            [this] { m_engine->startService(); }, "workspaceGoOnAirAction");
+    m_holdServiceAction = addMenuEntry(
+            workspace, QString(), keySeq("Ctrl+Shift+P"),
+            [this] { m_engine->togglePauseService(); }, "workspaceHoldServiceAction");
+    m_endServiceAction = addMenuEntry(
+            workspace, QString(), keySeq("Ctrl+Shift+X"), [this] { m_engine->endService(); },
+            "workspaceEndServiceAction");
     const auto syncTexts = [this] {
         m_holdServiceAction->setText(ModeVocabulary::term(ModeVocabulary::HoldResume));
         m_endServiceAction->setText(ModeVocabulary::term(ModeVocabulary::EndPlan));
     };
     syncTexts();
     connect(workspace, &QMenu::aboutToShow, this, syncTexts);
-}
-
-void ShellWindow::dismissQuickScreen()
-{
-    // Taking the quick screen down belongs to the engine's overlays, not built yet.
 }
 
 void ShellWindow::routeUndo()

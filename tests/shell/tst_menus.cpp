@@ -113,6 +113,8 @@ private Q_SLOTS:
     void editEntriesActOnTheFocusedField_data();
     void editEntriesActOnTheFocusedField();
     void triggerMenuAction();
+    void serviceGoesOnAirHoldsAndEnds();
+    void serviceEntriesWithNothingToDo();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -382,6 +384,11 @@ void TestMenus::outputEntriesDriveTheEngine()
     QVERIFY(!engine->blank());
     entry(window, QStringLiteral("Clear"))->trigger();
     QCOMPARE(engine->liveCue(), nullptr);
+    // With no detection suggestion waiting, the quick screen comes down.
+    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+    QVERIFY(engine->quickScreenActive());
+    action(window, "outputClearQuickScreenAction")->trigger();
+    QVERIFY(!engine->quickScreenActive());
 }
 
 void TestMenus::undoSceneFollowsTheStack()
@@ -557,6 +564,74 @@ void TestMenus::triggerMenuAction()
     window.triggerMenuAction(QStringLiteral("toggle"));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("toggle is not available in this build."));
+}
+
+void TestMenus::serviceGoesOnAirHoldsAndEnds()
+{
+    {
+        ShellWindow first;
+    }
+    const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 3);
+    putRunningOrder({opening, hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    qint64 now = 1000000;
+    engine->setClock([&now] { return now; });
+    QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
+    QAction *onAir = action(window, "workspaceGoOnAirAction");
+    QAction *hold = action(window, "workspaceHoldServiceAction");
+    QAction *end = action(window, "workspaceEndServiceAction");
+
+    // The key reaches the entry in the active window.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(engine->liveCue());
+    QCOMPARE(engine->liveCue()->id, opening.id);
+    QCOMPARE(engine->liveSlideIndex(), 0);
+
+    // Held, then on air again: what is live stays.
+    engine->goLive(1, 1);
+    hold->trigger();
+    QCOMPARE(engine->serviceState(), 2);
+    onAir->trigger();
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->liveCue()->id, hymn.id);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->cueTimingLog().currentCueId, hymn.id);
+    hold->trigger();
+    hold->trigger();
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(changed.size(), 5);
+
+    // Ending closes the live cue's timing and clears the output.
+    now += 90500;
+    end->trigger();
+    QCOMPARE(engine->serviceState(), 0);
+    QCOMPARE(changed.size(), 6);
+    QCOMPARE(engine->liveCue(), nullptr);
+    QCOMPARE(engine->cueTimingLog().secondsFor(hymn.id, now + 5000), 90.5);
+    QVERIFY(!engine->cueTimingLog().running);
+}
+
+void TestMenus::serviceEntriesWithNothingToDo()
+{
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    QVERIFY(engine->cues().isEmpty());
+    QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
+    action(window, "workspaceGoOnAirAction")->trigger();
+    action(window, "workspaceHoldServiceAction")->trigger();
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(engine->serviceState(), 0);
+    // Ending while off air still clears and says so.
+    action(window, "workspaceEndServiceAction")->trigger();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(engine->serviceState(), 0);
 }
 
 QTEST_MAIN(TestMenus)
