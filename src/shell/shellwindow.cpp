@@ -7,6 +7,7 @@
 
 #include "assistant/connectivity.h"
 #include "bible/liveversestepping.h"
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
@@ -465,6 +466,22 @@ void ShellWindow::connectDetection()
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
+    // An automatic move offers its undo, which Ctrl+Z also reaches while the toast shows.
+    connect(m_detection, &DetectionController::autoMoved, this, [this](const QString &text) {
+        AutoMoveUndo *undo = m_detection->autoMoveUndo();
+        std::optional<ToastAction> action;
+        if (undo->canUndo()) {
+            ToastAction offer;
+            offer.label = undo->undoLabel();
+            offer.run = [undo = QPointer<AutoMoveUndo>(undo)] {
+                if (undo)
+                    undo->undo();
+            };
+            offer.undoesAutoMove = true;
+            action = offer;
+        }
+        m_toasts->show(ToastHost::Kind::Success, text, action);
+    });
     // Alt+Return takes the suggestion through the Detection menu's entry.
     connect(m_detection, &DetectionController::followModeChanged, this, [this](int mode) {
         const QString text = mode == 2 ? tr("Detection: HOLD — still listening, screens are yours")

@@ -4,6 +4,7 @@
 #include "shell/shellwindow.h"
 
 #include "assistant/connectivity.h"
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/telemetry.h"
@@ -329,8 +330,12 @@ void ShellWindow::buildMenus()
     addMenuEntry(
             detection, tr("Detection Suggests Only"), keySeq("Ctrl+Shift+S"),
             [this] { m_detection->setFollowMode(1); }, "detectionSuggestAction");
-    m_undoAutoMoveAction = addWaitingEntry(detection, tr("Undo Automatic Move"), {},
-                                           waits("AutoMoveUndo"), "detectionUndoAutoMoveAction");
+    m_undoAutoMoveAction = addMenuEntry(
+            detection, tr("Undo Automatic Move"), {},
+            [this] { m_detection->autoMoveUndo()->undo(); }, "detectionUndoAutoMoveAction");
+    m_undoAutoMoveAction->setEnabled(false);
+    connect(m_detection->autoMoveUndo(), &AutoMoveUndo::changed, m_undoAutoMoveAction,
+            [this] { m_undoAutoMoveAction->setEnabled(m_detection->autoMoveUndo()->canUndo()); });
     QAction *take = addMenuEntry(
             detection, tr("Take Detection Suggestion Live"), {},
             [this] { m_detection->takeCurrentSuggestion(); }, "detectionTakeSuggestionAction");
@@ -432,8 +437,21 @@ void ShellWindow::buildServiceEntries(QMenu *workspace)
 
 void ShellWindow::routeUndo()
 {
-    // The automatic-move and assistant undos take Ctrl+Z first once they are part of
-    // the program; until then it always goes to the focused text field.
+    AutoMoveUndo *autoMove = m_detection ? m_detection->autoMoveUndo() : nullptr;
+    if (autoMove) {
+        const bool toast = m_toasts && m_toasts->hasAutoMoveUndoToast();
+        const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
+        const bool dialog = QApplication::activeModalWidget() != nullptr;
+        const bool typing = isEditableTextWithContent(QApplication::focusWidget());
+        const bool active = QApplication::activeWindow() == this;
+        if (shouldUndoTakeCtrlZ(autoMove->canUndo(), toast, editWorkspace, dialog, typing,
+                                active)) {
+            autoMove->undo();
+            return;
+        }
+        autoMove->logCtrlZLeftAlone(toast, editWorkspace, dialog, typing, active);
+    }
+    // The assistant's insert undo takes it next once the assistant is part of the program.
     focusedTextOp(TextOp::Undo);
 }
 

@@ -2,6 +2,7 @@
 // keys and object names, the entries that wait for their components, the
 // enabling rules, the Edit menu's routing and running an entry by its text.
 
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void editEntriesActOnTheFocusedField_data();
     void editEntriesActOnTheFocusedField();
     void triggerMenuAction();
+    void undoRouting_data();
+    void undoRouting();
     void serviceGoesOnAirHoldsAndEnds();
     void serviceEntriesWithNothingToDo();
 
@@ -564,6 +567,61 @@ void TestMenus::triggerMenuAction()
     window.triggerMenuAction(QStringLiteral("toggle"));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("toggle is not available in this build."));
+}
+
+void TestMenus::undoRouting_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("toast");
+    QTest::addColumn<bool>("moveUndone");
+
+    QTest::newRow("empty field, Stage page, toast showing") << "" << 0 << true << true;
+    QTest::newRow("text in the field") << "Amen" << 0 << true << false;
+    QTest::newRow("Edit page") << "" << 2 << true << false;
+    QTest::newRow("no undo toast") << "" << 0 << false << false;
+}
+
+void TestMenus::undoRouting()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(bool, toast);
+    QFETCH(bool, moveUndone);
+    {
+        ShellWindow first;
+    }
+    const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 2);
+    putRunningOrder({opening, hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    auto *detection = window.findChild<DetectionController *>();
+    auto *field = new QLineEdit(window.centralWidget());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    entry(window, QStringList{"Stage", "Song", "Edit"}.at(page))->trigger();
+    field->show();
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    if (!typed.isEmpty())
+        QTest::keyClicks(field, typed);
+
+    // Detection moves from the opening to the hymn by itself.
+    QAction *undoMove = action(window, "detectionUndoAutoMoveAction");
+    QVERIFY(!undoMove->isEnabled());
+    engine->goLive(0, 1);
+    detection->autoMoveUndo()->record(hymn.id, QStringLiteral("Hymn"), true, engine);
+    engine->goLive(1, 0);
+    QVERIFY(undoMove->isEnabled());
+    if (toast)
+        Q_EMIT detection->autoMoved(QStringLiteral("On screen: Hymn"));
+
+    entry(window, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(engine->liveCue()->id, moveUndone ? opening.id : hymn.id);
+    if (!moveUndone)
+        QCOMPARE(field->text(), QString()); // the field's own undo ran
 }
 
 void TestMenus::serviceGoesOnAirHoldsAndEnds()
