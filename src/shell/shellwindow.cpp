@@ -212,6 +212,8 @@ ShellWindow::~ShellWindow()
         m_detection->stop(QStringLiteral("app shutdown"));
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
+    if (qApp)
+        qApp->removeEventFilter(this);
     // The engine outlives m_bible, which the hook uses.
     m_engine->setVerseStepHook({});
 }

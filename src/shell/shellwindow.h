@@ -93,6 +93,8 @@ public:
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -194,6 +195,8 @@ void ShellWindow::buildMenus()
     // Edit.
     QMenu *edit = bar->addMenu(tr("&Edit"));
     addMenuEntry(edit, tr("Undo"), QKeySequence::Undo, [this] { routeUndo(); });
+    // Text fields of this window claim Ctrl+Z for themselves; the entry routes it instead.
+    qApp->installEventFilter(this);
     addMenuEntry(edit, tr("Redo"), QKeySequence::Redo, [] { focusedTextOp(TextOp::Redo); });
     edit->addSeparator();
     addMenuEntry(edit, tr("Cut"), QKeySequence::Cut, [] { focusedTextOp(TextOp::Cut); });
@@ -453,6 +456,21 @@ void ShellWindow::routeUndo()
     }
     // The assistant's insert undo takes it next once the assistant is part of the program.
     focusedTextOp(TextOp::Undo);
+}
+
+bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && !m_closing) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->matches(QKeySequence::Undo) && widget && widget->window() == this
+            && (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+                || qobject_cast<QPlainTextEdit *>(widget))) {
+            event->ignore();
+            return true; // not taken by the field: the Undo entry's key runs
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ShellWindow::triggerMenuAction(const QString &name)

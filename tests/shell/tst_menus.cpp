@@ -618,7 +618,7 @@ void TestMenus::undoRouting()
     if (toast)
         Q_EMIT detection->autoMoved(QStringLiteral("On screen: Hymn"));
 
-    entry(window, QStringLiteral("Undo"))->trigger();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(engine->liveCue()->id, moveUndone ? opening.id : hymn.id);
     if (!moveUndone)
         QCOMPARE(field->text(), QString()); // the field's own undo ran
