@@ -104,6 +104,7 @@ private Q_SLOTS:
     void tree_data();
     void tree();
     void objectNames();
+    void keysAreUnique();
     void waitingEntriesAreDisabled();
     void transportEntriesHaveNoKeys();
     void outputEntriesDriveTheEngine();
@@ -332,6 +333,23 @@ void TestMenus::objectNames()
     for (const char *name : {"outputClearTextAction", "outputClearMediaAction",
                              "outputClearLowerThirdAction", "outputClearAllAction"})
         QCOMPARE(action(window, name)->shortcutContext(), Qt::WidgetShortcut);
+}
+
+void TestMenus::keysAreUnique()
+{
+    // Two entries on one key would make the key fire neither.
+    ShellWindow window;
+    QHash<QString, QString> owners;
+    for (QAction *a : window.findChildren<QAction *>()) {
+        if (a->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        for (const QKeySequence &key : a->shortcuts()) {
+            const QString text = key.toString();
+            QVERIFY2(!owners.contains(text),
+                     qPrintable(text + u": " + owners.value(text) + u", " + a->text()));
+            owners.insert(text, a->text());
+        }
+    }
 }
 
 void TestMenus::waitingEntriesAreDisabled()
