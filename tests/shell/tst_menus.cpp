@@ -4,6 +4,7 @@
 
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
+#include "detection/controller/followmode.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void workspaceEntries();
     void usageModeSubmenuAndVocabulary();
     void detectionEntries();
+    void pendingSuggestion();
     void editEntriesActOnTheFocusedField_data();
     void editEntriesActOnTheFocusedField();
     void triggerMenuAction();
@@ -526,6 +528,44 @@ void TestMenus::detectionEntries()
     // Nothing to take and nothing to undo yet.
     QVERIFY(!action(window, "detectionTakeSuggestionAction")->isEnabled());
     QVERIFY(!action(window, "detectionUndoAutoMoveAction")->isEnabled());
+}
+
+void TestMenus::pendingSuggestion()
+{
+    {
+        ShellWindow first;
+    }
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 2);
+    putRunningOrder({test::textCue(QStringLiteral("Opening"), 2), hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    auto *detection = window.findChild<DetectionController *>();
+    QAction *take = action(window, "detectionTakeSuggestionAction");
+    QAction *clearQuick = action(window, "outputClearQuickScreenAction");
+    engine->goLive(0, 0);
+    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+
+    // In suggest mode a move to the hymn waits as a suggestion.
+    detection->setFollowMode(1);
+    PendingSuggestion suggestion;
+    suggestion.text = QStringLiteral("Hymn");
+    suggestion.cueId = hymn.id;
+    QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));
+    QVERIFY(take->isEnabled());
+
+    // The first click dismisses the suggestion only, the second takes the quick screen down.
+    clearQuick->trigger();
+    QVERIFY(!detection->currentSuggestion());
+    QVERIFY(!take->isEnabled());
+    QVERIFY(engine->quickScreenActive());
+    clearQuick->trigger();
+    QVERIFY(!engine->quickScreenActive());
+
+    suggestion.text = QStringLiteral("Hymn again");
+    QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));
+    take->trigger();
+    QCOMPARE(engine->liveCue()->id, hymn.id);
+    QVERIFY(!take->isEnabled());
 }
 
 void TestMenus::editEntriesActOnTheFocusedField_data()
