@@ -1,10 +1,12 @@
 #include "shell/shellwindow.h"
 
 #include "shell/hotplugbanner.h"
+#include "shell/layernoticewatch.h"
 #include "shell/librarysafetybanner.h"
 #include "shell/toasthost.h"
 
 #include "assistant/connectivity.h"
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -115,6 +118,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_toasts = new ToastHost(this);
     m_librarySafetyBanner = new LibrarySafetyBanner;
     m_librarySafetyBanner->setToastHost(m_toasts);
+    m_layerNotices = new LayerNoticeWatch(m_engine, m_toasts, this);
     column->addWidget(m_librarySafetyBanner);
     m_hotPlugBanner = new HotPlugBanner;
     column->addWidget(m_hotPlugBanner);
@@ -201,8 +205,18 @@ ShellWindow::ShellWindow(QWidget *parent)
         m_workspaceStack->setCurrentIndex(1);
     });
 
+    buildMenus();
     applyUsageMode(false);
     statusBar()->setSizeGripEnabled(false);
+}
+
+void ShellWindow::closeEvent(QCloseEvent *event)
+{
+    // Detection stops before the window and its outputs go.
+    m_closing = true;
+    if (m_detection && (m_detection->isListening() || m_detection->isStartPending()))
+        m_detection->stop(QStringLiteral("app shutdown"));
+    QMainWindow::closeEvent(event);
 }
 
 ShellWindow::~ShellWindow()
@@ -212,6 +226,8 @@ ShellWindow::~ShellWindow()
         m_detection->stop(QStringLiteral("app shutdown"));
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
+    if (qApp)
+        qApp->removeEventFilter(this);
     // The Bible workspace's step hooks go before the workspace does.
     m_engine->setVerseStepHook({});
     m_engine->setRowStepHook({});
@@ -239,26 +255,6 @@ QWidget *ShellWindow::placeholder(const QString &objectName, const QString &labe
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
     return frame;
-}
-
-QWidget *ShellWindow::buildTopStatusBar()
-{
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("TopStatusBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(32);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(8);
-    auto *mark = new QLabel(bar);
-    mark->setPixmap(iconPixmap(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 16));
-    row->addWidget(mark);
-    row->addStretch(1);
-    row->addWidget(monoLabel(tr("QIV Vavozarar"), 11, 0, white(191), bar));
-    row->addStretch(1);
-    m_followControl = new DetectionFollowControl(bar);
-    row->addWidget(m_followControl);
-    return bar;
 }
 
 QWidget *ShellWindow::buildWorkspaceTabs()
@@ -487,11 +483,29 @@ void ShellWindow::connectDetection()
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
-    auto *take = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
-    take->setContext(Qt::WindowShortcut);
-    connect(take, &QShortcut::activated, m_detection, [this] {
-        if (m_detection->currentSuggestion() && m_detection->followMode() != 2)
-            m_detection->takeCurrentSuggestion();
+    // An automatic move offers its undo, which Ctrl+Z also reaches while the toast shows.
+    connect(m_detection, &DetectionController::autoMoved, this, [this](const QString &text) {
+        AutoMoveUndo *undo = m_detection->autoMoveUndo();
+        std::optional<ToastAction> action;
+        if (undo->canUndo()) {
+            ToastAction offer;
+            offer.label = undo->undoLabel();
+            offer.run = [undo = QPointer<AutoMoveUndo>(undo)] {
+                if (undo)
+                    undo->undo();
+            };
+            offer.undoesAutoMove = true;
+            action = offer;
+        }
+        m_toasts->show(ToastHost::Kind::Success, text, action);
+    });
+    // Alt+Return takes the suggestion through the Detection menu's entry.
+    connect(m_detection, &DetectionController::followModeChanged, this, [this](int mode) {
+        const QString text = mode == 2 ? tr("Detection: HOLD — still listening, screens are yours")
+                             : mode == 1
+                                     ? tr("Detection: SUGGEST — it will only offer what it hears")
+                                     : tr("Detection: FOLLOW — it will change the screens again");
+        statusBar()->showMessage(text, 4000);
     });
 
     connect(m_detection, &DetectionController::listeningChanged, this,
@@ -731,6 +745,10 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     }
     if (QToolButton *bibleFocus = m_focusButtons.value(QStringLiteral("bible")))
         bibleFocus->setVisible(bible);
+    if (m_workspaceBibleAction)
+        m_workspaceBibleAction->setVisible(bible);
+    if (m_detectionBibleOnlyAction)
+        m_detectionBibleOnlyAction->setVisible(bible);
     setDetectionFocus(availableDetectionTargets().contains(m_detectionTarget)
                               ? m_detectionTarget
                               : QStringLiteral("auto"));

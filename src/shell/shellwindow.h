@@ -7,7 +7,13 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
+class QAction;
 class QButtonGroup;
+class QCloseEvent;
+class QKeySequence;
+class QMenu;
 class QFrame;
 class QLabel;
 class QShortcut;
@@ -22,6 +28,7 @@ class DetectionController;
 class DetectionFollowControl;
 class DetectionSuggestionBanner;
 class HotPlugBanner;
+class LayerNoticeWatch;
 class LibrarySafetyBanner;
 class RevozoruvEngine;
 class ToastHost;
@@ -46,6 +53,7 @@ public:
     QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
     ToastHost *toasts() const { return m_toasts; }
+    LayerNoticeWatch *layerNotices() const { return m_layerNotices; }
 
     // Centre stage and layout presets.
     QWidget *buildCenter();
@@ -69,7 +77,36 @@ public:
 
     QString detectionTarget() const { return m_detectionTarget; }
 
+    // Top status bar. The venue store and the NDI feeds join the window later and hand
+    // their readings in here; until then the pills show no venue and no NDI runtime.
+    void setVenueSource(std::function<QString()> activeVenueName);
+    void setNdiSources(std::function<bool()> runtimeFound, std::function<int()> liveCount);
+    void updateVenuePill();
+    void updateNdiPill();
+
+    // Menu bar.
+    void buildMenus();
+    // Runs the first menu entry whose text (without "&") starts with name.
+    void triggerMenuAction(const QString &name);
+    // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
+    void routeUndo();
+    QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
+    QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    QAction *addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,
+                          std::function<void()> run, const char *objectName = nullptr);
+    // An entry whose dialog or component is not part of the program yet: present, disabled.
+    QAction *addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
+                             const QString &waitsFor, const char *objectName = nullptr);
+    void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
+    void buildServiceEntries(QMenu *workspace);
+    void showWorkspacePage(int page);
     QWidget *buildTopStatusBar();
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);
@@ -84,6 +121,7 @@ private:
     LibrarySafetyBanner *m_librarySafetyBanner = nullptr;
     HotPlugBanner *m_hotPlugBanner = nullptr;
     ToastHost *m_toasts = nullptr;
+    LayerNoticeWatch *m_layerNotices = nullptr;
     TransportKeys *m_transportKeys = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
     bool m_closing = false;
@@ -108,6 +146,22 @@ private:
     QLabel *m_liveDot = nullptr;
     QLabel *m_liveText = nullptr;
     QShortcut *m_escapeShortcut = nullptr;
+    QWidget *m_venuePill = nullptr;
+    QLabel *m_venueIcon = nullptr;
+    QLabel *m_venueText = nullptr;
+    QWidget *m_ndiPill = nullptr;
+    QLabel *m_ndiDot = nullptr;
+    QLabel *m_ndiLabel = nullptr;
+    QLabel *m_ndiCount = nullptr;
+    std::function<QString()> m_activeVenueName;
+    std::function<bool()> m_ndiRuntimeFound;
+    std::function<int()> m_ndiLiveCount;
+    QAction *m_askAction = nullptr;
+    QAction *m_workspaceBibleAction = nullptr;
+    QAction *m_detectionBibleOnlyAction = nullptr;
+    QAction *m_undoAutoMoveAction = nullptr;
+    QAction *m_holdServiceAction = nullptr;
+    QAction *m_endServiceAction = nullptr;
 
     QStringList m_pending;
 };

@@ -1,0 +1,487 @@
+// The menu bar of the main window: its nine menus, their keys and enabling
+// rules, the Edit menu's undo routing and running an entry by its text.
+
+#include "shell/shellwindow.h"
+
+#include "assistant/connectivity.h"
+#include "detection/controller/automoveundo.h"
+#include "detection/controller/detectioncontroller.h"
+#include "engine/revozoruvengine.h"
+#include "prefs/telemetry.h"
+#include "shell/menuentries.h"
+#include "shell/toasthost.h"
+#include "shell/transportkeys.h"
+#include "shell/usagemode.h"
+#include "speech/speechmodels.h"
+#include "store/documentsfolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace qiv {
+
+namespace {
+
+enum class TextOp { Undo, Redo, Cut, Copy, Paste, SelectAll };
+
+template<typename Edit>
+void runTextOp(Edit *edit, TextOp op)
+{
+    switch (op) {
+    case TextOp::Undo:
+        edit->undo();
+        break;
+    case TextOp::Redo:
+        edit->redo();
+        break;
+    case TextOp::Cut:
+        edit->cut();
+        break;
+    case TextOp::Copy:
+        edit->copy();
+        break;
+    case TextOp::Paste:
+        edit->paste();
+        break;
+    case TextOp::SelectAll:
+        edit->selectAll();
+        break;
+    }
+}
+
+// Runs the operation in the focused text field; anything else is left alone.
+void focusedTextOp(TextOp op)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        runTextOp(line, op);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        runTextOp(text, op);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        runTextOp(plain, op);
+}
+
+QKeySequence keySeq(const char *portable)
+{
+    return QKeySequence(QString::fromLatin1(portable));
+}
+
+// The key cell "empty": the transport keys own the key, the entry reacts to clicks only.
+void setEmptyKey(QAction *action)
+{
+    action->setShortcut(QKeySequence());
+    action->setShortcutVisibleInContextMenu(true);
+}
+
+} // namespace
+
+QAction *ShellWindow::addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,
+                                   std::function<void()> run, const char *objectName)
+{
+    QAction *action = menu->addAction(text);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    if (objectName)
+        action->setObjectName(QString::fromLatin1(objectName));
+    if (run)
+        connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+}
+
+QAction *ShellWindow::addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
+                                      const QString &waitsFor, const char *objectName)
+{
+    QAction *action = addMenuEntry(menu, text, key, {}, objectName);
+    action->setEnabled(false);
+    action->setProperty("waitsFor", waitsFor);
+    return action;
+}
+
+void ShellWindow::showWorkspacePage(int page)
+{
+    if (QAbstractButton *tab = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
+        tab->setChecked(true);
+    if (m_workspaceStack)
+        m_workspaceStack->setCurrentIndex(page);
+}
+
+void ShellWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    const auto waits = [](const char *what) { return QString::fromLatin1(what); };
+
+    // File.
+    QMenu *file = bar->addMenu(tr("&File"));
+    addWaitingEntry(file, tr("New Service"), {}, waits("new service"));
+    addWaitingEntry(file, tr("New Cue…"), {}, waits("AddCueDialog"));
+    addWaitingEntry(file, tr("New Song…"), keySeq("Ctrl+N"), waits("CreateSongDialog"));
+    addWaitingEntry(file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
+                    waits("PresentationDialog"), "fileNewPresentationAction");
+    m_askAction = addWaitingEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"),
+                                  waits("AskQIVDialog"), "fileAskQIVAction");
+    m_askAction->setVisible(true);
+    askqiv::Connectivity::instance().watch();
+    connect(&askqiv::Connectivity::instance(), &askqiv::Connectivity::changed, m_askAction,
+            [this] { m_askAction->setVisible(true); });
+    connect(file, &QMenu::aboutToShow, m_askAction, [this] { m_askAction->setVisible(true); });
+    file->addSeparator();
+
+    QMenu *import = file->addMenu(tr("Import"));
+    addWaitingEntry(import, tr("File…"), keySeq("Ctrl+I"), waits("ImportWizardDialog"));
+    addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
+    addWaitingEntry(import, tr("Public-Domain Hymns"), {}, waits("public-domain hymns"));
+    QAction *surtitles
+            = addWaitingEntry(import, tr("Surtitle Script…"), {}, waits("surtitle import"));
+    surtitles->setVisible(true);
+    connect(import, &QMenu::aboutToShow, surtitles, [surtitles] { surtitles->setVisible(true); });
+
+    QMenu *exportMenu = file->addMenu(tr("Export"));
+    addWaitingEntry(exportMenu, tr("Presentation…"), keySeq("Ctrl+Shift+E"),
+                    waits("presentation export"));
+    exportMenu->addSeparator();
+    addWaitingEntry(exportMenu, tr("Current Service as QIV Playlist…"), {},
+                    waits("service export"));
+    addWaitingEntry(exportMenu, tr("Back Up Library to Documents"), {}, waits("library backup"));
+    addMenuEntry(exportMenu, tr("Show QIV Vavozarar Folder"), {},
+                 [] { QDesktopServices::openUrl(QUrl::fromLocalFile(documentsFolder())); });
+    file->addSeparator();
+
+    QMenu *useFor = file->addMenu(tr("Use QIV for"));
+    auto *modes = new QActionGroup(useFor);
+    modes->setExclusive(true);
+    for (UsageMode mode : allUsageModes()) {
+        QAction *entry = useFor->addAction(ModeVocabulary::modeName(mode));
+        entry->setCheckable(true);
+        entry->setData(usageModeKey(mode));
+        modes->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [mode] { UsageModeChoice::instance().choose(mode); });
+    }
+    const auto syncModes = [useFor, modes] {
+        useFor->menuAction()->setVisible(true);
+        const QString key = usageModeKey(currentUsageMode());
+        for (QAction *entry : modes->actions())
+            entry->setChecked(entry->data().toString() == key);
+    };
+    syncModes();
+    connect(useFor, &QMenu::aboutToShow, this, syncModes);
+    file->addSeparator();
+    addWaitingEntry(file, tr("Extras Download…"), {}, waits("ExtrasDownloadDialog"));
+    file->addSeparator();
+    addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
+    file->addSeparator();
+    QAction *quit = addMenuEntry(file, tr("Quit"), QKeySequence::Quit, [this] {
+        // The window closes first so that detection stops and the outputs shut down in order.
+        if (close())
+            QCoreApplication::quit();
+    });
+    quit->setMenuRole(QAction::QuitRole);
+
+    // Edit.
+    QMenu *edit = bar->addMenu(tr("&Edit"));
+    addMenuEntry(edit, tr("Undo"), QKeySequence::Undo, [this] { routeUndo(); });
+    // Text fields of this window claim Ctrl+Z for themselves; the entry routes it instead.
+    qApp->installEventFilter(this);
+    addMenuEntry(edit, tr("Redo"), QKeySequence::Redo, [] { focusedTextOp(TextOp::Redo); });
+    edit->addSeparator();
+    addMenuEntry(edit, tr("Cut"), QKeySequence::Cut, [] { focusedTextOp(TextOp::Cut); });
+    addMenuEntry(edit, tr("Copy"), QKeySequence::Copy, [] { focusedTextOp(TextOp::Copy); });
+    addMenuEntry(edit, tr("Paste"), QKeySequence::Paste, [] { focusedTextOp(TextOp::Paste); });
+    addMenuEntry(edit, tr("Select All"), QKeySequence::SelectAll,
+                 [] { focusedTextOp(TextOp::SelectAll); });
+
+    // View.
+    QMenu *view = bar->addMenu(tr("&View"));
+    addWaitingEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), waits("CommandPalette"));
+    addWaitingEntry(view, tr("Quick Screen…"), keySeq("Ctrl+J"), waits("QuickScreensDialog"));
+
+    // Output.
+    QMenu *output = bar->addMenu(tr("&Output"));
+    addWaitingEntry(output, tr("Screen Setup…"), keySeq("Ctrl+Shift+,"),
+                    waits("ScreenSetupDialog"));
+    addWaitingEntry(output, tr("Venues…"), keySeq("Ctrl+Shift+V"), waits("venues"));
+    output->addSeparator();
+    addWaitingEntry(output, tr("Themes…"), keySeq("Ctrl+T"), waits("theme editor"));
+    addWaitingEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
+                    waits("stage layout editor"));
+    output->addSeparator();
+    setEmptyKey(
+            addMenuEntry(output, tr("Next Slide"), {}, [this] { m_engine->nextOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Previous Slide"), {},
+                             [this] { m_engine->previousOrStepVerse(); }));
+    setEmptyKey(addMenuEntry(output, tr("Toggle Blank"), {}, [this] { m_engine->toggleBlank(); }));
+    addMenuEntry(output, tr("Clear"), {}, [this] { m_engine->clear(); });
+    setEmptyKey(addMenuEntry(
+            output, tr("Clear Quick Screen"), {},
+            [this] { m_detection->dismissSuggestion([this] { m_engine->dismissQuickScreen(); }); },
+            "outputClearQuickScreenAction"));
+    output->addSeparator();
+    addClearAction(output, tr("Clear Text"), 1, "outputClearTextAction");
+    addClearAction(output, tr("Clear Media"), 2, "outputClearMediaAction");
+    addClearAction(output, tr("Clear Lower Third"), 3, "outputClearLowerThirdAction");
+    addClearAction(output, tr("Clear All"), 4, "outputClearAllAction");
+    output->addSeparator();
+    addWaitingEntry(output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
+                    waits("AllScreensWindow"), "outputAllScreensAction");
+    QAction *presenterSeparator = output->addSeparator();
+    QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
+                                         waits("RevozoruvWindow"));
+    QAction *followByVoice
+            = addWaitingEntry(output, tr("Follow Slides by Voice"), {}, waits("lyric following"));
+    followByVoice->setCheckable(true);
+    QAction *undoAskInsert
+            = addWaitingEntry(output, tr("Undo Ask QIV Insert"), {}, waits("AskQIVInsertUndo"),
+                              "outputUndoAskQIVInsertAction");
+    QAction *undoScene = addMenuEntry(
+            output, tr("Undo Scene"), keySeq("Ctrl+Shift+U"),
+            [this] { m_engine->undoSceneRecall(); }, "outputUndoSceneAction");
+    const auto syncUndoScene
+            = [this, undoScene] { undoScene->setEnabled(!m_engine->sceneSnapshots().isEmpty()); };
+    syncUndoScene();
+    connect(m_engine, &RevozoruvEngine::sceneUndoChanged, undoScene, syncUndoScene);
+    output->addSeparator();
+    addWaitingEntry(output, tr("Stream…"), {}, waits("StreamPanelDialog"));
+    const auto syncOutput = [presenterSeparator, presenter, followByVoice, undoAskInsert] {
+        presenterSeparator->setVisible(true);
+        presenter->setVisible(true);
+        followByVoice->setVisible(true);
+        undoAskInsert->setVisible(true);
+    };
+    syncOutput();
+    connect(output, &QMenu::aboutToShow, this, syncOutput);
+
+    // Tools.
+    QMenu *tools = bar->addMenu(tr("&Tools"));
+    addWaitingEntry(tools, tr("Suggest Setlist…"), {}, waits("SetlistSuggesterDialog"));
+    addWaitingEntry(tools, tr("Preaching Manager…"), {}, waits("PreachingManagerDialog"));
+    addWaitingEntry(tools, tr("Reading Plans…"), {}, waits("ReadingPlansDialog"));
+    addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
+    tools->addSeparator();
+    addWaitingEntry(tools, tr("Translation Overlay…"), {}, waits("TranslationOverlayDialog"));
+    addWaitingEntry(tools, tr("Stock Media…"), {}, waits("PixabayBrowserDialog"));
+
+    // Workspace.
+    QMenu *workspace = bar->addMenu(tr("&Workspace"));
+    const std::pair<const char *, const char *> pages[] = {
+            {QT_TR_NOOP("Stage"), "Ctrl+1"}, {QT_TR_NOOP("Song"), "Ctrl+2"},
+            {QT_TR_NOOP("Edit"), "Ctrl+3"},  {QT_TR_NOOP("Bible"), "Ctrl+4"},
+            {QT_TR_NOOP("Looks"), "Ctrl+5"}, {QT_TR_NOOP("Cue Plan"), "Ctrl+6"},
+    };
+    for (int page = 0; page < 6; ++page) {
+        QAction *entry = addMenuEntry(workspace, tr(pages[page].first),
+                                      QKeySequence(QString::fromLatin1(pages[page].second)),
+                                      [this, page] { showWorkspacePage(page); });
+        if (page == 3)
+            m_workspaceBibleAction = entry;
+    }
+    workspace->addSeparator();
+    addMenuEntry(workspace, tr("Toggle Media Tray"), keySeq("Ctrl+M"), [this] {
+        if (!m_mediaTray)
+            return;
+        const bool visible = m_mediaTray->isHidden();
+        m_mediaTray->setVisible(visible);
+        if (m_trayDivider)
+            m_trayDivider->setVisible(visible);
+    });
+    addWaitingEntry(workspace, tr("Toggle Right Panel"), keySeq("Ctrl+Alt+0"),
+                    waits("OutputPanel"));
+    addMenuEntry(workspace, tr("Toggle Scene Strip"), keySeq("Ctrl+Alt+E"), [this] {
+        if (m_scenesStrip)
+            m_scenesStrip->setVisible(m_scenesStrip->isHidden());
+    });
+    workspace->addSeparator();
+    addWaitingEntry(workspace, tr("Toggle Audience Screen"), keySeq("Ctrl+L"),
+                    waits("output windows"));
+    addWaitingEntry(workspace, tr("Toggle Stage Screen"), keySeq("Ctrl+Shift+D"),
+                    waits("output windows"));
+    addWaitingEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
+                    waits("remote server"));
+    workspace->addSeparator();
+    addWaitingEntry(workspace, tr("Logo / Watermark…"), {}, waits("PropOverlayEditorDialog"));
+    workspace->addSeparator();
+    buildServiceEntries(workspace);
+
+    // Detection.
+    QMenu *detection = bar->addMenu(tr("&Detection"));
+    addMenuEntry(detection, tr("Toggle Listening"), {}, [this] {
+        if (m_detection->isListening() || m_detection->isStartPending())
+            m_detection->stop(QStringLiteral("operator: Detection menu"));
+        else
+            m_detection->start();
+    });
+    addMenuEntry(
+            detection, tr("Hold Detection"), keySeq("Ctrl+Shift+H"),
+            [this] { m_detection->toggleHold(); }, "detectionHoldAction");
+    addMenuEntry(
+            detection, tr("Detection Follows Live"), keySeq("Ctrl+Shift+F"),
+            [this] { m_detection->setFollowMode(0); }, "detectionFollowAction");
+    addMenuEntry(
+            detection, tr("Detection Suggests Only"), keySeq("Ctrl+Shift+S"),
+            [this] { m_detection->setFollowMode(1); }, "detectionSuggestAction");
+    m_undoAutoMoveAction = addMenuEntry(
+            detection, tr("Undo Automatic Move"), {},
+            [this] { m_detection->autoMoveUndo()->undo(); }, "detectionUndoAutoMoveAction");
+    m_undoAutoMoveAction->setEnabled(false);
+    connect(m_detection->autoMoveUndo(), &AutoMoveUndo::changed, m_undoAutoMoveAction,
+            [this] { m_undoAutoMoveAction->setEnabled(m_detection->autoMoveUndo()->canUndo()); });
+    QAction *take = addMenuEntry(
+            detection, tr("Take Detection Suggestion Live"), {},
+            [this] { m_detection->takeCurrentSuggestion(); }, "detectionTakeSuggestionAction");
+    take->setShortcuts(
+            {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    take->setEnabled(false);
+    connect(m_detection, &DetectionController::suggestionsChanged, take,
+            [this, take] { take->setEnabled(m_detection->currentSuggestion().has_value()); });
+    addWaitingEntry(detection, tr("Detection Settings…"), keySeq("Ctrl+Alt+,"),
+                    waits("DetectionSettingsDialog"), "detectionSettingsAction");
+    detection->addSeparator();
+    addMenuEntry(detection, tr("Auto (songs + scripture)"), keySeq("Ctrl+Alt+1"),
+                 [this] { setDetectionFocus(QStringLiteral("auto")); });
+    addMenuEntry(detection, tr("Songs Only"), keySeq("Ctrl+Alt+2"),
+                 [this] { setDetectionFocus(QStringLiteral("song")); });
+    m_detectionBibleOnlyAction
+            = addMenuEntry(detection, tr("Bible Only"), keySeq("Ctrl+Alt+3"),
+                           [this] { setDetectionFocus(QStringLiteral("bible")); });
+    detection->addSeparator();
+    // Telemetry can read the consent but not yet store it: both entries show the state.
+    QAction *share = addWaitingEntry(detection, tr("Share usage data"), {},
+                                     waits("Telemetry::setConsent"));
+    share->setCheckable(true);
+    share->setChecked(Telemetry::consent() == 1);
+    QAction *titles = addWaitingEntry(detection, tr("…including song titles"), {},
+                                      waits("Telemetry::setIncludesTitles"));
+    titles->setCheckable(true);
+
+    auto *learned = new QAction(tr("Learned Transcriptions…"), this);
+    learned->setObjectName(QStringLiteral("learnedTranscriptionsAction"));
+    learned->setEnabled(false);
+    learned->setProperty("waitsFor", waits("LearnedTranscriptionsDialog"));
+
+    // Editors.
+    QMenu *editors = bar->addMenu(tr("&Editors"));
+    addWaitingEntry(editors, tr("Look Editor"), {}, waits("LookEditorDialog"));
+    addWaitingEntry(editors, tr("Reflow"), {}, waits("ReflowEditorDialog"));
+    addWaitingEntry(editors, tr("Arrangements"), {}, waits("ArrangementEditorDialog"));
+    addWaitingEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
+                    waits("lower thirds dialog"));
+    addWaitingEntry(editors, tr("Background Inspector"), {}, waits("BackgroundInspectorDialog"));
+    addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
+    editors->addSeparator();
+    addWaitingEntry(editors, tr("Past Recordings…"), {}, waits("PastRecordingsDialog"));
+
+    // Help.
+    QMenu *help = bar->addMenu(tr("&Help"));
+    addWaitingEntry(help, tr("QIV Vavozarar Help"), keySeq("F1"), waits("HelpWindow"));
+    addWaitingEntry(help, tr("Keyboard Shortcuts"),
+                    QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
+                    waits("CheatSheetDialog"));
+    addMenuEntry(help, tr("Reveal Whisper Model Folder"), {}, [] {
+        QString folder = programModelsFolder();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                     + QStringLiteral("/models");
+        QDir().mkpath(folder);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    });
+    addWaitingEntry(help, tr("Check for Updates…"), {}, waits("Updater"),
+                    "helpCheckForUpdatesAction");
+    help->addSeparator();
+    addWaitingEntry(help, tr("What's New"), {}, waits("WhatsNewDialog"));
+    addWaitingEntry(help, tr("Welcome Tour"), {}, waits("OnboardingDialog"));
+}
+
+void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,
+                                 const char *objectName)
+{
+    static const char *const keys[] = {"F2", "F3", "F4", "F5"};
+    const QKeySequence key = layer >= 1 && layer <= 4
+                                     ? QKeySequence(QString::fromLatin1(keys[layer - 1]))
+                                     : QKeySequence();
+    // The output panel's clear buttons are not part of the window yet.
+    QAction *action = addWaitingEntry(menu, text, {}, QStringLiteral("OutputPanel"), objectName);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void ShellWindow::buildServiceEntries(QMenu *workspace)
+{
+    // Going on air, holding and ending are the engine's service run state.
+    addMenuEntry(
+            workspace, tr("Go On Air"), keySeq("Ctrl+Shift+G"),
+            [this] { m_engine->startService(); }, "workspaceGoOnAirAction");
+    m_holdServiceAction = addMenuEntry(
+            workspace, QString(), keySeq("Ctrl+Shift+P"),
+            [this] { m_engine->togglePauseService(); }, "workspaceHoldServiceAction");
+    m_endServiceAction = addMenuEntry(
+            workspace, QString(), keySeq("Ctrl+Shift+X"), [this] { m_engine->endService(); },
+            "workspaceEndServiceAction");
+    const auto syncTexts = [this] {
+        m_holdServiceAction->setText(ModeVocabulary::term(ModeVocabulary::HoldResume));
+        m_endServiceAction->setText(ModeVocabulary::term(ModeVocabulary::EndPlan));
+    };
+    syncTexts();
+    connect(workspace, &QMenu::aboutToShow, this, syncTexts);
+}
+
+void ShellWindow::routeUndo()
+{
+    AutoMoveUndo *autoMove = m_detection ? m_detection->autoMoveUndo() : nullptr;
+    if (autoMove) {
+        const bool toast = m_toasts && m_toasts->hasAutoMoveUndoToast();
+        const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
+        const bool dialog = QApplication::activeModalWidget() != nullptr;
+        const bool typing = isEditableTextWithContent(QApplication::focusWidget());
+        const bool active = QApplication::activeWindow() == this;
+        if (shouldUndoTakeCtrlZ(autoMove->canUndo(), toast, editWorkspace, dialog, typing,
+                                active)) {
+            autoMove->undo();
+            return;
+        }
+        autoMove->logCtrlZLeftAlone(toast, editWorkspace, dialog, typing, active);
+    }
+    // The assistant's insert undo takes it next once the assistant is part of the program.
+    focusedTextOp(TextOp::Undo);
+}
+
+bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && !m_closing) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (key->matches(QKeySequence::Undo) && widget && widget->window() == this
+            && (qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget)
+                || qobject_cast<QPlainTextEdit *>(widget))) {
+            event->ignore();
+            return true; // not taken by the field: the Undo entry's key runs
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ShellWindow::triggerMenuAction(const QString &name)
+{
+    for (const MenuEntry &entry : menuEntries(menuBar())) {
+        if (entry.text.startsWith(name)) {
+            entry.action->activate(QAction::Trigger);
+            return;
+        }
+    }
+    statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
+}
+
+} // namespace qiv

@@ -1,0 +1,171 @@
+// The top status bar: the product mark, the title and the row of status pills.
+
+#include "shell/shellwindow.h"
+
+#include "detection/ui/detectionfollowcontrol.h"
+#include "engine/revozoruvengine.h"
+#include "shell/fonts.h"
+#include "shell/icons.h"
+#include "shell/labels.h"
+#include "shell/statuspill.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+void addToPill(QWidget *pill, QWidget *child)
+{
+    child->setParent(pill);
+    pill->layout()->addWidget(child);
+}
+
+} // namespace
+
+QWidget *ShellWindow::buildTopStatusBar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("TopStatusBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(32);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(8);
+
+    auto *dot = new QLabel(QStringLiteral("●"), bar);
+    dot->setStyleSheet(QStringLiteral("color:%1;font-size:10px;").arg(QStringLiteral("#c8102e")));
+    row->addWidget(dot);
+    auto *mark = new QLabel(QStringLiteral("qiv"), bar);
+    QFont markFont = uiFont(16);
+    markFont.setWeight(QFont::DemiBold);
+    mark->setFont(markFont);
+    mark->setStyleSheet(QStringLiteral("color:white;"));
+    row->addWidget(mark);
+
+    row->addStretch(1);
+    row->addWidget(monoLabel(tr("QIV Vavozarar"), 11, 0, white(191), bar));
+    row->addStretch(1);
+
+    // Venue.
+    m_venuePill = makeStatusPill(QStringLiteral("VenuePill"), bar);
+    m_venueIcon = pillIconLabel(QStringLiteral("building.columns"), white(102));
+    addToPill(m_venuePill, m_venueIcon);
+    m_venueText = monoLabel(tr("NO VENUE"), 9, 1, white(102));
+    addToPill(m_venuePill, m_venueText);
+    row->addWidget(m_venuePill);
+    updateVenuePill();
+
+    // Network video.
+    m_ndiPill = makeStatusPill(QStringLiteral("NdiPill"), bar);
+    m_ndiDot = new QLabel(QStringLiteral("●"));
+    addToPill(m_ndiPill, m_ndiDot);
+    m_ndiLabel = monoLabel(QStringLiteral("NDI"), 9, 1.5, white(102));
+    addToPill(m_ndiPill, m_ndiLabel);
+    m_ndiCount = monoLabel(QString(), 9, 0, white(179));
+    m_ndiCount->hide();
+    addToPill(m_ndiPill, m_ndiCount);
+    row->addWidget(m_ndiPill);
+    connect(m_engine, &RevozoruvEngine::screensChanged, this, &ShellWindow::updateNdiPill);
+    updateNdiPill();
+
+    // Screen status strip; its chips come with the output windows.
+    QWidget *health = makeStatusPill(QStringLiteral("OutHealthPill"), bar);
+    health->layout()->setSpacing(6);
+    row->addWidget(health);
+
+    // Listening.
+    QWidget *listen = makeStatusPill(QStringLiteral("ListenPill"), bar);
+    addToPill(listen, pillIconLabel(QStringLiteral("waveform.slash"), white(128)));
+    addToPill(listen, monoLabel(tr("IDLE"), 9, 1, white(128)));
+    QLabel *age = monoLabel(QString(), 8, 0, white(96));
+    age->hide();
+    addToPill(listen, age);
+    listen->setToolTip(tr("Toggle song/scripture detection"));
+    row->addWidget(listen);
+    auto *inputWarning = new QLabel(bar);
+    inputWarning->setObjectName(QStringLiteral("InputCheckWarning"));
+    inputWarning->setPixmap(iconPixmap(QStringLiteral("exclamationmark.triangle.fill"),
+                                       QColor(0xF5, 0x9E, 0x0B), 11));
+    inputWarning->hide();
+    row->addWidget(inputWarning);
+
+    QWidget *matcher = makeStatusPill(QStringLiteral("MatcherPill"), bar);
+    addToPill(matcher, pillIconLabel(QStringLiteral("music.note"), white(140)));
+    addToPill(matcher, monoLabel(QStringLiteral("0%"), 9, 1, white(140)));
+    matcher->setToolTip(tr("Lyric matcher confidence — green when high enough to auto-jump."));
+    matcher->hide();
+    row->addWidget(matcher);
+
+    m_followControl = new DetectionFollowControl(bar);
+    row->addWidget(m_followControl);
+
+    QWidget *opMic = makeStatusPill(QStringLiteral("OpMicPill"), bar);
+    addToPill(opMic, pillIconLabel(QStringLiteral("mic.slash"), white(115)));
+    addToPill(opMic, monoLabel(tr("OP MIC"), 9, 1, white(115)));
+    row->addWidget(opMic);
+
+    QWidget *rec = makeStatusPill(QStringLiteral("RecPill"), bar);
+    addToPill(rec, pillIconLabel(QStringLiteral("record.circle"), white(115)));
+    addToPill(rec, monoLabel(tr("REC"), 9, 1, white(115)));
+    row->addWidget(rec);
+    return bar;
+}
+
+void ShellWindow::setVenueSource(std::function<QString()> activeVenueName)
+{
+    m_activeVenueName = std::move(activeVenueName);
+    updateVenuePill();
+}
+
+void ShellWindow::setNdiSources(std::function<bool()> runtimeFound, std::function<int()> liveCount)
+{
+    m_ndiRuntimeFound = std::move(runtimeFound);
+    m_ndiLiveCount = std::move(liveCount);
+    updateNdiPill();
+}
+
+void ShellWindow::updateVenuePill()
+{
+    if (!m_venuePill)
+        return;
+    const VenuePillLook look = venuePillLook(m_activeVenueName ? m_activeVenueName() : QString());
+    m_venueIcon->setPixmap(iconPixmap(QStringLiteral("building.columns"), look.iconColour, 11));
+    m_venueText->setText(look.text);
+    m_venueText->setStyleSheet(pillTextStyle(look.textColour));
+    m_venuePill->setToolTip(look.toolTip);
+}
+
+void ShellWindow::updateNdiPill()
+{
+    if (!m_ndiPill)
+        return;
+    int configured = 0;
+    if (m_engine) {
+        const QList<Output> &outputs = m_engine->screenModel().outputs;
+        configured = static_cast<int>(
+                std::count_if(outputs.begin(), outputs.end(), [](const Output &o) {
+                    return o.kind == OutputKind::ndi && o.enabled;
+                }));
+    }
+    const bool runtime = m_ndiRuntimeFound && m_ndiRuntimeFound();
+    const int live = m_ndiLiveCount ? m_ndiLiveCount() : 0;
+    const NdiPillLook look = ndiPillLook(runtime, configured, live);
+    m_ndiCount->setText(look.countText);
+    m_ndiCount->setVisible(look.countVisible);
+    m_ndiDot->setStyleSheet(QStringLiteral("color:%1;font-size:6px;background:transparent;")
+                                    .arg(look.dotColour.name(QColor::HexArgb)));
+    m_ndiLabel->setStyleSheet(QStringLiteral("color:rgba(255,255,255,%1);background:transparent;")
+                                      .arg(QString::number(look.labelOpacity)));
+    m_ndiPill->setToolTip(look.toolTip);
+}
+
+} // namespace qiv

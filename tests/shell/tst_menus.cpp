@@ -1,0 +1,754 @@
+// The main window's menu bar on a real library and engine: the tree with its
+// keys and object names, the entries that wait for their components, the
+// enabling rules, the Edit menu's routing and running an entry by its text.
+
+#include "detection/controller/automoveundo.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/followmode.h"
+#include "engine/revozoruvengine.h"
+#include "model/cuestorejson.h"
+#include "shell/menuentries.h"
+#include "shell/shellwindow.h"
+#include "shell/usagemode.h"
+#include "support/enginefixture.h"
+#include "support/sqlitetool.h"
+#include "support/temphome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace qiv;
+
+namespace {
+
+// One line per entry: text, then its keys; "—" for a separator, "›" after a submenu.
+QStringList describe(const QMenu *menu)
+{
+    QStringList lines;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            lines << QStringLiteral("—");
+            continue;
+        }
+        if (action->menu()) {
+            lines << action->text() + QStringLiteral(" ›");
+            for (const QString &line : describe(action->menu()))
+                lines << QStringLiteral("  ") + line;
+            continue;
+        }
+        QStringList keys;
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::PortableText);
+        lines << (keys.isEmpty() ? action->text()
+                                 : action->text() + QStringLiteral(" | ") + keys.join(u", "));
+    }
+    return lines;
+}
+
+QMenu *menu(ShellWindow &window, const QString &title)
+{
+    for (QAction *top : window.menuBar()->actions()) {
+        if (top->menu() && top->text() == title)
+            return top->menu();
+    }
+    return nullptr;
+}
+
+QAction *action(ShellWindow &window, const char *objectName)
+{
+    return window.findChild<QAction *>(QString::fromLatin1(objectName));
+}
+
+QAction *entry(ShellWindow &window, const QString &text)
+{
+    for (const MenuEntry &e : menuEntries(window.menuBar())) {
+        if (e.text == text)
+            return e.action;
+    }
+    return nullptr;
+}
+
+void putRunningOrder(const QList<Cue> &cues)
+{
+    QJsonArray order;
+    for (const Cue &cue : cues)
+        order.append(cueToJson(cue));
+    qivtest::sqlite(
+            databasePath(),
+            QStringLiteral("INSERT INTO kv(key,json) VALUES('runningOrder','%1') "
+                           "ON CONFLICT(key) DO UPDATE SET json=excluded.json;")
+                    .arg(QString::fromUtf8(QJsonDocument(order).toJson(QJsonDocument::Compact))));
+}
+
+} // namespace
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tree_data();
+    void tree();
+    void objectNames();
+    void keysAreUnique();
+    void waitingEntriesAreDisabled();
+    void transportEntriesHaveNoKeys();
+    void outputEntriesDriveTheEngine();
+    void undoSceneFollowsTheStack();
+    void workspaceEntries();
+    void usageModeSubmenuAndVocabulary();
+    void detectionEntries();
+    void pendingSuggestion();
+    void editEntriesActOnTheFocusedField_data();
+    void editEntriesActOnTheFocusedField();
+    void triggerMenuAction();
+    void undoRouting_data();
+    void undoRouting();
+    void serviceGoesOnAirHoldsAndEnds();
+    void serviceEntriesWithNothingToDo();
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+void TestMenus::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestMenus::init()
+{
+    m_home = std::make_unique<test::TempHome>();
+}
+
+void TestMenus::cleanup()
+{
+    m_home.reset();
+}
+
+void TestMenus::tree_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("lines");
+
+    // The platform's standard key, which may be none.
+    const QString quitKey = QKeySequence(QKeySequence::Quit).toString();
+    const QString quit = quitKey.isEmpty() ? QStringLiteral("Quit") : "Quit | " + quitKey;
+    QTest::newRow("file") << "&File"
+                          << QStringList{"New Service",
+                                         "New Cue…",
+                                         "New Song… | Ctrl+N",
+                                         "New Presentation… | Ctrl+Shift+N",
+                                         "Ask QIV… | Ctrl+Shift+A",
+                                         "—",
+                                         "Import ›",
+                                         "  File… | Ctrl+I",
+                                         "  Planning Center…",
+                                         "  Public-Domain Hymns",
+                                         "  Surtitle Script…",
+                                         "Export ›",
+                                         "  Presentation… | Ctrl+Shift+E",
+                                         "  —",
+                                         "  Current Service as QIV Playlist…",
+                                         "  Back Up Library to Documents",
+                                         "  Show QIV Vavozarar Folder",
+                                         "—",
+                                         "Use QIV for ›",
+                                         "  Church",
+                                         "  Events",
+                                         "  Education",
+                                         "  Stage (theatre)",
+                                         "  Broadcast",
+                                         "—",
+                                         "Extras Download…",
+                                         "—",
+                                         "Preferences… | Ctrl+,",
+                                         "—",
+                                         quit};
+    QTest::newRow("edit") << "&Edit"
+                          << QStringList{"Undo | Ctrl+Z",
+                                         "Redo | " + QKeySequence(QKeySequence::Redo).toString(),
+                                         "—",
+                                         "Cut | Ctrl+X",
+                                         "Copy | Ctrl+C",
+                                         "Paste | Ctrl+V",
+                                         "Select All | Ctrl+A"};
+    QTest::newRow("view") << "&View"
+                          << QStringList{"Command Palette | Ctrl+K", "Quick Screen… | Ctrl+J"};
+    QTest::newRow("output") << "&Output"
+                            << QStringList{"Screen Setup… | Ctrl+Shift+,",
+                                           "Venues… | Ctrl+Shift+V",
+                                           "—",
+                                           "Themes… | Ctrl+T",
+                                           "Stage Layout… | Ctrl+Shift+T",
+                                           "—",
+                                           "Next Slide",
+                                           "Previous Slide",
+                                           "Toggle Blank",
+                                           "Clear",
+                                           "Clear Quick Screen",
+                                           "—",
+                                           "Clear Text | F2",
+                                           "Clear Media | F3",
+                                           "Clear Lower Third | F4",
+                                           "Clear All | F5",
+                                           "—",
+                                           "All Screens",
+                                           "—",
+                                           "Vavozarar View | Ctrl+Alt+P",
+                                           "Follow Slides by Voice",
+                                           "Undo Ask QIV Insert",
+                                           "Undo Scene | Ctrl+Shift+U",
+                                           "—",
+                                           "Stream…"};
+    QTest::newRow("tools") << "&Tools" << QStringList{"Suggest Setlist…",
+                                                      "Preaching Manager…",
+                                                      "Reading Plans…",
+                                                      "Reference Scanner…",
+                                                      "—",
+                                                      "Translation Overlay…",
+                                                      "Stock Media…"};
+    QTest::newRow("workspace") << "&Workspace"
+                               << QStringList{"Stage | Ctrl+1",
+                                              "Song | Ctrl+2",
+                                              "Edit | Ctrl+3",
+                                              "Bible | Ctrl+4",
+                                              "Looks | Ctrl+5",
+                                              "Cue Plan | Ctrl+6",
+                                              "—",
+                                              "Toggle Media Tray | Ctrl+M",
+                                              "Toggle Right Panel | Ctrl+Alt+0",
+                                              "Toggle Scene Strip | Ctrl+Alt+E",
+                                              "—",
+                                              "Toggle Audience Screen | Ctrl+L",
+                                              "Toggle Stage Screen | Ctrl+Shift+D",
+                                              "Start / Stop Remote Server | Ctrl+R",
+                                              "—",
+                                              "Logo / Watermark…",
+                                              "—",
+                                              "Go On Air | Ctrl+Shift+G",
+                                              "Hold / Resume Service | Ctrl+Shift+P",
+                                              "End Service | Ctrl+Shift+X"};
+    QTest::newRow("detection") << "&Detection"
+                               << QStringList{
+                                          "Toggle Listening",
+                                          "Hold Detection | Ctrl+Shift+H",
+                                          "Detection Follows Live | Ctrl+Shift+F",
+                                          "Detection Suggests Only | Ctrl+Shift+S",
+                                          "Undo Automatic Move",
+                                          "Take Detection Suggestion Live | Alt+Return, Alt+Enter",
+                                          "Detection Settings… | Ctrl+Alt+,",
+                                          "—",
+                                          "Auto (songs + scripture) | Ctrl+Alt+1",
+                                          "Songs Only | Ctrl+Alt+2",
+                                          "Bible Only | Ctrl+Alt+3",
+                                          "—",
+                                          "Share usage data",
+                                          "…including song titles"};
+    QTest::newRow("editors") << "&Editors"
+                             << QStringList{"Look Editor",
+                                            "Reflow",
+                                            "Arrangements",
+                                            "Lower Thirds | Ctrl+Shift+L",
+                                            "Background Inspector",
+                                            "Scripture Study",
+                                            "—",
+                                            "Past Recordings…"};
+    QTest::newRow("help") << "&Help"
+                          << QStringList{"QIV Vavozarar Help | F1",
+                                         "Keyboard Shortcuts | Ctrl+?",
+                                         "Reveal Whisper Model Folder",
+                                         "Check for Updates…",
+                                         "—",
+                                         "What's New",
+                                         "Welcome Tour"};
+}
+
+void TestMenus::tree()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    ShellWindow window;
+    QStringList titles;
+    for (QAction *top : window.menuBar()->actions())
+        titles << top->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Output", "&Tools", "&Workspace",
+                                  "&Detection", "&Editors", "&Help"}));
+    QMenu *m = menu(window, title);
+    QVERIFY(m);
+    QCOMPARE(describe(m), lines);
+}
+
+void TestMenus::objectNames()
+{
+    ShellWindow window;
+    const std::pair<const char *, const char *> names[] = {
+            {"fileNewPresentationAction", "New Presentation…"},
+            {"fileAskQIVAction", "Ask QIV…"},
+            {"outputClearQuickScreenAction", "Clear Quick Screen"},
+            {"outputClearTextAction", "Clear Text"},
+            {"outputClearMediaAction", "Clear Media"},
+            {"outputClearLowerThirdAction", "Clear Lower Third"},
+            {"outputClearAllAction", "Clear All"},
+            {"outputAllScreensAction", "All Screens"},
+            {"outputUndoAskQIVInsertAction", "Undo Ask QIV Insert"},
+            {"outputUndoSceneAction", "Undo Scene"},
+            {"workspaceGoOnAirAction", "Go On Air"},
+            {"workspaceHoldServiceAction", "Hold / Resume Service"},
+            {"workspaceEndServiceAction", "End Service"},
+            {"detectionHoldAction", "Hold Detection"},
+            {"detectionFollowAction", "Detection Follows Live"},
+            {"detectionSuggestAction", "Detection Suggests Only"},
+            {"detectionUndoAutoMoveAction", "Undo Automatic Move"},
+            {"detectionTakeSuggestionAction", "Take Detection Suggestion Live"},
+            {"detectionSettingsAction", "Detection Settings…"},
+            {"learnedTranscriptionsAction", "Learned Transcriptions…"},
+            {"helpCheckForUpdatesAction", "Check for Updates…"},
+    };
+    for (const auto &[name, text] : names) {
+        QAction *a = action(window, name);
+        QVERIFY2(a, name);
+        QCOMPARE(a->text(), QString::fromUtf8(text));
+        QCOMPARE(window.findChildren<QAction *>(QString::fromLatin1(name)).size(), 1);
+    }
+    // The learned transcriptions entry is in no menu.
+    QAction *learned = action(window, "learnedTranscriptionsAction");
+    for (const MenuEntry &e : menuEntries(window.menuBar()))
+        QVERIFY(e.action != learned);
+    // The clear entries show their keys but do not react to them.
+    for (const char *name : {"outputClearTextAction", "outputClearMediaAction",
+                             "outputClearLowerThirdAction", "outputClearAllAction"})
+        QCOMPARE(action(window, name)->shortcutContext(), Qt::WidgetShortcut);
+}
+
+void TestMenus::keysAreUnique()
+{
+    // Two entries on one key would make the key fire neither.
+    ShellWindow window;
+    QHash<QString, QString> owners;
+    for (QAction *a : window.findChildren<QAction *>()) {
+        if (a->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        for (const QKeySequence &key : a->shortcuts()) {
+            const QString text = key.toString();
+            QVERIFY2(!owners.contains(text),
+                     qPrintable(text + u": " + owners.value(text) + u", " + a->text()));
+            owners.insert(text, a->text());
+        }
+    }
+}
+
+void TestMenus::waitingEntriesAreDisabled()
+{
+    ShellWindow window;
+    int waiting = 0;
+    QList<QAction *> all = window.findChildren<QAction *>();
+    for (QAction *a : all) {
+        if (a->property("waitsFor").toString().isEmpty())
+            continue;
+        ++waiting;
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        a->activate(QAction::Trigger); // a disabled entry does nothing
+    }
+    QVERIFY(waiting > 0);
+    // The entries whose work is built are enabled.
+    for (const char *text :
+         {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
+          "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
+          "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "Quit"})
+        QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
+    QVERIFY(action(window, "fileAskQIVAction")->isVisible());
+}
+
+void TestMenus::transportEntriesHaveNoKeys()
+{
+    ShellWindow window;
+    for (const char *text :
+         {"Next Slide", "Previous Slide", "Toggle Blank", "Clear Quick Screen"}) {
+        QAction *a = entry(window, QString::fromLatin1(text));
+        QVERIFY(a->shortcuts().isEmpty());
+        QVERIFY(a->isShortcutVisibleInContextMenu());
+    }
+}
+
+void TestMenus::outputEntriesDriveTheEngine()
+{
+    {
+        ShellWindow first;
+    }
+    putRunningOrder({test::textCue(QStringLiteral("Hymn"), 3)});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    QCOMPARE(engine->cues().size(), 1);
+    engine->goLive(0, 0);
+    entry(window, QStringLiteral("Next Slide"))->trigger();
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    entry(window, QStringLiteral("Previous Slide"))->trigger();
+    QCOMPARE(engine->liveSlideIndex(), 0);
+    entry(window, QStringLiteral("Toggle Blank"))->trigger();
+    QVERIFY(engine->blank());
+    entry(window, QStringLiteral("Toggle Blank"))->trigger();
+    QVERIFY(!engine->blank());
+    entry(window, QStringLiteral("Clear"))->trigger();
+    QCOMPARE(engine->liveCue(), nullptr);
+    // With no detection suggestion waiting, the quick screen comes down.
+    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+    QVERIFY(engine->quickScreenActive());
+    action(window, "outputClearQuickScreenAction")->trigger();
+    QVERIFY(!engine->quickScreenActive());
+}
+
+void TestMenus::undoSceneFollowsTheStack()
+{
+    {
+        ShellWindow first;
+    }
+    putRunningOrder({test::textCue(QStringLiteral("Hymn"), 3)});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    QAction *undo = action(window, "outputUndoSceneAction");
+    QVERIFY(!undo->isEnabled());
+    engine->goLive(0, 2);
+    const QString group = engine->captureSceneGroup(QStringLiteral("Welcome"));
+    engine->goLive(0, 0);
+    engine->recallSceneGroup(group);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY(engine->sceneSnapshots().isEmpty());
+    QVERIFY(!undo->isEnabled());
+}
+
+void TestMenus::workspaceEntries()
+{
+    ShellWindow window;
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("CenterStage"));
+    const QStringList pages{"Stage", "Song", "Edit", "Bible", "Looks", "Cue Plan"};
+    for (int page = pages.size() - 1; page >= 0; --page) {
+        entry(window, pages.at(page))->trigger();
+        QCOMPARE(stack->currentIndex(), page);
+    }
+    QWidget *tray = window.findChild<QWidget *>(QStringLiteral("MediaTray"));
+    const bool trayShown = !tray->isHidden();
+    entry(window, QStringLiteral("Toggle Media Tray"))->trigger();
+    QCOMPARE(tray->isHidden(), trayShown);
+    entry(window, QStringLiteral("Toggle Media Tray"))->trigger();
+    QCOMPARE(tray->isHidden(), !trayShown);
+    QWidget *strip = window.findChild<QWidget *>(QStringLiteral("ScenesStrip"));
+    const bool stripShown = !strip->isHidden();
+    entry(window, QStringLiteral("Toggle Scene Strip"))->trigger();
+    QCOMPARE(strip->isHidden(), stripShown);
+
+    // A mode without the Bible workspace hides its two entries.
+    QSettings().setValue(usageModeSettingKey(), QStringLiteral("events"));
+    window.applyUsageMode(false);
+    QCOMPARE(window.workspaceBibleAction()->isVisible(), bibleWorkspaceShown());
+    QCOMPARE(window.detectionBibleOnlyAction()->isVisible(), bibleWorkspaceShown());
+}
+
+void TestMenus::usageModeSubmenuAndVocabulary()
+{
+    ShellWindow window;
+    QMenu *file = menu(window, QStringLiteral("&File"));
+    QMenu *useFor = nullptr;
+    for (QAction *a : file->actions()) {
+        if (a->menu() && a->text() == QLatin1String("Use QIV for"))
+            useFor = a->menu();
+    }
+    QVERIFY(useFor);
+    const auto checkedKey = [useFor] {
+        QStringList keys;
+        for (QAction *a : useFor->actions()) {
+            if (a->isChecked())
+                keys << a->data().toString();
+        }
+        return keys;
+    };
+    QCOMPARE(checkedKey(), QStringList{usageModeKey(currentUsageMode())});
+
+    // Another control changes the mode: the check mark follows when the submenu opens.
+    QSettings().setValue(usageModeSettingKey(), QStringLiteral("broadcast"));
+    Q_EMIT useFor->aboutToShow();
+    QCOMPARE(checkedKey(), QStringList{"broadcast"});
+
+    // The hold and end entries take the mode's words when the Workspace menu opens.
+    Q_EMIT menu(window, QStringLiteral("&Workspace"))->aboutToShow();
+    QCOMPARE(action(window, "workspaceHoldServiceAction")->text(),
+             QStringLiteral("Hold / Resume Episode"));
+    QCOMPARE(action(window, "workspaceEndServiceAction")->text(), QStringLiteral("End Episode"));
+
+    // Choosing an entry goes through the process-wide choice.
+    QSignalSpy chosen(&UsageModeChoice::instance(), &UsageModeChoice::chosen);
+    for (QAction *a : useFor->actions()) {
+        if (a->data().toString() == QLatin1String("education"))
+            a->trigger();
+    }
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("education"));
+}
+
+void TestMenus::detectionEntries()
+{
+    ShellWindow window;
+    DetectionController *detection = window.findChild<DetectionController *>();
+    QVERIFY(detection);
+    action(window, "detectionSuggestAction")->trigger();
+    QCOMPARE(detection->followMode(), 1);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Detection: SUGGEST — it will only offer what it hears"));
+    action(window, "detectionHoldAction")->trigger();
+    QCOMPARE(detection->followMode(), 2);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Detection: HOLD — still listening, screens are yours"));
+    action(window, "detectionHoldAction")->trigger();
+    QCOMPARE(detection->followMode(), 1);
+    action(window, "detectionFollowAction")->trigger();
+    QCOMPARE(detection->followMode(), 0);
+
+    entry(window, QStringLiteral("Songs Only"))->trigger();
+    QCOMPARE(window.detectionTarget(), QStringLiteral("song"));
+    entry(window, QStringLiteral("Auto (songs + scripture)"))->trigger();
+    QCOMPARE(window.detectionTarget(), QStringLiteral("auto"));
+
+    // Nothing to take and nothing to undo yet.
+    QVERIFY(!action(window, "detectionTakeSuggestionAction")->isEnabled());
+    QVERIFY(!action(window, "detectionUndoAutoMoveAction")->isEnabled());
+}
+
+void TestMenus::pendingSuggestion()
+{
+    {
+        ShellWindow first;
+    }
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 2);
+    putRunningOrder({test::textCue(QStringLiteral("Opening"), 2), hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    auto *detection = window.findChild<DetectionController *>();
+    QAction *take = action(window, "detectionTakeSuggestionAction");
+    QAction *clearQuick = action(window, "outputClearQuickScreenAction");
+    engine->goLive(0, 0);
+    engine->showQuickScreen(QStringLiteral("Welcome"), 0);
+
+    // In suggest mode a move to the hymn waits as a suggestion.
+    detection->setFollowMode(1);
+    PendingSuggestion suggestion;
+    suggestion.text = QStringLiteral("Hymn");
+    suggestion.cueId = hymn.id;
+    QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));
+    QVERIFY(take->isEnabled());
+
+    // The first click dismisses the suggestion only, the second takes the quick screen down.
+    clearQuick->trigger();
+    QVERIFY(!detection->currentSuggestion());
+    QVERIFY(!take->isEnabled());
+    QVERIFY(engine->quickScreenActive());
+    clearQuick->trigger();
+    QVERIFY(!engine->quickScreenActive());
+
+    suggestion.text = QStringLiteral("Hymn again");
+    QVERIFY(!detection->gateMove(follow::takeSongOrOtherCue, suggestion));
+    take->trigger();
+    QCOMPARE(engine->liveCue()->id, hymn.id);
+    QVERIFY(!take->isEnabled());
+}
+
+void TestMenus::editEntriesActOnTheFocusedField_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("line edit") << false;
+    QTest::newRow("plain text edit") << true;
+}
+
+void TestMenus::editEntriesActOnTheFocusedField()
+{
+    QFETCH(bool, plain);
+    ShellWindow window;
+    QWidget *field = plain ? static_cast<QWidget *>(new QPlainTextEdit(window.centralWidget()))
+                           : new QLineEdit(window.centralWidget());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->show();
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    const auto text = [field, plain] {
+        return plain ? static_cast<QPlainTextEdit *>(field)->toPlainText()
+                     : static_cast<QLineEdit *>(field)->text();
+    };
+    QTest::keyClicks(field, QStringLiteral("amen"));
+    entry(window, QStringLiteral("Select All"))->trigger();
+    entry(window, QStringLiteral("Cut"))->trigger();
+    QCOMPARE(text(), QString());
+    entry(window, QStringLiteral("Paste"))->trigger();
+    entry(window, QStringLiteral("Paste"))->trigger();
+    QCOMPARE(text(), QStringLiteral("amenamen"));
+    entry(window, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(text(), QStringLiteral("amen"));
+    entry(window, QStringLiteral("Redo"))->trigger();
+    QCOMPARE(text(), QStringLiteral("amenamen"));
+}
+
+void TestMenus::triggerMenuAction()
+{
+    ShellWindow window;
+    QWidget *strip = window.findChild<QWidget *>(QStringLiteral("ScenesStrip"));
+    const bool shown = !strip->isHidden();
+    window.triggerMenuAction(QStringLiteral("Toggle Scene"));
+    QCOMPARE(strip->isHidden(), shown);
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+
+    // Found, though it waits for its dialog: nothing is said.
+    window.triggerMenuAction(QStringLiteral("Lower"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
+
+    // Entries of submenus are not searched.
+    window.triggerMenuAction(QStringLiteral("Planning"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Planning is not available in this build."));
+    // The match is case-sensitive and on the text without "&".
+    window.triggerMenuAction(QStringLiteral("toggle"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("toggle is not available in this build."));
+}
+
+void TestMenus::undoRouting_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("toast");
+    QTest::addColumn<bool>("moveUndone");
+
+    QTest::newRow("empty field, Stage page, toast showing") << "" << 0 << true << true;
+    QTest::newRow("text in the field") << "Amen" << 0 << true << false;
+    QTest::newRow("Edit page") << "" << 2 << true << false;
+    QTest::newRow("no undo toast") << "" << 0 << false << false;
+}
+
+void TestMenus::undoRouting()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(bool, toast);
+    QFETCH(bool, moveUndone);
+    {
+        ShellWindow first;
+    }
+    const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 2);
+    putRunningOrder({opening, hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    auto *detection = window.findChild<DetectionController *>();
+    auto *field = new QLineEdit(window.centralWidget());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    entry(window, QStringList{"Stage", "Song", "Edit"}.at(page))->trigger();
+    field->show();
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    if (!typed.isEmpty())
+        QTest::keyClicks(field, typed);
+
+    // Detection moves from the opening to the hymn by itself.
+    QAction *undoMove = action(window, "detectionUndoAutoMoveAction");
+    QVERIFY(!undoMove->isEnabled());
+    engine->goLive(0, 1);
+    detection->autoMoveUndo()->record(hymn.id, QStringLiteral("Hymn"), true, engine);
+    engine->goLive(1, 0);
+    QVERIFY(undoMove->isEnabled());
+    if (toast)
+        Q_EMIT detection->autoMoved(QStringLiteral("On screen: Hymn"));
+
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(engine->liveCue()->id, moveUndone ? opening.id : hymn.id);
+    if (!moveUndone)
+        QCOMPARE(field->text(), QString()); // the field's own undo ran
+}
+
+void TestMenus::serviceGoesOnAirHoldsAndEnds()
+{
+    {
+        ShellWindow first;
+    }
+    const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
+    const Cue hymn = test::textCue(QStringLiteral("Hymn"), 3);
+    putRunningOrder({opening, hymn});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    qint64 now = 1000000;
+    engine->setClock([&now] { return now; });
+    QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
+    QAction *onAir = action(window, "workspaceGoOnAirAction");
+    QAction *hold = action(window, "workspaceHoldServiceAction");
+    QAction *end = action(window, "workspaceEndServiceAction");
+
+    // The key reaches the entry in the active window.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(engine->liveCue());
+    QCOMPARE(engine->liveCue()->id, opening.id);
+    QCOMPARE(engine->liveSlideIndex(), 0);
+
+    // Held, then on air again: what is live stays.
+    engine->goLive(1, 1);
+    hold->trigger();
+    QCOMPARE(engine->serviceState(), 2);
+    onAir->trigger();
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(engine->liveCue()->id, hymn.id);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->cueTimingLog().currentCueId, hymn.id);
+    hold->trigger();
+    hold->trigger();
+    QCOMPARE(engine->serviceState(), 1);
+    QCOMPARE(changed.size(), 5);
+
+    // Ending closes the live cue's timing and clears the output.
+    now += 90500;
+    end->trigger();
+    QCOMPARE(engine->serviceState(), 0);
+    QCOMPARE(changed.size(), 6);
+    QCOMPARE(engine->liveCue(), nullptr);
+    QCOMPARE(engine->cueTimingLog().secondsFor(hymn.id, now + 5000), 90.5);
+    QVERIFY(!engine->cueTimingLog().running);
+}
+
+void TestMenus::serviceEntriesWithNothingToDo()
+{
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    QVERIFY(engine->cues().isEmpty());
+    QSignalSpy changed(engine, &RevozoruvEngine::serviceStateChanged);
+    action(window, "workspaceGoOnAirAction")->trigger();
+    action(window, "workspaceHoldServiceAction")->trigger();
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(engine->serviceState(), 0);
+    // Ending while off air still clears and says so.
+    action(window, "workspaceEndServiceAction")->trigger();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(engine->serviceState(), 0);
+}
+
+QTEST_MAIN(TestMenus)
+#include "tst_menus.moc"
