@@ -15,21 +15,6 @@ QString outputSettingsKey(const QString &role)
     return QStringLiteral("screen/output/") + role;
 }
 
-std::optional<ContentFields> contentFields(
-        const std::optional<enginefallback::SlideContentFields> &fields)
-{
-    if (!fields)
-        return std::nullopt;
-    ContentFields out;
-    out.kind = fields->kind;
-    out.lyrics = fields->lyrics;
-    out.verse = fields->scripture;
-    out.reference = fields->reference;
-    out.translation = fields->translation;
-    out.verses = fields->verses;
-    return out;
-}
-
 AnimatedObjects lowerThirdStates(const RevozoruvEngine *engine, const QList<ThemeLayout> &layouts)
 {
     std::optional<LowerThird> outgoing = engine->outgoingLowerThird();
@@ -119,9 +104,9 @@ AnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
     AnimatedObjects content;
     if (withSlideContent && theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
         content = contentLowerThirdStates(
-                contentFields(engine->currentContent()), engine->contentShownAtMs(),
-                contentFields(engine->previousContent()), engine->contentChangedAtMs(),
-                contentFields(engine->outgoingContent()), engine->contentHiddenAtMs(), theme);
+                engine->currentContent(), engine->contentShownAtMs(),
+                engine->previousContent(), engine->contentChangedAtMs(),
+                engine->outgoingContent(), engine->contentHiddenAtMs(), theme);
     }
     AnimatedObjects lowerThirds;
     if (withProps)
