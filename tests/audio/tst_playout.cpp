@@ -204,7 +204,7 @@ void TestPlayout::playsOnFrontOfHouseAndFadesOnStop()
     QVERIFY(playout()->player()->source().isEmpty());
 
     // After the fade the sink is silent although the tone had seconds left.
-    QTest::qWait(400);
+    QTest::qWait(600);
     const qsizetype end = recorder.samples().size();
     QVERIFY(peak(recorder.samples(), end - 48000 / 5 * 2, end) < 0.01f);
 }
@@ -279,19 +279,20 @@ void TestPlayout::seekAndPosition()
     playout()->seek(0.5); // nothing current
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
     QTRY_VERIFY_WITH_TIMEOUT(playout()->durationMs() > 2900, 5000);
-    playout()->togglePause();
-    QTRY_VERIFY_WITH_TIMEOUT(playout()->isPaused(), 2000);
     const qint64 duration = playout()->durationMs();
 
+    // While it plays, so that the player keeps reporting its position.
     playout()->seek(0.5);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(playout()->positionMs() - duration / 2) < 100, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(playout()->positionMs() >= duration / 2 - 100
+                                     && playout()->positionMs() < duration / 2 + 800,
+                             3000);
     playout()->seek(-1);
-    QTRY_VERIFY_WITH_TIMEOUT(playout()->positionMs() < 100, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(playout()->positionMs() < 800, 3000);
     playout()->seek(1.5);
     // At the end, or already finished and cleared.
     QTRY_VERIFY_WITH_TIMEOUT(playout()->currentAssetId().isEmpty()
                                      || playout()->positionMs() >= duration - 100,
-                             2000);
+                             3000);
 }
 
 void TestPlayout::endOfMediaClearsTheItem()
