@@ -38,10 +38,12 @@ void RevozoruvEngine::dismissQuickScreen()
 void RevozoruvEngine::clearTargeted(int target)
 {
     assertGuiThread();
-    if (target != 1 && target != 2) {
+    if (target == 0) {
         clear();
         return;
     }
+    if (target != 1 && target != 2)
+        return;
     if (target == 1)
         m_audienceCleared = true;
     else

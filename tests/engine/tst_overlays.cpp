@@ -34,7 +34,7 @@ private Q_SLOTS:
     void quickScreenHoldsAutoAdvance();
     void clearTargeted_data();
     void clearTargeted();
-    void clearTargetedTakesDownLowerThirdOnAudience();
+    void clearTargetedOnAudienceTakesDownBackgroundAndBanner();
     void clearTargetedEverywhereIsClear();
     void holdingScreenAnnouncesOnlyChanges();
     void countdown();
@@ -173,20 +173,29 @@ void TestOverlays::clearTargeted()
     QVERIFY(!f->stageCleared());
 }
 
-void TestOverlays::clearTargetedTakesDownLowerThirdOnAudience()
+void TestOverlays::clearTargetedOnAudienceTakesDownBackgroundAndBanner()
 {
     EngineFixture f;
     f->saveLowerThird(banner(QStringLiteral("speaker")));
     f->showLowerThird(QStringLiteral("speaker"));
     QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+    MediaAsset loop;
+    loop.name = QStringLiteral("Loop");
+    loop.kind = MediaAssetKind::video;
+    loop.url = QStringLiteral("/media/loop.mp4");
+    f->setBackgroundMediaAsset(f->addMediaAssetRecord(loop));
+    QCOMPARE(f->backgroundMedia().source, loop.url);
 
     f->clearTargeted(2);
     QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+    QCOMPARE(f->backgroundMedia().source, loop.url);
 
     SignalLog log(f.engine());
     f->clearTargeted(1);
     QVERIFY(f->showingLowerThirdId().isEmpty());
+    QVERIFY(f->backgroundMedia().source.isEmpty());
     QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
+                                       QStringLiteral("backgroundMediaChanged"),
                                        QStringLiteral("lowerThirdStateChanged")}));
 }
 
@@ -201,6 +210,10 @@ void TestOverlays::clearTargetedEverywhereIsClear()
     QVERIFY(f->blank());
     QVERIFY(!f->audienceCleared());
     QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
+
+    SignalLog log(f.engine());
+    f->clearTargeted(3); // no such target
+    QVERIFY(log.names().isEmpty());
 }
 
 void TestOverlays::holdingScreenAnnouncesOnlyChanges()
