@@ -1,15 +1,9 @@
 #pragma once
 
-#include "outputs/animatedobjects.h"
-
 #include <QDateTime>
-#include <QRectF>
 #include <QString>
 
-class QPainter;
-
-// Stand-ins for the renderer's animated-object painter and the engine's countdown value until
-// those subsystems provide them.
+// Stand-in for the engine's countdown value until the engine provides it.
 namespace qiv::interim {
 
 // The presenter countdown: running flag, deadline, route (0 all, 1 stage, 2 audience), label.
@@ -20,9 +14,5 @@ struct RevozoruvCountdown
     int mode = 1;
     QString label;
 };
-
-// Objects are designed on a 1920 x 1080 canvas and mapped into target.
-void paintAnimatedObjects(QPainter &painter, const QRectF &target, const AnimatedObjects &objects,
-                          qint64 nowMs);
 
 } // namespace qiv::interim

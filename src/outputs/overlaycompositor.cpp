@@ -78,13 +78,13 @@ void OverlayCompositor::setObjects(const AnimatedObjects &objects)
     update();
 }
 
-void OverlayCompositor::previewLowerThird(const std::optional<LowerThirdGroup> &group, double hold)
+void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &group, double hold)
 {
     m_objects = AnimatedObjects();
     if (group && !group->objects.isEmpty()) {
         m_previewGroup = group;
         m_previewHold = hold;
-        m_previewEpoch = m_clock() - qint64(group->entranceSeconds * 1000);
+        m_previewEpoch = m_clock() - qint64(group->inSeconds * 1000);
         m_eventTimer->stop();
         m_animationTimer->start();
     } else {
@@ -94,21 +94,21 @@ void OverlayCompositor::previewLowerThird(const std::optional<LowerThirdGroup> &
     update();
 }
 
-OverlayCompositor::AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
+AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
 {
     if (!m_previewGroup)
         return m_objects;
-    const LowerThirdGroup &group = *m_previewGroup;
-    qint64 cycle = qint64((group.entranceSeconds + m_previewHold + group.exitSeconds + 0.6) * 1000);
+    const ObjectGroup &group = *m_previewGroup;
+    qint64 cycle = qint64((group.inSeconds + m_previewHold + group.outSeconds + 0.6) * 1000);
     cycle = std::max<qint64>(cycle, 100);
     // Positive remainder also for times before the epoch.
     const qint64 phase = ((t - m_previewEpoch) % cycle + cycle) % cycle;
-    interim::AnimatedObjectState state;
+    AnimatedObjectState state;
     state.id = QStringLiteral("preview");
     state.group = group;
     state.startMs = t - phase;
-    state.exitStartMs = state.startMs + qint64((group.entranceSeconds + m_previewHold) * 1000);
-    return AnimatedObjects({state});
+    state.endMs = state.startMs + qint64((group.inSeconds + m_previewHold) * 1000);
+    return AnimatedObjects{state};
 }
 
 void OverlayCompositor::scheduleNextEvent()
@@ -121,7 +121,7 @@ void OverlayCompositor::scheduleNextEvent()
         return;
     }
     m_animationTimer->stop();
-    if (const std::optional<qint64> next = m_objects.changeTimes(now))
+    if (const std::optional<qint64> next = m_objects.nextEventAfter(now))
         m_eventTimer->start(int(std::clamp<qint64>(*next - now, 0, 86'400'000)));
 }
 
@@ -201,7 +201,7 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
                            | QPainter::SmoothPixmapTransform);
     const QRect frame = rect();
     const qint64 now = m_clock();
-    interim::paintAnimatedObjects(painter, frame, objectsAt(now), now);
+    paintAnimatedObjects(painter, frame, objectsAt(now), now);
     if (!m_quickScreenText.isEmpty())
         paintQuickScreen(painter, frame, m_quickScreenText);
     if (m_logo.enabled && !m_logo.imagePath.isEmpty())

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "outputs/animatedobjects.h"
 #include "outputs/interimpainters.h"
 #include "outputs/logooverlaysettings.h"
 #include "outputs/translationoverlaysettings.h"
+#include "render/animatedobjects.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,15 +25,13 @@ class OverlayCompositor : public QWidget
     Q_OBJECT
 
 public:
-    using AnimatedObjects = interim::AnimatedObjects;
-    using LowerThirdGroup = interim::LowerThirdGroup;
     using RevozoruvCountdown = interim::RevozoruvCountdown;
 
     explicit OverlayCompositor(QWidget *parent = nullptr);
 
     void attachTo(QWidget *target);
     void setObjects(const AnimatedObjects &objects);
-    void previewLowerThird(const std::optional<LowerThirdGroup> &group, double hold);
+    void previewLowerThird(const std::optional<ObjectGroup> &group, double hold);
     void setQuickScreenText(const QString &text);
     void setMessage(const QString &text);
     void setLogo(const LogoOverlaySettings &logo);
@@ -61,7 +59,7 @@ private:
     void scheduleNextEvent();
 
     AnimatedObjects m_objects;
-    std::optional<LowerThirdGroup> m_previewGroup;
+    std::optional<ObjectGroup> m_previewGroup;
     double m_previewHold = 1.8;
     qint64 m_previewEpoch = 0;
     QTimer *m_animationTimer = nullptr;

@@ -4,7 +4,7 @@
 // leaving, the new text entering and the unchanged objects gliding to their
 // new geometry; and the small geometry used to stack auto-placed groups.
 
-#include "render/contentrendertypes.h"
+#include "render/objectgroup.h"
 
 #include "model/objectmotion.h"
 

@@ -65,15 +65,15 @@ ThemeLayout pickCompareLowerThirdLayout(int count, const QList<ThemeLayout> &lay
     return compareContentPreset(count, false);
 }
 
-LowerThirdLook contentLowerThird(const std::optional<ContentLowerThirdSettings> &settings)
+LowerThird contentLowerThird(const std::optional<ContentLowerThirdSettings> &settings)
 {
     const ContentLowerThirdSettings values = settings.value_or(ContentLowerThirdSettings{});
-    LowerThirdLook lowerThird;
+    LowerThird lowerThird;
     lowerThird.id = QStringLiteral("content");
-    lowerThird.style = 0;
+    lowerThird.style = LowerThirdStyle::classicBar;
     lowerThird.accentHex = values.accentHex;
     lowerThird.textColorHex = values.textColorHex;
-    lowerThird.horizontalAlignment = values.horizontalAlignment;
+    lowerThird.horizontalAlignment = int(values.horizontalAlignment);
     lowerThird.backgroundOpacity = values.backgroundOpacity;
     lowerThird.bottomOffsetFraction = values.bottomOffsetFraction;
     return lowerThird;

@@ -4,7 +4,8 @@
 // third record that carries a theme's content settings to the placement.
 
 #include "render/contentfields.h"
-#include "render/contentrendertypes.h"
+#include "engine/lowerthird.h"
+#include "render/objectgroup.h"
 
 #include "model/theme.h"
 
@@ -28,7 +29,7 @@ ThemeLayout pickContentLowerThirdLayout(const QString &kind,
 // else the static compare preset.
 ThemeLayout pickCompareLowerThirdLayout(int count, const QList<ThemeLayout> &layouts);
 // The lower third "content" with the settings' colours and placement.
-LowerThirdLook contentLowerThird(const std::optional<ContentLowerThirdSettings> &settings);
+LowerThird contentLowerThird(const std::optional<ContentLowerThirdSettings> &settings);
 // The layout's objects placed with the fields and the settings' colours.
 ObjectGroup contentLowerThirdObjects(const ContentFields &fields, const ThemeLayout &layout,
                                      const std::optional<ContentLowerThirdSettings> &settings,

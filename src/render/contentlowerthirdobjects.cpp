@@ -1,6 +1,7 @@
 // Kept apart from the layout choice: it needs the lower-third placement.
 
 #include "render/contentlowerthird.h"
+#include "render/lowerthirdlayout.h"
 
 namespace qiv {
 

@@ -31,17 +31,17 @@ bool near(const QColor &a, const QColor &b, int tolerance = 2)
            && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-interim::LowerThirdGroup bandGroup(double entrance, double exit)
+ObjectGroup bandGroup(double entrance, double exit)
 {
-    interim::LowerThirdGroup group;
-    group.id = QStringLiteral("lt");
+    ObjectGroup group;
+    group.layoutId = QStringLiteral("lt");
     ThemeObject bar;
     bar.kind = ThemeObjectKind::shape;
     bar.rect = QRectF(0.1, 0.75, 0.8, 0.15);
     bar.fillColor = QColor(0, 0, 200);
-    group.objects = {bar};
-    group.entranceSeconds = entrance;
-    group.exitSeconds = exit;
+    group.objects = {PlacedObject{bar, QString(), bar.rect}};
+    group.inSeconds = entrance;
+    group.outSeconds = exit;
     return group;
 }
 
@@ -238,23 +238,23 @@ private Q_SLOTS:
         compositor.previewLowerThird(bandGroup(0, 0), 0);
         QVERIFY(compositor.isAnimationTimerActive());
         // Entrance, hold and exit of 0 s repeat every 600 ms.
-        const qint64 start = compositor.objectsAt(now).states().first().startMs;
-        QCOMPARE(compositor.objectsAt(now + 599).states().first().startMs, start);
-        QCOMPARE(compositor.objectsAt(now + 600).states().first().startMs, start + 600);
+        const qint64 start = compositor.objectsAt(now).first().startMs;
+        QCOMPARE(compositor.objectsAt(now + 599).first().startMs, start);
+        QCOMPARE(compositor.objectsAt(now + 600).first().startMs, start + 600);
 
         compositor.previewLowerThird(bandGroup(0.5, 0.4), 1.8);
-        const interim::AnimatedObjects objects = compositor.objectsAt(now);
-        QCOMPARE(objects.states().size(), 1);
-        const interim::AnimatedObjectState state = objects.states().first();
+        const AnimatedObjects objects = compositor.objectsAt(now);
+        QCOMPARE(objects.size(), 1);
+        const AnimatedObjectState state = objects.first();
         QCOMPARE(state.id, QStringLiteral("preview"));
-        QCOMPARE(state.opacityAt(now), 1.0);
-        QCOMPARE(*state.exitStartMs, now + 1800);
+        QCOMPARE(state.group.phaseAt(now, state.startMs, state.endMs).kind, MotionPhase::Kind::shown);
+        QCOMPARE(*state.endMs, now + 1800);
         compositor.resize(1920, 1080);
         const QImage frame = compose(compositor, QStringLiteral("preview"));
         QCOMPARE(frame.pixelColor(960, 900), QColor(0, 0, 200));
 
         // An empty group ends the preview; with nothing on the timeline no timer runs.
-        compositor.previewLowerThird(interim::LowerThirdGroup(), 1.8);
+        compositor.previewLowerThird(ObjectGroup(), 1.8);
         QVERIFY(!compositor.isAnimationTimerActive());
         QVERIFY(!compositor.isEventTimerActive());
     }
@@ -264,27 +264,27 @@ private Q_SLOTS:
         qint64 now = 5'000'000;
         OverlayCompositor compositor;
         compositor.setClockForTesting([&now] { return now; });
-        interim::AnimatedObjectState state;
+        AnimatedObjectState state;
         state.group = bandGroup(0.5, 0.5);
         state.startMs = now - 10'000;
-        state.exitStartMs = now + 30LL * 3600 * 1000;
-        compositor.setObjects(interim::AnimatedObjects({state}));
+        state.endMs = now + 30LL * 3600 * 1000;
+        compositor.setObjects(AnimatedObjects{state});
         QVERIFY(!compositor.isAnimationTimerActive());
         QVERIFY(compositor.isEventTimerActive());
         QCOMPARE(compositor.eventTimerInterval(), 86'400'000);
 
-        state.exitStartMs = now + 250;
-        compositor.setObjects(interim::AnimatedObjects({state}));
+        state.endMs = now + 250;
+        compositor.setObjects(AnimatedObjects{state});
         QCOMPARE(compositor.eventTimerInterval(), 250);
 
         // During the entrance the 16 ms tick runs.
         state.startMs = now - 100;
-        compositor.setObjects(interim::AnimatedObjects({state}));
+        compositor.setObjects(AnimatedObjects{state});
         QVERIFY(compositor.isAnimationTimerActive());
 
-        state.exitStartMs = now - 5000;
+        state.endMs = now - 5000;
         state.startMs = now - 10'000;
-        compositor.setObjects(interim::AnimatedObjects({state}));
+        compositor.setObjects(AnimatedObjects{state});
         QVERIFY(!compositor.isAnimationTimerActive());
         QVERIFY(!compositor.isEventTimerActive());
     }

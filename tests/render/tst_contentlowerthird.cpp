@@ -151,14 +151,14 @@ void TestContentLowerThird::compareChoice()
 
 void TestContentLowerThird::lowerThirdRecord()
 {
-    const LowerThirdLook defaults = contentLowerThird(std::nullopt);
+    const LowerThird defaults = contentLowerThird(std::nullopt);
     QCOMPARE(defaults.id, QStringLiteral("content"));
     QVERIFY(defaults.title.isEmpty() && defaults.subtitle.isEmpty()
             && defaults.templateID.isEmpty());
     QVERIFY(defaults.accentHex.isEmpty() && defaults.textColorHex.isEmpty());
-    QCOMPARE(defaults.style, 0);
+    QCOMPARE(defaults.style, LowerThirdStyle::classicBar);
     QCOMPARE(defaults.backgroundOpacity, 0.75);
-    QCOMPARE(defaults.horizontalAlignment, TextAlignment::center);
+    QCOMPARE(defaults.horizontalAlignment, int(TextAlignment::center));
     QCOMPARE(defaults.bottomOffsetFraction, 0.05);
     QVERIFY(!defaults.titleFontSize && !defaults.subtitleFontSize && !defaults.autoHideSeconds);
 
@@ -168,11 +168,11 @@ void TestContentLowerThird::lowerThirdRecord()
     settings.backgroundOpacity = 0.4;
     settings.horizontalAlignment = TextAlignment::trailing;
     settings.bottomOffsetFraction = 0.1;
-    const LowerThirdLook record = contentLowerThird(settings);
+    const LowerThird record = contentLowerThird(settings);
     QCOMPARE(record.accentHex, QStringLiteral("#112233"));
     QCOMPARE(record.textColorHex, QStringLiteral("#FFEEDD"));
     QCOMPARE(record.backgroundOpacity, 0.4);
-    QCOMPARE(record.horizontalAlignment, TextAlignment::trailing);
+    QCOMPARE(record.horizontalAlignment, int(TextAlignment::trailing));
     QCOMPARE(record.bottomOffsetFraction, 0.1);
 }
 
