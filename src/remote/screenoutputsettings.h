@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/screenmodel.h"
+#include "outputs/animatedobjects.h"
+
+#include <QList>
+#include <QString>
+
+namespace qiv {
+
+class RevozoruvEngine;
+struct Theme;
+
+// The animated objects an output draws over its picture.
+using ScreenAnimatedObjects = interim::AnimatedObjects;
+
+// The output record stored under "screen/output/<role or id>"; a default record (enabled,
+// full screen, id and name the role) when nothing is stored.
+Output loadScreenOutput(const QString &role);
+// Writes the record as compact JSON; callers announce it with OutputBus::changed.
+void saveScreenOutput(const QString &role, const Output &output);
+
+// The part of a mirror id ("<base>-mirror-<n>") before the marker; the whole id otherwise.
+QString baseOutputId(const QString &outputId);
+
+// Whether the operator switched the layer off on the output at run time (mirrors share
+// their base's switches).
+bool isLayerHiddenOn(const QString &outputId, const QString &layerKey);
+// Whether the output hides the layer: its stored hidden layers, or switched off at run time.
+bool screenRoleIncludes(const QString &outputId, const QString &layerKey);
+
+QList<Screen> screensOfKind(const ScreenModel &model, int role);
+// The screen carrying the output "audience", else the first audience screen, else empty.
+QString audienceScreenId(const RevozoruvEngine *engine);
+
+// The lower-third and content lower-third states a screen shows.
+ScreenAnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
+                                    bool withProps, bool withSlideContent);
+ScreenAnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &screenId,
+                                        bool withProps, bool withSlideContent);
+
+} // namespace qiv

@@ -1,0 +1,128 @@
+#include "speech/livecaptions.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
+
+namespace qiv {
+
+namespace {
+
+constexpr qint64 keepLinesMs = 30000;
+constexpr qint64 showLineMs = 4000;
+constexpr int expiryMs = 4050;
+
+} // namespace
+
+CaptionTarget parseCaptionTarget(const QString &text)
+{
+    if (text == QLatin1String("screens"))
+        return CaptionTarget::screens;
+    if (text == QLatin1String("stream"))
+        return CaptionTarget::stream;
+    if (text == QLatin1String("both"))
+        return CaptionTarget::both;
+    return CaptionTarget::off;
+}
+
+QString captionSettingKey()
+{
+    return QStringLiteral("v3/captions");
+}
+
+QString wrapCaptionLines(const QStringList &lines, int width, int maxLines)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QStringList words = lines.join(QLatin1Char(' ')).split(space, Qt::SkipEmptyParts);
+    if (words.isEmpty() || maxLines <= 0)
+        return QString();
+    QStringList result;
+    QString current;
+    bool full = false;
+    for (qsizetype i = words.size() - 1; i >= 0; --i) {
+        const QString &word = words.at(i);
+        const QString candidate = current.isEmpty() ? word : word + QLatin1Char(' ') + current;
+        if (candidate.size() <= width || current.isEmpty()) {
+            current = candidate;
+            continue;
+        }
+        result.prepend(current);
+        if (result.size() == maxLines) {
+            full = true;
+            break;
+        }
+        current = word;
+    }
+    if (!full && result.size() < maxLines && !current.isEmpty())
+        result.prepend(current);
+    while (result.size() > maxLines)
+        result.removeFirst();
+    return result.join(QLatin1Char('\n'));
+}
+
+LiveCaptions::LiveCaptions()
+    : m_expiryTimer(new QTimer(this))
+{
+    m_expiryTimer->setSingleShot(true);
+    connect(m_expiryTimer, &QTimer::timeout, this, &LiveCaptions::changed);
+}
+
+LiveCaptions *LiveCaptions::instance()
+{
+    static LiveCaptions *captions = new LiveCaptions;
+    return captions;
+}
+
+CaptionTarget LiveCaptions::target() const
+{
+    return parseCaptionTarget(QSettings().value(captionSettingKey()).toString());
+}
+
+void LiveCaptions::setTarget(CaptionTarget target)
+{
+    QString word;
+    switch (target) {
+    case CaptionTarget::screens:
+        word = QStringLiteral("screens");
+        break;
+    case CaptionTarget::stream:
+        word = QStringLiteral("stream");
+        break;
+    case CaptionTarget::both:
+        word = QStringLiteral("both");
+        break;
+    default:
+        word = QStringLiteral("off");
+        break;
+    }
+    QSettings().setValue(captionSettingKey(), word);
+    Q_EMIT changed();
+}
+
+void LiveCaptions::addLine(const QString &text, const QDateTime &time)
+{
+    if (target() == CaptionTarget::off) {
+        m_lines.clear();
+        return;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    m_lines.append({time, trimmed});
+    m_lines.removeIf([&](const Line &line) { return line.time.msecsTo(time) > keepLinesMs; });
+    m_expiryTimer->start(expiryMs);
+    Q_EMIT changed();
+}
+
+QString LiveCaptions::textAt(const QDateTime &time) const
+{
+    if (m_lines.isEmpty() || m_lines.last().time.msecsTo(time) > showLineMs)
+        return QString();
+    QStringList texts;
+    texts.reserve(m_lines.size());
+    for (const Line &line : m_lines)
+        texts.append(line.text);
+    return wrapCaptionLines(texts, 42, 2);
+}
+
+} // namespace qiv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+
+namespace qiv {
+
+// Where captions go, from "v3/captions".
+enum class CaptionTarget : int { off = 0, screens = 1, stream = 2, both = 3 };
+
+// "screens", "stream" and "both" (exact case); anything else is off.
+CaptionTarget parseCaptionTarget(const QString &text);
+QString captionSettingKey();
+// Joins the lines and breaks them again into at most maxLines lines of width characters,
+// keeping the newest words; a word longer than width stands alone, uncut.
+QString wrapCaptionLines(const QStringList &lines, int width, int maxLines);
+
+// The caption text of the last heard speech: two short lines for the room's screens and the
+// video feeds, gone 4 s after the last line. Process-wide; GUI thread only.
+class LiveCaptions : public QObject
+{
+    Q_OBJECT
+
+public:
+    static LiveCaptions *instance();
+
+    CaptionTarget target() const;
+    void setTarget(CaptionTarget target);
+    void addLine(const QString &text, const QDateTime &time);
+    QString textAt(const QDateTime &time) const;
+
+Q_SIGNALS:
+    // Ask for the caption text again.
+    void changed();
+
+private:
+    LiveCaptions();
+
+    struct Line
+    {
+        QDateTime time;
+        QString text;
+    };
+
+    QList<Line> m_lines;
+    QTimer *m_expiryTimer = nullptr;
+};
+
+} // namespace qiv
