@@ -4,7 +4,7 @@
 
 #include "render/contentblend.h"
 #include "render/contentlowerthird.h"
-#include "render/contentpresets.h"
+#include "model/contentpresets.h"
 
 #include <benchmark/benchmark.h>
 

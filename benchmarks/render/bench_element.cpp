@@ -1,7 +1,7 @@
 // One animated 1920 x 1080 frame: a kinetic-type text of 40 characters rising
 // in character by character over a blurred panel.
 #include "render/elementpainter.h"
-#include "render/motionpresets.h"
+#include "model/motionpresets.h"
 #include "resources/builtinfonts.h"
 
 #include <QGuiApplication>

@@ -144,8 +144,8 @@ ObjectGroup contentLowerThirdGroup(const ContentFields &fields, const Theme &the
 }
 
 AnimatedObjects lowerThirdObjectStates(const LowerThird *incoming, qint64 shownAtMs,
-                                       const std::optional<LowerThird> &outgoing,
-                                       qint64 hiddenAtMs, const QList<ThemeLayout> &layouts)
+                                       const std::optional<LowerThird> &outgoing, qint64 hiddenAtMs,
+                                       const QList<ThemeLayout> &layouts)
 {
     AnimatedObjects states;
     if (outgoing) {
@@ -277,8 +277,7 @@ QImage renderGroupStill(const ObjectGroup &group, const QSize &size, double devi
         const double value = std::round(double(side) * devicePixelRatio);
         return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
     };
-    QImage image(scaled(size.width()), scaled(size.height()),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(scaled(size.width()), scaled(size.height()), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.setDevicePixelRatio(devicePixelRatio);

@@ -6,7 +6,7 @@
 
 #include "engine/lowerthird.h"
 #include "model/theme.h"
-#include "render/contentfields.h"
+#include "model/contentfields.h"
 #include "render/objectgroup.h"
 
 #include <QImage>
@@ -80,8 +80,8 @@ ObjectGroup contentLowerThirdGroup(const ContentFields &fields, const Theme &the
 
 // The outgoing banner (shown until its hide time, then exiting), then the incoming one.
 AnimatedObjects lowerThirdObjectStates(const LowerThird *incoming, qint64 shownAtMs,
-                                       const std::optional<LowerThird> &outgoing,
-                                       qint64 hiddenAtMs, const QList<ThemeLayout> &layouts);
+                                       const std::optional<LowerThird> &outgoing, qint64 hiddenAtMs,
+                                       const QList<ThemeLayout> &layouts);
 // The outgoing content, then the current one with its change from `previous`.
 AnimatedObjects contentLowerThirdStates(const std::optional<ContentFields> &current,
                                         qint64 currentAtMs,

@@ -1,7 +1,7 @@
 #include "render/contentblend.h"
 
-#include "render/contentpresets.h"
-#include "render/texttransitions.h"
+#include "model/contentpresets.h"
+#include "model/texttransitions.h"
 
 #include <QHash>
 #include <QSet>

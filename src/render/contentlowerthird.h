@@ -3,8 +3,8 @@
 // Which layout presents a slide's content as a lower third, and the lower
 // third record that carries a theme's content settings to the placement.
 
-#include "render/contentfields.h"
 #include "engine/lowerthird.h"
+#include "model/contentfields.h"
 #include "render/objectgroup.h"
 
 #include "model/theme.h"

@@ -296,9 +296,9 @@ ObjectGroup placeLayoutObjects(const ThemeLayout &layout, const LowerThird &styl
         if (motion.in)
             group.inSeconds = std::max(group.inSeconds, motion.in->endTime());
         if (motion.text && !object.text.isEmpty())
-            group.inSeconds = std::max(
-                    group.inSeconds,
-                    motion.text->length(textAnimationUnits(*motion.text, object.text)));
+            group.inSeconds
+                    = std::max(group.inSeconds,
+                               motion.text->length(textAnimationUnits(*motion.text, object.text)));
         if (motion.out)
             group.outSeconds = std::max(group.outSeconds, motion.out->endTime());
         if (motion.loop)

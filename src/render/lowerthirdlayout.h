@@ -20,7 +20,8 @@ namespace qiv {
 
 // The theme's layout named by the template, else the preset of that id, else
 // the theme's first plain lower-third layout, else the preset of the style.
-ThemeLayout resolveLowerThirdLayout(const LowerThird &lowerThird, const QList<ThemeLayout> &layouts);
+ThemeLayout resolveLowerThirdLayout(const LowerThird &lowerThird,
+                                    const QList<ThemeLayout> &layouts);
 // A plain lower-third layout: role "lowerThird" and no content kind.
 bool isPlainLowerThirdLayout(const ThemeLayout &layout);
 

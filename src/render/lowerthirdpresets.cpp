@@ -1,6 +1,6 @@
 #include "render/lowerthirdpresets.h"
 
-#include "render/motionpresets.h"
+#include "model/motionpresets.h"
 
 #include "model/colortext.h"
 #include "model/ids.h"
@@ -102,8 +102,8 @@ ThemeObject makePresetText(const TextSpec &spec, const ObjectMotion &motion)
 }
 
 ObjectFit fitTo(QStringList targets, double top, double leading, double bottom, double trailing,
-                ObjectFit::Axes axes = ObjectFit::Axes::both, ObjectFit::Pin pin = ObjectFit::Pin::none,
-                double thickness = 0)
+                ObjectFit::Axes axes = ObjectFit::Axes::both,
+                ObjectFit::Pin pin = ObjectFit::Pin::none, double thickness = 0)
 {
     ObjectFit fit;
     fit.targets = std::move(targets);
@@ -170,24 +170,23 @@ const QRectF empty;
 ThemeLayout classicBar()
 {
     const ObjectMotion m = makePresetMotion(
-            km(QStringLiteral("rise"), {tr(P::offsetY, 0.025, 0, 0, 0.45, expoOut),
-                                        tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
-            km(QStringLiteral("drop"), {tr(P::offsetY, 0, 0.015, 0, 0.3, easeIn),
-                                        tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
-    return preset(
-            QStringLiteral("classicBar"), QStringLiteral("Classic Bar"), true,
-            {makePresetShape("panel", "Panel", "rect", panel, empty, 0, fitTo(both, 10, 24, 10, 18),
-                             m),
-             makePresetShape("stripe", "Accent Stripe", "rect", accent, empty, 1,
-                             fitTo(both, 10, 24, 10, 18, ObjectFit::Axes::both,
-                                   ObjectFit::Pin::leading, 6),
-                             m),
-             makePresetText({"title", "Title", title, QRectF(84, 860, 1500, 60), 36, false, true,
-                             text, L, bottom},
-                            m),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 924, 1500, 40), 16, true,
-                             false, textDim, L, top, 2},
-                            m)});
+            km(QStringLiteral("rise"),
+               {tr(P::offsetY, 0.025, 0, 0, 0.45, expoOut), tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
+            km(QStringLiteral("drop"),
+               {tr(P::offsetY, 0, 0.015, 0, 0.3, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
+    return preset(QStringLiteral("classicBar"), QStringLiteral("Classic Bar"), true,
+                  {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
+                                   fitTo(both, 10, 24, 10, 18), m),
+                   makePresetShape("stripe", "Accent Stripe", "rect", accent, empty, 1,
+                                   fitTo(both, 10, 24, 10, 18, ObjectFit::Axes::both,
+                                         ObjectFit::Pin::leading, 6),
+                                   m),
+                   makePresetText({"title", "Title", title, QRectF(84, 860, 1500, 60), 36, false,
+                                   true, text, L, bottom},
+                                  m),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 924, 1500, 40), 16,
+                                   true, false, textDim, L, top, 2},
+                                  m)});
 }
 
 ThemeLayout fullWidthBand()
@@ -219,54 +218,52 @@ ThemeLayout fullWidthBand()
 ThemeLayout nameBug()
 {
     const ObjectMotion m = makePresetMotion(
-            km(QStringLiteral("pop"), {tr(P::scale, 0.8, 1, 0, 0.4, backOut),
-                                       tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
-            km(QStringLiteral("fade"), {tr(P::scale, 1, 0.95, 0, 0.25, easeIn),
-                                        tr(P::opacity, 1, 0, 0, 0.25, easeIn)}),
+            km(QStringLiteral("pop"),
+               {tr(P::scale, 0.8, 1, 0, 0.4, backOut), tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
+            km(QStringLiteral("fade"),
+               {tr(P::scale, 1, 0.95, 0, 0.25, easeIn), tr(P::opacity, 1, 0, 0, 0.25, easeIn)}),
             ObjectMotion::Origin::group);
-    return preset(
-            QStringLiteral("nameBug"), QStringLiteral("Name Bug"), true,
-            {makePresetShape("card", "Card", "rounded", panel, empty, 0, fitTo(both, 8, 14, 5, 14),
-                             m),
-             makePresetShape("accent", "Accent", "rect", accent, empty, 1,
-                             fitTo(subtitleOnly, 5, 14, 5, 0, ObjectFit::Axes::both,
-                                   ObjectFit::Pin::leading, 3),
-                             m),
-             makePresetText({"title", "Title", title, QRectF(74, 900, 800, 34), 22, false, true,
-                             text, L, bottom},
-                            m),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(74, 938, 800, 24), 12, true,
-                             false, textDim, L, top, 1.5},
-                            m)});
+    return preset(QStringLiteral("nameBug"), QStringLiteral("Name Bug"), true,
+                  {makePresetShape("card", "Card", "rounded", panel, empty, 0,
+                                   fitTo(both, 8, 14, 5, 14), m),
+                   makePresetShape("accent", "Accent", "rect", accent, empty, 1,
+                                   fitTo(subtitleOnly, 5, 14, 5, 0, ObjectFit::Axes::both,
+                                         ObjectFit::Pin::leading, 3),
+                                   m),
+                   makePresetText({"title", "Title", title, QRectF(74, 900, 800, 34), 22, false,
+                                   true, text, L, bottom},
+                                  m),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(74, 938, 800, 24), 12,
+                                   true, false, textDim, L, top, 1.5},
+                                  m)});
 }
 
 ThemeLayout centeredCard()
 {
     const ObjectMotion card = makePresetMotion(
-            km(QStringLiteral("fadeScale"), {tr(P::scale, 0.96, 1, 0, 0.45, expoOut),
-                                             tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
+            km(QStringLiteral("fadeScale"),
+               {tr(P::scale, 0.96, 1, 0, 0.45, expoOut), tr(P::opacity, 0, 1, 0, 0.3, easeOut)}),
             fadeOut(0.3));
     const ObjectMotion rule = makePresetMotion(
-            km(QStringLiteral("drawOut"), {tr(P::scaleX, 0, 1, 0.1, 0.5, expoOut),
-                                           tr(P::opacity, 0, 1, 0.1, 0.1, easeOut)}),
+            km(QStringLiteral("drawOut"),
+               {tr(P::scaleX, 0, 1, 0.1, 0.5, expoOut), tr(P::opacity, 0, 1, 0.1, 0.1, easeOut)}),
             fadeOut(0.3));
     const ObjectMotion words = makePresetMotion(
             km(QStringLiteral("fade"), {tr(P::opacity, 0, 1, 0.2, 0.35, easeOut)}), fadeOut(0.3));
     const auto all = ObjectFit::Axes::both;
-    return preset(
-            QStringLiteral("centeredCard"), QStringLiteral("Centered Card"), true,
-            {makePresetShape("card", "Card", "rounded", panel, empty, 0, fitTo(both, 28, 36, 28, 36),
-                             card),
-             makePresetShape("ruleTop", "Top Rule", "rect", accent, empty, 1,
-                             fitTo(both, 10, 6, 0, 6, all, ObjectFit::Pin::top, 2), rule),
-             makePresetShape("ruleBottom", "Bottom Rule", "rect", accent, empty, 1,
-                             fitTo(both, 0, 6, 10, 6, all, ObjectFit::Pin::bottom, 2), rule),
-             makePresetText({"title", "Title", title, QRectF(160, 850, 1600, 60), 40, false, true,
-                             text, C, bottom},
-                            words),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(160, 918, 1600, 30), 18, true,
-                             false, textDim, C, top, 2},
-                            words)});
+    return preset(QStringLiteral("centeredCard"), QStringLiteral("Centered Card"), true,
+                  {makePresetShape("card", "Card", "rounded", panel, empty, 0,
+                                   fitTo(both, 28, 36, 28, 36), card),
+                   makePresetShape("ruleTop", "Top Rule", "rect", accent, empty, 1,
+                                   fitTo(both, 10, 6, 0, 6, all, ObjectFit::Pin::top, 2), rule),
+                   makePresetShape("ruleBottom", "Bottom Rule", "rect", accent, empty, 1,
+                                   fitTo(both, 0, 6, 10, 6, all, ObjectFit::Pin::bottom, 2), rule),
+                   makePresetText({"title", "Title", title, QRectF(160, 850, 1600, 60), 40, false,
+                                   true, text, C, bottom},
+                                  words),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(160, 918, 1600, 30), 18,
+                                   true, false, textDim, C, top, 2},
+                                  words)});
 }
 
 KeyframeMotion emerge(MotionEdge edge, double start, double length, const Easing &easing)
@@ -287,26 +284,24 @@ ThemeLayout wipeBar()
     const ObjectMotion block = makePresetMotion(
             km(QStringLiteral("wipeDown"), {tr(P::maskBottom, 1, 0, 0, 0.3, expoOut)}),
             km(QStringLiteral("wipeUp"), {tr(P::maskTop, 0, 1, 0.4, 0.25, easeIn)}));
-    const ObjectMotion titleMotion
-            = makePresetMotion(emerge(MotionEdge::left, 0.3, 0.5, expoOut),
-                               submerge(MotionEdge::left, 0, 0.3, easeIn));
+    const ObjectMotion titleMotion = makePresetMotion(emerge(MotionEdge::left, 0.3, 0.5, expoOut),
+                                                      submerge(MotionEdge::left, 0, 0.3, easeIn));
     const ObjectMotion subtitleMotion
             = makePresetMotion(emerge(MotionEdge::left, 0.38, 0.5, expoOut),
                                submerge(MotionEdge::left, 0, 0.3, easeIn));
-    return preset(
-            QStringLiteral("wipeBar"), QStringLiteral("Wipe Bar"), true,
-            {makePresetShape("panel", "Panel", "rect", panel, empty, 0, fitTo(both, 14, 28, 14, 32),
-                             panelMotion),
-             makePresetShape("block", "Accent Block", "rect", accent, empty, 1,
-                             fitTo(both, 14, 44, 14, 0, ObjectFit::Axes::both,
-                                   ObjectFit::Pin::leading, 16),
-                             block),
-             makePresetText({"title", "Title", title, QRectF(120, 852, 1500, 60), 40, false, true,
-                             text, L, bottom},
-                            titleMotion),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(120, 918, 1500, 32), 18, true,
-                             false, textDim, L, top, 2},
-                            subtitleMotion)});
+    return preset(QStringLiteral("wipeBar"), QStringLiteral("Wipe Bar"), true,
+                  {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
+                                   fitTo(both, 14, 28, 14, 32), panelMotion),
+                   makePresetShape("block", "Accent Block", "rect", accent, empty, 1,
+                                   fitTo(both, 14, 44, 14, 0, ObjectFit::Axes::both,
+                                         ObjectFit::Pin::leading, 16),
+                                   block),
+                   makePresetText({"title", "Title", title, QRectF(120, 852, 1500, 60), 40, false,
+                                   true, text, L, bottom},
+                                  titleMotion),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(120, 918, 1500, 32), 18,
+                                   true, false, textDim, L, top, 2},
+                                  subtitleMotion)});
 }
 
 ThemeLayout lineDraw()
@@ -317,19 +312,17 @@ ThemeLayout lineDraw()
     const ObjectMotion titleMotion
             = makePresetMotion(emerge(MotionEdge::bottom, 0.2, 0.55, expoOut),
                                submerge(MotionEdge::bottom, 0, 0.35, easeIn));
-    const ObjectMotion subtitleMotion
-            = makePresetMotion(emerge(MotionEdge::top, 0.3, 0.5, expoOut),
-                               submerge(MotionEdge::top, 0, 0.35, easeIn));
-    return preset(
-            QStringLiteral("lineDraw"), QStringLiteral("Line Draw"), true,
-            {makePresetShape("line", "Accent Line", "rect", accent, QRectF(84, 915, 10, 4), 1,
-                             fitTo(both, 0, 0, 0, 0, ObjectFit::Axes::horizontal), line),
-             makePresetText({"title", "Title", title, QRectF(84, 846, 1500, 64), 44, false, true,
-                             text, L, bottom, 0, false, true},
-                            titleMotion),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 926, 1500, 32), 18, true,
-                             false, textDim, L, top, 3, false, true},
-                            subtitleMotion)});
+    const ObjectMotion subtitleMotion = makePresetMotion(
+            emerge(MotionEdge::top, 0.3, 0.5, expoOut), submerge(MotionEdge::top, 0, 0.35, easeIn));
+    return preset(QStringLiteral("lineDraw"), QStringLiteral("Line Draw"), true,
+                  {makePresetShape("line", "Accent Line", "rect", accent, QRectF(84, 915, 10, 4), 1,
+                                   fitTo(both, 0, 0, 0, 0, ObjectFit::Axes::horizontal), line),
+                   makePresetText({"title", "Title", title, QRectF(84, 846, 1500, 64), 44, false,
+                                   true, text, L, bottom, 0, false, true},
+                                  titleMotion),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 926, 1500, 32), 18,
+                                   true, false, textDim, L, top, 3, false, true},
+                                  subtitleMotion)});
 }
 
 ThemeLayout splitBar()
@@ -337,58 +330,57 @@ ThemeLayout splitBar()
     const ObjectMotion left = makePresetMotion(
             km(QStringLiteral("slideFromLeft"), {tr(P::offsetX, -0.35, 0, 0, 0.55, expoOut),
                                                  tr(P::opacity, 0, 1, 0, 0.25, easeOut)}),
-            km(QStringLiteral("slideToLeft"), {tr(P::offsetX, 0, -0.3, 0, 0.35, easeIn),
-                                               tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
+            km(QStringLiteral("slideToLeft"),
+               {tr(P::offsetX, 0, -0.3, 0, 0.35, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
     const ObjectMotion right = makePresetMotion(
             km(QStringLiteral("slideFromRight"), {tr(P::offsetX, 0.35, 0, 0.1, 0.55, expoOut),
                                                   tr(P::opacity, 0, 1, 0.1, 0.25, easeOut)}),
-            km(QStringLiteral("slideToRight"), {tr(P::offsetX, 0, 0.3, 0, 0.35, easeIn),
-                                                tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
-    return preset(
-            QStringLiteral("splitBar"), QStringLiteral("Split Bar"), true,
-            {makePresetShape("titlePanel", "Title Panel", "rect", panel, empty, 0,
-                             fitTo(titleOnly, 12, 24, 12, 28), left),
-             makePresetShape("subtitlePanel", "Subtitle Panel", "rect", accent, empty, 0,
-                             fitTo(subtitleOnly, 8, 24, 8, 24), right),
-             makePresetText({"title", "Title", title, QRectF(84, 852, 1500, 56), 38, false, true,
-                             text, L, bottom},
-                            left),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 930, 1500, 30), 18, true,
-                             false, text, L, top, 2},
-                            right)});
+            km(QStringLiteral("slideToRight"),
+               {tr(P::offsetX, 0, 0.3, 0, 0.35, easeIn), tr(P::opacity, 1, 0, 0, 0.3, easeIn)}));
+    return preset(QStringLiteral("splitBar"), QStringLiteral("Split Bar"), true,
+                  {makePresetShape("titlePanel", "Title Panel", "rect", panel, empty, 0,
+                                   fitTo(titleOnly, 12, 24, 12, 28), left),
+                   makePresetShape("subtitlePanel", "Subtitle Panel", "rect", accent, empty, 0,
+                                   fitTo(subtitleOnly, 8, 24, 8, 24), right),
+                   makePresetText({"title", "Title", title, QRectF(84, 852, 1500, 56), 38, false,
+                                   true, text, L, bottom},
+                                  left),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 930, 1500, 30), 18,
+                                   true, false, text, L, top, 2},
+                                  right)});
 }
 
 ThemeLayout glassPanel()
 {
     const ObjectMotion panelMotion = makePresetMotion(
-            km(QStringLiteral("focus"), {tr(P::blur, 24, 0, 0, 0.5, expoOut),
-                                         tr(P::scale, 1.04, 1, 0, 0.5, expoOut),
-                                         tr(P::opacity, 0, 1, 0, 0.35, easeOut)}),
-            km(QStringLiteral("defocus"), {tr(P::opacity, 1, 0, 0, 0.35, easeIn),
-                                           tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
+            km(QStringLiteral("focus"),
+               {tr(P::blur, 24, 0, 0, 0.5, expoOut), tr(P::scale, 1.04, 1, 0, 0.5, expoOut),
+                tr(P::opacity, 0, 1, 0, 0.35, easeOut)}),
+            km(QStringLiteral("defocus"),
+               {tr(P::opacity, 1, 0, 0, 0.35, easeIn), tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
     const ObjectMotion edge = makePresetMotion(
-            km(QStringLiteral("grow"), {tr(P::scaleY, 0, 1, 0.2, 0.4, expoOut),
-                                        tr(P::opacity, 0, 1, 0.2, 0.1, easeOut)}),
+            km(QStringLiteral("grow"),
+               {tr(P::scaleY, 0, 1, 0.2, 0.4, expoOut), tr(P::opacity, 0, 1, 0.2, 0.1, easeOut)}),
             fadeOut(0.3));
     const ObjectMotion words = makePresetMotion(
-            km(QStringLiteral("focus"), {tr(P::opacity, 0, 1, 0.15, 0.4, easeOut),
-                                         tr(P::blur, 10, 0, 0.15, 0.4, expoOut)}),
-            km(QStringLiteral("defocus"), {tr(P::opacity, 1, 0, 0, 0.35, easeIn),
-                                           tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
-    return preset(
-            QStringLiteral("glassPanel"), QStringLiteral("Glass Panel"), true,
-            {makePresetShape("panel", "Panel", "rounded", panel, empty, 0,
-                             fitTo(both, 18, 24, 18, 32), panelMotion, 1, QColor(255, 255, 255, 51)),
-             makePresetShape("edge", "Accent Edge", "rect", accent, empty, 1,
-                             fitTo(both, 0, 12, 0, 0, ObjectFit::Axes::both,
-                                   ObjectFit::Pin::leading, 3),
-                             edge),
-             makePresetText({"title", "Title", title, QRectF(108, 856, 1500, 56), 38, false, true,
-                             text, L, bottom},
-                            words),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(108, 918, 1500, 30), 17,
-                             false, false, textDim, L, top},
-                            words)});
+            km(QStringLiteral("focus"),
+               {tr(P::opacity, 0, 1, 0.15, 0.4, easeOut), tr(P::blur, 10, 0, 0.15, 0.4, expoOut)}),
+            km(QStringLiteral("defocus"),
+               {tr(P::opacity, 1, 0, 0, 0.35, easeIn), tr(P::blur, 0, 16, 0, 0.35, easeIn)}));
+    return preset(QStringLiteral("glassPanel"), QStringLiteral("Glass Panel"), true,
+                  {makePresetShape("panel", "Panel", "rounded", panel, empty, 0,
+                                   fitTo(both, 18, 24, 18, 32), panelMotion, 1,
+                                   QColor(255, 255, 255, 51)),
+                   makePresetShape("edge", "Accent Edge", "rect", accent, empty, 1,
+                                   fitTo(both, 0, 12, 0, 0, ObjectFit::Axes::both,
+                                         ObjectFit::Pin::leading, 3),
+                                   edge),
+                   makePresetText({"title", "Title", title, QRectF(108, 856, 1500, 56), 38, false,
+                                   true, text, L, bottom},
+                                  words),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(108, 918, 1500, 30), 17,
+                                   false, false, textDim, L, top},
+                                  words)});
 }
 
 ThemeLayout kinetic()
@@ -405,49 +397,46 @@ ThemeLayout kinetic()
     animation.easing = easeOut;
     titleMotion.text = animation;
     const ObjectMotion dash = makePresetMotion(
-            km(QStringLiteral("draw"), {tr(P::maskRight, 1, 0, 0.25, 0.4, expoOut)}),
-            fadeOut(0.3));
+            km(QStringLiteral("draw"), {tr(P::maskRight, 1, 0, 0.25, 0.4, expoOut)}), fadeOut(0.3));
     const ObjectMotion subtitleMotion = makePresetMotion(
             km(QStringLiteral("rise"), {tr(P::opacity, 0, 1, 0.45, 0.35, easeOut),
                                         tr(P::offsetY, 0.01, 0, 0.45, 0.4, expoOut)}),
             fadeOut(0.3));
-    return preset(
-            QStringLiteral("kinetic"), QStringLiteral("Kinetic Type"), true,
-            {makePresetText({"title", "Title", title, QRectF(84, 836, 1700, 72), 56, false, true,
-                             text, L, bottom, 0, false, true},
-                            titleMotion),
-             makePresetShape("dash", "Accent Dash", "rect", accent, QRectF(86, 918, 80, 5), 1,
-                             std::nullopt, dash),
-             makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 934, 1500, 32), 20, true,
-                             false, textDim, L, top, 3, false, true},
-                            subtitleMotion)});
+    return preset(QStringLiteral("kinetic"), QStringLiteral("Kinetic Type"), true,
+                  {makePresetText({"title", "Title", title, QRectF(84, 836, 1700, 72), 56, false,
+                                   true, text, L, bottom, 0, false, true},
+                                  titleMotion),
+                   makePresetShape("dash", "Accent Dash", "rect", accent, QRectF(86, 918, 80, 5), 1,
+                                   std::nullopt, dash),
+                   makePresetText({"subtitle", "Subtitle", subtitle, QRectF(84, 934, 1500, 32), 20,
+                                   true, false, textDim, L, top, 3, false, true},
+                                  subtitleMotion)});
 }
 
 ThemeLayout scriptureTag()
 {
-    const ObjectMotion pop = makePresetMotion(
-            km(QStringLiteral("pop"), {tr(P::scale, 0.6, 1, 0, 0.45, backOut),
-                                       tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
-            fadeOut(0.25));
+    const ObjectMotion pop
+            = makePresetMotion(km(QStringLiteral("pop"), {tr(P::scale, 0.6, 1, 0, 0.45, backOut),
+                                                          tr(P::opacity, 0, 1, 0, 0.2, easeOut)}),
+                               fadeOut(0.25));
     const ObjectMotion subtitleMotion = makePresetMotion(
             km(QStringLiteral("fade"), {tr(P::opacity, 0, 1, 0.25, 0.3, easeOut)}), fadeOut(0.25));
-    return preset(
-            QStringLiteral("scriptureTag"), QStringLiteral("Scripture Tag"), true,
-            {makePresetShape("pill", "Pill", "capsule", accent, empty, 0,
-                             fitTo(titleOnly, 8, 18, 8, 18), pop),
-             makePresetText({"title", "Reference", title, QRectF(84, 880, 900, 36), 26, false, true,
-                             text, L, bottom, 0, false, false, 1},
-                            pop),
-             makePresetText({"subtitle", "Translation", subtitle, QRectF(66, 934, 900, 22), 14,
-                             true, false, textDim, L, top, 2, true, true},
-                            subtitleMotion)});
+    return preset(QStringLiteral("scriptureTag"), QStringLiteral("Scripture Tag"), true,
+                  {makePresetShape("pill", "Pill", "capsule", accent, empty, 0,
+                                   fitTo(titleOnly, 8, 18, 8, 18), pop),
+                   makePresetText({"title", "Reference", title, QRectF(84, 880, 900, 36), 26, false,
+                                   true, text, L, bottom, 0, false, false, 1},
+                                  pop),
+                   makePresetText({"subtitle", "Translation", subtitle, QRectF(66, 934, 900, 22),
+                                   14, true, false, textDim, L, top, 2, true, true},
+                                  subtitleMotion)});
 }
 
 ThemeLayout socialHandle()
 {
     const KeyframeMotion fadeAndSink
-            = km(QStringLiteral("fade"), {tr(P::opacity, 1, 0, 0, 0.25, easeIn),
-                                          tr(P::offsetY, 0, 0.01, 0, 0.25, easeIn)});
+            = km(QStringLiteral("fade"),
+                 {tr(P::opacity, 1, 0, 0, 0.25, easeIn), tr(P::offsetY, 0, 0.01, 0, 0.25, easeIn)});
     const ObjectMotion capsule = makePresetMotion(
             km(QStringLiteral("wipeRight"), {tr(P::maskRight, 1, 0, 0, 0.45, expoOut)}),
             fadeAndSink);
@@ -457,21 +446,20 @@ ThemeLayout socialHandle()
             km(QStringLiteral("slide"), {tr(P::offsetX, -0.02, 0, 0.22, 0.4, expoOut),
                                          tr(P::opacity, 0, 1, 0.22, 0.3, easeOut)}),
             fadeAndSink);
-    return preset(
-            QStringLiteral("socialHandle"), QStringLiteral("Social Handle"), true,
-            {makePresetShape("capsule", "Capsule", "capsule", panel, empty, 0,
-                             fitTo({QStringLiteral("dot"), QStringLiteral("title"),
-                                    QStringLiteral("subtitle")},
-                                   12, 20, 12, 26),
-                             capsule),
-             makePresetShape("dot", "Accent Dot", "ellipse", accent, QRectF(84, 890, 16, 16), 1,
-                             std::nullopt, dot),
-             makePresetText({"title", "Handle", title, QRectF(112, 878, 900, 40), 30, false, true,
-                             text, L, middle},
-                            words),
-             makePresetText({"subtitle", "Platform", subtitle, QRectF(112, 922, 900, 22), 14, true,
-                             false, textDim, L, top, 2},
-                            words)});
+    return preset(QStringLiteral("socialHandle"), QStringLiteral("Social Handle"), true,
+                  {makePresetShape("capsule", "Capsule", "capsule", panel, empty, 0,
+                                   fitTo({QStringLiteral("dot"), QStringLiteral("title"),
+                                          QStringLiteral("subtitle")},
+                                         12, 20, 12, 26),
+                                   capsule),
+                   makePresetShape("dot", "Accent Dot", "ellipse", accent, QRectF(84, 890, 16, 16),
+                                   1, std::nullopt, dot),
+                   makePresetText({"title", "Handle", title, QRectF(112, 878, 900, 40), 30, false,
+                                   true, text, L, middle},
+                                  words),
+                   makePresetText({"subtitle", "Platform", subtitle, QRectF(112, 922, 900, 22), 14,
+                                   true, false, textDim, L, top, 2},
+                                  words)});
 }
 
 ThemeLayout ticker()

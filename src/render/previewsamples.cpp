@@ -1,6 +1,6 @@
 #include "render/previewsamples.h"
 
-#include "render/contentpresets.h"
+#include "model/contentpresets.h"
 
 #include "model/constants.h"
 

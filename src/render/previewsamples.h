@@ -3,7 +3,7 @@
 // Sample content for previewing a lower-third layout before anything is live;
 // a second sample of each kind lets the preview play a content change.
 
-#include "render/contentfields.h"
+#include "model/contentfields.h"
 
 #include "model/theme.h"
 

@@ -63,6 +63,9 @@ inline QString describeObject(const ThemeObject &object)
         else if (object.shadowColor.alpha() == 128 && object.shadowRadius == 8
                  && object.shadowDy == 2)
             parts << QStringLiteral("softShadow");
+        else if (object.shadowColor.alpha() == 179 && object.shadowRadius == 10
+                 && object.shadowDy == 2 && object.shadowDx == 0)
+            parts << QStringLiteral("bannerShadow");
         else if (object.shadowColor.alpha() != 0)
             parts << QStringLiteral("otherShadow");
         parts << QStringLiteral("z%1").arg(object.zIndex);
@@ -86,6 +89,9 @@ inline QString describeObject(const ThemeObject &object)
             if (fit.pin != ObjectFit::Pin::none)
                 parts << QStringLiteral("pin") << pins.value(int(fit.pin)) << num(fit.thickness);
         }
+        if (object.strokeWidth > 0)
+            parts << QStringLiteral("stroke") << num(object.strokeWidth)
+                  << object.strokeColor.name(QColor::HexArgb);
     }
     return parts.join(u' ');
 }

@@ -1,6 +1,6 @@
 #include "render/contentblend.h"
-#include "render/contentpresets.h"
-#include "render/texttransitions.h"
+#include "model/contentpresets.h"
+#include "model/texttransitions.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "render/contentfields.h"
-#include "render/contentpresets.h"
+#include "model/contentfields.h"
+#include "model/contentpresets.h"
 #include "render/previewsamples.h"
 
 #include <QtTest>

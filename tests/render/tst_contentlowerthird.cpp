@@ -1,5 +1,5 @@
 #include "render/contentlowerthird.h"
-#include "render/contentpresets.h"
+#include "model/contentpresets.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "support/temphome.h"
 
-#include "render/contentpresets.h"
-#include "render/lowerthirdthemes.h"
-#include "render/texttransitions.h"
+#include "model/contentpresets.h"
+#include "model/lowerthirdthemes.h"
+#include "model/texttransitions.h"
 
 #include "store/store.h"
 

@@ -1,5 +1,5 @@
 #include "model/objectmotion.h"
-#include "render/motionpresets.h"
+#include "model/motionpresets.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "presetdescription.h"
 
-#include "render/texttransitions.h"
+#include "model/texttransitions.h"
 
 #include <QtTest>
 

@@ -1,8 +1,7 @@
-#include "render/lowerthirdthemes.h"
-
-#include "render/contentpresets.h"
+#include "model/lowerthirdthemes.h"
 
 #include "model/constants.h"
+#include "model/contentpresets.h"
 #include "model/ids.h"
 
 #include <algorithm>

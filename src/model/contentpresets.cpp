@@ -1,10 +1,9 @@
-#include "render/contentpresets.h"
-
-#include "render/contentpresetcatalogue.h"
-#include "render/texttransitions.h"
+#include "model/contentpresets.h"
 
 #include "model/colortext.h"
 #include "model/constants.h"
+#include "model/contentpresetcatalogue.h"
+#include "model/texttransitions.h"
 
 namespace qiv {
 

@@ -1,4 +1,4 @@
-#include "render/motionpresets.h"
+#include "model/motionpresets.h"
 
 namespace qiv {
 

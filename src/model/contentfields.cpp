@@ -1,4 +1,4 @@
-#include "render/contentfields.h"
+#include "model/contentfields.h"
 
 #include "model/constants.h"
 

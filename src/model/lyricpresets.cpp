@@ -1,10 +1,9 @@
 // The eight lyric lower thirds.
 
-#include "render/contentpresetcatalogue.h"
-#include "render/contentpresets.h"
-#include "render/texttransitions.h"
-
 #include "model/constants.h"
+#include "model/contentpresetcatalogue.h"
+#include "model/contentpresets.h"
+#include "model/texttransitions.h"
 
 namespace qiv {
 

@@ -1,8 +1,7 @@
-#include "render/texttransitions.h"
+#include "model/texttransitions.h"
 
-#include "render/motionpresets.h"
-
-#include "render/contentpresets.h"
+#include "model/contentpresets.h"
+#include "model/motionpresets.h"
 
 namespace qiv {
 

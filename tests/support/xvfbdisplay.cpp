@@ -1,0 +1,91 @@
+#include "support/xvfbdisplay.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace qiv::test {
+
+XvfbDisplay::XvfbDisplay(int width, int height)
+{
+    for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
+        const int number = 200 + (int(::getpid()) * 7 + attempt * 13) % 700;
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            continue;
+        const QString display = QStringLiteral(":%1").arg(number);
+        m_server.setProgram(QStringLiteral("Xvfb"));
+        m_server.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("%1x%2x24").arg(width).arg(height),
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start();
+        if (!m_server.waitForStarted(5000))
+            return;
+        m_display = display;
+        QDeadlineTimer deadline(10000);
+        while (!xrandr({QStringLiteral("--listmonitors")})) {
+            if (m_server.state() != QProcess::Running || deadline.hasExpired()) {
+                m_server.kill();
+                m_server.waitForFinished(2000);
+                m_display.clear();
+                break;
+            }
+            QThread::msleep(50);
+        }
+    }
+}
+
+XvfbDisplay::~XvfbDisplay()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(3000)) {
+            m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+}
+
+void XvfbDisplay::useForQt() const
+{
+    qputenv("DISPLAY", m_display.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool XvfbDisplay::addMonitor(const QString &name, int x, int y, int width, int height,
+                             const QString &output) const
+{
+    const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                     .arg(width)
+                                     .arg(width * 254 / 960)
+                                     .arg(height)
+                                     .arg(height * 254 / 960)
+                                     .arg(x)
+                                     .arg(y);
+    return xrandr({QStringLiteral("--setmonitor"), name, geometry, output});
+}
+
+bool XvfbDisplay::removeMonitor(const QString &name) const
+{
+    return xrandr({QStringLiteral("--delmonitor"), name});
+}
+
+bool XvfbDisplay::xrandr(const QStringList &arguments) const
+{
+    QProcess process;
+    process.setProgram(QStringLiteral("xrandr"));
+    process.setArguments(QStringList{QStringLiteral("-d"), m_display} + arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace qiv::test
