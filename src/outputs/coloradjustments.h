@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QJsonObject>
+#include "engine/screenmodel.h"
 
 namespace qiv {
 
-// Colour correction of one output; taken as stored, without clamping.
-struct ColorAdjustments
+// The output's colour correction is the engine's value type (with its JSON reader).
+inline bool isIdentity(const ColorAdjustments &grade)
 {
-    double brightness = 0;
-    double saturation = 1;
-    double contrast = 1;
-
-    bool isIdentity() const { return brightness == 0 && saturation == 1 && contrast == 1; }
-    // Reads the "colorAdjustments" object of an output.
-    static ColorAdjustments fromJson(const QJsonObject &object);
-};
+    return grade.brightness == 0 && grade.saturation == 1 && grade.contrast == 1;
+}
 
 } // namespace qiv

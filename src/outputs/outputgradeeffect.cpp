@@ -45,8 +45,8 @@ void OutputGradeEffect::draw(QPainter *painter)
     if (pixmap.isNull())
         return;
     const bool sliceActive = m_slice && m_slice->isValid();
-    const bool grade = m_grade && !m_grade->isIdentity();
-    const bool pin = m_cornerPin && !m_cornerPin->isIdentity();
+    const bool grade = m_grade && !isIdentity(*m_grade);
+    const bool pin = m_cornerPin && !isIdentity(*m_cornerPin);
     // The painter works in device coordinates like the pixmap.
     painter->save();
     painter->setWorldTransform(QTransform());

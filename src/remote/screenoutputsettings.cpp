@@ -33,36 +33,27 @@ bool clearedLayerHolds(const QString &key, const QString &layerKey)
     }
 }
 
-// A lower third coming in at shownAtMs or going out at hiddenAtMs, as a state of the overlay
-// timeline. Its drawing group is filled in by the lower-third renderer.
-interim::AnimatedObjectState lowerThirdState(const QString &prefix, const LowerThird &lowerThird,
-                                             qint64 atMs)
+std::optional<ContentFields> contentFields(
+        const std::optional<enginefallback::SlideContentFields> &fields)
 {
-    interim::AnimatedObjectState state;
-    state.id = QStringLiteral("%1-%2-%3").arg(prefix, lowerThird.id).arg(atMs);
-    state.group.id = lowerThird.id;
-    return state;
+    if (!fields)
+        return std::nullopt;
+    ContentFields out;
+    out.kind = fields->kind;
+    out.lyrics = fields->lyrics;
+    out.verse = fields->scripture;
+    out.reference = fields->reference;
+    out.translation = fields->translation;
+    out.verses = fields->verses;
+    return out;
 }
 
-QList<interim::AnimatedObjectState> lowerThirdStates(const RevozoruvEngine *engine)
+AnimatedObjects lowerThirdStates(const RevozoruvEngine *engine, const QList<ThemeLayout> &layouts)
 {
-    QList<interim::AnimatedObjectState> states;
-    if (const auto &outgoing = engine->outgoingLowerThird()) {
-        const qint64 hiddenAt = engine->lowerThirdHiddenAtMs();
-        auto state = lowerThirdState(QStringLiteral("out"), *outgoing, hiddenAt);
-        state.startMs = hiddenAt - 3600000;
-        state.exitStartMs = hiddenAt;
-        states.append(state);
-    }
-    if (const LowerThird *incoming = engine->findLowerThird(engine->showingLowerThirdId())) {
-        const qint64 shownAt = engine->lowerThirdShownAtMs();
-        auto state = lowerThirdState(QStringLiteral("in"), *incoming, shownAt);
-        state.startMs = shownAt;
-        if (incoming->autoHideSeconds && *incoming->autoHideSeconds > 0)
-            state.exitStartMs = shownAt + qint64(*incoming->autoHideSeconds * 1000);
-        states.append(state);
-    }
-    return states;
+    std::optional<LowerThird> outgoing = engine->outgoingLowerThird();
+    return lowerThirdObjectStates(engine->findLowerThird(engine->showingLowerThirdId()),
+                                  engine->lowerThirdShownAtMs(), outgoing,
+                                  engine->lowerThirdHiddenAtMs(), layouts);
 }
 
 } // namespace
@@ -126,19 +117,36 @@ QString audienceScreenId(const RevozoruvEngine *engine)
     return audience.isEmpty() ? QString() : audience.first().id;
 }
 
-ScreenAnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
-                                    bool withProps, bool withSlideContent)
+AnimatedObjects combineAnimatedObjects(const AnimatedObjects &lowerThirds,
+                                       const AnimatedObjects &content)
 {
-    Q_UNUSED(theme);
-    Q_UNUSED(withSlideContent);
-    if (!engine || !withProps)
-        return {};
-    // Content lower-third states join once the renderer builds them from the engine's content.
-    return ScreenAnimatedObjects(lowerThirdStates(engine));
+    if (content.isEmpty())
+        return lowerThirds;
+    AnimatedObjects combined = content;
+    combined.append(carryLowerGroups(lowerThirds, content));
+    return combined;
 }
 
-ScreenAnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &screenId,
-                                        bool withProps, bool withSlideContent)
+AnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme, bool withProps,
+                              bool withSlideContent)
+{
+    if (!engine)
+        return {};
+    AnimatedObjects content;
+    if (withSlideContent && theme.contentLowerThirds && theme.contentLowerThirds->enabled) {
+        content = contentLowerThirdStates(
+                contentFields(engine->currentContent()), engine->contentShownAtMs(),
+                contentFields(engine->previousContent()), engine->contentChangedAtMs(),
+                contentFields(engine->outgoingContent()), engine->contentHiddenAtMs(), theme);
+    }
+    AnimatedObjects lowerThirds;
+    if (withProps)
+        lowerThirds = lowerThirdStates(engine, theme.slides);
+    return combineAnimatedObjects(lowerThirds, content);
+}
+
+AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &screenId,
+                                  bool withProps, bool withSlideContent)
 {
     if (!engine)
         return {};
@@ -146,7 +154,7 @@ ScreenAnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QSt
         return screenObjects(engine, engine->themeForScreen(screenId), withProps, withSlideContent);
     if (!withProps)
         return {};
-    return ScreenAnimatedObjects(lowerThirdStates(engine));
+    return lowerThirdStates(engine, engine->activeTheme().slides);
 }
 
 } // namespace qiv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/screenmodel.h"
-#include "outputs/animatedobjects.h"
+#include "render/animatedobjects.h"
 
 #include <QList>
 #include <QString>
@@ -10,9 +10,6 @@ namespace qiv {
 
 class RevozoruvEngine;
 struct Theme;
-
-// The animated objects an output draws over its picture.
-using ScreenAnimatedObjects = interim::AnimatedObjects;
 
 // The output record stored under "screen/output/<role or id>"; a default record (enabled,
 // full screen, id and name the role) when nothing is stored.
@@ -34,9 +31,12 @@ QList<Screen> screensOfKind(const ScreenModel &model, int role);
 QString audienceScreenId(const RevozoruvEngine *engine);
 
 // The lower-third and content lower-third states a screen shows.
-ScreenAnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme,
-                                    bool withProps, bool withSlideContent);
-ScreenAnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &screenId,
-                                        bool withProps, bool withSlideContent);
+AnimatedObjects screenObjects(const RevozoruvEngine *engine, const Theme &theme, bool withProps,
+                              bool withSlideContent);
+AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &screenId,
+                                  bool withProps, bool withSlideContent);
+// Lower-third states lifted over the content states they overlap, after them in paint order.
+AnimatedObjects combineAnimatedObjects(const AnimatedObjects &lowerThirds,
+                                       const AnimatedObjects &content);
 
 } // namespace qiv

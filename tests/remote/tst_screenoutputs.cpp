@@ -131,20 +131,20 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     const qint64 shownAt = fixture->lowerThirdShownAtMs();
 
     const auto objects = screenObjectsById(fixture.engine(), QString(), true, true);
-    QCOMPARE(objects.states().size(), 1);
-    const auto &state = objects.states().first();
+    QCOMPARE(objects.size(), 1);
+    const auto &state = objects.first();
     QCOMPARE(state.id, QStringLiteral("in-lt1-%1").arg(shownAt));
     QCOMPARE(state.startMs, shownAt);
-    QCOMPARE(state.exitStartMs, std::optional<qint64>(shownAt + 5000));
+    QCOMPARE(state.endMs, std::optional<qint64>(shownAt + 5000));
+    QVERIFY(!state.group.objects.isEmpty());
     QVERIFY(screenObjectsById(fixture.engine(), QString(), false, true).isEmpty());
 
     fixture->hideLowerThird();
     const auto after = screenObjectsById(fixture.engine(), QString(), true, true);
-    QCOMPARE(after.states().size(), 1);
-    QVERIFY(after.states().first().id.startsWith(QLatin1String("out-lt1-")));
-    QCOMPARE(after.states().first().exitStartMs,
-             std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
+    QCOMPARE(after.size(), 1);
+    QVERIFY(after.first().id.startsWith(QLatin1String("out-lt1-")));
+    QCOMPARE(after.first().endMs, std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
 }
 
-QTEST_GUILESS_MAIN(TestScreenOutputs)
+QTEST_MAIN(TestScreenOutputs)
 #include "tst_screenoutputs.moc"
