@@ -397,6 +397,29 @@ private Q_SLOTS:
         QCOMPARE(pub->isStageOutput(QStringLiteral("n1")), false);
     }
 
+    // A running countdown re-renders every output when its displayed time changes, and once
+    // more when it stops.
+    void countdownRerendersEverySecond()
+    {
+        setScreens({screen(QStringLiteral("aud"), ScreenRole::audience, {QStringLiteral("n1")})},
+                   {output(QStringLiteral("n1"), QStringLiteral("Main"))});
+        auto pub = publisher();
+        RevozoruvEngine *engine = m_engine->engine();
+        engine->startCountdown(90, 0, QStringLiteral("Service"));
+        pub->renderTick();
+        QCOMPARE(m_log->frames.size(), 1);
+        pub->renderTick();
+        QCOMPARE(m_log->frames.size(), 1);
+        QTest::qSleep(1050);
+        pub->renderTick();
+        QCOMPARE(m_log->frames.size(), 2);
+        engine->stopCountdown();
+        pub->renderTick();
+        QCOMPARE(m_log->frames.size(), 3);
+        pub->renderTick();
+        QCOMPARE(m_log->frames.size(), 3);
+    }
+
     // A cross-fade from the previous picture, eased in and out over the transition.
     void crossFadeWeights_data()
     {
