@@ -3,6 +3,7 @@
 #include "outputs/ndisink.h"
 #include "outputs/overlayndioutput.h"
 #include "outputs/screenndioutputs.h"
+#include "remote/screenoutputsettings.h"
 #include "shell/keepawake.h"
 #include "support/enginefixture.h"
 
@@ -211,6 +212,45 @@ private Q_SLOTS:
         QCOMPARE(sender->status(), NdiSender::Installed);
         QVERIFY(!KeepAwake::shared().reasons().contains(QStringLiteral("overlayFeed")));
         QVERIFY(!overlay->isAnimationTimerActive());
+    }
+
+    // The overlay frame carries the lower thirds unless the audience output hides props.
+    void overlayHonoursHiddenLayers()
+    {
+        RevozoruvEngine *engine = m_engine->engine();
+        OverlayNdiOutput *overlay = OverlayNdiOutput::instance();
+        overlay->bind(engine);
+        Screen audience;
+        audience.id = QStringLiteral("aud");
+        audience.outputAssignments = {{QStringLiteral("audience"), OutputGroup()}};
+        engine->screenModel().screens = {audience};
+        engine->screenModel().outputs
+                = {ndiOutput(QStringLiteral("audience"), true, OutputKind::hdmi)};
+        LowerThird banner;
+        banner.id = QStringLiteral("lt");
+        banner.title = QStringLiteral("Pastor John");
+        banner.subtitle = QStringLiteral("Welcome");
+        engine->saveLowerThird(banner);
+        engine->showLowerThird(QStringLiteral("lt"));
+        QTest::qWait(1500); // past the entrance
+        const auto drawn = [](const QImage &frame) {
+            int n = 0;
+            for (int y = 0; y < frame.height(); y += 4) {
+                const auto *line = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+                for (int x = 0; x < frame.width(); x += 4)
+                    n += qAlpha(line[x]) > 0;
+            }
+            return n;
+        };
+        QVERIFY(drawn(overlay->renderFrame()) > 100);
+
+        Output stored = loadScreenOutput(QStringLiteral("audience"));
+        stored.hiddenLayers = QStringList{QStringLiteral("props")};
+        saveScreenOutput(QStringLiteral("audience"), stored);
+        QCOMPARE(drawn(overlay->renderFrame()), 0);
+        stored.hiddenLayers.reset();
+        saveScreenOutput(QStringLiteral("audience"), stored);
+        engine->hideLowerThird();
     }
 
     // The NDI publisher makes one running NDI sink per enabled, assigned NDI output.

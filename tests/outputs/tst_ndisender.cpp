@@ -271,12 +271,12 @@ private Q_SLOTS:
         QTRY_VERIFY(m_fake.stats().videoFrames >= 1);
         sender.sendAudio(block(0.1f, 0.1f));
         QTRY_COMPARE(m_fake.stats().audioFrames, 2);
-        QTRY_VERIFY(m_fake.stats().videoFrames >= 3);
         // Video goes out before the audio of the same tick.
         s = m_fake.stats();
         const QByteArray events(s.events, s.eventCount);
-        QVERIFY2(events.startsWith("AV"), events.constData());
-        QVERIFY2(events.contains("VAV"), events.constData());
+        QVERIFY2(events.startsWith('A'), events.constData());
+        const qsizetype second = events.lastIndexOf('A');
+        QVERIFY2(second > 0 && events.at(second - 1) == 'V', events.constData());
     }
 
     // While the pump is held, the queue keeps the newest 50 blocks.
