@@ -17,6 +17,7 @@
 #if __has_include("outputs/stagedisplaywindow.h")
 #include "outputs/stagedisplaywindow.h"
 #define QIV_HAS_STAGE_DISPLAY 1
+#include <QPixmap>
 #endif
 
 #include <QDateTime>
@@ -38,6 +39,21 @@ QImage newCanvas(bool transparent)
     canvas.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
     return canvas;
 }
+
+#ifdef QIV_HAS_STAGE_DISPLAY
+// The stage display's frame as a canvas.
+QImage asCanvas(QImage picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+[[maybe_unused]] QImage asCanvas(const QPixmap &picture)
+{
+    return asCanvas(picture.toImage());
+}
+#endif
 
 // 4t³ in the first half, 1 − (2 − 2t)³ / 2 in the second.
 double easeInOutCubic(double t)
@@ -117,7 +133,7 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
             window->setRenderingOffscreen(true);
         }
         window->setOutputId(outputId);
-        const QImage picture = window->renderOffscreen(fullCanvas.size());
+        const QImage picture = asCanvas(window->renderOffscreen(fullCanvas.size()));
 #else
         // The stage display is not part of this build yet: stage outputs publish black.
         const QImage picture = newCanvas(false);
