@@ -512,6 +512,25 @@ private Q_SLOTS:
         // An unknown output renders with the active theme.
         QVERIFY(near(pub.renderOutput(QStringLiteral("nowhere"), now).pixelColor(8, 8),
                      QColor(200, 0, 0)));
+        // A live slide with a name banner over it.
+        engine->appendCue(test::textCue(QStringLiteral("Amazing grace"), 1));
+        engine->goLive(0, 0);
+        LowerThird banner;
+        banner.id = QStringLiteral("lt");
+        banner.title = QStringLiteral("Pastor John");
+        banner.subtitle = QStringLiteral("Welcome");
+        engine->saveLowerThird(banner);
+        engine->showLowerThird(QStringLiteral("lt"));
+        const QImage live = pub.renderOutput(QStringLiteral("n"), engine->clock() + 5000);
+        if (qEnvironmentVariableIsSet("QIV_SAVE_FRAMES"))
+            live.save(qEnvironmentVariable("QIV_SAVE_FRAMES") + QStringLiteral("/live.png"));
+        int lit = 0;
+        for (int y = 0; y < live.height(); y += 8) {
+            for (int x = 0; x < live.width(); x += 8)
+                lit += !near(live.pixelColor(x, y), QColor(200, 0, 0), 20);
+        }
+        QVERIFY2(lit > 200, qPrintable(QString::number(lit)));
+
         engine->setBlank(true);
         // Past the blank's fade, only the canvas colour is left.
         const qint64 later = engine->clock() + 1000;
