@@ -7,43 +7,16 @@
 #include "shell/keepawake.h"
 #include "support/enginefixture.h"
 
-#include "fakendi.h"
+#include "support/fakendiruntime.h"
 
 #include <QSettings>
 #include <QtTest>
-
-#include <dlfcn.h>
 
 using namespace qiv;
 
 namespace {
 
 const QString fakePath = QString::fromUtf8(QIV_FAKE_NDI);
-
-// The fake runtime's record, read through a handle of the test's own.
-struct Fake
-{
-    void *handle = nullptr;
-    decltype(&fakendi_reset) reset = nullptr;
-    decltype(&fakendi_snapshot) snapshot = nullptr;
-
-    bool load()
-    {
-        handle = dlopen(QFile::encodeName(fakePath).constData(), RTLD_NOW);
-        if (!handle)
-            return false;
-        reset = reinterpret_cast<decltype(reset)>(dlsym(handle, "fakendi_reset"));
-        snapshot = reinterpret_cast<decltype(snapshot)>(dlsym(handle, "fakendi_snapshot"));
-        return reset && snapshot;
-    }
-
-    FakeNdiStats stats() const
-    {
-        auto s = std::make_unique<FakeNdiStats>();
-        snapshot(s.get());
-        return *s;
-    }
-};
 
 Output ndiOutput(const QString &id, bool enabled = true, OutputKind kind = OutputKind::ndi)
 {
@@ -61,13 +34,13 @@ class TestNdiFeeds : public QObject
 {
     Q_OBJECT
 
-    Fake m_fake;
+    test::FakeNdiRuntime m_fake;
     std::unique_ptr<test::EngineFixture> m_engine;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_fake.load(), dlerror());
+        QVERIFY2(m_fake.load(fakePath), qPrintable(m_fake.errorString()));
         qputenv("QIV_NDI_DLL", fakePath.toUtf8());
         m_engine = std::make_unique<test::EngineFixture>();
     }

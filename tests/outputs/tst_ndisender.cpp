@@ -1,7 +1,7 @@
 #include "outputs/ndiruntime.h"
 #include "outputs/ndisender.h"
 
-#include "fakendi.h"
+#include "support/fakendiruntime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,48 +11,12 @@
 
 #include <memory>
 
-#include <dlfcn.h>
-
 using namespace qiv;
 
 namespace {
 
 const QString fakePath = QString::fromUtf8(QIV_FAKE_NDI);
 const QString noAudioPath = QString::fromUtf8(QIV_FAKE_NDI_NOAUDIO);
-
-// The test's own handle keeps the fake loaded, and its record alive, across senders. It is a
-// plain dlopen: QLibrary handles of one file share one state.
-struct Fake
-{
-    void *handle = nullptr;
-    decltype(&fakendi_reset) reset = nullptr;
-    decltype(&fakendi_set_fail_initialize) failInitialize = nullptr;
-    decltype(&fakendi_set_fail_create) failCreate = nullptr;
-    decltype(&fakendi_set_block_send) blockSend = nullptr;
-    decltype(&fakendi_snapshot) snapshot = nullptr;
-
-    bool load()
-    {
-        handle = dlopen(QFile::encodeName(fakePath).constData(), RTLD_NOW);
-        if (!handle)
-            return false;
-        reset = reinterpret_cast<decltype(reset)>(dlsym(handle, "fakendi_reset"));
-        failInitialize = reinterpret_cast<decltype(failInitialize)>(
-                dlsym(handle, "fakendi_set_fail_initialize"));
-        failCreate
-                = reinterpret_cast<decltype(failCreate)>(dlsym(handle, "fakendi_set_fail_create"));
-        blockSend = reinterpret_cast<decltype(blockSend)>(dlsym(handle, "fakendi_set_block_send"));
-        snapshot = reinterpret_cast<decltype(snapshot)>(dlsym(handle, "fakendi_snapshot"));
-        return reset && failInitialize && failCreate && blockSend && snapshot;
-    }
-
-    FakeNdiStats stats() const
-    {
-        auto s = std::make_unique<FakeNdiStats>();
-        snapshot(s.get());
-        return *s;
-    }
-};
 
 QImage solid(QColor color, QImage::Format format = QImage::Format_ARGB32, QSize size = {64, 36})
 {
@@ -85,10 +49,10 @@ class TestNdiSender : public QObject
 {
     Q_OBJECT
 
-    Fake m_fake;
+    test::FakeNdiRuntime m_fake;
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(m_fake.load(), dlerror()); }
+    void initTestCase() { QVERIFY2(m_fake.load(fakePath), qPrintable(m_fake.errorString())); }
 
     void init()
     {
@@ -284,13 +248,13 @@ private Q_SLOTS:
     {
         NdiSender sender;
         QVERIFY(sender.start(QStringLiteral("Main")));
-        m_fake.blockSend(1);
+        m_fake.blockSend(true);
         sender.sendVideo(solid(Qt::red));
         QTRY_COMPARE(m_fake.stats().callsInsideSend, 1);
         for (int i = 0; i < 55; ++i)
             sender.sendAudio(block(float(i), 0));
         QCOMPARE(sender.queuedAudioBlocks(), NdiSender::audioQueueLimit);
-        m_fake.blockSend(0);
+        m_fake.blockSend(false);
         QTRY_COMPARE(m_fake.stats().audioFrames, 50);
         const FakeNdiStats s = m_fake.stats();
         QCOMPARE(s.audioFirsts[0], 5.0f);
@@ -326,7 +290,7 @@ private Q_SLOTS:
         auto sender = std::make_unique<NdiSender>();
         QVERIFY(sender->start(QStringLiteral("Main")));
         QSignalSpy failed(sender.get(), &NdiSender::failed);
-        m_fake.blockSend(1);
+        m_fake.blockSend(true);
         sender->sendVideo(solid(Qt::red));
         QTRY_COMPARE(m_fake.stats().callsInsideSend, 1);
         sender->stop();
@@ -341,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(m_fake.stats().liveSenders, 1);
         QCOMPARE(m_fake.stats().destroyCalls, 0);
 
-        m_fake.blockSend(0);
+        m_fake.blockSend(false);
         QTRY_COMPARE(m_fake.stats().liveSenders, 0);
         QCOMPARE(m_fake.stats().destroyCalls, 1);
         QTest::qWait(50); // the finished thread deletes itself on this thread

@@ -1,6 +1,6 @@
 // A stand-in for the NDI runtime library: accepts what the program sends and records it.
 
-#include "fakendi.h"
+#include "support/fakendi.h"
 
 #include "outputs/ndiabi.h"
 
