@@ -84,13 +84,13 @@ void RevozoruvEngine::construct()
             m_store.saveRunningOrder(m_presentation.cues);
         }
 
-        m_mediaAssets = m_store.loadMediaLibrary();
+        m_mediaLibrary.mediaAssets = m_store.loadMediaLibrary();
         m_presentation.serviceTemplates = m_store.loadServiceTemplates();
         m_presentation.usageMode = m_store.getJson(QStringLiteral("usageMode"));
         m_presentation.sermonNotes = storedNotes(m_store, QStringLiteral("sermonNotes"));
         m_presentation.operatorNotes = storedNotes(m_store, QStringLiteral("operatorNotes"));
         loadSceneGroups();
-        m_mediaPlaylists = m_store.loadMediaPlaylists();
+        m_mediaLibrary.mediaPlaylists = m_store.loadMediaPlaylists();
 
         for (const Theme &stored : m_store.loadThemes()) {
             auto it = std::find_if(m_themes.begin(), m_themes.end(),
@@ -181,8 +181,8 @@ void RevozoruvEngine::endMediaBatch()
     --m_mediaBatchDepth;
     if (m_mediaBatchDepth == 0 && m_mediaChangePending) {
         m_mediaChangePending = false;
-        m_store.saveMediaLibrary(m_mediaAssets);
-        m_store.saveMediaPlaylists(m_mediaPlaylists);
+        m_store.saveMediaLibrary(m_mediaLibrary.mediaAssets);
+        m_store.saveMediaPlaylists(m_mediaLibrary.mediaPlaylists);
         Q_EMIT mediaChanged();
     }
 }

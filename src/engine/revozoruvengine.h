@@ -2,10 +2,12 @@
 
 #include "engine/backgroundmedia.h"
 #include "engine/cuetiminglog.h"
+#include "engine/deckimportresult.h"
 #include "engine/holdingscreen.h"
 #include "engine/lane.h"
 #include "engine/look.h"
 #include "engine/lowerthird.h"
+#include "engine/medialibrary.h"
 #include "engine/outputchange.h"
 #include "engine/presentation.h"
 #include "engine/scenesnapshot.h"
@@ -93,8 +95,8 @@ public:
     const Presentation &presentation() const { return m_presentation; }
     const QList<Cue> &cues() const { return m_presentation.cues; }
     const QList<LibraryEntry> &songs() const { return m_songs; }
-    const QList<MediaAsset> &mediaAssets() const { return m_mediaAssets; }
-    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaPlaylists; }
+    const QList<MediaAsset> &mediaAssets() const { return m_mediaLibrary.mediaAssets; }
+    const QList<MediaPlaylist> &mediaPlaylists() const { return m_mediaLibrary.mediaPlaylists; }
     const QList<StageLayout> &stageLayouts() const { return m_stageLayouts; }
     QString activeStageLayoutId() const { return m_activeStageLayoutId; }
     const QList<Look> &looks() const { return m_looks; }
@@ -331,6 +333,74 @@ public:
     // --- Media (revozoruvengine_media.cpp) --------------------------------------------
     const BackgroundMedia &backgroundMedia() const { return m_backgroundMedia; }
     MediaPlayout *mediaPlayout() const { return m_mediaPlayout; }
+    const MediaLibrary &mediaLibrary() const { return m_mediaLibrary; }
+
+    // Assets. Operations with an unknown id do nothing.
+    // The asset id; empty for a deck, which is filed as a presentation instead.
+    QString addMediaFile(const QString &path, bool copyIntoMediaFolder);
+    // One id per path (empty for decks); copies by the setting "prefs/manageMedia".
+    QStringList addMediaFiles(const QStringList &paths);
+    // The id of the asset with the same url, or of the appended record.
+    QString addMediaAssetRecord(const MediaAsset &asset);
+    const MediaAsset *findMediaAsset(const QString &id) const;
+    void markMediaAssetUsed(const QString &id);
+    void setMediaAssetColorTag(const QString &id, const QString &tag);
+    void setMediaAssetFavorite(const QString &id, bool favorite);
+    void setMediaAssetEndBehavior(const QString &id, EndBehavior behavior);
+    void setMediaAssetThumbnail(const QString &id, const QString &path, qint64 durationMs);
+    // Locating a missing file: keeps the thumbnail.
+    void setMediaAssetPath(const QString &id, const QString &path);
+    // Pointing at another file: the thumbnail is made again.
+    void relinkMediaAsset(const QString &id, const QString &path);
+    void setMediaAssetLoopMode(const QString &id, LoopMode mode);
+    void setMediaAssetScaling(const QString &id, ScalingMode scaling);
+    // False when the live slide is not a video slide with a source or no slide matches.
+    bool setLiveVideoLoops(bool loops);
+    bool setLiveVideoMuted(bool muted);
+    // Also removes the cues and clears the live slide and background that only show it.
+    void removeMediaAsset(const QString &id);
+    // Removes smart-folder assets no node lists any more; true when any went.
+    bool pruneOrphanSmartAssets();
+    // Both lists; inside a media batch only marks the change pending.
+    void saveMedia();
+    // The playlist nodes alone; inside a media batch only marks the change pending.
+    void saveMediaPlaylists();
+
+    // Playlists, folders and smart folders. Unknown ids and wrong kinds change nothing.
+    QString createMediaPlaylist(const QString &name, MediaPlaylistKind kind,
+                                const QString &parentId = QString(),
+                                const QString &smartDirectory = QString());
+    void removeMediaPlaylist(const QString &id);
+    void renameMediaPlaylist(const QString &id, const QString &name);
+    void moveMediaPlaylist(const QString &id, const QString &newParentId,
+                           const QString &beforeId = QString());
+    void setPlaylistExpanded(const QString &id, bool expanded);
+    void addAssetToPlaylist(const QString &playlistId, const QString &assetId);
+    void removeAssetFromPlaylist(const QString &playlistId, const QString &assetId);
+    void moveAssetToPlaylist(const QString &fromId, const QString &assetId, const QString &toId);
+    void setPlaylistAssetLayer(const QString &playlistId, const QString &assetId,
+                               SmartLayer layer);
+    void setPlaylistPlayback(const QString &id, const std::optional<MediaPlayback> &playThrough);
+    void setSmartFolderDirectory(const QString &id, const QString &path);
+    void setSmartFolderLayer(const QString &id, SmartLayer layer);
+    // Walks every smart folder's directory on the calling thread and applies the scans.
+    void rescanSmartFolders();
+    // Applies a scan made elsewhere (assets built with mediaAssetFromFile); false when the
+    // folder is unknown or its files are unchanged.
+    bool applySmartFolderScan(const QString &folderId, const QList<MediaAsset> &scanned);
+    QStringList importMediaPaths(const QStringList &paths, const QString &playlistId);
+    QString importFolderAsPlaylist(const QString &folderPath, const QString &parentId);
+
+    // Decks: files the deck as a presentation of its page images (or of its text).
+    DeckImportResult importPresentationDeck(const QString &path, bool addToPlan,
+                                            const QString &presetId, bool notify);
+    // The library id a deck asset is always presented under.
+    static QString deckLibraryId(const QString &assetId);
+
+    // Cues of library items: found in the running order, or appended.
+    QString addAudioCueForAsset(const MediaAsset &asset);
+    QString addLowerThirdCue(const QString &lowerThirdId);
+    bool isLowerThirdInPlan(const QString &lowerThirdId) const;
 
     // --- Screens, looks, stage layouts, output changes (revozoruvengine_screens.cpp) --
     // Writes "screens" and then "outputs"; emits nothing (the caller emits screensChanged).
@@ -467,6 +537,13 @@ private:
     void noteLiveChange(); // _screens.cpp
     void noteBackgroundMediaChange(); // _screens.cpp
 
+    // Media helpers (_media.cpp).
+    QString addOneMediaFile(const QString &path, bool copy);
+    void announceMediaChange();
+    void saveMediaAssetsAndAnnounce();
+    void stopPlayoutOf(const QSet<QString> &playlistIds);
+    void presentMediaCue(const Cue &cue);
+
     // Live state helpers (_live.cpp).
     void autoAdvanceStep();
     bool coversAudienceWithBlank() const;
@@ -479,8 +556,7 @@ private:
     // The presentation and the library.
     Presentation m_presentation;
     QList<LibraryEntry> m_songs;
-    QList<MediaAsset> m_mediaAssets;
-    QList<MediaPlaylist> m_mediaPlaylists;
+    MediaLibrary m_mediaLibrary;
     QList<StageLayout> m_stageLayouts;
     QString m_activeStageLayoutId;
     QList<Look> m_looks;

@@ -44,6 +44,9 @@ public:
     AnimatedObjects objectsAt(qint64 t) const;
     // Read by tests and monitors.
     bool isAnimationTimerActive() const;
+    QString message() const { return m_message; }
+    QString quickScreenText() const { return m_quickScreenText; }
+    std::optional<RevozoruvCountdown> countdown() const { return m_countdown; }
     bool isEventTimerActive() const;
     int eventTimerInterval() const;
     bool isCountdownTimerActive() const;

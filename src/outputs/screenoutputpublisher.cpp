@@ -5,6 +5,7 @@
 #include "audio/programaudiorouting.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/overlaybus.h"
+#include "outputs/stagedisplaywindow.h"
 #include "recording/framestore.h"
 #include "render/overlaypainters.h"
 #include "shell/keepawake.h"
@@ -86,8 +87,7 @@ ScreenOutputPublisher::~ScreenOutputPublisher()
             entry.sink->stop();
     }
     KeepAwake::shared().setReason(feedsKey(), false);
-    for (StageDisplayWindow *window : std::as_const(m_stageWindows))
-        deleteStageWindow(window);
+    qDeleteAll(m_stageWindows);
     m_stageWindows.clear();
 }
 
@@ -142,7 +142,7 @@ void ScreenOutputPublisher::syncSinks()
 
     for (auto it = m_stageWindows.begin(); it != m_stageWindows.end();) {
         if (!model.findOutput(it.key())) {
-            deleteStageWindow(it.value());
+            delete it.value();
             it = m_stageWindows.erase(it);
         } else {
             ++it;

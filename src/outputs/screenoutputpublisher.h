@@ -97,7 +97,6 @@ private:
     AnimatedObjects animationTestObjects(const QString &screenId) const;
     void clearDirty(const QString &outputId);
     void announceLiveCount();
-    static void deleteStageWindow(StageDisplayWindow *window);
 
     QPointer<RevozoruvEngine> m_engine;
     Selector m_selector;

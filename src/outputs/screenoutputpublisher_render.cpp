@@ -6,6 +6,8 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/outputpredicates.h"
 #include "outputs/overlaypainters.h"
+#include "outputs/stagedisplaywindow.h"
+#include "outputs/stagesources.h"
 #include "outputs/streamcaptionstyle.h"
 #include "remote/screenoutputsettings.h"
 #include "render/background.h"
@@ -13,12 +15,6 @@
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
 #include "speech/livecaptions.h"
-
-#if __has_include("outputs/stagedisplaywindow.h")
-#include "outputs/stagedisplaywindow.h"
-#define QIV_HAS_STAGE_DISPLAY 1
-#include <QPixmap>
-#endif
 
 #include <QDateTime>
 #include <QPainter>
@@ -40,7 +36,6 @@ QImage newCanvas(bool transparent)
     return canvas;
 }
 
-#ifdef QIV_HAS_STAGE_DISPLAY
 // The stage display's frame as a canvas.
 QImage asCanvas(QImage picture)
 {
@@ -48,12 +43,6 @@ QImage asCanvas(QImage picture)
         picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     return picture;
 }
-
-[[maybe_unused]] QImage asCanvas(const QPixmap &picture)
-{
-    return asCanvas(picture.toImage());
-}
-#endif
 
 // 4t³ in the first half, 1 − (2 − 2t)³ / 2 in the second.
 double easeInOutCubic(double t)
@@ -82,11 +71,8 @@ AnimatedObjects ScreenOutputPublisher::animationTestObjects(const QString &scree
     RevozoruvEngine *engine = m_engine.data();
     if (!engine)
         return {};
-    if (contentLowerThirdScreen(engine, screenId)) {
-        const QSet<LayerKind> layers = engine->visibleLayersForScreen(screenId);
-        return contentLowerThirdObjects(engine, screenId, layers.contains(LayerKind::props),
-                                        layers.contains(LayerKind::slide));
-    }
+    if (contentLowerThirdScreen(engine, screenId))
+        return lookContentObjectsForScreen(engine, screenId);
     return screenObjectsById(engine, screenId, true, true);
 }
 
@@ -126,7 +112,6 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
         return newCanvas(false);
 
     if (isStageOutput(outputId)) {
-#ifdef QIV_HAS_STAGE_DISPLAY
         StageDisplayWindow *&window = m_stageWindows[outputId];
         if (!window) {
             window = new StageDisplayWindow(engine, nullptr);
@@ -134,10 +119,6 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
         }
         window->setOutputId(outputId);
         const QImage picture = asCanvas(window->renderOffscreen(fullCanvas.size()));
-#else
-        // The stage display is not part of this build yet: stage outputs publish black.
-        const QImage picture = newCanvas(false);
-#endif
         FrameCacheEntry &entry = m_frameCache[outputId];
         entry.serial = engine->outputChange().serial;
         entry.previous = QImage();
@@ -296,15 +277,6 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
     entry.last = frame;
     clearDirty(outputId);
     return frame;
-}
-
-void ScreenOutputPublisher::deleteStageWindow(StageDisplayWindow *window)
-{
-#ifdef QIV_HAS_STAGE_DISPLAY
-    delete window;
-#else
-    Q_UNUSED(window);
-#endif
 }
 
 } // namespace qiv

@@ -6,8 +6,6 @@
 #include <QJsonObject>
 #include <QSettings>
 
-#include <type_traits>
-
 namespace qiv {
 
 namespace {
@@ -15,22 +13,6 @@ namespace {
 QString outputSettingsKey(const QString &role)
 {
     return QStringLiteral("screen/output/") + role;
-}
-
-// The engine's process-wide map of layers switched off per screen key, once the engine
-// provides it; until then nothing is switched off.
-template<typename Engine>
-bool clearedLayerHolds(const QString &key, const QString &layerKey)
-{
-    if constexpr (requires { Engine::clearedLayersByScreen(); }) {
-        const auto &map = Engine::clearedLayersByScreen();
-        const auto it = map.constFind(key);
-        return it != map.constEnd() && it->contains(layerKey);
-    } else {
-        Q_UNUSED(key);
-        Q_UNUSED(layerKey);
-        return false;
-    }
 }
 
 std::optional<ContentFields> contentFields(
@@ -84,7 +66,9 @@ QString baseOutputId(const QString &outputId)
 
 bool isLayerHiddenOn(const QString &outputId, const QString &layerKey)
 {
-    return clearedLayerHolds<RevozoruvEngine>(baseOutputId(outputId), layerKey);
+    const auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    const auto it = cleared.constFind(baseOutputId(outputId));
+    return it != cleared.constEnd() && it->contains(layerKey);
 }
 
 bool screenRoleIncludes(const QString &outputId, const QString &layerKey)

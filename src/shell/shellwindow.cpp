@@ -16,6 +16,8 @@
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
 #include "shell/transportkeys.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/songworkspace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -61,6 +63,18 @@ bool settingBool(const QSettings &settings, const QString &key, bool fallback)
     const QString text = settings.value(key, fallback).toString();
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
            || text == QLatin1String("1");
+}
+
+// A frame under the window's own name for a place, holding the component that fills it.
+QWidget *hostFrame(const QString &objectName, QWidget *component)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(component);
+    return frame;
 }
 
 } // namespace
@@ -141,7 +155,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    m_sidebar = placeholder(QStringLiteral("CuePlanSidebar"), tr("Cue plan"));
+    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), new CuePlanSidebar(m_engine));
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -569,7 +583,10 @@ QWidget *ShellWindow::buildCenter()
             {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
     };
     for (const auto &[name, label] : pages) {
-        QWidget *page = placeholder(QString::fromLatin1(name), label);
+        QWidget *page = qstrcmp(name, "SongWorkspace") == 0
+                                ? hostFrame(QString::fromLatin1(name),
+                                            new SongWorkspace(m_engine, nullptr))
+                                : placeholder(QString::fromLatin1(name), label);
         if (qstrcmp(name, "BibleWorkspace") == 0)
             m_bibleWorkspace = page;
         m_workspaceStack->addWidget(page);

@@ -53,6 +53,14 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
     return label;
 }
 
+QString plainTextToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped()
+           + QStringLiteral("</p>");
+}
+
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
 {
     auto *label = new QLabel;

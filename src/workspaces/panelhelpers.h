@@ -26,6 +26,10 @@ QString formatClock(double seconds);
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
                   bool wordWrap);
 
+// A tooltip that shows text from users, imports or other computers literally: Qt would
+// otherwise take text that looks like markup for rich text.
+QString plainTextToolTip(const QString &text);
+
 // A label showing a themed icon.
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);
 

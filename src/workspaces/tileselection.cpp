@@ -53,4 +53,11 @@ void TileSelection::clear()
     m_anchor.clear();
 }
 
+void TileSelection::remove(const QString &id)
+{
+    m_ids.remove(id);
+    if (m_anchor == id)
+        m_anchor.clear();
+}
+
 } // namespace qiv

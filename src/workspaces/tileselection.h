@@ -18,6 +18,8 @@ public:
     // Keeps only the selected ids found in the list; drops an anchor not in it.
     void retain(const QStringList &orderedIds);
     void clear();
+    // Drops one id, and the anchor when it is that id.
+    void remove(const QString &id);
 
     const QSet<QString> &ids() const { return m_ids; }
     QString anchor() const { return m_anchor; }

@@ -247,7 +247,8 @@ private Q_SLOTS:
         QCOMPARE(objects.size(), 1);
         const AnimatedObjectState state = objects.first();
         QCOMPARE(state.id, QStringLiteral("preview"));
-        QCOMPARE(state.group.phaseAt(now, state.startMs, state.endMs).kind, MotionPhase::Kind::shown);
+        QCOMPARE(state.group.phaseAt(now, state.startMs, state.endMs).kind,
+                 MotionPhase::Kind::shown);
         QCOMPARE(*state.endMs, now + 1800);
         compositor.resize(1920, 1080);
         const QImage frame = compose(compositor, QStringLiteral("preview"));

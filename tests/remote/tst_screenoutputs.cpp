@@ -35,6 +35,7 @@ private Q_SLOTS:
     void baseIds_data();
     void baseIds();
     void hiddenLayersFromRecord();
+    void switchedOffLayers();
     void audienceScreenPrefersAssignment();
     void screenObjectsFollowLowerThirds();
 };
@@ -101,6 +102,24 @@ void TestScreenOutputs::hiddenLayersFromRecord()
     // A mirror reads its own record for stored hidden layers.
     QVERIFY(!screenRoleIncludes(QStringLiteral("audience-mirror-1"), QStringLiteral("bible")));
     QVERIFY(!isLayerHiddenOn(QStringLiteral("audience"), QStringLiteral("bible")));
+}
+
+void TestScreenOutputs::switchedOffLayers()
+{
+    test::TempHome home;
+    auto &cleared = RevozoruvEngine::clearedLayersByScreen();
+    cleared.clear();
+    cleared[QStringLiteral("audience")].insert(QStringLiteral("media"));
+    cleared[QStringLiteral("-mirror-3")].insert(QStringLiteral("slide"));
+    QVERIFY(isLayerHiddenOn(QStringLiteral("audience"), QStringLiteral("media")));
+    QVERIFY(isLayerHiddenOn(QStringLiteral("audience-mirror-2"), QStringLiteral("media")));
+    QVERIFY(!isLayerHiddenOn(QStringLiteral("audience"), QStringLiteral("Media")));
+    QVERIFY(!isLayerHiddenOn(QStringLiteral("stage"), QStringLiteral("media")));
+    QVERIFY(isLayerHiddenOn(QStringLiteral("-mirror-3"), QStringLiteral("slide")));
+    // Stored or switched off: either hides the layer.
+    QVERIFY(screenRoleIncludes(QStringLiteral("audience-mirror-2"), QStringLiteral("media")));
+    cleared.clear();
+    QVERIFY(!screenRoleIncludes(QStringLiteral("audience-mirror-2"), QStringLiteral("media")));
 }
 
 void TestScreenOutputs::audienceScreenPrefersAssignment()

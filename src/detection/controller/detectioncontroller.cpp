@@ -1,5 +1,6 @@
 #include "detection/controller/detectioncontroller.h"
 
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectionlog.h"
 #include "engine/revozoruvengine.h"
 #include "speech/transcriber.h"
@@ -33,6 +34,11 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
 
     m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
 
+    m_autoMoveUndo = new AutoMoveUndo(this);
+    m_autoMoveUndo->setClock([this] { return now(); });
+    connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
+            [](const QString &line) { writeDetectionLog(line); });
+
     m_getMode = [this] { return m_followMode; };
     m_setMode = [this](int mode) { setFollowMode(mode); };
 
@@ -65,7 +71,15 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                 &DetectionController::onOperatorTake);
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
+        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+            refreshLearnedLines();
+            rebuildIndexes();
+        });
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this,
+                &DetectionController::rebuildIndexes);
     }
+    refreshLearnedLines();
+    rebuildIndexes();
 }
 
 DetectionController::~DetectionController()
@@ -209,7 +223,9 @@ void DetectionController::start()
     m_songMode = false;
     if (m_transcriber)
         m_transcriber->setSongMode(false);
-    m_lastLineByChannel.clear();
+    resetLineHistories();
+    refreshLearnedLines();
+    rebuildIndexes();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
@@ -276,6 +292,7 @@ void DetectionController::stop(const QString &reason)
     m_acousticLockSlide = -1;
     stopTranscribers();
     resetMatchingState();
+    resetLineHistories();
     m_songMode = false;
     if (m_transcriber)
         m_transcriber->setSongMode(false);
@@ -363,25 +380,6 @@ void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming
     ingestFrom(line, any, timing);
 }
 
-void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
-{
-    assertGuiThread();
-    const QString text = line.trimmed();
-    if (text.isEmpty())
-        return;
-    if (m_listening)
-        m_period.lastWordsAt = now();
-    if (channel == speech)
-        m_lastSpeechLineAt = now();
-    if (m_lastLineByChannel.value(channel) == text)
-        return;
-    m_lastLineByChannel.insert(channel, text);
-    m_lineTiming = timing;
-    m_previousLine = m_lastLine;
-    m_lastLine = text;
-    Q_EMIT transcriptFinal(text);
-}
-
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
 {
     // Runs on the capture thread: atomics and the installed sink only.
@@ -460,6 +458,12 @@ void DetectionController::onOperatorTake()
     // The operator's takes become lessons; detection's own moves are not lessons.
     if (m_ownMoveDepth > 0)
         return;
+    QString liveCueId;
+    if (m_engine) {
+        if (const Cue *live = m_engine->liveCue())
+            liveCueId = live->id;
+    }
+    m_autoMoveUndo->operatorTook(liveCueId);
 }
 
 void DetectionController::checkSongStart()

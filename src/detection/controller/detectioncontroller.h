@@ -4,6 +4,10 @@
 #include "detection/controller/detectionstatus.h"
 #include "detection/controller/followmode.h"
 #include "detection/controller/identifytrace.h"
+#include "detection/controller/recentwords.h"
+#include "detection/learning/soundslikerules.h"
+#include "detection/lyrics/lyricscorer.h"
+#include "detection/lyrics/wordindex.h"
 #include "detection/learning/scripturemishearingstore.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/slide.h"
@@ -37,6 +41,7 @@ bool namesNewReference(const QString &previousLine, const QString &line);
 
 namespace qiv {
 
+class AutoMoveUndo;
 class RevozoruvEngine;
 class Transcriber;
 
@@ -72,6 +77,8 @@ public:
     void setCapturedAudioSink(CapturedAudioSink sink);
     Transcriber *transcriber() const { return m_transcriber; }
     ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
+    // The undo record of automatic moves and the block list of refused cues (a child).
+    AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
 
     QDateTime now() const;
     bool isListening() const { return m_listening; }
@@ -125,8 +132,18 @@ public:
     static void writeReferenceDiagnostics(const QString &heard, const QString &reference,
                                           const QString &outcome);
 
-    // A final line from a channel: the repeat guard, then the transcript listeners.
+    // A final line from a channel (detectioncontroller_lyrics.cpp): noise, cleaning and
+    // sounds-like rules, the repeat guard, the histories, scripture, then the lyric follow.
     void ingestFrom(const QString &line, Channel channel, const LineTiming &timing);
+    // Rebuilds the lyric scorer and the sounds-like rules over the running order and library.
+    void rebuildIndexes();
+    // The recent heard words as a query, recurring words repeated.
+    QString weightedQuery() const { return m_recentWords.query(); }
+    bool cueAllowedByFocus(int cueIndex) const;
+    const WordIndex &wordIndex() const { return m_wordIndex; }
+    const LyricScorer &lyricScorer() const { return m_lyricScorer; }
+    const SoundsLikeRules &soundsLike() const { return m_soundsLike; }
+    const ListeningPeriod &listeningPeriod() const { return m_period; }
     QString lastLine() const { return m_lastLine; }
     // Timing of the line being ingested (start and end -1 when the back-end had none).
     LineTiming lineTiming() const { return m_lineTiming; }
@@ -224,6 +241,9 @@ private:
     void onOperatorTake();
     void checkSongStart();
     void resetMatchingState();
+    void resetLineHistories();
+    void refreshLearnedLines();
+    void followLyrics(const QString &heard);
     void assertGuiThread() const;
 
     // Collaborators and hooks.
@@ -233,6 +253,7 @@ private:
     TranscriberFactory m_transcriberFactory;
     CapturedAudioSink m_capturedAudioSink;
     std::shared_ptr<ScriptureMishearingStore> m_mishearings;
+    AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock m_clock;
 
     // Listening state.
@@ -258,6 +279,18 @@ private:
     QString m_previousLine;
     QHash<int, QString> m_lastLineByChannel;
     QDateTime m_lastSpeechLineAt;
+
+    // Lyric matching.
+    WordIndex m_wordIndex;
+    LyricScorer m_lyricScorer;
+    SoundsLikeRules m_soundsLike;
+    RecentWords m_recentWords = RecentWords::make(3, 2, 3, 3);
+    QList<QPair<QString, QDateTime>> m_recentLines;
+    QList<QPair<QString, QDateTime>> m_recentSongLines;
+    QStringList m_songLinesForOnlineId;
+    int m_voteTargetCue = -1;
+    int m_voteTargetSlide = -1;
+    QDateTime m_voteAt;
 
     // Song tracking.
     int m_lockedSongCue = -1;

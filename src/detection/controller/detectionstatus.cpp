@@ -1,5 +1,7 @@
 #include "detection/controller/detectionstatus.h"
 
+#include "detection/lyrics/lyricscorer.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -62,6 +64,15 @@ QString agoText(const QDateTime &from, const QDateTime &to)
     if (n <= 99)
         return QCoreApplication::translate("DetectionController", "%1 s ago").arg(n);
     return QCoreApplication::translate("DetectionController", "%1 min ago").arg(n / 60);
+}
+
+void ListeningPeriod::noteMatch(double score, bool isSongLead, double threshold)
+{
+    matchScore = score;
+    matchIsLead = isSongLead;
+    matchRatio = confidenceToVoteRatio(threshold);
+    matchThreshold = threshold;
+    matchValid = true;
 }
 
 } // namespace qiv

@@ -41,6 +41,9 @@ struct ListeningPeriod
     double matchThreshold = 0;
     bool matchValid = false;
 
+    // The certainty of the last lyric match, as song takes read it.
+    void noteMatch(double score, bool isSongLead, double threshold);
+
     // Counts the drops of the last 60 s, given the transcribers' summed drop counter `dropped`.
     int recentDrops(int dropped, const QDateTime &now);
 };

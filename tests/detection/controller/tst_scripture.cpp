@@ -94,9 +94,6 @@ private Q_SLOTS:
         });
         m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
         m_controller->setClock([this] { return m_clockNow; });
-        // The lyric follow's hand-off of each final line.
-        connect(m_controller.get(), &DetectionController::transcriptFinal, m_controller.get(),
-                [this](const QString &line) { m_controller->hearScripture(line); });
     }
 
     void cleanup()

@@ -1,0 +1,215 @@
+// What one heard line costs the GUI thread: the lyric follow against a 30-cue plan of about
+// 400 slides, and the song decision's ranking over a 5,000-song library; and what a rebuild
+// of the lyric indexes costs over that library, warm (songs unchanged) and cold.
+#include "detection/controller/detectioncontroller.h"
+#include "detection/lyrics/lyricscorer.h"
+#include "engine/revozoruvengine.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+using namespace qiv;
+
+namespace {
+
+constexpr int librarySongs = 5000;
+constexpr int planSongs = 22;
+constexpr int planOthers = 8;
+
+// A made-up vocabulary of 3,000 words of two or three syllables.
+QStringList vocabulary()
+{
+    static const char *const syllables[] = {"ba", "lo", "ri", "sen", "ta", "mor", "hal", "vi",
+                                            "de", "gra", "shi", "nu", "kel", "fa", "ro", "ti",
+                                            "an", "pe", "lu", "mi", "zor", "ca", "wen", "dy"};
+    std::mt19937 random(7);
+    QSet<QString> seen;
+    QStringList words;
+    while (words.size() < 3000) {
+        QString w;
+        const int parts = 2 + int(random() % 2);
+        for (int i = 0; i < parts; ++i)
+            w += QLatin1String(syllables[random() % 24]);
+        if (!seen.contains(w)) {
+            seen.insert(w);
+            words.append(w);
+        }
+    }
+    return words;
+}
+
+// Common words come up far more often than rare ones.
+QString line(std::mt19937 &random, const QStringList &words, int length)
+{
+    std::discrete_distribution<int> pick = [&] {
+        std::vector<double> weights(size_t(words.size()));
+        for (size_t i = 0; i < weights.size(); ++i)
+            weights[i] = 1.0 / double(i + 10);
+        return std::discrete_distribution<int>(weights.begin(), weights.end());
+    }();
+    QStringList out;
+    for (int i = 0; i < length; ++i)
+        out.append(words.at(pick(random)));
+    return out.join(QLatin1Char(' '));
+}
+
+LibraryEntry song(std::mt19937 &random, const QStringList &words, int n)
+{
+    LibraryEntry entry;
+    entry.title = QStringLiteral("Song %1").arg(n);
+    for (int s = 0; s < 6; ++s) {
+        SongSection section;
+        section.label = s == 1 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(s + 1);
+        for (int l = 0; l < 4; ++l)
+            section.lines.append(line(random, words, 7));
+        entry.sections.append(section);
+    }
+    return entry;
+}
+
+Cue songCue(std::mt19937 &random, const QStringList &words, int n)
+{
+    Cue cue;
+    cue.title = QStringLiteral("Plan song %1").arg(n);
+    cue.kind = CueKind::song;
+    for (int s = 0; s < 16; ++s)
+        cue.slides.append(Slide::fromLines({line(random, words, 7), line(random, words, 7)},
+                                           s % 4 == 1 ? QStringLiteral("Chorus") : QString()));
+    return cue;
+}
+
+// A temporary home, an engine with the library and the plan, and a controller on it.
+struct Show
+{
+    Show()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
+        engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
+        std::mt19937 random(11);
+        words = vocabulary();
+        engine->setLibraryBatchOpen(true);
+        for (int i = 0; i < librarySongs; ++i)
+            engine->addSong(song(random, words, i));
+        engine->setLibraryBatchOpen(false);
+        engine->setLibraryChangePending(false);
+        for (int i = 0; i < planSongs; ++i)
+            engine->appendCue(songCue(random, words, i));
+        for (int i = 0; i < planOthers; ++i) {
+            Cue cue;
+            cue.title = QStringLiteral("Notice %1").arg(i);
+            cue.kind = CueKind::custom;
+            for (int s = 0; s < 6; ++s)
+                cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
+            engine->appendCue(cue);
+        }
+        controller = std::make_unique<DetectionController>(engine.get());
+    }
+
+    QTemporaryDir dir;
+    QStringList words;
+    std::unique_ptr<RevozoruvEngine> engine;
+    std::unique_ptr<DetectionController> controller;
+};
+
+Show &show()
+{
+    static Show s;
+    return s;
+}
+
+int plannedSlides()
+{
+    int n = 0;
+    for (const Cue &cue : show().engine->cues())
+        n += int(cue.slides.size());
+    return n;
+}
+
+// One heard line through ingestFrom: the live song's slides are sung in turn.
+void BM_IngestLine(benchmark::State &state)
+{
+    Show &s = show();
+    const Cue &live = s.engine->cues().at(3);
+    s.engine->goLive(3, 0);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        if (slide == 0)
+            s.engine->goLive(3, 0);
+        s.controller->ingest(live.slides.at(slide).lines.first());
+    }
+    state.counters["slides"] = plannedSlides();
+}
+BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
+
+// The song decision of one heard line: a line into the history, then the ranking of every
+// indexed song (the plan's and the library's).
+void BM_PlaceInSong(benchmark::State &state)
+{
+    Show &s = show();
+    LyricScorer scorer;
+    scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    const Cue &live = s.engine->cues().at(3);
+    QDateTime t = QDateTime::currentDateTimeUtc();
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        t = t.addSecs(3);
+        scorer.hear(live.slides.at(slide).lines.first(), t);
+        benchmark::DoNotOptimize(scorer.placeInSong(3, t, 0, -1).topScore);
+    }
+    state.counters["songs"] = double(scorer.indexedSongs().size());
+}
+BENCHMARK(BM_PlaceInSong)->Unit(benchmark::kMillisecond);
+
+// What every plan or library change costs: the lyric scorer and the sounds-like rules.
+void BM_RebuildIndexes(benchmark::State &state)
+{
+    Show &s = show();
+    for (auto _ : state)
+        s.controller->rebuildIndexes();
+}
+BENCHMARK(BM_RebuildIndexes)->Unit(benchmark::kMillisecond);
+
+void BM_ScorerRebuildWarm(benchmark::State &state)
+{
+    Show &s = show();
+    LyricScorer scorer;
+    scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    for (auto _ : state)
+        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+}
+BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
+
+void BM_ScorerRebuildCold(benchmark::State &state)
+{
+    Show &s = show();
+    for (auto _ : state) {
+        LyricScorer scorer;
+        scorer.rebuild(s.engine->presentation(), s.engine->songs());
+    }
+}
+BENCHMARK(BM_ScorerRebuildCold)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,105 @@
+// One slide step with the operator panels connected: the cue plan sidebar and the Song
+// workspace showing the live song.
+
+#include "engine/revozoruvengine.h"
+#include "model/libraryentry.h"
+#include "store/store.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/songworkspace.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace qiv;
+
+namespace {
+
+Cue textCue(int n, int slides)
+{
+    Cue cue;
+    cue.kind = CueKind::custom;
+    cue.title = QStringLiteral("Item %1").arg(n);
+    cue.plannedSeconds = 120;
+    for (int i = 0; i < slides; ++i)
+        cue.slides.append(
+                Slide::fromLines({QStringLiteral("Item %1 slide %2").arg(n).arg(i)}, QString()));
+    return cue;
+}
+
+LibraryEntry longSong(int sections)
+{
+    LibraryEntry entry;
+    entry.title = QStringLiteral("Long song");
+    entry.artist = QStringLiteral("Anon");
+    for (int i = 0; i < sections; ++i) {
+        SongSection section;
+        section.label
+                = i % 2 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(i / 2 + 1);
+        section.lines = {QStringLiteral("Line one of part %1").arg(i), QStringLiteral("Line two")};
+        entry.sections.append(section);
+    }
+    return entry;
+}
+
+void BM_StepWithPanels(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = dir.filePath(QStringLiteral("qiv.db"));
+    QList<Cue> cues;
+    for (int i = 0; i < 99; ++i)
+        cues.append(textCue(i, 4));
+    {
+        Store store(path, BackupPolicy(path, 10, 14, 524288000));
+        store.open();
+        store.saveRunningOrder(cues);
+    }
+    RevozoruvEngine engine(path, nullptr);
+    const LibraryEntry song = engine.addSong(longSong(60));
+    engine.addSongToPlan(song.id); // the 100th cue
+    engine.setPreviewedSong(song.id);
+
+    CuePlanSidebar sidebar(&engine);
+    SongWorkspace workspace(&engine);
+    sidebar.resize(320, 900);
+    workspace.resize(1200, 900);
+    const int songIndex = int(engine.cues().size()) - 1;
+    engine.goLive(songIndex, 0);
+    QCoreApplication::processEvents();
+
+    int step = 0;
+    for (auto _ : state) {
+        // Forward through the song and back, one step per iteration.
+        if ((step / 59) % 2 == 0)
+            engine.next();
+        else
+            engine.previous();
+        ++step;
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (engine.liveCueIndex() != songIndex)
+        state.SkipWithError("stepped out of the song");
+}
+BENCHMARK(BM_StepWithPanels)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar bench"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,281 @@
+// Lyric follow: from a final heard line to a slide move, and the indexes it reads.
+
+#include "detection/controller/automoveundo.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/learning/heardlinescreening.h"
+#include "engine/revozoruvengine.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+// Keeps the entries of the last 12 whole seconds before `t`.
+void cutToTwelveSeconds(QList<QPair<QString, QDateTime>> &lines, const QDateTime &t)
+{
+    while (!lines.isEmpty() && lines.first().second.secsTo(t) > 12)
+        lines.removeFirst();
+}
+
+// A line of digits and verse punctuation only, with at least one digit ("3:16", "16-18").
+bool isBareVerseNumber(const QString &trimmed)
+{
+    bool digit = false;
+    for (const QChar c : trimmed) {
+        if (c.isDigit()) {
+            digit = true;
+            continue;
+        }
+        if (!(c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.')
+              || c == QLatin1Char(':') || c == QChar(0x2013)))
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+void DetectionController::resetLineHistories()
+{
+    m_lastLineByChannel.clear();
+    m_recentSongLines.clear();
+    m_songLinesForOnlineId.clear();
+    m_lyricScorer.reset();
+    m_songStartCue = -1;
+    m_songStartSlide = -1;
+    m_voteTargetCue = -1;
+    m_voteTargetSlide = -1;
+    m_voteAt = QDateTime();
+}
+
+void DetectionController::refreshLearnedLines()
+{
+    // The store of learned transcriptions comes with the lessons; until then the index holds
+    // the running order's slides only.
+    m_wordIndex.build(m_engine ? m_engine->cues() : QList<Cue>(), {});
+}
+
+void DetectionController::rebuildIndexes()
+{
+    assertGuiThread();
+    if (!m_engine) {
+        m_lyricScorer.rebuild(QList<Cue>(), {});
+        m_soundsLike = SoundsLikeRules();
+        return;
+    }
+    m_lyricScorer.rebuild(m_engine->presentation(), m_engine->songs());
+    m_soundsLike = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
+                                        sacredNameMishearings());
+}
+
+bool DetectionController::cueAllowedByFocus(int cueIndex) const
+{
+    if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
+        return false;
+    const CueKind kind = m_engine->cues().at(cueIndex).kind;
+    if (m_focus == 1)
+        return kind == CueKind::song;
+    if (m_focus == 2)
+        return kind == CueKind::scripture;
+    return true;
+}
+
+void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
+{
+    assertGuiThread();
+    m_lineTiming = timing;
+    if (!cleanHeardLine(line).trimmed().isEmpty() && m_listening)
+        m_period.lastWordsAt = now();
+
+    if (isNoiseLine(line, 4, m_songMode)) {
+        const QString trimmed = line.trimmed();
+        if (channel != song && m_focus != 1 && isBareVerseNumber(trimmed))
+            hearScripture(trimmed);
+        return;
+    }
+
+    const QString cleaned = cleanHeardLine(line);
+    const QString heard = m_soundsLike.apply(cleaned);
+    if (heard != cleaned)
+        writeDetectionLog(QStringLiteral("sounds-like: \"%1\" -> \"%2\"").arg(cleaned, heard));
+    if (heard.isEmpty())
+        return;
+
+    const QString previous = m_lastLineByChannel.value(channel);
+    if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
+        && !namesNewReference(previous, heard))
+        return; // the same audio heard again
+
+    m_lastLineByChannel.insert(channel, heard);
+    const QDateTime t = now();
+
+    if (channel == speech) {
+        m_lastSpeechLineAt = t;
+    } else {
+        m_lyricScorer.hear(heard, t);
+        m_songLinesForOnlineId.append(heard);
+        while (m_songLinesForOnlineId.size() > 8)
+            m_songLinesForOnlineId.removeFirst();
+        m_recentSongLines.append({heard, t});
+        cutToTwelveSeconds(m_recentSongLines, t);
+        // A song line right after speech may name the song but moves no slide.
+        if (channel == song && m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt.msecsTo(t) < 6000)
+            return;
+    }
+
+    m_recentWords.observe(heard);
+
+    if (channel == song) {
+        Q_EMIT transcriptFinal(heard);
+    } else {
+        m_previousLine = m_lastLine;
+        m_lastLine = heard;
+        Q_EMIT transcriptFinal(heard);
+
+        m_recentLines.append({heard, t});
+        cutToTwelveSeconds(m_recentLines, t);
+        if (hearScripture(heard))
+            return;
+    }
+
+    if (m_engine)
+        followLyrics(heard);
+}
+
+void DetectionController::followLyrics(const QString &heard)
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    const bool liveIsSong
+            = liveCue >= 0 && liveCue < cues.size() && cues.at(liveCue).kind == CueKind::song;
+
+    SlideMatch match;
+    if (liveIsSong)
+        match = m_wordIndex.bestCandidate(heard, liveCue);
+    // A line that fits no line of the live song can only lead to a cue that is not a song.
+    if (!match.isMatch() && (m_lockedSongCue < 0 || m_lockedSongCue != liveCue))
+        match = m_wordIndex.best(heard, -1, true);
+
+    // The structure follow, which would decide first, is not part of this build.
+    const int verdict = 0;
+    bool repeating = false;
+    bool guessedStart = false;
+
+    if (verdict == 0 && match.isMatch() && match.cueIndex == liveCue && liveSlide >= 0) {
+        const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
+                                                  : m_wordIndex.nearBest(heard, 0.08, liveCue);
+        match = preferNearestInCue(match, near, liveCue, liveSlide);
+        if (match.slideIndex != liveSlide) {
+            const Cue &cue = cues.at(liveCue);
+            const int shared = match.slideIndex >= 0 && match.slideIndex < cue.slides.size()
+                                       ? sharedWordCount(heard, cue.slides.at(match.slideIndex))
+                                       : 0;
+            const QString label = sectionLabelAt(cue, match.slideIndex);
+            const int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            repeating = kind == 2;
+            if (kind == 3) {
+                if (liveCue == m_songStartCue && liveSlide == m_songStartSlide
+                    && match.score >= 0.75 && shared >= 3) {
+                    guessedStart = true;
+                } else {
+                    const QDateTime v = now();
+                    const bool secondVote = match.cueIndex == m_voteTargetCue
+                                            && match.slideIndex == m_voteTargetSlide
+                                            && m_voteAt.isValid() && m_voteAt.secsTo(v) <= 20;
+                    if (!secondVote) {
+                        m_voteTargetCue = match.cueIndex;
+                        m_voteTargetSlide = match.slideIndex;
+                        m_voteAt = v;
+                        LyricMatch diag{match.cueIndex, match.slideIndex, match.score};
+                        writeMatchDiagnostics(heard, diag, m_minMatchConfidence, false);
+                        Q_EMIT decision(QStringLiteral("slideVote"), match.cueIndex, liveSlide,
+                                        match.slideIndex, match.score);
+                        return;
+                    }
+                }
+            }
+            m_voteTargetCue = -1;
+            m_voteTargetSlide = -1;
+            m_voteAt = QDateTime();
+        }
+    }
+
+    const bool withinLive = liveIsSong && (!match.isMatch() || match.cueIndex == liveCue);
+    const double score = match.isMatch() ? match.score : 0.0;
+    m_period.noteMatch(score, withinLive, m_minMatchConfidence);
+    Q_EMIT confidenceChanged(score);
+
+    const LyricMatch diag{match.cueIndex, match.slideIndex, match.score};
+    double floor = m_minMatchConfidence;
+    if (verdict == 0) {
+        if (!match.isMatch()) {
+            writeMatchDiagnostics(heard, diag, floor, false);
+            return;
+        }
+        if (match.cueIndex == liveCue && liveSlide >= 0)
+            floor = std::max(m_minMatchConfidence, match.slideIndex < liveSlide ? 0.75 : 0.6);
+    }
+    const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
+    if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)
+        || sameSlide) {
+        writeMatchDiagnostics(heard, diag, floor, false);
+        return;
+    }
+    writeMatchDiagnostics(heard, diag, floor, true);
+
+    const Cue &target = cues.at(match.cueIndex);
+    const bool otherCue = match.cueIndex != liveCue;
+    const int percent = int(match.score * 100);
+    if ((repeating && verdict == 0) || guessedStart) {
+        const QString title
+                = liveCue >= 0 && liveCue < cues.size() ? cues.at(liveCue).title : QString();
+        writeDetectionLog(
+                QStringLiteral("lyric-follow: nav slide %1 in %2 (%3%, %4) from %5 (%6)")
+                        .arg(match.slideIndex)
+                        .arg(title)
+                        .arg(percent)
+                        .arg(match.slideIndex < liveSlide ? QStringLiteral("back")
+                                                          : QStringLiteral("far"))
+                        .arg(liveSlide)
+                        .arg(guessedStart
+                                     ? QStringLiteral("guessed starting slide, one strong match")
+                                     : QStringLiteral("repeating section, one strong match")));
+    }
+
+    PendingSuggestion suggestion;
+    suggestion.text = target.title;
+    suggestion.detail = QStringLiteral("%1%").arg(percent);
+    suggestion.cueId = target.id;
+    suggestion.slide = match.slideIndex;
+    if (!gateMove(otherCue ? follow::takeSongOrOtherCue : follow::slideOfLiveCue, suggestion))
+        return;
+
+    if (otherCue && m_autoMoveUndo->isBlocked(target.id)) {
+        writeDetectionLog(
+                QStringLiteral("cue-take: %1 matched but the operator refused it — not taken")
+                        .arg(target.title));
+        return;
+    }
+    // Copies: the move below changes the engine's state.
+    const QString targetId = target.id;
+    const QString targetTitle = target.title;
+    if (otherCue)
+        m_autoMoveUndo->record(targetId, targetTitle, true, m_engine);
+
+    const QString kind = otherCue    ? QStringLiteral("cueTake")
+                         : repeating ? QStringLiteral("slideMoveRepeating")
+                                     : QStringLiteral("slideMove");
+    Q_EMIT decision(kind, match.cueIndex, otherCue ? -1 : liveSlide, match.slideIndex, match.score);
+    moveLive(match.cueIndex, match.slideIndex);
+    Q_EMIT jumped(match.cueIndex, match.slideIndex, match.score);
+    if (otherCue)
+        Q_EMIT autoMoved(QCoreApplication::translate("DetectionController", "On screen: %1")
+                                 .arg(targetTitle));
+}
+
+} // namespace qiv

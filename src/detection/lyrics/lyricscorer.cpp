@@ -1,0 +1,563 @@
+#include "detection/lyrics/lyricscorer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qiv {
+
+namespace {
+
+const WordFrequencyTable *builtinWordTable()
+{
+    static const WordFrequencyTable table = loadWordFrequency();
+    return &table;
+}
+
+struct Candidate
+{
+    int cueIndex;
+    QString key;
+    const QList<Slide> *slides; // running-order cue
+    const LibraryEntry *entry; // library song
+};
+
+void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs)
+{
+    const QStringList lw = lyricWords(line);
+    for (const QString &w : lw)
+        words.insert(w);
+    for (qsizetype i = 0; i + 1 < lw.size(); ++i)
+        pairs.insert(lw.at(i) + QLatin1Char(' ') + lw.at(i + 1));
+}
+
+void addSlideWords(const QList<Slide> &slides, QSet<QString> &words, QSet<QString> &pairs)
+{
+    for (const Slide &slide : slides) {
+        if (slide.kind != SlideKind::text || slide.disabled)
+            continue;
+        for (const QString &line : slide.lines)
+            addLineWords(line, words, pairs);
+    }
+}
+
+// Changes whenever the text a library song's slides are built from changes.
+size_t songFingerprint(const LibraryEntry &entry)
+{
+    size_t seed = qHash(entry.rev);
+    seed = qHashMulti(seed, entry.arrangement);
+    for (const SongSection &section : entry.sections)
+        seed = qHashMulti(seed, section.id, section.lines);
+    return seed;
+}
+
+double pairWeight(LyricScorer &scorer, const QString &pair)
+{
+    const qsizetype blank = pair.indexOf(QLatin1Char(' '));
+    const QString left = pair.left(blank);
+    const QString right = pair.mid(blank + 1);
+    return (scorer.wordWeight(right) + scorer.wordWeight(left)) * 0.5;
+}
+
+} // namespace
+
+LyricScorer::LyricScorer()
+    : LyricScorer(LyricScorerSettings())
+{ }
+
+LyricScorer::LyricScorer(const LyricScorerSettings &settings, const WordFrequencyTable *table)
+    : m_settings(settings)
+    , m_wordTable(table ? table : builtinWordTable())
+{ }
+
+void LyricScorer::rebuild(const Presentation &presentation, const QList<LibraryEntry> &library)
+{
+    rebuild(presentation.cues, library);
+}
+
+void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEntry> &library)
+{
+    QList<Candidate> candidates;
+    QSet<QString> runningIds;
+    for (int i = 0; i < runningOrder.size(); ++i) {
+        const Cue &cue = runningOrder.at(i);
+        runningIds.insert(cue.id);
+        if (cue.kind == CueKind::song)
+            candidates.append({i, cue.id, &cue.slides, nullptr});
+    }
+    for (int p = 0; p < library.size(); ++p) {
+        const LibraryEntry &entry = library.at(p);
+        if (entry.kind == CueKind::song && !runningIds.contains(entry.id))
+            candidates.append({-2 - p, entry.id, nullptr, &entry});
+    }
+
+    QList<LyricSong> songs;
+    songs.reserve(candidates.size());
+    QHash<QString, CachedSongWords> libraryWords;
+    for (const Candidate &c : std::as_const(candidates)) {
+        LyricSong song;
+        song.cueIndex = c.cueIndex;
+        song.key = c.key;
+        if (c.slides) {
+            addSlideWords(*c.slides, song.words, song.pairs);
+        } else {
+            const size_t fingerprint = songFingerprint(*c.entry);
+            const auto cached = m_libraryWords.constFind(c.key);
+            if (cached != m_libraryWords.constEnd() && cached->fingerprint == fingerprint) {
+                song.words = cached->words;
+                song.pairs = cached->pairs;
+            } else {
+                addSlideWords(c.entry->effectiveSlides(), song.words, song.pairs);
+            }
+            libraryWords.insert(c.key, {fingerprint, song.words, song.pairs});
+        }
+        if (!song.words.isEmpty())
+            songs.append(std::move(song));
+    }
+
+    QHash<QString, int> counts;
+    for (const LyricSong &song : std::as_const(songs)) {
+        for (const QString &w : song.words)
+            ++counts[w];
+    }
+    double average = 1.0;
+    if (m_wordTable && m_wordTable->averageWords > 0) {
+        average = m_wordTable->averageWords;
+    } else if (!songs.isEmpty()) {
+        double total = 0;
+        for (const LyricSong &song : std::as_const(songs))
+            total += double(song.words.size());
+        average = total / double(songs.size());
+    }
+    for (LyricSong &song : songs)
+        song.lengthFactor = 2.2 / ((double(song.words.size()) / average * 0.75 + 0.25) * 1.2 + 1.0);
+
+    QHash<int, QStringList> byLength;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byLength[int(it.key().size())].append(it.key());
+    QHash<QString, QList<int>> wordPostings;
+    QHash<QString, QList<int>> pairPostings;
+    for (int i = 0; i < songs.size(); ++i) {
+        for (const QString &w : songs.at(i).words)
+            wordPostings[w].append(i);
+        for (const QString &p : songs.at(i).pairs)
+            pairPostings[p].append(i);
+    }
+
+    m_indexedSongs = std::move(songs);
+    m_songCounts = std::move(counts);
+    m_wordsByLength = std::move(byLength);
+    m_wordPostings = std::move(wordPostings);
+    m_pairPostings = std::move(pairPostings);
+    m_libraryWords = std::move(libraryWords);
+    m_nearWordCache.clear();
+    m_weightCache.clear();
+    m_streakSong = -1;
+    m_streakCount = 0;
+    attachLessons();
+}
+
+void LyricScorer::applyLessons(const LessonTables &tables)
+{
+    m_lessons = tables;
+    attachLessons();
+}
+
+void LyricScorer::attachLessons()
+{
+    m_positiveBySong.clear();
+    m_negativeBySong.clear();
+    if (m_lessons.positiveRules.isEmpty() && m_lessons.negativeRules.isEmpty())
+        return;
+    for (int i = 0; i < m_indexedSongs.size(); ++i) {
+        const QString &key = m_indexedSongs.at(i).key;
+        const auto pos = m_lessons.positiveRules.constFind(key);
+        if (pos != m_lessons.positiveRules.constEnd())
+            m_positiveBySong.insert(i, pos.value());
+        const auto neg = m_lessons.negativeRules.constFind(key);
+        if (neg != m_lessons.negativeRules.constEnd())
+            m_negativeBySong.insert(i, neg.value());
+    }
+}
+
+double LyricScorer::wordWeight(const QString &word)
+{
+    const auto cached = m_weightCache.constFind(word);
+    if (cached != m_weightCache.constEnd())
+        return cached.value();
+    double weight = 0.0;
+    if (!isFillerWord(word)) {
+        const double n = double(m_indexedSongs.size());
+        const double s = m_wordTable ? double(m_wordTable->songs) : 0.0;
+        const double t = m_wordTable ? double(m_wordTable->df.value(word, 0)) : 0.0;
+        const double c = double(m_songCounts.value(word, 0));
+        weight = std::max(0.0, std::log((n + s) / (t + c + 1.0)) - m_settings.rarityOffset);
+        if (!std::isfinite(weight))
+            weight = 0.0;
+    }
+    m_weightCache.insert(word, weight);
+    return weight;
+}
+
+void LyricScorer::hear(const QString &line, const QDateTime &time)
+{
+    const QStringList words = lyricWords(line);
+    if (words.isEmpty())
+        return;
+    m_history.append({time, words});
+    const qint64 window = qint64(m_settings.historySeconds * 1000.0);
+    m_history.removeIf([&](const HeardLine &entry) { return entry.time.msecsTo(time) > window; });
+}
+
+bool LyricScorer::inPlan(const LyricSong &song) const
+{
+    return planCues.isEmpty() ? song.cueIndex >= 0 : planCues.contains(song.cueIndex);
+}
+
+SongPlacement LyricScorer::placeInSong(int currentCue, const QDateTime &now, double ratio,
+                                       int expectedCue)
+{
+    SongPlacement result;
+    const qint64 window = qint64(m_settings.historySeconds * 1000.0);
+    QStringList words;
+    for (const HeardLine &entry : std::as_const(m_history)) {
+        if (entry.time.msecsTo(now) <= window)
+            words.append(entry.words);
+    }
+    if (words.isEmpty() || m_indexedSongs.isEmpty()) {
+        m_streakSong = -1;
+        m_streakCount = 0;
+        return result;
+    }
+    const Ranking ranking = rankSongs(words, expectedCue);
+    const int g = ranking.first().first;
+    const double h = ranking.first().second;
+    double l = 0.0;
+    for (qsizetype i = 1; i < ranking.size(); ++i) {
+        if (!sameSong(ranking.at(i).first, g)) {
+            l = ranking.at(i).second;
+            break;
+        }
+    }
+    int m = -1;
+    if (currentCue != -1) {
+        for (int i = 0; i < m_indexedSongs.size(); ++i) {
+            if (m_indexedSongs.at(i).cueIndex == currentCue) {
+                m = i;
+                break;
+            }
+        }
+    }
+    double c = ratio > 0 ? ratio : m_settings.leadRatio;
+    if (m >= 0)
+        c = std::max(c, m_settings.currentSongRatio);
+    const LyricSong &topSong = m_indexedSongs.at(g);
+    double floor = m_settings.minScore;
+    if (expectedCue >= 0 && topSong.cueIndex == expectedCue && inPlan(topSong) && preferExpected)
+        floor = std::min(floor, expectedMinScore);
+    const bool wins = h >= floor && h >= std::max(1e-9, l) * c;
+
+    result.topCueIndex = topSong.cueIndex;
+    result.topScore = h;
+    result.runnerUpScore = l;
+    result.lead = h > 0 ? h / (std::max(0.0, l) + h) : 0.0;
+    for (qsizetype i = 0; i < ranking.size() && i < 3; ++i)
+        result.top.append({m_indexedSongs.at(ranking.at(i).first).cueIndex, ranking.at(i).second});
+
+    if (m >= 0 && (g == m || sameSong(g, m)) && h >= m_settings.minScore) {
+        m_streakSong = -1;
+        m_streakCount = 0;
+        result.verdict = 1;
+        result.cueIndex = currentCue;
+        return result;
+    }
+    if (!wins) {
+        m_streakSong = -1;
+        m_streakCount = 0;
+        return result;
+    }
+    if (m_streakSong == -1)
+        m_streakCount = 1;
+    else if (m_streakSong == g || sameSong(m_streakSong, g))
+        ++m_streakCount;
+    else
+        m_streakCount = 1;
+    m_streakSong = g;
+
+    int needed = m_settings.newSongStreak;
+    if (m >= 0)
+        needed = m_settings.currentSongStreak;
+    else if (h >= m_settings.strongScore && h >= std::max(1e-9, l) * m_settings.strongRatio)
+        needed = 1;
+    if (m_streakCount < needed)
+        return result;
+
+    m_streakSong = -1;
+    m_streakCount = 0;
+    result.verdict = 2;
+    result.cueIndex = topSong.cueIndex;
+    if (!inPlan(topSong)) {
+        // A library copy of a song of the plan confirms the plan's cue.
+        for (int i = 0; i < m_indexedSongs.size(); ++i) {
+            if (inPlan(m_indexedSongs.at(i)) && sameSong(i, g)) {
+                result.cueIndex = m_indexedSongs.at(i).cueIndex;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expectedCue)
+{
+    const QSet<QString> heard(words.cbegin(), words.cend());
+    QSet<QString> heardPairs;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i)
+        heardPairs.insert(words.at(i) + QLatin1Char(' ') + words.at(i + 1));
+
+    QHash<int, double> scores;
+    QSet<int> credited;
+    for (const QString &w : heard) {
+        const double b = wordWeight(w);
+        const auto postings = m_wordPostings.constFind(w);
+        if (postings != m_wordPostings.constEnd()) {
+            for (int song : postings.value())
+                scores[song] += b;
+        }
+        if (w.size() >= 5 && !m_songCounts.contains(w)) {
+            credited.clear();
+            for (const QString &v : nearWords(w)) {
+                const auto near = m_wordPostings.constFind(v);
+                if (near == m_wordPostings.constEnd())
+                    continue;
+                for (int song : near.value()) {
+                    if (credited.contains(song))
+                        continue;
+                    credited.insert(song);
+                    scores[song] += b * 0.6;
+                }
+            }
+        }
+    }
+    for (const QString &p : heardPairs) {
+        const auto postings = m_pairPostings.constFind(p);
+        if (postings == m_pairPostings.constEnd())
+            continue;
+        const double weight = pairWeight(*this, p);
+        for (int song : postings.value())
+            scores[song] += weight;
+    }
+    applyLessonRules(heard, heardPairs, scores);
+
+    Ranking ranking;
+    ranking.reserve(scores.size());
+    for (auto it = scores.cbegin(); it != scores.cend(); ++it) {
+        const LyricSong &song = m_indexedSongs.at(it.key());
+        double factor = 1.0;
+        if (inPlan(song)) {
+            factor = m_settings.planBoost;
+            if (expectedCue >= 0 && song.cueIndex == expectedCue && preferExpected)
+                factor = std::max(expectedBoost, m_settings.planBoost);
+        }
+        ranking.append({it.key(), song.lengthFactor * it.value() * factor});
+    }
+    std::sort(ranking.begin(), ranking.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    if (ranking.isEmpty() && !m_indexedSongs.isEmpty())
+        ranking.append({0, 0.0});
+    return ranking;
+}
+
+void LyricScorer::applyLessonRules(const QSet<QString> &heard, const QSet<QString> &heardPairs,
+                                   QHash<int, double> &scores)
+{
+    if (m_positiveBySong.isEmpty() && m_negativeBySong.isEmpty())
+        return;
+    QHash<int, double> adjust;
+    for (auto it = m_positiveBySong.cbegin(); it != m_positiveBySong.cend(); ++it) {
+        const LyricSong &song = m_indexedSongs.at(it.key());
+        double best = 0.0;
+        for (const LessonRule &rule : it.value()) {
+            int t = 0;
+            double sum = 0.0;
+            for (const QString &w : rule.words) {
+                if (song.words.contains(w))
+                    continue;
+                const double weight = heard.contains(w) ? wordWeight(w) : 0.0;
+                if (weight > 0) {
+                    ++t;
+                    sum += weight;
+                }
+            }
+            int n = 0;
+            for (const QString &p : rule.pairs) {
+                if (!heardPairs.contains(p) || song.pairs.contains(p))
+                    continue;
+                const qsizetype blank = p.indexOf(QLatin1Char(' '));
+                if (song.words.contains(p.left(blank)) && song.words.contains(p.mid(blank + 1)))
+                    continue;
+                ++n;
+                sum += pairWeight(*this, p);
+            }
+            if (t >= m_lessons.minRuleWords || n > 0)
+                best = std::max(best,
+                                std::min(sum, m_lessons.boostCap) * std::min(rule.weight, 1.0));
+        }
+        if (best > 0)
+            adjust[it.key()] += best / std::max(1e-9, song.lengthFactor);
+    }
+    for (auto it = m_negativeBySong.cbegin(); it != m_negativeBySong.cend(); ++it) {
+        const LyricSong &song = m_indexedSongs.at(it.key());
+        double best = 0.0;
+        for (const LessonRule &rule : it.value()) {
+            double total = 0.0;
+            int heardCount = 0;
+            double heardSum = 0.0;
+            double inSong = 0.0;
+            for (const QString &w : rule.words) {
+                const double u = wordWeight(w);
+                if (u <= 0)
+                    continue;
+                total += u;
+                if (heard.contains(w)) {
+                    ++heardCount;
+                    heardSum += u;
+                    if (song.words.contains(w))
+                        inSong += u;
+                }
+            }
+            if (total > 0 && heardCount >= m_lessons.minRuleWords
+                && heardSum / total >= m_lessons.penaltyCoverage) {
+                for (const QString &p : rule.pairs) {
+                    if (heardPairs.contains(p) && song.pairs.contains(p))
+                        inSong += pairWeight(*this, p);
+                }
+                best = std::max(best, std::min(inSong, m_lessons.penaltyCap)
+                                              * std::min(rule.weight, 1.0));
+            }
+        }
+        if (best > 0)
+            adjust[it.key()] -= best;
+    }
+    for (auto it = adjust.cbegin(); it != adjust.cend(); ++it) {
+        const auto score = scores.find(it.key());
+        if (score != scores.end())
+            *score = std::max(0.0, *score + it.value());
+        else if (it.value() > 0)
+            scores.insert(it.key(), it.value());
+    }
+}
+
+QStringList LyricScorer::nearWords(const QString &word)
+{
+    const auto cached = m_nearWordCache.constFind(word);
+    if (cached != m_nearWordCache.constEnd())
+        return cached.value();
+    QStringList near;
+    for (int length = int(word.size()) - 1; length <= int(word.size()) + 1; ++length) {
+        const auto bucket = m_wordsByLength.constFind(length);
+        if (bucket == m_wordsByLength.constEnd())
+            continue;
+        for (const QString &v : bucket.value()) {
+            if (oneEditApart(word, v))
+                near.append(v);
+        }
+    }
+    m_nearWordCache.insert(word, near);
+    return near;
+}
+
+bool LyricScorer::sameSong(int a, int b) const
+{
+    const LyricSong &x = m_indexedSongs.at(a);
+    const LyricSong &y = m_indexedSongs.at(b);
+    if (x.cueIndex == y.cueIndex)
+        return true;
+    const QSet<QString> &small = x.words.size() <= y.words.size() ? x.words : y.words;
+    const QSet<QString> &large = x.words.size() <= y.words.size() ? y.words : x.words;
+    int shared = 0;
+    for (const QString &w : small) {
+        if (large.contains(w))
+            ++shared;
+    }
+    const qsizetype united = x.words.size() + y.words.size() - shared;
+    return double(shared) / double(std::max<qsizetype>(1, united)) >= 0.5;
+}
+
+void LyricScorer::reset()
+{
+    m_history.clear();
+    m_streakSong = -1;
+    m_streakCount = 0;
+}
+
+QString LyricScorer::songKeyOf(int cueIndex) const
+{
+    for (const LyricSong &song : m_indexedSongs) {
+        if (song.cueIndex == cueIndex)
+            return song.key;
+    }
+    return {};
+}
+
+QList<int> LyricScorer::cueIndicesOf(const QString &key) const
+{
+    QList<int> out;
+    for (const LyricSong &song : m_indexedSongs) {
+        if (song.key == key)
+            out.append(song.cueIndex);
+    }
+    return out;
+}
+
+void LyricScorer::setPlanSongs(const QStringList &keys)
+{
+    planCues.clear();
+    for (const QString &key : keys) {
+        for (int cueIndex : cueIndicesOf(key))
+            planCues.insert(cueIndex);
+    }
+    if (planCues.isEmpty())
+        planCues.insert(-999);
+}
+
+bool oneEditApart(const QString &a, const QString &b)
+{
+    const qsizetype la = a.size();
+    const qsizetype lb = b.size();
+    if (std::abs(la - lb) > 1)
+        return false;
+    if (la == lb) {
+        int differences = 0;
+        for (qsizetype i = 0; i < la; ++i) {
+            if (a.at(i) != b.at(i) && ++differences > 1)
+                return false;
+        }
+        return true;
+    }
+    const QString &longer = la > lb ? a : b;
+    const QString &shorter = la > lb ? b : a;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    bool skipped = false;
+    while (i < longer.size() && j < shorter.size()) {
+        if (longer.at(i) == shorter.at(j)) {
+            ++i;
+            ++j;
+        } else {
+            if (skipped)
+                return false;
+            skipped = true;
+            ++i;
+        }
+    }
+    return true;
+}
+
+double confidenceToVoteRatio(double confidence)
+{
+    const double x = std::clamp(confidence, 0.2, 0.9);
+    return std::max(x * 1.6 / (1.0 - x), 1.3);
+}
+
+} // namespace qiv

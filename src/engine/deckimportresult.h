@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace qiv {
+
+// How a deck was filed in the library.
+enum class DeckImportOutcome : int { pageImages = 0, textOnly = 1, failed = 2 };
+
+// What importing a deck into the library gave.
+struct DeckImportResult
+{
+    DeckImportOutcome outcome = DeckImportOutcome::failed;
+    QString id; // library entry id; empty when failed
+    QString title;
+    int slideCount = 0;
+    QString error;
+};
+
+} // namespace qiv

@@ -1,0 +1,46 @@
+#pragma once
+
+// Reads a PowerPoint package (.pptx) without PowerPoint: per slide its text paragraphs,
+// its first picture and its speaker notes.
+
+#include "model/cue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace qiv {
+
+// One slide read from a package, in the deck's slide order.
+struct DeckPage
+{
+    QStringList lines;
+    QString image; // copy of the slide's first media file; empty when none
+    QString notes;
+};
+
+// The content of one relationships part.
+struct PptxRelationships
+{
+    QStringList targets;
+    QMap<QString, QString> targetById;
+    QMap<QString, QString> targetByType;
+};
+
+namespace PowerPointImporter {
+
+// The slides in order; empty with the reason in error when the package cannot be read.
+QList<DeckPage> importPptx(const QString &path, QString *error = nullptr);
+// A presentation cue with one slide per page: text, else picture, else blank.
+Cue cueFromPages(const QList<DeckPage> &pages, const QString &title);
+QStringList slideLines(const QByteArray &xml);
+QString notesText(const QByteArray &xml);
+PptxRelationships readRelationships(const QByteArray &xml);
+int slideNumber(const QString &fileName);
+QString shortId();
+
+} // namespace PowerPointImporter
+
+} // namespace qiv

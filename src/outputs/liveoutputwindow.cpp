@@ -1,0 +1,491 @@
+#include "outputs/liveoutputwindow.h"
+
+#include "audio/audiorouter.h"
+#include "audio/mediadecoder.h"
+#include "audio/outputbus.h"
+#include "engine/revozoruvengine.h"
+#include "outputs/holdingscreenlayer.h"
+#include "outputs/outputgradeeffect.h"
+#include "outputs/overlaybus.h"
+#include "outputs/overlaycompositor.h"
+#include "remote/screenoutputsettings.h"
+#include "shell/keepawake.h"
+#include "speech/livecaptions.h"
+#include "workspaces/slidecanvaswidget.h"
+
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMediaDevices>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace qiv {
+
+namespace {
+
+QSet<int> layerSetFor(const RevozoruvEngine *engine, const QString &screenId)
+{
+    if (screenId.isEmpty())
+        return {0, 1, 2, 3, 4};
+    QSet<int> set;
+    const QSet<LayerKind> layers = engine->visibleLayersForScreen(screenId);
+    for (LayerKind kind : layers)
+        set.insert(int(kind));
+    return set;
+}
+
+Slide emptySlide()
+{
+    return Slide();
+}
+
+} // namespace
+
+LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
+                                   const QString &outputId)
+    : QWidget(parent, Qt::Window)
+    , m_engine(engine)
+    , m_outputId(outputId.isEmpty() ? QStringLiteral("audience") : outputId)
+{
+    setWindowTitle(tr("QIV Output"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background:#000;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_container = new QWidget(this);
+    layout->addWidget(m_container);
+    auto *containerLayout = new QVBoxLayout(m_container);
+    containerLayout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget(m_container);
+    containerLayout->addWidget(m_stack);
+    m_canvas = new SlideCanvasWidget(m_stack);
+    m_stack->addWidget(m_canvas);
+    m_canvas->setAnimated(true);
+    m_canvas->setClock([engine] { return engine ? engine->clock() : 0; });
+    m_transitionSerialSeen = m_engine ? m_engine->outputChange().serial : 0;
+
+    m_gradeEffect = new OutputGradeEffect(this);
+    m_container->setGraphicsEffect(m_gradeEffect);
+
+    m_videoAudio = MediaDecoder::video()->audioOutput();
+    routeVideoAudio();
+
+    connect(AudioRouter::instance(), &AudioRouter::changed, this,
+            &LiveOutputWindow::routeVideoAudio);
+    connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) {
+                syncTransition();
+                if (!m_videoShown || frame.isNull())
+                    m_canvas->clearMediaFrame();
+                else
+                    m_canvas->setMediaFrame(frame, int(fit));
+            });
+    connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) {
+                syncTransition();
+                if (frame.isNull() || hides(QStringLiteral("media")))
+                    m_canvas->clearBackgroundFrame();
+                else
+                    m_canvas->setBackgroundFrame(frame, int(fit));
+            });
+
+    m_overlay = new OverlayCompositor(m_container);
+    m_overlay->setGeometry(m_container->rect());
+    m_overlay->raise();
+    m_messagesLayer = new OverlayCompositor(m_container);
+    m_messagesLayer->setObjectName(QStringLiteral("MessagesLayer"));
+    m_messagesLayer->setGeometry(m_container->rect());
+    m_messagesLayer->raise();
+    m_holdingLayer = new HoldingScreenLayer(
+            m_engine, [this] { return screenIdForOutput(); }, m_container);
+    m_watermarkLayer = new OverlayCompositor(m_container);
+    m_watermarkLayer->setObjectName(QStringLiteral("WatermarkLayer"));
+    m_watermarkLayer->setGeometry(m_container->rect());
+    m_watermarkLayer->raise();
+
+    if (m_engine) {
+        for (auto signal : {&RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged})
+            connect(m_engine, signal, this, &LiveOutputWindow::refreshMessages);
+        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+            refreshMessages();
+            showContent();
+        });
+        for (auto signal : {&RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
+                            &RevozoruvEngine::screensChanged})
+            connect(m_engine, signal, this, [this] {
+                refreshMessages();
+                showContent();
+                refreshScreenObjects();
+            });
+        connect(m_engine, &RevozoruvEngine::backgroundMediaChanged, this,
+                &LiveOutputWindow::syncTransition);
+        connect(m_engine, &RevozoruvEngine::songCreditPlacementChanged, this,
+                &LiveOutputWindow::showContent);
+        connect(m_engine, &RevozoruvEngine::themeChanged, this, [this] {
+            showContent();
+            refreshScreenObjects();
+        });
+        connect(m_engine, &RevozoruvEngine::themesChanged, this, [this] {
+            refreshScreenObjects();
+            showContent();
+        });
+        for (auto signal :
+             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged})
+            connect(m_engine, signal, this, &LiveOutputWindow::refreshScreenObjects);
+    }
+    connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {
+        refreshMessages();
+        if (id == m_outputId || m_outputId.startsWith(id + QStringLiteral("-mirror-"))) {
+            applyOutputSettings();
+            refreshScreenObjects();
+        }
+    });
+    connect(OverlayBus::instance(), &OverlayBus::changed, this, [this] {
+        reloadTopLayer();
+        showContent();
+    });
+    connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
+            &LiveOutputWindow::refreshCaptions);
+
+    showContent();
+    m_watermarkLayer->reloadSettings();
+    raiseLayers();
+    refreshScreenObjects();
+    refreshMessages();
+    applyOutputSettings();
+}
+
+LiveOutputWindow::~LiveOutputWindow()
+{
+    KeepAwake::shared().setReason(keepAwakeReason(), false);
+}
+
+QString LiveOutputWindow::keepAwakeReason() const
+{
+    return QStringLiteral("output:%1:%2").arg(m_outputId).arg(quint64(quintptr(this)), 0, 16);
+}
+
+void LiveOutputWindow::setWallSlice(const SplitSlice &slice)
+{
+    m_gradeEffect->setWallSlice(slice.isValid() ? std::optional<SplitSlice>(slice) : std::nullopt);
+}
+
+QString LiveOutputWindow::screenIdForOutput() const
+{
+    if (!m_engine)
+        return QString();
+    const ScreenModel &model = m_engine->screenModel();
+    const QString own = model.screenIdForOutput(m_outputId);
+    if (!own.isEmpty())
+        return own;
+    return model.screenIdForOutput(baseOutputId(m_outputId));
+}
+
+bool LiveOutputWindow::hides(const QString &layerKey) const
+{
+    return screenRoleIncludes(m_outputId, layerKey);
+}
+
+void LiveOutputWindow::raiseLayers()
+{
+    m_overlay->raise();
+    m_messagesLayer->raise();
+    m_holdingLayer->raise();
+    m_watermarkLayer->raise();
+}
+
+void LiveOutputWindow::syncTransition()
+{
+    if (!m_engine)
+        return;
+    const int serial = m_engine->outputChange().serial;
+    if (serial == m_transitionSerialSeen)
+        return;
+    m_transitionSerialSeen = serial;
+    m_canvas->startCrossFade(m_engine->outputChange().atMs,
+                             m_engine->transitionDurationMs(screenIdForOutput(), false));
+}
+
+void LiveOutputWindow::showContent()
+{
+    syncTransition();
+    if (!m_engine)
+        return;
+    const Slide slide = m_engine->displayedSlide();
+    const QString screenId = screenIdForOutput();
+    const QSet<int> layers = layerSetFor(m_engine, screenId);
+    const bool mediaHidden = hides(QStringLiteral("media")) || !layers.contains(2);
+    const bool bibleHidden = hides(QStringLiteral("bible"));
+    const bool slideHidden = hides(QStringLiteral("slide")) || !layers.contains(1);
+    const bool media = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+    const bool words = slide.kind == SlideKind::text || slide.kind == SlideKind::scripture;
+    const bool contentHidden = (mediaHidden && media)
+                               || (bibleHidden && slide.kind == SlideKind::scripture)
+                               || (slideHidden && words);
+
+    MediaDecoder *background = MediaDecoder::background();
+    if (mediaHidden || background->currentFrame().isNull())
+        m_canvas->clearBackgroundFrame();
+    else
+        m_canvas->setBackgroundFrame(background->currentFrame(), int(background->currentFit()));
+
+    const Theme theme = m_engine->themeForScreen(screenId);
+    if (contentHidden) {
+        m_videoShown = false;
+        m_canvas->clearMediaFrame();
+        m_stack->setCurrentWidget(m_canvas);
+        m_canvas->setTheme(theme);
+        m_canvas->setSlide(emptySlide());
+    } else if (slide.kind != SlideKind::video || slide.source.isEmpty()) {
+        m_videoShown = false;
+        m_canvas->clearMediaFrame();
+        m_gradeEffect->setEnabled(true);
+        m_stack->setCurrentWidget(m_canvas);
+        m_canvas->setTheme(theme);
+        if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+            m_canvas->setSlide(emptySlide());
+        else
+            m_canvas->setSlide(slide);
+    } else {
+        m_gradeEffect->setEnabled(false);
+        m_videoShown = true;
+        m_canvas->setTheme(theme);
+        m_canvas->setSlide(slide);
+        m_stack->setCurrentWidget(m_canvas);
+        if (m_videoAudio)
+            m_videoAudio->setMuted(slide.muted);
+        const QImage frame = MediaDecoder::video()->currentFrame();
+        if (!frame.isNull())
+            m_canvas->setMediaFrame(frame, int(slide.fit));
+    }
+    raiseLayers();
+}
+
+void LiveOutputWindow::refreshScreenObjects()
+{
+    if (!m_engine)
+        return;
+    const QString screenId = screenIdForOutput();
+    const QSet<int> layers = layerSetFor(m_engine, screenId);
+    const bool slideVisible = layers.contains(1) && !hides(QStringLiteral("slide"));
+    const bool propsVisible = layers.contains(3);
+    m_overlay->setObjects(screenObjectsById(m_engine, screenId, propsVisible, slideVisible));
+}
+
+void LiveOutputWindow::refreshMessages()
+{
+    if (!m_engine)
+        return;
+    const QSet<int> layers = layerSetFor(m_engine, screenIdForOutput());
+    const bool messagesVisible = layers.contains(4) && !hides(QStringLiteral("messages"));
+    const bool quick
+            = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != 1;
+    m_messagesLayer->setQuickScreenText(quick ? m_engine->quickScreenMessage() : QString());
+    if (m_engine->countdownActive() && m_engine->countdownMode() != 1) {
+        OverlayCompositor::RevozoruvCountdown countdown;
+        countdown.running = true;
+        countdown.deadline = m_engine->countdownDeadline();
+        countdown.mode = m_engine->countdownMode();
+        countdown.label = m_engine->countdownLabel();
+        m_watermarkLayer->setCountdown(countdown);
+    } else {
+        m_watermarkLayer->setCountdown(std::nullopt);
+    }
+    raiseLayers();
+}
+
+void LiveOutputWindow::refreshCaptions()
+{
+    const CaptionTarget target = LiveCaptions::instance()->target();
+    if (target == CaptionTarget::screens || target == CaptionTarget::both)
+        m_overlay->setMessage(LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc()));
+    else
+        m_overlay->setMessage(QString());
+}
+
+void LiveOutputWindow::reloadTopLayer()
+{
+    m_watermarkLayer->reloadSettings();
+    raiseLayers();
+}
+
+void LiveOutputWindow::routeVideoAudio()
+{
+    if (!m_videoAudio)
+        return;
+    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
+    if (device.isNull())
+        device = QMediaDevices::defaultAudioOutput();
+    m_videoAudio->setDevice(device);
+}
+
+void LiveOutputWindow::applyOutputSettings()
+{
+    const Output out = loadScreenOutput(m_outputId);
+    m_gradeEffect->setColorAdjustments(out.colorAdjustments);
+    m_gradeEffect->setCornerPin(out.cornerPin);
+    m_overlay->setVisible(!hides(QStringLiteral("props")));
+    const QString colourName
+            = QSettings()
+                      .value(QStringLiteral("screen/%1Color").arg(baseOutputId(m_outputId)))
+                      .toString();
+    m_canvas->setFillColor(colourName.isEmpty() ? QColor(0, 0, 0, 255) : QColor(colourName));
+    showContent();
+    if (!isVisible())
+        return;
+    // Only a window meant to be full screen on a display goes full screen.
+    const bool windowed = out.fullscreenMode == FullscreenMode::windowed;
+    if (!windowed && m_fullScreenOnDisplay && !isFullScreen())
+        showFullScreen();
+    else if (windowed && isFullScreen())
+        showNormal();
+}
+
+void LiveOutputWindow::placeOnDisplay(QScreen *screen)
+{
+    m_placed = true;
+    const QString base = baseOutputId(m_outputId);
+    const QString display
+            = QSettings().value(QStringLiteral("screen/%1Display").arg(base)).toString();
+    const auto openInset = [this] {
+        m_fullScreenOnDisplay = false;
+        KeepAwake::shared().setReason(keepAwakeReason(), false);
+        if (QScreen *primary = QGuiApplication::primaryScreen()) {
+            if (windowHandle())
+                windowHandle()->setScreen(primary);
+            setGeometry(primary->availableGeometry().adjusted(80, 80, -80, -80));
+        }
+        showNormal();
+    };
+    if (!screen) {
+        if (base != QLatin1String("audience") && display.isEmpty()) {
+            openInset();
+            return;
+        }
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QScreen *primary = QGuiApplication::primaryScreen();
+        const QString primaryName = primary ? primary->name() : QString();
+        QString chosen;
+        if (!display.isEmpty()) {
+            const bool connected = std::any_of(screens.begin(), screens.end(),
+                                               [&](QScreen *s) { return s->name() == display; });
+            if (!connected) {
+                m_fullScreenOnDisplay = false;
+                hide();
+                Q_EMIT assignedDisplayMissing(display);
+                return;
+            }
+            chosen = display;
+        } else {
+            for (QScreen *candidate : screens) {
+                if (candidate->name() != primaryName && !candidate->name().isEmpty()) {
+                    chosen = candidate->name();
+                    break;
+                }
+            }
+            // Without a display setting the output never covers the operator's own screen.
+            if (chosen.isEmpty()) {
+                openInset();
+                return;
+            }
+        }
+        for (QScreen *candidate : screens) {
+            if (candidate->name() == chosen) {
+                screen = candidate;
+                break;
+            }
+        }
+    }
+    if (screen) {
+        setGeometry(screen->geometry());
+        if (windowHandle())
+            windowHandle()->setScreen(screen);
+    }
+    const Output out = loadScreenOutput(m_outputId);
+    if (display.isEmpty() || out.fullscreenMode == FullscreenMode::windowed) {
+        m_fullScreenOnDisplay = false;
+        KeepAwake::shared().setReason(keepAwakeReason(), false);
+        showNormal();
+        return;
+    }
+    m_fullScreenOnDisplay = true;
+    showFullScreen();
+    if (screen && geometry() != screen->geometry()) {
+        setGeometry(screen->geometry());
+        if (windowHandle())
+            windowHandle()->setGeometry(screen->geometry());
+    }
+    KeepAwake::shared().setReason(keepAwakeReason(), true);
+}
+
+void LiveOutputWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_engine) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        m_engine->nextOrStepVerse();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        m_engine->previousOrStepVerse();
+        break;
+    case Qt::Key_B:
+        m_engine->setBlank(!m_engine->blank());
+        break;
+    case Qt::Key_Escape:
+        Q_EMIT dismissed();
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void LiveOutputWindow::resizeEvent(QResizeEvent *event)
+{
+    const QRect area = m_container->rect();
+    m_overlay->setGeometry(area);
+    m_overlay->raise();
+    m_messagesLayer->setGeometry(area);
+    m_messagesLayer->raise();
+    m_holdingLayer->setGeometry(area);
+    m_watermarkLayer->setGeometry(area);
+    m_watermarkLayer->raise();
+    QWidget::resizeEvent(event);
+}
+
+void LiveOutputWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    KeepAwake::shared().setReason(keepAwakeReason(), m_fullScreenOnDisplay);
+}
+
+void LiveOutputWindow::hideEvent(QHideEvent *event)
+{
+    KeepAwake::shared().setReason(keepAwakeReason(), false);
+    QWidget::hideEvent(event);
+}
+
+void LiveOutputWindow::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous() && m_placed)
+        Q_EMIT dismissed();
+    m_placed = false;
+    KeepAwake::shared().setReason(keepAwakeReason(), false);
+    QWidget::closeEvent(event);
+}
+
+} // namespace qiv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace qiv {
+
+// The body of one cue plan section: it holds the section's plan id (empty for the
+// unassigned section) and what a cue dropped on it does.
+class SectionDropWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Called with the dropped cue id and the section's plan id.
+    using DropFunction = std::function<void(const QString &, const QString &)>;
+
+    explicit SectionDropWidget(const QString &planId, QWidget *parent = nullptr);
+
+    QString planId() const { return m_planId; }
+    void setDropFunction(DropFunction drop) { m_drop = std::move(drop); }
+    const DropFunction &dropFunction() const { return m_drop; }
+
+private:
+    QString m_planId;
+    DropFunction m_drop;
+};
+
+} // namespace qiv

@@ -1,0 +1,361 @@
+#include "workspaces/slidecanvaswidget.h"
+
+#include "engine/revozoruvengine.h"
+#include "render/sliderenderer.h"
+#include "workspaces/panelhelpers.h"
+
+#include <QDateTime>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+constexpr int designWidth = SlideRenderer::canvasWidth;
+constexpr int designHeight = SlideRenderer::canvasHeight;
+constexpr int tickMs = 16;
+
+Slide blankSlide()
+{
+    Slide slide;
+    slide.kind = SlideKind::blank;
+    return slide;
+}
+
+Theme firstBuiltinTheme()
+{
+    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    return themes.isEmpty() ? Theme() : themes.first();
+}
+
+double easeInOutCubic(double t)
+{
+    if (t < 0.5)
+        return 4 * t * t * t;
+    const double u = 2 - 2 * t;
+    return 1 - u * u * u / 2;
+}
+
+} // namespace
+
+QSize previewRenderSize(const QSize &targetSize, qreal devicePixelRatio)
+{
+    const QSize device = scaledToDevice(targetSize, devicePixelRatio);
+    return {std::clamp(device.width(), designWidth, 4 * designWidth),
+            std::clamp(device.height(), designHeight, 4 * designHeight)};
+}
+
+QRect slideContentRect(const QSize &widgetSize)
+{
+    const QSize size = QSize(designWidth, designHeight).scaled(widgetSize, Qt::KeepAspectRatio);
+    return {(widgetSize.width() - size.width()) / 2, (widgetSize.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
+void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image, int scalingMode)
+{
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0 || target.isEmpty())
+        return;
+    switch (scalingMode) {
+    case 0: // fill
+    case 3: { // tile is drawn as fill
+        const QSize s = image.size().scaled(target.size(), Qt::KeepAspectRatioByExpanding);
+        if (s.width() <= 0 || s.height() <= 0)
+            return;
+        const qint64 iw = image.width();
+        const qint64 ih = image.height();
+        const QRect source(int((qint64(s.width() - target.width()) / 2) * iw / s.width()),
+                           int((qint64(s.height() - target.height()) / 2) * ih / s.height()),
+                           int(qint64(target.width()) * iw / s.width()),
+                           int(qint64(target.height()) * ih / s.height()));
+        painter.drawImage(target, image, source);
+        return;
+    }
+    case 2: // stretch
+        painter.drawImage(target, image);
+        return;
+    default: { // fit, and blurred fill drawn as fit
+        const QSize s = image.size().scaled(target.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(target.x() + (target.width() - s.width()) / 2,
+                                target.y() + (target.height() - s.height()) / 2, s.width(),
+                                s.height()),
+                          image);
+        return;
+    }
+    }
+}
+
+SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_slide(blankSlide())
+    , m_theme(firstBuiltinTheme())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(160, 90);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+qint64 SlideCanvasWidget::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+bool SlideCanvasWidget::animating() const
+{
+    return m_animated && m_animationTimer && m_animationTimer->isActive();
+}
+
+void SlideCanvasWidget::dropCaches()
+{
+    m_overlayCache = QImage();
+    m_composedCache = QImage();
+}
+
+qint64 SlideCanvasWidget::lastBuildEndMs() const
+{
+    qint64 end = 0;
+    bool built = false;
+    for (const ThemeObject &object : SlideRenderer::layoutObjects(m_theme, m_slide)) {
+        if (object.buildStyle == BuildStyle::none)
+            continue;
+        built = true;
+        end = std::max<qint64>(end, qint64(object.buildDelayMs) + object.buildDurationMs);
+    }
+    return built ? end : -1;
+}
+
+void SlideCanvasWidget::setSlide(const Slide &slide)
+{
+    m_slide = slide;
+    dropCaches();
+    if (m_animated) {
+        m_animationClock.restart();
+        if (!m_animationTimer) {
+            m_animationTimer = new QTimer(this);
+            m_animationTimer->setObjectName(QStringLiteral("animationTimer"));
+            m_animationTimer->setInterval(tickMs);
+            connect(m_animationTimer, &QTimer::timeout, this, &SlideCanvasWidget::animationTick);
+        }
+        if (lastBuildEndMs() >= 0)
+            m_animationTimer->start();
+        else
+            m_animationTimer->stop();
+    }
+    update();
+}
+
+void SlideCanvasWidget::setTheme(const Theme &theme)
+{
+    m_theme = theme;
+    dropCaches();
+    update();
+}
+
+void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
+{
+    m_mediaFrame = frame;
+    m_mediaMode = scalingMode;
+    m_composedCache = QImage();
+    update();
+}
+
+void SlideCanvasWidget::clearMediaFrame()
+{
+    m_mediaFrame = QImage();
+    m_composedCache = QImage();
+    update();
+}
+
+void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
+{
+    m_backgroundFrame = frame;
+    m_backgroundMode = scalingMode;
+    m_composedCache = QImage();
+    update();
+}
+
+void SlideCanvasWidget::clearBackgroundFrame()
+{
+    if (m_backgroundFrame.isNull())
+        return;
+    m_backgroundFrame = QImage();
+    m_composedCache = QImage();
+    update();
+}
+
+void SlideCanvasWidget::setAnimated(bool animated)
+{
+    m_animated = animated;
+}
+
+void SlideCanvasWidget::setOutlined(bool outlined)
+{
+    m_outlined = outlined;
+    update();
+}
+
+void SlideCanvasWidget::setFillColor(const QColor &colour)
+{
+    m_fillColor = colour;
+    m_composedCache = QImage();
+    update();
+}
+
+void SlideCanvasWidget::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+qreal SlideCanvasWidget::fadeOpacity() const
+{
+    if (m_fadeSnapshot.isNull() || m_fadeDurationMs <= 0)
+        return 0;
+    const double t = std::clamp(double(now() - m_fadeStartMs) / double(m_fadeDurationMs), 0.0, 1.0);
+    if (t >= 1)
+        return 0;
+    return 1 - easeInOutCubic(t);
+}
+
+void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
+{
+    if (durationMs <= 0 || now() - startedAtMs >= durationMs) {
+        const bool wasFading = !m_fadeSnapshot.isNull();
+        m_fadeSnapshot = QImage();
+        if (m_fadeTimer)
+            m_fadeTimer->stop();
+        if (wasFading) {
+            // The half-blended picture must not stay on screen.
+            m_composedCache = QImage();
+            update();
+        }
+        return;
+    }
+    QSize size = scaledToDevice(slideContentRect(this->size()).size(), devicePixelRatioF());
+    if (size.isEmpty())
+        size = QSize(designWidth, designHeight);
+
+    QImage snapshot(size, QImage::Format_ARGB32_Premultiplied);
+    snapshot.fill(m_fillColor);
+    {
+        QPainter painter(&snapshot);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintContent(painter, snapshot.rect(), 1.0);
+        const qreal running = fadeOpacity();
+        if (running > 0) {
+            painter.setOpacity(running);
+            painter.drawImage(snapshot.rect(), m_fadeSnapshot);
+        }
+    }
+    m_fadeSnapshot = snapshot;
+    m_composedCache = QImage();
+    m_fadeStartMs = startedAtMs;
+    m_fadeDurationMs = durationMs;
+    if (!m_fadeTimer) {
+        m_fadeTimer = new QTimer(this);
+        m_fadeTimer->setObjectName(QStringLiteral("fadeTimer"));
+        m_fadeTimer->setInterval(tickMs);
+        connect(m_fadeTimer, &QTimer::timeout, this, &SlideCanvasWidget::fadeTick);
+    }
+    m_fadeTimer->start();
+    update();
+}
+
+void SlideCanvasWidget::fadeTick()
+{
+    if (fadeOpacity() <= 0) {
+        m_fadeTimer->stop();
+        m_fadeSnapshot = QImage();
+        m_composedCache = QImage();
+    }
+    update();
+}
+
+void SlideCanvasWidget::animationTick()
+{
+    if (!m_animated) {
+        m_animationTimer->stop();
+        return;
+    }
+    if (std::max<qint64>(lastBuildEndMs(), 0) < m_animationClock.elapsed())
+        m_animationTimer->stop();
+    update();
+}
+
+void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio)
+{
+    const bool running = animating();
+    const QImage &frame = !m_mediaFrame.isNull() ? m_mediaFrame : m_backgroundFrame;
+    const int mode = !m_mediaFrame.isNull() ? m_mediaMode : m_backgroundMode;
+
+    if (frame.isNull()) {
+        const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
+        const QSize renderSize = previewRenderSize(target.size(), devicePixelRatio);
+        QImage image(renderSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter render(&image);
+            render.setRenderHint(QPainter::Antialiasing);
+            render.setRenderHint(QPainter::SmoothPixmapTransform);
+            render.scale(double(renderSize.width()) / designWidth,
+                         double(renderSize.height()) / designHeight);
+            SlideRenderer::paint(render, m_slide, m_theme, true, elapsed);
+        }
+        painter.drawImage(target, image);
+        return;
+    }
+
+    drawMediaFrame(painter, target, frame, mode);
+    const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
+    if (running && elapsed >= 0) {
+        painter.drawImage(target, SlideRenderer::renderImage(m_slide, m_theme, elapsed));
+        return;
+    }
+    if (m_overlayCache.isNull())
+        m_overlayCache = SlideRenderer::renderImage(m_slide, m_theme, -1);
+    painter.drawImage(target, m_overlayCache);
+}
+
+void SlideCanvasWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_fillColor);
+    const QRect content = slideContentRect(size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal dpr = devicePixelRatioF();
+    const qreal fade = fadeOpacity();
+
+    if (fade <= 0 || animating()) {
+        paintContent(painter, content, dpr);
+    } else {
+        const QSize device = scaledToDevice(content.size(), dpr);
+        if (m_composedCache.size() != device && !device.isEmpty()) {
+            m_composedCache = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            m_composedCache.fill(m_fillColor);
+            QPainter cache(&m_composedCache);
+            cache.setRenderHint(QPainter::SmoothPixmapTransform);
+            paintContent(cache, m_composedCache.rect(), 1.0);
+        }
+        painter.drawImage(content, m_composedCache);
+    }
+
+    if (fade > 0) {
+        painter.setOpacity(fade);
+        painter.drawImage(content, m_fadeSnapshot);
+        painter.setOpacity(1);
+    }
+
+    if (m_outlined) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(200, 16, 46, 153), 1));
+        painter.drawRoundedRect(QRectF(content).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    }
+}
+
+} // namespace qiv

@@ -1,0 +1,187 @@
+#include "workspaces/slidethumbwidget.h"
+
+#include "model/colortext.h"
+#include "model/themestorejson.h"
+#include "render/sliderenderer.h"
+#include "shell/fonts.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qiv {
+
+namespace {
+
+constexpr int thumbWidth = 640;
+constexpr int thumbHeight = 360;
+constexpr int cacheBudgetKiB = 49152;
+const QColor liveRed(200, 16, 46);
+
+QCache<QByteArray, QImage> &thumbnailCache()
+{
+    static QCache<QByteArray, QImage> cache(cacheBudgetKiB);
+    return cache;
+}
+
+void addPart(QCryptographicHash &hash, const QString &text)
+{
+    hash.addData(text.toUtf8());
+    hash.addData(QByteArrayView("\x1f", 1));
+}
+
+} // namespace
+
+QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addPart(hash, QString::number(int(slide.kind)));
+    addPart(hash, slide.lines.join(u'\n'));
+    addPart(hash, slide.sectionLabel);
+    addPart(hash, slide.reference);
+    addPart(hash, slide.translation);
+    addPart(hash, slide.verses.join(u'\n'));
+    addPart(hash, slide.source);
+    addPart(hash, QString::number(int(slide.fit)));
+    addPart(hash, slide.creditLine);
+    addPart(hash, slide.layout);
+    for (auto it = slide.fields.cbegin(); it != slide.fields.cend(); ++it) {
+        addPart(hash, it.key());
+        addPart(hash, it.value());
+    }
+    // The song footer is drawn only on the displayed copy of a song slide; stored slides
+    // never set it, so their keys are unchanged.
+    if (slide.showSongFooter)
+        addPart(hash, QStringLiteral("songFooter"));
+    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    return hash.result();
+}
+
+QImage slideThumbnail(const Slide &slide, const Theme &theme)
+{
+    const QByteArray key = thumbnailKey(slide, theme);
+    QCache<QByteArray, QImage> &cache = thumbnailCache();
+    if (const QImage *cached = cache.object(key))
+        return *cached;
+    const QImage scaled = SlideRenderer::renderPreviewImage(slide, theme)
+                                  .scaled(thumbWidth, thumbHeight, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation);
+    cache.insert(key, new QImage(scaled), qsizetype(scaled.sizeInBytes() / 1024 + 1));
+    return scaled;
+}
+
+QColor sectionKeywordColor(const QString &label)
+{
+    const QString text = label.toLower();
+    if (text.contains(QLatin1String("verse")))
+        return {102, 153, 255};
+    if (text.contains(QLatin1String("chorus")))
+        return {102, 217, 128};
+    if (text.contains(QLatin1String("bridge")))
+        return {255, 179, 77};
+    if (text.contains(QLatin1String("interlude")) || text.contains(QLatin1String("instrumental")))
+        return {191, 140, 255};
+    if (text.contains(QLatin1String("intro")) || text.contains(QLatin1String("outro")))
+        return {217, 217, 102};
+    return {};
+}
+
+QColor slideAccentColor(const Slide &slide)
+{
+    if (!slide.labelColor.isEmpty()) {
+        const QColor colour = colorFromHex(slide.labelColor, QColor());
+        if (colour.isValid())
+            return colour;
+    }
+    if (slide.kind == SlideKind::scripture)
+        return sectionKeywordColor(slide.reference);
+    return sectionKeywordColor(slide.sectionLabel);
+}
+
+SlideThumbWidget::SlideThumbWidget(const Slide &slide, const Theme &theme, QWidget *parent)
+    : QWidget(parent)
+    , m_image(slideThumbnail(slide, theme))
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SlideThumbWidget::setCornerRadius(int radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void SlideThumbWidget::setRoundBottomCorners(bool round)
+{
+    m_roundBottomCorners = round;
+    update();
+}
+
+void SlideThumbWidget::setLive(bool live, bool outline)
+{
+    m_live = live;
+    m_liveOutline = outline;
+    update();
+}
+
+void SlideThumbWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF bounds = rect();
+
+    QPainterPath outline;
+    outline.addRoundedRect(bounds, m_cornerRadius, m_cornerRadius);
+    if (!m_roundBottomCorners && m_cornerRadius > 0) {
+        QPainterPath lower;
+        lower.addRect(QRectF(bounds.left(), bounds.center().y(), bounds.width(),
+                             bounds.bottom() - bounds.center().y()));
+        outline = outline.united(lower);
+    }
+
+    painter.save();
+    painter.setClipPath(outline, Qt::ReplaceClip);
+    painter.fillRect(bounds, Qt::black);
+    if (!m_image.isNull()) {
+        const QSizeF size = QSizeF(m_image.size()).scaled(bounds.size(), Qt::KeepAspectRatio);
+        const QRectF target(bounds.left() + (bounds.width() - size.width()) / 2,
+                            bounds.top() + (bounds.height() - size.height()) / 2, size.width(),
+                            size.height());
+        painter.drawImage(target, m_image);
+    }
+    painter.restore();
+
+    if (!m_live)
+        return;
+    if (m_liveOutline) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(liveRed, 3, Qt::SolidLine));
+        painter.drawRoundedRect(bounds.adjusted(1.5, 1.5, -1.5, -1.5), m_cornerRadius,
+                                m_cornerRadius);
+    }
+    QFont font = isRightToLeftUiLanguage() ? QFont(QStringLiteral("Geist"))
+                                           : QFont(QStringLiteral("Geist Mono"));
+    font.setStyleHint(isRightToLeftUiLanguage() ? QFont::SansSerif : QFont::Monospace);
+    font.setPixelSize(9);
+    font.setWeight(QFont::Bold);
+    const QString text = QCoreApplication::translate("qiv", "LIVE");
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text) + 10;
+    const qreal height = metrics.height() + 4;
+    const QRectF badge(bounds.right() - 5 - width, bounds.top() + 5, width, height);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(liveRed);
+    painter.drawRoundedRect(badge, 3, 3);
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+} // namespace qiv

@@ -1,0 +1,326 @@
+#include "detection/controller/automoveundo.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "support/enginefixture.h"
+#include "testtranscriber.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qiv;
+
+namespace {
+
+QStringList logTexts()
+{
+    QFile file(detectionLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    for (const QString &line :
+         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        texts.append(line.mid(line.indexOf(QLatin1String("  ")) + 2));
+    return texts;
+}
+
+Cue amazingGrace()
+{
+    Cue cue;
+    cue.title = QStringLiteral("Amazing Grace");
+    cue.kind = CueKind::song;
+    const QList<QPair<QString, QStringList>> slides = {
+            {"Verse 1", {"Amazing grace how sweet the sound", "That saved a wretch like me"}},
+            {QString(), {"I once was lost but now am found", "Was blind but now I see"}},
+            {"Chorus",
+             {"My chains are gone I have been set free", "My God my Savior has ransomed me"}},
+            {"Verse 2", {"Twas grace that taught my heart to fear", "And grace my fears relieved"}},
+            {QString(), {"How precious did that grace appear", "The hour I first believed"}},
+            {"Verse 3", {"Through many dangers toils and snares", "I have already come"}},
+    };
+    for (const auto &s : slides)
+        cue.slides.append(Slide::fromLines(s.second, s.first));
+    return cue;
+}
+
+Cue offering()
+{
+    Cue cue;
+    cue.title = QStringLiteral("Offering");
+    cue.kind = CueKind::custom;
+    cue.slides.append(
+            Slide::fromLines({"Tithes and offerings can be given at the back"}, QString()));
+    cue.slides.append(Slide::fromLines({"Thank you for your generous giving"}, QString()));
+    return cue;
+}
+
+} // namespace
+
+class TestLyricFollow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<test::EngineFixture>();
+        RevozoruvEngine *engine = m_fixture->engine();
+        m_songId = engine->appendCue(amazingGrace());
+        m_offeringId = engine->appendCue(offering());
+        m_controller = std::make_unique<DetectionController>(engine, nullptr, [this] {
+            auto transcriber = std::make_unique<test::TestTranscriber>();
+            m_transcriber = transcriber.get();
+            return transcriber;
+        });
+        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_controller->setClock([this] { return m_now; });
+        engine->goLive(0, 0);
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        m_fixture.reset();
+    }
+
+    // The real path: the back-end's line moves the live slide in follow mode.
+    void sungLineMovesTheLiveSlide()
+    {
+        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        QSignalSpy jumped(m_controller.get(), &DetectionController::jumped);
+        m_controller->start();
+        m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
+        QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 1);
+        QCOMPARE(decisions.count(), 1);
+        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideMove"));
+        QCOMPARE(decisions.at(0).at(2).toInt(), 0);
+        QCOMPARE(jumped.at(0).at(0).toInt(), 0);
+        QCOMPARE(jumped.at(0).at(1).toInt(), 1);
+        QVERIFY(!m_controller->autoMoveUndo()->lastMove()); // moves within a song are not undone
+        m_transcriber->queueLine(QStringLiteral("was blind but now I see amazing grace"));
+        m_transcriber->queueLine(QStringLiteral("my chains are gone I have been set free"));
+        QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 2);
+        m_controller->stop();
+    }
+
+    void followModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("slideAfterSongLine");
+        QTest::addColumn<int>("cueAfterOfferingLine");
+        QTest::addColumn<QString>("suggestion");
+        QTest::newRow("follow") << int(follow::follow) << 1 << 1 << QString();
+        QTest::newRow("suggest") << int(follow::suggest) << 0 << 0
+                                 << QStringLiteral("Offering 100%");
+        QTest::newRow("hold") << int(follow::hold) << 0 << 0 << QString();
+    }
+
+    void followModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, slideAfterSongLine);
+        QFETCH(int, cueAfterOfferingLine);
+        QFETCH(QString, suggestion);
+        RevozoruvEngine *engine = m_fixture->engine();
+        m_controller->setFollowMode(mode);
+        m_controller->ingest(QStringLiteral("I once was lost but now am found"));
+        QCOMPARE(engine->liveSlideIndex(), slideAfterSongLine);
+        // Within the live song suggest mode offers nothing.
+        QVERIFY(!m_controller->currentSuggestion());
+
+        engine->goLive(0, 0);
+        m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
+        QCOMPARE(engine->liveCueIndex(), cueAfterOfferingLine);
+        const auto offered = m_controller->currentSuggestion();
+        QCOMPARE(offered ? offered->text + QLatin1Char(' ') + offered->detail : QString(),
+                 suggestion);
+    }
+
+    // A jump to a verse slide needs a second line within 20 s.
+    void farJumpNeedsTwoVotes_data()
+    {
+        QTest::addColumn<int>("secondAfter");
+        QTest::addColumn<int>("slide");
+        QTest::newRow("within 20 s") << 20 << 5;
+        QTest::newRow("21 s later") << 21 << 0;
+    }
+
+    void farJumpNeedsTwoVotes()
+    {
+        QFETCH(int, secondAfter);
+        QFETCH(int, slide);
+        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        m_controller->ingest(QStringLiteral("through many dangers toils and snares"));
+        QCOMPARE(m_fixture->engine()->liveSlideIndex(), 0);
+        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideVote"));
+        QCOMPARE(decisions.at(0).at(3).toInt(), 5);
+        m_now = m_now.addSecs(secondAfter);
+        m_controller->ingest(QStringLiteral("I have already come"));
+        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+        QCOMPARE(decisions.at(1).at(0).toString(),
+                 slide == 5 ? QStringLiteral("slideMove") : QStringLiteral("slideVote"));
+    }
+
+    void chorusMovesOnOneStrongLine()
+    {
+        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        m_fixture->engine()->goLive(0, 4);
+        m_controller->ingest(QStringLiteral("my chains are gone I have been set free"));
+        QCOMPARE(m_fixture->engine()->liveSlideIndex(), 2);
+        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideMoveRepeating"));
+        QVERIFY(logTexts().contains(QStringLiteral(
+                "lyric-follow: nav slide 2 in Amazing Grace (88%, back) from 4 (repeating section, "
+                "one strong match)")));
+    }
+
+    // A move to another cue can be undone, and is then refused for a while.
+    void automaticCueTakeUndone()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->goLive(0, 3);
+        QSignalSpy moved(m_controller.get(), &DetectionController::autoMoved);
+        m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(moved.at(0).at(0).toString(), QStringLiteral("On screen: Offering"));
+        AutoMoveUndo *undo = m_controller->autoMoveUndo();
+        QCOMPARE(undo->undoLabel(),
+                 QStringLiteral("Undo (Ctrl+Z) — back to Amazing Grace, slide 4"));
+
+        m_now = m_now.addSecs(10);
+        QVERIFY(undo->undo());
+        QCOMPARE(engine->liveCueIndex(), 0);
+        QCOMPARE(engine->liveSlideIndex(), 3);
+        QVERIFY(undo->isBlocked(m_offeringId));
+
+        m_controller->ingest(QStringLiteral("thank you for your generous giving"));
+        QCOMPARE(engine->liveCueIndex(), 0);
+        QVERIFY(logTexts().contains(QStringLiteral(
+                "cue-take: Offering matched but the operator refused it — not taken")));
+
+        m_now = m_now.addSecs(181);
+        m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
+        QCOMPARE(engine->liveCueIndex(), 1);
+    }
+
+    // The operator's own take after an automatic move is the operator's: it refuses the move.
+    void operatorMoveIsNotTheControllers()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QList<bool> own;
+        connect(engine, &RevozoruvEngine::liveChanged, this,
+                [&] { own.append(m_controller->isOwnMove()); });
+        m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QSignalSpy notices(m_controller->autoMoveUndo(), &AutoMoveUndo::notice);
+        m_now = m_now.addSecs(5);
+        engine->goLive(0, 2);
+        QCOMPARE(own, (QList<bool>{true, false}));
+        QVERIFY(!m_controller->autoMoveUndo()->lastMove());
+        QVERIFY(m_controller->autoMoveUndo()->isBlocked(m_offeringId));
+        QCOMPARE(notices.at(0).at(0).toString(),
+                 QStringLiteral("QIV won't take “Offering” again for 3 minutes."));
+    }
+
+    void songEarAfterSpeech_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("slide");
+        QTest::newRow("5 s after speech") << 5 << 0;
+        QTest::newRow("6 s after speech") << 6 << 1;
+    }
+
+    void songEarAfterSpeech()
+    {
+        QFETCH(int, gap);
+        QFETCH(int, slide);
+        m_controller->ingestSpeech(QStringLiteral("please stand as we sing together"));
+        m_now = m_now.addSecs(gap);
+        m_controller->ingestSong(QStringLiteral("I once was lost but now am found"));
+        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+        QCOMPARE(m_controller->lyricScorer().history().size(), 1);
+    }
+
+    void noiseAndRepeats()
+    {
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        m_controller->ingest(QStringLiteral("\u266a \u266a"));
+        m_controller->ingest(QStringLiteral("(music)"));
+        m_controller->setFocus(1);
+        m_controller->ingest(QStringLiteral("3:16"));
+        QCOMPARE(finals.count(), 0);
+        m_controller->setFocus(0);
+        m_controller->ingest(QStringLiteral("was blind but now I see"));
+        m_controller->ingest(QStringLiteral("now I see, was blind"));
+        QCOMPARE(finals.count(), 1);
+        m_controller->ingest(QStringLiteral("was blind but now I see amazing grace"));
+        QCOMPARE(finals.count(), 2);
+    }
+
+    void indexesFollowTheShow()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 1);
+        LibraryEntry entry;
+        entry.title = QStringLiteral("Be Thou My Vision");
+        SongSection section;
+        section.lines = {QStringLiteral("Be thou my vision O Lord of my heart")};
+        entry.sections.append(section);
+        entry = engine->addSong(entry);
+        QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
+        QCOMPARE(m_controller->lyricScorer().indexedSongs().last().cueIndex, -2);
+
+        Cue notices;
+        notices.title = QStringLiteral("Notices");
+        notices.kind = CueKind::announcement;
+        notices.slides.append(Slide::fromLines({"Welcome to our church family"}, QString()));
+        engine->appendCue(notices);
+        Cue welcome = notices;
+        welcome.id = newId();
+        welcome.kind = CueKind::custom;
+        engine->appendCue(welcome);
+        QCOMPARE(m_controller->wordIndex().entries().last().cueIndex, 3);
+    }
+
+    void recentWordsQuery_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("recurring words")
+                << QStringList{"glory glory to god", "glory in the highest", "god of glory"}
+                << QStringLiteral("god god god glory glory glory");
+        QTest::newRow("one line") << QStringList{"praise him"} << QStringLiteral("praise him");
+        QTest::newRow("short words never")
+                << QStringList{"oh my god", "o my"} << QStringLiteral("god");
+        QTest::newRow("oldest line dropped")
+                << QStringList{"mercy", "grace", "truth", "mercy and grace"}
+                << QStringLiteral("mercy and grace grace grace");
+    }
+
+    void recentWordsQuery()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, query);
+        RecentWords words = RecentWords::make(3, 2, 3, 3);
+        for (const QString &line : lines)
+            words.observe(line);
+        QCOMPARE(words.query(), query);
+    }
+
+private:
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    std::unique_ptr<DetectionController> m_controller;
+    test::TestTranscriber *m_transcriber = nullptr;
+    QString m_songId;
+    QString m_offeringId;
+    QDateTime m_now;
+};
+
+QTEST_GUILESS_MAIN(TestLyricFollow)
+#include "tst_lyricfollow.moc"

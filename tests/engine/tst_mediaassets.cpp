@@ -1,0 +1,464 @@
+// The media library's assets: kinds by suffix, the folder walk, copies into the media
+// folder, adding and de-duplicating, the media batch, field setters with their live
+// follow-ups, and removal with what it takes along.
+
+#include "engine/mediafiles.h"
+#include "engine/revozoruvengine.h"
+#include "support/deckfixtures.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) >= 0;
+}
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+} // namespace
+
+class TestMediaAssets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void kindsBySuffix_data();
+    void kindsBySuffix();
+    void listMediaFilesWalksInNaturalOrder();
+    void addingClassifiesByItsOwnLists_data();
+    void addingClassifiesByItsOwnLists();
+    void addingTheSamePathTwiceKeepsOneAsset();
+    void copiesAreReusedOnlyForTheSameContent();
+    void blockedMediaFolderKeepsTheGivenPath();
+    void decksAreFiledAsPresentations();
+    void addMediaAssetRecordFindsByUrl();
+    void batchSavesAndSignalsOnceAtTheOutermostEnd();
+    void settersSaveAndSignal();
+    void loopModeFollowsTheLiveSlide();
+    void liveVideoLoopsAndMute();
+    void removingAnAssetTakesItsCuesLiveSlideAndBackground();
+    void foldersFromIdsStayInsideTheDataFolder_data();
+    void foldersFromIdsStayInsideTheDataFolder();
+};
+
+void TestMediaAssets::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestMediaAssets::kindsBySuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind"); // -1: none
+    QTest::newRow("upper-case video") << "/m/Clip.MP4" << int(MediaAssetKind::video);
+    QTest::newRow("mpeg") << "x.mpg" << int(MediaAssetKind::video);
+    QTest::newRow("photo") << "a.JPEG" << int(MediaAssetKind::photo);
+    QTest::newRow("audio") << "song.flac" << int(MediaAssetKind::audio);
+    QTest::newRow("deck") << "talk.key" << int(MediaAssetKind::slides);
+    QTest::newRow("pdf") << "doc.pdf" << int(MediaAssetKind::slides);
+    QTest::newRow("last suffix counts") << "clip.mp4.txt" << -1;
+    QTest::newRow("no suffix") << "README" << -1;
+    QTest::newRow("trailing dot") << "name." << -1;
+}
+
+void TestMediaAssets::kindsBySuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    const auto found = mediaKindForFile(path);
+    QCOMPARE(found ? int(*found) : -1, kind);
+}
+
+void TestMediaAssets::listMediaFilesWalksInNaturalOrder()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char *name :
+         {"b/10.jpg", "b/2.jpg", "B/1.png", "a.MOV", "notes.txt", ".hidden.jpg",
+          ".cache/inside.jpg", "Talk.key/Index.apxl", "Talk.key/Data/p.jpg", "deep/er/song.mp3"})
+        QVERIFY(writeFile(root + QLatin1Char('/') + QLatin1String(name), "x"));
+    QVERIFY(QFile::link(root + QStringLiteral("/b/2.jpg"), root + QStringLiteral("/link.jpg")));
+
+    const QStringList expected{root + "/a.MOV",    root + "/B/1.png",          root + "/b/2.jpg",
+                               root + "/b/10.jpg", root + "/deep/er/song.mp3", root + "/Talk.key"};
+    QCOMPARE(listMediaFiles(root), expected);
+    QCOMPARE(listMediaFiles(root + QStringLiteral("/a.MOV")), QStringList());
+    QCOMPARE(listMediaFiles(QString()), QStringList());
+}
+
+void TestMediaAssets::addingClassifiesByItsOwnLists_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("addedKind");
+    QTest::addColumn<bool>("addedHasAudio");
+    QTest::addColumn<int>("readKind");
+    QTest::addColumn<bool>("readHasAudio");
+    QTest::newRow("video") << "Clip.MP4" << int(MediaAssetKind::video) << true
+                           << int(MediaAssetKind::video) << true;
+    QTest::newRow("audio") << "hymn.mp3" << int(MediaAssetKind::audio) << false
+                           << int(MediaAssetKind::audio) << true;
+    QTest::newRow("mpg") << "old.mpg" << int(MediaAssetKind::photo) << false
+                         << int(MediaAssetKind::video) << true;
+    QTest::newRow("photo") << "Lake.png" << int(MediaAssetKind::photo) << false
+                           << int(MediaAssetKind::photo) << false;
+}
+
+void TestMediaAssets::addingClassifiesByItsOwnLists()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, addedKind);
+    QFETCH(bool, addedHasAudio);
+    QFETCH(int, readKind);
+    QFETCH(bool, readHasAudio);
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(writeFile(path, "data"));
+
+    const QString id = f->addMediaFile(path, false);
+    QCOMPARE(id.size(), 36); // a plain UUID
+    const MediaAsset *added = f->findMediaAsset(id);
+    QVERIFY(added);
+    QCOMPARE(int(added->kind), addedKind);
+    QCOMPARE(added->hasAudio, addedHasAudio);
+    QCOMPARE(added->name, fileName);
+    QCOMPARE(added->url, path);
+    QCOMPARE(added->scaling, ScalingMode::fit);
+
+    const MediaAsset read = mediaAssetFromFile(path);
+    QVERIFY(read.id.startsWith(QLatin1String("ma-")));
+    QCOMPARE(read.id.size(), 11);
+    QCOMPARE(int(read.kind), readKind);
+    QCOMPARE(read.hasAudio, readHasAudio);
+    QCOMPARE(read.name, QFileInfo(fileName).completeBaseName());
+}
+
+void TestMediaAssets::addingTheSamePathTwiceKeepsOneAsset()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Clip.MP4"));
+    QVERIFY(writeFile(path, "data"));
+    SignalLog log(f.engine());
+    const QString id = f->addMediaFile(path, false);
+    QCOMPARE(f->addMediaFile(path, false), id);
+    QCOMPARE(f->addMediaFiles({path}), QStringList{id});
+    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 1);
+    QVERIFY(f.storedJson(QStringLiteral("mediaLibrary")).contains(id));
+}
+
+// Two cameras both name their first picture IMG_0001.JPG; pictures of equal size must
+// still be told apart by their content.
+void TestMediaAssets::copiesAreReusedOnlyForTheSameContent()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("one/IMG_0001.JPG"));
+    const QString sameSize = dir.filePath(QStringLiteral("two/IMG_0001.JPG"));
+    const QString otherSize = dir.filePath(QStringLiteral("three/IMG_0001.JPG"));
+    QVERIFY(writeFile(first, "AAAA"));
+    QVERIFY(writeFile(sameSize, "BBBB"));
+    QVERIFY(writeFile(otherSize, "CCCCCC"));
+    const QString media = dataFolder() + QStringLiteral("/media/");
+
+    const QString a = f->addMediaFile(first, true);
+    QCOMPARE(f->findMediaAsset(a)->url, media + QStringLiteral("IMG_0001.JPG"));
+    QCOMPARE(f->addMediaFile(first, true), a);
+
+    const QString b = f->addMediaFile(sameSize, true);
+    QVERIFY(b != a);
+    QCOMPARE(f->findMediaAsset(b)->url, media + QStringLiteral("IMG_0001 (2).JPG"));
+    QCOMPARE(f->addMediaFile(sameSize, true), b);
+
+    const QString c = f->addMediaFile(otherSize, true);
+    QCOMPARE(f->findMediaAsset(c)->url, media + QStringLiteral("IMG_0001 (3).JPG"));
+
+    QFile copy(f->findMediaAsset(b)->url);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("BBBB"));
+    QCOMPARE(QDir(media).entryList(QDir::Files).size(), 3);
+}
+
+void TestMediaAssets::blockedMediaFolderKeepsTheGivenPath()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.jpg"));
+    QVERIFY(writeFile(path, "x"));
+    QVERIFY(writeFile(dataFolder() + QStringLiteral("/media"), "a file, not a folder"));
+    QCOMPARE(importMediaFile(path), path);
+    const QString id = f->addMediaFile(path, true);
+    QCOMPARE(f->findMediaAsset(id)->url, path);
+}
+
+void TestMediaAssets::decksAreFiledAsPresentations()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Sermon.pdf"));
+    const QString photo = dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(test::decks::makePdf(pdf, {QSizeF(960, 540)}));
+    QVERIFY(writeFile(photo, "x"));
+    QSettings().setValue(QStringLiteral("prefs/manageMedia"), QStringLiteral("false"));
+    SignalLog log(f.engine());
+
+    const QStringList ids = f->addMediaFiles({photo, pdf});
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(!ids.at(0).isEmpty());
+    QVERIFY(ids.at(1).isEmpty());
+    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(f->findMediaAsset(ids.at(0))->url, photo); // the setting said not to copy
+    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songs().first().kind, CueKind::presentation);
+    QCOMPARE(f->songs().first().title, QStringLiteral("Sermon"));
+    QVERIFY(log.names().contains(QStringLiteral("deckFiledInLibrary")));
+
+    log.clear();
+    QVERIFY(f->addMediaFile(pdf, false).isEmpty());
+    QVERIFY(!log.names().contains(QStringLiteral("mediaChanged")));
+    QCOMPARE(f->songs().size(), 2);
+    QSettings().remove(QStringLiteral("prefs/manageMedia"));
+}
+
+void TestMediaAssets::addMediaAssetRecordFindsByUrl()
+{
+    EngineFixture f;
+    MediaAsset asset;
+    asset.id = QStringLiteral("imported-1");
+    asset.url = QStringLiteral("/shows/loop.mov");
+    QCOMPARE(f->addMediaAssetRecord(asset), asset.id);
+    MediaAsset again = asset;
+    again.id = QStringLiteral("imported-2");
+    QCOMPARE(f->addMediaAssetRecord(again), asset.id);
+    QCOMPARE(f->mediaAssets().size(), 1);
+}
+
+void TestMediaAssets::batchSavesAndSignalsOnceAtTheOutermostEnd()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    SignalLog log(f.engine());
+    f->endMediaBatch(); // nothing open: nothing happens
+    f->beginMediaBatch();
+    f->beginMediaBatch();
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "x"));
+        f->addMediaFile(dir.filePath(QLatin1String(name)), false);
+    }
+    QVERIFY(f->mediaChangePending());
+    f->endMediaBatch();
+    QVERIFY(log.names().isEmpty());
+    QVERIFY(f.storedJson(QStringLiteral("mediaLibrary")).isEmpty());
+    f->endMediaBatch();
+    QCOMPARE(log.names(), QStringList{QStringLiteral("mediaChanged")});
+    QVERIFY(!f->mediaChangePending());
+    QCOMPARE(f->mediaBatchDepth(), 0);
+    f.reopen();
+    QCOMPARE(f->mediaAssets().size(), 3);
+}
+
+void TestMediaAssets::settersSaveAndSignal()
+{
+    EngineFixture f;
+    MediaAsset asset;
+    asset.id = QStringLiteral("a1");
+    asset.url = QStringLiteral("/m/a.mov");
+    asset.thumbnailPath = QStringLiteral("/t/a.png");
+    f->addMediaAssetRecord(asset);
+    f->setClock([] { return qint64(1700000000123); });
+    SignalLog log(f.engine());
+
+    f->beginMediaBatch(); // the setters do not wait for a batch
+    f->setMediaAssetColorTag(QStringLiteral("a1"), QStringLiteral("red"));
+    f->setMediaAssetFavorite(QStringLiteral("a1"), true);
+    f->setMediaAssetEndBehavior(QStringLiteral("a1"), EndBehavior::fadeToBlack);
+    f->setMediaAssetThumbnail(QStringLiteral("a1"), QStringLiteral("/t/b.png"), 2500);
+    f->markMediaAssetUsed(QStringLiteral("a1"));
+    f->setMediaAssetPath(QStringLiteral("a1"), QStringLiteral("/m/a.mov")); // unchanged
+    f->setMediaAssetColorTag(QStringLiteral("unknown"), QStringLiteral("blue"));
+    QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 5);
+    f->setMediaAssetPath(QStringLiteral("a1"), QStringLiteral("/found/a.mov"));
+    QCOMPARE(f->findMediaAsset(QStringLiteral("a1"))->thumbnailPath, QStringLiteral("/t/b.png"));
+    f->relinkMediaAsset(QStringLiteral("a1"), QStringLiteral("/other/a.mov"));
+    f->endMediaBatch();
+
+    f.reopen();
+    const MediaAsset *stored = f->findMediaAsset(QStringLiteral("a1"));
+    QVERIFY(stored);
+    QCOMPARE(stored->colorTag, QStringLiteral("red"));
+    QVERIFY(stored->isFavorite);
+    QCOMPARE(stored->endBehavior, EndBehavior::fadeToBlack);
+    QCOMPARE(stored->durationSeconds, 2.5);
+    QCOMPARE(stored->lastUsedAt, qint64(1700000000123));
+    QCOMPARE(stored->url, QStringLiteral("/other/a.mov"));
+    QVERIFY(stored->thumbnailPath.isEmpty());
+}
+
+void TestMediaAssets::loopModeFollowsTheLiveSlide()
+{
+    EngineFixture f;
+    MediaAsset motion;
+    motion.id = QStringLiteral("motion");
+    motion.kind = MediaAssetKind::motion;
+    motion.url = QStringLiteral("/m/waves.mp4");
+    motion.loopMode = LoopMode::once;
+    MediaAsset video = motion;
+    video.id = QStringLiteral("video");
+    video.kind = MediaAssetKind::video;
+    video.url = QStringLiteral("/m/talk.mp4");
+    video.loopMode = LoopMode::loop;
+    f->addMediaAssetRecord(motion);
+    f->addMediaAssetRecord(video);
+
+    f->presentMediaAsset(QStringLiteral("motion"));
+    QVERIFY(!f->liveSlide().loops);
+    SignalLog log(f.engine());
+    f->setMediaAssetLoopMode(QStringLiteral("motion"), LoopMode::kindDefault);
+    QVERIFY(f->liveSlide().loops);
+    QCOMPARE(log.names(), (QStringList{"mediaChanged", "liveChanged"}));
+
+    f->presentMediaAsset(QStringLiteral("video"));
+    QVERIFY(f->liveSlide().loops);
+    f->setMediaAssetLoopMode(QStringLiteral("video"), LoopMode::kindDefault);
+    QVERIFY(!f->liveSlide().loops);
+
+    f->setMediaAssetScaling(QStringLiteral("video"), ScalingMode::stretch);
+    QCOMPARE(f->liveSlide().fit, ScalingMode::stretch);
+    QVERIFY(f->findMediaAsset(QStringLiteral("video"))->scalingChosen);
+    f.reopen();
+    QCOMPARE(f->cues().last().slides.first().fit, ScalingMode::stretch);
+}
+
+void TestMediaAssets::liveVideoLoopsAndMute()
+{
+    EngineFixture f;
+    QVERIFY(!f->setLiveVideoLoops(true)); // nothing live
+    f->presentMedia(QStringLiteral("/m/loose.mp4"), true);
+    QVERIFY(f->setLiveVideoLoops(false));
+    QVERIFY(!f->liveSlide().loops);
+    QVERIFY(f->setLiveVideoMuted(false));
+    QVERIFY(!f->liveSlide().muted);
+
+    MediaAsset asset;
+    asset.id = QStringLiteral("kept");
+    asset.kind = MediaAssetKind::video;
+    asset.url = QStringLiteral("/m/kept.mp4");
+    f->addMediaAssetRecord(asset);
+    f->presentMediaAsset(QStringLiteral("kept"));
+    QVERIFY(f->setLiveVideoLoops(true));
+    QCOMPARE(f->findMediaAsset(QStringLiteral("kept"))->loopMode, LoopMode::loop);
+    QVERIFY(f->liveSlide().loops);
+
+    f->presentMedia(QStringLiteral("/m/still.png"), false);
+    QVERIFY(!f->setLiveVideoLoops(true));
+    QVERIFY(!f->setLiveVideoMuted(true));
+}
+
+void TestMediaAssets::removingAnAssetTakesItsCuesLiveSlideAndBackground()
+{
+    EngineFixture f;
+    MediaAsset asset;
+    asset.id = QStringLiteral("gone");
+    asset.kind = MediaAssetKind::video;
+    asset.url = QStringLiteral("/m/gone.mp4");
+    f->addMediaAssetRecord(asset);
+    const QString playlist
+            = f->createMediaPlaylist(QStringLiteral("P"), MediaPlaylistKind::playlist);
+    f->addAssetToPlaylist(playlist, QStringLiteral("gone"));
+    f->setPlaylistAssetLayer(playlist, QStringLiteral("gone"), SmartLayer::foreground);
+    const QString audioCue = f->addAudioCueForAsset(asset);
+
+    // A cue of the file as a URL, and a mixed cue that also shows other things.
+    Cue asUrl;
+    asUrl.kind = CueKind::presentation;
+    Slide urlSlide;
+    urlSlide.kind = SlideKind::video;
+    urlSlide.source = QUrl::fromLocalFile(asset.url).toString();
+    asUrl.slides = {urlSlide, urlSlide};
+    const QString asUrlId = f->appendCue(asUrl);
+    Cue mixed = test::textCue(QStringLiteral("Mixed"), 1);
+    mixed.slides.append(urlSlide);
+    const QString mixedId = f->appendCue(mixed);
+
+    f->setBackgroundMediaAsset(QStringLiteral("gone"));
+    QCOMPARE(f->backgroundMedia().source, asset.url);
+    f->presentMediaAsset(QStringLiteral("gone"));
+    QVERIFY(f->liveCue());
+    SignalLog log(f.engine());
+
+    f->removeMediaAsset(QStringLiteral("gone"));
+    QVERIFY(!f->findMediaAsset(QStringLiteral("gone")));
+    QVERIFY(f->mediaLibrary().playlist(playlist)->assetIds.isEmpty());
+    QVERIFY(f->mediaLibrary().playlist(playlist)->foregroundAssetIds.isEmpty());
+    QVERIFY(!f->findCue(audioCue));
+    QVERIFY(!f->findCue(asUrlId));
+    QVERIFY(f->findCue(mixedId));
+    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->liveCueIndex(), -1);
+    QVERIFY(f->backgroundMedia().source.isEmpty());
+    QVERIFY(log.names().contains(QStringLiteral("liveChanged")));
+    QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
+
+    // An asset that no longer exists still takes its audio cue along.
+    const QString orphanCue = f->addAudioCueForAsset(asset);
+    f->removeMediaAsset(QStringLiteral("gone"));
+    QVERIFY(!f->findCue(orphanCue));
+    f.reopen();
+    QVERIFY(f->mediaAssets().isEmpty());
+}
+
+void TestMediaAssets::foldersFromIdsStayInsideTheDataFolder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "ma-1a2b3c4d"
+                           << "ma-1a2b3c4d";
+    QTest::newRow("uuid") << "0f8fad5b-d9cb-469f-a165-70867728950e"
+                          << "0f8fad5b-d9cb-469f-a165-70867728950e";
+    QTest::newRow("parent steps") << "../../etc"
+                                  << "_2e_2e_2f_2e_2e_2fetc";
+    QTest::newRow("absolute") << "/tmp/x"
+                              << "_2ftmp_2fx";
+    QTest::newRow("dots only") << ".."
+                               << "_2e_2e";
+    QTest::newRow("empty") << ""
+                           << "_";
+}
+
+void TestMediaAssets::foldersFromIdsStayInsideTheDataFolder()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, fileName);
+    EngineFixture f;
+    QCOMPARE(safeFileNameForId(id), fileName);
+    QCOMPARE(deckPagesFolder(id), dataFolder() + QStringLiteral("/decks/") + fileName);
+    QCOMPARE(thumbnailPathFor(id),
+             dataFolder() + QStringLiteral("/thumbs/") + fileName + QStringLiteral(".png"));
+    QVERIFY(QDir::cleanPath(deckPagesFolder(id))
+                    .startsWith(dataFolder() + QStringLiteral("/decks/")));
+}
+
+QTEST_MAIN(TestMediaAssets)
+#include "tst_mediaassets.moc"

@@ -1,0 +1,357 @@
+// Decks filed as presentations, and media going live: media cues reused or appended,
+// decks presented through their presentation, the background layer, and the audio and
+// lower-third cues of library items.
+
+#include "engine/revozoruvengine.h"
+#include "support/deckfixtures.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+namespace decks = qiv::test::decks;
+
+namespace {
+
+// Hides LibreOffice for the life of the object.
+class NoConverters
+{
+public:
+    NoConverters()
+        : m_path(qgetenv("PATH"))
+    {
+        qputenv("PATH", "/nonexistent");
+        qunsetenv("QIV_SOFFICE");
+    }
+    ~NoConverters() { qputenv("PATH", m_path); }
+
+private:
+    QByteArray m_path;
+};
+
+MediaAsset asset(const QString &id, MediaAssetKind kind, const QString &url)
+{
+    MediaAsset a;
+    a.id = id;
+    a.kind = kind;
+    a.url = url;
+    a.name = QFileInfo(url).fileName();
+    return a;
+}
+
+} // namespace
+
+class TestPresentMedia : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void pdfBecomesAPresentationOfPageImages();
+    void pptxWithoutConverterIsFiledAsText();
+    void unconvertibleDeckFails();
+    void presetIdReplacesAndAddToPlanAddsOnce();
+    void presentingTheSameMediaReusesItsCue();
+    void loopingOnTheSlideLayer_data();
+    void loopingOnTheSlideLayer();
+    void backgroundLayer();
+    void presentingADeckFilesItOnce();
+    void deckWithoutPagesThatCannotBeImportedShowsTheFile();
+    void audioAndLowerThirdCues();
+};
+
+void TestPresentMedia::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestPresentMedia::pdfBecomesAPresentationOfPageImages()
+{
+    EngineFixture f;
+    NoConverters none;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Easter Talk.pdf"));
+    QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540), QSizeF(612, 792)}));
+    QSignalSpy filed(f.engine(), &RevozoruvEngine::deckFiledInLibrary);
+
+    const DeckImportResult result = f->importPresentationDeck(pdf, false, QString(), true);
+    QCOMPARE(result.outcome, DeckImportOutcome::pageImages);
+    QCOMPARE(result.title, QStringLiteral("Easter Talk"));
+    QCOMPARE(result.slideCount, 3);
+    QVERIFY(result.id.startsWith(QLatin1String("lib-")));
+    QCOMPARE(result.id.size(), 12);
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(filed.first().at(1).toInt(), 0);
+
+    const LibraryEntry *entry = f->findSong(result.id);
+    QVERIFY(entry);
+    QCOMPARE(entry->kind, CueKind::presentation);
+    QCOMPARE(entry->slides.size(), 3);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/ImportedDecks/") + result.id.mid(4);
+    for (const Slide &slide : entry->slides) {
+        QCOMPARE(slide.kind, SlideKind::image);
+        QCOMPARE(slide.fit, ScalingMode::fit);
+        QVERIFY(slide.source.startsWith(folder + QStringLiteral("/page-")));
+        QVERIFY(QFile::exists(slide.source));
+    }
+    QVERIFY(f->cues().isEmpty());
+    f.reopen();
+    QVERIFY(f->findSong(result.id));
+}
+
+void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
+{
+    EngineFixture f;
+    NoConverters none;
+    QTemporaryDir dir;
+    const QString pptx = dir.filePath(QStringLiteral("Notices.pptx"));
+    QVERIFY(decks::makePptx(
+            pptx,
+            {{{QStringLiteral("Welcome")}, false, QStringLiteral("Smile")}, {{}, true, QString()}},
+            {1, 2}));
+    const DeckImportResult result = f->importPresentationDeck(pptx, false, QString(), false);
+    QCOMPARE(result.outcome, DeckImportOutcome::textOnly);
+    QCOMPARE(result.slideCount, 2);
+    const LibraryEntry *entry = f->findSong(result.id);
+    QCOMPARE(entry->slides.at(0).kind, SlideKind::text);
+    QCOMPARE(entry->slides.at(0).lines, QStringList{QStringLiteral("Welcome")});
+    QCOMPARE(entry->slides.at(0).notes, QStringLiteral("Smile"));
+    QCOMPARE(entry->slides.at(1).kind, SlideKind::image);
+}
+
+void TestPresentMedia::unconvertibleDeckFails()
+{
+    EngineFixture f;
+    NoConverters none;
+    QTemporaryDir dir;
+    const QString key = dir.filePath(QStringLiteral("Keynote.key"));
+    QFile file(key);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keynote");
+    file.close();
+    QSignalSpy filed(f.engine(), &RevozoruvEngine::deckFiledInLibrary);
+    const DeckImportResult result = f->importPresentationDeck(key, true, QString(), true);
+    QCOMPARE(result.outcome, DeckImportOutcome::failed);
+    QVERIFY(result.id.isEmpty());
+    QVERIFY(result.error.isEmpty()); // no converter was even tried
+    QVERIFY(f->songs().isEmpty());
+    QVERIFY(f->cues().isEmpty());
+    QCOMPARE(filed.size(), 1);
+    QCOMPARE(filed.first().at(1).toInt(), 2);
+}
+
+void TestPresentMedia::presetIdReplacesAndAddToPlanAddsOnce()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Deck.pdf"));
+    QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540)}));
+    const QString first = f->importPresentationDeck(pdf, false, QString(), false).id;
+    const QString second = f->importPresentationDeck(pdf, false, QString(), false).id;
+    QVERIFY(first != second);
+
+    QCOMPARE(f->importPresentationDeck(pdf, true, QStringLiteral("deck-1"), false).id,
+             QStringLiteral("deck-1"));
+    QCOMPARE(f->findSong(QStringLiteral("deck-1"))->rev, 1);
+    QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540)}));
+    f->importPresentationDeck(pdf, true, QStringLiteral("deck-1"), false);
+    QCOMPARE(f->findSong(QStringLiteral("deck-1"))->rev, 2);
+    QCOMPARE(f->songs().size(), 3);
+    QCOMPARE(f->cues().size(), 1);
+    QCOMPARE(f->cues().first().slides.size(), 2); // the cue follows the replaced entry
+}
+
+void TestPresentMedia::presentingTheSameMediaReusesItsCue()
+{
+    EngineFixture f;
+    f->addMediaAssetRecord(asset("v", MediaAssetKind::video, "/m/Walk.mp4"));
+    f->appendCue(test::textCue(QStringLiteral("Song"), 2, CueKind::song));
+    f->presentMediaAsset(QStringLiteral("v"));
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->liveCueIndex(), 1);
+    const Cue media = f->cues().at(1);
+    QCOMPARE(media.kind, CueKind::media);
+    QCOMPARE(media.title, QStringLiteral("Walk.mp4"));
+    QCOMPARE(media.slides.size(), 1);
+    QCOMPARE(media.slides.first().kind, SlideKind::video);
+    QCOMPARE(media.slides.first().fit, ScalingMode::fill);
+
+    f->goLive(0);
+    f->presentMediaAsset(QStringLiteral("v"));
+    f->presentMedia(QStringLiteral("/m/Walk.mp4"), true);
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->liveCueIndex(), 1);
+    f->presentMedia(QStringLiteral("/m/Walk.mp4"), false); // a picture is another cue
+    QCOMPARE(f->cues().size(), 2);
+    f->presentMedia(QStringLiteral("/m/still.png"), false);
+    QCOMPARE(f->cues().size(), 3);
+    QCOMPARE(f->liveSlide().kind, SlideKind::image);
+    f->presentMediaAsset(QStringLiteral("unknown"));
+    QCOMPARE(f->liveCueIndex(), 2);
+}
+
+void TestPresentMedia::loopingOnTheSlideLayer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("loopMode");
+    QTest::addColumn<bool>("slideLoops");
+    QTest::addColumn<bool>("backgroundLoops");
+    QTest::newRow("motion unset") << int(MediaAssetKind::motion) << 0 << true << true;
+    QTest::newRow("video unset") << int(MediaAssetKind::video) << 0 << false << true;
+    QTest::newRow("video loop") << int(MediaAssetKind::video) << 1 << true << true;
+    QTest::newRow("motion once") << int(MediaAssetKind::motion) << 2 << false << false;
+}
+
+void TestPresentMedia::loopingOnTheSlideLayer()
+{
+    QFETCH(int, kind);
+    QFETCH(int, loopMode);
+    QFETCH(bool, slideLoops);
+    QFETCH(bool, backgroundLoops);
+    EngineFixture f;
+    MediaAsset a = asset("a", MediaAssetKind(kind), "/m/a.mp4");
+    a.loopMode = LoopMode(loopMode);
+    a.scaling = ScalingMode::tile;
+    a.scalingChosen = true;
+    f->addMediaAssetRecord(a);
+    f->presentMediaAsset(QStringLiteral("a"));
+    QCOMPARE(f->liveSlide().kind, SlideKind::video);
+    QCOMPARE(f->liveSlide().loops, slideLoops);
+    QCOMPARE(f->liveSlide().fit, ScalingMode::tile);
+    f->setBackgroundMediaAsset(QStringLiteral("a"));
+    QCOMPARE(f->backgroundMedia().loops, backgroundLoops);
+    QCOMPARE(f->backgroundMedia().kind, int(BackgroundMedia::video));
+}
+
+void TestPresentMedia::backgroundLayer()
+{
+    EngineFixture f;
+    f->setClock([] { return qint64(1234); });
+    f->addMediaAssetRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
+    f->addMediaAssetRecord(asset("d", MediaAssetKind::slides, "/m/deck.pdf"));
+    SignalLog log(f.engine());
+    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    f->setBackgroundMediaAsset(QStringLiteral("d")); // decks never go to the background
+    QCOMPARE(log.names(), (QStringList{"mediaChanged", "backgroundMediaChanged"}));
+    const BackgroundMedia &bg = f->backgroundMedia();
+    QCOMPARE(bg.source, QStringLiteral("/m/sky.jpg"));
+    QCOMPARE(bg.kind, int(BackgroundMedia::image));
+    QCOMPARE(bg.scaling, int(ScalingMode::fill));
+    QVERIFY(bg.muted);
+    QCOMPARE(f->findMediaAsset(QStringLiteral("p"))->lastUsedAt, qint64(1234));
+    QCOMPARE(f->effectiveBackgroundMedia().source, bg.source);
+
+    f->setMediaAssetScaling(QStringLiteral("p"), ScalingMode::blurFill);
+    log.clear();
+    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    QVERIFY(log.names().contains(QStringLiteral("backgroundMediaChanged")));
+    QCOMPARE(f->backgroundMedia().scaling, int(ScalingMode::blurFill));
+
+    // A media slide on top hides the background from the decoder.
+    f->presentMedia(QStringLiteral("/m/other.jpg"), false);
+    QVERIFY(f->effectiveBackgroundMedia().source.isEmpty());
+
+    log.clear();
+    f->clearBackgroundMedia();
+    f->clearBackgroundMedia();
+    QCOMPARE(log.names(), QStringList{"backgroundMediaChanged"});
+    QCOMPARE(f->backgroundMedia(), BackgroundMedia());
+}
+
+void TestPresentMedia::presentingADeckFilesItOnce()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Sermon.pdf"));
+    QVERIFY(decks::makePdf(pdf, {QSizeF(960, 540), QSizeF(960, 540)}));
+    f->addMediaAssetRecord(asset("deck", MediaAssetKind::slides, pdf));
+    MediaAsset paged
+            = asset("paged", MediaAssetKind::slides, dir.filePath(QStringLiteral("Old.key")));
+    paged.slidePaths
+            = {QStringLiteral("/p/1.png"), QStringLiteral("/p/2.png"), QStringLiteral("/p/3.png")};
+    f->addMediaAssetRecord(paged);
+
+    const QString id = RevozoruvEngine::deckLibraryId(QStringLiteral("deck"));
+    QCOMPARE(id, RevozoruvEngine::deckLibraryId(QStringLiteral("deck")));
+    QVERIFY(id != RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+    QCOMPARE(id.size(), 12);
+
+    f->presentMediaAsset(QStringLiteral("deck")); // a slides asset goes through presentDeck
+    QVERIFY(f->findSong(id));
+    QCOMPARE(f->liveCue()->id, id);
+    QCOMPARE(f->liveCue()->slides.size(), 2);
+    f->presentDeck(QStringLiteral("paged"));
+    f->presentDeck(QStringLiteral("deck"));
+    QCOMPARE(f->songs().size(), 2);
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->liveCue()->id, id);
+
+    const LibraryEntry *fromPages
+            = f->findSong(RevozoruvEngine::deckLibraryId(QStringLiteral("paged")));
+    QCOMPARE(fromPages->title, QStringLiteral("Old"));
+    QCOMPARE(fromPages->slides.size(), 3);
+    QCOMPARE(fromPages->slides.at(2).source, QStringLiteral("/p/3.png"));
+    QCOMPARE(fromPages->slides.at(2).fit, ScalingMode::fit);
+}
+
+void TestPresentMedia::deckWithoutPagesThatCannotBeImportedShowsTheFile()
+{
+    EngineFixture f;
+    NoConverters none;
+    f->addMediaAssetRecord(asset("k", MediaAssetKind::slides, "/m/missing.key"));
+    f->presentDeck(QStringLiteral("k"));
+    QVERIFY(f->songs().isEmpty());
+    QCOMPARE(f->liveCue()->kind, CueKind::media);
+    QCOMPARE(f->liveSlide().kind, SlideKind::image);
+    QCOMPARE(f->liveSlide().source, QStringLiteral("/m/missing.key"));
+}
+
+void TestPresentMedia::audioAndLowerThirdCues()
+{
+    EngineFixture f;
+    const MediaAsset hymn = asset("hymn", MediaAssetKind::audio, "/m/hymn.mp3");
+    f->addMediaAssetRecord(hymn);
+    const QString cueId = f->addAudioCueForAsset(hymn);
+    QCOMPARE(f->addAudioCueForAsset(hymn), cueId);
+    QCOMPARE(f->cues().size(), 1);
+    const Cue &cue = *f->findCue(cueId);
+    QVERIFY(isAudioTrigger(cue));
+    QCOMPARE(cue.title, QStringLiteral("hymn.mp3"));
+    QCOMPARE(cue.audioTrigger->fadeOutSeconds, 0.6);
+    QVERIFY(cue.audioTrigger->ducksOnQuickScreen);
+    QVERIFY(!cue.audioTrigger->loops);
+    QSignalSpy audio(f.engine(), &RevozoruvEngine::audioCueRequested);
+    f->goLive(0);
+    QCOMPARE(audio.size(), 1);
+
+    LowerThird lt;
+    lt.id = QStringLiteral("lt-speaker");
+    lt.title = QStringLiteral("Pastor Ann");
+    f->saveLowerThird(lt); // files its own banner cue, which the operator then deletes
+    f->removeCuesWhere([&](const Cue &c) { return c.lowerThirdRef == lt.id; });
+    QVERIFY(!f->isLowerThirdInPlan(lt.id));
+    QVERIFY(f->addLowerThirdCue(QStringLiteral("absent")).isEmpty());
+    QVERIFY(!f->isLowerThirdInPlan(QString()));
+    const QString ltCue = f->addLowerThirdCue(lt.id);
+    QCOMPARE(f->addLowerThirdCue(lt.id), ltCue);
+    QVERIFY(f->isLowerThirdInPlan(lt.id));
+    const Cue *made = f->findCue(ltCue);
+    QCOMPARE(made->kind, CueKind::lowerThird);
+    QCOMPARE(made->title, QStringLiteral("Pastor Ann"));
+    QVERIFY(made->slides.isEmpty());
+    QCOMPARE(ltCue.size(), 36);
+}
+
+QTEST_MAIN(TestPresentMedia)
+#include "tst_presentmedia.moc"

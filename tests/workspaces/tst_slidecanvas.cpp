@@ -1,0 +1,333 @@
+#include "workspaces/slidecanvaswidget.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace qiv;
+
+namespace {
+
+Theme solidTheme(const QColor &colour)
+{
+    Theme theme;
+    theme.background = colour;
+    theme.backgroundMode = BackgroundMode::solid;
+    theme.objects.clear();
+    theme.slides.clear();
+    return theme;
+}
+
+Slide blank()
+{
+    Slide slide;
+    slide.kind = SlideKind::blank;
+    return slide;
+}
+
+QImage grabbed(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QColor pixel(QWidget &widget, QPoint at)
+{
+    const QImage image = grabbed(widget);
+    const qreal dpr = image.devicePixelRatio();
+    return image.pixelColor(int(at.x() * dpr), int(at.y() * dpr));
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance = 6)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Counts paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    std::function<bool()> onlyWhen;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (!onlyWhen || onlyWhen()))
+            ++paints;
+        return false;
+    }
+};
+
+// A 200 x 100 picture: red left half, green right half.
+QImage halves()
+{
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 100, 100, Qt::red);
+    painter.fillRect(100, 0, 100, 100, Qt::green);
+    return image;
+}
+
+} // namespace
+
+class TestSlideCanvas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void renderSize_data();
+    void renderSize();
+    void contentRectLeavesBars();
+    void frameModes_data();
+    void frameModes();
+    void mediaFrameHidesBackground();
+    void crossFadeCurve();
+    void crossFadeThatIsOverDoesNothing();
+    void interruptedFadeHasNoJump();
+    void buildAnimationRunsUntilLastBuildEnds();
+    void animationOffStopsAtNextTick();
+};
+
+void TestSlideCanvas::renderSize_data()
+{
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("render");
+    QTest::newRow("retina 1200") << QSize(1200, 675) << 2.0 << QSize(2400, 1350);
+    QTest::newRow("retina capped at 4x") << QSize(5000, 2812) << 2.0 << QSize(7680, 4320);
+    QTest::newRow("small never below design") << QSize(400, 225) << 1.0 << QSize(1920, 1080);
+    QTest::newRow("design at 1") << QSize(1920, 1080) << 1.0 << QSize(1920, 1080);
+    QTest::newRow("fractional ratio") << QSize(1600, 900) << 1.5 << QSize(2400, 1350);
+}
+
+void TestSlideCanvas::renderSize()
+{
+    QFETCH(QSize, content);
+    QFETCH(double, ratio);
+    QFETCH(QSize, render);
+    QCOMPARE(previewRenderSize(content, ratio), render);
+}
+
+void TestSlideCanvas::contentRectLeavesBars()
+{
+    QCOMPARE(slideContentRect(QSize(320, 400)), QRect(0, 110, 320, 180));
+    QCOMPARE(slideContentRect(QSize(400, 180)), QRect(40, 0, 320, 180));
+
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 400);
+    canvas.setFillColor(QColor(255, 0, 0));
+    canvas.setTheme(solidTheme(QColor(0, 0, 255)));
+    canvas.setSlide(blank());
+    canvas.setOutlined(true);
+    QVERIFY(near(pixel(canvas, {160, 50}), QColor(255, 0, 0)));
+    QVERIFY(near(pixel(canvas, {160, 350}), QColor(255, 0, 0)));
+    QVERIFY(near(pixel(canvas, {160, 200}), QColor(0, 0, 255)));
+    // The outline follows the picture, not the widget.
+    const QColor edge = pixel(canvas, {160, 110});
+    QVERIFY2(edge.red() > 60 && edge.blue() < 230, qPrintable(edge.name()));
+    QVERIFY(near(pixel(canvas, {160, 5}), QColor(255, 0, 0)));
+}
+
+void TestSlideCanvas::frameModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("left");
+    QTest::addColumn<QColor>("right");
+    QTest::addColumn<QColor>("top");
+    // Into a 100 x 100 target: cover and crop keeps the middle; fit leaves bars.
+    QTest::newRow("fill") << 0 << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::red);
+    QTest::newRow("tile as fill") << 3 << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::red);
+    QTest::newRow("stretch") << 2 << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::red);
+    QTest::newRow("fit") << 1 << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::black);
+    QTest::newRow("blur fill as fit")
+            << 4 << QColor(Qt::red) << QColor(Qt::green) << QColor(Qt::black);
+}
+
+void TestSlideCanvas::frameModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    QFETCH(QColor, top);
+    QImage target(100, 100, QImage::Format_ARGB32);
+    target.fill(Qt::black);
+    {
+        QPainter painter(&target);
+        drawMediaFrame(painter, target.rect(), halves(), mode);
+    }
+    QCOMPARE(target.pixelColor(10, 50), left);
+    QCOMPARE(target.pixelColor(90, 50), right);
+    QCOMPARE(target.pixelColor(25, 5), top);
+    if (mode == 0) // cropped to the middle: 50 px of each half
+        QCOMPARE(target.pixelColor(48, 50), QColor(Qt::red));
+}
+
+void TestSlideCanvas::mediaFrameHidesBackground()
+{
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setTheme(solidTheme(QColor(0, 0, 255)));
+    canvas.setSlide(blank());
+    QImage yellow(64, 36, QImage::Format_ARGB32_Premultiplied);
+    yellow.fill(Qt::yellow);
+    QImage cyan(64, 36, QImage::Format_ARGB32_Premultiplied);
+    cyan.fill(Qt::cyan);
+
+    canvas.setBackgroundFrame(yellow, 0);
+    QVERIFY(near(pixel(canvas, {160, 90}), Qt::yellow));
+    canvas.setMediaFrame(cyan, 1);
+    QVERIFY(near(pixel(canvas, {160, 90}), Qt::cyan));
+    canvas.clearMediaFrame();
+    QVERIFY(near(pixel(canvas, {160, 90}), Qt::yellow));
+    canvas.clearBackgroundFrame();
+    QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 0, 255)));
+
+    // Clearing an absent background frame does not repaint.
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    PaintCounter counter;
+    canvas.installEventFilter(&counter);
+    QTest::qWait(50);
+    counter.paints = 0;
+    canvas.clearBackgroundFrame();
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+    canvas.clearMediaFrame();
+    QTRY_VERIFY(counter.paints > 0);
+}
+
+void TestSlideCanvas::crossFadeCurve()
+{
+    qint64 now = 10'000;
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setClock([&now] { return now; });
+    canvas.setSlide(blank());
+    canvas.setTheme(solidTheme(QColor(255, 0, 0)));
+
+    canvas.startCrossFade(now, 400);
+    canvas.setTheme(solidTheme(QColor(0, 0, 255)));
+    QCOMPARE(canvas.fadeOpacity(), 1.0);
+    QVERIFY(near(pixel(canvas, {160, 90}), QColor(255, 0, 0)));
+
+    now += 100; // t = 0.25: 1 - 4 t^3
+    QCOMPARE(canvas.fadeOpacity(), 1 - 4 * 0.25 * 0.25 * 0.25);
+    now += 100; // half way
+    QCOMPARE(canvas.fadeOpacity(), 0.5);
+    const QColor half = pixel(canvas, {160, 90});
+    QVERIFY2(near(half, QColor(128, 0, 128), 10), qPrintable(half.name()));
+    now += 100; // t = 0.75: (2 - 1.5)^3 / 2
+    QCOMPARE(canvas.fadeOpacity(), 0.0625);
+
+    now += 100;
+    QCOMPARE(canvas.fadeOpacity(), 0.0);
+    QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 0, 255)));
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer);
+    QTRY_VERIFY(!timer->isActive());
+}
+
+void TestSlideCanvas::crossFadeThatIsOverDoesNothing()
+{
+    qint64 now = 5'000;
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setClock([&now] { return now; });
+    canvas.setTheme(solidTheme(QColor(255, 0, 0)));
+
+    canvas.startCrossFade(now, 0);
+    QCOMPARE(canvas.fadeOpacity(), 0.0);
+
+    canvas.startCrossFade(now, 1000);
+    QVERIFY(canvas.fadeOpacity() > 0.99);
+    // A start a whole duration in the past drops the running fade.
+    canvas.startCrossFade(now - 1000, 1000);
+    QCOMPARE(canvas.fadeOpacity(), 0.0);
+    canvas.setTheme(solidTheme(QColor(0, 0, 255)));
+    QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 0, 255)));
+}
+
+void TestSlideCanvas::interruptedFadeHasNoJump()
+{
+    qint64 now = 0;
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setClock([&now] { return now; });
+    canvas.setSlide(blank());
+    canvas.setTheme(solidTheme(QColor(255, 0, 0)));
+    canvas.startCrossFade(now, 1000);
+    canvas.setTheme(solidTheme(QColor(0, 0, 255)));
+
+    now = 500;
+    const QColor before = pixel(canvas, {160, 90});
+    canvas.startCrossFade(now, 1000);
+    canvas.setTheme(solidTheme(QColor(0, 255, 0)));
+    const QColor after = pixel(canvas, {160, 90});
+    QVERIFY2(near(before, after, 4), qPrintable(before.name() + u' ' + after.name()));
+
+    now = 1500;
+    QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 255, 0)));
+}
+
+void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()
+{
+    Theme theme = solidTheme(QColor(0, 0, 0));
+    ThemeObject text;
+    text.buildStyle = BuildStyle::fadeIn;
+    text.buildDelayMs = 700;
+    text.buildDurationMs = 500;
+    theme.objects = {text};
+
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setTheme(theme);
+    canvas.setAnimated(true);
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("animationTimer"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QTest::qWait(600);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+
+    // A slide whose objects are not built stops it at once.
+    theme.objects.first().buildStyle = BuildStyle::none;
+    canvas.setTheme(theme);
+    canvas.setSlide(Slide::fromLines({QStringLiteral("How sweet")}, QString()));
+    QVERIFY(!timer->isActive());
+    canvas.setSlide(blank());
+    QVERIFY(!timer->isActive());
+}
+
+void TestSlideCanvas::animationOffStopsAtNextTick()
+{
+    Theme theme = solidTheme(QColor(0, 0, 0));
+    ThemeObject text;
+    text.buildStyle = BuildStyle::slideUp;
+    text.buildDurationMs = 60'000;
+    theme.objects = {text};
+
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    canvas.setTheme(theme);
+    canvas.setAnimated(true);
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Line")}, QString()));
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("animationTimer"));
+    QVERIFY(timer && timer->isActive());
+    QTest::qWait(40);
+    // Paints that follow the stopped timer; a tick's own repaint arrives before the next tick.
+    PaintCounter counter;
+    counter.onlyWhen = [timer] { return !timer->isActive(); };
+    canvas.installEventFilter(&counter);
+    canvas.setAnimated(false);
+    QTRY_VERIFY(!timer->isActive());
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+}
+
+QTEST_MAIN(TestSlideCanvas)
+#include "tst_slidecanvas.moc"
