@@ -1,10 +1,11 @@
-// GUI-thread load of the screen publisher while a 1080p30 video is live: three NDI feeds into the
+// GUI-thread load while a 1080p30 video is live: two audience windows, three NDI feeds into the
 // fake NDI runtime and a monitor reading the frame store every 66 ms. Each iteration is one
 // 33 ms tick of the event loop, timed as the GUI thread's CPU time (waiting costs nothing);
 // the goal is under 25 ms per tick.
 
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/liveoutputwindow.h"
 #include "outputs/screenndioutputs.h"
 #include "recording/framestore.h"
 
@@ -19,7 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 using namespace qiv;
 
@@ -37,6 +40,7 @@ struct Show
     QTemporaryDir dir;
     std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<ScreenNdiOutputs> feeds;
+    std::vector<std::unique_ptr<LiveOutputWindow>> windows;
     QTimer monitor;
     bool ready = false;
 
@@ -55,6 +59,13 @@ struct Show
         engine = std::make_unique<RevozoruvEngine>(dir.filePath(QStringLiteral("qiv.db")), nullptr);
         Screen screen;
         screen.id = QStringLiteral("aud");
+        for (int i = 1; i <= 2; ++i) {
+            Output output;
+            output.id = QStringLiteral("audience-%1").arg(i);
+            output.name = QStringLiteral("Audience %1").arg(i);
+            engine->screenModel().outputs.append(output);
+            screen.outputAssignments.append({output.id, OutputGroup()});
+        }
         for (int i = 1; i <= 3; ++i) {
             Output output;
             output.id = QStringLiteral("ndi-%1").arg(i);
@@ -74,10 +85,16 @@ struct Show
             benchmark::DoNotOptimize(FrameStore::instance().frame(QStringLiteral("ndi-1")));
         });
         monitor.start(66);
-        QMediaPlayer *player = MediaDecoder::video()->player();
-        player->setLoops(QMediaPlayer::Infinite);
-        player->setSource(QUrl::fromLocalFile(clip));
-        player->play();
+        for (int i = 1; i <= 2; ++i) {
+            auto window = std::make_unique<LiveOutputWindow>(engine.get(), nullptr,
+                                                             QStringLiteral("audience-%1").arg(i));
+            window->resize(1920, 1080);
+            window->show();
+            windows.push_back(std::move(window));
+        }
+        MediaDecoder::video()->bindEngine(engine.get());
+        engine->presentMedia(clip, true);
+        MediaDecoder::video()->player()->setLoops(QMediaPlayer::Infinite);
         QEventLoop wait;
         QTimer::singleShot(3000, &wait, &QEventLoop::quit);
         QObject::connect(MediaDecoder::video(), &MediaDecoder::frameReady, &wait,
@@ -89,7 +106,7 @@ struct Show
 
 std::unique_ptr<Show> show;
 
-void videoLiveWithThreeNdiFeeds(benchmark::State &state)
+void videoLiveTwoWindowsThreeNdiFeeds(benchmark::State &state)
 {
     if (!show)
         show = std::make_unique<Show>();
@@ -107,8 +124,11 @@ void videoLiveWithThreeNdiFeeds(benchmark::State &state)
         state.SetIterationTime(threadCpuSeconds() - start);
     }
     state.counters["videoFrames"] = double(frames);
+    state.counters["windowsShowVideo"]
+            = double(std::count_if(show->windows.begin(), show->windows.end(),
+                                   [](const auto &window) { return window->isVideoShown(); }));
 }
-BENCHMARK(videoLiveWithThreeNdiFeeds)
+BENCHMARK(videoLiveTwoWindowsThreeNdiFeeds)
         ->UseManualTime()
         ->Iterations(300)
         ->Unit(benchmark::kMillisecond);
