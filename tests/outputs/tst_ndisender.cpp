@@ -113,6 +113,11 @@ private Q_SLOTS:
         QVERIFY(runtime.load());
         QCOMPARE(runtime.path(), dir.filePath(ndiRuntimeFileName()));
         QVERIFY(runtime.hasReceiveFunctions());
+        // Sources come back in the runtime's order, without the unnamed one.
+        void *finder = runtime.createFinder();
+        QVERIFY(finder);
+        QCOMPARE(runtime.findSources(finder, -5), QStringList({"Fake Camera", "Fake Slides"}));
+        runtime.destroyFinder(finder);
 
         qunsetenv("NDI_RUNTIME_DIR_V6");
         NdiRuntime lonely;

@@ -393,6 +393,9 @@ private Q_SLOTS:
             QTest::qSleep(20);
         pub->renderTick();
         QCOMPARE(m_log->frames.size(), atSecond + 1);
+        if (qEnvironmentVariableIsSet("QIV_SAVE_FRAMES"))
+            m_log->frames.last().save(qEnvironmentVariable("QIV_SAVE_FRAMES")
+                                      + QStringLiteral("/stage.png"));
         QCOMPARE(pub->isStageOutput(QStringLiteral("n2")), true);
         QCOMPARE(pub->isStageOutput(QStringLiteral("n1")), false);
     }
