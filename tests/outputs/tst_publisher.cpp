@@ -304,6 +304,7 @@ private Q_SLOTS:
         pub->routeProgramAudio();
 
         pub.reset();
+        QCOMPARE(m_log->stopped, 2);
         QVERIFY(routing.outputs.empty());
         QVERIFY(routing.consumers.empty());
         QVERIFY(!KeepAwake::shared().reasons().contains(QString::fromStdString(consumer)));
