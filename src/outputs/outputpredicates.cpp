@@ -1,0 +1,71 @@
+#include "outputs/outputpredicates.h"
+
+#include "engine/revozoruvengine.h"
+#include "outputs/stagesources.h"
+#include "remote/screenoutputsettings.h"
+
+#include <optional>
+
+namespace qiv {
+
+namespace {
+
+bool presentsContentLowerThirds(const Theme &theme)
+{
+    return theme.contentLowerThirds && theme.contentLowerThirds->enabled;
+}
+
+} // namespace
+
+bool audienceBlanked(const RevozoruvEngine &engine)
+{
+    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != 1)
+           && engine.clearTarget() != 2;
+}
+
+bool stageBlanked(const RevozoruvEngine &engine)
+{
+    return engine.blank() && !(engine.quickScreenActive() && engine.quickScreenMode() != 2)
+           && engine.clearTarget() != 1;
+}
+
+QString quickScreenText(const RevozoruvEngine &engine)
+{
+    return engine.quickScreenActive() ? engine.quickScreenMessage() : QString();
+}
+
+bool contentLowerThirdScreen(RevozoruvEngine *engine, const QString &screenId)
+{
+    if (!engine || screenId.isEmpty())
+        return false;
+    const auto theme = lookThemeForScreen(engine, screenId);
+    return theme && presentsContentLowerThirds(*theme);
+}
+
+bool lookStageWithoutLayout(RevozoruvEngine *engine, const QString &screenId)
+{
+    if (!engine || screenId.isEmpty())
+        return false;
+    const auto theme = lookThemeForScreen(engine, screenId);
+    return theme && !presentsContentLowerThirds(*theme)
+           && lookStageLayoutIdForScreen(engine, screenId).isEmpty();
+}
+
+AnimatedObjects contentLowerThirdObjects(RevozoruvEngine *engine, const QString &screenId,
+                                         bool withProps, bool withSlideContent)
+{
+    if (!engine || screenId.isEmpty())
+        return {};
+    const auto theme = lookThemeForScreen(engine, screenId);
+    if (!theme || !presentsContentLowerThirds(*theme))
+        return {};
+    return screenObjects(engine, *theme, withProps, withSlideContent);
+}
+
+QSet<LayerKind> defaultVisibleLayers()
+{
+    return {LayerKind::background, LayerKind::slide, LayerKind::media, LayerKind::props,
+            LayerKind::messages};
+}
+
+} // namespace qiv

@@ -1,0 +1,55 @@
+#pragma once
+
+// Control and record of the fake NDI runtime used by the tests. The library exports the NDI
+// entry points the program resolves plus these functions.
+
+#include <cstdint>
+
+extern "C" {
+
+struct FakeNdiStats
+{
+    int initializeCalls;
+    int destroyCalls;
+    int sendCreateCalls;
+    int sendDestroyCalls;
+    int liveSenders;
+    int callsInsideSend; // video sends currently held by the blocking switch
+    char lastSenderName[256];
+    bool lastClockVideo;
+    bool lastClockAudio;
+    bool lastGroupsNull;
+
+    long long videoFrames;
+    int lastXres;
+    int lastYres;
+    std::uint32_t lastFourCc;
+    int lastStride;
+    int lastFrameRateN;
+    int lastFrameRateD;
+    float lastAspect;
+    int lastFormatType;
+    long long lastTimecode;
+    std::uint32_t lastFirstPixel; // the first four bytes, B G R A from low to high
+
+    long long audioFrames;
+    int lastAudioRate;
+    int lastAudioChannels;
+    int lastAudioSamples;
+    int lastAudioStride;
+    float lastAudioFirst; // channel 0, sample 0
+    float lastAudioSecond; // channel 1, sample 0
+    float audioFirsts[1024]; // channel 0, sample 0 of each block, in the order received
+
+    // 'V' for a video frame, 'A' for an audio block, in the order received (first 4095).
+    char events[4096];
+    int eventCount;
+};
+
+void fakendi_reset();
+void fakendi_set_fail_initialize(int fail);
+void fakendi_set_fail_create(int fail);
+// While set, every video send waits until it is cleared again.
+void fakendi_set_block_send(int block);
+void fakendi_snapshot(FakeNdiStats *stats);
+}

@@ -1,0 +1,67 @@
+#include "support/fakendiruntime.h"
+
+#include <QFile>
+
+#include <memory>
+
+#include <dlfcn.h>
+
+namespace qiv::test {
+
+namespace {
+
+template<typename Fn>
+Fn symbol(void *handle, const char *name)
+{
+    return reinterpret_cast<Fn>(dlsym(handle, name));
+}
+
+} // namespace
+
+bool FakeNdiRuntime::load(const QString &path)
+{
+    m_handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW);
+    if (!m_handle) {
+        m_error = QString::fromLocal8Bit(dlerror());
+        return false;
+    }
+    m_reset = symbol<decltype(m_reset)>(m_handle, "fakendi_reset");
+    m_failInitialize = symbol<decltype(m_failInitialize)>(m_handle, "fakendi_set_fail_initialize");
+    m_failCreate = symbol<decltype(m_failCreate)>(m_handle, "fakendi_set_fail_create");
+    m_blockSend = symbol<decltype(m_blockSend)>(m_handle, "fakendi_set_block_send");
+    m_snapshot = symbol<decltype(m_snapshot)>(m_handle, "fakendi_snapshot");
+    if (!m_reset || !m_failInitialize || !m_failCreate || !m_blockSend || !m_snapshot) {
+        m_error = QStringLiteral("%1 lacks the fake's controls").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void FakeNdiRuntime::reset()
+{
+    m_reset();
+}
+
+void FakeNdiRuntime::failInitialize(bool fail)
+{
+    m_failInitialize(fail ? 1 : 0);
+}
+
+void FakeNdiRuntime::failCreate(bool fail)
+{
+    m_failCreate(fail ? 1 : 0);
+}
+
+void FakeNdiRuntime::blockSend(bool block)
+{
+    m_blockSend(block ? 1 : 0);
+}
+
+FakeNdiStats FakeNdiRuntime::stats() const
+{
+    auto s = std::make_unique<FakeNdiStats>();
+    m_snapshot(s.get());
+    return *s;
+}
+
+} // namespace qiv::test
