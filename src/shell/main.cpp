@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
 
     if (softwareRenderingRequested())
         useSoftwareRendering();
+    // Media playback and the player-sound tap are built on Qt's FFmpeg backend.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));

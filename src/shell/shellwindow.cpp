@@ -6,11 +6,14 @@
 #include "shell/toasthost.h"
 
 #include "assistant/connectivity.h"
+#include "audio/audioplayout.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
+#include "engine/servicescheduler.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
@@ -93,6 +96,15 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    // An armed service start goes on air by itself at its time.
+    new ServiceScheduler(m_engine, this);
+    // Audio items of a playing media playlist go to the audio cue player.
+    if (MediaPlayout *playout = m_engine->mediaPlayout()) {
+        connect(playout, &MediaPlayout::audioRequested, this, [this](const QString &assetId) {
+            if (const MediaAsset *asset = m_engine->findMediaAsset(assetId))
+                AudioPlayout::instance()->play(*asset);
+        });
+    }
     // Detection stays idle until listening starts.
     m_detection = new DetectionController(m_engine, this);
     // Detection matches against the translation chosen in the Bible workspace.

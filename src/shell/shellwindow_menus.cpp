@@ -6,6 +6,8 @@
 #include "assistant/connectivity.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
+#include "editors/addcuedialog.h"
+#include "editors/createsongdialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/telemetry.h"
 #include "shell/menuentries.h"
@@ -128,8 +130,16 @@ void ShellWindow::buildMenus()
     // File.
     QMenu *file = bar->addMenu(tr("&File"));
     addWaitingEntry(file, tr("New Service"), {}, waits("new service"));
-    addWaitingEntry(file, tr("New Cue…"), {}, waits("AddCueDialog"));
-    addWaitingEntry(file, tr("New Song…"), keySeq("Ctrl+N"), waits("CreateSongDialog"));
+    addMenuEntry(file, tr("New Cue…"), {}, [this] {
+        auto *dialog = new AddCueDialog(m_engine, this, nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
+    addMenuEntry(file, tr("New Song…"), keySeq("Ctrl+N"), [this] {
+        auto *dialog = new CreateSongDialog(m_engine, this, QString());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     addWaitingEntry(file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
                     waits("PresentationDialog"), "fileNewPresentationAction");
     m_askAction = addWaitingEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"),
