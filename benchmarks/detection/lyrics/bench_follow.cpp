@@ -25,9 +25,9 @@ constexpr int planOthers = 8;
 // A made-up vocabulary of 3,000 words of two or three syllables.
 QStringList vocabulary()
 {
-    static const char *const syllables[] = {"ba", "lo", "ri", "sen", "ta", "mor", "hal", "vi",
-                                            "de", "gra", "shi", "nu", "kel", "fa", "ro", "ti",
-                                            "an", "pe", "lu", "mi", "zor", "ca", "wen", "dy"};
+    static const char *const syllables[]
+            = {"ba",  "lo", "ri", "sen", "ta", "mor", "hal", "vi", "de",  "gra", "shi", "nu",
+               "kel", "fa", "ro", "ti",  "an", "pe",  "lu",  "mi", "zor", "ca",  "wen", "dy"};
     std::mt19937 random(7);
     QSet<QString> seen;
     QStringList words;
@@ -47,7 +47,7 @@ QStringList vocabulary()
 // Common words come up far more often than rare ones.
 QString line(std::mt19937 &random, const QStringList &words, int length)
 {
-    std::discrete_distribution<int> pick = [&] {
+    static std::discrete_distribution<int> pick = [&] {
         std::vector<double> weights(size_t(words.size()));
         for (size_t i = 0; i < weights.size(); ++i)
             weights[i] = 1.0 / double(i + 10);
@@ -87,7 +87,9 @@ Cue songCue(std::mt19937 &random, const QStringList &words, int n)
 // A temporary home, an engine with the library and the plan, and a controller on it.
 struct Show
 {
+    // The library database on a memory file system: the setup writes 5,000 songs.
     Show()
+        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
@@ -151,6 +153,22 @@ void BM_IngestLine(benchmark::State &state)
     state.counters["slides"] = plannedSlides();
 }
 BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
+
+// The same lines in hold mode: everything but the engine's move.
+void BM_IngestLineHold(benchmark::State &state)
+{
+    Show &s = show();
+    s.controller->setFollowMode(follow::hold);
+    const Cue &live = s.engine->cues().at(3);
+    s.engine->goLive(3, 0);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        s.controller->ingest(live.slides.at(slide).lines.first());
+    }
+    s.controller->setFollowMode(follow::follow);
+}
+BENCHMARK(BM_IngestLineHold)->Unit(benchmark::kMillisecond);
 
 // The song decision of one heard line: a line into the history, then the ranking of every
 // indexed song (the plan's and the library's).

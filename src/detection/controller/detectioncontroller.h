@@ -284,6 +284,7 @@ private:
     WordIndex m_wordIndex;
     LyricScorer m_lyricScorer;
     SoundsLikeRules m_soundsLike;
+    QStringList m_soundsLikePhrases;
     RecentWords m_recentWords = RecentWords::make(3, 2, 3, 3);
     QList<QPair<QString, QDateTime>> m_recentLines;
     QList<QPair<QString, QDateTime>> m_recentSongLines;

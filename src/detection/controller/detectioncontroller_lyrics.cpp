@@ -65,11 +65,16 @@ void DetectionController::rebuildIndexes()
     if (!m_engine) {
         m_lyricScorer.rebuild(QList<Cue>(), {});
         m_soundsLike = SoundsLikeRules();
+        m_soundsLikePhrases.clear();
         return;
     }
     m_lyricScorer.rebuild(m_engine->presentation(), m_engine->songs());
-    m_soundsLike = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
-                                        sacredNameMishearings());
+    // Most changes of the show leave the lyric phrases as they were.
+    QStringList phrases = collectIndexedPhrases(m_engine->cues(), m_engine->songs());
+    if (phrases != m_soundsLikePhrases || m_soundsLikePhrases.isEmpty()) {
+        m_soundsLike = buildSoundsLikeRules(phrases, sacredNameMishearings());
+        m_soundsLikePhrases = std::move(phrases);
+    }
 }
 
 bool DetectionController::cueAllowedByFocus(int cueIndex) const

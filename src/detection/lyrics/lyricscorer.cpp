@@ -13,14 +13,6 @@ const WordFrequencyTable *builtinWordTable()
     return &table;
 }
 
-struct Candidate
-{
-    int cueIndex;
-    QString key;
-    const QList<Slide> *slides; // running-order cue
-    const LibraryEntry *entry; // library song
-};
-
 void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs)
 {
     const QStringList lw = lyricWords(line);
@@ -76,49 +68,61 @@ void LyricScorer::rebuild(const Presentation &presentation, const QList<LibraryE
 
 void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEntry> &library)
 {
-    QList<Candidate> candidates;
     QSet<QString> runningIds;
+    QList<LyricSong> songs;
     for (int i = 0; i < runningOrder.size(); ++i) {
         const Cue &cue = runningOrder.at(i);
         runningIds.insert(cue.id);
-        if (cue.kind == CueKind::song)
-            candidates.append({i, cue.id, &cue.slides, nullptr});
-    }
-    for (int p = 0; p < library.size(); ++p) {
-        const LibraryEntry &entry = library.at(p);
-        if (entry.kind == CueKind::song && !runningIds.contains(entry.id))
-            candidates.append({-2 - p, entry.id, nullptr, &entry});
-    }
-
-    QList<LyricSong> songs;
-    songs.reserve(candidates.size());
-    QHash<QString, CachedSongWords> libraryWords;
-    for (const Candidate &c : std::as_const(candidates)) {
+        if (cue.kind != CueKind::song)
+            continue;
         LyricSong song;
-        song.cueIndex = c.cueIndex;
-        song.key = c.key;
-        if (c.slides) {
-            addSlideWords(*c.slides, song.words, song.pairs);
-        } else {
-            const size_t fingerprint = songFingerprint(*c.entry);
-            const auto cached = m_libraryWords.constFind(c.key);
-            if (cached != m_libraryWords.constEnd() && cached->fingerprint == fingerprint) {
-                song.words = cached->words;
-                song.pairs = cached->pairs;
-            } else {
-                addSlideWords(c.entry->effectiveSlides(), song.words, song.pairs);
-            }
-            libraryWords.insert(c.key, {fingerprint, song.words, song.pairs});
-        }
+        song.cueIndex = i;
+        song.key = cue.id;
+        addSlideWords(cue.slides, song.words, song.pairs);
         if (!song.words.isEmpty())
             songs.append(std::move(song));
     }
+    const int planSongs = int(songs.size());
 
-    QHash<QString, int> counts;
-    for (const LyricSong &song : std::as_const(songs)) {
-        for (const QString &w : song.words)
-            ++counts[w];
+    // The library part of the index stays as it is while neither the library songs nor the
+    // number of songs before them changed.
+    QList<LibrarySignature> signature;
+    QList<const LibraryEntry *> entries;
+    for (int p = 0; p < library.size(); ++p) {
+        const LibraryEntry &entry = library.at(p);
+        if (entry.kind == CueKind::song && !runningIds.contains(entry.id)) {
+            signature.append({-2 - p, entry.id, songFingerprint(entry)});
+            entries.append(&entry);
+        }
     }
+    if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature)
+        rebuildLibraryPart(planSongs, signature, entries);
+
+    QHash<QString, int> counts = m_libraryPart.counts;
+    QHash<int, QStringList> byLength = m_libraryPart.byLength;
+    QHash<QString, QList<int>> planWords;
+    QHash<QString, QList<int>> planPairs;
+    for (int i = 0; i < planSongs; ++i) {
+        for (const QString &w : songs.at(i).words) {
+            if (++counts[w] == 1)
+                byLength[int(w.size())].append(w);
+            planWords[w].append(i);
+        }
+        for (const QString &p : songs.at(i).pairs)
+            planPairs[p].append(i);
+    }
+    QHash<QString, QList<int>> wordPostings = m_libraryPart.wordPostings;
+    for (auto it = planWords.cbegin(); it != planWords.cend(); ++it) {
+        QList<int> &list = wordPostings[it.key()];
+        list = it.value() + list;
+    }
+    QHash<QString, QList<int>> pairPostings = m_libraryPart.pairPostings;
+    for (auto it = planPairs.cbegin(); it != planPairs.cend(); ++it) {
+        QList<int> &list = pairPostings[it.key()];
+        list = it.value() + list;
+    }
+    songs.append(m_libraryPart.songs);
+
     double average = 1.0;
     if (m_wordTable && m_wordTable->averageWords > 0) {
         average = m_wordTable->averageWords;
@@ -131,29 +135,53 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
     for (LyricSong &song : songs)
         song.lengthFactor = 2.2 / ((double(song.words.size()) / average * 0.75 + 0.25) * 1.2 + 1.0);
 
-    QHash<int, QStringList> byLength;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        byLength[int(it.key().size())].append(it.key());
-    QHash<QString, QList<int>> wordPostings;
-    QHash<QString, QList<int>> pairPostings;
-    for (int i = 0; i < songs.size(); ++i) {
-        for (const QString &w : songs.at(i).words)
-            wordPostings[w].append(i);
-        for (const QString &p : songs.at(i).pairs)
-            pairPostings[p].append(i);
-    }
-
     m_indexedSongs = std::move(songs);
     m_songCounts = std::move(counts);
     m_wordsByLength = std::move(byLength);
     m_wordPostings = std::move(wordPostings);
     m_pairPostings = std::move(pairPostings);
-    m_libraryWords = std::move(libraryWords);
     m_nearWordCache.clear();
     m_weightCache.clear();
     m_streakSong = -1;
     m_streakCount = 0;
     attachLessons();
+}
+
+void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+                                     const QList<const LibraryEntry *> &entries)
+{
+    LibraryPart part;
+    part.offset = offset;
+    part.signature = signature;
+    QHash<QString, CachedSongWords> libraryWords;
+    libraryWords.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const LibrarySignature &sig = signature.at(i);
+        LyricSong song;
+        song.cueIndex = sig.cueIndex;
+        song.key = sig.key;
+        const auto cached = m_libraryWords.constFind(sig.key);
+        if (cached != m_libraryWords.constEnd() && cached->fingerprint == sig.fingerprint) {
+            song.words = cached->words;
+            song.pairs = cached->pairs;
+        } else {
+            addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs);
+        }
+        libraryWords.insert(sig.key, {sig.fingerprint, song.words, song.pairs});
+        if (song.words.isEmpty())
+            continue;
+        const int position = offset + int(part.songs.size());
+        for (const QString &w : std::as_const(song.words)) {
+            if (++part.counts[w] == 1)
+                part.byLength[int(w.size())].append(w);
+            part.wordPostings[w].append(position);
+        }
+        for (const QString &p : std::as_const(song.pairs))
+            part.pairPostings[p].append(position);
+        part.songs.append(std::move(song));
+    }
+    m_libraryPart = std::move(part);
+    m_libraryWords = std::move(libraryWords);
 }
 
 void LyricScorer::applyLessons(const LessonTables &tables)

@@ -136,6 +136,31 @@ private:
         QSet<QString> pairs;
     };
 
+    // One library candidate as the last rebuild saw it.
+    struct LibrarySignature
+    {
+        qint32 cueIndex = -1;
+        QString key;
+        size_t fingerprint = 0;
+        bool operator==(const LibrarySignature &o) const
+        {
+            return cueIndex == o.cueIndex && fingerprint == o.fingerprint && key == o.key;
+        }
+    };
+    // The library songs' share of the index, positions counted from `offset`.
+    struct LibraryPart
+    {
+        int offset = -1;
+        QList<LibrarySignature> signature;
+        QList<LyricSong> songs;
+        QHash<QString, int> counts;
+        QHash<int, QStringList> byLength;
+        QHash<QString, QList<int>> wordPostings;
+        QHash<QString, QList<int>> pairPostings;
+    };
+
+    void rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+                            const QList<const LibraryEntry *> &entries);
     void attachLessons();
     bool inPlan(const LyricSong &song) const;
     Ranking rankSongs(const QStringList &words, int expectedCue);
@@ -160,6 +185,7 @@ private:
     int m_streakSong = -1;
     int m_streakCount = 0;
     QHash<QString, CachedSongWords> m_libraryWords;
+    LibraryPart m_libraryPart;
 };
 
 // Whether two words are at most one inserted, deleted or changed character apart.
