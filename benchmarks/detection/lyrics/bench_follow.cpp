@@ -3,6 +3,7 @@
 // of the lyric indexes costs over that library, warm (songs unchanged) and cold.
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/lyricscorer.h"
+#include "detection/lyrics/wordindex.h"
 #include "engine/revozoruvengine.h"
 
 #include <QCoreApplication>
@@ -115,12 +116,19 @@ struct Show
             engine->appendCue(cue);
         }
         controller = std::make_unique<DetectionController>(engine.get());
+        // Lines come a few seconds apart in a service, so the histories stay as short as
+        // they would be there.
+        clock = QDateTime::currentDateTimeUtc();
+        controller->setClock([this] { return clock; });
     }
+
+    void nextLine() { clock = clock.addSecs(3); }
 
     QTemporaryDir dir;
     QStringList words;
     std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<DetectionController> controller;
+    QDateTime clock;
 };
 
 Show &show()
@@ -148,6 +156,7 @@ void BM_IngestLine(benchmark::State &state)
         slide = (slide + 1) % int(live.slides.size());
         if (slide == 0)
             s.engine->goLive(3, 0);
+        s.nextLine();
         s.controller->ingest(live.slides.at(slide).lines.first());
     }
     state.counters["slides"] = plannedSlides();
@@ -164,11 +173,45 @@ void BM_IngestLineHold(benchmark::State &state)
     int slide = 0;
     for (auto _ : state) {
         slide = (slide + 1) % int(live.slides.size());
+        s.nextLine();
         s.controller->ingest(live.slides.at(slide).lines.first());
     }
     s.controller->setFollowMode(follow::follow);
 }
 BENCHMARK(BM_IngestLineHold)->Unit(benchmark::kMillisecond);
+
+// The lyric follow's own queries of one line: the live song's best line, its near matches
+// and the non-song cues of the plan.
+void BM_LyricMatch(benchmark::State &state)
+{
+    Show &s = show();
+    WordIndex index;
+    index.build(s.engine->cues(), {});
+    const Cue &live = s.engine->cues().at(3);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        const QString &heard = live.slides.at(slide).lines.first();
+        benchmark::DoNotOptimize(index.bestCandidate(heard, 3).score);
+        benchmark::DoNotOptimize(index.nearBestLines(heard, 0.08, 3).size());
+        benchmark::DoNotOptimize(index.best(heard, -1, true).score);
+    }
+}
+BENCHMARK(BM_LyricMatch)->Unit(benchmark::kMillisecond);
+
+// The scripture share of ingestFrom: the same lines through hearScripture alone.
+void BM_HearScripture(benchmark::State &state)
+{
+    Show &s = show();
+    const Cue &live = s.engine->cues().at(3);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        s.nextLine();
+        benchmark::DoNotOptimize(s.controller->hearScripture(live.slides.at(slide).lines.first()));
+    }
+}
+BENCHMARK(BM_HearScripture)->Unit(benchmark::kMillisecond);
 
 // The song decision of one heard line: a line into the history, then the ranking of every
 // indexed song (the plan's and the library's).
