@@ -65,15 +65,19 @@ void DetectionController::rebuildIndexes()
     if (!m_engine) {
         m_lyricScorer.rebuild(QList<Cue>(), {});
         m_soundsLike = SoundsLikeRules();
-        m_soundsLikePhrases.clear();
+        m_soundsLikeBuilt = false;
         return;
     }
     m_lyricScorer.rebuild(m_engine->presentation(), m_engine->songs());
-    // Most changes of the show leave the lyric phrases as they were.
-    QStringList phrases = collectIndexedPhrases(m_engine->cues(), m_engine->songs());
-    if (phrases != m_soundsLikePhrases || m_soundsLikePhrases.isEmpty()) {
-        m_soundsLike = buildSoundsLikeRules(phrases, sacredNameMishearings());
-        m_soundsLikePhrases = std::move(phrases);
+    // Most changes of the show leave the lyrics, and so the phrases the rules lead to, as
+    // they were.
+    const size_t lyrics = m_lyricScorer.contentFingerprint();
+    if (!m_soundsLikeBuilt || lyrics != m_soundsLikeLyrics) {
+        m_soundsLike
+                = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
+                                       sacredNameMishearings());
+        m_soundsLikeLyrics = lyrics;
+        m_soundsLikeBuilt = true;
     }
 }
 

@@ -70,11 +70,17 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
 {
     QSet<QString> runningIds;
     QList<LyricSong> songs;
+    size_t content = 0;
     for (int i = 0; i < runningOrder.size(); ++i) {
         const Cue &cue = runningOrder.at(i);
         runningIds.insert(cue.id);
         if (cue.kind != CueKind::song)
             continue;
+        content = qHashMulti(content, i, cue.id);
+        for (const Slide &slide : cue.slides) {
+            if (slide.kind == SlideKind::text && !slide.disabled)
+                content = qHashMulti(content, slide.lines);
+        }
         LyricSong song;
         song.cueIndex = i;
         song.key = cue.id;
@@ -92,34 +98,27 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
         const LibraryEntry &entry = library.at(p);
         if (entry.kind == CueKind::song && !runningIds.contains(entry.id)) {
             signature.append({-2 - p, entry.id, songFingerprint(entry)});
+            content = qHashMulti(content, signature.last().cueIndex, signature.last().key,
+                                 signature.last().fingerprint);
             entries.append(&entry);
         }
     }
     if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature)
         rebuildLibraryPart(planSongs, signature, entries);
 
-    QHash<QString, int> counts = m_libraryPart.counts;
-    QHash<int, QStringList> byLength = m_libraryPart.byLength;
-    QHash<QString, QList<int>> planWords;
-    QHash<QString, QList<int>> planPairs;
+    // The plan's songs are indexed beside the library part, which is never copied.
+    QHash<QString, int> counts;
+    QHash<int, QStringList> byLength;
+    QHash<QString, QList<int>> wordPostings;
+    QHash<QString, QList<int>> pairPostings;
     for (int i = 0; i < planSongs; ++i) {
         for (const QString &w : songs.at(i).words) {
-            if (++counts[w] == 1)
+            if (++counts[w] == 1 && !m_libraryPart.counts.contains(w))
                 byLength[int(w.size())].append(w);
-            planWords[w].append(i);
+            wordPostings[w].append(i);
         }
         for (const QString &p : songs.at(i).pairs)
-            planPairs[p].append(i);
-    }
-    QHash<QString, QList<int>> wordPostings = m_libraryPart.wordPostings;
-    for (auto it = planWords.cbegin(); it != planWords.cend(); ++it) {
-        QList<int> &list = wordPostings[it.key()];
-        list = it.value() + list;
-    }
-    QHash<QString, QList<int>> pairPostings = m_libraryPart.pairPostings;
-    for (auto it = planPairs.cbegin(); it != planPairs.cend(); ++it) {
-        QList<int> &list = pairPostings[it.key()];
-        list = it.value() + list;
+            pairPostings[p].append(i);
     }
     songs.append(m_libraryPart.songs);
 
@@ -136,15 +135,35 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
         song.lengthFactor = 2.2 / ((double(song.words.size()) / average * 0.75 + 0.25) * 1.2 + 1.0);
 
     m_indexedSongs = std::move(songs);
-    m_songCounts = std::move(counts);
-    m_wordsByLength = std::move(byLength);
-    m_wordPostings = std::move(wordPostings);
-    m_pairPostings = std::move(pairPostings);
+    m_planCounts = std::move(counts);
+    m_planWordsByLength = std::move(byLength);
+    m_planWordPostings = std::move(wordPostings);
+    m_planPairPostings = std::move(pairPostings);
+    m_contentFingerprint = qHashMulti(content, planSongs, signature.size());
     m_nearWordCache.clear();
     m_weightCache.clear();
     m_streakSong = -1;
     m_streakCount = 0;
     attachLessons();
+}
+
+int LyricScorer::songCount(const QString &word) const
+{
+    return m_planCounts.value(word, 0) + m_libraryPart.counts.value(word, 0);
+}
+
+template<typename Visit>
+void LyricScorer::forEachPosting(const QHash<QString, QList<int>> &plan,
+                                 const QHash<QString, QList<int>> &library, const QString &key,
+                                 Visit visit) const
+{
+    for (const auto *postings : {&plan, &library}) {
+        const auto it = postings->constFind(key);
+        if (it == postings->constEnd())
+            continue;
+        for (int song : it.value())
+            visit(song);
+    }
 }
 
 void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
@@ -217,7 +236,7 @@ double LyricScorer::wordWeight(const QString &word)
         const double n = double(m_indexedSongs.size());
         const double s = m_wordTable ? double(m_wordTable->songs) : 0.0;
         const double t = m_wordTable ? double(m_wordTable->df.value(word, 0)) : 0.0;
-        const double c = double(m_songCounts.value(word, 0));
+        const double c = double(songCount(word));
         weight = std::max(0.0, std::log((n + s) / (t + c + 1.0)) - m_settings.rarityOffset);
         if (!std::isfinite(weight))
             weight = 0.0;
@@ -346,33 +365,27 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
     QSet<int> credited;
     for (const QString &w : heard) {
         const double b = wordWeight(w);
-        const auto postings = m_wordPostings.constFind(w);
-        if (postings != m_wordPostings.constEnd()) {
-            for (int song : postings.value())
-                scores[song] += b;
-        }
-        if (w.size() >= 5 && !m_songCounts.contains(w)) {
+        forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, w,
+                       [&](int song) { scores[song] += b; });
+        if (w.size() >= 5 && songCount(w) == 0) {
             credited.clear();
             for (const QString &v : nearWords(w)) {
-                const auto near = m_wordPostings.constFind(v);
-                if (near == m_wordPostings.constEnd())
-                    continue;
-                for (int song : near.value()) {
+                forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, v, [&](int song) {
                     if (credited.contains(song))
-                        continue;
+                        return;
                     credited.insert(song);
                     scores[song] += b * 0.6;
-                }
+                });
             }
         }
     }
     for (const QString &p : heardPairs) {
-        const auto postings = m_pairPostings.constFind(p);
-        if (postings == m_pairPostings.constEnd())
-            continue;
-        const double weight = pairWeight(*this, p);
-        for (int song : postings.value())
+        double weight = -1.0;
+        forEachPosting(m_planPairPostings, m_libraryPart.pairPostings, p, [&](int song) {
+            if (weight < 0)
+                weight = pairWeight(*this, p);
             scores[song] += weight;
+        });
     }
     applyLessonRules(heard, heardPairs, scores);
 
@@ -483,12 +496,14 @@ QStringList LyricScorer::nearWords(const QString &word)
         return cached.value();
     QStringList near;
     for (int length = int(word.size()) - 1; length <= int(word.size()) + 1; ++length) {
-        const auto bucket = m_wordsByLength.constFind(length);
-        if (bucket == m_wordsByLength.constEnd())
-            continue;
-        for (const QString &v : bucket.value()) {
-            if (oneEditApart(word, v))
-                near.append(v);
+        for (const auto *byLength : {&m_libraryPart.byLength, &m_planWordsByLength}) {
+            const auto bucket = byLength->constFind(length);
+            if (bucket == byLength->constEnd())
+                continue;
+            for (const QString &v : bucket.value()) {
+                if (oneEditApart(word, v))
+                    near.append(v);
+            }
         }
     }
     m_nearWordCache.insert(word, near);

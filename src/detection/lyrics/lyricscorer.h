@@ -113,7 +113,11 @@ public:
     const LessonTables &lessons() const { return m_lessons; }
     const WordFrequencyTable *wordTable() const { return m_wordTable; }
     const QList<LyricSong> &indexedSongs() const { return m_indexedSongs; }
-    const QHash<QString, int> &songCounts() const { return m_songCounts; }
+    // The number of indexed songs that contain the word.
+    int songCount(const QString &word) const;
+    // Changes whenever the lyrics the last rebuild indexed changed (and only then, but for
+    // hash collisions).
+    size_t contentFingerprint() const { return m_contentFingerprint; }
     const QHash<int, QList<LessonRule>> &positiveBySong() const { return m_positiveBySong; }
     const QHash<int, QList<LessonRule>> &negativeBySong() const { return m_negativeBySong; }
     const QList<HeardLine> &history() const { return m_history; }
@@ -159,6 +163,10 @@ private:
         QHash<QString, QList<int>> pairPostings;
     };
 
+    template<typename Visit>
+    void forEachPosting(const QHash<QString, QList<int>> &plan,
+                        const QHash<QString, QList<int>> &library, const QString &key,
+                        Visit visit) const;
     void rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
                             const QList<const LibraryEntry *> &entries);
     void attachLessons();
@@ -175,10 +183,11 @@ private:
     LyricScorerSettings m_settings;
     const WordFrequencyTable *m_wordTable = nullptr;
     QList<LyricSong> m_indexedSongs;
-    QHash<QString, int> m_songCounts;
-    QHash<int, QStringList> m_wordsByLength;
-    QHash<QString, QList<int>> m_wordPostings;
-    QHash<QString, QList<int>> m_pairPostings;
+    QHash<QString, int> m_planCounts;
+    QHash<int, QStringList> m_planWordsByLength; // plan words the library does not have
+    QHash<QString, QList<int>> m_planWordPostings;
+    QHash<QString, QList<int>> m_planPairPostings;
+    size_t m_contentFingerprint = 0;
     QHash<QString, QStringList> m_nearWordCache;
     QHash<QString, double> m_weightCache;
     QList<HeardLine> m_history;

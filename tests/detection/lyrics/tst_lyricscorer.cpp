@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(grace.pairs.contains(QStringLiteral("how sweet")));
         QVERIFY(!grace.pairs.contains(QStringLiteral("sound that")));
         QCOMPARE(grace.words.size(), 12);
-        QCOMPARE(scorer.songCounts().value(QStringLiteral("grace")), 2);
+        QCOMPARE(scorer.songCount(QStringLiteral("grace")), 2);
     }
 
     // A rebuild reuses a library song's words only while its text is unchanged.
