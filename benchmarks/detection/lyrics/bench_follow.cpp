@@ -252,6 +252,22 @@ void BM_ScorerRebuildWarm(benchmark::State &state)
 }
 BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
 
+// A lyric edit of one library song: that song is read again and the library share of the
+// index is rebuilt.
+void BM_ScorerRebuildAfterSongEdit(benchmark::State &state)
+{
+    Show &s = show();
+    QList<LibraryEntry> library = s.engine->songs();
+    LyricScorer scorer;
+    scorer.rebuild(s.engine->presentation(), library);
+    int n = 0;
+    for (auto _ : state) {
+        library[100].sections[0].lines[0] = QStringLiteral("edited line %1").arg(++n);
+        scorer.rebuild(s.engine->presentation(), library);
+    }
+}
+BENCHMARK(BM_ScorerRebuildAfterSongEdit)->Unit(benchmark::kMillisecond);
+
 void BM_ScorerRebuildCold(benchmark::State &state)
 {
     Show &s = show();

@@ -103,8 +103,10 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
             entries.append(&entry);
         }
     }
-    if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature)
-        rebuildLibraryPart(planSongs, signature, entries);
+    if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature) {
+        if (m_libraryPart.offset != planSongs || !updateLibraryPart(signature, entries))
+            rebuildLibraryPart(planSongs, signature, entries);
+    }
 
     // The plan's songs are indexed beside the library part, which is never copied.
     QHash<QString, int> counts;
@@ -166,6 +168,82 @@ void LyricScorer::forEachPosting(const QHash<QString, QList<int>> &plan,
     }
 }
 
+bool LyricScorer::updateLibraryPart(const QList<LibrarySignature> &signature,
+                                    const QList<const LibraryEntry *> &entries)
+{
+    // Only the text of some songs changed: those songs are re-read and their words moved in
+    // the postings. Any other change (songs added, removed, moved, emptied) rebuilds.
+    LibraryPart &part = m_libraryPart;
+    if (part.signature.size() != signature.size())
+        return false;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (part.signature.at(i).cueIndex != signature.at(i).cueIndex
+            || part.signature.at(i).key != signature.at(i).key)
+            return false;
+    }
+    struct Change
+    {
+        qsizetype candidate;
+        QSet<QString> words;
+        QSet<QString> pairs;
+    };
+    QList<Change> changes;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (part.signature.at(i).fingerprint == signature.at(i).fingerprint)
+            continue;
+        Change change{i, {}, {}};
+        addSlideWords(entries.at(i)->effectiveSlides(), change.words, change.pairs);
+        if (part.positions.at(i) < 0 || change.words.isEmpty())
+            return false;
+        changes.append(std::move(change));
+    }
+
+    auto insertSorted = [](QList<int> &list, int position) {
+        list.insert(std::lower_bound(list.begin(), list.end(), position) - list.begin(), position);
+    };
+    for (const Change &change : std::as_const(changes)) {
+        const int position = part.positions.at(change.candidate);
+        LyricSong &song = part.songs[position - part.offset];
+        for (const QString &w : std::as_const(song.words)) {
+            if (change.words.contains(w))
+                continue;
+            if (--part.counts[w] == 0) {
+                part.counts.remove(w);
+                part.byLength[int(w.size())].removeOne(w);
+            }
+            QList<int> &list = part.wordPostings[w];
+            list.removeOne(position);
+            if (list.isEmpty())
+                part.wordPostings.remove(w);
+        }
+        for (const QString &w : change.words) {
+            if (song.words.contains(w))
+                continue;
+            if (++part.counts[w] == 1)
+                part.byLength[int(w.size())].append(w);
+            insertSorted(part.wordPostings[w], position);
+        }
+        for (const QString &p : std::as_const(song.pairs)) {
+            if (change.pairs.contains(p))
+                continue;
+            QList<int> &list = part.pairPostings[p];
+            list.removeOne(position);
+            if (list.isEmpty())
+                part.pairPostings.remove(p);
+        }
+        for (const QString &p : change.pairs) {
+            if (!song.pairs.contains(p))
+                insertSorted(part.pairPostings[p], position);
+        }
+        song.words = change.words;
+        song.pairs = change.pairs;
+        m_libraryWords.insert(song.key,
+                              {signature.at(change.candidate).fingerprint, song.words, song.pairs});
+    }
+    part.signature = signature;
+    return true;
+}
+
 void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
                                      const QList<const LibraryEntry *> &entries)
 {
@@ -187,9 +265,12 @@ void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &
             addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs);
         }
         libraryWords.insert(sig.key, {sig.fingerprint, song.words, song.pairs});
-        if (song.words.isEmpty())
+        if (song.words.isEmpty()) {
+            part.positions.append(-1);
             continue;
+        }
         const int position = offset + int(part.songs.size());
+        part.positions.append(position);
         for (const QString &w : std::as_const(song.words)) {
             if (++part.counts[w] == 1)
                 part.byLength[int(w.size())].append(w);

@@ -156,6 +156,7 @@ private:
     {
         int offset = -1;
         QList<LibrarySignature> signature;
+        QList<int> positions; // per signature entry: its song's position, -1 when not indexed
         QList<LyricSong> songs;
         QHash<QString, int> counts;
         QHash<int, QStringList> byLength;
@@ -167,6 +168,8 @@ private:
     void forEachPosting(const QHash<QString, QList<int>> &plan,
                         const QHash<QString, QList<int>> &library, const QString &key,
                         Visit visit) const;
+    bool updateLibraryPart(const QList<LibrarySignature> &signature,
+                           const QList<const LibraryEntry *> &entries);
     void rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
                             const QList<const LibraryEntry *> &entries);
     void attachLessons();

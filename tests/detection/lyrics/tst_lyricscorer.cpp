@@ -100,6 +100,24 @@ private Q_SLOTS:
         scorer.rebuild(QList<Cue>{}, library);
         QCOMPARE(scorer.indexedSongs().at(1).words, (QSet<QString>{"be", "thou", "my", "vision"}));
         QCOMPARE(scorer.indexedSongs().at(0).words.size(), 12);
+        // The edited index scores as one built afresh.
+        LyricScorer fresh(LyricScorerSettings(), &noTable);
+        fresh.rebuild(QList<Cue>{}, library);
+        for (const QString &heard :
+             {QStringLiteral("great is thy faithfulness"), QStringLiteral("be thou my visio"),
+              QStringLiteral("amazing grace be thou")}) {
+            scorer.reset();
+            fresh.reset();
+            scorer.hear(heard, t0);
+            fresh.hear(heard, t0);
+            const SongPlacement a = scorer.placeInSong(-1, t0, 0, -1);
+            const SongPlacement b = fresh.placeInSong(-1, t0, 0, -1);
+            QCOMPARE(a.topCueIndex, b.topCueIndex);
+            QCOMPARE(a.topScore, b.topScore);
+            QCOMPARE(a.runnerUpScore, b.runnerUpScore);
+        }
+        QCOMPARE(scorer.songCount(QStringLiteral("faithfulness")), 0);
+        QCOMPARE(scorer.songCount(QStringLiteral("my")), 1);
         library.removeFirst();
         scorer.rebuild(QList<Cue>{}, library);
         QCOMPARE(scorer.indexedSongs().size(), 1);
