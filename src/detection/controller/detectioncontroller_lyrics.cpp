@@ -149,8 +149,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         cutToTwelveSeconds(m_recentLines, t);
         if (hearScripture(heard))
             return;
+        // Verse suggestions and spoken verse navigation are not part of this build.
     }
 
+    // Nor is the song decision: a song goes live by the operator's take, and the lyric
+    // follow takes it from there.
     if (m_engine)
         followLyrics(heard);
 }
