@@ -3,6 +3,7 @@
 // of the lyric indexes costs over that library, warm (songs unchanged) and cold.
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/lyricscorer.h"
+#include "detection/lyrics/wordindex.h"
 #include "engine/revozoruvengine.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,9 @@ constexpr int planOthers = 8;
 // A made-up vocabulary of 3,000 words of two or three syllables.
 QStringList vocabulary()
 {
-    static const char *const syllables[] = {"ba", "lo", "ri", "sen", "ta", "mor", "hal", "vi",
-                                            "de", "gra", "shi", "nu", "kel", "fa", "ro", "ti",
-                                            "an", "pe", "lu", "mi", "zor", "ca", "wen", "dy"};
+    static const char *const syllables[]
+            = {"ba",  "lo", "ri", "sen", "ta", "mor", "hal", "vi", "de",  "gra", "shi", "nu",
+               "kel", "fa", "ro", "ti",  "an", "pe",  "lu",  "mi", "zor", "ca",  "wen", "dy"};
     std::mt19937 random(7);
     QSet<QString> seen;
     QStringList words;
@@ -47,7 +48,7 @@ QStringList vocabulary()
 // Common words come up far more often than rare ones.
 QString line(std::mt19937 &random, const QStringList &words, int length)
 {
-    std::discrete_distribution<int> pick = [&] {
+    static std::discrete_distribution<int> pick = [&] {
         std::vector<double> weights(size_t(words.size()));
         for (size_t i = 0; i < weights.size(); ++i)
             weights[i] = 1.0 / double(i + 10);
@@ -87,7 +88,9 @@ Cue songCue(std::mt19937 &random, const QStringList &words, int n)
 // A temporary home, an engine with the library and the plan, and a controller on it.
 struct Show
 {
+    // The library database on a memory file system: the setup writes 5,000 songs.
     Show()
+        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
@@ -113,12 +116,19 @@ struct Show
             engine->appendCue(cue);
         }
         controller = std::make_unique<DetectionController>(engine.get());
+        // Lines come a few seconds apart in a service, so the histories stay as short as
+        // they would be there.
+        clock = QDateTime::currentDateTimeUtc();
+        controller->setClock([this] { return clock; });
     }
+
+    void nextLine() { clock = clock.addSecs(3); }
 
     QTemporaryDir dir;
     QStringList words;
     std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<DetectionController> controller;
+    QDateTime clock;
 };
 
 Show &show()
@@ -146,11 +156,62 @@ void BM_IngestLine(benchmark::State &state)
         slide = (slide + 1) % int(live.slides.size());
         if (slide == 0)
             s.engine->goLive(3, 0);
+        s.nextLine();
         s.controller->ingest(live.slides.at(slide).lines.first());
     }
     state.counters["slides"] = plannedSlides();
 }
 BENCHMARK(BM_IngestLine)->Unit(benchmark::kMillisecond);
+
+// The same lines in hold mode: everything but the engine's move.
+void BM_IngestLineHold(benchmark::State &state)
+{
+    Show &s = show();
+    s.controller->setFollowMode(follow::hold);
+    const Cue &live = s.engine->cues().at(3);
+    s.engine->goLive(3, 0);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        s.nextLine();
+        s.controller->ingest(live.slides.at(slide).lines.first());
+    }
+    s.controller->setFollowMode(follow::follow);
+}
+BENCHMARK(BM_IngestLineHold)->Unit(benchmark::kMillisecond);
+
+// The lyric follow's own queries of one line: the live song's best line, its near matches
+// and the non-song cues of the plan.
+void BM_LyricMatch(benchmark::State &state)
+{
+    Show &s = show();
+    WordIndex index;
+    index.build(s.engine->cues(), {});
+    const Cue &live = s.engine->cues().at(3);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        const QString &heard = live.slides.at(slide).lines.first();
+        benchmark::DoNotOptimize(index.bestCandidate(heard, 3).score);
+        benchmark::DoNotOptimize(index.nearBestLines(heard, 0.08, 3).size());
+        benchmark::DoNotOptimize(index.best(heard, -1, true).score);
+    }
+}
+BENCHMARK(BM_LyricMatch)->Unit(benchmark::kMillisecond);
+
+// The scripture share of ingestFrom: the same lines through hearScripture alone.
+void BM_HearScripture(benchmark::State &state)
+{
+    Show &s = show();
+    const Cue &live = s.engine->cues().at(3);
+    int slide = 0;
+    for (auto _ : state) {
+        slide = (slide + 1) % int(live.slides.size());
+        s.nextLine();
+        benchmark::DoNotOptimize(s.controller->hearScripture(live.slides.at(slide).lines.first()));
+    }
+}
+BENCHMARK(BM_HearScripture)->Unit(benchmark::kMillisecond);
 
 // The song decision of one heard line: a line into the history, then the ranking of every
 // indexed song (the plan's and the library's).
@@ -190,6 +251,22 @@ void BM_ScorerRebuildWarm(benchmark::State &state)
         scorer.rebuild(s.engine->presentation(), s.engine->songs());
 }
 BENCHMARK(BM_ScorerRebuildWarm)->Unit(benchmark::kMillisecond);
+
+// A lyric edit of one library song: that song is read again and the library share of the
+// index is rebuilt.
+void BM_ScorerRebuildAfterSongEdit(benchmark::State &state)
+{
+    Show &s = show();
+    QList<LibraryEntry> library = s.engine->songs();
+    LyricScorer scorer;
+    scorer.rebuild(s.engine->presentation(), library);
+    int n = 0;
+    for (auto _ : state) {
+        library[100].sections[0].lines[0] = QStringLiteral("edited line %1").arg(++n);
+        scorer.rebuild(s.engine->presentation(), library);
+    }
+}
+BENCHMARK(BM_ScorerRebuildAfterSongEdit)->Unit(benchmark::kMillisecond);
 
 void BM_ScorerRebuildCold(benchmark::State &state)
 {

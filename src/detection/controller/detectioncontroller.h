@@ -284,6 +284,8 @@ private:
     WordIndex m_wordIndex;
     LyricScorer m_lyricScorer;
     SoundsLikeRules m_soundsLike;
+    size_t m_soundsLikeLyrics = 0;
+    bool m_soundsLikeBuilt = false;
     RecentWords m_recentWords = RecentWords::make(3, 2, 3, 3);
     QList<QPair<QString, QDateTime>> m_recentLines;
     QList<QPair<QString, QDateTime>> m_recentSongLines;

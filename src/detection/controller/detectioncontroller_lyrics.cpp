@@ -65,11 +65,20 @@ void DetectionController::rebuildIndexes()
     if (!m_engine) {
         m_lyricScorer.rebuild(QList<Cue>(), {});
         m_soundsLike = SoundsLikeRules();
+        m_soundsLikeBuilt = false;
         return;
     }
     m_lyricScorer.rebuild(m_engine->presentation(), m_engine->songs());
-    m_soundsLike = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
-                                        sacredNameMishearings());
+    // Most changes of the show leave the lyrics, and so the phrases the rules lead to, as
+    // they were.
+    const size_t lyrics = m_lyricScorer.contentFingerprint();
+    if (!m_soundsLikeBuilt || lyrics != m_soundsLikeLyrics) {
+        m_soundsLike
+                = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
+                                       sacredNameMishearings());
+        m_soundsLikeLyrics = lyrics;
+        m_soundsLikeBuilt = true;
+    }
 }
 
 bool DetectionController::cueAllowedByFocus(int cueIndex) const
@@ -140,8 +149,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         cutToTwelveSeconds(m_recentLines, t);
         if (hearScripture(heard))
             return;
+        // Verse suggestions and spoken verse navigation are not part of this build.
     }
 
+    // Nor is the song decision: a song goes live by the operator's take, and the lyric
+    // follow takes it from there.
     if (m_engine)
         followLyrics(heard);
 }

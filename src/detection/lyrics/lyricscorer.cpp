@@ -13,14 +13,6 @@ const WordFrequencyTable *builtinWordTable()
     return &table;
 }
 
-struct Candidate
-{
-    int cueIndex;
-    QString key;
-    const QList<Slide> *slides; // running-order cue
-    const LibraryEntry *entry; // library song
-};
-
 void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs)
 {
     const QStringList lw = lyricWords(line);
@@ -76,49 +68,62 @@ void LyricScorer::rebuild(const Presentation &presentation, const QList<LibraryE
 
 void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEntry> &library)
 {
-    QList<Candidate> candidates;
     QSet<QString> runningIds;
+    QList<LyricSong> songs;
+    size_t content = 0;
     for (int i = 0; i < runningOrder.size(); ++i) {
         const Cue &cue = runningOrder.at(i);
         runningIds.insert(cue.id);
-        if (cue.kind == CueKind::song)
-            candidates.append({i, cue.id, &cue.slides, nullptr});
-    }
-    for (int p = 0; p < library.size(); ++p) {
-        const LibraryEntry &entry = library.at(p);
-        if (entry.kind == CueKind::song && !runningIds.contains(entry.id))
-            candidates.append({-2 - p, entry.id, nullptr, &entry});
-    }
-
-    QList<LyricSong> songs;
-    songs.reserve(candidates.size());
-    QHash<QString, CachedSongWords> libraryWords;
-    for (const Candidate &c : std::as_const(candidates)) {
-        LyricSong song;
-        song.cueIndex = c.cueIndex;
-        song.key = c.key;
-        if (c.slides) {
-            addSlideWords(*c.slides, song.words, song.pairs);
-        } else {
-            const size_t fingerprint = songFingerprint(*c.entry);
-            const auto cached = m_libraryWords.constFind(c.key);
-            if (cached != m_libraryWords.constEnd() && cached->fingerprint == fingerprint) {
-                song.words = cached->words;
-                song.pairs = cached->pairs;
-            } else {
-                addSlideWords(c.entry->effectiveSlides(), song.words, song.pairs);
-            }
-            libraryWords.insert(c.key, {fingerprint, song.words, song.pairs});
+        if (cue.kind != CueKind::song)
+            continue;
+        content = qHashMulti(content, i, cue.id);
+        for (const Slide &slide : cue.slides) {
+            if (slide.kind == SlideKind::text && !slide.disabled)
+                content = qHashMulti(content, slide.lines);
         }
+        LyricSong song;
+        song.cueIndex = i;
+        song.key = cue.id;
+        addSlideWords(cue.slides, song.words, song.pairs);
         if (!song.words.isEmpty())
             songs.append(std::move(song));
     }
+    const int planSongs = int(songs.size());
 
-    QHash<QString, int> counts;
-    for (const LyricSong &song : std::as_const(songs)) {
-        for (const QString &w : song.words)
-            ++counts[w];
+    // The library part of the index stays as it is while neither the library songs nor the
+    // number of songs before them changed.
+    QList<LibrarySignature> signature;
+    QList<const LibraryEntry *> entries;
+    for (int p = 0; p < library.size(); ++p) {
+        const LibraryEntry &entry = library.at(p);
+        if (entry.kind == CueKind::song && !runningIds.contains(entry.id)) {
+            signature.append({-2 - p, entry.id, songFingerprint(entry)});
+            content = qHashMulti(content, signature.last().cueIndex, signature.last().key,
+                                 signature.last().fingerprint);
+            entries.append(&entry);
+        }
     }
+    if (m_libraryPart.offset != planSongs || m_libraryPart.signature != signature) {
+        if (m_libraryPart.offset != planSongs || !updateLibraryPart(signature, entries))
+            rebuildLibraryPart(planSongs, signature, entries);
+    }
+
+    // The plan's songs are indexed beside the library part, which is never copied.
+    QHash<QString, int> counts;
+    QHash<int, QStringList> byLength;
+    QHash<QString, QList<int>> wordPostings;
+    QHash<QString, QList<int>> pairPostings;
+    for (int i = 0; i < planSongs; ++i) {
+        for (const QString &w : songs.at(i).words) {
+            if (++counts[w] == 1 && !m_libraryPart.counts.contains(w))
+                byLength[int(w.size())].append(w);
+            wordPostings[w].append(i);
+        }
+        for (const QString &p : songs.at(i).pairs)
+            pairPostings[p].append(i);
+    }
+    songs.append(m_libraryPart.songs);
+
     double average = 1.0;
     if (m_wordTable && m_wordTable->averageWords > 0) {
         average = m_wordTable->averageWords;
@@ -131,29 +136,152 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
     for (LyricSong &song : songs)
         song.lengthFactor = 2.2 / ((double(song.words.size()) / average * 0.75 + 0.25) * 1.2 + 1.0);
 
-    QHash<int, QStringList> byLength;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        byLength[int(it.key().size())].append(it.key());
-    QHash<QString, QList<int>> wordPostings;
-    QHash<QString, QList<int>> pairPostings;
-    for (int i = 0; i < songs.size(); ++i) {
-        for (const QString &w : songs.at(i).words)
-            wordPostings[w].append(i);
-        for (const QString &p : songs.at(i).pairs)
-            pairPostings[p].append(i);
-    }
-
     m_indexedSongs = std::move(songs);
-    m_songCounts = std::move(counts);
-    m_wordsByLength = std::move(byLength);
-    m_wordPostings = std::move(wordPostings);
-    m_pairPostings = std::move(pairPostings);
-    m_libraryWords = std::move(libraryWords);
+    m_planCounts = std::move(counts);
+    m_planWordsByLength = std::move(byLength);
+    m_planWordPostings = std::move(wordPostings);
+    m_planPairPostings = std::move(pairPostings);
+    m_contentFingerprint = qHashMulti(content, planSongs, signature.size());
     m_nearWordCache.clear();
     m_weightCache.clear();
     m_streakSong = -1;
     m_streakCount = 0;
     attachLessons();
+}
+
+int LyricScorer::songCount(const QString &word) const
+{
+    return m_planCounts.value(word, 0) + m_libraryPart.counts.value(word, 0);
+}
+
+template<typename Visit>
+void LyricScorer::forEachPosting(const QHash<QString, QList<int>> &plan,
+                                 const QHash<QString, QList<int>> &library, const QString &key,
+                                 Visit visit) const
+{
+    for (const auto *postings : {&plan, &library}) {
+        const auto it = postings->constFind(key);
+        if (it == postings->constEnd())
+            continue;
+        for (int song : it.value())
+            visit(song);
+    }
+}
+
+bool LyricScorer::updateLibraryPart(const QList<LibrarySignature> &signature,
+                                    const QList<const LibraryEntry *> &entries)
+{
+    // Only the text of some songs changed: those songs are re-read and their words moved in
+    // the postings. Any other change (songs added, removed, moved, emptied) rebuilds.
+    LibraryPart &part = m_libraryPart;
+    if (part.signature.size() != signature.size())
+        return false;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (part.signature.at(i).cueIndex != signature.at(i).cueIndex
+            || part.signature.at(i).key != signature.at(i).key)
+            return false;
+    }
+    struct Change
+    {
+        qsizetype candidate;
+        QSet<QString> words;
+        QSet<QString> pairs;
+    };
+    QList<Change> changes;
+    for (qsizetype i = 0; i < signature.size(); ++i) {
+        if (part.signature.at(i).fingerprint == signature.at(i).fingerprint)
+            continue;
+        Change change{i, {}, {}};
+        addSlideWords(entries.at(i)->effectiveSlides(), change.words, change.pairs);
+        if (part.positions.at(i) < 0 || change.words.isEmpty())
+            return false;
+        changes.append(std::move(change));
+    }
+
+    auto insertSorted = [](QList<int> &list, int position) {
+        list.insert(std::lower_bound(list.begin(), list.end(), position) - list.begin(), position);
+    };
+    for (const Change &change : std::as_const(changes)) {
+        const int position = part.positions.at(change.candidate);
+        LyricSong &song = part.songs[position - part.offset];
+        for (const QString &w : std::as_const(song.words)) {
+            if (change.words.contains(w))
+                continue;
+            if (--part.counts[w] == 0) {
+                part.counts.remove(w);
+                part.byLength[int(w.size())].removeOne(w);
+            }
+            QList<int> &list = part.wordPostings[w];
+            list.removeOne(position);
+            if (list.isEmpty())
+                part.wordPostings.remove(w);
+        }
+        for (const QString &w : change.words) {
+            if (song.words.contains(w))
+                continue;
+            if (++part.counts[w] == 1)
+                part.byLength[int(w.size())].append(w);
+            insertSorted(part.wordPostings[w], position);
+        }
+        for (const QString &p : std::as_const(song.pairs)) {
+            if (change.pairs.contains(p))
+                continue;
+            QList<int> &list = part.pairPostings[p];
+            list.removeOne(position);
+            if (list.isEmpty())
+                part.pairPostings.remove(p);
+        }
+        for (const QString &p : change.pairs) {
+            if (!song.pairs.contains(p))
+                insertSorted(part.pairPostings[p], position);
+        }
+        song.words = change.words;
+        song.pairs = change.pairs;
+        m_libraryWords.insert(song.key,
+                              {signature.at(change.candidate).fingerprint, song.words, song.pairs});
+    }
+    part.signature = signature;
+    return true;
+}
+
+void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+                                     const QList<const LibraryEntry *> &entries)
+{
+    LibraryPart part;
+    part.offset = offset;
+    part.signature = signature;
+    QHash<QString, CachedSongWords> libraryWords;
+    libraryWords.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const LibrarySignature &sig = signature.at(i);
+        LyricSong song;
+        song.cueIndex = sig.cueIndex;
+        song.key = sig.key;
+        const auto cached = m_libraryWords.constFind(sig.key);
+        if (cached != m_libraryWords.constEnd() && cached->fingerprint == sig.fingerprint) {
+            song.words = cached->words;
+            song.pairs = cached->pairs;
+        } else {
+            addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs);
+        }
+        libraryWords.insert(sig.key, {sig.fingerprint, song.words, song.pairs});
+        if (song.words.isEmpty()) {
+            part.positions.append(-1);
+            continue;
+        }
+        const int position = offset + int(part.songs.size());
+        part.positions.append(position);
+        for (const QString &w : std::as_const(song.words)) {
+            if (++part.counts[w] == 1)
+                part.byLength[int(w.size())].append(w);
+            part.wordPostings[w].append(position);
+        }
+        for (const QString &p : std::as_const(song.pairs))
+            part.pairPostings[p].append(position);
+        part.songs.append(std::move(song));
+    }
+    m_libraryPart = std::move(part);
+    m_libraryWords = std::move(libraryWords);
 }
 
 void LyricScorer::applyLessons(const LessonTables &tables)
@@ -189,7 +317,7 @@ double LyricScorer::wordWeight(const QString &word)
         const double n = double(m_indexedSongs.size());
         const double s = m_wordTable ? double(m_wordTable->songs) : 0.0;
         const double t = m_wordTable ? double(m_wordTable->df.value(word, 0)) : 0.0;
-        const double c = double(m_songCounts.value(word, 0));
+        const double c = double(songCount(word));
         weight = std::max(0.0, std::log((n + s) / (t + c + 1.0)) - m_settings.rarityOffset);
         if (!std::isfinite(weight))
             weight = 0.0;
@@ -318,33 +446,27 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
     QSet<int> credited;
     for (const QString &w : heard) {
         const double b = wordWeight(w);
-        const auto postings = m_wordPostings.constFind(w);
-        if (postings != m_wordPostings.constEnd()) {
-            for (int song : postings.value())
-                scores[song] += b;
-        }
-        if (w.size() >= 5 && !m_songCounts.contains(w)) {
+        forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, w,
+                       [&](int song) { scores[song] += b; });
+        if (w.size() >= 5 && songCount(w) == 0) {
             credited.clear();
             for (const QString &v : nearWords(w)) {
-                const auto near = m_wordPostings.constFind(v);
-                if (near == m_wordPostings.constEnd())
-                    continue;
-                for (int song : near.value()) {
+                forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, v, [&](int song) {
                     if (credited.contains(song))
-                        continue;
+                        return;
                     credited.insert(song);
                     scores[song] += b * 0.6;
-                }
+                });
             }
         }
     }
     for (const QString &p : heardPairs) {
-        const auto postings = m_pairPostings.constFind(p);
-        if (postings == m_pairPostings.constEnd())
-            continue;
-        const double weight = pairWeight(*this, p);
-        for (int song : postings.value())
+        double weight = -1.0;
+        forEachPosting(m_planPairPostings, m_libraryPart.pairPostings, p, [&](int song) {
+            if (weight < 0)
+                weight = pairWeight(*this, p);
             scores[song] += weight;
+        });
     }
     applyLessonRules(heard, heardPairs, scores);
 
@@ -455,12 +577,14 @@ QStringList LyricScorer::nearWords(const QString &word)
         return cached.value();
     QStringList near;
     for (int length = int(word.size()) - 1; length <= int(word.size()) + 1; ++length) {
-        const auto bucket = m_wordsByLength.constFind(length);
-        if (bucket == m_wordsByLength.constEnd())
-            continue;
-        for (const QString &v : bucket.value()) {
-            if (oneEditApart(word, v))
-                near.append(v);
+        for (const auto *byLength : {&m_libraryPart.byLength, &m_planWordsByLength}) {
+            const auto bucket = byLength->constFind(length);
+            if (bucket == byLength->constEnd())
+                continue;
+            for (const QString &v : bucket.value()) {
+                if (oneEditApart(word, v))
+                    near.append(v);
+            }
         }
     }
     m_nearWordCache.insert(word, near);

@@ -113,7 +113,11 @@ public:
     const LessonTables &lessons() const { return m_lessons; }
     const WordFrequencyTable *wordTable() const { return m_wordTable; }
     const QList<LyricSong> &indexedSongs() const { return m_indexedSongs; }
-    const QHash<QString, int> &songCounts() const { return m_songCounts; }
+    // The number of indexed songs that contain the word.
+    int songCount(const QString &word) const;
+    // Changes whenever the lyrics the last rebuild indexed changed (and only then, but for
+    // hash collisions).
+    size_t contentFingerprint() const { return m_contentFingerprint; }
     const QHash<int, QList<LessonRule>> &positiveBySong() const { return m_positiveBySong; }
     const QHash<int, QList<LessonRule>> &negativeBySong() const { return m_negativeBySong; }
     const QList<HeardLine> &history() const { return m_history; }
@@ -136,6 +140,38 @@ private:
         QSet<QString> pairs;
     };
 
+    // One library candidate as the last rebuild saw it.
+    struct LibrarySignature
+    {
+        qint32 cueIndex = -1;
+        QString key;
+        size_t fingerprint = 0;
+        bool operator==(const LibrarySignature &o) const
+        {
+            return cueIndex == o.cueIndex && fingerprint == o.fingerprint && key == o.key;
+        }
+    };
+    // The library songs' share of the index, positions counted from `offset`.
+    struct LibraryPart
+    {
+        int offset = -1;
+        QList<LibrarySignature> signature;
+        QList<int> positions; // per signature entry: its song's position, -1 when not indexed
+        QList<LyricSong> songs;
+        QHash<QString, int> counts;
+        QHash<int, QStringList> byLength;
+        QHash<QString, QList<int>> wordPostings;
+        QHash<QString, QList<int>> pairPostings;
+    };
+
+    template<typename Visit>
+    void forEachPosting(const QHash<QString, QList<int>> &plan,
+                        const QHash<QString, QList<int>> &library, const QString &key,
+                        Visit visit) const;
+    bool updateLibraryPart(const QList<LibrarySignature> &signature,
+                           const QList<const LibraryEntry *> &entries);
+    void rebuildLibraryPart(int offset, const QList<LibrarySignature> &signature,
+                            const QList<const LibraryEntry *> &entries);
     void attachLessons();
     bool inPlan(const LyricSong &song) const;
     Ranking rankSongs(const QStringList &words, int expectedCue);
@@ -150,16 +186,18 @@ private:
     LyricScorerSettings m_settings;
     const WordFrequencyTable *m_wordTable = nullptr;
     QList<LyricSong> m_indexedSongs;
-    QHash<QString, int> m_songCounts;
-    QHash<int, QStringList> m_wordsByLength;
-    QHash<QString, QList<int>> m_wordPostings;
-    QHash<QString, QList<int>> m_pairPostings;
+    QHash<QString, int> m_planCounts;
+    QHash<int, QStringList> m_planWordsByLength; // plan words the library does not have
+    QHash<QString, QList<int>> m_planWordPostings;
+    QHash<QString, QList<int>> m_planPairPostings;
+    size_t m_contentFingerprint = 0;
     QHash<QString, QStringList> m_nearWordCache;
     QHash<QString, double> m_weightCache;
     QList<HeardLine> m_history;
     int m_streakSong = -1;
     int m_streakCount = 0;
     QHash<QString, CachedSongWords> m_libraryWords;
+    LibraryPart m_libraryPart;
 };
 
 // Whether two words are at most one inserted, deleted or changed character apart.

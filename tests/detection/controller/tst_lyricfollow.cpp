@@ -276,6 +276,17 @@ private Q_SLOTS:
         QCOMPARE(m_controller->lyricScorer().indexedSongs().size(), 2);
         QCOMPARE(m_controller->lyricScorer().indexedSongs().last().cueIndex, -2);
 
+        // The sounds-like rules follow the lyrics too.
+        const QString misheard = QStringLiteral("jehovah jira my provider");
+        QCOMPARE(m_controller->soundsLike().apply(misheard), misheard);
+        LibraryEntry jireh;
+        jireh.title = QStringLiteral("Jireh");
+        SongSection provider;
+        provider.lines = {QStringLiteral("Jehovah Jireh my provider")};
+        jireh.sections.append(provider);
+        engine->addSong(jireh);
+        QVERIFY(m_controller->soundsLike().apply(misheard) != misheard);
+
         Cue notices;
         notices.title = QStringLiteral("Notices");
         notices.kind = CueKind::announcement;

@@ -85,7 +85,53 @@ private Q_SLOTS:
         QVERIFY(grace.pairs.contains(QStringLiteral("how sweet")));
         QVERIFY(!grace.pairs.contains(QStringLiteral("sound that")));
         QCOMPARE(grace.words.size(), 12);
-        QCOMPARE(scorer.songCounts().value(QStringLiteral("grace")), 2);
+        QCOMPARE(scorer.songCount(QStringLiteral("grace")), 2);
+    }
+
+    // A rebuild reuses a library song's words only while its text is unchanged.
+    void rebuildSeesEditedLibrarySongs()
+    {
+        QList<LibraryEntry> library = {librarySong(QStringLiteral("a"), hymnA),
+                                       librarySong(QStringLiteral("b"), hymnB)};
+        LyricScorer scorer(LyricScorerSettings(), &noTable);
+        scorer.rebuild(QList<Cue>{}, library);
+        QVERIFY(scorer.indexedSongs().at(1).words.contains(QStringLiteral("faithfulness")));
+        library[1].sections[0].lines = QStringList{QStringLiteral("be thou my vision")};
+        scorer.rebuild(QList<Cue>{}, library);
+        QCOMPARE(scorer.indexedSongs().at(1).words, (QSet<QString>{"be", "thou", "my", "vision"}));
+        QCOMPARE(scorer.indexedSongs().at(0).words.size(), 12);
+        // The edited index scores as one built afresh.
+        LyricScorer fresh(LyricScorerSettings(), &noTable);
+        fresh.rebuild(QList<Cue>{}, library);
+        for (const QString &heard :
+             {QStringLiteral("great is thy faithfulness"), QStringLiteral("be thou my visio"),
+              QStringLiteral("amazing grace be thou")}) {
+            scorer.reset();
+            fresh.reset();
+            scorer.hear(heard, t0);
+            fresh.hear(heard, t0);
+            const SongPlacement a = scorer.placeInSong(-1, t0, 0, -1);
+            const SongPlacement b = fresh.placeInSong(-1, t0, 0, -1);
+            QCOMPARE(a.topCueIndex, b.topCueIndex);
+            QCOMPARE(a.topScore, b.topScore);
+            QCOMPARE(a.runnerUpScore, b.runnerUpScore);
+        }
+        QCOMPARE(scorer.songCount(QStringLiteral("faithfulness")), 0);
+        QCOMPARE(scorer.songCount(QStringLiteral("my")), 1);
+        library.removeFirst();
+        scorer.rebuild(QList<Cue>{}, library);
+        QCOMPARE(scorer.indexedSongs().size(), 1);
+        QCOMPARE(scorer.indexedSongs().at(0).cueIndex, -2);
+
+        // A song added to the plan moves the library songs down the index; their words
+        // still lead to them.
+        scorer.rebuild(QList<Cue>{songCue(QStringLiteral("c"), hymnC)}, library);
+        QCOMPARE(scorer.indexedSongs().size(), 2);
+        scorer.hear(QStringLiteral("be thou my vision"), t0);
+        QCOMPARE(scorer.placeInSong(-1, t0, 0, -1).topCueIndex, -2);
+        scorer.reset();
+        scorer.hear(QStringLiteral("holy holy holy lord god almighty"), t0);
+        QCOMPARE(scorer.placeInSong(-1, t0, 0, -1).topCueIndex, 0);
     }
 
     void lengthFactor_data()
