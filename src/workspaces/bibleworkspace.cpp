@@ -102,11 +102,8 @@ QFrame *verticalDivider()
 
 QLabel *smallLabel(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(uiFont(12));
-    label->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
-    return label;
+    return plainLabel(text, uiFont(12),
+                      QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
 }
 
 QLineEdit *placeBox(const QString &placeholder)

@@ -25,15 +25,6 @@ namespace {
 
 const QColor kRed(0xc8, 0x10, 0x2e);
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
-
 QLabel *pixmapLabel(const QString &name, const QColor &colour, int size)
 {
     auto *label = new QLabel;

@@ -35,23 +35,6 @@ constexpr int deleteScopeLibraryRows = 1;
 const QColor kRed(0xC8, 0x10, 0x2E);
 const QColor kAmber(245, 158, 11);
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
-
-QFont sansFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Geist"));
-    font.setPixelSize(pixelSize);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 } // namespace
 
 QString foldForSearch(const QString &text)
@@ -276,7 +259,7 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
-        button->setFont(sansFont(10));
+        button->setFont(uiFont(10));
         button->setStyleSheet(
                 QStringLiteral("QPushButton{background:%1;color:rgba(255,255,255,0.6);"
                                "border:none;border-radius:3px;padding:2px 8px;}"
@@ -507,14 +490,14 @@ QWidget *LibraryList::buildRow(const LibraryEntry &entry, const QString &hit)
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(1);
     QLabel *titleLabel
-            = plainLabel(entry.title, sansFont(12), QStringLiteral("color:rgba(255,255,255,0.9);"));
+            = plainLabel(entry.title, uiFont(12), QStringLiteral("color:rgba(255,255,255,0.9);"));
     titleLabel->setObjectName(QStringLiteral("SongTitle"));
     text->addWidget(titleLabel);
     if (!entry.artist.isEmpty())
         text->addWidget(plainLabel(entry.artist, monoFont(9),
                                    QStringLiteral("color:rgba(255,255,255,0.5);")));
     if (!hit.isEmpty()) {
-        QFont italic = sansFont(10);
+        QFont italic = uiFont(10);
         italic.setItalic(true);
         QColor hitColour = kRed;
         hitColour.setAlphaF(0.85);

@@ -61,6 +61,16 @@ QString plainTextToolTip(const QString &text)
            + QStringLiteral("</p>");
 }
 
+QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setStyleSheet(style);
+    return label;
+}
+
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
 {
     auto *label = new QLabel;

@@ -3,6 +3,7 @@
 #include "model/cue.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -29,6 +30,9 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
 // A tooltip that shows text from users, imports or other computers literally: Qt would
 // otherwise take text that looks like markup for rich text.
 QString plainTextToolTip(const QString &text);
+
+// A label showing text as plain text (never markup) in a font and style.
+QLabel *plainLabel(const QString &text, const QFont &font, const QString &style);
 
 // A label showing a themed icon.
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);

@@ -32,16 +32,6 @@ namespace {
 const QString lastShownKey = QStringLiteral("song/lastShown");
 const QString tileLabelsKey = QStringLiteral("song/tileLabels");
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
-
 QString creditPlacementText(SongCreditPlacement placement)
 {
     switch (placement) {
