@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 namespace qiv {
@@ -13,6 +15,24 @@ enum class Lane : int {
     utility = 3,
     audioTranslation = 4,
 };
+
+// The lane's name in the output panel.
+inline QString laneLabel(Lane lane)
+{
+    switch (lane) {
+    case Lane::audienceVisual:
+        return QCoreApplication::translate("qiv::Lane", "Audience Visual");
+    case Lane::stageConfidence:
+        return QCoreApplication::translate("qiv::Lane", "Stage Confidence");
+    case Lane::streamGraphic:
+        return QCoreApplication::translate("qiv::Lane", "Stream Graphic");
+    case Lane::utility:
+        return QCoreApplication::translate("qiv::Lane", "Utility");
+    case Lane::audioTranslation:
+        return QCoreApplication::translate("qiv::Lane", "Audio / Translation");
+    }
+    return QString();
+}
 
 inline size_t qHash(Lane lane, size_t seed = 0) noexcept
 {

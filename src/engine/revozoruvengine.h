@@ -163,6 +163,27 @@ public:
     QString countdownLabel() const { return m_countdownLabel; }
     const QHash<Lane, LaneState> &lanes() const { return m_lanes; }
 
+    // Shows the trimmed message (nothing for an empty one) where mode says: 0 audience
+    // outputs and stage displays, 1 stage displays only, 2 audience outputs only.
+    void showQuickScreen(const QString &message, int mode);
+    void dismissQuickScreen();
+    // 0 clears everything (clear()), 1 the audience outputs, 2 the stage displays.
+    void clearTargeted(int target);
+    // Nothing when an equal holding screen is already up.
+    void setHoldingScreen(const HoldingScreen &screen);
+    void clearHoldingScreen();
+    // Nothing for seconds <= 0; mode as for the quick screen.
+    void startCountdown(int seconds, int mode, const QString &label);
+    void stopCountdown();
+    // The lane's entry of the table, or all switches off.
+    LaneState laneState(Lane l) const;
+    // Whether the lane carries output now (live cue, its lanes, blank, mute, bypass, solo).
+    bool isLaneLive(Lane l) const;
+    // Process-wide: screen key ("audience", "stage" or a screen id) to the layer names
+    // cleared on it ("slide", "media", "props", "lowerthird", "messages"). Editors announce
+    // their change with OutputBus::changed(screen key).
+    static QHash<QString, QSet<QString>> &clearedLayersByScreen();
+
     // --- Running order, plans, service run state and timing (revozoruvengine_plan.cpp)
     const Cue *findCue(const QString &cueId) const;
     QString appendCue(Cue cue);
@@ -198,8 +219,16 @@ public:
     void assignCueToServiceTemplate(const QString &cueId, const QString &templateId);
     void applyServiceTemplate(const QString &templateId);
 
+    // 0 not started, 1 running, 2 paused (revozoruvengine_service.cpp).
     int serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
+    // Takes cue 0 live when not started (nothing for an empty running order), runs the
+    // service (a pause resumes) and restarts the timing log at the live cue.
+    void startService();
+    // Pause <-> run; nothing while not started.
+    void togglePauseService();
+    // Stops the timing log, clears the output and returns to not started.
+    void endService();
 
     // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
     // The index of the first equivalent cue of the running order; without one, appends a

@@ -1,0 +1,350 @@
+// The operator's overlays: the quick screen, targeted clears, the holding screen, the
+// presenter countdown and the output lanes.
+
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "support/signallog.h"
+
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::SignalLog;
+using qiv::test::textCue;
+
+namespace {
+
+LowerThird banner(const QString &id)
+{
+    LowerThird lowerThird;
+    lowerThird.id = id;
+    lowerThird.title = QStringLiteral("Jane Doe");
+    return lowerThird;
+}
+
+} // namespace
+
+class TestOverlays : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quickScreenShowAndDismiss();
+    void quickScreenWhileBlanked();
+    void quickScreenHoldsAutoAdvance();
+    void clearTargeted_data();
+    void clearTargeted();
+    void clearTargetedTakesDownLowerThirdOnAudience();
+    void clearTargetedEverywhereIsClear();
+    void holdingScreenAnnouncesOnlyChanges();
+    void countdown();
+    void laneToggles();
+    void isLaneLive_data();
+    void isLaneLive();
+};
+
+void TestOverlays::quickScreenShowAndDismiss()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->showQuickScreen(QStringLiteral("   \t "), 0);
+    QVERIFY(!f->quickScreenActive());
+    QVERIFY(log.names().isEmpty());
+
+    f->showQuickScreen(QStringLiteral("  Car ABC 123, lights on  "), 2);
+    QVERIFY(f->quickScreenActive());
+    QCOMPARE(f->quickScreenMessage(), QStringLiteral("Car ABC 123, lights on"));
+    QCOMPARE(f->quickScreenMode(), 2);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
+
+    log.clear();
+    f->dismissQuickScreen();
+    QVERIFY(!f->quickScreenActive());
+    QVERIFY(f->quickScreenMessage().isEmpty());
+    QCOMPARE(f->quickScreenMode(), 1);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("quickScreenChanged")});
+
+    log.clear();
+    f->dismissQuickScreen();
+    QVERIFY(log.names().isEmpty());
+}
+
+void TestOverlays::quickScreenWhileBlanked()
+{
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->goLive(0, 0);
+    f->setBlank(true);
+    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+
+    SignalLog log(f.engine());
+    f->showQuickScreen(QStringLiteral("Fire exit"), 2);
+    QCOMPARE(log.names(),
+             (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
+    // A quick screen on the audience outputs lifts the blank there.
+    QCOMPARE(f->displayedSlide().kind, SlideKind::text);
+
+    log.clear();
+    f->dismissQuickScreen();
+    QCOMPARE(log.names(),
+             (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("liveChanged")}));
+    QCOMPARE(f->displayedSlide().kind, SlideKind::blank);
+}
+
+void TestOverlays::quickScreenHoldsAutoAdvance()
+{
+    EngineFixture f;
+    Cue timed = textCue(QStringLiteral("timed"), 3);
+    timed.autoAdvanceSeconds = 30;
+    f->appendCue(timed);
+    f->goLive(0, 0);
+    QVERIFY(f->autoAdvanceDeadline().isValid());
+
+    SignalLog log(f.engine());
+    f->showQuickScreen(QStringLiteral("Welcome"), 1);
+    QCOMPARE(log.names(),
+             (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
+    QVERIFY(!f->autoAdvanceDeadline().isValid());
+
+    log.clear();
+    f->dismissQuickScreen();
+    QCOMPARE(log.names(),
+             (QStringList{QStringLiteral("quickScreenChanged"), QStringLiteral("timersChanged")}));
+    QVERIFY(f->autoAdvanceDeadline().isValid());
+}
+
+void TestOverlays::clearTargeted_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("clearTarget");
+    QTest::addColumn<int>("quickMode"); // -1: no quick screen
+    QTest::addColumn<bool>("blankAfter");
+    QTest::addColumn<bool>("quickAfter");
+    QTest::addColumn<int>("quickModeAfter");
+    QTest::addColumn<QStringList>("signals");
+
+    const QString quick = QStringLiteral("quickScreenChanged");
+    const QString live = QStringLiteral("liveChanged");
+    QTest::newRow("audience, quick everywhere stays on stage")
+            << 1 << 0 << 0 << true << true << 1 << QStringList{quick, live};
+    QTest::newRow("audience, quick on audience only is dismissed")
+            << 1 << 0 << 2 << true << false << 1 << QStringList{quick, live, live};
+    QTest::newRow("audience, quick on stage only is untouched")
+            << 1 << 0 << 1 << true << true << 1 << QStringList{live};
+    QTest::newRow("audience replaces an audience blank")
+            << 1 << 1 << -1 << false << false << 1 << QStringList{live};
+    QTest::newRow("stage replaces a stage blank")
+            << 2 << 2 << -1 << false << false << 1 << QStringList{live};
+    QTest::newRow("stage leaves an audience blank")
+            << 2 << 1 << -1 << true << false << 1 << QStringList{live};
+    QTest::newRow("stage, quick everywhere stays on audience")
+            << 2 << 0 << 0 << true << true << 2 << QStringList{quick, live};
+    QTest::newRow("stage, quick on stage only is dismissed")
+            << 2 << 0 << 1 << true << false << 1 << QStringList{quick, live, live};
+}
+
+void TestOverlays::clearTargeted()
+{
+    QFETCH(int, target);
+    QFETCH(int, clearTarget);
+    QFETCH(int, quickMode);
+
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->goLive(0, 0);
+    f->setClearTarget(clearTarget);
+    f->setBlank(true);
+    if (quickMode >= 0)
+        f->showQuickScreen(QStringLiteral("Parents to the nursery"), quickMode);
+
+    SignalLog log(f.engine());
+    f->clearTargeted(target);
+    QTEST(f->blank(), "blankAfter");
+    QTEST(f->quickScreenActive(), "quickAfter");
+    QTEST(f->quickScreenMode(), "quickModeAfter");
+    QTEST(log.names(), "signals");
+    QCOMPARE(f->audienceCleared(), target == 1);
+    QCOMPARE(f->stageCleared(), target == 2);
+    QCOMPARE(f->liveCueIndex(), 0); // the slide stays live on the other side
+
+    // The next slide going live brings it back everywhere.
+    f->next();
+    QVERIFY(!f->audienceCleared());
+    QVERIFY(!f->stageCleared());
+}
+
+void TestOverlays::clearTargetedTakesDownLowerThirdOnAudience()
+{
+    EngineFixture f;
+    f->saveLowerThird(banner(QStringLiteral("speaker")));
+    f->showLowerThird(QStringLiteral("speaker"));
+    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+
+    f->clearTargeted(2);
+    QCOMPARE(f->showingLowerThirdId(), QStringLiteral("speaker"));
+
+    SignalLog log(f.engine());
+    f->clearTargeted(1);
+    QVERIFY(f->showingLowerThirdId().isEmpty());
+    QCOMPARE(log.names(), (QStringList{QStringLiteral("liveChanged"),
+                                       QStringLiteral("lowerThirdStateChanged")}));
+}
+
+void TestOverlays::clearTargetedEverywhereIsClear()
+{
+    EngineFixture f;
+    f->appendCue(textCue(QStringLiteral("a"), 2));
+    f->goLive(0, 1);
+    f->showQuickScreen(QStringLiteral("Welcome"), 0);
+    f->clearTargeted(0);
+    QCOMPARE(f->liveCueIndex(), -1);
+    QVERIFY(f->blank());
+    QVERIFY(!f->audienceCleared());
+    QVERIFY(f->quickScreenActive()); // clear() leaves the quick screen up
+}
+
+void TestOverlays::holdingScreenAnnouncesOnlyChanges()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->clearHoldingScreen();
+    QVERIFY(log.names().isEmpty());
+
+    HoldingScreen soon;
+    soon.kind = HoldingScreen::startingSoon;
+    soon.message = QStringLiteral("We begin shortly");
+    soon.endsAt = QDateTime::currentDateTime().addSecs(300);
+    f->setHoldingScreen(soon);
+    f->setHoldingScreen(soon);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("holdingScreenChanged")});
+    QCOMPARE(*f->holdingScreen(), soon);
+
+    HoldingScreen inRoom = soon;
+    inRoom.onRoom = true;
+    f->setHoldingScreen(inRoom);
+    HoldingScreen noCountdown = inRoom;
+    noCountdown.endsAt.reset();
+    f->setHoldingScreen(noCountdown);
+    QCOMPARE(log.names().size(), 3);
+    QVERIFY(!f->holdingScreen()->endsAt);
+
+    f->clearHoldingScreen();
+    QVERIFY(!f->holdingScreen());
+    QCOMPARE(log.names().size(), 4);
+}
+
+void TestOverlays::countdown()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->startCountdown(0, 0, QStringLiteral("Service begins"));
+    f->startCountdown(-5, 0, QStringLiteral("Service begins"));
+    QVERIFY(log.names().isEmpty());
+    QVERIFY(!f->countdownActive());
+
+    const QDateTime before = QDateTime::currentDateTime();
+    f->startCountdown(300, 2, QStringLiteral("Service begins"));
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(f->countdownActive());
+    QVERIFY(f->countdownDeadline() >= before.addSecs(300));
+    QVERIFY(f->countdownDeadline() <= after.addSecs(300));
+    QCOMPARE(f->countdownMode(), 2);
+    QCOMPARE(f->countdownLabel(), QStringLiteral("Service begins"));
+    QCOMPARE(log.names(), QStringList{QStringLiteral("timersChanged")});
+
+    f->stopCountdown();
+    QVERIFY(!f->countdownActive());
+    QVERIFY(!f->countdownDeadline().isValid());
+    QCOMPARE(f->countdownMode(), 1);
+    QVERIFY(f->countdownLabel().isEmpty());
+    f->stopCountdown();
+    QCOMPARE(log.names().size(), 3);
+}
+
+void TestOverlays::laneToggles()
+{
+    EngineFixture f;
+    SignalLog log(f.engine());
+    f->toggleLaneMute(Lane::streamGraphic);
+    QVERIFY(f->laneState(Lane::streamGraphic).muted);
+    f->toggleLaneSolo(Lane::streamGraphic);
+    f->toggleLaneMute(Lane::streamGraphic);
+    QCOMPARE(f->lanes().size(), 1); // still soloed
+    QVERIFY(!f->laneState(Lane::streamGraphic).muted);
+    f->toggleLaneSolo(Lane::streamGraphic);
+    QVERIFY(f->lanes().isEmpty());
+    QCOMPARE(f->laneState(Lane::streamGraphic), LaneState());
+    QCOMPARE(log.names(), QStringList(4, QStringLiteral("lanesChanged")));
+
+    // Connected by name, as the panels' buttons do.
+    QVERIFY(QMetaObject::invokeMethod(f.engine(), "toggleLaneMute",
+                                      Q_ARG(qiv::Lane, Lane::utility)));
+    QVERIFY(f->laneState(Lane::utility).muted);
+}
+
+void TestOverlays::isLaneLive_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QList<int>>("targetLanes"); // {-1}: the cue names none
+    QTest::addColumn<bool>("blanked");
+    QTest::addColumn<QList<int>>("muted");
+    QTest::addColumn<QList<int>>("soloed");
+    QTest::addColumn<int>("lane");
+    QTest::addColumn<bool>("expected");
+
+    const QList<int> none{-1};
+    QTest::newRow("nothing live") << false << none << false << QList<int>{} << QList<int>{} << 0
+                                  << false;
+    QTest::newRow("default lanes carry 0")
+            << true << none << false << QList<int>{} << QList<int>{} << 0 << true;
+    QTest::newRow("default lanes carry 1")
+            << true << none << false << QList<int>{} << QList<int>{} << 1 << true;
+    QTest::newRow("default lanes skip 2")
+            << true << none << false << QList<int>{} << QList<int>{} << 2 << false;
+    QTest::newRow("named lane") << true << QList<int>{2, 4} << false << QList<int>{} << QList<int>{}
+                                << 4 << true;
+    QTest::newRow("unnamed lane") << true << QList<int>{2, 4} << false << QList<int>{}
+                                  << QList<int>{} << 0 << false;
+    QTest::newRow("blank stops audience")
+            << true << none << true << QList<int>{} << QList<int>{} << 0 << false;
+    QTest::newRow("blank leaves stream")
+            << true << QList<int>{2} << true << QList<int>{} << QList<int>{} << 2 << true;
+    QTest::newRow("muted") << true << none << false << QList<int>{1} << QList<int>{} << 1 << false;
+    QTest::newRow("another soloed")
+            << true << none << false << QList<int>{} << QList<int>{3} << 0 << false;
+    QTest::newRow("soloed itself")
+            << true << none << false << QList<int>{} << QList<int>{0, 3} << 0 << true;
+    QTest::newRow("soloed and muted")
+            << true << none << false << QList<int>{0} << QList<int>{0} << 0 << false;
+}
+
+void TestOverlays::isLaneLive()
+{
+    QFETCH(bool, live);
+    QFETCH(QList<int>, targetLanes);
+    QFETCH(bool, blanked);
+    QFETCH(QList<int>, muted);
+    QFETCH(QList<int>, soloed);
+    QFETCH(int, lane);
+
+    EngineFixture f;
+    Cue cue = textCue(QStringLiteral("a"), 1);
+    if (targetLanes != QList<int>{-1}) {
+        QList<OutputRole> roles;
+        for (int l : targetLanes)
+            roles.append(static_cast<OutputRole>(l));
+        cue.targetLanes = roles;
+    }
+    f->appendCue(cue);
+    if (live)
+        f->goLive(0, 0);
+    f->setBlank(blanked);
+    for (int l : muted)
+        f->toggleLaneMute(static_cast<Lane>(l));
+    for (int l : soloed)
+        f->toggleLaneSolo(static_cast<Lane>(l));
+    QTEST(f->isLaneLive(static_cast<Lane>(lane)), "expected");
+}
+
+QTEST_GUILESS_MAIN(TestOverlays)
+#include "tst_overlays.moc"
