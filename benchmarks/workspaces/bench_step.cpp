@@ -90,6 +90,40 @@ void BM_StepWithPanels(benchmark::State &state)
 }
 BENCHMARK(BM_StepWithPanels)->Unit(benchmark::kMillisecond);
 
+// A change of the plan rebuilds the cue plan and the Song workspace's 60 tiles, whose
+// thumbnails come from the cache.
+void BM_PlanChangeRebuild(benchmark::State &state)
+{
+    const int sections = int(state.range(0));
+    const bool withSidebar = state.range(1) != 0;
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = dir.filePath(QStringLiteral("qiv.db"));
+    RevozoruvEngine engine(path, nullptr);
+    for (int i = 0; i < 99; ++i)
+        engine.appendCue(textCue(i, 4));
+    const LibraryEntry song = engine.addSong(longSong(sections));
+    engine.addSongToPlan(song.id);
+    engine.setPreviewedSong(song.id);
+    std::unique_ptr<CuePlanSidebar> sidebar;
+    if (withSidebar)
+        sidebar = std::make_unique<CuePlanSidebar>(&engine);
+    SongWorkspace workspace(&engine);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Q_EMIT engine.presentationChanged();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlanChangeRebuild)
+        ->Args({0, 1})
+        ->Args({40, 0})
+        ->Args({60, 0})
+        ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

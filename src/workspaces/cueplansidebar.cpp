@@ -79,7 +79,7 @@ CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     buildFrame();
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshLiveMarks);
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshRows);
     rebuildCues();
 }
 
@@ -201,6 +201,7 @@ void CuePlanSidebar::rebuildCues()
     for (const Cue &cue : cues)
         m_shownCueIds.append(cue.id);
     m_shownPlans = plans;
+    m_shownSelectionEmpty = m_cueSelection.isEmpty();
 }
 
 QToolButton *CuePlanSidebar::makeNewPlanRow()
@@ -345,7 +346,7 @@ void CuePlanSidebar::rowClicked(CueRowWidget *row, int cueIndex)
         else
             m_engine->goLive(cueIndex, 0);
     }
-    rebuildCues();
+    refreshRows();
 }
 
 void CuePlanSidebar::removeCueFromRow(const QString &cueId)
@@ -365,10 +366,11 @@ bool CuePlanSidebar::shownStructureMatches() const
         if (cues.at(i).id != m_shownCueIds.at(i))
             return false;
     }
-    return samePlans(m_engine->presentation().serviceTemplates, m_shownPlans);
+    return m_cueSelection.isEmpty() == m_shownSelectionEmpty
+           && samePlans(m_engine->presentation().serviceTemplates, m_shownPlans);
 }
 
-void CuePlanSidebar::refreshLiveMarks()
+void CuePlanSidebar::refreshRows()
 {
     if (!shownStructureMatches()) {
         rebuildCues();

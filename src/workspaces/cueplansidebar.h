@@ -65,9 +65,10 @@ private:
     CueRowState rowState(int cueIndex) const;
     void rowClicked(CueRowWidget *row, int cueIndex);
     void removeCueFromRow(const QString &cueId);
-    // After a step: restyles only the rows whose marks or timing changed, or rebuilds the
-    // list when the running order or the plans no longer match what is shown.
-    void refreshLiveMarks();
+    // After a step or a click: refills only the rows whose marks or timing changed, or
+    // rebuilds the list when the running order, the plans or whether anything is selected
+    // no longer match what is shown.
+    void refreshRows();
     bool shownStructureMatches() const;
 
     RevozoruvEngine *m_engine;
@@ -87,6 +88,7 @@ private:
     QList<QPointer<CueRowWidget>> m_rows;
     QStringList m_shownCueIds;
     QList<ServiceTemplate> m_shownPlans;
+    bool m_shownSelectionEmpty = true;
 };
 
 } // namespace qiv

@@ -3,6 +3,7 @@
 #include "engine/cuetiminglog.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "workspaces/cueplansidebar.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QHBoxLayout>
@@ -33,10 +34,10 @@ std::optional<CueRowTiming> cueRowTiming(const Cue &cue, const CueTimingLog &log
         return std::nullopt;
     const bool timed = log.running && log.currentCueId == cue.id;
     const bool hasMeasured = !timed && measured > 0;
-    const QString ranTip = CueRowWidget::tr("How long this item ran, against its planned length");
+    const QString ranTip = CuePlanSidebar::tr("How long this item ran, against its planned length");
     if (!hasMeasured) {
         return CueRowTiming{formatClock(planned), timed ? QColor(200, 16, 46, 230) : white(102),
-                            CueRowWidget::tr("Planned length in the rundown")};
+                            CuePlanSidebar::tr("Planned length in the rundown")};
     }
     if (planned < 1)
         return CueRowTiming{formatClock(measured), white(115), ranTip};
@@ -114,7 +115,7 @@ void CueRowWidget::apply(const CueRowState &state)
     row->addWidget(monoLabel(QString::number(state.slideCount), 9, 0, white(77), false));
 
     if (live) {
-        QLabel *badge = monoLabel(tr("LIVE"), 9, 0, Qt::white, false);
+        QLabel *badge = monoLabel(CuePlanSidebar::tr("LIVE"), 9, 0, Qt::white, false);
         QFont font = badge->font();
         font.setWeight(QFont::Bold);
         badge->setFont(font);
@@ -130,7 +131,7 @@ void CueRowWidget::apply(const CueRowState &state)
     remove->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
     remove->setIcon(qiv::icon(QStringLiteral("trash"), white(110), 12));
     remove->setIconSize(QSize(12, 12));
-    remove->setToolTip(tr("Delete this cue"));
+    remove->setToolTip(CuePlanSidebar::tr("Delete this cue"));
     const QString id = m_cueId;
     connect(remove, &QToolButton::clicked, this, [this, id] { Q_EMIT deleteRequested(id); });
     row->addWidget(remove);

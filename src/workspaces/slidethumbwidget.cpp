@@ -102,8 +102,12 @@ QColor slideAccentColor(const Slide &slide)
 }
 
 SlideThumbWidget::SlideThumbWidget(const Slide &slide, const Theme &theme, QWidget *parent)
+    : SlideThumbWidget(slideThumbnail(slide, theme), parent)
+{ }
+
+SlideThumbWidget::SlideThumbWidget(const QImage &picture, QWidget *parent)
     : QWidget(parent)
-    , m_image(slideThumbnail(slide, theme))
+    , m_image(picture)
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

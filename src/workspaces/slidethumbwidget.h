@@ -30,6 +30,8 @@ class SlideThumbWidget : public QWidget
 {
 public:
     SlideThumbWidget(const Slide &slide, const Theme &theme, QWidget *parent = nullptr);
+    // A thumbnail of a picture that slideThumbnail gave before.
+    explicit SlideThumbWidget(const QImage &picture, QWidget *parent = nullptr);
 
     void setCornerRadius(int radius);
     void setRoundBottomCorners(bool round);

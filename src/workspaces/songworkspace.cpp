@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -129,7 +130,13 @@ void SongWorkspace::rebuild()
     if (m_scrollArea && m_shownSongId == songId)
         scroll = m_scrollArea->verticalScrollBar()->value();
 
+    // A song longer than the thumbnail cache would push its own first tiles out on every
+    // rebuild; pictures of the tiles being replaced are taken over directly.
+    QHash<QByteArray, QImage> shownPictures;
+    for (qsizetype i = 0; i < m_tiles.size() && i < m_tileKeys.size(); ++i)
+        shownPictures.insert(m_tileKeys.at(i), m_tiles.at(i).thumbnail->image());
     m_tiles.clear();
+    m_tileKeys.clear();
     m_scrollArea = nullptr;
     m_shownSongId = songId;
     auto *outer = static_cast<QVBoxLayout *>(layout());
@@ -188,7 +195,10 @@ void SongWorkspace::rebuild()
         cardLayout->setContentsMargins(1, 1, 1, 1);
         cardLayout->setSpacing(0);
 
-        auto *thumbnail = new SlideThumbWidget(slide, theme);
+        const QByteArray key = thumbnailKey(slide, theme);
+        const auto shown = shownPictures.constFind(key);
+        auto *thumbnail = shown != shownPictures.cend() ? new SlideThumbWidget(*shown)
+                                                        : new SlideThumbWidget(slide, theme);
         thumbnail->setCornerRadius(3);
         thumbnail->setRoundBottomCorners(false);
         cardLayout->addWidget(thumbnail);
@@ -216,6 +226,7 @@ void SongWorkspace::rebuild()
         SongTile tile{card,   thumbnail,   caption,           slideAccentColor(slide),
                       int(i), slide.lines, slide.sectionLabel};
         m_tiles.append(tile);
+        m_tileKeys.append(key);
         gridLayout->addWidget(card, int(i) / columns, int(i) % columns);
     }
     gridLayout->setRowStretch(int(slides.size()) / columns + 1, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -75,6 +76,7 @@ private:
     QPointer<QScrollArea> m_scrollArea;
     QString m_shownSongId;
     QList<SongTile> m_tiles;
+    QList<QByteArray> m_tileKeys; // thumbnail key of each tile
 };
 
 } // namespace qiv

@@ -274,13 +274,25 @@ void TestCuePlan::clickTakesCueLive()
     engine->appendCue(textCue(QStringLiteral("A"), 2));
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 3));
     CuePlanSidebar sidebar(engine);
+    const QList<CueRowWidget *> before = rows(sidebar);
 
     rowsOf(sidebar, b).first()->click();
     QCOMPARE(engine->liveCueIndex(), 1);
     QCOMPARE(engine->liveSlideIndex(), 0);
     QCOMPARE(sidebar.currentCueId(), b);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 2);
+    QCOMPARE(rows(sidebar), before); // marks refilled in place
     QVERIFY(rowsOf(sidebar, b).first()->isLive());
+    QVERIFY(rowsOf(sidebar, b).first()->state().current);
+
+    // The current mark stays with the clicked cue when another one goes live.
+    engine->goLive(0, 0);
+    QVERIFY(!rowsOf(sidebar, b).first()->isLive());
+    QVERIFY(rowsOf(sidebar, b)
+                    .first()
+                    ->styleSheet()
+                    .contains(QStringLiteral("rgba(0,122,255,0.22)")));
+    rowsOf(sidebar, b).first()->click();
 
     // Clicking the live row again starts it over from its first slide.
     engine->next();

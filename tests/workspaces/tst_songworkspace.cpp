@@ -92,6 +92,7 @@ private slots:
     void userTextIsPlain();
     void columnsRebuildOnceAndKeepScroll();
     void creditPicker();
+    void songLongerThanTheCacheIsNotRenderedAgain();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -422,6 +423,32 @@ void TestSongWorkspace::creditPicker()
     flush();
     QCOMPARE(picker(workspace, "songCreditPlacement")->text(), QStringLiteral("None"));
     QVERIFY(picker(workspace, "songCreditPlacement")->menu()->actions().at(4)->isChecked());
+}
+
+void TestSongWorkspace::songLongerThanTheCacheIsNotRenderedAgain()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const LibraryEntry entry = engine->addSong(song(QStringLiteral("Sixty"), 60));
+    engine->setPreviewedSong(entry.id);
+    SongWorkspace workspace(engine);
+    QList<QImage> pictures;
+    for (const SongTile &tile : workspace.tiles())
+        pictures << tile.thumbnail->image();
+    QCOMPARE(pictures.size(), 60);
+
+    // 60 pictures do not fit the 54 the cache holds; a rebuild still renders none again.
+    workspace.rebuild();
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(workspace.tiles().at(i).thumbnail->image().constBits(),
+                 pictures.at(i).constBits());
+
+    // A changed slide is rendered anew.
+    engine->addSongToPlan(entry.id);
+    Cue cue = *engine->findCue(entry.id);
+    cue.slides[5].lines = QStringList{QStringLiteral("New words")};
+    engine->replaceCue(cue);
+    QVERIFY(workspace.tiles().at(5).thumbnail->image().constBits() != pictures.at(5).constBits());
+    QCOMPARE(workspace.tiles().at(6).thumbnail->image().constBits(), pictures.at(6).constBits());
 }
 
 QTEST_MAIN(TestSongWorkspace)
