@@ -154,10 +154,6 @@ QString CuePlanSidebar::unassignedHeading() const
 
 void CuePlanSidebar::rebuildCues()
 {
-    // A drop rebuilds the list while the dragged row's drag is still running.
-    if (CueRowWidget *source = CueRowWidget::activeDragSource();
-        source && m_cueList->isAncestorOf(source))
-        source->detachFromList(this);
     if (QLayout *old = m_cueList->layout()) {
         clearLayout(old);
         delete old;

@@ -164,7 +164,6 @@ QSize CueRowWidget::minimumSizeHint() const
 namespace {
 
 const QString cuePrefix = QStringLiteral("cue:");
-QPointer<CueRowWidget> runningDragSource;
 
 } // namespace
 
@@ -187,18 +186,6 @@ QString CueRowWidget::draggedCueId(const QDropEvent *event)
     return text.mid(cuePrefix.size());
 }
 
-CueRowWidget *CueRowWidget::activeDragSource()
-{
-    return runningDragSource;
-}
-
-void CueRowWidget::detachFromList(QWidget *keeper)
-{
-    hide();
-    setParent(keeper);
-    m_detached = true;
-}
-
 void CueRowWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -219,15 +206,9 @@ void CueRowWidget::mouseMoveEvent(QMouseEvent *event)
     data->setText(dragText(m_cueId));
     drag->setMimeData(data);
     setDown(false);
-    QPointer<CueRowWidget> self(this);
-    runningDragSource = this;
+    // A drop on this list rebuilds it inside exec(); the replaced rows, this one too, are
+    // only hidden and deleted later, so nothing here is touched after the drag.
     drag->exec(Qt::MoveAction);
-    if (!self)
-        return;
-    runningDragSource = nullptr;
-    // The list was rebuilt during the drop: this row is no longer shown.
-    if (m_detached)
-        deleteLater();
 }
 
 void CueRowWidget::dragEnterEvent(QDragEnterEvent *event)

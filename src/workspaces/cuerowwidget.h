@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
 #include <QToolButton>
 
@@ -76,10 +75,6 @@ public:
     // The cue id a drag carries when it comes from a cue row of this program; empty for
     // anything else (text or files from elsewhere).
     static QString draggedCueId(const QDropEvent *event);
-    // The row whose drag is running, if any. A rebuild during the drop takes it out of the
-    // list instead of deleting it; the row deletes itself once its drag has returned.
-    static CueRowWidget *activeDragSource();
-    void detachFromList(QWidget *keeper);
     bool dropHighlighted() const { return m_dropHighlight; }
 
 Q_SIGNALS:
@@ -101,7 +96,6 @@ private:
     MoveFunction m_move;
     QPoint m_pressPosition;
     bool m_dropHighlight = false;
-    bool m_detached = false;
 };
 
 } // namespace qiv
