@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,6 +59,7 @@ class TestOutputPanel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -83,6 +86,13 @@ private:
         return m_panel.get();
     }
 };
+
+void TestOutputPanel::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    qunsetenv("QIV_LAYOUT_SPY");
+}
 
 void TestOutputPanel::init()
 {
@@ -151,6 +161,13 @@ void TestOutputPanel::openInspectorFromTheMainWindow()
     // The panel lists no suggestions: nothing changes.
     p->showVerseSuggestions({VerseHit{}});
     QCOMPARE(p->openTab(), 2);
+
+    // The layout log follows the variable as it was when the program started.
+    qputenv("QIV_LAYOUT_SPY", "1");
+    OutputPanel later(m_fixture->engine());
+    qunsetenv("QIV_LAYOUT_SPY");
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                           + QStringLiteral("/layout-spy.log")));
 }
 
 void TestOutputPanel::clearTargetPersistsAndReachesEngine()
