@@ -22,6 +22,7 @@
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
+#include "workspaces/outputpanel.h"
 #include "workspaces/songworkspace.h"
 
 #include <QApplication>
@@ -184,7 +185,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     leftColumn->addWidget(m_innerSplitter, 1);
     leftColumn->addWidget(m_trayDivider);
     leftColumn->addWidget(m_mediaTray);
-    m_outputPanel = placeholder(QStringLiteral("OutputPanel"), tr("Outputs"));
+    m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), new OutputPanel(m_engine));
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
     m_outerSplitter->addWidget(left);
@@ -787,20 +788,9 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
 
 void ShellWindow::clearKey(int key)
 {
-    // Until the output panel takes these keys, the engine clears the live layers.
-    switch (static_cast<ClearKey>(key)) {
-    case ClearKey::Text:
-        m_engine->clearSlide();
-        break;
-    case ClearKey::Media:
-        m_engine->clearLiveMedia();
-        break;
-    case ClearKey::LowerThird:
-        break;
-    case ClearKey::All:
-        m_engine->clear();
-        break;
-    }
+    // The output panel's layer pills take these keys (1 TXT, 2 MEDIA, 3 L3, 4 ALL CLR).
+    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+        panel->pressClearKey(key);
 }
 
 void ShellWindow::openFiles(const QStringList &paths)

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -80,6 +81,8 @@ CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshRows);
+    DeleteKeyRouter::shared().setHandler(deleteScopeCueRows, this,
+                                         [this] { deleteSelectedCues(); });
     rebuildCues();
 }
 
@@ -192,6 +195,8 @@ void CuePlanSidebar::rebuildCues()
     addSection(unassignedHeading(), QString(), unassigned, false, unassignedHidden);
 
     m_cueSelection.retain(m_visibleCueIds);
+    if (!m_cueSelection.isEmpty())
+        list->insertWidget(1, makeSelectionBar());
 
     list->addWidget(makeAddCueButton());
     list->addStretch(1);
@@ -217,6 +222,7 @@ QToolButton *CuePlanSidebar::makeNewPlanRow()
     term->setObjectName(QStringLiteral("ModeNewPlan"));
     layout->addWidget(term);
     layout->addStretch();
+    connect(row, &QToolButton::clicked, this, &CuePlanSidebar::askNewPlan);
     return row;
 }
 
@@ -236,6 +242,9 @@ QToolButton *CuePlanSidebar::makeAddCueButton()
             "border:none;padding:8px 12px;text-align:left;}"
             "QToolButton#AddCueRow2:hover{background:#141414;}"
             "QToolButton#AddCueRow2::menu-indicator{image:none;width:0;}"));
+    auto *menu = new QMenu(button);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillAddCueMenu(menu); });
+    button->setMenu(menu);
     return button;
 }
 
@@ -249,6 +258,9 @@ void CuePlanSidebar::addSection(const QString &name, const QString &planId,
                             || (!planId.isEmpty() && m_collapsedPlanIds.contains(planId)));
 
     auto *body = new SectionDropWidget(planId);
+    body->setDropFunction([this](const QString &cueId, const QString &sectionPlanId) {
+        dropCue(cueId, sectionPlanId, QString());
+    });
     auto *bodyLayout = static_cast<QVBoxLayout *>(body->layout());
     const int cueCount = int(m_engine->cues().size());
     for (int index : indices) {
@@ -273,6 +285,14 @@ void CuePlanSidebar::addSection(const QString &name, const QString &planId,
                         .arg(isPlan ? QStringLiteral("border-left:2px solid rgba(200,16,46,0.6);")
                                     : QString()));
         heading->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(heading, &QWidget::customContextMenuRequested, this,
+                [this, heading, planId, name, unassignedHidden](const QPoint &at) {
+                    QMenu *menu = planId.isEmpty()
+                                          ? buildUnassignedMenu(name, this)
+                                          : buildPlanMenu(planId, name, unassignedHidden, this);
+                    menu->exec(heading->mapToGlobal(at));
+                    menu->deleteLater();
+                });
         QHBoxLayout *layout = headingLayout(heading, 5, 5);
         QLabel *chevron = iconLabel(chevronName(folded), white(140), 12);
         layout->addWidget(chevron);
@@ -329,6 +349,18 @@ CueRowWidget *CuePlanSidebar::makeCueRow(int cueIndex, const QString &planId)
     row->apply(rowState(cueIndex));
     connect(row, &QToolButton::clicked, this, [this, row, cueIndex] { rowClicked(row, cueIndex); });
     connect(row, &CueRowWidget::deleteRequested, this, &CuePlanSidebar::removeCueFromRow);
+    row->setMoveFunction(
+            [this](const QString &dragged, const QString &rowCueId, const QString &rowPlanId) {
+                dropCue(dragged, rowPlanId, rowCueId);
+            });
+    const QString cueId = cue.id;
+    const int cueCount = int(m_engine->cues().size());
+    connect(row, &QWidget::customContextMenuRequested, this,
+            [this, row, cueId, cueIndex, cueCount](const QPoint &at) {
+                QMenu *menu = buildCueMenu(cueId, cueIndex, cueCount, this);
+                menu->exec(row->mapToGlobal(at));
+                menu->deleteLater();
+            });
     m_rows.append(row);
     return row;
 }
@@ -347,10 +379,13 @@ void CuePlanSidebar::rowClicked(CueRowWidget *row, int cueIndex)
             m_engine->goLive(cueIndex, 0);
     }
     refreshRows();
+    refreshSelectionCount();
 }
 
 void CuePlanSidebar::removeCueFromRow(const QString &cueId)
 {
+    if (!confirmCueRemoval({cueId}))
+        return;
     if (m_currentCueId == cueId)
         m_currentCueId.clear();
     m_cueSelection.remove(cueId);

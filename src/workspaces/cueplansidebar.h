@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
@@ -50,6 +51,17 @@ public:
     // The library section's container, above the cue plan.
     QWidget *libraryContainer() const { return m_library; }
 
+    // The menus, built from the engine's state at the call (the caller shows them).
+    QMenu *buildCueMenu(const QString &cueId, int cueIndex, int cueCount, QWidget *parent);
+    QMenu *buildPlanMenu(const QString &planId, const QString &planName, bool unassignedHidden,
+                         QWidget *parent);
+    QMenu *buildUnassignedMenu(const QString &headingText, QWidget *parent);
+    void fillAddCueMenu(QMenu *menu);
+    // The new-plan row's dialog.
+    void askNewPlan();
+    // The Delete key: asks, then removes the selected cues (else the current one).
+    void deleteSelectedCues();
+
 Q_SIGNALS:
     void learnTimingRequested(const QString &id);
     void lowerThirdEditRequested(const QString &lowerThirdId);
@@ -70,6 +82,16 @@ private:
     // no longer match what is shown.
     void refreshRows();
     bool shownStructureMatches() const;
+    QWidget *makeSelectionBar();
+    void refreshSelectionCount();
+    void deleteSelectionFromBar();
+    // Removing the live cue or several cues at once asks first; true to go ahead.
+    bool confirmCueRemoval(const QStringList &ids);
+    void editCue(const QString &cueId);
+    void editNote(const QString &cueId);
+    void rebuildSoon();
+    // A cue dropped on a row or section: only ids of cues in the running order move.
+    void dropCue(const QString &cueId, const QString &planId, const QString &beforeId);
 
     RevozoruvEngine *m_engine;
     QWidget *m_library = nullptr;
@@ -89,6 +111,7 @@ private:
     QStringList m_shownCueIds;
     QList<ServiceTemplate> m_shownPlans;
     bool m_shownSelectionEmpty = true;
+    QPointer<QLabel> m_selectionCount;
 };
 
 } // namespace qiv

@@ -6,8 +6,13 @@
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/panelhelpers.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,6 +63,7 @@ CueRowWidget::CueRowWidget(const QString &cueId, const QString &planId, QWidget 
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setAcceptDrops(true);
     new QHBoxLayout(this);
 }
 
@@ -155,9 +161,109 @@ QSize CueRowWidget::minimumSizeHint() const
     return size;
 }
 
+namespace {
+
+const QString cuePrefix = QStringLiteral("cue:");
+
+} // namespace
+
+QString CueRowWidget::dragText(const QString &cueId)
+{
+    return cuePrefix + cueId;
+}
+
+QString CueRowWidget::draggedCueId(const QDropEvent *event)
+{
+    // Only rows of this program start drags with a row as their source.
+    if (!qobject_cast<CueRowWidget *>(event->source()))
+        return QString();
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasText())
+        return QString();
+    const QString text = data->text();
+    if (!text.startsWith(cuePrefix))
+        return QString();
+    return text.mid(cuePrefix.size());
+}
+
+void CueRowWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressPosition = event->position().toPoint();
+    QToolButton::mousePressEvent(event);
+}
+
+void CueRowWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)
+        || (event->position().toPoint() - m_pressPosition).manhattanLength()
+                   < QApplication::startDragDistance()) {
+        QToolButton::mouseMoveEvent(event);
+        return;
+    }
+    auto *drag = new QDrag(this);
+    auto *data = new QMimeData;
+    data->setText(dragText(m_cueId));
+    drag->setMimeData(data);
+    setDown(false);
+    // A drop on this list rebuilds it inside exec(); the replaced rows, this one too, are
+    // only hidden and deleted later, so nothing here is touched after the drag.
+    drag->exec(Qt::MoveAction);
+}
+
+void CueRowWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QString id = draggedCueId(event);
+    if (id.isEmpty() || id == m_cueId) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_dropHighlight = true;
+    update();
+}
+
+void CueRowWidget::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QString id = draggedCueId(event);
+    if (id.isEmpty() || id == m_cueId) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void CueRowWidget::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    m_dropHighlight = false;
+    update();
+    QToolButton::dragLeaveEvent(event);
+}
+
+void CueRowWidget::dropEvent(QDropEvent *event)
+{
+    m_dropHighlight = false;
+    update();
+    const QString id = draggedCueId(event);
+    if (id.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (id == m_cueId || !m_move)
+        return;
+    // The move rebuilds the list: this row is hidden and deleted later, never at once.
+    const MoveFunction move = m_move;
+    move(id, m_cueId, m_planId);
+}
+
 void CueRowWidget::paintEvent(QPaintEvent *event)
 {
     QToolButton::paintEvent(event);
+    if (m_dropHighlight) {
+        QPainter marker(this);
+        marker.fillRect(QRect(0, 0, width(), 2), liveRed);
+    }
     if (!m_state.live)
         return;
     QPainter painter(this);

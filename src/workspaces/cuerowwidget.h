@@ -3,6 +3,7 @@
 #include "model/cue.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <QToolButton>
 
@@ -69,17 +70,32 @@ public:
     void setMoveFunction(MoveFunction move) { m_move = std::move(move); }
     const MoveFunction &moveFunction() const { return m_move; }
 
+    // The text a dragged row carries: "cue:" followed by the cue id.
+    static QString dragText(const QString &cueId);
+    // The cue id a drag carries when it comes from a cue row of this program; empty for
+    // anything else (text or files from elsewhere).
+    static QString draggedCueId(const QDropEvent *event);
+    bool dropHighlighted() const { return m_dropHighlight; }
+
 Q_SIGNALS:
     void deleteRequested(const QString &cueId);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QString m_cueId;
     QString m_planId;
     CueRowState m_state;
     MoveFunction m_move;
+    QPoint m_pressPosition;
+    bool m_dropHighlight = false;
 };
 
 } // namespace qiv

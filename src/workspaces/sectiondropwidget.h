@@ -23,7 +23,14 @@ public:
     void setDropFunction(DropFunction drop) { m_drop = std::move(drop); }
     const DropFunction &dropFunction() const { return m_drop; }
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    bool takesDrop(QDropEvent *event, QString *cueId) const;
+
     QString m_planId;
     DropFunction m_drop;
 };

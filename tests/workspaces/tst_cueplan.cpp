@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qiv;
@@ -45,6 +47,20 @@ QList<QStringList> headings(CuePlanSidebar &sidebar)
         result << texts;
     }
     return result;
+}
+
+// Answers the next modal message box with the button of that text.
+void answerNextBox(const QString &button)
+{
+    QTimer::singleShot(0, [button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(u'&') == button)
+                b->click();
+        }
+    });
 }
 
 void flushDeletes()
@@ -379,6 +395,8 @@ void TestCuePlan::deleteButtonRemovesCue()
     QToolButton *remove
             = rowsOf(sidebar, a).first()->findChild<QToolButton *>(QStringLiteral("CueRowDelete"));
     QVERIFY(remove);
+    // A is live: removing it asks first.
+    answerNextBox(QStringLiteral("Delete"));
     remove->click();
     QVERIFY(!engine->findCue(a));
     QVERIFY(sidebar.currentCueId().isEmpty());

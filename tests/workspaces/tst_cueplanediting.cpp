@@ -1,0 +1,677 @@
+#include "engine/revozoruvengine.h"
+#include "shell/deletekeyrouter.h"
+#include "support/enginefixture.h"
+#include "workspaces/cueplansidebar.h"
+#include "workspaces/cuerowwidget.h"
+#include "workspaces/sectiondropwidget.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::textCue;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<CueRowWidget *> rows(CuePlanSidebar &sidebar)
+{
+    flushDeletes();
+    return sidebar.cueListContainer()->findChildren<CueRowWidget *>();
+}
+
+// The row of a cue in a section (empty plan id: the unassigned section).
+CueRowWidget *rowOf(CuePlanSidebar &sidebar, const QString &cueId, const QString &planId = {})
+{
+    for (CueRowWidget *row : rows(sidebar)) {
+        if (row->cueId() == cueId && row->planId() == planId)
+            return row;
+    }
+    return nullptr;
+}
+
+void clickRow(CueRowWidget *row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(row, Qt::LeftButton, modifiers, QPoint(20, row->height() / 2));
+}
+
+// The entries of a menu, separators as "-"; submenus by their title.
+QStringList entries(const QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QAction *entry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Answers the next modal message box with a button, keeping its text; "" when none came.
+void answerNextBox(const QString &button, QString *text)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (text)
+            *text = box->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(u'&') == button)
+                b->click();
+        }
+    });
+}
+
+// Answers the next text dialog: accepts it with the text, or with its own initial text
+// when `text` is null; remembers the initial text.
+void answerNextInput(const QString *text, QString *initial = nullptr)
+{
+    QTimer::singleShot(0, [text, initial] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (initial)
+            *initial = dialog->textValue();
+        if (text)
+            dialog->setTextValue(*text);
+        dialog->accept();
+    });
+}
+
+QString selectionBarText(CuePlanSidebar &sidebar)
+{
+    flushDeletes();
+    auto *bar = sidebar.cueListContainer()->findChild<QWidget *>(QStringLiteral("CueSelectionBar"));
+    if (!bar || bar->isHidden())
+        return QString();
+    return bar->findChild<QLabel *>()->text();
+}
+
+QStringList runningOrder(RevozoruvEngine *engine)
+{
+    QStringList titles;
+    for (const Cue &cue : engine->cues())
+        titles << cue.title;
+    return titles;
+}
+
+} // namespace
+
+class TestCuePlanEditing : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void cueMenuPerKind_data();
+    void cueMenuPerKind();
+    void moveEntriesFollowTheRunningOrder();
+    void assignToPlan();
+    void arrangementChoice();
+    void notes();
+    void plansCreateRenameDelete();
+    void unassignedHeadingMenu();
+    void addCueMenu();
+    void selectionWithCtrlAndShift();
+    void selectionBar();
+    void deleteKeyAsks();
+    void removingTheLiveCueAsks();
+    void dropTable_data();
+    void dropTable();
+    void dropsFromElsewhereAreRefused();
+
+private:
+    std::unique_ptr<EngineFixture> m_fixture;
+};
+
+void TestCuePlanEditing::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestCuePlanEditing::init()
+{
+    m_fixture.reset();
+    m_fixture = std::make_unique<EngineFixture>();
+    QSettings().clear();
+}
+
+void TestCuePlanEditing::cueMenuPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("lowerThirdRef");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList tail{
+            QStringLiteral("Assign to Plan"), QStringLiteral("-"), QStringLiteral("Move Up"),
+            QStringLiteral("Move Down"),      QStringLiteral("-"), QStringLiteral("Delete Cue")};
+    QTest::newRow("custom") << int(CueKind::custom) << QString() << QString()
+                            << (QStringList{"Go Live", "Edit Cue…", "Duplicate", "-", "Add Note…"}
+                                + tail);
+    QTest::newRow("lower third without banner")
+            << int(CueKind::lowerThird) << QString() << QString()
+            << (QStringList{"Go Live", "Edit Cue…", "Duplicate", "-", "Add Note…"} + tail);
+    QTest::newRow("lower third") << int(CueKind::lowerThird) << QStringLiteral("speaker")
+                                 << QString()
+                                 << (QStringList{"Fire Lower Third", "Edit Lower Third…",
+                                                 "Duplicate", "-", "Add Note…"}
+                                     + tail);
+    QTest::newRow("song with note")
+            << int(CueKind::song) << QString() << QStringLiteral("Slow intro")
+            << (QStringList{"Go Live", "Edit Cue…", "Duplicate", "-", "Edit Note…", "Clear Note",
+                            "Arrangement", "Learn Timing…"}
+                + tail);
+}
+
+void TestCuePlanEditing::cueMenuPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, lowerThirdRef);
+    QFETCH(QString, note);
+    QFETCH(QStringList, expected);
+    RevozoruvEngine *engine = m_fixture->engine();
+    Cue cue = textCue(QStringLiteral("Item"), 1, CueKind(kind));
+    cue.lowerThirdRef = lowerThirdRef;
+    cue.operatorNote = note;
+    const QString id = engine->appendCue(cue);
+    CuePlanSidebar sidebar(engine);
+    std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    QCOMPARE(entries(menu.get()), expected);
+
+    QSignalSpy edit(&sidebar, &CuePlanSidebar::lowerThirdEditRequested);
+    if (!lowerThirdRef.isEmpty()) {
+        entry(menu.get(), QStringLiteral("Edit Lower Third…"))->trigger();
+        QCOMPARE(edit.count(), 1);
+        QCOMPARE(edit.at(0).at(0).toString(), lowerThirdRef);
+    } else {
+        entry(menu.get(), QStringLiteral("Go Live"))->trigger();
+        QCOMPARE(engine->liveCueIndex(), 0);
+    }
+}
+
+void TestCuePlanEditing::moveEntriesFollowTheRunningOrder()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    engine->appendCue(textCue(QStringLiteral("B"), 1));
+    const QString c = engine->appendCue(textCue(QStringLiteral("C"), 1));
+    CuePlanSidebar sidebar(engine);
+    std::unique_ptr<QMenu> first(sidebar.buildCueMenu(a, 0, 3, nullptr));
+    std::unique_ptr<QMenu> last(sidebar.buildCueMenu(c, 2, 3, nullptr));
+    QVERIFY(!entry(first.get(), QStringLiteral("Move Up"))->isEnabled());
+    QVERIFY(entry(first.get(), QStringLiteral("Move Down"))->isEnabled());
+    QVERIFY(!entry(last.get(), QStringLiteral("Move Down"))->isEnabled());
+    entry(last.get(), QStringLiteral("Move Up"))->trigger();
+    QCOMPARE(runningOrder(engine), (QStringList{"A", "C", "B"}));
+    entry(first.get(), QStringLiteral("Move Down"))->trigger();
+    QCOMPARE(runningOrder(engine), (QStringList{"C", "A", "B"}));
+    entry(first.get(), QStringLiteral("Duplicate"))->trigger();
+    QCOMPARE(runningOrder(engine), (QStringList{"C", "A", "A (copy)", "B"}));
+}
+
+void TestCuePlanEditing::assignToPlan()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    CuePlanSidebar sidebar(engine);
+    {
+        std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 1, nullptr));
+        QMenu *assign = entry(menu.get(), QStringLiteral("Assign to Plan"))->menu();
+        QCOMPARE(entries(assign), QStringList{QStringLiteral("All Cues")});
+    }
+    ServiceTemplate plan;
+    plan.name = QStringLiteral("Morning");
+    engine->saveServiceTemplate(plan);
+    std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 1, nullptr));
+    QMenu *assign = entry(menu.get(), QStringLiteral("Assign to Plan"))->menu();
+    QCOMPARE(entries(assign), (QStringList{"Unassigned", "-", "Morning"}));
+    entry(assign, QStringLiteral("Morning"))->trigger();
+    QCOMPARE(engine->presentation().serviceTemplates.first().cueIDs, QStringList{a});
+    entry(assign, QStringLiteral("Unassigned"))->trigger();
+    QVERIFY(engine->presentation().serviceTemplates.first().cueIDs.isEmpty());
+}
+
+void TestCuePlanEditing::arrangementChoice()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    Cue song = textCue(QStringLiteral("Hymn"), 3, CueKind::song);
+    CueArrangement shortVersion;
+    shortVersion.name = QStringLiteral("Short");
+    shortVersion.order = {0, 2};
+    song.arrangements = {shortVersion};
+    const QString id = engine->appendCue(song);
+    CuePlanSidebar sidebar(engine);
+    std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    QMenu *arrangements = entry(menu.get(), QStringLiteral("Arrangement"))->menu();
+    QCOMPARE(entries(arrangements), (QStringList{"Default", "Short"}));
+    QVERIFY(entry(arrangements, QStringLiteral("Default"))->isChecked());
+    entry(arrangements, QStringLiteral("Short"))->trigger();
+    QCOMPARE(engine->findCue(id)->activeArrangementId, shortVersion.id);
+
+    QSignalSpy learn(&sidebar, &CuePlanSidebar::learnTimingRequested);
+    entry(menu.get(), QStringLiteral("Learn Timing…"))->trigger();
+    QCOMPARE(learn.count(), 1);
+}
+
+void TestCuePlanEditing::notes()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString id = engine->appendCue(textCue(QStringLiteral("Welcome"), 1));
+    CuePlanSidebar sidebar(engine);
+    std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    const QString typed = QStringLiteral("  Wait for the band  ");
+    answerNextInput(&typed);
+    entry(menu.get(), QStringLiteral("Add Note…"))->trigger();
+    QCOMPARE(engine->findCue(id)->operatorNote, QStringLiteral("Wait for the band"));
+
+    menu.reset(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    entry(menu.get(), QStringLiteral("Clear Note"))->trigger();
+    QVERIFY(engine->findCue(id)->operatorNote.isEmpty());
+}
+
+void TestCuePlanEditing::plansCreateRenameDelete()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    CuePlanSidebar sidebar(engine);
+
+    QString initial;
+    answerNextInput(nullptr, &initial);
+    sidebar.askNewPlan();
+    QCOMPARE(initial, QStringLiteral("Service Plan"));
+    QCOMPARE(engine->presentation().serviceTemplates.size(), 1);
+    const ServiceTemplate plan = engine->presentation().serviceTemplates.first();
+    QCOMPARE(plan.name, QStringLiteral("Service Plan"));
+    QCOMPARE(plan.cueIDs, (QStringList{a, b}));
+
+    // A blank name keeps the old one.
+    std::unique_ptr<QMenu> menu(sidebar.buildPlanMenu(plan.id, plan.name, false, nullptr));
+    QCOMPARE(entries(menu.get()), (QStringList{"Rename Plan…", "Delete Plan"}));
+    const QString blank = QStringLiteral("   ");
+    answerNextInput(&blank);
+    entry(menu.get(), QStringLiteral("Rename Plan…"))->trigger();
+    QCOMPARE(engine->presentation().serviceTemplates.first().name, QStringLiteral("Service Plan"));
+    const QString evening = QStringLiteral(" Evening ");
+    answerNextInput(&evening);
+    entry(menu.get(), QStringLiteral("Rename Plan…"))->trigger();
+    QCOMPARE(engine->presentation().serviceTemplates.first().name, QStringLiteral("Evening"));
+
+    entry(menu.get(), QStringLiteral("Delete Plan"))->trigger();
+    QVERIFY(engine->presentation().serviceTemplates.isEmpty());
+    QCOMPARE(engine->cues().size(), 2);
+
+    std::unique_ptr<QMenu> hidden(sidebar.buildPlanMenu(plan.id, plan.name, true, nullptr));
+    QCOMPARE(entries(hidden.get()),
+             (QStringList{"Rename Plan…", "Delete Plan", "-", "Show the Unassigned Heading"}));
+}
+
+void TestCuePlanEditing::unassignedHeadingMenu()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    CuePlanSidebar sidebar(engine);
+    std::unique_ptr<QMenu> menu(sidebar.buildUnassignedMenu(sidebar.unassignedHeading(), nullptr));
+    QString initial;
+    answerNextInput(nullptr, &initial);
+    entry(menu.get(), QStringLiteral("Rename…"))->trigger();
+    QCOMPARE(initial, QStringLiteral("All Cues"));
+    // Kept as a custom name: it no longer switches to "Unassigned" once plans exist.
+    QCOMPARE(QSettings().value(QStringLiteral("cuePlan/unassignedName")).toString(),
+             QStringLiteral("All Cues"));
+    const QString blank;
+    answerNextInput(&blank);
+    entry(menu.get(), QStringLiteral("Rename…"))->trigger();
+    QVERIFY(!QSettings().contains(QStringLiteral("cuePlan/unassignedName")));
+
+    entry(menu.get(), QStringLiteral("Remove Heading"))->trigger();
+    QTRY_VERIFY(QSettings().value(QStringLiteral("cuePlan/unassignedHidden")).toBool());
+    std::unique_ptr<QMenu> cueMenu(sidebar.buildCueMenu(a, 0, 1, nullptr));
+    QAction *show = entry(cueMenu.get(), QStringLiteral("Show the Unassigned Heading"));
+    QVERIFY(show);
+    show->trigger();
+    QVERIFY(!QSettings().contains(QStringLiteral("cuePlan/unassignedHidden")));
+}
+
+void TestCuePlanEditing::addCueMenu()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    CuePlanSidebar sidebar(engine);
+    QMenu menu;
+    sidebar.fillAddCueMenu(&menu);
+    QCOMPARE(entries(&menu), (QStringList{"New Cue…", "-", "New Lower Third…"}));
+    entry(&menu, QStringLiteral("New Cue…"))->trigger();
+    QCOMPARE(engine->cues().size(), 1);
+    const Cue &cue = engine->cues().first();
+    QCOMPARE(cue.title, QStringLiteral("New Cue"));
+    QCOMPARE(cue.kind, CueKind::custom);
+    QCOMPARE(cue.slides.size(), 1);
+    QCOMPARE(cue.slides.first().lines, QStringList{QString()});
+
+    LowerThird named;
+    named.id = QStringLiteral("speaker");
+    named.title = QStringLiteral("Jane Doe");
+    LowerThird untitled;
+    untitled.id = QStringLiteral("blank");
+    engine->saveLowerThird(named);
+    engine->saveLowerThird(untitled);
+    sidebar.fillAddCueMenu(&menu);
+    QMenu *add = entry(&menu, QStringLiteral("Add Lower Third"))->menu();
+    QVERIFY(add);
+    const QStringList titles = entries(add);
+    QVERIFY(titles.contains(QStringLiteral("Jane Doe")));
+    QVERIFY(titles.contains(QStringLiteral("(untitled)")));
+    QSignalSpy newLowerThird(&sidebar, &CuePlanSidebar::newLowerThirdRequested);
+    entry(&menu, QStringLiteral("New Lower Third…"))->trigger();
+    QCOMPARE(newLowerThird.count(), 1);
+    entry(add, QStringLiteral("Jane Doe"))->trigger();
+    QCOMPARE(engine->cues().last().kind, CueKind::lowerThird);
+    QCOMPARE(engine->cues().last().lowerThirdRef, QStringLiteral("speaker"));
+}
+
+void TestCuePlanEditing::selectionWithCtrlAndShift()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    QStringList ids;
+    for (const char *title : {"A", "B", "C", "D"})
+        ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
+    CuePlanSidebar sidebar(engine);
+
+    for (int i : {0, 1, 2})
+        clickRow(rowOf(sidebar, ids[i]), Qt::ControlModifier);
+    QCOMPARE(selectionBarText(sidebar), QStringLiteral("3 SELECTED"));
+    QCOMPARE(engine->liveCueIndex(), -1);
+    clickRow(rowOf(sidebar, ids[1]), Qt::ControlModifier);
+    QCOMPARE(selectionBarText(sidebar), QStringLiteral("2 SELECTED"));
+    QCOMPARE(engine->liveCueIndex(), -1);
+
+    // A plain click empties the selection and goes live; Shift has no anchor after it.
+    clickRow(rowOf(sidebar, ids[0]));
+    QCOMPARE(engine->liveCueIndex(), 0);
+    QVERIFY(sidebar.cueSelection().isEmpty());
+    QVERIFY(selectionBarText(sidebar).isEmpty());
+    clickRow(rowOf(sidebar, ids[2]), Qt::ShiftModifier);
+    QCOMPARE(engine->liveCueIndex(), 2);
+
+    // Ctrl on A, then Shift on C: A to C, anchor stays at A.
+    clickRow(rowOf(sidebar, ids[0]), Qt::ControlModifier);
+    clickRow(rowOf(sidebar, ids[2]), Qt::ShiftModifier);
+    QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
+    QCOMPARE(sidebar.cueSelection().anchor(), ids[0]);
+    QCOMPARE(engine->liveCueIndex(), 2);
+    QCOMPARE(selectionBarText(sidebar), QStringLiteral("3 SELECTED"));
+
+    // Rows of a folded section leave the selection at the next rebuild.
+    ServiceTemplate plan;
+    plan.name = QStringLiteral("Plan");
+    plan.cueIDs = {ids[0], ids[1]};
+    engine->saveServiceTemplate(plan);
+    QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
+    flushDeletes();
+    QToolButton *heading = nullptr;
+    for (QToolButton *button : sidebar.cueListContainer()->findChildren<QToolButton *>(
+                 QStringLiteral("CueHeader"), Qt::FindDirectChildrenOnly)) {
+        for (QLabel *label : button->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("PLAN"))
+                heading = button;
+    }
+    QVERIFY(heading);
+    heading->click();
+    sidebar.rebuildCues();
+    QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), QStringList{ids[2]});
+}
+
+void TestCuePlanEditing::selectionBar()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    QStringList ids;
+    for (const char *title : {"A", "B", "C"})
+        ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
+    CuePlanSidebar sidebar(engine);
+
+    // One cue that is not live goes at once.
+    clickRow(rowOf(sidebar, ids[0]), Qt::ControlModifier);
+    flushDeletes();
+    auto *remove = sidebar.cueListContainer()->findChild<QToolButton *>(
+            QStringLiteral("CueSelectionDelete"));
+    QVERIFY(remove);
+    QString asked;
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    remove->click();
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(runningOrder(engine), (QStringList{"B", "C"}));
+    QTest::qWait(10);
+
+    // Several at once ask first.
+    clickRow(rowOf(sidebar, ids[1]), Qt::ControlModifier);
+    clickRow(rowOf(sidebar, ids[2]), Qt::ControlModifier);
+    flushDeletes();
+    remove = sidebar.cueListContainer()->findChild<QToolButton *>(
+            QStringLiteral("CueSelectionDelete"));
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    remove->click();
+    QCOMPARE(asked, QStringLiteral("Delete 2 items from the service?"));
+    QCOMPARE(runningOrder(engine), (QStringList{"B", "C"}));
+    answerNextBox(QStringLiteral("Delete"), &asked);
+    remove->click();
+    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(sidebar.cueSelection().isEmpty());
+
+    // Clear empties the selection and takes the bar away.
+    const QString d = engine->appendCue(textCue(QStringLiteral("D"), 1));
+    clickRow(rowOf(sidebar, d), Qt::ControlModifier);
+    flushDeletes();
+    sidebar.cueListContainer()
+            ->findChild<QToolButton *>(QStringLiteral("CueSelectionClear"))
+            ->click();
+    QVERIFY(sidebar.cueSelection().isEmpty());
+    QVERIFY(selectionBarText(sidebar).isEmpty());
+}
+
+void TestCuePlanEditing::deleteKeyAsks()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    engine->appendCue(textCue(QStringLiteral("C"), 1));
+    CuePlanSidebar sidebar(engine);
+    DeleteKeyRouter &router = DeleteKeyRouter::shared();
+
+    // Nothing selected and no current cue: no question, nothing removed.
+    router.currentScope = 2;
+    QString asked;
+    answerNextBox(QStringLiteral("Delete"), &asked);
+    QVERIFY(router.trigger());
+    QTest::qWait(10);
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(engine->cues().size(), 3);
+
+    clickRow(rowOf(sidebar, a), Qt::ControlModifier);
+    clickRow(rowOf(sidebar, b), Qt::ControlModifier);
+    QCOMPARE(router.currentScope, 2);
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    router.trigger();
+    QCOMPARE(asked, QStringLiteral("Delete 2 items from the service?"));
+    QCOMPARE(engine->cues().size(), 3);
+    answerNextBox(QStringLiteral("Delete"), &asked);
+    router.trigger();
+    QCOMPARE(runningOrder(engine), QStringList{QStringLiteral("C")});
+    QVERIFY(sidebar.cueSelection().isEmpty());
+
+    // The current cue alone, by its title.
+    clickRow(rows(sidebar).first());
+    answerNextBox(QStringLiteral("Delete"), &asked);
+    router.trigger();
+    QCOMPARE(asked, QStringLiteral("Delete “C” from the service?"));
+    QVERIFY(engine->cues().isEmpty());
+    QVERIFY(sidebar.currentCueId().isEmpty());
+}
+
+void TestCuePlanEditing::removingTheLiveCueAsks()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    engine->goLive(0, 0);
+    CuePlanSidebar sidebar(engine);
+
+    QString asked;
+    std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 2, nullptr));
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    entry(menu.get(), QStringLiteral("Delete Cue"))->trigger();
+    QCOMPARE(asked, QStringLiteral("Delete “A” from the service?"));
+    QCOMPARE(engine->liveCueIndex(), 0);
+    QCOMPARE(engine->cues().size(), 2);
+
+    asked.clear();
+    auto *remove = rowOf(sidebar, a)->findChild<QToolButton *>(QStringLiteral("CueRowDelete"));
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    remove->click();
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(engine->cues().size(), 2);
+
+    // A cue that is not live goes without a question.
+    asked.clear();
+    std::unique_ptr<QMenu> other(sidebar.buildCueMenu(b, 1, 2, nullptr));
+    answerNextBox(QStringLiteral("Cancel"), &asked);
+    entry(other.get(), QStringLiteral("Delete Cue"))->trigger();
+    QTest::qWait(10);
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(runningOrder(engine), QStringList{QStringLiteral("A")});
+}
+
+void TestCuePlanEditing::dropTable_data()
+{
+    // Cues A B C D; plan P lists B and C. Drop "dragged" on the row of "target" in the
+    // section "section" (empty: unassigned), or on the body of a section when "target" is
+    // empty.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("inPlan");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("plan");
+    const QStringList order{"A", "B", "C", "D"};
+    const QStringList plan{"B", "C"};
+    // A lands just before D in the running order, after the plan's cues.
+    QTest::newRow("unassigned onto the row below")
+            << "A"
+            << "D" << false << QStringList{"B", "C", "A", "D"} << plan;
+    QTest::newRow("unassigned onto the row above")
+            << "D"
+            << "A" << false << QStringList{"D", "A", "B", "C"} << plan;
+    QTest::newRow("plan cue onto an unassigned row")
+            << "C"
+            << "A" << false << QStringList{"C", "A", "B", "D"} << QStringList{"B"};
+    QTest::newRow("unassigned onto a plan row")
+            << "D"
+            << "B" << true << order << QStringList{"D", "B", "C"};
+    QTest::newRow("plan cue onto another plan row")
+            << "C"
+            << "B" << true << order << QStringList{"C", "B"};
+    QTest::newRow("onto the plan body") << "A"
+                                        << "" << true << order << QStringList{"B", "C", "A"};
+    QTest::newRow("onto the unassigned body")
+            << "B"
+            << "" << false << QStringList{"A", "C", "D", "B"} << QStringList{"C"};
+    QTest::newRow("a cue that is gone") << "X"
+                                        << "B" << true << order << plan;
+    QTest::newRow("onto itself") << "A"
+                                 << "A" << false << order << plan;
+}
+
+void TestCuePlanEditing::dropTable()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(bool, inPlan);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, plan);
+    RevozoruvEngine *engine = m_fixture->engine();
+    QHash<QString, QString> idByTitle;
+    QHash<QString, QString> titleById;
+    for (const char *title : {"A", "B", "C", "D"}) {
+        const QString id = engine->appendCue(textCue(QString::fromLatin1(title), 1));
+        idByTitle.insert(QString::fromLatin1(title), id);
+        titleById.insert(id, QString::fromLatin1(title));
+    }
+    idByTitle.insert(QStringLiteral("X"), QStringLiteral("no-such-cue"));
+    ServiceTemplate p;
+    p.name = QStringLiteral("P");
+    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
+    engine->saveServiceTemplate(p);
+    const QString planId = engine->presentation().serviceTemplates.first().id;
+    CuePlanSidebar sidebar(engine);
+
+    const QString section = inPlan ? planId : QString();
+    if (target.isEmpty()) {
+        SectionDropWidget *body = nullptr;
+        for (auto *candidate : sidebar.cueListContainer()->findChildren<SectionDropWidget *>())
+            if (candidate->planId() == section && !candidate->isHidden())
+                body = candidate;
+        QVERIFY(body && body->dropFunction());
+        body->dropFunction()(idByTitle[dragged], section);
+    } else {
+        CueRowWidget *row = rowOf(sidebar, idByTitle[target], section);
+        QVERIFY(row && row->moveFunction());
+        row->moveFunction()(idByTitle[dragged], row->cueId(), row->planId());
+    }
+    QCOMPARE(runningOrder(engine), order);
+    QStringList planTitles;
+    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+        planTitles << titleById.value(id, id);
+    QCOMPARE(planTitles, plan);
+}
+
+void TestCuePlanEditing::dropsFromElsewhereAreRefused()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    CuePlanSidebar sidebar(engine);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    CueRowWidget *row = rowOf(sidebar, a);
+
+    // Text from another application that looks like a row's drag.
+    QMimeData data;
+    data.setText(CueRowWidget::dragText(b));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(!enter.isAccepted());
+    QVERIFY(!row->dropHighlighted());
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(runningOrder(engine), (QStringList{"A", "B"}));
+}
+
+QTEST_MAIN(TestCuePlanEditing)
+#include "tst_cueplanediting.moc"
