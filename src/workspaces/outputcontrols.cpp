@@ -2,13 +2,9 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "remote/screenoutputsettings.h"
 #include "shell/fonts.h"
 #include "workspaces/routes.h"
-
-#if __has_include("remote/screenoutputsettings.h")
-#include "remote/screenoutputsettings.h"
-#define QIV_HAVE_SCREEN_OUTPUT_SETTINGS 1
-#endif
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -124,15 +120,10 @@ QStringList contentLayerKeys()
 
 bool roleHidesLayer(const QString &role, const QString &layer)
 {
-#ifdef QIV_HAVE_SCREEN_OUTPUT_SETTINGS
     const Output output = loadScreenOutput(role);
     if (output.hiddenLayers && output.hiddenLayers->contains(layer))
         return true;
     return isLayerHiddenOn(role, layer);
-#else
-    // Without the stored output records only the run-time switches count.
-    return RevozoruvEngine::clearedLayersByScreen().value(switchKey(role)).contains(layer);
-#endif
 }
 
 bool layerHiddenOnTargets(const QString &layer)
