@@ -1,5 +1,7 @@
 #include "shell/elidelabel.h"
 
+#include "shell/labels.h"
+
 #include <QResizeEvent>
 
 #include <cmath>
@@ -21,7 +23,7 @@ void ElideLabel::elide()
             = fontMetrics().elidedText(m_fullText, Qt::ElideRight, std::max(0, width()));
     if (shown != text())
         setText(shown);
-    setToolTip(shown != m_fullText ? m_fullText : QString());
+    setToolTip(shown != m_fullText ? plainTextToolTip(m_fullText) : QString());
 }
 
 QSize ElideLabel::sizeHint() const

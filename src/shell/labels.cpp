@@ -58,6 +58,14 @@ QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colou
                       QStringLiteral("color:%1;").arg(colour.name(QColor::HexArgb)), wordWrap);
 }
 
+QString plainTextToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped()
+           + QStringLiteral("</p>");
+}
+
 QFrame *hairline(bool horizontal)
 {
     auto *rule = new QFrame;

@@ -22,6 +22,10 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
 // As uiLabel, but the background follows the surrounding style sheet.
 QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
 
+// A tooltip that shows text from users, imports or other computers literally: Qt would
+// otherwise take text that looks like markup for rich text.
+QString plainTextToolTip(const QString &text);
+
 // A 1 px rule, horizontal or vertical.
 QFrame *hairline(bool horizontal);
 

@@ -53,14 +53,6 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
     return label;
 }
 
-QString plainTextToolTip(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped()
-           + QStringLiteral("</p>");
-}
-
 QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
 {
     auto *label = new QLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
+#include "shell/labels.h" // plainTextToolTip
 
 #include <QColor>
 #include <QFont>
@@ -27,9 +28,6 @@ QString formatClock(double seconds);
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
                   bool wordWrap);
 
-// A tooltip that shows text from users, imports or other computers literally: Qt would
-// otherwise take text that looks like markup for rich text.
-QString plainTextToolTip(const QString &text);
 
 // A label showing text as plain text (never markup) in a font and style.
 QLabel *plainLabel(const QString &text, const QFont &font, const QString &style);

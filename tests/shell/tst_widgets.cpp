@@ -4,6 +4,7 @@
 #include "shell/fitrow.h"
 #include "shell/fonts.h"
 #include "shell/gridcolumns.h"
+#include "shell/labels.h"
 #include "shell/qivswitch.h"
 #include "shell/uilanguage.h"
 #include "support/temphome.h"
@@ -196,7 +197,8 @@ void TestWidgets::pillSingular()
 
 void TestWidgets::elideLabel()
 {
-    const QString text = QStringLiteral("Great Is Thy Faithfulness (Hymn 140)");
+    // A title from an import that looks like markup must stay literal in the tooltip.
+    const QString text = QStringLiteral("Great Is Thy <b>Faithfulness</b> (Hymn 140)");
     ElideLabel label(text);
     QCOMPARE(label.fullText(), text);
     label.show();
@@ -207,7 +209,8 @@ void TestWidgets::elideLabel()
     label.resize(60, 20);
     QVERIFY(label.text().endsWith(QChar(0x2026)));
     QVERIFY(label.text().size() < text.size());
-    QCOMPARE(label.toolTip(), text);
+    QCOMPARE(label.toolTip(), plainTextToolTip(text));
+    QVERIFY(label.toolTip().contains(QLatin1String("&lt;b&gt;")));
 
     label.resize(label.sizeHint().width(), 20);
     QCOMPARE(label.text(), text);
