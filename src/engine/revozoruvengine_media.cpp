@@ -43,16 +43,10 @@ bool isMediaSlide(const Slide &slide)
 }
 
 // The playout is stopped when the node it plays goes away or stops playing through.
-template<typename Playout>
-void stopPlayout(Playout *playout, const QSet<QString> &ids)
+void stopPlayout(MediaPlayout *playout, const QSet<QString> &ids)
 {
-    if constexpr (requires(Playout * p) { p->stop(); }) {
-        if (playout && ids.contains(playout->playlistId()))
-            playout->stop();
-    } else {
-        Q_UNUSED(playout);
-        Q_UNUSED(ids);
-    }
+    if (playout && ids.contains(playout->playlistId()))
+        playout->stop();
 }
 
 Cue mediaCueFor(const QString &path, Slide slide)
