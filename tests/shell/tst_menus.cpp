@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace qiv;
 
@@ -374,6 +375,20 @@ void TestMenus::waitingEntriesAreDisabled()
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
+
+    // New Song and New Cue open their dialogs over the window.
+    for (const auto &[text, title] :
+         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"}}) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                opened = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        entry(window, QString::fromUtf8(text))->trigger();
+        QCOMPARE(opened, QString::fromUtf8(title));
+    }
 }
 
 void TestMenus::transportEntriesHaveNoKeys()
