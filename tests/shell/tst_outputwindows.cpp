@@ -6,6 +6,7 @@
 #include "outputs/liveoutputwindow.h"
 #include "outputs/stagedisplaywindow.h"
 #include "remote/screenoutputsettings.h"
+#include "shell/hotplugbanner.h"
 #include "shell/outputroles.h"
 #include "shell/shellwindow.h"
 #include "support/enginefixture.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void roleFunctions();
     void audienceOpensOnSecondDisplayWithLiveSlide();
     void pillsCloseAndReopen();
+    void missingDisplayRaisesTheBanner();
     void dismissalSwitchesTheRoleOff();
     void dismissalWhileHiddenChangesNothing();
     void furtherDisplayOutputs();
@@ -178,6 +180,19 @@ void TestOutputWindows::pillsCloseAndReopen()
         QCOMPARE(stage->isVisible(), window.stageWindowWanted());
     stg->click();
     QCOMPARE(window.stageOutputOn(), stageWasOn);
+}
+
+void TestOutputWindows::missingDisplayRaisesTheBanner()
+{
+    QSettings().setValue(QStringLiteral("screen/audienceDisplay"), QStringLiteral("HDMI-9"));
+    ShellWindow window;
+    window.show();
+    auto *banner = window.findChild<HotPlugBanner *>();
+    QVERIFY(banner);
+    QTRY_COMPARE(banner->lostDisplays(), QStringList{QStringLiteral("HDMI-9")});
+    QVERIFY(window.audienceWindow() && !window.audienceWindow()->isVisible());
+    // The output stays switched on: only the display is missing.
+    QCOMPARE(outputPill(window, QStringLiteral("AUD"))->text(), QStringLiteral("AUD ON"));
 }
 
 void TestOutputWindows::dismissalSwitchesTheRoleOff()
