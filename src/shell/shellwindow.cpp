@@ -112,6 +112,9 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_detection->setBibleSource(
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
 
+    // Output windows, their panel toggles and the network feeds.
+    buildOutputWiring();
+
     // The central column.
     auto *root = new QWidget(this);
     root->setObjectName(QStringLiteral("Root"));
@@ -148,6 +151,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_escapeShortcut->setContext(Qt::WindowShortcut);
     m_escapeShortcut->setEnabled(false);
     connectDetection();
+    watchDisplays();
 
     // Keep-awake reasons.
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, [this] {
@@ -185,7 +189,11 @@ ShellWindow::ShellWindow(QWidget *parent)
     leftColumn->addWidget(m_innerSplitter, 1);
     leftColumn->addWidget(m_trayDivider);
     leftColumn->addWidget(m_mediaTray);
-    m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), new OutputPanel(m_engine));
+    auto *outputPanel = new OutputPanel(m_engine);
+    connect(outputPanel, &OutputPanel::toggleAudienceOutput, this,
+            &ShellWindow::toggleAudienceOutput);
+    connect(outputPanel, &OutputPanel::toggleStageOutput, this, &ShellWindow::toggleStageOutput);
+    m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), outputPanel);
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
     m_outerSplitter->addWidget(left);

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 
@@ -30,7 +31,11 @@ class DetectionSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
+class LiveOutputWindow;
+class OutputManager;
 class RevozoruvEngine;
+class ScreenNdiOutputs;
+class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
 
@@ -93,6 +98,27 @@ public:
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 
+    // Audience and stage outputs: the role windows and one window per further display output.
+    bool audienceWindowWanted() const;
+    bool stageWindowWanted() const;
+    bool stageOutputOn() const;
+    void openOutputs();
+    void reconcileOutputWindows();
+    void syncOutputWindows();
+    void syncOutputPanelToggles();
+    void setRoleOutputs(const QString &roleId, bool on);
+    void outputWindowDismissed(const QString &outputId);
+    void toggleAudienceOutput();
+    void toggleStageOutput();
+    void placeExtraOutputWindows();
+    void applyWallRouting();
+    LiveOutputWindow *audienceWindow() const;
+    StageDisplayWindow *stageWindow() const;
+    // The window of a further display output, or null.
+    QWidget *outputWindow(const QString &outputId) const;
+    OutputManager *outputManager() const { return m_outputs; }
+    ScreenNdiOutputs *ndiPublisher() const { return m_ndiPublisher; }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
@@ -113,6 +139,17 @@ private:
     void clearKey(int key);
     void connectDetection();
     void showDetectionSuggestions();
+    void buildOutputWiring();
+    void watchDisplays();
+    void watchOutputWindow(QWidget *window, const QString &outputId);
+
+    // The windows of one further display output, and the display it was last placed for.
+    struct OutputWindows
+    {
+        QPointer<LiveOutputWindow> audience;
+        QPointer<StageDisplayWindow> stage;
+        QString display;
+    };
 
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
@@ -125,6 +162,11 @@ private:
     TransportKeys *m_transportKeys = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
     bool m_closing = false;
+    QPointer<LiveOutputWindow> m_audienceWindow;
+    QPointer<StageDisplayWindow> m_stageWindow;
+    QMap<QString, OutputWindows> m_outputWindows;
+    OutputManager *m_outputs = nullptr;
+    ScreenNdiOutputs *m_ndiPublisher = nullptr;
 
     QWidget *m_scenesStrip = nullptr;
     QSplitter *m_outerSplitter = nullptr;

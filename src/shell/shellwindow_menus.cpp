@@ -315,10 +315,10 @@ void ShellWindow::buildMenus()
             m_scenesStrip->setVisible(m_scenesStrip->isHidden());
     });
     workspace->addSeparator();
-    addWaitingEntry(workspace, tr("Toggle Audience Screen"), keySeq("Ctrl+L"),
-                    waits("output windows"));
-    addWaitingEntry(workspace, tr("Toggle Stage Screen"), keySeq("Ctrl+Shift+D"),
-                    waits("output windows"));
+    addMenuEntry(workspace, tr("Toggle Audience Screen"), keySeq("Ctrl+L"),
+                 [this] { toggleAudienceOutput(); });
+    addMenuEntry(workspace, tr("Toggle Stage Screen"), keySeq("Ctrl+Shift+D"),
+                 [this] { toggleStageOutput(); });
     addWaitingEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
                     waits("remote server"));
     workspace->addSeparator();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void usageModeHidesBible();
     void transportKeysMoveTheLiveSlide();
     void keepAwakeWhileOpen();
+    void audienceOnOneDisplayIsMirrored();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -394,6 +397,17 @@ void TestShellWindow::keepAwakeWhileOpen()
     QSettings().setValue(QStringLiteral("prefs/keepAwakeWhileOpen"), false);
     ShellWindow window;
     QVERIFY(!KeepAwake::shared().active());
+}
+
+void TestShellWindow::audienceOnOneDisplayIsMirrored()
+{
+    ShellWindow window;
+    window.show();
+    QCOMPARE(QGuiApplication::screens().size(), 1);
+    window.triggerMenuAction(QStringLiteral("Toggle Audience Screen"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output closed"));
+    window.triggerMenuAction(QStringLiteral("Toggle Audience Screen"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output (mirrored — 1 screen)"));
 }
 
 QTEST_MAIN(TestShellWindow)

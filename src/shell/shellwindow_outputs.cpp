@@ -1,0 +1,309 @@
+#include "shell/shellwindow.h"
+
+#include "shell/hotplugbanner.h"
+#include "shell/outputroles.h"
+
+#include "audio/mediadecoder.h"
+#include "audio/outputbus.h"
+#include "engine/revozoruvengine.h"
+#include "outputs/liveoutputwindow.h"
+#include "outputs/ndiruntime.h"
+#include "outputs/outputmanager.h"
+#include "outputs/overlayndioutput.h"
+#include "outputs/screenndioutputs.h"
+#include "outputs/stagedisplaywindow.h"
+#include "workspaces/outputpanel.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace qiv {
+
+void ShellWindow::buildOutputWiring()
+{
+    // The output windows open on the first turn of the event loop, after the window is built.
+    QTimer::singleShot(0, this, [this] {
+        openOutputs();
+        if (isVisible())
+            activateWindow();
+        connect(m_engine, &RevozoruvEngine::screensChanged, this,
+                &ShellWindow::reconcileOutputWindows);
+    });
+    connect(m_engine, &RevozoruvEngine::screensChanged, this, &ShellWindow::syncOutputPanelToggles);
+    connect(OutputBus::instance(), &OutputBus::changed, this, [this](const QString &id) {
+        if (id == audienceRoleKey() || id == stageRoleKey())
+            syncOutputPanelToggles();
+    });
+
+    OverlayNdiOutput::instance()->bind(m_engine);
+    m_ndiPublisher = new ScreenNdiOutputs(m_engine, this);
+    setNdiSources([] { return ndiRuntimeAvailable(); },
+                  [publisher = QPointer<ScreenNdiOutputs>(m_ndiPublisher)] {
+                      return publisher ? publisher->liveCount() : 0;
+                  });
+    connect(m_ndiPublisher, &ScreenOutputPublisher::liveCountChanged, this,
+            &ShellWindow::updateNdiPill);
+}
+
+void ShellWindow::watchDisplays()
+{
+    MediaDecoder::video()->bindEngine(m_engine);
+    MediaDecoder::background()->bindEngine(m_engine);
+
+    m_outputs = new OutputManager(this);
+    m_outputs->addObserver([this] {
+        if (m_audienceWindow && m_audienceWindow->isVisible())
+            m_audienceWindow->placeOnDisplay();
+    });
+    m_outputs->addObserver([this] {
+        if (m_stageWindow && m_stageWindow->isVisible())
+            m_stageWindow->placeOnDisplay();
+    });
+    m_outputs->addObserver([this] { placeExtraOutputWindows(); });
+    m_outputs->addObserver([this] { applyWallRouting(); });
+    m_outputs->addObserver([this] { syncOutputPanelToggles(); });
+    connect(m_engine, &RevozoruvEngine::screensRestructured, this, &ShellWindow::applyWallRouting);
+}
+
+bool ShellWindow::audienceWindowWanted() const
+{
+    const ScreenModel &model = m_engine->screenModel();
+    return !isOutputDisabled(model, audienceRoleKey()) && isDisplayOutput(model, audienceRoleKey());
+}
+
+bool ShellWindow::stageWindowWanted() const
+{
+    const ScreenModel &model = m_engine->screenModel();
+    return !isOutputDisabled(model, stageRoleKey()) && isDisplayOutput(model, stageRoleKey());
+}
+
+bool ShellWindow::stageOutputOn() const
+{
+    return roleHasLiveOutput(m_engine->screenModel(), 1);
+}
+
+void ShellWindow::watchOutputWindow(QWidget *window, const QString &outputId)
+{
+    const auto dismissed = [this, outputId] { outputWindowDismissed(outputId); };
+    HotPlugBanner *banner = findChild<HotPlugBanner *>();
+    if (auto *live = qobject_cast<LiveOutputWindow *>(window)) {
+        if (banner)
+            connect(live, &LiveOutputWindow::assignedDisplayMissing, banner,
+                    &HotPlugBanner::displayLost);
+        connect(live, &LiveOutputWindow::dismissed, this, dismissed);
+    } else if (auto *stage = qobject_cast<StageDisplayWindow *>(window)) {
+        if (banner)
+            connect(stage, &StageDisplayWindow::assignedDisplayMissing, banner,
+                    &HotPlugBanner::displayLost);
+        connect(stage, &StageDisplayWindow::dismissed, this, dismissed);
+    }
+}
+
+void ShellWindow::openOutputs()
+{
+    if (!m_engine)
+        return;
+    if (audienceWindowWanted()) {
+        if (!m_audienceWindow) {
+            m_audienceWindow = new LiveOutputWindow(m_engine, this, QString());
+            watchOutputWindow(m_audienceWindow, audienceRoleKey());
+            m_audienceWindow->placeOnDisplay();
+        } else if (!m_audienceWindow->isVisible()) {
+            m_audienceWindow->placeOnDisplay();
+        }
+    }
+    if (stageWindowWanted()) {
+        if (!m_stageWindow) {
+            m_stageWindow = new StageDisplayWindow(m_engine, this);
+            watchOutputWindow(m_stageWindow, stageRoleKey());
+            m_stageWindow->placeOnDisplay();
+        } else if (!m_stageWindow->isVisible()) {
+            m_stageWindow->placeOnDisplay();
+        }
+    }
+    applyWallRouting();
+    syncOutputWindows();
+    syncOutputPanelToggles();
+}
+
+void ShellWindow::reconcileOutputWindows()
+{
+    const bool audienceShown = m_audienceWindow && m_audienceWindow->isVisible();
+    const bool stageShown = m_stageWindow && m_stageWindow->isVisible();
+    if (audienceShown != audienceWindowWanted() || stageShown != stageWindowWanted()) {
+        openOutputs();
+        return;
+    }
+    syncOutputWindows();
+    syncOutputPanelToggles();
+}
+
+void ShellWindow::applyWallRouting()
+{
+    // Without mirrors and walls this only closes a role window that is no longer wanted; a
+    // close made here is not a dismissal.
+    if (!m_engine)
+        return;
+    if (m_audienceWindow && m_audienceWindow->isVisible() && !audienceWindowWanted())
+        m_audienceWindow->close();
+    if (m_stageWindow && m_stageWindow->isVisible() && !stageWindowWanted())
+        m_stageWindow->close();
+}
+
+void ShellWindow::syncOutputWindows()
+{
+    if (!m_engine)
+        return;
+    const ScreenModel &model = m_engine->screenModel();
+    QMap<QString, bool> wanted; // output id → carried by a stage screen
+    for (const Screen &screen : model.screens) {
+        if (screen.role == ScreenRole::multiview)
+            continue;
+        for (const OutputAssignment &assignment : screen.outputAssignments) {
+            const QString &id = assignment.outputID;
+            if (id == audienceRoleKey() || id == stageRoleKey())
+                continue;
+            const Output *output = model.findOutput(id);
+            if (output && output->enabled && output->kind == OutputKind::hdmi)
+                wanted.insert(id, screen.role == ScreenRole::stage);
+        }
+    }
+
+    for (auto it = m_outputWindows.begin(); it != m_outputWindows.end();) {
+        const bool live = it->audience || it->stage;
+        if (wanted.contains(it.key()) && wanted.value(it.key()) == bool(it->stage) && live) {
+            ++it;
+            continue;
+        }
+        for (QWidget *window : {static_cast<QWidget *>(it->audience.data()),
+                                static_cast<QWidget *>(it->stage.data())}) {
+            if (window) {
+                window->close();
+                window->deleteLater();
+            }
+        }
+        it = m_outputWindows.erase(it);
+    }
+
+    if (m_audienceWindow && m_audienceWindow->isVisible())
+        m_audienceWindow->setWallSlice(SplitSlice());
+    if (m_stageWindow)
+        m_stageWindow->setWallSlice(SplitSlice());
+
+    QSettings settings;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        const QString &id = it.key();
+        const QString display
+                = settings.value(QStringLiteral("screen/%1Display").arg(id)).toString();
+        OutputWindows &entry = m_outputWindows[id];
+        QWidget *window = entry.stage ? static_cast<QWidget *>(entry.stage.data())
+                                      : static_cast<QWidget *>(entry.audience.data());
+        bool created = false;
+        if (!window) {
+            if (it.value()) {
+                entry.stage = new StageDisplayWindow(m_engine, this);
+                entry.stage->setOutputId(id);
+                window = entry.stage;
+            } else {
+                entry.audience = new LiveOutputWindow(m_engine, this, id);
+                window = entry.audience;
+            }
+            watchOutputWindow(window, id);
+            created = true;
+        }
+        if (entry.stage)
+            entry.stage->setWallSlice(SplitSlice());
+        else if (entry.audience)
+            entry.audience->setWallSlice(SplitSlice());
+        if (!created && entry.display == display && window->isVisible())
+            continue;
+        entry.display = display;
+        if (entry.stage)
+            entry.stage->placeOnDisplay();
+        else
+            entry.audience->placeOnDisplay();
+    }
+}
+
+void ShellWindow::placeExtraOutputWindows()
+{
+    for (const OutputWindows &entry : std::as_const(m_outputWindows)) {
+        if (entry.audience && entry.audience->isVisible())
+            entry.audience->placeOnDisplay();
+        if (entry.stage && entry.stage->isVisible())
+            entry.stage->placeOnDisplay();
+    }
+}
+
+LiveOutputWindow *ShellWindow::audienceWindow() const
+{
+    return m_audienceWindow;
+}
+
+StageDisplayWindow *ShellWindow::stageWindow() const
+{
+    return m_stageWindow;
+}
+
+QWidget *ShellWindow::outputWindow(const QString &outputId) const
+{
+    const auto it = m_outputWindows.constFind(outputId);
+    if (it == m_outputWindows.cend())
+        return nullptr;
+    if (it->stage)
+        return it->stage;
+    return it->audience;
+}
+
+void ShellWindow::syncOutputPanelToggles()
+{
+    auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr;
+    if (!panel || !m_engine)
+        return;
+    panel->setAudienceOutputOn(roleHasLiveOutput(m_engine->screenModel(), 0));
+    panel->setStageOutputOn(stageOutputOn());
+}
+
+void ShellWindow::setRoleOutputs(const QString &roleId, bool on)
+{
+    setRoleOutputsEnabled(m_engine, roleId == stageRoleKey() ? 1 : 0, on);
+    openOutputs();
+}
+
+void ShellWindow::outputWindowDismissed(const QString &outputId)
+{
+    QTimer::singleShot(0, this, [this, outputId] {
+        if (m_closing || QCoreApplication::closingDown() || !isVisible())
+            return;
+        setOutputsEnabled(m_engine, {outputId}, false);
+        openOutputs();
+    });
+}
+
+void ShellWindow::toggleAudienceOutput()
+{
+    const bool on = roleHasLiveOutput(m_engine->screenModel(), 0);
+    setRoleOutputs(audienceRoleKey(), !on);
+    if (on)
+        statusBar()->showMessage(tr("Output closed"), 3000);
+    else if (QGuiApplication::screens().size() < 2)
+        statusBar()->showMessage(tr("Output (mirrored — 1 screen)"), 3000);
+    else
+        statusBar()->showMessage(tr("Output on external display"), 3000);
+}
+
+void ShellWindow::toggleStageOutput()
+{
+    if (stageOutputOn()) {
+        setRoleOutputs(stageRoleKey(), false);
+        statusBar()->showMessage(tr("Stage display closed"), 3000);
+    } else {
+        setRoleOutputs(stageRoleKey(), true);
+        statusBar()->showMessage(tr("Stage display shown"), 3000);
+    }
+}
+
+} // namespace qiv

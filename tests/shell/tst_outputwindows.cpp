@@ -1,0 +1,274 @@
+// The main window's output windows on two fixed displays: the audience window on the second
+// display with the live slide, the AUD and STG pills and menu entries switching them, a
+// dismissal stored as switched off, and the windows of further display outputs.
+
+#include "engine/revozoruvengine.h"
+#include "outputs/liveoutputwindow.h"
+#include "outputs/stagedisplaywindow.h"
+#include "remote/screenoutputsettings.h"
+#include "shell/hotplugbanner.h"
+#include "shell/outputroles.h"
+#include "shell/shellwindow.h"
+#include "support/enginefixture.h"
+#include "support/offscreenscreens.h"
+#include "support/temphome.h"
+#include "workspaces/slidecanvaswidget.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qiv;
+
+namespace {
+
+QToolButton *outputPill(const QWidget &window, const QString &label)
+{
+    const QList<QToolButton *> buttons = window.findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (button->text().startsWith(label + QLatin1Char(' ')))
+            return button;
+    }
+    return nullptr;
+}
+
+Output displayOutput(const QString &id, OutputKind kind = OutputKind::hdmi)
+{
+    Output output;
+    output.id = id;
+    output.name = id;
+    output.kind = kind;
+    return output;
+}
+
+Screen screenWith(const QString &id, ScreenRole role, const QStringList &outputIds)
+{
+    Screen screen;
+    screen.id = id;
+    screen.name = id;
+    screen.role = role;
+    for (const QString &outputId : outputIds)
+        screen.outputAssignments.append(OutputAssignment{outputId, {}});
+    return screen;
+}
+
+} // namespace
+
+class TestOutputWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roleFunctions();
+    void audienceOpensOnSecondDisplayWithLiveSlide();
+    void pillsCloseAndReopen();
+    void missingDisplayRaisesTheBanner();
+    void dismissalSwitchesTheRoleOff();
+    void dismissalWhileHiddenChangesNothing();
+    void furtherDisplayOutputs();
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+void TestOutputWindows::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+}
+
+void TestOutputWindows::init()
+{
+    m_home = std::make_unique<test::TempHome>();
+}
+
+void TestOutputWindows::cleanup()
+{
+    m_home.reset();
+}
+
+void TestOutputWindows::roleFunctions()
+{
+    ScreenModel model;
+    model.screens = {screenWith(QStringLiteral("a"), ScreenRole::audience,
+                                {QStringLiteral("hall"), QStringLiteral("ndi")}),
+                     screenWith(QStringLiteral("b"), ScreenRole::audience,
+                                {QStringLiteral("ndi"), QStringLiteral("audience")}),
+                     screenWith(QStringLiteral("s"), ScreenRole::stage, {})};
+    model.outputs = {displayOutput(QStringLiteral("hall")),
+                     displayOutput(QStringLiteral("ndi"), OutputKind::ndi)};
+    QCOMPARE(outputIdsForRole(model, 0), (QStringList{QStringLiteral("hall"), QStringLiteral("ndi"),
+                                                      QStringLiteral("audience")}));
+    QCOMPARE(outputIdsForRole(model, 1), QStringList{QStringLiteral("stage")});
+    QVERIFY(!isOutputDisabled(model, QStringLiteral("unknown")));
+    QVERIFY(!isOutputDisabled(model, QStringLiteral("audience")));
+    QVERIFY(isDisplayOutput(model, QStringLiteral("hall")));
+    QVERIFY(!isDisplayOutput(model, QStringLiteral("ndi")));
+    // A role id without a record is a display when no screen of its role has outputs.
+    QVERIFY(!isDisplayOutput(model, QStringLiteral("audience")));
+    QVERIFY(isDisplayOutput(model, QStringLiteral("stage")));
+
+    Output stage = loadScreenOutput(QStringLiteral("stage"));
+    stage.enabled = false;
+    saveScreenOutput(QStringLiteral("stage"), stage);
+    QVERIFY(isOutputDisabled(model, QStringLiteral("stage")));
+    QVERIFY(!roleHasLiveOutput(model, 1));
+    model.outputs[0].enabled = false;
+    QVERIFY(isOutputDisabled(model, QStringLiteral("hall")));
+    QVERIFY(roleHasLiveOutput(model, 0)); // "ndi" and "audience" are still on
+}
+
+void TestOutputWindows::audienceOpensOnSecondDisplayWithLiveSlide()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow());
+    LiveOutputWindow *audience = window.audienceWindow();
+    QTRY_VERIFY(audience->isVisible());
+    QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
+    QVERIFY(audience->geometry().intersects(QRect(1920, 0, 1920, 1080)));
+
+    RevozoruvEngine *engine = window.engine();
+    engine->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    engine->goLive(engine->cues().size() - 1, 1);
+    QTRY_COMPARE(audience->canvas()->slide().lines, QStringList{QStringLiteral("Hymn 1")});
+}
+
+void TestOutputWindows::pillsCloseAndReopen()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    LiveOutputWindow *audience = window.audienceWindow();
+    QToolButton *aud = outputPill(window, QStringLiteral("AUD"));
+    QVERIFY(aud);
+    QCOMPARE(aud->text(), QStringLiteral("AUD ON"));
+
+    aud->click();
+    QVERIFY(!audience->isVisible());
+    QVERIFY(!loadScreenOutput(QStringLiteral("audience")).enabled);
+    QCOMPARE(aud->text(), QStringLiteral("AUD OFF"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output closed"));
+
+    aud->click();
+    QCOMPARE(window.audienceWindow(), audience); // kept and placed again
+    QVERIFY(audience->isVisible());
+    QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
+    QVERIFY(loadScreenOutput(QStringLiteral("audience")).enabled);
+    QCOMPARE(aud->text(), QStringLiteral("AUD ON"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output on external display"));
+
+    // The stage pill, through the menu's toggle as well.
+    QToolButton *stg = outputPill(window, QStringLiteral("STG"));
+    QVERIFY(stg);
+    const bool stageWasOn = window.stageOutputOn();
+    QCOMPARE(stg->text(), stageWasOn ? QStringLiteral("STG ON") : QStringLiteral("STG OFF"));
+    window.triggerMenuAction(QStringLiteral("Toggle Stage Screen"));
+    QCOMPARE(window.stageOutputOn(), !stageWasOn);
+    QCOMPARE(window.statusBar()->currentMessage(), stageWasOn
+                                                           ? QStringLiteral("Stage display closed")
+                                                           : QStringLiteral("Stage display shown"));
+    if (StageDisplayWindow *stage = window.stageWindow())
+        QCOMPARE(stage->isVisible(), window.stageWindowWanted());
+    stg->click();
+    QCOMPARE(window.stageOutputOn(), stageWasOn);
+}
+
+void TestOutputWindows::missingDisplayRaisesTheBanner()
+{
+    QSettings().setValue(QStringLiteral("screen/audienceDisplay"), QStringLiteral("HDMI-9"));
+    ShellWindow window;
+    window.show();
+    auto *banner = window.findChild<HotPlugBanner *>();
+    QVERIFY(banner);
+    QTRY_COMPARE(banner->lostDisplays(), QStringList{QStringLiteral("HDMI-9")});
+    QVERIFY(window.audienceWindow() && !window.audienceWindow()->isVisible());
+    // The output stays switched on: only the display is missing.
+    QCOMPARE(outputPill(window, QStringLiteral("AUD"))->text(), QStringLiteral("AUD ON"));
+}
+
+void TestOutputWindows::dismissalSwitchesTheRoleOff()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    LiveOutputWindow *audience = window.audienceWindow();
+    // Escape on the audience window dismisses it, as closing it by hand does.
+    QTest::keyClick(audience, Qt::Key_Escape);
+    QTRY_VERIFY(!loadScreenOutput(QStringLiteral("audience")).enabled);
+    QVERIFY(!audience->isVisible());
+    QCOMPARE(outputPill(window, QStringLiteral("AUD"))->text(), QStringLiteral("AUD OFF"));
+}
+
+void TestOutputWindows::dismissalWhileHiddenChangesNothing()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    window.outputWindowDismissed(QStringLiteral("audience"));
+    window.hide();
+    QTest::qWait(20);
+    QVERIFY(loadScreenOutput(QStringLiteral("audience")).enabled);
+}
+
+void TestOutputWindows::furtherDisplayOutputs()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow());
+    RevozoruvEngine *engine = window.engine();
+    ScreenModel &model = engine->screenModel();
+    model.outputs.append(displayOutput(QStringLiteral("foyer")));
+    model.outputs.append(displayOutput(QStringLiteral("feed"), OutputKind::ndi));
+    model.outputs.append(displayOutput(QStringLiteral("wall")));
+    model.screens.append(screenWith(QStringLiteral("lobby"), ScreenRole::stage,
+                                    {QStringLiteral("foyer"), QStringLiteral("feed")}));
+    model.screens.append(
+            screenWith(QStringLiteral("mv"), ScreenRole::multiview, {QStringLiteral("wall")}));
+    QSettings().setValue(QStringLiteral("screen/foyerDisplay"), QStringLiteral("DISPLAY2"));
+    Q_EMIT engine->screensChanged();
+
+    QVERIFY(qobject_cast<StageDisplayWindow *>(window.outputWindow(QStringLiteral("foyer"))));
+    QVERIFY(!window.outputWindow(QStringLiteral("feed")));
+    QVERIFY(!window.outputWindow(QStringLiteral("wall")));
+    QPointer<QWidget> stageKind = window.outputWindow(QStringLiteral("foyer"));
+    QVERIFY(stageKind->isVisible());
+
+    // Moved to an audience screen: the stage-kind window goes, an audience-kind one opens.
+    model.screens.last().outputAssignments.append(OutputAssignment{QStringLiteral("foyer"), {}});
+    model.screens.last().role = ScreenRole::audience;
+    model.screens[model.screens.size() - 2].outputAssignments.removeFirst();
+    Q_EMIT engine->screensChanged();
+    QPointer<LiveOutputWindow> audienceKind
+            = qobject_cast<LiveOutputWindow *>(window.outputWindow(QStringLiteral("foyer")));
+    QVERIFY(audienceKind);
+    QCOMPARE(audienceKind->outputId(), QStringLiteral("foyer"));
+    QVERIFY(audienceKind->isVisible());
+    QTRY_VERIFY(!stageKind);
+    // The multiview screen became an audience screen: its display output gets a window now.
+    QVERIFY(window.outputWindow(QStringLiteral("wall")));
+
+    // Switched off: the window closes and its entry goes.
+    setOutputsEnabled(engine, {QStringLiteral("foyer")}, false);
+    QVERIFY(!window.outputWindow(QStringLiteral("foyer")));
+    QTRY_VERIFY(audienceKind.isNull());
+}
+
+int main(int argc, char **argv)
+{
+    test::useOffscreenScreens({{QStringLiteral("DISPLAY1"), QRect(0, 0, 1920, 1080)},
+                               {QStringLiteral("DISPLAY2"), QRect(1920, 0, 1920, 1080)}});
+    QApplication app(argc, argv);
+    TestOutputWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_outputwindows.moc"
