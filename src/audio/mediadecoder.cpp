@@ -74,18 +74,23 @@ void MediaDecoder::followDefaultOutput()
 
 void MediaDecoder::bindEngine(RevozoruvEngine *engine)
 {
+    // One engine at a time; another is taken once the bound one is gone.
     if (m_engine || !engine)
         return;
     m_engine = engine;
     const auto hasSource = [this] { return m_player->source().isValid(); };
+    const bool wirePlayer = !m_playerWired;
+    m_playerWired = true;
     if (m_role == backgroundLayer) {
         connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
                 &MediaDecoder::syncBackground);
         connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncBackground);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
-        connect(m_player, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+        if (wirePlayer) {
+            connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                    [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
+            connect(m_player, &QMediaPlayer::errorOccurred, this,
+                    [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+        }
         syncBackground();
         return;
     }
@@ -107,13 +112,16 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
         if (hasSource())
             m_player->setPosition(ms);
     });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaDecoder::publishVideoState);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaDecoder::publishVideoState);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &MediaDecoder::onPosition);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+    if (wirePlayer) {
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this,
+                &MediaDecoder::publishVideoState);
+        connect(m_player, &QMediaPlayer::durationChanged, this, &MediaDecoder::publishVideoState);
+        connect(m_player, &QMediaPlayer::positionChanged, this, &MediaDecoder::onPosition);
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+                [this](QMediaPlayer::MediaStatus status) { onMediaStatus(status); });
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString &text) { onError(text); });
+    }
     syncVideo();
 }
 

@@ -5,6 +5,7 @@
 #include <QAudioBuffer>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -72,7 +73,8 @@ private:
     void stopAndUnload();
 
     int m_role = videoLayer;
-    RevozoruvEngine *m_engine = nullptr;
+    QPointer<RevozoruvEngine> m_engine; // the engine may go first (tests make several)
+    bool m_playerWired = false;
     QMediaPlayer *m_player = nullptr;
     PlayerAudioTap *m_tap = nullptr;
     AudioTapCallback m_tapCallback;

@@ -134,6 +134,24 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
     }
 
+    // Once its engine is gone the decoder reads nothing of it and takes the next one.
+    void rebindsAfterTheEngineIsGone()
+    {
+        MediaDecoder decoder(MediaDecoder::videoLayer);
+        {
+            EngineFixture first;
+            load(first, {videoCue(m_clip, false, true)});
+            decoder.bindEngine(first.engine());
+        }
+        QTest::qWait(100); // the player's own signals arrive with no engine to report to
+        EngineFixture second;
+        load(second, {videoCue(m_clip, false, true)});
+        QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
+        decoder.bindEngine(second.engine());
+        second->goLive(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
+    }
+
     // Play, report thinned positions, end once and blank on leaving.
     void playEndAndLeave()
     {
