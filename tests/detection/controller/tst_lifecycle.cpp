@@ -1,5 +1,6 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detectionlogtexts.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
 
@@ -10,22 +11,9 @@
 #include <QTest>
 
 using namespace qiv;
+using qiv::test::logTexts;
 
-namespace {
-
-QStringList logTexts()
-{
-    QFile file(detectionLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList texts;
-    for (const QString &line :
-         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        texts.append(line.mid(line.indexOf(QLatin1String("  ")) + 2));
-    return texts;
-}
-
-} // namespace
+namespace { } // namespace
 
 Q_DECLARE_METATYPE(qiv::DetectionStatus)
 

@@ -1,6 +1,7 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detectionlogtexts.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
 
@@ -10,20 +11,9 @@
 #include <QTest>
 
 using namespace qiv;
+using qiv::test::logTexts;
 
 namespace {
-
-QStringList logTexts()
-{
-    QFile file(detectionLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList texts;
-    for (const QString &line :
-         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        texts.append(line.mid(line.indexOf(QLatin1String("  ")) + 2));
-    return texts;
-}
 
 Cue amazingGrace()
 {

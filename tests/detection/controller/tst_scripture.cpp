@@ -5,6 +5,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
+#include "detectionlogtexts.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
@@ -19,24 +20,13 @@
 #include <QTimer>
 
 using namespace qiv;
+using qiv::test::logTexts;
 
 namespace {
 
 const QString kJohn316 = QStringLiteral(
         "For God so loved the world, that he gave his only begotten Son, that whosoever "
         "believeth in him should not perish, but have everlasting life.");
-
-QStringList logTexts()
-{
-    QFile file(detectionLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList texts;
-    for (const QString &line :
-         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        texts.append(line.mid(line.indexOf(QLatin1String("  ")) + 2));
-    return texts;
-}
 
 QString diagnostics()
 {
