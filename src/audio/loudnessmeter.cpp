@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace qiv {
@@ -23,6 +24,22 @@ double energyOf(double lufs)
 
 const double kAbsoluteGate = energyOf(-70.0);
 
+// The mean of the energies strictly above gate; none when no energy is.
+std::optional<double> meanAbove(const std::vector<double> &energies, double gate)
+{
+    double sum = 0;
+    qsizetype count = 0;
+    for (double e : energies) {
+        if (e > gate) {
+            sum += e;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / double(count);
+}
+
 } // namespace
 
 double LoudnessReading::displayLoudness() const
@@ -39,45 +56,24 @@ QString formatLufs(double value)
 
 double LoudnessMeter::integratedLoudness(const std::vector<double> &blockEnergies)
 {
-    double sum = 0;
-    qsizetype count = 0;
-    for (double e : blockEnergies) {
-        if (e > kAbsoluteGate) {
-            sum += e;
-            ++count;
-        }
-    }
-    if (count == 0)
+    const auto absolute = meanAbove(blockEnergies, kAbsoluteGate);
+    if (!absolute)
         return kNoValue;
-    const double relativeGate = energyOf(loudnessOf(sum / double(count)) - 10.0);
-    sum = 0;
-    count = 0;
-    for (double e : blockEnergies) {
-        if (e > kAbsoluteGate && e > relativeGate) {
-            sum += e;
-            ++count;
-        }
-    }
-    return count == 0 ? kNoValue : loudnessOf(sum / double(count));
+    const double relativeGate = energyOf(loudnessOf(*absolute) - 10.0);
+    const auto gated = meanAbove(blockEnergies, std::max(kAbsoluteGate, relativeGate));
+    return gated ? loudnessOf(*gated) : kNoValue;
 }
 
 double LoudnessMeter::loudnessRange(std::vector<double> energies)
 {
-    double sum = 0;
-    qsizetype count = 0;
-    for (double e : energies) {
-        if (e > kAbsoluteGate) {
-            sum += e;
-            ++count;
-        }
-    }
-    if (count == 0)
+    const auto absolute = meanAbove(energies, kAbsoluteGate);
+    if (!absolute)
         return 0;
-    const double relativeGate = energyOf(loudnessOf(sum / double(count)) - 20.0);
+    const double gate = std::max(kAbsoluteGate, energyOf(loudnessOf(*absolute) - 20.0));
     // The loudness of every value above both gates, in place.
     auto end = energies.begin();
     for (double e : energies) {
-        if (e > kAbsoluteGate && e > relativeGate)
+        if (e > gate)
             *end++ = loudnessOf(e);
     }
     const auto n = std::distance(energies.begin(), end);
