@@ -14,12 +14,12 @@ namespace qiv {
 // A summary of the program sound's loudness. A loudness without a value is -infinity.
 struct LoudnessReading
 {
-    double momentary = -std::numeric_limits<double>::infinity();  // LUFS, last 400 ms
-    double shortTerm = -std::numeric_limits<double>::infinity();  // LUFS, last 3 s
+    double momentary = -std::numeric_limits<double>::infinity(); // LUFS, last 400 ms
+    double shortTerm = -std::numeric_limits<double>::infinity(); // LUFS, last 3 s
     double integrated = -std::numeric_limits<double>::infinity(); // LUFS, gated, since the start
-    double range = 0;                                             // LU
-    double peak = -std::numeric_limits<double>::infinity();       // dB (true peak)
-    double gain = 0;    // dB, the leveller's; filled in by callers that know it
+    double range = 0; // LU
+    double peak = -std::numeric_limits<double>::infinity(); // dB (true peak)
+    double gain = 0; // dB, the leveller's; filled in by callers that know it
     double target = -14; // LUFS; filled in by callers that know the chosen target
 
     // The integrated loudness once it has a value, else the short-term loudness.
@@ -58,7 +58,7 @@ public:
     static LoudnessReading readingFrom(Sample sample);
 
     // Takes the lock only for the copy, so a reading never holds up the mix.
-    template <typename Lockable>
+    template<typename Lockable>
     LoudnessReading reading(Lockable &lock)
     {
         Sample copy;
@@ -84,7 +84,7 @@ public:
 
     double energy = 0; // sum of squares of both weighted channels in the current block
     int frames = 0;
-    std::deque<double> blocks;           // block energies, oldest first, at most 30
+    std::deque<double> blocks; // block energies, oldest first, at most 30
     std::vector<double> momentaryHistory; // mean squares of the 400 ms gating blocks
     std::vector<double> shortTermHistory; // mean squares of the 3 s windows
 

@@ -8,12 +8,12 @@ namespace qiv {
 struct ProgramAudioSettings
 {
     bool qivSoundOn = true;
-    double qivLevelDB = 0;   // -60 or lower is silence
+    double qivLevelDB = 0; // -60 or lower is silence
     bool inputOn = true;
     double inputLevelDB = 0;
     bool muted = false;
-    int delayMs = 0;         // above 0 holds the sound back against the picture
-    int inputLeft = 0;       // input channels, counted from 0
+    int delayMs = 0; // above 0 holds the sound back against the picture
+    int inputLeft = 0; // input channels, counted from 0
     int inputRight = 1;
 
     ProgramAudioSettings normalised() const;

@@ -57,9 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("expected");
         // -35 is more than 10 LU below the blocks that pass the absolute gate; -80 below -70.
         QTest::newRow("both gates") << energies({{-20, 10}, {-35, 10}, {-80, 5}}) << -20.0;
-        QTest::newRow("all pass")
-                << energies({{-20, 10}, {-25, 10}})
-                << -20.0 + 10.0 * std::log10((1.0 + std::pow(10.0, -0.5)) / 2.0);
+        QTest::newRow("all pass") << energies({{-20, 10}, {-25, 10}})
+                                  << -20.0 + 10.0 * std::log10((1.0 + std::pow(10.0, -0.5)) / 2.0);
         QTest::newRow("a single block") << energies({{-18.3, 1}}) << -18.3;
         QTest::newRow("exactly at -70 is out") << energies({{-70, 3}}) << -kInf;
         QTest::newRow("silence") << std::vector<double>(20, 0.0) << -kInf;

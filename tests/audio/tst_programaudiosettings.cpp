@@ -49,7 +49,7 @@ private Q_SLOTS:
 
     void inputDefaultFollowsTheChosenDevice_data()
     {
-        QTest::addColumn<QVariant>("micId");   // invalid: absent
+        QTest::addColumn<QVariant>("micId"); // invalid: absent
         QTest::addColumn<QVariant>("inputOn"); // invalid: absent
         QTest::addColumn<bool>("expected");
         QTest::newRow("no device key") << QVariant() << QVariant() << true;
@@ -120,13 +120,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("highPassHz");
         QTest::addColumn<double>("gate");
         QTest::addColumn<double>("eqMid");
-        QTest::newRow("high-pass 20") << "highPassHz" << "20" << 40.0 << -45.0 << 0.0;
-        QTest::newRow("high-pass 500") << "highPassHz" << "500" << 200.0 << -45.0 << 0.0;
-        QTest::newRow("high-pass text") << "highPassHz" << "low" << 40.0 << -45.0 << 0.0;
-        QTest::newRow("gate -90") << "gateThresholdDB" << "-90" << 80.0 << -70.0 << 0.0;
-        QTest::newRow("gate text") << "gateThresholdDB" << "x" << 80.0 << -20.0 << 0.0;
-        QTest::newRow("mid 15") << "eqMidDB" << "15" << 80.0 << -45.0 << 12.0;
-        QTest::newRow("mid -4.5") << "eqMidDB" << "-4.5" << 80.0 << -45.0 << -4.5;
+        QTest::newRow("high-pass 20") << "highPassHz"
+                                      << "20" << 40.0 << -45.0 << 0.0;
+        QTest::newRow("high-pass 500") << "highPassHz"
+                                       << "500" << 200.0 << -45.0 << 0.0;
+        QTest::newRow("high-pass text") << "highPassHz"
+                                        << "low" << 40.0 << -45.0 << 0.0;
+        QTest::newRow("gate -90") << "gateThresholdDB"
+                                  << "-90" << 80.0 << -70.0 << 0.0;
+        QTest::newRow("gate text") << "gateThresholdDB"
+                                   << "x" << 80.0 << -20.0 << 0.0;
+        QTest::newRow("mid 15") << "eqMidDB"
+                                << "15" << 80.0 << -45.0 << 12.0;
+        QTest::newRow("mid -4.5") << "eqMidDB"
+                                  << "-4.5" << 80.0 << -45.0 << -4.5;
     }
 
     void micValues()
@@ -148,16 +155,21 @@ private Q_SLOTS:
         QTest::addColumn<NoiseSuppression>("wantNoise");
         QTest::addColumn<MicCompressor>("wantCompressor");
         QTest::addColumn<LoudnessTarget>("wantTarget");
-        QTest::newRow("listed") << "strong" << "singing" << "broadcast23"
-                                << NoiseSuppression::strong << MicCompressor::singing
-                                << LoudnessTarget::broadcast23;
-        QTest::newRow("light, speech, -16") << "light" << "speech" << "streaming16"
-                                            << NoiseSuppression::light << MicCompressor::speech
-                                            << LoudnessTarget::streaming16;
-        QTest::newRow("capitals") << "STRONG" << "Speech" << "Streaming16"
-                                  << NoiseSuppression::off << MicCompressor::off
+        QTest::newRow("listed") << "strong"
+                                << "singing"
+                                << "broadcast23" << NoiseSuppression::strong
+                                << MicCompressor::singing << LoudnessTarget::broadcast23;
+        QTest::newRow("light, speech, -16") << "light"
+                                            << "speech"
+                                            << "streaming16" << NoiseSuppression::light
+                                            << MicCompressor::speech << LoudnessTarget::streaming16;
+        QTest::newRow("capitals") << "STRONG"
+                                  << "Speech"
+                                  << "Streaming16" << NoiseSuppression::off << MicCompressor::off
                                   << LoudnessTarget::streaming14;
-        QTest::newRow("empty") << "" << "" << "" << NoiseSuppression::off << MicCompressor::off
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << NoiseSuppression::off << MicCompressor::off
                                << LoudnessTarget::streaming14;
     }
 
@@ -217,8 +229,8 @@ private Q_SLOTS:
                                 << true << -2.0 << 2.0 << MicCompressor::speech;
         QTest::newRow("Singing") << MicPreset::Singing << NoiseSuppression::off << false << -45.0
                                  << true << 0.0 << 1.5 << MicCompressor::singing;
-        QTest::newRow("unknown") << MicPreset(9) << NoiseSuppression::off << false << -45.0
-                                 << false << 0.0 << 0.0 << MicCompressor::off;
+        QTest::newRow("unknown") << MicPreset(9) << NoiseSuppression::off << false << -45.0 << false
+                                 << 0.0 << 0.0 << MicCompressor::off;
     }
 
     void presets()

@@ -86,10 +86,11 @@ std::optional<StreamAdvice> platformAdvice(const QString &url, const StreamSetti
                 settingsTr("%1 takes at most %2. Lower the bitrate, or it may refuse the stream.")
                         .arg(name, bitrateText(guide->maxKbps)),
                 true};
-    return StreamAdvice{settingsTr("%1 suggests about %2 for %3.")
-                                .arg(name, bitrateText(guide->suggestedKbps),
-                                     QStringLiteral("%1p%2").arg(settings.height).arg(settings.fps)),
-                        false};
+    return StreamAdvice{
+            settingsTr("%1 suggests about %2 for %3.")
+                    .arg(name, bitrateText(guide->suggestedKbps),
+                         QStringLiteral("%1p%2").arg(settings.height).arg(settings.fps)),
+            false};
 }
 
 QList<StreamAdvice> codecNotes(const QString &url, int height, const QString &codec)

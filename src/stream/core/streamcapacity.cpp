@@ -25,8 +25,8 @@ QString capacityKey(int height, int fps, const QString &encoderKey)
 CapacityRecords loadCapacityRecords()
 {
     CapacityRecords records;
-    const QJsonObject object =
-            QJsonDocument::fromJson(QSettings().value(kCapacityKey).toByteArray()).object();
+    const QJsonObject object
+            = QJsonDocument::fromJson(QSettings().value(kCapacityKey).toByteArray()).object();
     for (auto it = object.begin(); it != object.end(); ++it)
         records.insert(it.key(), it.value().toDouble(0));
     return records;

@@ -62,8 +62,8 @@ StreamDestinationEntry withSrtSecretsTakenOut(StreamDestinationEntry destination
     for (const QString &item : items) {
         const qsizetype equals = item.indexOf(QLatin1Char('='));
         const QString name = QUrl::fromPercentEncoding(item.left(equals).toUtf8()).toLower();
-        const QString value =
-                equals < 0 ? QString() : QUrl::fromPercentEncoding(item.mid(equals + 1).toUtf8());
+        const QString value
+                = equals < 0 ? QString() : QUrl::fromPercentEncoding(item.mid(equals + 1).toUtf8());
         if (name == QLatin1String("streamid")) {
             if (destination.key.trimmed().isEmpty())
                 destination.key = value;
@@ -105,7 +105,8 @@ bool isSrtUrl(const QString &url)
 bool isWhipUrl(const QString &url)
 {
     const QString lower = url.trimmed().toLower();
-    return lower.startsWith(QLatin1String("https://")) || lower.startsWith(QLatin1String("http://"));
+    return lower.startsWith(QLatin1String("https://"))
+           || lower.startsWith(QLatin1String("http://"));
 }
 
 bool StreamDestinationEntry::isSrt() const
@@ -120,8 +121,7 @@ bool StreamDestinationEntry::isWhip() const
 
 bool StreamDestinationEntry::isUsable() const
 {
-    return enabled && !url.trimmed().isEmpty()
-            && (isSrt() || isWhip() || !key.trimmed().isEmpty());
+    return enabled && !url.trimmed().isEmpty() && (isSrt() || isWhip() || !key.trimmed().isEmpty());
 }
 
 QString StreamDestinationEntry::displayName() const
@@ -192,8 +192,8 @@ int uploadNeedKbps(const QList<StreamDestinationEntry> &destinations,
         if (!destination.isUsable())
             continue;
         const int video = destination.vertical
-                ? settings.verticalBitrate()
-                : applyOutputOverride(settings, destination.output).bitrateKbps;
+                                  ? settings.verticalBitrate()
+                                  : applyOutputOverride(settings, destination.output).bitrateKbps;
         total += video + 128;
     }
     return total;
@@ -212,13 +212,13 @@ QList<StreamDestinationEntry> parseStreamDestinations(const QJsonArray &array)
         entry.key = object.value(QLatin1String("key")).toString();
         entry.enabled = object.value(QLatin1String("enabled")).toBool(true);
         entry.latencyMs = object.value(QLatin1String("latencyMs")).toInt(500);
-        entry.output =
-                streamDestinationOutputFromJson(object.value(QLatin1String("output")).toObject());
+        entry.output
+                = streamDestinationOutputFromJson(object.value(QLatin1String("output")).toObject());
         entry.backupURL = object.value(QLatin1String("backupURL")).toString();
-        entry.backupMode = object.value(QLatin1String("backupMode")).toString()
-                        == QLatin1String("both")
-                ? StreamBackupMode::both
-                : StreamBackupMode::failover;
+        entry.backupMode
+                = object.value(QLatin1String("backupMode")).toString() == QLatin1String("both")
+                          ? StreamBackupMode::both
+                          : StreamBackupMode::failover;
         entry.isTest = object.value(QLatin1String("isTest")).toBool(false);
         entry.vertical = object.value(QLatin1String("vertical")).toBool(false);
         list.append(entry);
@@ -241,9 +241,9 @@ QJsonArray streamDestinationsToJson(const QList<StreamDestinationEntry> &destina
         const QString backup = d.backupURL.trimmed();
         if (!backup.isEmpty()) {
             object.insert(QStringLiteral("backupURL"), backup);
-            object.insert(QStringLiteral("backupMode"),
-                          d.backupMode == StreamBackupMode::both ? QStringLiteral("both")
-                                                                 : QStringLiteral("failover"));
+            object.insert(QStringLiteral("backupMode"), d.backupMode == StreamBackupMode::both
+                                                                ? QStringLiteral("both")
+                                                                : QStringLiteral("failover"));
         }
         if (d.isTest)
             object.insert(QStringLiteral("isTest"), true);
@@ -264,11 +264,11 @@ StreamDestinationEntry fillDestinationSecrets(StreamDestinationEntry destination
 
 QList<StreamDestinationEntry> loadStreamDestinations(StreamSecretStore &store)
 {
-    const QJsonDocument document =
-            QJsonDocument::fromJson(QSettings().value(kDestinationsKey).toByteArray());
-    QList<StreamDestinationEntry> list =
-            document.isArray() ? parseStreamDestinations(document.array())
-                               : QList<StreamDestinationEntry>();
+    const QJsonDocument document
+            = QJsonDocument::fromJson(QSettings().value(kDestinationsKey).toByteArray());
+    QList<StreamDestinationEntry> list = document.isArray()
+                                                 ? parseStreamDestinations(document.array())
+                                                 : QList<StreamDestinationEntry>();
     if (!list.isEmpty()) {
         bool resave = false;
         for (StreamDestinationEntry &entry : list) {
@@ -315,9 +315,10 @@ bool saveStreamDestinations(const QList<StreamDestinationEntry> &destinations,
                  qPrintable(unsealed.join(QStringLiteral(", "))));
 
     QSettings settings;
-    settings.setValue(kDestinationsKey,
-                      QString::fromUtf8(QJsonDocument(streamDestinationsToJson(list))
-                                                .toJson(QJsonDocument::Compact)));
+    settings.setValue(
+            kDestinationsKey,
+            QString::fromUtf8(
+                    QJsonDocument(streamDestinationsToJson(list)).toJson(QJsonDocument::Compact)));
     if (!list.isEmpty() && !list.first().isSrt())
         settings.setValue(QStringLiteral("stream/rtmpUrl"), list.first().url);
     QStringList ids = settings.value(kSecretIdsKey).toStringList();
@@ -336,10 +337,10 @@ bool saveStreamDestinations(const QList<StreamDestinationEntry> &destinations,
 void pruneStreamSecrets(StreamSecretStore &store)
 {
     QSettings settings;
-    QSet<QString> inUse =
-            idsOf(QJsonDocument::fromJson(settings.value(kDestinationsKey).toByteArray()).array());
-    const QJsonArray presets =
-            QJsonDocument::fromJson(settings.value(kPresetsKey).toByteArray()).array();
+    QSet<QString> inUse = idsOf(
+            QJsonDocument::fromJson(settings.value(kDestinationsKey).toByteArray()).array());
+    const QJsonArray presets
+            = QJsonDocument::fromJson(settings.value(kPresetsKey).toByteArray()).array();
     for (const QJsonValue &preset : presets)
         inUse.unite(idsOf(preset.toObject().value(QLatin1String("destinations")).toArray()));
 

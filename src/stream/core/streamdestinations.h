@@ -38,8 +38,8 @@ struct StreamDestinationEntry
     // Why an SRT destination cannot be used; empty when it can, and for every other kind.
     QString srtProblem() const;
 
-    friend bool operator==(const StreamDestinationEntry &,
-                           const StreamDestinationEntry &) = default;
+    friend bool operator==(const StreamDestinationEntry &, const StreamDestinationEntry &)
+            = default;
 };
 
 QList<StreamDestinationEntry> parseStreamDestinations(const QJsonArray &array);

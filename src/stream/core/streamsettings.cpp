@@ -97,8 +97,8 @@ StreamSettings loadStreamSettings()
     QSettings store;
     const int bitrate = store.value(QStringLiteral("stream/bitrateKbps"), 2500).toInt();
     const int fps = store.value(QStringLiteral("stream/fps"), 30).toInt();
-    const QString resolution =
-            store.value(QStringLiteral("stream/resolution"), QStringLiteral("720p")).toString();
+    const QString resolution
+            = store.value(QStringLiteral("stream/resolution"), QStringLiteral("720p")).toString();
     int height = 720;
     for (int h : streamHeights()) {
         if (resolutionKey(h) == resolution) {
@@ -148,8 +148,8 @@ StreamVideoSettings streamVideoSettingsFromJson(const QJsonObject &object)
     video.quality = listed(object, "quality", streamQualities(), video.quality);
     video.profile = listed(object, "profile", streamProfiles(), video.profile);
     video.rateControl = listed(object, "rateControl", streamRateControls(), video.rateControl);
-    video.keyframeSeconds =
-            std::clamp(object.value(QLatin1String("keyframeSeconds")).toInt(2), 1, 10);
+    video.keyframeSeconds
+            = std::clamp(object.value(QLatin1String("keyframeSeconds")).toInt(2), 1, 10);
     video.bFrames = object.value(QLatin1String("bFrames")).toBool(false);
     video.dynamicBitrate = object.value(QLatin1String("dynamicBitrate")).toBool(true);
     return video;
@@ -200,7 +200,7 @@ const QList<int> &streamHeights()
 
 const QList<int> &streamBitrateChoices()
 {
-    static const QList<int> choices{1500, 2500, 4500, 6000, 8000, 10000,
+    static const QList<int> choices{1500,  2500,  4500,  6000,  8000,  10000,
                                     12000, 14000, 20000, 30000, 40000, 50000};
     return choices;
 }

@@ -51,8 +51,8 @@ struct StreamDestinationOutput
 
     bool isUnset() const { return height == 0 && bitrateKbps == 0 && codec.isEmpty(); }
 
-    friend bool operator==(const StreamDestinationOutput &,
-                           const StreamDestinationOutput &) = default;
+    friend bool operator==(const StreamDestinationOutput &, const StreamDestinationOutput &)
+            = default;
 };
 
 StreamSettings makeStreamSettings(int height, int fps, int bitrateKbps,

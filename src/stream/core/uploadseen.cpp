@@ -23,8 +23,8 @@ QString tr(const char *text)
 UploadSeen loadUploadSeen()
 {
     UploadSeen seen;
-    const QJsonObject object =
-            QJsonDocument::fromJson(QSettings().value(kUploadSeenKey).toByteArray()).object();
+    const QJsonObject object
+            = QJsonDocument::fromJson(QSettings().value(kUploadSeenKey).toByteArray()).object();
     seen.carriedKbps = object.value(QLatin1String("carriedKbps")).toInt(0);
     if (object.contains(QLatin1String("limitKbps")))
         seen.limitKbps = object.value(QLatin1String("limitKbps")).toInt(0);
@@ -81,7 +81,8 @@ UploadNeedLines uploadNeedLines(const QList<StreamDestinationEntry> &destination
     const int need = uploadNeedKbps(destinations, settings);
     QStringList parts;
     if (ready > 0)
-        parts.append(tr("Needs about %1 Mb/s of upload").arg(QString::number(need / 1000.0, 'f', 1)));
+        parts.append(
+                tr("Needs about %1 Mb/s of upload").arg(QString::number(need / 1000.0, 'f', 1)));
     if (lastTestKbps > 0)
         parts.append(tr("last test: %1 available").arg(bitrateText(lastTestKbps)));
     UploadNeedLines lines;

@@ -12,8 +12,8 @@ namespace qiv {
 // runs and stored under "stream/uploadSeen".
 struct UploadSeen
 {
-    int carriedKbps = 0;             // the most sent with no destination reporting a problem
-    std::optional<int> limitKbps;    // the total sent when the upload itself was the limit
+    int carriedKbps = 0; // the most sent with no destination reporting a problem
+    std::optional<int> limitKbps; // the total sent when the upload itself was the limit
 
     void save() const;
     // Folds one health report in: its total and whether the upload was the limit.
@@ -32,7 +32,7 @@ int lastUploadTestKbps();
 // The Destinations page's upload lines.
 struct UploadNeedLines
 {
-    QString header;  // also its tooltip
+    QString header; // also its tooltip
     QString warning;
     bool warningVisible = false;
 };

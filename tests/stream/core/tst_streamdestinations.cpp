@@ -20,8 +20,7 @@ namespace {
 const QString kKey = QStringLiteral("live-abcd-efgh-1234-5678");
 const QString kSrtPass = QStringLiteral("correct horse battery");
 
-StreamDestinationEntry destination(const QString &id, const QString &url,
-                                   const QString &key = {})
+StreamDestinationEntry destination(const QString &id, const QString &url, const QString &key = {})
 {
     StreamDestinationEntry d;
     d.id = id;
@@ -83,12 +82,12 @@ private Q_SLOTS:
 
     void jsonWritesOnlyWhatIsSet()
     {
-        StreamDestinationEntry rtmp = destination(QStringLiteral("a"),
-                                                  QStringLiteral(" rtmp://x.example/live "), kKey);
+        StreamDestinationEntry rtmp
+                = destination(QStringLiteral("a"), QStringLiteral(" rtmp://x.example/live "), kKey);
         rtmp.passphrase = kSrtPass;
         rtmp.latencyMs = 800;
-        StreamDestinationEntry srt = destination(QStringLiteral("b"),
-                                                 QStringLiteral("srt://10.0.0.2:9000"), kKey);
+        StreamDestinationEntry srt
+                = destination(QStringLiteral("b"), QStringLiteral("srt://10.0.0.2:9000"), kKey);
         srt.enabled = false;
         srt.output = {1080, 3000, QStringLiteral("hevc")};
         srt.backupURL = QStringLiteral("  srt://10.0.0.3:9000 ");
@@ -120,11 +119,12 @@ private Q_SLOTS:
 
     void saveSealsSecretsAndLoadFillsThem()
     {
-        StreamDestinationEntry srt =
-                destination(QStringLiteral("srt-1"), QStringLiteral("srt://10.0.0.2:9000"), kKey);
+        StreamDestinationEntry srt
+                = destination(QStringLiteral("srt-1"), QStringLiteral("srt://10.0.0.2:9000"), kKey);
         srt.passphrase = kSrtPass;
         QVERIFY(saveStreamDestinations(
-                {destination(QStringLiteral("yt"), QStringLiteral("rtmp://a.rtmp.youtube.com/live2"),
+                {destination(QStringLiteral("yt"),
+                             QStringLiteral("rtmp://a.rtmp.youtube.com/live2"),
                              kKey + QStringLiteral("  ")),
                  srt},
                 *m_store));
@@ -150,13 +150,15 @@ private Q_SLOTS:
     {
         const QJsonArray stored{
                 QJsonObject{{"id", "old"}, {"url", "rtmp://x.example/live"}, {"key", kKey}},
-                QJsonObject{{"id", "both"}, {"url", "rtmp://y.example/live"},
+                QJsonObject{{"id", "both"},
+                            {"url", "rtmp://y.example/live"},
                             {"key", QStringLiteral("plain-but-stale")}}};
         // "both" also has a sealed key: that one wins.
         QVERIFY(SecretSeal::writeSecret(QStringLiteral("stream/secrets/stream.key.both"),
                                         QStringLiteral("sealed-and-current")));
-        QSettings().setValue(QStringLiteral("stream/destinations"),
-                             QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+        QSettings().setValue(
+                QStringLiteral("stream/destinations"),
+                QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
 
         const QList<StreamDestinationEntry> loaded = loadStreamDestinations(*m_store);
         QCOMPARE(loaded.at(0).key, kKey);
@@ -175,7 +177,8 @@ private Q_SLOTS:
     void everyDestinationDeleted()
     {
         QVERIFY(saveStreamDestinations(
-                {destination(QStringLiteral("a"), QStringLiteral("rtmp://live.twitch.tv/app"), kKey)},
+                {destination(QStringLiteral("a"), QStringLiteral("rtmp://live.twitch.tv/app"),
+                             kKey)},
                 *m_store));
         QVERIFY(saveStreamDestinations({}, *m_store));
         QCOMPARE(storedList(), QJsonArray());
@@ -204,8 +207,8 @@ private Q_SLOTS:
 
     void srtTurnedRtmpLosesPassphrase()
     {
-        StreamDestinationEntry d =
-                destination(QStringLiteral("d"), QStringLiteral("srt://10.0.0.2:9000"), kKey);
+        StreamDestinationEntry d
+                = destination(QStringLiteral("d"), QStringLiteral("srt://10.0.0.2:9000"), kKey);
         d.passphrase = kSrtPass;
         QVERIFY(saveStreamDestinations({d}, *m_store));
         QVERIFY(QSettings().contains(QStringLiteral("stream/secrets/stream.passphrase.d")));
@@ -226,15 +229,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wantPassphrase");
         QTest::newRow("both into empty fields")
                 << "srt://10.0.0.2:9000?streamid=abc%2Fdef&latency=200&passphrase=secret%20words1"
-                << "" << "" << "srt://10.0.0.2:9000?latency=200" << "abc/def" << "secret words1";
+                << ""
+                << ""
+                << "srt://10.0.0.2:9000?latency=200"
+                << "abc/def"
+                << "secret words1";
         QTest::newRow("fields already set")
-                << "srt://10.0.0.2:9000?passphrase=another-pass&streamid=other" << "mine"
-                << "my passphrase" << "srt://10.0.0.2:9000" << "mine" << "my passphrase";
-        QTest::newRow("nothing secret") << "srt://10.0.0.2:9000?latency=200&mode=caller" << ""
-                                        << "" << "srt://10.0.0.2:9000?latency=200&mode=caller"
-                                        << "" << "";
-        QTest::newRow("RTMP untouched") << "rtmp://x.example/live?streamid=abc" << "k" << ""
-                                        << "rtmp://x.example/live?streamid=abc" << "k" << "";
+                << "srt://10.0.0.2:9000?passphrase=another-pass&streamid=other"
+                << "mine"
+                << "my passphrase"
+                << "srt://10.0.0.2:9000"
+                << "mine"
+                << "my passphrase";
+        QTest::newRow("nothing secret") << "srt://10.0.0.2:9000?latency=200&mode=caller"
+                                        << ""
+                                        << ""
+                                        << "srt://10.0.0.2:9000?latency=200&mode=caller"
+                                        << ""
+                                        << "";
+        QTest::newRow("RTMP untouched") << "rtmp://x.example/live?streamid=abc"
+                                        << "k"
+                                        << ""
+                                        << "rtmp://x.example/live?streamid=abc"
+                                        << "k"
+                                        << "";
     }
 
     void srtSecretsInTheAddressMoveOut()
@@ -258,18 +276,18 @@ private Q_SLOTS:
 
     void presetKeepsKeyUntilPruned()
     {
-        const StreamDestinationEntry kept =
-                destination(QStringLiteral("kept"), QStringLiteral("rtmp://x.example/live"), kKey);
-        const StreamDestinationEntry gone =
-                destination(QStringLiteral("gone"), QStringLiteral("rtmp://y.example/live"),
-                            QStringLiteral("gone-key-1234"));
+        const StreamDestinationEntry kept = destination(
+                QStringLiteral("kept"), QStringLiteral("rtmp://x.example/live"), kKey);
+        const StreamDestinationEntry gone
+                = destination(QStringLiteral("gone"), QStringLiteral("rtmp://y.example/live"),
+                              QStringLiteral("gone-key-1234"));
         QVERIFY(saveStreamDestinations({kept, gone}, *m_store));
-        const QJsonArray presets{QJsonObject{
-                {"id", "p1"},
-                {"name", "Sunday"},
-                {"destinations", streamDestinationsToJson({gone})}}};
-        QSettings().setValue(QStringLiteral("stream/presets"),
-                             QString::fromUtf8(QJsonDocument(presets).toJson(QJsonDocument::Compact)));
+        const QJsonArray presets{QJsonObject{{"id", "p1"},
+                                             {"name", "Sunday"},
+                                             {"destinations", streamDestinationsToJson({gone})}}};
+        QSettings().setValue(
+                QStringLiteral("stream/presets"),
+                QString::fromUtf8(QJsonDocument(presets).toJson(QJsonDocument::Compact)));
 
         QVERIFY(saveStreamDestinations({kept}, *m_store));
         restart();
@@ -300,8 +318,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              "stream: the key of Custom could not be sealed and will not "
                              "survive a restart");
-        const StreamDestinationEntry changed =
-                destination(QStringLiteral("a"), QStringLiteral("rtmp://x.example/live"), kKey);
+        const StreamDestinationEntry changed
+                = destination(QStringLiteral("a"), QStringLiteral("rtmp://x.example/live"), kKey);
         const bool saved = saveStreamDestinations({changed}, *m_store);
         QVERIFY(!saved);
         // The old sealed key is gone too, not waiting to come back after a restart.
@@ -318,14 +336,20 @@ private Q_SLOTS:
         const QString hostPort = QStringLiteral(
                 "An SRT address needs a host and a port, for example srt://203.0.113.10:9000.");
         const QString length = QStringLiteral("An SRT passphrase is 10 to 79 characters.");
-        QTest::newRow("no port") << "srt://10.0.0.2" << "" << hostPort;
-        QTest::newRow("no host") << "srt://:9000" << "" << hostPort;
+        QTest::newRow("no port") << "srt://10.0.0.2"
+                                 << "" << hostPort;
+        QTest::newRow("no host") << "srt://:9000"
+                                 << "" << hostPort;
         QTest::newRow("9 characters") << "srt://10.0.0.2:9000" << QString(9, 'x') << length;
         QTest::newRow("80 characters") << "srt://10.0.0.2:9000" << QString(80, 'x') << length;
         QTest::newRow("10 characters") << " srt://10.0.0.2:9000 " << QString(10, 'x') << "";
         QTest::newRow("79 characters") << "srt://ingest.example:9000" << QString(79, 'x') << "";
-        QTest::newRow("none") << "srt://10.0.0.2:9000" << "" << "";
-        QTest::newRow("not SRT") << "rtmp://x" << "short" << "";
+        QTest::newRow("none") << "srt://10.0.0.2:9000"
+                              << ""
+                              << "";
+        QTest::newRow("not SRT") << "rtmp://x"
+                                 << "short"
+                                 << "";
     }
 
     void srtProblem()
@@ -342,13 +366,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("adds slash") << " rtmp://x.example/live " << " k1 "
+        QTest::newRow("adds slash") << " rtmp://x.example/live "
+                                    << " k1 "
                                     << "rtmp://x.example/live/k1";
-        QTest::newRow("ends with slash") << "rtmp://x.example/live/" << "k1"
+        QTest::newRow("ends with slash") << "rtmp://x.example/live/"
+                                         << "k1"
                                          << "rtmp://x.example/live/k1";
-        QTest::newRow("empty key") << "rtmp://x.example/live" << "  " << "rtmp://x.example/live";
-        QTest::newRow("SRT") << "srt://10.0.0.2:9000" << "k1" << "srt://10.0.0.2:9000";
-        QTest::newRow("WHIP") << "https://whip.example/in" << "k1" << "https://whip.example/in";
+        QTest::newRow("empty key") << "rtmp://x.example/live"
+                                   << "  "
+                                   << "rtmp://x.example/live";
+        QTest::newRow("SRT") << "srt://10.0.0.2:9000"
+                             << "k1"
+                             << "srt://10.0.0.2:9000";
+        QTest::newRow("WHIP") << "https://whip.example/in"
+                              << "k1"
+                              << "https://whip.example/in";
     }
 
     void urlWithKey()
@@ -363,20 +395,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("named") << "  Church channel " << "rtmp://a.rtmp.youtube.com/live2"
+        QTest::newRow("named") << "  Church channel "
+                               << "rtmp://a.rtmp.youtube.com/live2"
                                << "Church channel";
-        QTest::newRow("YouTube") << "" << "rtmp://a.rtmp.YOUTUBE.com/live2" << "YouTube";
-        QTest::newRow("Facebook cdn") << "" << "rtmps://live-api-s.fbcdn.net/rtmp" << "Facebook";
-        QTest::newRow("Twitch") << " " << "rtmp://live.twitch.tv/app" << "Twitch";
-        QTest::newRow("Vimeo") << "" << "rtmps://rtmp-global.cloud.vimeo.com/live" << "Vimeo";
-        QTest::newRow("Restream") << "" << "rtmp://live.restream.io/live" << "Restream";
-        QTest::newRow("BoxCast") << "" << "rtmp://ingest.boxcast.com/live" << "BoxCast";
-        QTest::newRow("Instagram") << "" << "rtmps://edgetee-upload.instagram.com/rtmp"
+        QTest::newRow("YouTube") << ""
+                                 << "rtmp://a.rtmp.YOUTUBE.com/live2"
+                                 << "YouTube";
+        QTest::newRow("Facebook cdn") << ""
+                                      << "rtmps://live-api-s.fbcdn.net/rtmp"
+                                      << "Facebook";
+        QTest::newRow("Twitch") << " "
+                                << "rtmp://live.twitch.tv/app"
+                                << "Twitch";
+        QTest::newRow("Vimeo") << ""
+                               << "rtmps://rtmp-global.cloud.vimeo.com/live"
+                               << "Vimeo";
+        QTest::newRow("Restream") << ""
+                                  << "rtmp://live.restream.io/live"
+                                  << "Restream";
+        QTest::newRow("BoxCast") << ""
+                                 << "rtmp://ingest.boxcast.com/live"
+                                 << "BoxCast";
+        QTest::newRow("Instagram") << ""
+                                   << "rtmps://edgetee-upload.instagram.com/rtmp"
                                    << "Instagram";
-        QTest::newRow("X") << "" << "rtmp://va.pscp.tv:80/x" << "X";
-        QTest::newRow("SRT") << "" << "srt://10.0.0.2:9000" << "SRT";
-        QTest::newRow("YouTube over SRT") << "" << "srt://youtube.example:9000" << "YouTube";
-        QTest::newRow("custom") << "" << "rtmp://ingest.example.org/live" << "Custom";
+        QTest::newRow("X") << ""
+                           << "rtmp://va.pscp.tv:80/x"
+                           << "X";
+        QTest::newRow("SRT") << ""
+                             << "srt://10.0.0.2:9000"
+                             << "SRT";
+        QTest::newRow("YouTube over SRT") << ""
+                                          << "srt://youtube.example:9000"
+                                          << "YouTube";
+        QTest::newRow("custom") << ""
+                                << "rtmp://ingest.example.org/live"
+                                << "Custom";
     }
 
     void serviceNames()
@@ -398,12 +452,13 @@ private Q_SLOTS:
         vertical.output.bitrateKbps = 2000;
         StreamDestinationEntry off = destination("c", "rtmp://z/live", "k");
         off.enabled = false;
-        const QList<StreamDestinationEntry> list{
-                own, vertical, off,
-                destination("d", "rtmp://no-key/live", " "),
-                destination("e", "  ", "k"),
-                destination("f", "srt://10.0.0.2:9000"),
-                destination("g", "https://whip.example/in")};
+        const QList<StreamDestinationEntry> list{own,
+                                                 vertical,
+                                                 off,
+                                                 destination("d", "rtmp://no-key/live", " "),
+                                                 destination("e", "  ", "k"),
+                                                 destination("f", "srt://10.0.0.2:9000"),
+                                                 destination("g", "https://whip.example/in")};
         QCOMPARE(uploadNeedKbps(list, settings), (3000 + 128) + (8000 + 128) + 2 * (4500 + 128));
         QCOMPARE(requiredUploadKbps(2, 4500), 9256);
     }

@@ -74,8 +74,8 @@ private Q_SLOTS:
         QString sealed = SecretSeal::seal(QStringLiteral("stream/secrets/stream.key.t"),
                                           QStringLiteral("tamper-me-1234"));
         sealed[sealed.size() - 3] = sealed.at(sealed.size() - 3) == QLatin1Char('A')
-                ? QLatin1Char('B')
-                : QLatin1Char('A');
+                                            ? QLatin1Char('B')
+                                            : QLatin1Char('A');
         QSettings().setValue(QStringLiteral("stream/secrets/stream.key.t"), sealed);
         // Sealed under another name: it will not open either.
         QSettings().setValue(QStringLiteral("stream/secrets/stream.key.moved"),
@@ -96,10 +96,7 @@ private Q_SLOTS:
         QVERIFY(SecretSeal::isSealed(stored(QStringLiteral("stream.key.c"))));
     }
 
-    void processStoreIsOne()
-    {
-        QCOMPARE(&streamSecretStore(), &streamSecretStore());
-    }
+    void processStoreIsOne() { QCOMPARE(&streamSecretStore(), &streamSecretStore()); }
 
     void redact_data()
     {
@@ -107,17 +104,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("expected");
         const QString dots = QStringLiteral("\u2022\u2022\u2022");
-        QTest::newRow("three characters") << "abc" << "rtmp://x/live/abc" << "rtmp://x/live/abc";
-        QTest::newRow("four characters, trimmed") << " abcd " << "abcd at rtmp://x/live/abcd"
-                                                  << dots + " at rtmp://x/live/" + dots;
-        QTest::newRow("case matters for the clear form") << "abcd" << "ABCD abcd"
+        QTest::newRow("three characters") << "abc"
+                                          << "rtmp://x/live/abc"
+                                          << "rtmp://x/live/abc";
+        QTest::newRow("four characters, trimmed")
+                << " abcd "
+                << "abcd at rtmp://x/live/abcd" << dots + " at rtmp://x/live/" + dots;
+        QTest::newRow("case matters for the clear form") << "abcd"
+                                                         << "ABCD abcd"
                                                          << "ABCD " + dots;
-        QTest::newRow("slash, upper hex") << "ab/cd ef" << "url srt://h:1?streamid=ab%2Fcd%20ef"
+        QTest::newRow("slash, upper hex") << "ab/cd ef"
+                                          << "url srt://h:1?streamid=ab%2Fcd%20ef"
                                           << "url srt://h:1?streamid=" + dots;
-        QTest::newRow("slash, lower hex") << "ab/cd ef" << "x=ab%2fcd%20ef and ab/cd ef"
+        QTest::newRow("slash, lower hex") << "ab/cd ef"
+                                          << "x=ab%2fcd%20ef and ab/cd ef"
                                           << "x=" + dots + " and " + dots;
-        QTest::newRow("unreserved not encoded") << "a-b.c_d~e" << "a-b.c_d~e" << dots;
-        QTest::newRow("UTF-8") << "clé-1234" << "k=cl%C3%A9-1234" << "k=" + dots;
+        QTest::newRow("unreserved not encoded") << "a-b.c_d~e"
+                                                << "a-b.c_d~e" << dots;
+        QTest::newRow("UTF-8") << "clé-1234"
+                               << "k=cl%C3%A9-1234"
+                               << "k=" + dots;
     }
 
     void redact()

@@ -59,14 +59,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("wantFps");
         QTest::addColumn<int>("wantBitrate");
         QTest::addColumn<int>("wantVertical");
-        QTest::newRow("capital P") << "1080P" << "30" << "4500" << "0" << 720 << 30 << 4500 << 0;
-        QTest::newRow("900p") << "900p" << "60" << "4500" << "0" << 720 << 60 << 4500 << 0;
-        QTest::newRow("2160p") << "2160p" << "60" << "12345" << "0" << 2160 << 60 << 12345 << 0;
-        QTest::newRow("fps 25, low") << "1080p" << "25" << "100" << "-5" << 1080 << 30 << 500 << 0;
-        QTest::newRow("fps 50, high") << "1440p" << "50" << "80000" << "100" << 1440 << 30 << 50000
-                                      << 500;
-        QTest::newRow("not numbers") << "" << "sixty" << "fast" << "90000" << 720 << 30 << 500
-                                     << 50000;
+        QTest::newRow("capital P") << "1080P"
+                                   << "30"
+                                   << "4500"
+                                   << "0" << 720 << 30 << 4500 << 0;
+        QTest::newRow("900p") << "900p"
+                              << "60"
+                              << "4500"
+                              << "0" << 720 << 60 << 4500 << 0;
+        QTest::newRow("2160p") << "2160p"
+                               << "60"
+                               << "12345"
+                               << "0" << 2160 << 60 << 12345 << 0;
+        QTest::newRow("fps 25, low") << "1080p"
+                                     << "25"
+                                     << "100"
+                                     << "-5" << 1080 << 30 << 500 << 0;
+        QTest::newRow("fps 50, high") << "1440p"
+                                      << "50"
+                                      << "80000"
+                                      << "100" << 1440 << 30 << 50000 << 500;
+        QTest::newRow("not numbers") << ""
+                                     << "sixty"
+                                     << "fast"
+                                     << "90000" << 720 << 30 << 500 << 50000;
     }
 
     void storedValuesNormalise()
@@ -94,20 +110,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rateControl");
         QTest::addColumn<int>("keyframeSeconds");
         QTest::addColumn<bool>("dynamicBitrate");
-        QTest::newRow("missing members") << QByteArray("{}") << "h264" << "auto" << "cbr" << 2
-                                         << true;
+        QTest::newRow("missing members") << QByteArray("{}") << "h264"
+                                         << "auto"
+                                         << "cbr" << 2 << true;
         QTest::newRow("key frames 0") << QByteArray(R"({"keyframeSeconds":0})") << "h264"
-                                      << "auto" << "cbr" << 1 << true;
+                                      << "auto"
+                                      << "cbr" << 1 << true;
         QTest::newRow("key frames 25, words")
                 << QByteArray(R"({"keyframeSeconds":25,"codec":"av1","encoder":"software",)"
                               R"("rateControl":"vbr","dynamicBitrate":false})")
-                << "av1" << "software" << "vbr" << 10 << false;
+                << "av1"
+                << "software"
+                << "vbr" << 10 << false;
         QTest::newRow("words in capitals")
-                << QByteArray(R"({"codec":"HEVC","encoder":"NVENC","rateControl":"VBR"})")
-                << "h264" << "auto" << "cbr" << 2 << true;
-        QTest::newRow("not JSON") << QByteArray("{codec") << "h264" << "auto" << "cbr" << 2
-                                  << true;
-        QTest::newRow("an array") << QByteArray("[1,2]") << "h264" << "auto" << "cbr" << 2 << true;
+                << QByteArray(R"({"codec":"HEVC","encoder":"NVENC","rateControl":"VBR"})") << "h264"
+                << "auto"
+                << "cbr" << 2 << true;
+        QTest::newRow("not JSON") << QByteArray("{codec") << "h264"
+                                  << "auto"
+                                  << "cbr" << 2 << true;
+        QTest::newRow("an array") << QByteArray("[1,2]") << "h264"
+                                  << "auto"
+                                  << "cbr" << 2 << true;
     }
 
     void videoSettingsFromJson()
@@ -135,8 +159,8 @@ private Q_SLOTS:
         QCOMPARE(loadStreamSettings(), s);
         QCOMPARE(QSettings().value(QStringLiteral("stream/resolution")).toString(),
                  QStringLiteral("1440p"));
-        QCOMPARE(QJsonDocument::fromJson(QSettings().value(QStringLiteral("stream/video"))
-                                                 .toByteArray())
+        QCOMPARE(QJsonDocument::fromJson(
+                         QSettings().value(QStringLiteral("stream/video")).toByteArray())
                          .object()
                          .size(),
                  8);
@@ -179,12 +203,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("bitrate");
         QTest::addColumn<QByteArray>("codec");
-        QTest::newRow("no override") << 1080 << 0 << 0 << "" << 1920 << 1080 << 6000
-                                     << QByteArray("h264");
-        QTest::newRow("larger output keeps main") << 1080 << 2160 << 0 << "" << 1920 << 1080
-                                                  << 6000 << QByteArray("h264");
-        QTest::newRow("smaller output") << 1080 << 720 << 3000 << "hevc" << 1280 << 720 << 3000
-                                        << QByteArray("hevc");
+        QTest::newRow("no override")
+                << 1080 << 0 << 0 << "" << 1920 << 1080 << 6000 << QByteArray("h264");
+        QTest::newRow("larger output keeps main")
+                << 1080 << 2160 << 0 << "" << 1920 << 1080 << 6000 << QByteArray("h264");
+        QTest::newRow("smaller output")
+                << 1080 << 720 << 3000 << "hevc" << 1280 << 720 << 3000 << QByteArray("hevc");
         QTest::newRow("1440p") << 1440 << 0 << 0 << "av1" << 2560 << 1440 << 6000
                                << QByteArray("av1");
         QTest::newRow("4K") << 2160 << 0 << 20000 << "" << 3840 << 2160 << 20000
@@ -276,14 +300,13 @@ private Q_SLOTS:
                                        << "Twitch suggests about 6 Mb/s for 1080p60." << false;
         QTest::newRow("YouTube 720p30") << "rtmp://a.rtmp.YouTube.com/live2" << 720 << 30 << 50000
                                         << "YouTube suggests about 4 Mb/s for 720p30." << false;
-        QTest::newRow("Facebook cdn 1440p") << "rtmps://live-api-s.fbcdn.net:443/rtmp/" << 1440
-                                            << 30 << 6000
-                                            << "Facebook suggests about 6 Mb/s for 1440p30."
-                                            << false;
-        QTest::newRow("SRT naming youtube") << "  SRT://youtube.example:9000" << 1080 << 30
-                                            << 6000 << "" << false;
-        QTest::newRow("other service") << "rtmp://ingest.example.org/live" << 1080 << 30 << 6000
-                                       << "" << false;
+        QTest::newRow("Facebook cdn 1440p")
+                << "rtmps://live-api-s.fbcdn.net:443/rtmp/" << 1440 << 30 << 6000
+                << "Facebook suggests about 6 Mb/s for 1440p30." << false;
+        QTest::newRow("SRT naming youtube")
+                << "  SRT://youtube.example:9000" << 1080 << 30 << 6000 << "" << false;
+        QTest::newRow("other service")
+                << "rtmp://ingest.example.org/live" << 1080 << 30 << 6000 << "" << false;
     }
 
     void platformAdvice()
@@ -314,8 +337,8 @@ private Q_SLOTS:
                                    << QStringList{"WebRTC (WHIP) carries H.264, so this "
                                                   "destination gets its own H.264 encode."}
                                    << QList<bool>{false};
-        QTest::newRow("WHIP H.264") << "http://whip.example.com" << 1080 << "h264"
-                                    << QStringList{} << QList<bool>{};
+        QTest::newRow("WHIP H.264")
+                << "http://whip.example.com" << 1080 << "h264" << QStringList{} << QList<bool>{};
         QTest::newRow("Facebook 1440p AV1")
                 << "rtmps://live-api-s.facebook.com:443/rtmp/" << 1440 << "av1"
                 << QStringList{"Facebook takes up to 1080p. Give this destination its own 1080p "
@@ -328,8 +351,8 @@ private Q_SLOTS:
                 << QStringList{"YouTube takes HEVC (H.265) over Enhanced RTMP; about a third less "
                                "bitrate gives the same picture."}
                 << QList<bool>{false};
-        QTest::newRow("Twitch 1080p H.264") << "rtmp://live.twitch.tv/app" << 1080 << "h264"
-                                            << QStringList{} << QList<bool>{};
+        QTest::newRow("Twitch 1080p H.264")
+                << "rtmp://live.twitch.tv/app" << 1080 << "h264" << QStringList{} << QList<bool>{};
         QTest::newRow("other RTMP AV1")
                 << "rtmp://ingest.example.org/live" << 1080 << "av1"
                 << QStringList{"AV1 over RTMP needs a server that takes Enhanced RTMP. Try it "
@@ -369,18 +392,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<double>("recorded"); // 0: no record
         QTest::addColumn<CapacityVerdict>("verdict");
-        QTest::newRow("33 keeps up at 30") << 1440 << 30 << "h264" << 33.0
-                                           << CapacityVerdict::keepsUp;
+        QTest::newRow("33 keeps up at 30")
+                << 1440 << 30 << "h264" << 33.0 << CapacityVerdict::keepsUp;
         QTest::newRow("32.9 too slow") << 1440 << 30 << "h264" << 32.9 << CapacityVerdict::tooSlow;
-        QTest::newRow("66 keeps up at 60") << 2160 << 60 << "hevc" << 66.0
-                                           << CapacityVerdict::keepsUp;
+        QTest::newRow("66 keeps up at 60")
+                << 2160 << 60 << "hevc" << 66.0 << CapacityVerdict::keepsUp;
         QTest::newRow("AV1 software 1080p60 unmeasured")
                 << 1080 << 60 << "av1-software" << 0.0 << CapacityVerdict::notMeasured;
-        QTest::newRow("AV1 software 1080p30") << 1080 << 30 << "av1-software" << 0.0
-                                              << CapacityVerdict::keepsUp;
+        QTest::newRow("AV1 software 1080p30")
+                << 1080 << 30 << "av1-software" << 0.0 << CapacityVerdict::keepsUp;
         QTest::newRow("1080p60 always") << 1080 << 60 << "h264" << 1.0 << CapacityVerdict::keepsUp;
-        QTest::newRow("4K unmeasured") << 2160 << 30 << "h264" << 0.0
-                                       << CapacityVerdict::notMeasured;
+        QTest::newRow("4K unmeasured")
+                << 2160 << 30 << "h264" << 0.0 << CapacityVerdict::notMeasured;
     }
 
     void capacityVerdicts()

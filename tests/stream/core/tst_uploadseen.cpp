@@ -110,16 +110,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("warns");
         QTest::newRow("nothing ready, no test") << 0 << 0 << false << "" << false;
-        QTest::newRow("nothing ready, a test") << 0 << 4500 << false
-                                               << "last test: 4.5 Mb/s available" << false;
+        QTest::newRow("nothing ready, a test")
+                << 0 << 4500 << false << "last test: 4.5 Mb/s available" << false;
         QTest::newRow("one ready") << 1 << 0 << false << "Needs about 4.6 Mb/s of upload" << true;
         QTest::newRow("on air") << 1 << 8000 << true
                                 << "Needs about 4.6 Mb/s of upload \u00b7 last test: 8 Mb/s "
                                    "available"
                                 << false;
         // 4500 + 128, and the vertical stream's 8000 + 128 whatever its own output says.
-        QTest::newRow("with a vertical one") << 2 << 0 << false
-                                             << "Needs about 12.8 Mb/s of upload" << true;
+        QTest::newRow("with a vertical one")
+                << 2 << 0 << false << "Needs about 12.8 Mb/s of upload" << true;
     }
 
     void lines()
