@@ -183,7 +183,7 @@ void TestProgramRecorder::recordsWithSideFileAndLastParts()
         const std::vector<qint16> block = sineFrames(480, 2);
         while (!stop) {
             recorder.pushProgramAudio(block.data(), 480);
-            recorder.pushProgramTracks(block.data(), nullptr, 480);
+            recorder.pushProgramTracks(block.data(), block.data(), 480);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
@@ -206,7 +206,9 @@ void TestProgramRecorder::recordsWithSideFileAndLastParts()
     QCOMPARE(probeStreams(probe, QStringLiteral("audio")).size(), 3);
     QCOMPARE(probe.value(QStringLiteral("chapters")).toArray().size(), 2);
     const QList<qint64> stamps = probeVideoFrameStamps(recorder.path(), 30);
-    QVERIFY(stamps.size() >= 20);
+    // Every picture taken went in, except one the pump may have taken while stop began.
+    QVERIFY2(stamps.size() >= pictures - 1 && stamps.size() <= pictures,
+             qPrintable(QStringLiteral("%1 of %2").arg(stamps.size()).arg(pictures)));
     // The pictures carry the time they were taken: the file is as long as the recording ran.
     QVERIFY(stamps.last() < 30 * 10);
 

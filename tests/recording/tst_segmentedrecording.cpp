@@ -245,7 +245,7 @@ void TestSegmentedRecording::nextPartThatWillNotOpen()
     const QRegularExpression warning(
         QStringLiteral("^recording: next part would not open — couldn't write to .*part 2\\.mp4$"));
     for (qint64 ms = 0; ms <= 70000; ms += 1000) {
-        if (ms == 65500)
+        if (ms == 66000)
             QVERIFY(QDir(part2).removeRecursively());
         if (ms >= 60000 && ms <= 65000)
             QTest::ignoreMessage(QtWarningMsg, warning); // tried once a second
@@ -319,15 +319,15 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
     // Sound keeps pace with the pictures' made-up clock.
     qint64 audioFrames = 0;
     std::thread mixer([&] {
-        const std::vector<qint16> block = sineFrames(480, 1);
+        const std::vector<qint16> block = sineFrames(4800, 1);
         while (!picturesDone) {
             if (audioFrames * 1000 / 48000 > latestMs) {
                 std::this_thread::yield();
                 continue;
             }
-            output.pushAudio(block.data(), 480);
-            output.pushTrackAudio(block.data(), block.data(), 480);
-            audioFrames += 480;
+            output.pushAudio(block.data(), 4800);
+            output.pushTrackAudio(block.data(), block.data(), 4800);
+            audioFrames += 4800;
         }
     });
     qint64 lastChapter = -1;
