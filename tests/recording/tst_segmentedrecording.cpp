@@ -14,6 +14,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <thread>
 
 using namespace qiv;
@@ -77,6 +80,48 @@ QStringList chapterTitles(const QString &path)
     return titles;
 }
 
+// A part whose pushVideo holds until released, as a slow picture encode does; it logs what
+// reaches it.
+struct Gate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+    QStringList log;
+};
+
+class GatedOutput : public RecordingOutput
+{
+public:
+    explicit GatedOutput(std::shared_ptr<Gate> gate) : m_gate(std::move(gate)) {}
+    bool start(const RecordingEncoderConfig &, const QString &, QString *) override { return true; }
+    void pushVideo(const QImage &, qint64 ms) override
+    {
+        std::unique_lock lock(m_gate->mutex);
+        m_gate->entered = true;
+        m_gate->changed.notify_all();
+        m_gate->changed.wait(lock, [this] { return m_gate->open; });
+        m_gate->log.append(QStringLiteral("video %1").arg(ms));
+    }
+    void pushAudio(const qint16 *, int frames) override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        m_gate->log.append(QStringLiteral("audio %1").arg(frames));
+    }
+    void setSeparateTracks(bool) override {}
+    void pushTrackAudio(const qint16 *, const qint16 *, int frames) override
+    {
+        std::lock_guard lock(m_gate->mutex);
+        m_gate->log.append(QStringLiteral("tracks %1").arg(frames));
+    }
+    void addChapter(const QString &, qint64) override {}
+    bool finish(QString *) override { return true; }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+};
+
 } // namespace
 
 class TestSegmentedRecording : public QObject
@@ -94,6 +139,7 @@ private Q_SLOTS:
     void withoutSplittingOnePart();
     void noPictureIsReportedNotOk();
     void threeThreadsAcrossASplit();
+    void audioNeverWaitsForAPicture();
 
 private:
     QTemporaryDir m_dir;
@@ -354,6 +400,38 @@ void TestSegmentedRecording::threeThreadsAcrossASplit()
     // Every block of sound went to exactly one part (each part drops less than a frame).
     QVERIFY2(qAbs(recordedSeconds - double(audioFrames) / 48000) < 0.2,
              qPrintable(QStringLiteral("%1 vs %2").arg(recordedSeconds).arg(double(audioFrames) / 48000)));
+}
+
+void TestSegmentedRecording::audioNeverWaitsForAPicture()
+{
+    auto gate = std::make_shared<Gate>();
+    SegmentedRecordingOutput output(bySplit(0), [gate] { return std::make_unique<GatedOutput>(gate); });
+    QVERIFY(output.start(tinyConfig(2), m_dir.filePath(QStringLiteral("gated.mp4")), nullptr));
+    std::thread pump([&] { output.pushVideo(testPicture(64, 36, 0), 0); });
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->entered; });
+    }
+    // The picture is encoding: sound pushed now must come back at once.
+    const std::vector<qint16> block = sineFrames(480, 2);
+    auto pushed = std::async(std::launch::async, [&] {
+        output.pushAudio(block.data(), 480);
+        output.pushTrackAudio(block.data(), nullptr, 480);
+    });
+    const bool returned = pushed.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->changed.notify_all();
+    }
+    pump.join();
+    QVERIFY(returned);
+    // The queued sound reached the part once the picture was done.
+    QCOMPARE(gate->log, (QStringList{"video 0", "audio 480", "tracks 480"}));
+    output.pushAudio(block.data(), 480); // nothing encoding: handed on directly
+    QCOMPARE(gate->log.last(), QStringLiteral("audio 480"));
+    QCOMPARE(gate->log.size(), 4);
+    QVERIFY(output.finish(nullptr));
 }
 
 QTEST_MAIN(TestSegmentedRecording)
