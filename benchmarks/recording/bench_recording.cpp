@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -42,7 +43,7 @@ std::vector<QImage> pictures(int width, int height)
         QPainter painter(&picture);
         QLinearGradient gradient(0, 0, width, height);
         gradient.setColorAt(0, QColor::fromHsv(n * 40, 200, 220));
-        gradient.setColorAt(1, QColor::fromHsv(n * 40 + 120, 200, 120));
+        gradient.setColorAt(1, QColor::fromHsv((n * 40 + 120) % 360, 200, 120));
         painter.fillRect(QRect(n * width / 16, height / 8, width / 2, height / 2), gradient);
         QFont font;
         font.setPixelSize(height / 10);
@@ -180,7 +181,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     // Settings of this run stay in its temporary folder.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder().path());
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -101,6 +101,8 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
     m_pumpTimer->setInterval(1000 / (config.fps < 1 ? 30 : config.fps));
     m_pumpTimer->moveToThread(m_pump);
     connect(m_pump, &QThread::started, m_pumpTimer, qOverload<>(&QTimer::start));
+    // The timer stops in its own thread as the pump's event loop ends.
+    connect(m_pump, &QThread::finished, m_pumpTimer, &QTimer::stop, Qt::DirectConnection);
     connect(m_pumpTimer, &QTimer::timeout, m_pumpTimer, [this] { pumpTick(); });
     m_pump->start();
     m_secondTimer.start();
@@ -167,8 +169,6 @@ void ProgramRecorder::stop()
     setState(RecordingState::Finishing);
     m_secondTimer.stop();
 
-    QMetaObject::invokeMethod(m_pumpTimer, qOverload<>(&QTimer::stop),
-                              Qt::BlockingQueuedConnection);
     m_pump->quit();
     m_pump->wait();
     delete m_pumpTimer;

@@ -27,15 +27,6 @@ QStringList titles(const std::optional<ProgramChapters::Timeline> &timeline)
     return result;
 }
 
-std::unique_ptr<EngineFixture> withCues(const QList<Cue> &cues)
-{
-    auto fixture = std::make_unique<EngineFixture>();
-    fixture->close();
-    fixture->putRunningOrder(cues);
-    fixture->reopen();
-    return fixture;
-}
-
 } // namespace
 
 class TestProgramChapters : public QObject
@@ -57,9 +48,12 @@ private:
 void TestProgramChapters::init()
 {
     const QString longTitle = QStringLiteral("Long ").repeated(30); // 150 characters
-    m_fixture = withCues({textCue(QStringLiteral("Welcome"), 2), textCue(QStringLiteral("Song"), 2),
-                          textCue(QStringLiteral("Song"), 1), textCue(longTitle, 1),
-                          textCue(QStringLiteral("  "), 1)});
+    m_fixture = std::make_unique<EngineFixture>();
+    m_fixture->close();
+    m_fixture->putRunningOrder({textCue(QStringLiteral("Welcome"), 2), textCue(QStringLiteral("Song"), 2),
+                                textCue(QStringLiteral("Song"), 1), textCue(longTitle, 1),
+                                textCue(QStringLiteral("  "), 1)});
+    m_fixture->reopen();
 }
 
 void TestProgramChapters::cleanTitle_data()
