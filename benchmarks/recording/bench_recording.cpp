@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -154,12 +155,16 @@ void programRecorderStop(benchmark::State &state)
             state.SkipWithError("the recording did not start");
             return;
         }
+        // Sound at its real rate, 10 ms at a time, as the program mix delivers it.
         std::vector<qint16> block(480 * 2, 0);
         QElapsedTimer running;
         running.start();
+        qint64 audioMs = 0;
         while (running.elapsed() < seconds * 1000) {
-            recorder.pushProgramAudio(block.data(), 480);
+            for (; audioMs < running.elapsed(); audioMs += 10)
+                recorder.pushProgramAudio(block.data(), 480);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
         }
         QSignalSpy finished(&recorder, &ProgramRecorder::finished);
         QElapsedTimer timer;

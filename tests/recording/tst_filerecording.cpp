@@ -100,6 +100,7 @@ private Q_SLOTS:
     void repeatedAndLatePicturesTakeTheNextSlot();
     void startFailures();
     void noPictureDeletesTheFile();
+    void destroyingFinishesTheFile();
     void fullDiskIsNeverReportedAsFinished();
     void separateTracksAreTitled();
     void chapterRule_data();
@@ -348,6 +349,21 @@ void TestFileRecording::noPictureDeletesTheFile()
     QVERIFY(!output.finish(&error));
     QCOMPARE(error, QStringLiteral("no picture reached the recorder"));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestFileRecording::destroyingFinishesTheFile()
+{
+    const RecordingEncoderConfig config = smallConfig(RecordingCodec::ProRes422);
+    const QString path = m_dir.filePath(QStringLiteral("destroyed.mov"));
+    {
+        FileRecordingOutput output;
+        QVERIFY(output.start(config, path, nullptr));
+        output.addChapter(QStringLiteral("Only"), 0);
+        feed(output, config, 6);
+    }
+    const QJsonObject probe = probeRecording(path);
+    QCOMPARE(probeVideoFrameStamps(path, 30).size(), 6);
+    QCOMPARE(probe.value(QStringLiteral("chapters")).toArray().size(), 1);
 }
 
 void TestFileRecording::fullDiskIsNeverReportedAsFinished()
