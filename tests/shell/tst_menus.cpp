@@ -376,9 +376,10 @@ void TestMenus::waitingEntriesAreDisabled()
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song and New Cue open their dialogs over the window.
+    // New Song, New Cue and Import › File… open their dialogs over the window.
     for (const auto &[text, title] :
-         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"}}) {
+         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"},
+          {"File…", "Import Wizard"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
