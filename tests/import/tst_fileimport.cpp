@@ -160,7 +160,7 @@ void TestFileImport::roads()
     } else if (content == "@pdf1" || content == "@pdf2") {
         QVERIFY(decks::makePdf(path, QList<QSizeF>(content == "@pdf1" ? 1 : 2, QSizeF(720, 405))));
     } else if (content == "@pptx") {
-        QVERIFY(decks::makePptx(path, {{{QStringLiteral("Welcome")}}, {{QStringLiteral("Notices")}}}));
+        QVERIFY(decks::makePptx(path, {{{QStringLiteral("Welcome")}, false, {}}, {{QStringLiteral("Notices")}, false, {}}}));
     } else if (content == "@odp") {
         QVERIFY(decks::makeOdp(path, {QStringLiteral("One")}));
     } else if (!fileName.isEmpty()) {

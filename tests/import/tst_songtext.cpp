@@ -86,6 +86,7 @@ private Q_SLOTS:
     void pro6Documents_data();
     void pro6Documents();
     void pro6Files();
+    void truncatedFixturesNeverCrash();
 };
 
 void TestSongText::directives_data()
@@ -512,6 +513,29 @@ void TestSongText::pro6Files()
     const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(bom);
     QVERIFY(result.ok);
     QCOMPARE(result.title, QStringLiteral("Bom"));
+}
+
+void TestSongText::truncatedFixturesNeverCrash()
+{
+    // Every prefix of every text fixture goes through every text reader.
+    const QByteArray rtf = "{\\rtf1\\ansi Amazing grace\\par How sweet}";
+    const QList<QByteArray> fixtures{
+            songSelectText,
+            "{title: Amazing Grace}\n{start_of_verse: Verse 2}\n[G]Amazing [D]grace\n{eov}\n",
+            "<RVPresentationDocument CCLISongTitle=\"Grace\"><RVSlideGrouping name=\"V\">"
+            "<RVTextElement RTFData=\"" + rtf.toBase64() + "\"/></RVSlideGrouping>"
+            "<RVSlideGrouping><RVTextElement><s rvXMLIvarName=\"RTFData\">" + rtf.toBase64()
+                    + "</s></RVTextElement></RVSlideGrouping></RVPresentationDocument>"};
+    for (const QByteArray &fixture : fixtures) {
+        for (qsizetype n = 0; n <= fixture.size(); ++n) {
+            const QString text = QString::fromUtf8(fixture.left(n));
+            const ProRevozoruv6Result pro6 = ProRevozoruv6Importer::parse(text);
+            QVERIFY(!pro6.ok || !pro6.slides.isEmpty());
+            QVERIFY(!parseChordProText(text).slides.isEmpty());
+            const SongSelectResult songSelect = SongSelectImport::parse(text);
+            QCOMPARE(songSelect.ok, !songSelect.entry.sections.isEmpty());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSongText)

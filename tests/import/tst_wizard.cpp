@@ -204,7 +204,7 @@ void TestWizard::onePassImportsEveryItem()
             write(dir.filePath(QStringLiteral("Sunday.proPlaylist")), "x"),
             write(dir.filePath(QStringLiteral("bible.xml")), "<bible/>"),
             blue,
-            write(dir.filePath(QStringLiteral("again.pro")), pro7Song()),
+            write(dir.filePath(QStringLiteral("copy/Amazing.pro")), pro7Song()), // the same song again
     };
     ImportWizardDialog dialog(f.engine());
     for (const QString &path : queue)
@@ -227,7 +227,7 @@ void TestWizard::onePassImportsEveryItem()
                      "• Skipped Sunday.proPlaylist — PROPLAYLIST import is not built yet",
                      "• Skipped bible.xml — BIBLE XML import is not built yet",
                      "✓ Imported blue.png (Media library)",
-                     "✓ Imported again.pro → Amazing (2 sections, 3 lines) — Library",
+                     "✓ Imported Amazing.pro → Amazing (2 sections, 3 lines) — Library",
              }));
 
     // The media went in first, in one call; the library and the running order
@@ -240,7 +240,7 @@ void TestWizard::onePassImportsEveryItem()
     QVERIFY(!f->libraryBatchOpen());
     QCOMPARE(f->planBatchDepth(), 0);
 
-    // Songs: a.cho, two ProRevozoruv 7 documents (library only), SongSelect, ProRevozoruv 6.
+    // Songs: a.cho, the ProRevozoruv 7 song twice (library only), SongSelect, ProRevozoruv 6.
     QCOMPARE(f->songs().size(), 5);
     QCOMPARE(f->cues().size(), 3);
     f.reopen();
@@ -271,7 +271,7 @@ void TestWizard::libreOfficeLinesWithConvertersHidden()
     QTemporaryDir dir;
     const QString pptx = dir.filePath(QStringLiteral("Talk.pptx"));
     const QString odp = dir.filePath(QStringLiteral("Plan.odp"));
-    QVERIFY(decks::makePptx(pptx, {{{QStringLiteral("Welcome")}}}));
+    QVERIFY(decks::makePptx(pptx, {{{QStringLiteral("Welcome")}, false, {}}}));
     QVERIFY(decks::makeOdp(odp, {QStringLiteral("One")}));
     {
         ImportWizardDialog dialog(f.engine());
