@@ -258,15 +258,21 @@ int ImportWizardDialog::addFiles(const QStringList &paths)
         WaitCursor wait;
         expanded = ImportKinds::expandImportPaths(paths, 8);
     }
+    const int added = appendToQueue(expanded);
+    refreshQueue();
+    setStep(0);
+    return added;
+}
+
+int ImportWizardDialog::appendToQueue(const QStringList &paths)
+{
     int added = 0;
-    for (const QString &path : std::as_const(expanded)) {
+    for (const QString &path : paths) {
         if (m_queue.contains(path))
             continue;
         m_queue.append(path);
         ++added;
     }
-    refreshQueue();
-    setStep(0);
     return added;
 }
 
@@ -342,12 +348,7 @@ void ImportWizardDialog::chooseProRevozoruvFolder()
     {
         WaitCursor wait;
         found = ImportKinds::expandImportPaths({folder}, 8);
-        for (const QString &path : std::as_const(found)) {
-            if (m_queue.contains(path))
-                continue;
-            m_queue.append(path);
-            ++added;
-        }
+        added = appendToQueue(found);
     }
     refreshQueue();
     setStep(0);

@@ -36,6 +36,8 @@ private:
     void buildLayout();
     void setStep(int step);
     void refreshQueue();
+    // Appends the paths not yet queued; returns how many.
+    int appendToQueue(const QStringList &paths);
     void chooseFiles();
     void chooseProRevozoruvFolder();
     void goBack();

@@ -6,6 +6,7 @@
 #include "import/fileimport.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/filetree.h"
 #include "support/protowire.h"
 
 #include <QFile>
@@ -17,6 +18,7 @@
 
 using namespace qiv;
 using qiv::test::EngineFixture;
+namespace test = qiv::test;
 namespace decks = qiv::test::decks;
 namespace p7 = qiv::test::protowire::pro7;
 
@@ -164,9 +166,7 @@ void TestFileImport::roads()
     } else if (content == "@odp") {
         QVERIFY(decks::makeOdp(path, {QStringLiteral("One")}));
     } else if (!fileName.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        QVERIFY(test::writeTreeFile(path, content));
     }
 
     const qsizetype songsBefore = f->songs().size();
@@ -201,10 +201,7 @@ void TestFileImport::sameFileTwiceAddsTwoSongs()
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("song.cho"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{title: Twice}\nOnly line\n");
-    file.close();
+    QVERIFY(test::writeTreeFile(path, "{title: Twice}\nOnly line\n"));
     const FileImportResult first = fileimport::importSongText(*f.engine(), path);
     const FileImportResult second = fileimport::importSongText(*f.engine(), path);
     QVERIFY(first.libraryId != second.libraryId);
@@ -217,10 +214,7 @@ void TestFileImport::importedSongsAreStored()
     EngineFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Amazing.pro"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pro7Song());
-    file.close();
+    QVERIFY(test::writeTreeFile(path, pro7Song()));
     const FileImportResult result = fileimport::importProRevozoruv(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
 
@@ -238,10 +232,7 @@ void TestFileImport::readTextFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bom.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBFHello \xC3\xA9");
-    file.close();
+    QVERIFY(test::writeTreeFile(path, "\xEF\xBB\xBFHello \xC3\xA9"));
     QString text = QStringLiteral("stale");
     QVERIFY(fileimport::readTextFile(path, text));
     QCOMPARE(text, QStringLiteral("Hello é"));

@@ -2,6 +2,7 @@
 // and the walk that expands folders into importable items.
 
 #include "import/importkinds.h"
+#include "support/filetree.h"
 #include "support/protowire.h"
 
 #include <QDir>
@@ -15,14 +16,6 @@ using namespace qiv;
 using namespace qiv::test::protowire;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray songSelectBytes("Title\nLine\nCCLI Song # 1\nCCLI License # 2\n");
 
@@ -50,26 +43,26 @@ void TestKinds::initTestCase()
 {
     const QByteArray presentation = pro7::presentation(
             QStringLiteral("S"), {}, {pro7::cue(pro7::uuid(1), {QStringLiteral("x")})});
-    writeFile(path("rv7.pro"), presentation);
-    writeFile(path("rv6.pro"), "<?xml version=\"1.0\"?><RVPresentationDocument/>");
-    writeFile(path("chords.pro"), "{title: A}\n[G]Line");
-    writeFile(path("empty.pro"), "");
-    writeFile(path("songselect.txt"), songSelectBytes);
-    writeFile(path("plain.txt"), "Just words");
-    writeFile(path("latin1.txt"), "caf\xe9 CCLI Song # 1 SongSelect");
-    writeFile(path("Song.QIVSONG"), "{}");
-    writeFile(path("Playlists/data"), stringField(3, QStringLiteral("Sunday")));
-    writeFile(path("Playlists/notmanifest"), stringField(2, QStringLiteral("x")));
-    writeFile(path("Sunday.proPlaylist/data"), "x");
+    QVERIFY(qiv::test::writeTreeFile(path("rv7.pro"), presentation));
+    QVERIFY(qiv::test::writeTreeFile(path("rv6.pro"), "<?xml version=\"1.0\"?><RVPresentationDocument/>"));
+    QVERIFY(qiv::test::writeTreeFile(path("chords.pro"), "{title: A}\n[G]Line"));
+    QVERIFY(qiv::test::writeTreeFile(path("empty.pro"), ""));
+    QVERIFY(qiv::test::writeTreeFile(path("songselect.txt"), songSelectBytes));
+    QVERIFY(qiv::test::writeTreeFile(path("plain.txt"), "Just words"));
+    QVERIFY(qiv::test::writeTreeFile(path("latin1.txt"), "caf\xe9 CCLI Song # 1 SongSelect"));
+    QVERIFY(qiv::test::writeTreeFile(path("Song.QIVSONG"), "{}"));
+    QVERIFY(qiv::test::writeTreeFile(path("Playlists/data"), stringField(3, QStringLiteral("Sunday"))));
+    QVERIFY(qiv::test::writeTreeFile(path("Playlists/notmanifest"), stringField(2, QStringLiteral("x"))));
+    QVERIFY(qiv::test::writeTreeFile(path("Sunday.proPlaylist/data"), "x"));
     QDir().mkpath(path("Empty.proPlaylist"));
     QDir().mkpath(path("DataFolder"));
-    writeFile(path("DataFolder/data"), "x");
+    QVERIFY(qiv::test::writeTreeFile(path("DataFolder/data"), "x"));
     QDir().mkpath(path("Home/Libraries"));
     QDir().mkpath(path("Home/Themes"));
     QDir().mkpath(path("OnlyLibraries/Libraries"));
-    writeFile(path("ThemeFolder/Theme"), "x");
-    writeFile(path("Theme"), "x");
-    writeFile(path("QivHome/.qivvavozarar"), "");
+    QVERIFY(qiv::test::writeTreeFile(path("ThemeFolder/Theme"), "x"));
+    QVERIFY(qiv::test::writeTreeFile(path("Theme"), "x"));
+    QVERIFY(qiv::test::writeTreeFile(path("QivHome/.qivvavozarar"), ""));
     QDir().mkpath(path("PlainFolder"));
     QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.pro")).constData(), 0600), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0600), 0);
@@ -153,10 +146,10 @@ void TestKinds::walkOrder()
 {
     QTemporaryDir dir;
     for (const char *name : {"10.mp4", "2.mp4", "Song.pro7", "notes.doc", ".hidden.mp4"})
-        writeFile(dir.filePath(QLatin1String(name)), "x");
-    writeFile(dir.filePath(QStringLiteral("sub/a.cho")), "x");
-    writeFile(dir.filePath(QStringLiteral("sub/b.mp3")), "x");
-    writeFile(dir.filePath(QStringLiteral(".git/c.cho")), "x");
+        QVERIFY(qiv::test::writeTreeFile(dir.filePath(QLatin1String(name)), "x"));
+    QVERIFY(qiv::test::writeTreeFile(dir.filePath(QStringLiteral("sub/a.cho")), "x"));
+    QVERIFY(qiv::test::writeTreeFile(dir.filePath(QStringLiteral("sub/b.mp3")), "x"));
+    QVERIFY(qiv::test::writeTreeFile(dir.filePath(QStringLiteral(".git/c.cho")), "x"));
 
     const QString root = dir.path();
     QCOMPARE(ImportKinds::expandingFolders({root}, 8),
@@ -175,8 +168,8 @@ void TestKinds::walkOrder()
 void TestKinds::walkDepthAndDuplicates()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("a/b/c/deep.cho")), "x");
-    writeFile(dir.filePath(QStringLiteral("a/top.cho")), "x");
+    QVERIFY(qiv::test::writeTreeFile(dir.filePath(QStringLiteral("a/b/c/deep.cho")), "x"));
+    QVERIFY(qiv::test::writeTreeFile(dir.filePath(QStringLiteral("a/top.cho")), "x"));
     const QString root = dir.path();
     QCOMPARE(ImportKinds::expandImportPaths({root}, 2), QStringList{root + "/a/top.cho"});
     QCOMPARE(ImportKinds::expandImportPaths({root}, 3).size(), 1);
@@ -197,7 +190,7 @@ void TestKinds::walkSymbolicLinkLoopsOnce()
     // folders walked, the walk would take exponential time.
     QTemporaryDir dir;
     const QString root = dir.path();
-    writeFile(root + QStringLiteral("/drop/song.cho"), "x");
+    QVERIFY(qiv::test::writeTreeFile(root + QStringLiteral("/drop/song.cho"), "x"));
     QString folder = root + QStringLiteral("/drop");
     for (int i = 0; i < 4; ++i) {
         QVERIFY(QFile::link(folder, folder + QStringLiteral("/up%1").arg(i)));

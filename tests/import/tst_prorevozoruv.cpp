@@ -4,6 +4,7 @@
 #include "import/prorevozoruvdocument.h"
 #include "import/prorevozoruvwire.h"
 #include "import/rtftext.h"
+#include "support/filetree.h"
 #include "support/protowire.h"
 
 #include <QDir>
@@ -28,12 +29,6 @@ QByteArray nested(const QByteArray &inner, int levels)
     for (int i = 0; i < levels; ++i)
         out = bytesField(1, out);
     return out;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The two-group song of the reader's main example.
@@ -426,7 +421,7 @@ void TestProRevozoruv::readDocumentRefusesWhatItCannotRead()
 {
     QTemporaryDir dir;
     const QString song = dir.filePath(QStringLiteral("Amazing Grace.pro"));
-    QVERIFY(writeFile(song, verseAndChorus()));
+    QVERIFY(qiv::test::writeTreeFile(song, verseAndChorus()));
     const DocumentImport good = readDocument(song, 2);
     QVERIFY(good.ok);
     QCOMPARE(good.title, QStringLiteral("Amazing Grace"));
@@ -458,7 +453,7 @@ void TestProRevozoruv::findDocumentsListsPresentations()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
     for (const char *name : {"Song.pro", "sub/Other.PRO7", "_Template.pro", "notes.txt", "b.pro"})
-        QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "x"));
+        QVERIFY(qiv::test::writeTreeFile(dir.filePath(QLatin1String(name)), "x"));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("Song.pro")), dir.filePath(QStringLiteral("Link.pro"))));
     QCOMPARE(findDocuments(dir.path()),
              (QStringList{dir.filePath(QStringLiteral("b.pro")), dir.filePath(QStringLiteral("Song.pro")),

@@ -6,6 +6,7 @@
 #include "import/importwizarddialog.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/filetree.h"
 #include "support/protowire.h"
 #include "support/signallog.h"
 
@@ -28,12 +29,10 @@ namespace p7 = qiv::test::protowire::pro7;
 
 namespace {
 
+// The path, after writing the file.
 QString write(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    qiv::test::writeTreeFile(path, bytes);
     return path;
 }
 
