@@ -178,6 +178,11 @@ DocumentImport parseDocument(const QByteArray &bytes, const QString &title, int 
         return *it;
     };
 
+    // A cue's own lines cost their bytes, but placing it again costs only a
+    // reference: repeated placements share a budget in proportion to the
+    // document, so a few bytes of references cannot multiply a long cue into
+    // gigabytes of song text.
+    qsizetype repeatBudget = bytes.size() / 8 + 1024;
     QList<SectionText> sections;
     QSet<QString> placed;
     for (const CueGroup &group : std::as_const(groups)) {
@@ -185,9 +190,16 @@ DocumentImport parseDocument(const QByteArray &bytes, const QString &title, int 
         for (const QString &id : group.cueIds) {
             if (!cueLines.contains(id))
                 continue;
+            const bool again = placed.contains(id);
             placed.insert(id);
-            for (const SectionText &section : sectionOf(id))
+            for (const SectionText &section : sectionOf(id)) {
+                if (again) {
+                    if (section.lines.size() > repeatBudget)
+                        continue;
+                    repeatBudget -= section.lines.size();
+                }
                 sections.append(SectionText{label, group.color, section.lines});
+            }
         }
     }
     for (const QString &id : std::as_const(cueOrder)) {

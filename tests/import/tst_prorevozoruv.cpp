@@ -498,6 +498,30 @@ void TestProRevozoruv::hostileDocumentsStayProportional()
     const QByteArray document = p7::presentation({}, {}, {deep});
     QVERIFY(isPresentation(document));
     QVERIFY(!parseDocument(document, QString(), 2).ok); // the text lies below the depth limit
+
+    // One long cue placed by thousands of references: the repeats do not
+    // multiply its text beyond the size of the document.
+    QStringList many;
+    for (int i = 0; i < 20000; ++i)
+        many << QStringLiteral("line %1").arg(i);
+    const QList<QByteArray> references(20000, p7::uuid(1));
+    const QByteArray repeated = p7::presentation(
+            {}, {p7::group(QStringLiteral("V"), references)}, {p7::cue(p7::uuid(1), many)});
+    const DocumentImport import = parseDocument(repeated, QString(), 2);
+    QVERIFY(import.ok);
+    const LibraryEntry entry = libraryEntryFromDocument(import);
+    qsizetype lines = 0;
+    for (const SongSection &section : entry.sections)
+        lines += section.lines.size();
+    QVERIFY(lines >= many.size()); // placed once in full
+    QVERIFY2(lines <= many.size() + repeated.size(), qPrintable(QString::number(lines)));
+
+    // A chorus placed twice in an ordinary song keeps both places.
+    const QByteArray twice = p7::presentation(
+            {}, {p7::group(QStringLiteral("C"), {p7::uuid(1), p7::uuid(2), p7::uuid(1)})},
+            {p7::cue(p7::uuid(1), {QStringLiteral("chorus a"), QStringLiteral("chorus b")}),
+             p7::cue(p7::uuid(2), {QStringLiteral("verse a"), QStringLiteral("verse b")})});
+    QCOMPARE(parseDocument(twice, QString(), 2).cue.slides.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestProRevozoruv)
