@@ -260,6 +260,8 @@ void TestProRevozoruv::escapedBytes_data()
     QTest::newRow("valid UTF-8 run") << QByteArray("{\\rtf1 caf\\'c3\\'a9}") << QStringLiteral("café");
     QTest::newRow("curly quotes around a letter")
             << QByteArray("{\\rtf1 \\'93a\\'94}") << QStringLiteral("\u201ca\u201d");
+    QTest::newRow("cut UTF-8 sequence byte by byte")
+            << QByteArray("{\\rtf1 \\'e9\\'80}") << QStringLiteral("\u00e9\u20ac");
     QTest::newRow("invalid UTF-8 run byte by byte")
             << QByteArray("{\\rtf1 \\'80\\'81\\'e9}") << QStringLiteral("\u20ac\u0081\u00e9");
 }
