@@ -9,6 +9,7 @@
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
 #include "engine/revozoruvengine.h"
+#include "import/importwizarddialog.h"
 #include "prefs/telemetry.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -152,7 +153,11 @@ void ShellWindow::buildMenus()
     file->addSeparator();
 
     QMenu *import = file->addMenu(tr("Import"));
-    addWaitingEntry(import, tr("File…"), keySeq("Ctrl+I"), waits("ImportWizardDialog"));
+    addMenuEntry(import, tr("File…"), keySeq("Ctrl+I"), [this] {
+        auto *dialog = new ImportWizardDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "fileImportAction");
     addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
     addWaitingEntry(import, tr("Public-Domain Hymns"), {}, waits("public-domain hymns"));
     QAction *surtitles
