@@ -31,6 +31,8 @@ bool sameStructure(const QList<HelpTocGroup> &a, const QList<HelpTocGroup> &b)
     return true;
 }
 
+using help::foldForSearch;
+
 const QRegularExpression &termSeparator()
 {
     static const QRegularExpression separator(QStringLiteral("[\\s\\p{P}]+"));
@@ -249,6 +251,10 @@ QString helpPlatformBlocks(const QString &body, bool windowsPlatform)
     return kept.join(QLatin1Char('\n'));
 }
 
+} // namespace qiv
+
+namespace qiv::help {
+
 QString foldForSearch(const QString &text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
@@ -261,4 +267,4 @@ QString foldForSearch(const QString &text)
     return stripped.toCaseFolded();
 }
 
-} // namespace qiv
+} // namespace qiv::help

@@ -56,7 +56,12 @@ std::optional<HelpPage> parseHelpPage(const QString &text, const QString &langua
 QStringList frontMatterList(const QMap<QString, QString> &fields, const QString &key);
 // The body without fence lines and without other platforms' blocks.
 QString helpPlatformBlocks(const QString &body, bool windowsPlatform);
-// NFKD, without non-spacing marks, case-folded.
+} // namespace qiv
+
+namespace qiv::help {
+
+// NFKD, without non-spacing marks, case-folded. (The library list folds to
+// form D with its own qiv::foldForSearch.)
 QString foldForSearch(const QString &text);
 
-} // namespace qiv
+} // namespace qiv::help

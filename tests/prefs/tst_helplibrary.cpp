@@ -260,7 +260,7 @@ void TstHelpLibrary::folding_data()
 void TstHelpLibrary::folding()
 {
     QFETCH(QString, text);
-    QTEST(foldForSearch(text), "folded");
+    QTEST(help::foldForSearch(text), "folded");
 }
 
 void TstHelpLibrary::searchScoring_data()

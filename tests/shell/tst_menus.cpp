@@ -372,13 +372,16 @@ void TestMenus::waitingEntriesAreDisabled()
     for (const char *text :
          {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
-          "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "Quit"})
+          "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
+          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song and New Cue open their dialogs over the window.
+    // New Song and New Cue, and the Help menu's sheets, which write no setting.
     for (const auto &[text, title] :
-         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"}}) {
+         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"},
+          {"Keyboard Shortcuts", "Keyboard Shortcuts"}, {"What's New", "What's New"},
+          {"Welcome Tour", "Welcome to QIV Vavozarar"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -389,6 +392,15 @@ void TestMenus::waitingEntriesAreDisabled()
         entry(window, QString::fromUtf8(text))->trigger();
         QCOMPARE(opened, QString::fromUtf8(title));
     }
+    QSettings settings;
+    QVERIFY(!settings.contains(u"app/seenOnboarding"_qs));
+    QVERIFY(!settings.contains(u"app/whatsNewShownFor"_qs));
+
+    // F1 opens the help window over the main window.
+    entry(window, u"QIV Vavozarar Help"_qs)->trigger();
+    QWidget *help = window.findChild<QWidget *>(u"qivHelpWindow"_qs);
+    QVERIFY(help && help->isVisible());
+    help->close();
 }
 
 void TestMenus::transportEntriesHaveNoKeys()
