@@ -107,8 +107,10 @@ OpenSourceLicensesDialog::OpenSourceLicensesDialog(QWidget *parent, const QStrin
     viewFont.setPixelSize(11);
     m_view->setFont(viewFont);
     m_view->setCursorWidth(0);
+    // The style sheet repeats the highlight: polishing replaces the palette's.
     m_view->setStyleSheet(QStringLiteral(
-            "QPlainTextEdit{background:transparent;color:rgba(255,255,255,204);border:none;}"));
+            "QPlainTextEdit{background:transparent;color:rgba(255,255,255,204);border:none;"
+            "selection-background-color:rgba(200,16,46,170);selection-color:white;}"));
     QPalette palette = m_view->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, QColor(0xc8, 0x10, 0x2e, 170));

@@ -120,6 +120,8 @@ CheatSheetDialog::CheatSheetDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(section(tr("File"), {{key("F1"), tr("Open Help")},
                                            {key("Ctrl+?"), tr("Show this cheat sheet")}}));
     layout->addStretch();
+    // A first show would otherwise cap the height and squeeze the cards.
+    resize(sizeHint().expandedTo(minimumSize()));
 }
 
 CheatSheetDialog::~CheatSheetDialog() = default;

@@ -98,6 +98,10 @@ void TstLicenses::findWrapsAround()
     QCOMPARE(selectionStart(dialog), second);
     QCOMPARE(view(dialog)->textCursor().selectedText(), u"MIT"_qs);
     QVERIFY(!isRed(dialog));
+    // The match is drawn in the accent red, also while the find field has the focus.
+    dialog.show();
+    QCOMPARE(view(dialog)->palette().color(QPalette::Inactive, QPalette::Highlight),
+             QColor(0xc8, 0x10, 0x2e, 170));
 }
 
 void TstLicenses::notFoundTurnsRed()

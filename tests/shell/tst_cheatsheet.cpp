@@ -78,10 +78,12 @@ void TstCheatSheet::closeAndSize()
 {
     CheatSheetDialog sheet(nullptr);
     QCOMPARE(sheet.windowTitle(), u"Keyboard Shortcuts"_qs);
+    // It opens tall enough for every row, even on a small screen.
+    sheet.show();
+    QVERIFY(sheet.height() >= sheet.sizeHint().height());
     QCOMPARE(sheet.minimumSize(), QSize(460, 480));
     sheet.resize(100, 100);
     QCOMPARE(sheet.size(), QSize(460, 480));
-    sheet.show();
     QSignalSpy accepted(&sheet, &QDialog::accepted);
     sheet.findChild<QToolButton *>()->click();
     QCOMPARE(accepted.count(), 1);
