@@ -1,5 +1,6 @@
 #include "editors/onboardingdialog.h"
 
+#include "render/renderfonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
 
@@ -34,11 +35,7 @@ QWidget *pageWidget(const TourPage &page)
     title->setTextFormat(Qt::PlainText);
     title->setText(page.title);
     title->setWordWrap(true);
-    QFont titleFont(QStringLiteral("Geist"));
-    titleFont.setPixelSize(20);
-    titleFont.setWeight(QFont::DemiBold);
-    titleFont.setStyleHint(QFont::SansSerif);
-    title->setFont(titleFont);
+    title->setFont(uiFontSemibold(20));
     title->setStyleSheet(QStringLiteral("color:white;"));
     header->addWidget(title, 1);
     layout->addLayout(header);

@@ -1,6 +1,7 @@
 #include "shell/cheatsheetdialog.h"
 
 #include "shell/fonts.h"
+#include "shell/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,16 +17,6 @@ struct Binding
     QString key;
     QString description;
 };
-
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
 
 QWidget *section(const QString &title, const QList<Binding> &bindings)
 {
