@@ -1,6 +1,7 @@
 #include "prefs/helpwindow.h"
 #include "shell/uilanguage.h"
 #include "support/temphome.h"
+#include "support/widgetpart.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -22,15 +23,6 @@ using namespace qiv::test;
 namespace {
 
 constexpr int PageIdRole = Qt::UserRole + 1;
-
-template<typename T>
-T *part(QWidget *window, const char *name)
-{
-    T *widget = window->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
 
 QTextBrowser *browser(QWidget *w) { return part<QTextBrowser>(w, "helpPage"); }
 QTreeWidget *tree(QWidget *w) { return part<QTreeWidget>(w, "helpTree"); }

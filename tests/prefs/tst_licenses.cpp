@@ -1,5 +1,6 @@
 #include "prefs/opensourcelicensesdialog.h"
 #include "support/filetree.h"
+#include "support/widgetpart.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -14,15 +15,6 @@ using namespace qiv;
 using namespace qiv::test;
 
 namespace {
-
-template<typename T>
-T *part(QWidget &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
 
 QPlainTextEdit *view(QWidget &d) { return part<QPlainTextEdit>(d, "licensesText"); }
 QLineEdit *findField(QWidget &d) { return part<QLineEdit>(d, "licensesFind"); }
