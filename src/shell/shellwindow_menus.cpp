@@ -8,9 +8,13 @@
 #include "detection/controller/detectioncontroller.h"
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
+#include "editors/onboardingdialog.h"
+#include "editors/whatsnewdialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
+#include "prefs/helpwindow.h"
 #include "prefs/telemetry.h"
+#include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
 #include "shell/transportkeys.h"
@@ -89,6 +93,13 @@ void setEmptyKey(QAction *action)
 {
     action->setShortcut(QKeySequence());
     action->setShortcutVisibleInContextMenu(true);
+}
+
+// A modal sheet over the window that deletes itself when closed.
+void runSheet(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
 }
 
 } // namespace
@@ -401,10 +412,11 @@ void ShellWindow::buildMenus()
 
     // Help.
     QMenu *help = bar->addMenu(tr("&Help"));
-    addWaitingEntry(help, tr("QIV Vavozarar Help"), keySeq("F1"), waits("HelpWindow"));
-    addWaitingEntry(help, tr("Keyboard Shortcuts"),
-                    QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
-                    waits("CheatSheetDialog"));
+    addMenuEntry(help, tr("QIV Vavozarar Help"), keySeq("F1"),
+                 [this] { HelpWindow::open(this, QString()); });
+    addMenuEntry(help, tr("Keyboard Shortcuts"),
+                 QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
+                 [this] { runSheet(new CheatSheetDialog(this)); });
     addMenuEntry(help, tr("Reveal Whisper Model Folder"), {}, [] {
         QString folder = programModelsFolder();
         if (folder.isEmpty())
@@ -416,8 +428,9 @@ void ShellWindow::buildMenus()
     addWaitingEntry(help, tr("Check for Updates…"), {}, waits("Updater"),
                     "helpCheckForUpdatesAction");
     help->addSeparator();
-    addWaitingEntry(help, tr("What's New"), {}, waits("WhatsNewDialog"));
-    addWaitingEntry(help, tr("Welcome Tour"), {}, waits("OnboardingDialog"));
+    // Opened from the menu, the sheets write no setting.
+    addMenuEntry(help, tr("What's New"), {}, [this] { runSheet(new WhatsNewDialog(this)); });
+    addMenuEntry(help, tr("Welcome Tour"), {}, [this] { runSheet(new OnboardingDialog(this)); });
 }
 
 void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,

@@ -53,16 +53,6 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
     return label;
 }
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
-
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
 {
     auto *label = new QLabel;

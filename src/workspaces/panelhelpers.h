@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
-#include "shell/labels.h" // plainTextToolTip
+#include "shell/labels.h" // plainTextToolTip, plainLabel
 
 #include <QColor>
 #include <QFont>
@@ -28,9 +28,6 @@ QString formatClock(double seconds);
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
                   bool wordWrap);
 
-
-// A label showing text as plain text (never markup) in a font and style.
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style);
 
 // A label showing a themed icon.
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);
