@@ -22,6 +22,10 @@ struct BookAlias
     QRegularExpression pattern; // finds `alias` in normalised text
     bool numbered = false; // "1 ", "2 " or "3 " followed by a name
     bool hanOrHangul = false; // holds a Han or Hangul character
+    // The space-separated parts of `alias` made only of letters and digits:
+    // wherever `pattern` matches, each is a whole word of the text (none for
+    // Han and Hangul aliases, whose patterns need no boundary on the right).
+    QStringList wholeWords;
 };
 
 // Entries of the alias table that may occur in `text` (already normalised), in

@@ -5,6 +5,8 @@
 #include "detection/scripture/spokentext.h"
 #include "detection/scripture/spokenwordlists.h"
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -105,8 +107,18 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
     const QSet<QString> &verseWords = baseVerseMarkerWordSet();
     const QSet<QString> &chapterWords = chapterMarkerWordSet();
 
+    // The words of the text: an alias with a part that is not among them
+    // can't match, which spares searching the whole text for it.
+    QSet<QString> words;
+    for (const QString &word : splitReferenceWords(text))
+        words.insert(word);
+    const auto allWordsIn = [&](const BookAlias *alias) {
+        return std::all_of(alias->wholeWords.cbegin(), alias->wholeWords.cend(),
+                           [&](const QString &word) { return words.contains(word); });
+    };
+
     for (const BookAlias *candidate : candidateBookAliases(text)) {
-        if (!text.contains(candidate->alias))
+        if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
         while (it.hasNext()) {
