@@ -290,11 +290,16 @@ const QList<int> &hanOrHangulAliasPositions()
 
 QList<const BookAlias *> candidateBookAliases(const QString &text)
 {
+    return candidateBookAliases(text, splitReferenceWords(text));
+}
+
+QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words)
+{
     const AliasIndex &index = aliasIndex();
     const QList<BookAlias> &table = bookAliasTable();
     QList<int> positions;
     QSet<QString> seen; // a word said again adds no candidate
-    for (const QString &word : splitReferenceWords(text)) {
+    for (const QString &word : words) {
         const auto found = index.byFirstWord.constFind(word);
         if (found != index.byFirstWord.cend() && !seen.contains(word)) {
             seen.insert(word);

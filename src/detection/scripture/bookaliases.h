@@ -32,6 +32,8 @@ struct BookAlias
 // table order: longer aliases first, then by UTF-16 code units. The pointers
 // stay valid for the life of the program.
 QList<const BookAlias *> candidateBookAliases(const QString &text);
+// The same for a text whose `splitReferenceWords` are already at hand.
+QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words);
 
 // The compiled table in alias order; built on the first call.
 const QList<BookAlias> &bookAliasTable();

@@ -74,7 +74,7 @@ bool isDecimal(const QString &word)
 // The first `count` parts of `text` split at spaces, empty parts dropped.
 constexpr int leadingPartCount = 8;
 
-QStringList leadingParts(const QString &text, int count)
+QStringList leadingParts(QStringView text, int count)
 {
     QStringList parts;
     qsizetype start = -1;
@@ -84,7 +84,7 @@ QStringList leadingParts(const QString &text, int count)
             if (start < 0)
                 start = i;
         } else if (start >= 0) {
-            parts.append(text.mid(start, i - start));
+            parts.append(text.mid(start, i - start).toString());
             start = -1;
         }
     }
@@ -275,14 +275,16 @@ QString soundAlikePattern(const QString &marker)
     return pieces.join(QStringLiteral(" ?"));
 }
 
-bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
+namespace {
+
+bool startsWithNumberIn(QStringView text, const ExtraLanguageWords &words)
 {
     // Only the first words decide; the rest of the text is split only when a
     // number could run past them.
     QStringList parts = leadingParts(text, leadingPartCount);
     if (parts.size() == leadingPartCount
         && std::all_of(parts.cbegin(), parts.cend(), mayContinueNumber))
-        parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        parts = text.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return false;
     if (readExtraNumberAt(parts, 0, words))
@@ -293,6 +295,13 @@ bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
+{
+    return startsWithNumberIn(text, words);
 }
 
 QString separateMarkerWords(const QString &input, const QStringList &markers,
@@ -311,7 +320,7 @@ QString separateMarkerWords(const QString &input, const QStringList &markers,
         QRegularExpressionMatchIterator it = pattern.globalMatch(line);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            if (!startsWithNumber(line.mid(m.capturedEnd()), words))
+            if (!startsWithNumberIn(QStringView(line).mid(m.capturedEnd()), words))
                 continue;
             out += QStringView(line).mid(last, m.capturedStart() - last);
             out += QLatin1Char(' ') + marker + QLatin1Char(' ');
@@ -374,8 +383,13 @@ QStringList soundKeys(const QStringList &list)
 {
     QStringList keys;
     keys.reserve(list.size());
-    for (const QString &word : list)
-        keys.append(soundKey(word));
+    QHash<QString, QString> known; // words recur often in a line
+    for (const QString &word : list) {
+        auto found = known.constFind(word);
+        if (found == known.cend())
+            found = known.insert(word, soundKey(word));
+        keys.append(*found);
+    }
     return keys;
 }
 

@@ -109,15 +109,14 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
 
     // The words of the text: an alias with a part that is not among them
     // can't match, which spares searching the whole text for it.
-    QSet<QString> words;
-    for (const QString &word : splitReferenceWords(text))
-        words.insert(word);
+    const QStringList textWords = splitReferenceWords(text);
+    const QSet<QString> words(textWords.cbegin(), textWords.cend());
     const auto allWordsIn = [&](const BookAlias *alias) {
         return std::all_of(alias->wholeWords.cbegin(), alias->wholeWords.cend(),
                            [&](const QString &word) { return words.contains(word); });
     };
 
-    for (const BookAlias *candidate : candidateBookAliases(text)) {
+    for (const BookAlias *candidate : candidateBookAliases(text, textWords)) {
         if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
