@@ -203,6 +203,30 @@ void TestSpokenCanon::everyVerse_data()
     addRows();
 }
 
+// Says chapter:verse of `book` in `form` and notes in `wrong` when the first
+// reference heard is not `expected` (empty: no reference). False when the
+// form runs the two numbers together and nothing was said.
+static bool sayAndCheck(const QString &book, Form form, int chapter, int verse,
+                        const QString &expected, QStringList &wrong)
+{
+    if (plainNumbers(form) && runsTogether(chapter, verse))
+        return false;
+    const QString text = say(book, form, chapter, verse);
+    const QString got = firstReference(text);
+    if (got != expected)
+        wrong.append(QStringLiteral("\"%1\" gave \"%2\"").arg(text, got));
+    return true;
+}
+
+static QByteArray summary(const QStringList &wrong, int said)
+{
+    return QStringLiteral("%1 of %2 wrong, first: %3")
+            .arg(wrong.size())
+            .arg(said)
+            .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))
+            .toUtf8();
+}
+
 void TestSpokenCanon::everyVerse()
 {
     QFETCH(QString, book);
@@ -213,22 +237,12 @@ void TestSpokenCanon::everyVerse()
     int said = 0;
     for (int chapter = 1; chapter <= chapters.size(); ++chapter) {
         for (int verse = 1; verse <= chapters.at(chapter - 1); ++verse) {
-            if (plainNumbers(form) && runsTogether(chapter, verse))
-                continue;
-            const QString text = say(book, form, chapter, verse);
-            const QString expected
-                    = BibleReference{book, chapter, verse, std::nullopt}.toString();
-            const QString got = firstReference(text);
-            ++said;
-            if (got != expected)
-                wrong.append(QStringLiteral("\"%1\" gave \"%2\"").arg(text, got));
+            const QString expected = BibleReference{book, chapter, verse, std::nullopt}.toString();
+            said += sayAndCheck(book, form, chapter, verse, expected, wrong) ? 1 : 0;
         }
     }
     QVERIFY(said > 0);
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 wrong, first: %3")
-                                                 .arg(wrong.size())
-                                                 .arg(said)
-                                                 .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+    QVERIFY2(wrong.isEmpty(), summary(wrong, said).constData());
 }
 
 void TestSpokenCanon::beyondTheBook_data()
@@ -244,26 +258,20 @@ void TestSpokenCanon::beyondTheBook()
     const QList<int> chapters = kjvVerseCounts().value(book);
     QVERIFY(!chapters.isEmpty());
     QStringList wrong;
-    const auto expectNothing = [&](int chapter, int verse) {
-        if (plainNumbers(form) && runsTogether(chapter, verse))
-            return;
-        const QString text = say(book, form, chapter, verse);
-        const QString got = firstReference(text);
-        if (!got.isEmpty())
-            wrong.append(QStringLiteral("\"%1\" gave \"%2\"").arg(text, got));
-    };
+    int said = 0;
     // After a one-chapter book a first number is the verse, and what follows
     // it is not read: "Jude two twelve" gives Jude 1:2.
     if (chapters.size() > 1 && chapters.size() < 150)
-        expectNothing(static_cast<int>(chapters.size()) + 1, 12);
+        said += sayAndCheck(book, form, static_cast<int>(chapters.size()) + 1, 12, QString(),
+                            wrong)
+                        ? 1
+                        : 0;
     for (int chapter = 1; chapter <= chapters.size(); ++chapter) {
         const int next = chapters.at(chapter - 1) + 1;
         if (next <= 176)
-            expectNothing(chapter, next);
+            said += sayAndCheck(book, form, chapter, next, QString(), wrong) ? 1 : 0;
     }
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 wrong, first: %2")
-                                                 .arg(wrong.size())
-                                                 .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+    QVERIFY2(wrong.isEmpty(), summary(wrong, said).constData());
 }
 
 QTEST_GUILESS_MAIN(TestSpokenCanon)
