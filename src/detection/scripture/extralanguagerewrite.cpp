@@ -279,12 +279,16 @@ namespace {
 
 bool startsWithNumberIn(QStringView text, const ExtraLanguageWords &words)
 {
-    // Only the first words decide; the rest of the text is split only when a
-    // number could run past them.
-    QStringList parts = leadingParts(text, leadingPartCount);
-    if (parts.size() == leadingPartCount
-        && std::all_of(parts.cbegin(), parts.cend(), mayContinueNumber))
-        parts = text.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Only the first words decide: two unless the first is a number word of
+    // the language, whose number may run on; all of them only when it could
+    // run past the leading ones.
+    QStringList parts = leadingParts(text, 2);
+    if (!parts.isEmpty() && words.numbers.contains(parts.front())) {
+        parts = leadingParts(text, leadingPartCount);
+        if (parts.size() == leadingPartCount
+            && std::all_of(parts.cbegin(), parts.cend(), mayContinueNumber))
+            parts = text.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
     if (parts.isEmpty())
         return false;
     if (readExtraNumberAt(parts, 0, words))
