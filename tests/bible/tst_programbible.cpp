@@ -61,9 +61,12 @@ void TestProgramBible::john316_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("begins");
-    QTest::newRow("kjv") << "kjv" << "For God so loved the world, that he gave his only begotten Son";
-    QTest::newRow("web") << "web" << "For God so loved the world, that he gave his only born Son";
-    QTest::newRow("rv1909") << "rv1909" << "Porque de tal manera amó Dios al mundo";
+    QTest::newRow("kjv") << "kjv"
+                         << "For God so loved the world, that he gave his only begotten Son";
+    QTest::newRow("web") << "web"
+                         << "For God so loved the world, that he gave his only born Son";
+    QTest::newRow("rv1909") << "rv1909"
+                            << "Porque de tal manera amó Dios al mundo";
 }
 
 void TestProgramBible::john316()

@@ -66,8 +66,8 @@ bool mentionsBookName(const QStringList &words, const QString &text)
     const bool plainWords = std::none_of(words.cbegin(), words.cend(), [](const QString &word) {
         return word.isEmpty() || word.contains(QLatin1Char(' '));
     });
-    const QSet<QString> present = plainWords ? QSet<QString>(words.cbegin(), words.cend())
-                                             : QSet<QString>();
+    const QSet<QString> present
+            = plainWords ? QSet<QString>(words.cbegin(), words.cend()) : QSet<QString>();
     const bool hanOrHangulText = containsHan(text) || containsHangul(text);
     for (qsizetype i = 0; i < names.names.size(); ++i) {
         const QString &name = names.names.at(i);

@@ -472,11 +472,9 @@ QString rewriteExtraLanguage(const QString &text)
         if (record == languages.cend())
             continue;
         QString rewritten;
-        const QString separated
-                = record->code == QLatin1String("yo")
-                          ? separateMarkerWords(line, record->chapterWords + record->verseWords,
-                                                *record)
-                          : joined;
+        const QString separated = record->code == QLatin1String("yo") ? separateMarkerWords(
+                                          line, record->chapterWords + record->verseWords, *record)
+                                                                      : joined;
         if (separated == joined) {
             if (!keys)
                 keys = soundKeys(list);

@@ -44,7 +44,8 @@ int overlapWordCount(const QStringList &previousWords, const QStringList &newWor
 {
     // Only the last words of the one and the first of the other can repeat.
     QStringList previous;
-    for (const QString &word : previousWords.mid(std::max<qsizetype>(0, previousWords.size() - longestRepeat)))
+    for (const QString &word :
+         previousWords.mid(std::max<qsizetype>(0, previousWords.size() - longestRepeat)))
         previous.append(wordKey(word));
     QStringList next;
     for (const QString &word : newWords.mid(0, longestRepeat))

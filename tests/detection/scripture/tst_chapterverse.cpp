@@ -146,9 +146,10 @@ void TestChapterVerse::afterBook_data()
     QTest::newRow("verse and") << "John"
                                << "3 verse 16 and 17"
                                << "3:16-17";
-    QTest::newRow("chapter number with and") << "Psalms"
-                                             << "one hundred and nineteen verse one hundred and five"
-                                             << "119:105";
+    QTest::newRow("chapter number with and")
+            << "Psalms"
+            << "one hundred and nineteen verse one hundred and five"
+            << "119:105";
     QTest::newRow("chapter word, number with and") << "Psalms"
                                                    << "chapter one hundred and twenty verse two"
                                                    << "120:2";

@@ -92,10 +92,12 @@ void TestReferenceScan::parse_data()
                                            << "Mark 4:35";
     QTest::newRow("romans eight twenty eight") << "Romans eight twenty eight"
                                                << "Romans 8:28";
-    QTest::newRow("psalm 119 with and") << "Psalm one hundred and nineteen verse one hundred and five"
-                                        << "Psalms 119:105";
-    QTest::newRow("psalm 119 without and") << "Psalm one hundred nineteen verse one hundred and five"
-                                           << "Psalms 119:105";
+    QTest::newRow("psalm 119 with and")
+            << "Psalm one hundred and nineteen verse one hundred and five"
+            << "Psalms 119:105";
+    QTest::newRow("psalm 119 without and")
+            << "Psalm one hundred nineteen verse one hundred and five"
+            << "Psalms 119:105";
     QTest::newRow("jude one twenty") << "Jude one twenty"
                                      << "Jude 1:20";
     QTest::newRow("obadiah one fifteen") << "Obadiah one fifteen"

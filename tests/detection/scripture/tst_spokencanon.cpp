@@ -19,12 +19,12 @@ namespace {
 // Verses per chapter, by canonical book.
 using VerseCounts = QHash<QString, QList<int>>;
 
-const char *const unitWords[] = {"",        "one",     "two",       "three",    "four",
-                                 "five",    "six",     "seven",     "eight",    "nine",
-                                 "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                 "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-const char *const tensWords[] = {"",      "",      "twenty",  "thirty", "forty",
-                                 "fifty", "sixty", "seventy", "eighty", "ninety"};
+const char *const unitWords[]
+        = {"",         "one",     "two",     "three",     "four",     "five",    "six",
+           "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+           "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char *const tensWords[]
+        = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 // 1 to 199 in English words; `withAnd` says "one hundred and five".
 QString spoken(int n, bool withAnd)
@@ -46,14 +46,14 @@ QString spoken(int n, bool withAnd)
 }
 
 enum class Form {
-    Numbers,           // "<book> <chapter> <verse>"
-    NumbersWithAnd,    // the same, "one hundred and five"
-    ChapterVerse,      // "<book> chapter <n> verse <m>"
-    ChapterVerseAnd,   // the same, "one hundred and five"
-    OrdinalNumbers,    // "first Kings <chapter> <verse>"
+    Numbers, // "<book> <chapter> <verse>"
+    NumbersWithAnd, // the same, "one hundred and five"
+    ChapterVerse, // "<book> chapter <n> verse <m>"
+    ChapterVerseAnd, // the same, "one hundred and five"
+    OrdinalNumbers, // "first Kings <chapter> <verse>"
     OrdinalChapterVerse,
-    VerseOnly,         // one-chapter books: "<book> <verse>"
-    OneVerse,          // one-chapter books: "<book> one <verse>"
+    VerseOnly, // one-chapter books: "<book> <verse>"
+    OneVerse, // one-chapter books: "<book> one <verse>"
 };
 
 bool usesAnd(Form form)
@@ -71,8 +71,8 @@ QString spokenBook(const QString &book, Form form)
 {
     if (form != Form::OrdinalNumbers && form != Form::OrdinalChapterVerse)
         return book;
-    static const QStringList ordinals = {QStringLiteral("first"), QStringLiteral("second"),
-                                         QStringLiteral("third")};
+    static const QStringList ordinals
+            = {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
     return ordinals.at(book.at(0).digitValue() - 1) + book.mid(1);
 }
 
@@ -262,8 +262,7 @@ void TestSpokenCanon::beyondTheBook()
     // After a one-chapter book a first number is the verse, and what follows
     // it is not read: "Jude two twelve" gives Jude 1:2.
     if (chapters.size() > 1 && chapters.size() < 150)
-        said += sayAndCheck(book, form, static_cast<int>(chapters.size()) + 1, 12, QString(),
-                            wrong)
+        said += sayAndCheck(book, form, static_cast<int>(chapters.size()) + 1, 12, QString(), wrong)
                         ? 1
                         : 0;
     for (int chapter = 1; chapter <= chapters.size(); ++chapter) {
