@@ -8,6 +8,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
+#include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/telemetry.h"
 #include "shell/menuentries.h"
@@ -16,6 +17,7 @@
 #include "shell/usagemode.h"
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
+#include "workspaces/bibleworkspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -191,7 +193,14 @@ void ShellWindow::buildMenus()
     syncModes();
     connect(useFor, &QMenu::aboutToShow, this, syncModes);
     file->addSeparator();
-    addWaitingEntry(file, tr("Extras Download…"), {}, waits("ExtrasDownloadDialog"));
+    addMenuEntry(file, tr("Extras Download…"), {}, [this] {
+        auto *dialog = new ExtrasDownloadDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+        // A Bible installed meanwhile is offered at once.
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->refreshTranslations();
+    }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
     file->addSeparator();

@@ -378,7 +378,8 @@ void TestMenus::waitingEntriesAreDisabled()
 
     // New Song and New Cue open their dialogs over the window.
     for (const auto &[text, title] :
-         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"}}) {
+         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"},
+          {"Extras Download…", "Extras Download Manager"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
