@@ -83,10 +83,7 @@ bool AccountSignIn::isSignedIn() const
 bool AccountSignIn::signIn(const QString &token)
 {
     const QString trimmed = token.trimmed();
-    if (!readClaims(trimmed).readable || !SecretSeal::writeSecret(kTokenKey, trimmed))
-        return false;
-    Q_EMIT changed();
-    return true;
+    return readClaims(trimmed).readable && SecretSeal::writeSecret(kTokenKey, trimmed);
 }
 
 void AccountSignIn::signOut()
@@ -94,7 +91,6 @@ void AccountSignIn::signOut()
     QSettings settings;
     settings.remove(kTokenKey);
     settings.sync();
-    Q_EMIT changed();
 }
 
 void AccountSignIn::deleteAccount(std::function<void(bool)> callback)

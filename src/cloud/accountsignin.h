@@ -41,10 +41,6 @@ public:
     int deleteTimeoutMs() const { return m_deleteTimeoutMs; }
     void setDeleteTimeoutMs(int ms) { m_deleteTimeoutMs = ms; }
 
-Q_SIGNALS:
-    // The sign-in changed (signed in, out or account deleted).
-    void changed();
-
 private:
     AccountSignIn() = default;
 

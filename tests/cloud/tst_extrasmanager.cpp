@@ -319,6 +319,21 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/a.json"));
     }
 
+    void downloadCutShort()
+    {
+        FakeResponse cut = FakeResponse::json(QByteArray(64 * 1024, 'x'));
+        cut.closeMidBody = true;
+        m_fake->route("GET", "/bibles/ru_synodal.json", cut);
+        ExtrasManager manager(nullptr);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("bible-synodal"));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(!manager.isInstalled(*manager.package("bible-synodal")));
+        QVERIFY(!QFile::exists(extras("bible-synodal/synodal.json.part")));
+        QVERIFY(!QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/synodal.json"));
+    }
+
     void unwritablePartEndsOnce()
     {
         ExtrasManager manager(nullptr);
