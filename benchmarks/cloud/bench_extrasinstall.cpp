@@ -4,8 +4,7 @@
 #include "cloud/accountsignin.h"
 #include "cloud/extrasmanager.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <cstdio>
 #include <cstring>
@@ -40,15 +38,12 @@ long residentBytes()
 
 void installTwoGiB(benchmark::State &state)
 {
-    qiv::test::TempHome home;
-    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-    qiv::test::FakeHttpServer fake;
-    if (!fake.listen()) {
+    qiv::test::FakeServices services;
+    if (!services.isListening()) {
         state.SkipWithError("no loopback port");
         return;
     }
-    QSettings().setValue(QStringLiteral("app/gatewayOrigin"), fake.origin());
+    qiv::test::FakeHttpServer &fake = services.fake();
     AccountSignIn::instance().signIn(qiv::test::freshAccountToken());
     fake.route("GET", "/v1/extras/manifest",
                qiv::test::FakeResponse::json(

@@ -22,15 +22,21 @@ QByteArray messagesBody(int maxTokens, const QString &system, const QString &use
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
 }
 
-QNetworkReply *postToMessagesApi(QNetworkAccessManager &network, const QString &key,
-                                 const QByteArray &body, int timeoutMs)
+void postToMessagesApi(QNetworkAccessManager &network, QObject *context, const QString &key,
+                       const QByteArray &body, int timeoutMs,
+                       std::function<void(int, int, const QByteArray &)> done)
 {
     QNetworkRequest request(QUrl(anthropicOrigin() + QLatin1String("/v1/messages")));
     request.setTransferTimeout(timeoutMs);
     request.setRawHeader("content-type", "application/json");
     request.setRawHeader("x-api-key", key.toUtf8());
     request.setRawHeader("anthropic-version", "2023-06-01");
-    return network.post(request, body);
+    QNetworkReply *reply = network.post(request, body);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        done(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), int(reply->error()),
+             reply->readAll());
+    });
 }
 
 std::optional<QString> messageText(const QByteArray &body)

@@ -140,12 +140,10 @@ void SermonNotesGenerator::generate(const QString &transcript, const QString &ti
         done({std::nullopt, Failure::SignedOut});
         return;
     }
-    QNetworkReply *reply = askqiv::postToMessagesApi(*m_network, key, body, timeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        reply->deleteLater();
-        done(readFinalReply(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                            int(reply->error()), reply->readAll()));
-    });
+    askqiv::postToMessagesApi(*m_network, this, key, body, timeoutMs,
+                              [done](int status, int error, const QByteArray &answer) {
+                                  done(readFinalReply(status, error, answer));
+                              });
 }
 
 SermonNotesGenerator::Result SermonNotesGenerator::readFinalReply(int status, int networkError,

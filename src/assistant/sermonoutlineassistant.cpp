@@ -73,12 +73,10 @@ void SermonOutlineAssistant::generate(const QString &scripture, const QString &t
     }
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkReply *reply = askqiv::postToMessagesApi(*m_network, key, body, timeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
-        reply->deleteLater();
-        done(readReply(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                       int(reply->error()), reply->readAll()));
-    });
+    askqiv::postToMessagesApi(*m_network, this, key, body, timeoutMs,
+                              [done](int status, int error, const QByteArray &answer) {
+                                  done(readReply(status, error, answer));
+                              });
 }
 
 SermonOutlineAssistant::Result SermonOutlineAssistant::readReply(int status, int networkError,

@@ -2,8 +2,7 @@
 #include "assistant/sermonoutlineassistant.h"
 #include "cloud/accountsignin.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,8 +42,8 @@ class TestSermonHelpers : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
 
     void signIn() { QVERIFY(AccountSignIn::instance().signIn(qiv::test::freshAccountToken())); }
     void setKey(const QString &key) { QSettings().setValue(QStringLiteral("prefs/anthropicKey"), key); }
@@ -71,19 +70,15 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
-        QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QString(m_fake->origin() + "/gw"));
-        QSettings().setValue(QStringLiteral("app/anthropicOrigin"), m_fake->origin());
+        m_services = std::make_unique<qiv::test::FakeServices>(QStringLiteral("/gw"));
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
     }
 
     void cleanup()
     {
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void tooShortTranscript()
@@ -152,16 +147,19 @@ private Q_SLOTS:
 
         const RecordedRequest request = m_fake->lastRequest();
         QCOMPARE(request.method, QByteArray("POST"));
-        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         if (gateway) {
             QCOMPARE(request.path, QByteArray("/gw/v1/identify/claude"));
-            QCOMPARE(request.header("x-qiv-service"), QByteArray("sermon-notes"));
-            QCOMPARE(request.header("x-qiv-lookup-id").size(), 36);
-            QVERIFY(request.header("authorization").startsWith("Bearer "));
+            const QString lookupId = QString::fromLatin1(request.header("x-qiv-lookup-id"));
+            QCOMPARE(lookupId.size(), 36);
+            QCOMPARE(request.ownHeaders(),
+                     (QStringList{"content-type: application/json",
+                                  "authorization: Bearer " + AccountSignIn::instance().token(),
+                                  "x-qiv-service: sermon-notes", "x-qiv-lookup-id: " + lookupId}));
         } else {
             QCOMPARE(request.path, QByteArray("/v1/messages"));
-            QCOMPARE(request.header("x-api-key"), QByteArray("sk-ant"));
-            QCOMPARE(request.header("anthropic-version"), QByteArray("2023-06-01"));
+            QCOMPARE(request.ownHeaders(),
+                     (QStringList{"content-type: application/json", "x-api-key: sk-ant",
+                                  "anthropic-version: 2023-06-01"}));
         }
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         QCOMPARE(body.value("model").toString(), QStringLiteral("claude-sonnet-4-6"));

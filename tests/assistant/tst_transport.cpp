@@ -3,8 +3,7 @@
 #include "cloud/gatewayclient.h"
 #include "cloud/secretseal.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -25,29 +24,13 @@ using Kind = TransportResult::Kind;
 
 Q_DECLARE_METATYPE(TransportResult::Kind)
 
-namespace {
-
-QList<QByteArray> ownHeaderNames(const RecordedRequest &request)
-{
-    static const QList<QByteArray> transport{"host", "connection", "accept-encoding",
-                                             "accept-language", "user-agent", "content-length"};
-    QList<QByteArray> names;
-    for (const QByteArray &name : request.headerNames()) {
-        if (!transport.contains(name))
-            names.append(name);
-    }
-    return names;
-}
-
-} // namespace
-
 class TestTransport : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
 
     void signIn() { QVERIFY(AccountSignIn::instance().signIn(qiv::test::freshAccountToken())); }
     void setKey(const QString &key)
@@ -68,19 +51,15 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
-        QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QString(m_fake->origin() + "/gw"));
-        QSettings().setValue(QStringLiteral("app/anthropicOrigin"), m_fake->origin());
+        m_services = std::make_unique<qiv::test::FakeServices>(QStringLiteral("/gw"));
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
     }
 
     void cleanup()
     {
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void gatewayRouteWhileSignedIn()
@@ -115,12 +94,10 @@ private Q_SLOTS:
         QCOMPARE(result->kind, Kind::Ok);
         const RecordedRequest request = m_fake->lastRequest();
         QCOMPARE(request.path, QByteArray("/v1/messages"));
-        QCOMPARE(ownHeaderNames(request), (QList<QByteArray>{"x-api-key", "anthropic-version",
-                                                             "content-type", "anthropic-beta"}));
-        QCOMPARE(request.header("x-api-key"), QByteArray("sk-ant-test"));
-        QCOMPARE(request.header("anthropic-version"), QByteArray("2023-06-01"));
-        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
-        QCOMPARE(request.header("anthropic-beta"), QByteArray("server-side-fallback-2026-07-01"));
+        QCOMPARE(request.ownHeaders(),
+                 (QStringList{"x-api-key: sk-ant-test", "anthropic-version: 2023-06-01",
+                              "content-type: application/json",
+                              "anthropic-beta: server-side-fallback-2026-07-01"}));
         QCOMPARE(QJsonDocument::fromJson(request.body).object().value("fallbacks").toString(),
                  QStringLiteral("default"));
         QVERIFY(!request.hasHeader("x-qiv-draft-id"));

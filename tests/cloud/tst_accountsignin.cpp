@@ -3,8 +3,7 @@
 #include "cloud/gatewayclient.h"
 #include "cloud/secretseal.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,24 +25,21 @@ class TestAccountSignIn : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
-        QSettings().setValue(QStringLiteral("app/gatewayOrigin"), m_fake->origin());
+        m_services = std::make_unique<qiv::test::FakeServices>();
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
     }
 
     void cleanup()
     {
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void tokenIsReadAndSealed()

@@ -1,9 +1,8 @@
 #include "cloud/accountsignin.h"
 #include "cloud/extrasmanager.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
+#include "support/fakeservices.h"
 #include "support/signallog.h"
-#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +35,8 @@ class TestExtrasManager : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
 
     QString extras(const QString &relative) const
     {
@@ -75,21 +74,16 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QCoreApplication::setApplicationVersion(QStringLiteral(" 3.2.1 "));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
-        QSettings settings;
-        settings.setValue(QStringLiteral("app/gatewayOrigin"), m_fake->origin());
-        settings.setValue(QStringLiteral("app/extrasBibleBase"), QString(m_fake->origin() + "/bibles"));
+        m_services = std::make_unique<qiv::test::FakeServices>();
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
     }
 
     void cleanup()
     {
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void builtInCatalogue()

@@ -1,8 +1,7 @@
 #include "cloud/accountsignin.h"
 #include "cloud/gatewayclient.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -19,31 +18,13 @@ using qiv::test::FakeHttpServer;
 using qiv::test::FakeResponse;
 using qiv::test::RecordedRequest;
 
-namespace {
-
-// Our headers of a request ("name: value", names lower-cased) in the order sent,
-// leaving out those the network layer adds itself.
-QStringList ownHeaders(const RecordedRequest &request)
-{
-    static const QList<QByteArray> transport{"host", "connection", "accept-encoding",
-                                             "accept-language", "user-agent", "content-length"};
-    QStringList out;
-    for (const auto &[name, value] : request.headers) {
-        if (!transport.contains(name.toLower()))
-            out.append(QString::fromLatin1(name.toLower() + ": " + value));
-    }
-    return out;
-}
-
-} // namespace
-
 class TestGatewayClient : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
     std::unique_ptr<GatewayClient> m_client;
     QString m_token;
 
@@ -89,13 +70,10 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
+        m_services = std::make_unique<qiv::test::FakeServices>();
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
         m_fake->setFallback([](const RecordedRequest &) { return FakeResponse::json("{}"); });
-        QSettings().setValue(QStringLiteral("app/gatewayOrigin"), m_fake->origin());
         m_token = qiv::test::freshAccountToken();
         QVERIFY(AccountSignIn::instance().signIn(m_token));
         m_client = std::make_unique<GatewayClient>();
@@ -104,8 +82,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_client.reset();
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void requests_data()
@@ -193,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(request.method, method);
         QCOMPARE(request.target, target);
         headers.replaceInStrings(QStringLiteral("TOKEN"), m_token);
-        QCOMPARE(ownHeaders(request), headers);
+        QCOMPARE(request.ownHeaders(), headers);
         QCOMPARE(request.body, body);
     }
 

@@ -2,8 +2,7 @@
 #include "cloud/extrasmanager.h"
 #include "editors/extrasdownloaddialog.h"
 #include "support/accounttoken.h"
-#include "support/fakehttpserver.h"
-#include "support/temphome.h"
+#include "support/fakeservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,25 +77,21 @@ class TestExtrasDialog : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<qiv::test::TempHome> m_home;
-    std::unique_ptr<FakeHttpServer> m_fake;
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        m_home = std::make_unique<qiv::test::TempHome>();
-        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
-        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        m_fake = std::make_unique<FakeHttpServer>();
-        QVERIFY(m_fake->listen());
-        QSettings().setValue(QStringLiteral("app/gatewayOrigin"), m_fake->origin());
-        QSettings().setValue(QStringLiteral("app/extrasBibleBase"), QString(m_fake->origin() + "/b/"));
+        m_services = std::make_unique<qiv::test::FakeServices>();
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
     }
 
     void cleanup()
     {
-        m_fake.reset();
-        m_home.reset();
+        m_fake = nullptr;
+        m_services.reset();
     }
 
     void builtInRows()
@@ -153,7 +148,7 @@ private Q_SLOTS:
     {
         FakeResponse bible = FakeResponse::json(R"([{"abbrev":"gn","chapters":[["En la komenco"]]}])");
         bible.delayMs = 200;
-        m_fake->route("GET", "/b/eo_esperanto.json", bible);
+        m_fake->route("GET", "/bibles/eo_esperanto.json", bible);
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
         QPushButton *button = buttonOf(dialog, "bible-esperanto");
@@ -175,7 +170,7 @@ private Q_SLOTS:
 
     void failedDownload()
     {
-        m_fake->route("GET", "/b/ru_synodal.json", FakeResponse::text("gone", 404));
+        m_fake->route("GET", "/bibles/ru_synodal.json", FakeResponse::text("gone", 404));
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy finished(dialog.manager(), &ExtrasManager::finished);
         buttonOf(dialog, "bible-synodal")->click();
@@ -205,7 +200,7 @@ private Q_SLOTS:
         for (const auto &request : m_fake->requests())
             paths.append(QString::fromLatin1(request.path));
         paths.sort();
-        QCOMPARE(paths, (QStringList{"/b/eo_esperanto.json", "/b/vi_vietnamese.json"}));
+        QCOMPARE(paths, (QStringList{"/bibles/eo_esperanto.json", "/bibles/vi_vietnamese.json"}));
         QCOMPARE(counters(dialog).at(1), QStringLiteral("4"));
 
         // Everything installed: nothing to do.

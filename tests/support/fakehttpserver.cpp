@@ -68,22 +68,39 @@ QList<QByteArray> RecordedRequest::headerNames() const
     return names;
 }
 
-FakeResponse FakeResponse::json(const QByteArray &body, int status)
+QStringList RecordedRequest::ownHeaders() const
+{
+    static const QList<QByteArray> transport{"host", "connection", "accept-encoding",
+                                             "accept-language", "user-agent", "content-length"};
+    QStringList out;
+    for (const auto &[name, value] : headers) {
+        if (!transport.contains(name.toLower()))
+            out.append(QString::fromLatin1(name.toLower() + ": " + value));
+    }
+    return out;
+}
+
+namespace {
+
+FakeResponse typed(const QByteArray &type, const QByteArray &body, int status)
 {
     FakeResponse response;
     response.status = status;
-    response.headers = {{"Content-Type", "application/json"}};
+    response.headers = {{"Content-Type", type}};
     response.body = body;
     return response;
 }
 
+} // namespace
+
+FakeResponse FakeResponse::json(const QByteArray &body, int status)
+{
+    return typed("application/json", body, status);
+}
+
 FakeResponse FakeResponse::text(const QByteArray &body, int status)
 {
-    FakeResponse response;
-    response.status = status;
-    response.headers = {{"Content-Type", "text/plain"}};
-    response.body = body;
-    return response;
+    return typed("text/plain", body, status);
 }
 
 FakeResponse FakeResponse::empty(int status)

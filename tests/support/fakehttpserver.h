@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -40,6 +41,10 @@ struct RecordedRequest
     bool hasHeader(const QByteArray &name) const;
     // Header names lower-cased, in the order received.
     QList<QByteArray> headerNames() const;
+    // "name: value" (name lower-cased) of the headers the client set itself, in
+    // the order received: without those Qt's HTTP stack adds (Host, Connection,
+    // Accept-Encoding, Accept-Language, User-Agent, Content-Length).
+    QStringList ownHeaders() const;
 };
 
 struct FakeResponse
