@@ -172,8 +172,11 @@ bool ExtrasManager::isSafePackage(const ExtrasPackage &package)
 {
     if (!isPlainFolderName(package.id))
         return false;
-    return std::all_of(package.files.cbegin(), package.files.cend(),
-                       [](const ExtrasFile &file) { return isRelativeInnerPath(file.path); });
+    return std::all_of(package.files.cbegin(), package.files.cend(), [](const ExtrasFile &file) {
+        const QString scheme = QUrl(file.url).scheme().toLower();
+        return isRelativeInnerPath(file.path)
+                && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    });
 }
 
 void ExtrasManager::refreshManifest()

@@ -62,8 +62,8 @@ public:
     static QString extrasFolder();
     static QString bibleTranslationsFolder();
 
-    // Whether a package from outside may be listed: its id a plain folder name and
-    // every file path relative without "..".
+    // Whether a package from outside may be listed: its id a plain folder name,
+    // every file path relative without "..", every address http or https.
     static bool isSafePackage(const ExtrasPackage &package);
 
     int manifestTimeoutMs() const { return m_manifestTimeoutMs; }

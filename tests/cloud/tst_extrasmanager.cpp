@@ -126,14 +126,15 @@ private Q_SLOTS:
         QTest::newRow("listed") << 200
                                 << QByteArray(R"({"packages":[
             {"id":"whisper-base","name":"Whisper","category":"Detection Models","sizeBytes":1.5e8,
-             "files":[{"url":"u","path":"models/base.bin","sizeBytes":1}]},
-            {"id":"","category":"Themes","files":[{"url":"u","path":"p"}]},
+             "files":[{"url":"http:\/\/cdn/base","path":"models/base.bin","sizeBytes":1}]},
+            {"id":"","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
             {"id":"no-files","category":"Themes","files":[]},
-            {"id":"../escape","category":"Themes","files":[{"url":"u","path":"p"}]},
-            {"id":"..","category":"Themes","files":[{"url":"u","path":"p"}]},
-            {"id":"abs-path","category":"Themes","files":[{"url":"u","path":"/etc/passwd"}]},
-            {"id":"dotdot-path","category":"Themes","files":[{"url":"u","path":"a/../../b"}]},
-            {"id":"theme.dark_1","category":"Themes","files":[{"url":"u","path":"dark/theme.json"}]}
+            {"id":"../escape","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
+            {"id":"..","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
+            {"id":"abs-path","category":"Themes","files":[{"url":"https:\/\/x/p","path":"/etc/passwd"}]},
+            {"id":"dotdot-path","category":"Themes","files":[{"url":"https:\/\/x/p","path":"a/../../b"}]},
+            {"id":"local-file","category":"Themes","files":[{"url":"file:\/\/\/etc/hosts","path":"h"}]},
+            {"id":"theme.dark_1","category":"Themes","files":[{"url":"https:\/\/cdn/t","path":"dark/theme.json"}]}
         ]})") << true << QStringList{"whisper-base", "theme.dark_1"};
         QTest::newRow("refused") << 403 << QByteArray(R"({"packages":[]})") << false << builtIn;
         QTest::newRow("created is not ok") << 201 << QByteArray(R"({"packages":[]})") << false

@@ -112,9 +112,9 @@ private Q_SLOTS:
     {
         QVERIFY(AccountSignIn::instance().signIn(qiv::test::freshAccountToken()));
         m_fake->route("GET", "/v1/extras/manifest", FakeResponse::json(R"({"packages":[
-            {"id":"z1","name":"Z","category":"Zeta","sizeBytes":734003200,"files":[{"url":"u","path":"z"}]},
-            {"id":"b1","name":"B","category":"bible","files":[{"url":"u","path":"b.json"}]},
-            {"id":"m1","name":"M","category":"Detection Models","sizeBytes":1610612736,"files":[{"url":"u","path":"m"}]}
+            {"id":"z1","name":"Z","category":"Zeta","sizeBytes":734003200,"files":[{"url":"https:\/\/x/z","path":"z"}]},
+            {"id":"b1","name":"B","category":"bible","files":[{"url":"https:\/\/x/b","path":"b.json"}]},
+            {"id":"m1","name":"M","category":"Detection Models","sizeBytes":1610612736,"files":[{"url":"https:\/\/x/m","path":"m"}]}
         ]})"));
         ExtrasDownloadDialog dialog(nullptr);
         QSignalSpy changed(dialog.manager(), &ExtrasManager::stateChanged);
