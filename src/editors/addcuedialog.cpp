@@ -6,7 +6,7 @@
 #include "outputs/atemprefs.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
-#include "stream/streamtriggereditor.h"
+#include "stream/panel/streamtriggereditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -10,6 +10,7 @@
 #include "editors/createsongdialog.h"
 #include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
+#include "import/importwizarddialog.h"
 #include "prefs/telemetry.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -154,7 +155,11 @@ void ShellWindow::buildMenus()
     file->addSeparator();
 
     QMenu *import = file->addMenu(tr("Import"));
-    addWaitingEntry(import, tr("File…"), keySeq("Ctrl+I"), waits("ImportWizardDialog"));
+    addMenuEntry(import, tr("File…"), keySeq("Ctrl+I"), [this] {
+        auto *dialog = new ImportWizardDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "fileImportAction");
     addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
     addWaitingEntry(import, tr("Public-Domain Hymns"), {}, waits("public-domain hymns"));
     QAction *surtitles

@@ -376,10 +376,12 @@ void TestMenus::waitingEntriesAreDisabled()
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song and New Cue open their dialogs over the window.
-    for (const auto &[text, title] :
-         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"},
-          {"Extras Download…", "Extras Download Manager"}}) {
+    // New Song, New Cue, Import › File… and Extras Download… open their dialogs over the window.
+    for (const auto &[opener, title] :
+         {std::pair{entry(window, QStringLiteral("New Song…")), "New Song"},
+          {entry(window, QStringLiteral("New Cue…")), "Add Cue"},
+          {action(window, "fileImportAction"), "Import Wizard"},
+          {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -387,7 +389,8 @@ void TestMenus::waitingEntriesAreDisabled()
                 dialog->close();
             }
         });
-        entry(window, QString::fromUtf8(text))->trigger();
+        QVERIFY(opener && opener->isEnabled());
+        opener->trigger();
         QCOMPARE(opened, QString::fromUtf8(title));
     }
 }

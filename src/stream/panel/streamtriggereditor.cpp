@@ -1,4 +1,4 @@
-#include "stream/streamtriggereditor.h"
+#include "stream/panel/streamtriggereditor.h"
 
 #include "shell/fonts.h"
 
