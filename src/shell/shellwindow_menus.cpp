@@ -10,6 +10,7 @@
 #include "editors/createsongdialog.h"
 #include "editors/onboardingdialog.h"
 #include "editors/whatsnewdialog.h"
+#include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
 #include "prefs/helpwindow.h"
@@ -21,6 +22,7 @@
 #include "shell/usagemode.h"
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
+#include "workspaces/bibleworkspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -207,7 +209,14 @@ void ShellWindow::buildMenus()
     syncModes();
     connect(useFor, &QMenu::aboutToShow, this, syncModes);
     file->addSeparator();
-    addWaitingEntry(file, tr("Extras Download…"), {}, waits("ExtrasDownloadDialog"));
+    addMenuEntry(file, tr("Extras Download…"), {}, [this] {
+        auto *dialog = new ExtrasDownloadDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+        // A Bible installed meanwhile is offered at once.
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->refreshTranslations();
+    }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
     file->addSeparator();
