@@ -78,6 +78,12 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &DetectionController::rebuildIndexes);
     }
+    m_indexJob = std::make_unique<LatestJob<BuiltIndexes>>(
+            QStringLiteral("qiv-detection-index"), this, [this] {
+                if (auto built = m_indexJob->take();
+                    built && built->first == m_indexJob->postedGeneration())
+                    adoptIndexes(std::move(built->second));
+            });
     refreshLearnedLines();
     rebuildIndexes();
 }
