@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,10 +127,14 @@ int child(int argc, char **argv)
     return QApplication::exec();
 }
 
-// A home of its own for each library size, the library stored once per run of the benchmark.
+// A home of its own for each library size, with the library stored once: in a temporary
+// folder for this run, or, when QIV_BENCH_HOME names a folder, in "songs-N" under it, made on
+// the first run and used again by the later ones (and by anyone who wants to look at the
+// program with that library).
 struct BenchHome
 {
     QTemporaryDir dir;
+    QString root;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
@@ -140,7 +145,11 @@ BenchHome &homeWith(int songs)
     if (home)
         return *home;
     home = std::make_unique<BenchHome>();
-    const QString root = home->dir.path();
+    const QString kept = qEnvironmentVariable("QIV_BENCH_HOME");
+    home->root = kept.isEmpty() ? home->dir.path()
+                                : kept + QStringLiteral("/songs-%1").arg(songs);
+    const bool made = !kept.isEmpty() && QFileInfo::exists(home->root + "/data");
+    const QString root = home->root;
     const std::pair<const char *, QString> folders[] = {{"XDG_CONFIG_HOME", root + "/config"},
                                                         {"XDG_DATA_HOME", root + "/data"},
                                                         {"XDG_RUNTIME_DIR", root + "/runtime"},
@@ -155,6 +164,8 @@ BenchHome &homeWith(int songs)
     home->environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     home->environment.insert(QStringLiteral("QIV_NO_SPLASH"), QStringLiteral("1"));
     home->environment.insert(QStringLiteral("QIV_NO_LAUNCH_SHEETS"), QStringLiteral("1"));
+    if (made)
+        return *home;
     std::make_unique<RevozoruvEngine>().reset(); // makes the database
     if (songs > 0)
         qiv::test::storeGeneratedSongs(databasePath(), songs);
