@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace qiv {
 
@@ -54,6 +55,13 @@ QRect LibraryListView::addButtonRect(int row) const
     const QRect item = visualRect(model()->index(row, 0));
     return LibraryRowDelegate::addButtonRect(
             LibraryRowDelegate::boxRect(item, row, model()->rowCount()));
+}
+
+void LibraryListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    // The wheel moves the rows as far as it moved the scroll area they were in.
+    verticalScrollBar()->setSingleStep(20);
 }
 
 bool LibraryListView::onAddButton(const QModelIndex &index, const QPoint &pos) const

@@ -29,6 +29,7 @@ Q_SIGNALS:
     void menuRequested(const QString &id, const QPoint &globalPos);
 
 protected:
+    void updateGeometries() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -24,8 +24,8 @@ constexpr int padX = 8; // inside a row's box
 constexpr int padY = 4;
 constexpr int gap = 6; // between icon, text and button
 constexpr int kindIconSize = 13;
-constexpr int addIconSize = 14;
-constexpr int addButtonWidth = 16;
+constexpr int addIconSize = 16; // the button's icon box, as a tool button draws it
+constexpr int addButtonWidth = 18;
 constexpr int lineSpacing = 1;
 
 const QFont &titleFont()
@@ -69,7 +69,9 @@ QList<QRect> textLines(const QRect &box, bool hasArtist, bool hasHit)
     QList<QRect> lines;
     int y = box.top() + padY;
     for (qsizetype i = 0; i < heights.size(); ++i) {
-        const int share = extra / int(heights.size()) + (i < extra % heights.size() ? 1 : 0);
+        // What does not divide evenly goes to the last lines.
+        const int share = extra / int(heights.size())
+                          + (i >= heights.size() - extra % heights.size() ? 1 : 0);
         const int h = heights.at(i) + share;
         lines.append(QRect(left, y, std::max(0, right - left + 1), h));
         y += h + lineSpacing;
@@ -177,8 +179,8 @@ void LibraryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     addColour.setAlpha(217);
     const QPixmap add = iconPixmap(QStringLiteral("plus.circle.fill"), addColour, addIconSize);
     const QRect button = addButtonRect(box);
-    painter->drawPixmap(button.center().x() - addIconSize / 2 + 1,
-                        button.center().y() - addIconSize / 2 + 1, add);
+    painter->drawPixmap(button.left() + (button.width() - addIconSize) / 2,
+                        button.top() + (button.height() - addIconSize) / 2, add);
     painter->restore();
 }
 
