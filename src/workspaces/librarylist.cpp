@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -41,6 +43,12 @@ const QColor kRed(0xC8, 0x10, 0x2E);
 
 QString foldForSearch(const QString &text)
 {
+    // Most lyric lines are plain ASCII, which decomposition leaves as it is and which has
+    // no marks to drop.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toCaseFolded();
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString kept;
     kept.reserve(decomposed.size());

@@ -120,6 +120,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void foldForSearch_data();
+    void foldForSearch();
     void search_data();
     void search();
     void searchFollowsEdits();
@@ -164,6 +166,23 @@ void TstLibraryList::cleanup()
 {
     m_list.reset();
     m_engine.reset();
+}
+
+void TstLibraryList::foldForSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("plain") << "Amazing Grace, 2x!" << "amazing grace, 2x!";
+    QTest::newRow("precomposed accent") << "CAFÉ Noël" << "cafe noel";
+    QTest::newRow("combining accent") << QStringLiteral("cafe\u0301") << "cafe";
+    QTest::newRow("enclosing mark stays") << QStringLiteral("a\u20DD") << QStringLiteral("a\u20DD");
+}
+
+void TstLibraryList::foldForSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(qiv::foldForSearch(text), folded);
 }
 
 void TstLibraryList::search_data()
