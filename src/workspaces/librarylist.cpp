@@ -300,8 +300,9 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
                 &LibraryList::rebuildLibrary);
     }
     rebuildLibrary();
-    // The search text of the whole library is made off this thread, before the first key.
-    foldChangedEntries();
+    // The search text of the whole library is made off this thread once the event loop
+    // runs (after the window is up), before the first key.
+    QTimer::singleShot(0, this, &LibraryList::foldChangedEntries);
 }
 
 bool LibraryList::inFilter(const LibraryEntry &entry) const

@@ -85,7 +85,13 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     adoptIndexes(std::move(built->second));
             });
     refreshLearnedLines();
-    rebuildIndexes();
+    // The first indexes are built once the event loop runs (after the window is up);
+    // whatever needs them earlier builds them then.
+    m_indexesWanted = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_indexesWanted)
+            rebuildIndexes();
+    });
 }
 
 DetectionController::~DetectionController()

@@ -361,6 +361,7 @@ private:
         size_t lyrics = 0;
     };
     void adoptIndexes(BuiltIndexes &&built);
+    bool m_indexesWanted = false; // the first build is still to be posted
     // Last member: its thread is joined before anything it was given goes away.
     std::unique_ptr<LatestJob<BuiltIndexes>> m_indexJob;
 };

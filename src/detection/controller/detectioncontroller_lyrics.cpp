@@ -62,6 +62,7 @@ void DetectionController::refreshLearnedLines()
 void DetectionController::rebuildIndexes()
 {
     assertGuiThread();
+    m_indexesWanted = false;
     if (!m_engine) {
         m_lyricScorer.rebuild(QList<Cue>(), {});
         m_soundsLike = SoundsLikeRules();
@@ -92,6 +93,8 @@ void DetectionController::rebuildIndexes()
 void DetectionController::ensureIndexes()
 {
     assertGuiThread();
+    if (m_indexesWanted)
+        rebuildIndexes();
     if (!m_indexJob || !m_indexJob->pending())
         return;
     if (auto built = m_indexJob->waitForNewest())
