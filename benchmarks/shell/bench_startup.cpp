@@ -10,9 +10,9 @@
 #include "engine/revozoruvengine.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
-#include "store/store.h"
 #include "shell/theme.h"
 #include "shell/uilanguage.h"
+#include "store/store.h"
 #include "support/generatedlibrary.h"
 
 #include <QApplication>
@@ -146,8 +146,7 @@ BenchHome &homeWith(int songs)
         return *home;
     home = std::make_unique<BenchHome>();
     const QString kept = qEnvironmentVariable("QIV_BENCH_HOME");
-    home->root = kept.isEmpty() ? home->dir.path()
-                                : kept + QStringLiteral("/songs-%1").arg(songs);
+    home->root = kept.isEmpty() ? home->dir.path() : kept + QStringLiteral("/songs-%1").arg(songs);
     const bool made = !kept.isEmpty() && QFileInfo::exists(home->root + "/data");
     const QString root = home->root;
     const std::pair<const char *, QString> folders[] = {{"XDG_CONFIG_HOME", root + "/config"},
@@ -192,7 +191,8 @@ void startToFirstPaint(benchmark::State &state)
                 values.insert(pair.at(0), pair.at(1).toDouble());
         }
         if (!values.contains("paint_ms")) {
-            state.SkipWithError(qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
+            state.SkipWithError(
+                    qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
             return;
         }
         state.SetIterationTime(values.value("paint_ms") / 1000.0);
@@ -204,8 +204,12 @@ void startToFirstPaint(benchmark::State &state)
     state.counters["max_stall_ms"] = stall;
     state.counters["peak_MB"] = peak;
 }
-BENCHMARK(startToFirstPaint)->Arg(0)->Arg(5000)->Iterations(5)->UseManualTime()->Unit(
-        benchmark::kMillisecond);
+BENCHMARK(startToFirstPaint)
+        ->Arg(0)
+        ->Arg(5000)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -153,14 +153,12 @@ void LibraryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     const QList<QRect> lines = textLines(box, !artist.isEmpty(), !hit.isEmpty());
     int line = 0;
-    auto drawLine = [&](const QString &text, const QFont &font, const QColor &colour,
-                        bool elide) {
+    auto drawLine = [&](const QString &text, const QFont &font, const QColor &colour, bool elide) {
         const QRect rect = lines.at(line++);
         painter->setFont(font);
         painter->setPen(colour);
-        const QString shown = elide ? QFontMetrics(font).elidedText(text, Qt::ElideRight,
-                                                                    rect.width())
-                                    : text;
+        const QString shown
+                = elide ? QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()) : text;
         painter->setClipRect(rect.intersected(box));
         painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         painter->setClipping(false);

@@ -35,8 +35,7 @@ void TstLatestJob::resultsComeBackToTheOwner()
     });
     handle = &job;
     QVERIFY(!job.pending());
-    const quint64 generation
-            = job.post([] { return QThread::currentThread()->objectName(); });
+    const quint64 generation = job.post([] { return QThread::currentThread()->objectName(); });
     QVERIFY(job.pending());
     QTRY_VERIFY(got.has_value());
     QCOMPARE(got->first, generation);
