@@ -12,6 +12,12 @@
 
 namespace qiv {
 
+namespace {
+
+constexpr int sinkWatchMs = 100;
+
+} // namespace
+
 QString binauralBusFor(const QString &language)
 {
     return language.isEmpty() ? QStringLiteral("bin") : QStringLiteral("bin:tr:") + language;
@@ -43,6 +49,10 @@ AudioEngine::AudioEngine(QObject *parent)
     m_trimTimer = new QTimer(this);
     m_trimTimer->setInterval(1000);
     connect(m_trimTimer, &QTimer::timeout, this, &AudioEngine::trimPcmBuffers);
+    m_sinkWatch = new QTimer(this);
+    m_sinkWatch->setInterval(sinkWatchMs);
+    connect(m_sinkWatch, &QTimer::timeout, this, &AudioEngine::checkSinks);
+    m_sinkWatch->start();
     AudioRouter *router = AudioRouter::instance();
     connect(router, &AudioRouter::devicesChanged, this, &AudioEngine::onDevicesChanged);
     connect(router, &AudioRouter::changed, this, &AudioEngine::onRoutingChanged);
@@ -82,6 +92,7 @@ void AudioEngine::shutDown()
     }
     m_feeds.clear();
     m_trimTimer->stop();
+    m_sinkWatch->stop();
 }
 
 AudioRoutingSnapshot AudioEngine::routingSnapshot()

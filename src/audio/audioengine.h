@@ -6,6 +6,7 @@
 #include "setup/room/roommodel.h"
 
 #include <QAudioDevice>
+#include <QAudio>
 #include <QAudioFormat>
 #include <QElapsedTimer>
 #include <QMap>
@@ -195,6 +196,8 @@ private:
     void onFeedBuffer(CueFeed *feed);
     void onFeedFinished(CueFeed *feed);
     void onFeedError(CueFeed *feed);
+    void feedFailed(CueFeed *feed, const QString &reason);
+    bool hasFeed(const CueFeed *feed) const;
     qint64 slowestPosition(const CueFeed *feed) const;
     void trimPcmBuffers();
     BusChannelMap mapForAssignment(const std::optional<OutputAssignment> &assignment) const;
@@ -204,6 +207,10 @@ private:
     void onCueSinkStateChanged(QAudioSink *sink);
     void onPlayerZoneSinkStateChanged(QAudioSink *sink);
     void onHeadphoneSinkStateChanged(QAudioSink *sink);
+    void cueSinkFailed(QAudioSink *sink, QAudio::Error error);
+    void playerZoneSinkFailed(QAudioSink *sink, QAudio::Error error);
+    void headphoneSinkFailed(QAudioSink *sink, QAudio::Error error);
+    void checkSinks();
     void closeSink(QAudioSink *sink);
 
     // Player buses.
@@ -243,6 +250,7 @@ private:
     QMap<QString, double> m_azimuthOverrides;
     QString m_testVoiceLanguage;
     QTimer *m_testVoiceTimer = nullptr;
+    QTimer *m_sinkWatch = nullptr;
     bool m_shutDown = false;
 };
 

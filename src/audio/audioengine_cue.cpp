@@ -1,6 +1,7 @@
 // Cue feeds, opening and reopening cue buses, and their failures.
 #include "audio/audioengine.h"
 
+#include "audio/audioprobe.h"
 #include "audio/audiorouter.h"
 #include "audio/busreaders.h"
 #include "model/cue.h"
@@ -97,8 +98,20 @@ CueFeed *AudioEngine::startFeed(const QUrl &url, const QString &language)
     connect(feed->decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
             [this, feed] { onFeedError(feed); });
     m_feeds.push_back(std::move(owned));
-    feed->decoder->setSource(url);
-    feed->decoder->start();
+    // The decoder reports nothing at all for some files it cannot read: look first.
+    const QString problem = url.isLocalFile() ? audioFileProblem(url.toLocalFile()) : QString();
+    if (!problem.isEmpty()) {
+        QMetaObject::invokeMethod(
+                this,
+                [this, feed, problem] {
+                    if (hasFeed(feed))
+                        feedFailed(feed, problem);
+                },
+                Qt::QueuedConnection);
+    } else {
+        feed->decoder->setSource(url);
+        feed->decoder->start();
+    }
     if (!m_trimTimer->isActive())
         m_trimTimer->start();
     return feed;
@@ -190,12 +203,21 @@ void AudioEngine::onFeedFinished(CueFeed *feed)
         Q_EMIT playbackFinished();
 }
 
+bool AudioEngine::hasFeed(const CueFeed *feed) const
+{
+    return std::any_of(m_feeds.begin(), m_feeds.end(), [feed](const auto &f) { return f.get() == feed; });
+}
+
 void AudioEngine::onFeedError(CueFeed *feed)
+{
+    feedFailed(feed, feed->decoder->errorString());
+}
+
+void AudioEngine::feedFailed(CueFeed *feed, const QString &reason)
 {
     const QString label = feed->language.isEmpty()
             ? QStringLiteral("decoder")
             : QStringLiteral("translation: %1").arg(feed->language.toUpper());
-    const QString reason = feed->decoder->errorString();
     qWarning("audio: could not decode %s %s", qUtf8Printable(feed->url.toString()),
              qUtf8Printable(reason));
     Q_EMIT busFailed(label, reason);
@@ -413,15 +435,18 @@ void AudioEngine::reopenBus(CueFeed *feed, const QString &name)
 
 void AudioEngine::onCueSinkStateChanged(QAudioSink *sink)
 {
-    if (sink->state() != QAudio::StoppedState || sink->error() == QAudio::NoError)
-        return;
+    if (sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError)
+        cueSinkFailed(sink, sink->error());
+}
+
+void AudioEngine::cueSinkFailed(QAudioSink *sink, QAudio::Error error)
+{
     for (AudioBus &bus : m_buses) {
         if (bus.sink != sink)
             continue;
         if (bus.failed)
             return;
-        qWarning("audio: %s output stopped with error %d", qUtf8Printable(bus.name),
-                 int(sink->error()));
+        qWarning("audio: %s output stopped with error %d", qUtf8Printable(bus.name), int(error));
         bus.failed = true;
         if (!m_resyncPending) {
             m_resyncPending = true;

@@ -260,10 +260,15 @@ void AudioEngine::closeHeadphoneBus()
 
 void AudioEngine::onHeadphoneSinkStateChanged(QAudioSink *sink)
 {
-    if (sink != m_headphoneSink || m_headphoneFailed || sink->state() != QAudio::StoppedState
-        || sink->error() == QAudio::NoError)
+    if (sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError)
+        headphoneSinkFailed(sink, sink->error());
+}
+
+void AudioEngine::headphoneSinkFailed(QAudioSink *sink, QAudio::Error error)
+{
+    if (sink != m_headphoneSink || m_headphoneFailed)
         return;
-    qWarning("audio: headphones (players / Test voice) stopped with error %d", int(sink->error()));
+    qWarning("audio: headphones (players / Test voice) stopped with error %d", int(error));
     m_headphoneFailed = true;
     QTimer::singleShot(resyncDelayMs, this, [this] {
         if (m_headphoneFailed)
@@ -351,13 +356,17 @@ void AudioEngine::closePlayerZoneBus(int index)
 
 void AudioEngine::onPlayerZoneSinkStateChanged(QAudioSink *sink)
 {
-    if (sink->state() != QAudio::StoppedState || sink->error() == QAudio::NoError)
-        return;
+    if (sink->state() == QAudio::StoppedState && sink->error() != QAudio::NoError)
+        playerZoneSinkFailed(sink, sink->error());
+}
+
+void AudioEngine::playerZoneSinkFailed(QAudioSink *sink, QAudio::Error error)
+{
     for (PlayerZoneBus &bus : m_playerBuses) {
         if (bus.sink != sink || bus.failed)
             continue;
         qWarning("audio: zone %s video sound stopped with error %d",
-                 qUtf8Printable(zoneName(bus.zoneId)), int(sink->error()));
+                 qUtf8Printable(zoneName(bus.zoneId)), int(error));
         bus.failed = true;
         if (!m_playerResyncPending) {
             m_playerResyncPending = true;
@@ -368,6 +377,32 @@ void AudioEngine::onPlayerZoneSinkStateChanged(QAudioSink *sink)
         }
         return;
     }
+}
+
+} // namespace qiv
+
+namespace qiv {
+
+void AudioEngine::checkSinks()
+{
+    // Qt 6.4's PulseAudio sink keeps its state when the server ends its stream (a device
+    // unplugged, a stream killed); the stream is gone when no free space can be asked for.
+    const auto dead = [](QAudioSink *sink) {
+        return sink && sink->state() != QAudio::StoppedState && sink->bytesFree() < 0;
+    };
+    QList<QAudioSink *> cue, zones;
+    for (const AudioBus &bus : std::as_const(m_buses))
+        if (!bus.failed && dead(bus.sink))
+            cue << bus.sink;
+    for (const PlayerZoneBus &bus : std::as_const(m_playerBuses))
+        if (!bus.failed && dead(bus.sink))
+            zones << bus.sink;
+    for (QAudioSink *sink : std::as_const(cue))
+        cueSinkFailed(sink, QAudio::IOError);
+    for (QAudioSink *sink : std::as_const(zones))
+        playerZoneSinkFailed(sink, QAudio::IOError);
+    if (!m_headphoneFailed && dead(m_headphoneSink))
+        headphoneSinkFailed(m_headphoneSink, QAudio::IOError);
 }
 
 } // namespace qiv
