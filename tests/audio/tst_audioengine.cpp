@@ -302,6 +302,58 @@ private Q_SLOTS:
 
     void init() { resetRouting(); }
 
+    void zoneLevelsMutesAndParameters()
+    {
+        RoomModel room;
+        Zone a;
+        a.id = QStringLiteral("zone-a");
+        a.name = QStringLiteral("Overflow");
+        a.trimDB = -6;
+        a.origin = {8, 0};
+        a.widthMeters = 4;
+        a.depthMeters = 4;
+        a.speakers = {{10, 2}, {12, 2}};
+        a.tone.bassDb = 3;
+        Zone b;
+        b.id = QStringLiteral("zone-b-long-id");
+        room.zones = {a, b};
+        QSignalSpy changed(engine(), &AudioEngine::zonesChanged);
+        engine()->setRoomModel(room);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(engine()->busesForFeed(QString()),
+                 (QStringList{"foh", "monitor", "bin", "zone:zone-a", "zone:zone-b-long-id"}));
+        QCOMPARE(engine()->busesForFeed(QStringLiteral("es")), (QStringList{"tr:es", "bin:tr:es"}));
+        QVERIFY(std::abs(engine()->zoneGain(a.id) - 0.501f) < 0.001f);
+        QVERIFY(std::abs(engine()->zoneDelayMs(a.id) - 2 / 343.0 * 1000) < 1e-9);
+        QCOMPARE(AudioEngine::delayFrames(engine()->zoneDelayMs(a.id), 48000), 280);
+        QVERIFY(!engine()->zoneTone(a.id)[1].bypassed);
+        QCOMPARE(engine()->busLabel(QStringLiteral("zone:zone-a")), QStringLiteral("Overflow"));
+        QCOMPARE(engine()->busLabel(QStringLiteral("zone:zone-gone")), QStringLiteral("zone-g"));
+        QCOMPARE(engine()->busLabel(QStringLiteral("tr:es")), QStringLiteral("translation: ES"));
+
+        engine()->setZoneLevel(a.id, 0);
+        engine()->setZoneMuted(b.id, true);
+        engine()->setZoneLevel(QStringLiteral("nowhere"), 3);
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(engine()->zoneGain(a.id), 1.0f);
+        QCOMPARE(engine()->zoneGain(b.id), 0.0f);
+        // Reloading the same venue keeps the live settings; a new trim resets that zone.
+        engine()->setRoomModel(room);
+        QCOMPARE(engine()->zoneLevelDb(a.id), 0.0);
+        QVERIFY(engine()->isZoneMuted(b.id));
+        room.zones[0].trimDB = -3;
+        engine()->setRoomModel(room);
+        QCOMPARE(engine()->zoneLevelDb(a.id), -3.0);
+        QVERIFY(engine()->isZoneMuted(b.id));
+        room.zones.removeLast();
+        engine()->setRoomModel(room);
+        QVERIFY(!engine()->isZoneMuted(b.id));
+        QCOMPARE(engine()->zones().size(), 1);
+        engine()->setRoomModel(std::nullopt);
+        QVERIFY(engine()->zones().isEmpty());
+        QCOMPARE(engine()->zoneLevelDb(a.id), 0.0);
+    }
+
     void cueWithTwoTranslationsOnTheirDevices()
     {
         const QString es = plug(QStringLiteral("es"));
