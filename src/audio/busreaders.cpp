@@ -37,16 +37,38 @@ qint64 PcmReader::bytesAvailable() const
     return QIODevice::bytesAvailable() + std::max<qint64>(m_buffer->total() - m_pos.load(), 0);
 }
 
-ZoneReader::ZoneReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &decoded,
-                       const BusChannelMap &map, float gain, qint64 delayFrames,
-                       qint64 startBytes, bool tapArmed, QObject *parent)
+FrameReader::FrameReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &decoded,
+                         const BusChannelMap &map, qint64 cursor, QObject *parent)
     : BusReader(parent)
     , m_buffer(std::move(buffer))
     , m_kind(sampleKindFor(decoded.sampleFormat()))
     , m_sourceChannels(std::max(decoded.channelCount(), 1))
     , m_sourceFrameBytes(sourceFrameBytes(decoded))
     , m_map(map)
-    , m_cursor(startBytes / sourceFrameBytes(decoded) - delayFrames)
+    , m_cursor(cursor)
+{ }
+
+qint64 FrameReader::position() const
+{
+    return std::max<qint64>(m_cursor.load() * m_sourceFrameBytes, 0);
+}
+
+qint64 FrameReader::sourceBytesFor(qint64 outputBytes) const
+{
+    return outputBytes / (qint64(m_map.channels) * 4) * m_sourceFrameBytes;
+}
+
+qint64 FrameReader::bytesAvailable() const
+{
+    const qint64 frames = std::max<qint64>(m_buffer->total() / m_sourceFrameBytes - m_cursor.load(), 0);
+    return frames * m_map.channels * 4 + QIODevice::bytesAvailable();
+}
+
+ZoneReader::ZoneReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &decoded,
+                       const BusChannelMap &map, float gain, qint64 delayFrames,
+                       qint64 startBytes, bool tapArmed, QObject *parent)
+    : FrameReader(std::move(buffer), decoded, map, startBytes / sourceFrameBytes(decoded) - delayFrames,
+                  parent)
     , m_delay(delayFrames)
     , m_gain(gain)
     , m_sampleRate(decoded.sampleRate() > 0 ? decoded.sampleRate() : 48000)
@@ -57,22 +79,6 @@ ZoneReader::ZoneReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &de
 qint64 ZoneReader::delayedPosition() const
 {
     return std::max<qint64>((m_cursor.load() + m_delay.load()) * m_sourceFrameBytes, 0);
-}
-
-qint64 ZoneReader::position() const
-{
-    return std::max<qint64>(m_cursor.load() * m_sourceFrameBytes, 0);
-}
-
-qint64 ZoneReader::sourceBytesFor(qint64 outputBytes) const
-{
-    return outputBytes / (qint64(m_map.channels) * 4) * m_sourceFrameBytes;
-}
-
-qint64 ZoneReader::bytesAvailable() const
-{
-    const qint64 frames = std::max<qint64>(m_buffer->total() / m_sourceFrameBytes - m_cursor.load(), 0);
-    return frames * m_map.channels * 4 + QIODevice::bytesAvailable();
 }
 
 qint64 ZoneReader::readData(char *data, qint64 maxSize)
@@ -109,34 +115,12 @@ qint64 ZoneReader::readData(char *data, qint64 maxSize)
 BinauralReader::BinauralReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &decoded,
                                const BusChannelMap &map, bool singleSource, double azimuth,
                                qint64 startBytes, QObject *parent)
-    : BusReader(parent)
-    , m_buffer(std::move(buffer))
-    , m_kind(sampleKindFor(decoded.sampleFormat()))
-    , m_sourceChannels(std::max(decoded.channelCount(), 1))
-    , m_sourceFrameBytes(sourceFrameBytes(decoded))
-    , m_map(map)
+    : FrameReader(std::move(buffer), decoded, map, startBytes / sourceFrameBytes(decoded), parent)
     , m_single(singleSource)
-    , m_cursor(startBytes / sourceFrameBytes(decoded))
     , m_azimuth(azimuth)
 {
     m_renderer.init(hrirForRate(decoded.sampleRate()),
                     singleSource ? BinauralRenderer::single : BinauralRenderer::pair, azimuth);
-}
-
-qint64 BinauralReader::position() const
-{
-    return std::max<qint64>(m_cursor.load() * m_sourceFrameBytes, 0);
-}
-
-qint64 BinauralReader::sourceBytesFor(qint64 outputBytes) const
-{
-    return outputBytes / (qint64(m_map.channels) * 4) * m_sourceFrameBytes;
-}
-
-qint64 BinauralReader::bytesAvailable() const
-{
-    const qint64 frames = std::max<qint64>(m_buffer->total() / m_sourceFrameBytes - m_cursor.load(), 0);
-    return frames * m_map.channels * 4 + QIODevice::bytesAvailable();
 }
 
 qint64 BinauralReader::readData(char *data, qint64 maxSize)
@@ -156,18 +140,23 @@ qint64 BinauralReader::readData(char *data, qint64 maxSize)
     return rendered * m_map.channels * 4;
 }
 
-PlayerZoneReader::PlayerZoneReader(std::shared_ptr<zones::PlayerSoundRing> ring,
-                                   const BusChannelMap &map, float gain, QObject *parent)
+PlayerBusReader::PlayerBusReader(std::shared_ptr<zones::PlayerSoundRing> ring,
+                                 const BusChannelMap &map, QObject *parent)
     : QIODevice(parent)
     , m_ring(std::move(ring))
     , m_map(map)
-    , m_gain(gain)
 { }
 
-qint64 PlayerZoneReader::bytesAvailable() const
+qint64 PlayerBusReader::bytesAvailable() const
 {
     return m_map.channels * playerReadyBytesPerChannel + QIODevice::bytesAvailable();
 }
+
+PlayerZoneReader::PlayerZoneReader(std::shared_ptr<zones::PlayerSoundRing> ring,
+                                   const BusChannelMap &map, float gain, QObject *parent)
+    : PlayerBusReader(std::move(ring), map, parent)
+    , m_gain(gain)
+{ }
 
 qint64 PlayerZoneReader::readData(char *data, qint64 maxSize)
 {
@@ -193,20 +182,13 @@ qint64 PlayerZoneReader::readData(char *data, qint64 maxSize)
 BinauralPlayerReader::BinauralPlayerReader(std::shared_ptr<zones::PlayerSoundRing> ring,
                                            std::shared_ptr<TestVoiceBox> voice,
                                            const BusChannelMap &map, QObject *parent)
-    : QIODevice(parent)
-    , m_ring(std::move(ring))
+    : PlayerBusReader(std::move(ring), map, parent)
     , m_box(std::move(voice))
-    , m_map(map)
     , m_set(hrirForRate(48000))
 {
     m_pair.init(m_set);
     m_voiceConvolver.init(m_set, 0);
     m_postEq.setBands(m_set->postEq, m_set->rate);
-}
-
-qint64 BinauralPlayerReader::bytesAvailable() const
-{
-    return m_map.channels * playerReadyBytesPerChannel + QIODevice::bytesAvailable();
 }
 
 void BinauralPlayerReader::takeTestVoice()

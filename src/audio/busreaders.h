@@ -62,8 +62,32 @@ private:
     QAudioFormat m_tapFormat;
 };
 
+// A reader that counts in source frames and writes float frames of map.channels samples.
+class FrameReader : public BusReader
+{
+    Q_OBJECT
+
+public:
+    FrameReader(std::shared_ptr<PcmBuffer> buffer, const QAudioFormat &decoded,
+                const BusChannelMap &map, qint64 cursor, QObject *parent);
+
+    qint64 delayedPosition() const override { return position(); }
+    qint64 position() const override;
+    qint64 sourceBytesFor(qint64 outputBytes) const override;
+    qint64 bytesAvailable() const override;
+    const BusChannelMap &map() const { return m_map; }
+
+protected:
+    std::shared_ptr<PcmBuffer> m_buffer;
+    SampleKind m_kind;
+    int m_sourceChannels;
+    int m_sourceFrameBytes;
+    BusChannelMap m_map;
+    std::atomic<qint64> m_cursor;
+};
+
 // Converts to float and maps onto the output channels, with gain, delay and tone.
-class ZoneReader : public BusReader
+class ZoneReader : public FrameReader
 {
     Q_OBJECT
 
@@ -73,27 +97,17 @@ public:
                bool tapArmed, QObject *parent);
 
     qint64 delayedPosition() const override;
-    qint64 position() const override;
-    qint64 sourceBytesFor(qint64 outputBytes) const override;
-    qint64 bytesAvailable() const override;
 
     void setGain(float gain) { m_gain.store(gain); }
     float gain() const { return m_gain.load(); }
     // Taken over at the next pull.
     void setPendingDelay(qint64 frames) { m_pendingDelay.store(std::max<qint64>(frames, 0)); }
     ToneMailbox &toneMailbox() { return m_mailbox; }
-    const BusChannelMap &map() const { return m_map; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
 
 private:
-    std::shared_ptr<PcmBuffer> m_buffer;
-    SampleKind m_kind;
-    int m_sourceChannels;
-    int m_sourceFrameBytes;
-    BusChannelMap m_map;
-    std::atomic<qint64> m_cursor;
     std::atomic<qint64> m_delay;
     std::atomic<qint64> m_pendingDelay{-1};
     std::atomic<float> m_gain;
@@ -107,7 +121,7 @@ private:
 };
 
 // Renders the cue binaurally: the stereo pair, or one source at an azimuth.
-class BinauralReader : public BusReader
+class BinauralReader : public FrameReader
 {
     Q_OBJECT
 
@@ -116,11 +130,6 @@ public:
                    const BusChannelMap &map, bool singleSource, double azimuth,
                    qint64 startBytes, QObject *parent);
 
-    qint64 delayedPosition() const override { return position(); }
-    qint64 position() const override;
-    qint64 sourceBytesFor(qint64 outputBytes) const override;
-    qint64 bytesAvailable() const override;
-
     void setAzimuth(double degrees) { m_azimuth.store(degrees); }
     double azimuth() const { return m_azimuth.load(); }
 
@@ -128,20 +137,34 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override;
 
 private:
-    std::shared_ptr<PcmBuffer> m_buffer;
-    SampleKind m_kind;
-    int m_sourceChannels;
-    int m_sourceFrameBytes;
-    BusChannelMap m_map;
     bool m_single;
-    std::atomic<qint64> m_cursor;
     std::atomic<double> m_azimuth;
     std::vector<float> m_work;
     BinauralRenderer m_renderer;
 };
 
-// The players' sound on a zone: 48 kHz, gain and tone.
-class PlayerZoneReader : public QIODevice
+// A reader of the players' sound at 48 kHz: always 100 ms ready, since the ring yields
+// silence when it runs dry.
+class PlayerBusReader : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    PlayerBusReader(std::shared_ptr<zones::PlayerSoundRing> ring, const BusChannelMap &map,
+                    QObject *parent);
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+    std::shared_ptr<zones::PlayerSoundRing> m_ring;
+    BusChannelMap m_map;
+};
+
+// The players' sound on a zone, with gain and tone.
+class PlayerZoneReader : public PlayerBusReader
 {
     Q_OBJECT
 
@@ -149,26 +172,21 @@ public:
     PlayerZoneReader(std::shared_ptr<zones::PlayerSoundRing> ring, const BusChannelMap &map,
                      float gain, QObject *parent);
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override;
     void setGain(float gain) { m_gain.store(gain); }
     ToneMailbox &toneMailbox() { return m_mailbox; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    std::shared_ptr<zones::PlayerSoundRing> m_ring;
-    BusChannelMap m_map;
     std::atomic<float> m_gain;
     std::vector<float> m_left, m_right, m_out;
     ToneMailbox m_mailbox;
     ToneCascade m_cascade;
 };
 
-// The players' sound and the test voice on the headphones, rendered binaurally at 48 kHz.
-class BinauralPlayerReader : public QIODevice
+// The players' sound and the test voice on the headphones, rendered binaurally.
+class BinauralPlayerReader : public PlayerBusReader
 {
     Q_OBJECT
 
@@ -177,21 +195,15 @@ public:
                          std::shared_ptr<TestVoiceBox> voice, const BusChannelMap &map,
                          QObject *parent);
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override;
-
     static constexpr int fadeSamples = 240;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     void takeTestVoice();
 
-    std::shared_ptr<zones::PlayerSoundRing> m_ring;
     std::shared_ptr<TestVoiceBox> m_box;
-    BusChannelMap m_map;
     const HrirSet *m_set;
     TestVoiceBox::Samples m_voice;
     qint64 m_voiceIndex = 0;
