@@ -278,12 +278,18 @@ private Q_SLOTS:
         broken.write(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(4000, '\x7f'));
         broken.close();
 
-        bool ok = false;
-        m_cliModule = PulseAudioServer::pactl({QStringLiteral("load-module"),
-                                               QStringLiteral("module-cli-protocol-unix")})
-                              .trimmed()
-                              .toInt(&ok);
-        QVERIFY(ok);
+        // One command-line module per server: an earlier run that was stopped may have left it.
+        if (!PulseAudioServer::pactl({QStringLiteral("list"), QStringLiteral("modules"), QStringLiteral("short")})
+                     .contains(QLatin1String("module-cli-protocol-unix"))) {
+            // A server restarted in the same folder leaves the old socket behind.
+            QFile::remove(qEnvironmentVariable("PULSE_RUNTIME_PATH") + QStringLiteral("/cli"));
+            bool ok = false;
+            m_cliModule = PulseAudioServer::pactl({QStringLiteral("load-module"),
+                                                   QStringLiteral("module-cli-protocol-unix")})
+                                  .trimmed()
+                                  .toInt(&ok);
+            QVERIFY(ok);
+        }
         QVERIFY(!plug(QStringLiteral("foh")).isEmpty());
         engine(); // connected to the router before the routing below changes
         resetRouting();
