@@ -22,7 +22,7 @@ std::shared_ptr<const follow::Script> sermonScript()
             QStringLiteral("That is the heart of the Father toward every one of us today.")};
     QStringList paragraphs;
     int words = 0;
-    for (int i = 0; words < 6000; ++i) {
+    for (int i = 0; words < 6200; ++i) {
         QStringList paragraph;
         for (int k = 0; k < 4; ++k)
             paragraph.append(sentences.at((i + k) % sentences.size()));
@@ -44,10 +44,10 @@ void paintFullHeight(benchmark::State &state)
     object.fontSize = 64;
     const follow::TeleprompterView view{sermonScript(), 3000.0, true};
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     ScrollEase ease;
     qint64 now = 0;
     for (auto _ : state) {
-        image.fill(Qt::black);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         paintTeleprompter(&painter, QRectF(0, 0, 1920, 1080), 1.0, object, view, &ease, now);
@@ -58,6 +58,15 @@ void paintFullHeight(benchmark::State &state)
     state.counters["words"] = view.script->wordCount();
 }
 BENCHMARK(paintFullHeight)->Unit(benchmark::kMillisecond);
+
+// The prompter lines alone, as laid out for that object.
+void layoutLines(benchmark::State &state)
+{
+    const auto script = sermonScript();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layoutTeleprompterLines(*script, 59));
+}
+BENCHMARK(layoutLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,6 +32,29 @@ QFont sizedFont(QFont font, double pixelSize)
     return font;
 }
 
+// The prompter lines of the last few scripts and widths painted: a script never changes, and
+// a stage display repaints the same one several times a second.
+const QList<TeleprompterLine> &cachedLines(const std::shared_ptr<const follow::Script> &script,
+                                           int width)
+{
+    struct Entry
+    {
+        std::weak_ptr<const follow::Script> script;
+        const follow::Script *key = nullptr;
+        int width = 0;
+        QList<TeleprompterLine> lines;
+    };
+    static QList<Entry> entries;
+    for (const Entry &e : std::as_const(entries)) {
+        if (e.key == script.get() && e.width == width && !e.script.expired())
+            return e.lines;
+    }
+    if (entries.size() >= 4)
+        entries.removeFirst();
+    entries.append({script, script.get(), width, layoutTeleprompterLines(*script, width)});
+    return entries.last().lines;
+}
+
 } // namespace
 
 double ScrollEase::valueAt(qint64 nowMs) const
@@ -126,8 +149,7 @@ void paintTeleprompter(QPainter *painter, const QRectF &rect, double canvasScale
     const double blockGap = 0.6 * s;
 
     const int characters = int(std::max(rect.width() - 2 * margin, 6 * s) / (0.52 * s));
-    const QList<TeleprompterLine> lines
-            = layoutTeleprompterLines(*view.script, std::max(characters, 12));
+    const QList<TeleprompterLine> &lines = cachedLines(view.script, std::max(characters, 12));
     if (lines.isEmpty())
         return;
     const int current = teleprompterLineAt(lines, view.position);
@@ -186,8 +208,11 @@ void paintTeleprompter(QPainter *painter, const QRectF &rect, double canvasScale
         if (std::abs(int(i) - current) >= reach)
             continue;
         const TeleprompterLine &line = lines.at(i);
-        const double baseline = rect.top() + tops.at(i) + offset
-                + (lineHeight - mainMetrics.height()) / 2 + mainMetrics.ascent();
+        const double lineTop = rect.top() + tops.at(i) + offset;
+        if (lineTop > rect.bottom() || lineTop + 1.5 * lineHeight < rect.top())
+            continue; // clipped away whole
+        const double baseline
+                = lineTop + (lineHeight - mainMetrics.height()) / 2 + mainMetrics.ascent();
         double x = rect.left() + margin;
         if (line.label) {
             const QString label = line.label->toUpper() + QStringLiteral("  ");
@@ -196,12 +221,20 @@ void paintTeleprompter(QPainter *painter, const QRectF &rect, double canvasScale
             painter->drawText(QPointF(x, baseline), label);
             x += labelMetrics.horizontalAdvance(label);
         }
-        for (qsizetype w = 0; w < line.words.size(); ++w) {
-            const TeleprompterWord &word = line.words.at(w);
-            const QString shown = w == 0 ? word.text : QLatin1Char(' ') + word.text;
-            const int state = teleprompterWordState(word, view.position);
-            QColor colour = object.fontColor;
+        // Neighbouring words in the same state are drawn as one run.
+        qsizetype w = 0;
+        while (w < line.words.size()) {
+            const int state = teleprompterWordState(line.words.at(w), view.position);
+            QString run;
+            do {
+                if (w > 0)
+                    run += QLatin1Char(' ');
+                run += line.words.at(w).text;
+                ++w;
+            } while (w < line.words.size()
+                     && teleprompterWordState(line.words.at(w), view.position) == state);
             const bool small = state == directionWord;
+            QColor colour = object.fontColor;
             if (state == spokenWord)
                 colour = withAlpha(object.fontColor, 0.32);
             else if (state == currentWord && view.live)
@@ -210,8 +243,8 @@ void paintTeleprompter(QPainter *painter, const QRectF &rect, double canvasScale
                 colour = withAlpha(object.fontColor, 0.35);
             painter->setFont(small ? smallFont : mainFont);
             painter->setPen(colour);
-            painter->drawText(QPointF(x, baseline), shown);
-            x += (small ? smallMetrics : mainMetrics).horizontalAdvance(shown);
+            painter->drawText(QPointF(x, baseline), run);
+            x += (small ? smallMetrics : mainMetrics).horizontalAdvance(run);
         }
     }
 
