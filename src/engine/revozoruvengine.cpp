@@ -167,6 +167,35 @@ void RevozoruvEngine::announceLibraryChange()
         Q_EMIT libraryChanged();
 }
 
+void RevozoruvEngine::announcePlanChange()
+{
+    if (m_planBatchDepth > 0) {
+        m_planChangePending = true;
+        return;
+    }
+    savePlan();
+    Q_EMIT presentationChanged();
+}
+
+void RevozoruvEngine::beginPlanBatch()
+{
+    assertGuiThread();
+    ++m_planBatchDepth;
+}
+
+void RevozoruvEngine::endPlanBatch()
+{
+    assertGuiThread();
+    if (m_planBatchDepth == 0)
+        return;
+    --m_planBatchDepth;
+    if (m_planBatchDepth == 0 && m_planChangePending) {
+        m_planChangePending = false;
+        savePlan();
+        Q_EMIT presentationChanged();
+    }
+}
+
 void RevozoruvEngine::beginMediaBatch()
 {
     assertGuiThread();

@@ -128,6 +128,13 @@ public:
     bool mediaChangePending() const { return m_mediaChangePending; }
     void beginMediaBatch();
     void endMediaBatch();
+    // One level of a nesting running-order batch: appending cues (appendCue,
+    // addSongToPlan, addSongToService) marks the plan changed instead of saving it and
+    // emitting presentationChanged; the outermost end saves and emits once.
+    int planBatchDepth() const { return m_planBatchDepth; }
+    bool planChangePending() const { return m_planChangePending; }
+    void beginPlanBatch();
+    void endPlanBatch();
 
     // --- Live state and navigation (revozoruvengine_live.cpp) -------------------------
     int liveCueIndex() const { return m_liveCueIndex; }
@@ -508,6 +515,8 @@ private:
     void assertGuiThread() const;
     // Announces a change of the song library, or marks it pending in a library batch.
     void announceLibraryChange();
+    // Saves the plan and emits presentationChanged, or marks it pending in a plan batch.
+    void announcePlanChange();
 
     // Construction steps of the later areas.
     void loadSceneGroups(); // _scenes.cpp
@@ -629,6 +638,8 @@ private:
     bool m_libraryChangePending = false;
     int m_mediaBatchDepth = 0;
     bool m_mediaChangePending = false;
+    int m_planBatchDepth = 0;
+    bool m_planChangePending = false;
 
     MediaPlayout *m_mediaPlayout = nullptr;
 };

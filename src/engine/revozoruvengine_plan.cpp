@@ -104,8 +104,7 @@ QString RevozoruvEngine::appendCue(Cue cue)
         cue.id = renewCueId(cue.id, ids);
     const QString id = cue.id;
     m_presentation.cues.append(std::move(cue));
-    savePlan();
-    Q_EMIT presentationChanged();
+    announcePlanChange();
     return id;
 }
 

@@ -185,8 +185,7 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     if (!entry || findCue(id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(*entry));
-    savePlan();
-    Q_EMIT presentationChanged();
+    announcePlanChange();
 }
 
 void RevozoruvEngine::addSongToService(int libraryIndex)
@@ -198,8 +197,7 @@ void RevozoruvEngine::addSongToService(int libraryIndex)
     if (findCue(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
-    savePlan();
-    Q_EMIT presentationChanged();
+    announcePlanChange();
 }
 
 void RevozoruvEngine::addSongToPlanAndGoLive(const QString &id, int slideIndex)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 namespace qiv {
 
@@ -26,9 +28,26 @@ enum class ImportKind {
 
 namespace ImportKinds {
 
-// The kind of a path by its suffix and, for folders, their layout. Other means
+// The kind of a path by its suffix and, for folders, their layout; a ".pro"
+// file is read to tell a ProRevozoruv 7 document from ChordPro. Other means
 // that no kind was recognised.
 ImportKind detect(const QString &path);
+
+// The import wizard's label of a path ("qivsong", "prorevozoruv7", "chordpro",
+// "songselect", "image", "unknown" …); not translated.
+QString kindName(const QString &path);
+
+// The filter of the wizard's open dialog.
+QString openFilter();
+
+// The importable items under the paths by detect, in walk order: inputs as
+// given, each folder's children in natural order, depth first; nothing twice.
+QStringList expandingFolders(const QStringList &paths, int maxDepth);
+// The same by kindName, as absolute paths.
+QStringList expandImportPaths(const QStringList &paths, int maxDepth);
+
+// A folder holding a regular file "Theme", or a file named exactly "Theme".
+bool looksLikeProRevozoruvTheme(const QFileInfo &info);
 
 } // namespace ImportKinds
 } // namespace qiv

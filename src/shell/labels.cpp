@@ -13,8 +13,8 @@ namespace {
 const QColor kRuleColour(42, 42, 42);
 const QColor kAccent(200, 16, 46);
 
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style, bool wordWrap,
-                   QWidget *parent = nullptr)
+QLabel *styledLabel(const QString &text, const QFont &font, const QString &style, bool wordWrap,
+                    QWidget *parent = nullptr)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -35,9 +35,14 @@ QPushButton *pointingButton(const QString &text, const QString &style)
 
 } // namespace
 
+QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
+{
+    return styledLabel(text, font, style, false);
+}
+
 QLabel *uiLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap)
 {
-    return plainLabel(
+    return styledLabel(
             text, uiFont(pixelSize),
             QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)),
             wordWrap);
@@ -46,7 +51,7 @@ QLabel *uiLabel(const QString &text, int pixelSize, const QColor &colour, bool w
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
                   QWidget *parent)
 {
-    return plainLabel(
+    return styledLabel(
             text, monoFont(pixelSize, letterSpacing),
             QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)),
             false, parent);
@@ -54,7 +59,7 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
 
 QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap)
 {
-    return plainLabel(text, uiFont(pixelSize),
+    return styledLabel(text, uiFont(pixelSize),
                       QStringLiteral("color:%1;").arg(colour.name(QColor::HexArgb)), wordWrap);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QFrame;
@@ -11,6 +12,9 @@ class QWidget;
 namespace qiv {
 
 // Labels show plain text: heard text, titles and file names are never markup.
+
+// A plain-text label in a font with a style sheet, no word wrap.
+QLabel *plainLabel(const QString &text, const QFont &font, const QString &style);
 
 // A label in uiFont(pixelSize), colour as #AARRGGBB on a transparent background.
 QLabel *uiLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);

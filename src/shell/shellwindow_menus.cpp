@@ -9,14 +9,21 @@
 #include "detection/lyrics/followsession.h"
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
+#include "editors/onboardingdialog.h"
+#include "editors/whatsnewdialog.h"
+#include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
+#include "import/importwizarddialog.h"
+#include "prefs/helpwindow.h"
 #include "prefs/telemetry.h"
+#include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
 #include "shell/transportkeys.h"
 #include "shell/usagemode.h"
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
+#include "workspaces/bibleworkspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -91,6 +98,13 @@ void setEmptyKey(QAction *action)
     action->setShortcutVisibleInContextMenu(true);
 }
 
+// A modal sheet over the window that deletes itself when closed.
+void runSheet(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
 } // namespace
 
 QAction *ShellWindow::addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,
@@ -153,7 +167,11 @@ void ShellWindow::buildMenus()
     file->addSeparator();
 
     QMenu *import = file->addMenu(tr("Import"));
-    addWaitingEntry(import, tr("File…"), keySeq("Ctrl+I"), waits("ImportWizardDialog"));
+    addMenuEntry(import, tr("File…"), keySeq("Ctrl+I"), [this] {
+        auto *dialog = new ImportWizardDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "fileImportAction");
     addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
     addWaitingEntry(import, tr("Public-Domain Hymns"), {}, waits("public-domain hymns"));
     QAction *surtitles
@@ -192,7 +210,14 @@ void ShellWindow::buildMenus()
     syncModes();
     connect(useFor, &QMenu::aboutToShow, this, syncModes);
     file->addSeparator();
-    addWaitingEntry(file, tr("Extras Download…"), {}, waits("ExtrasDownloadDialog"));
+    addMenuEntry(file, tr("Extras Download…"), {}, [this] {
+        auto *dialog = new ExtrasDownloadDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+        // A Bible installed meanwhile is offered at once.
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->refreshTranslations();
+    }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
     file->addSeparator();
@@ -400,10 +425,11 @@ void ShellWindow::buildMenus()
 
     // Help.
     QMenu *help = bar->addMenu(tr("&Help"));
-    addWaitingEntry(help, tr("QIV Vavozarar Help"), keySeq("F1"), waits("HelpWindow"));
-    addWaitingEntry(help, tr("Keyboard Shortcuts"),
-                    QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
-                    waits("CheatSheetDialog"));
+    addMenuEntry(help, tr("QIV Vavozarar Help"), keySeq("F1"),
+                 [this] { HelpWindow::open(this, QString()); });
+    addMenuEntry(help, tr("Keyboard Shortcuts"),
+                 QKeySequence::fromString(QStringLiteral("Ctrl+?"), QKeySequence::NativeText),
+                 [this] { runSheet(new CheatSheetDialog(this)); });
     addMenuEntry(help, tr("Reveal Whisper Model Folder"), {}, [] {
         QString folder = programModelsFolder();
         if (folder.isEmpty())
@@ -415,8 +441,9 @@ void ShellWindow::buildMenus()
     addWaitingEntry(help, tr("Check for Updates…"), {}, waits("Updater"),
                     "helpCheckForUpdatesAction");
     help->addSeparator();
-    addWaitingEntry(help, tr("What's New"), {}, waits("WhatsNewDialog"));
-    addWaitingEntry(help, tr("Welcome Tour"), {}, waits("OnboardingDialog"));
+    // Opened from the menu, the sheets write no setting.
+    addMenuEntry(help, tr("What's New"), {}, [this] { runSheet(new WhatsNewDialog(this)); });
+    addMenuEntry(help, tr("Welcome Tour"), {}, [this] { runSheet(new OnboardingDialog(this)); });
 }
 
 void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,

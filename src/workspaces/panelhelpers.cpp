@@ -14,21 +14,6 @@
 
 namespace qiv {
 
-void clearLayout(QLayout *layout)
-{
-    if (!layout)
-        return;
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        if (QLayout *nested = item->layout())
-            clearLayout(nested);
-        delete item;
-    }
-}
-
 QString formatClock(double seconds)
 {
     const double rounded = std::round(std::fabs(seconds));
@@ -50,16 +35,6 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
     label->setWordWrap(wordWrap);
     label->setStyleSheet(
             QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)));
-    return label;
-}
-
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
     return label;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/cue.h"
-#include "shell/labels.h" // plainTextToolTip
+#include "shell/clearlayout.h"
+#include "shell/labels.h" // plainTextToolTip, plainLabel
 
 #include <QColor>
 #include <QFont>
@@ -14,11 +15,6 @@ class QLayout;
 
 namespace qiv {
 
-// Empties a layout for rebuilding. Widgets are hidden and deleted through the
-// event loop, so a panel may rebuild from inside a handler of its own widget;
-// nested layouts are emptied the same way. The layout itself stays.
-void clearLayout(QLayout *layout);
-
 // A duration as clock text: "0:05", "59:59", "1:00:00". Negative durations
 // show their absolute value.
 QString formatClock(double seconds);
@@ -28,9 +24,6 @@ QString formatClock(double seconds);
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,
                   bool wordWrap);
 
-
-// A label showing text as plain text (never markup) in a font and style.
-QLabel *plainLabel(const QString &text, const QFont &font, const QString &style);
 
 // A label showing a themed icon.
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);

@@ -3,6 +3,7 @@
 #include "editors/createsongdialog.h"
 #include "editors/songsections.h"
 #include "support/enginefixture.h"
+#include "support/widgetpart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,15 +23,6 @@ using namespace qiv;
 using namespace qiv::test;
 
 namespace {
-
-template<typename T>
-T *part(QWidget &dialog, const char *name)
-{
-    T *widget = dialog.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
 
 void save(QDialog &dialog)
 {

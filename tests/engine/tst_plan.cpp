@@ -55,6 +55,7 @@ class TestPlan : public QObject
 
 private Q_SLOTS:
     void appendMakesIdsUnique();
+    void planBatchSavesAndSignalsOnceAtTheOutermostEnd();
     void removeKeepsTheLiveCue_data();
     void removeKeepsTheLiveCue();
     void removeCuesWhereCleansTemplates();
@@ -99,6 +100,42 @@ void TestPlan::appendMakesIdsUnique()
     QCOMPARE(titles(*e), (QStringList{"one", "two", "three"}));
     QCOMPARE(e->cues().at(1).id, renewed);
     QCOMPARE(e->cues().at(2).id, fresh);
+}
+
+void TestPlan::planBatchSavesAndSignalsOnceAtTheOutermostEnd()
+{
+    EngineFixture f;
+    LibraryEntry song;
+    song.title = QStringLiteral("Hymn");
+    SongSection verse;
+    verse.label = QStringLiteral("Verse 1");
+    verse.lines = {QStringLiteral("Line")};
+    song.sections = {verse};
+    const QString songId = f->addSong(song).id;
+
+    SignalLog log(f.engine());
+    f->endPlanBatch(); // nothing open: nothing happens
+    f->beginPlanBatch();
+    f->beginPlanBatch();
+    f->appendCue(textCue(QStringLiteral("one"), 1));
+    f->addSongToPlan(songId);
+    f->addSongToService(0);
+    QCOMPARE(f->cues().size(), 2); // the song is in the running order once
+    QVERIFY(f->planChangePending());
+    f->endPlanBatch();
+    QVERIFY(log.names().isEmpty());
+    QVERIFY(!f.storedJson(QStringLiteral("runningOrder")).contains(QStringLiteral("Hymn")));
+    f->endPlanBatch();
+    QCOMPARE(log.names(), QStringList{QStringLiteral("presentationChanged")});
+    QVERIFY(!f->planChangePending());
+    QCOMPARE(f->planBatchDepth(), 0);
+
+    // A batch in which nothing changed ends without a signal.
+    f->beginPlanBatch();
+    f->endPlanBatch();
+    QCOMPARE(log.names().size(), 1);
+    f.reopen();
+    QCOMPARE(titles(*f.engine()), (QStringList{"one", "Hymn"}));
 }
 
 void TestPlan::removeKeepsTheLiveCue_data()

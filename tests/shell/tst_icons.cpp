@@ -39,7 +39,7 @@ void TestIcons::everyProgramIconIsBundled()
         QVERIFY2(!iconPixmap(name, Qt::white, 16).isNull(), qPrintable(name));
         ++count;
     }
-    QCOMPARE(count, 149);
+    QCOMPARE(count, 150);
 }
 
 void TestIcons::sizeAndPixelRatio()

@@ -375,13 +375,21 @@ void TestMenus::waitingEntriesAreDisabled()
     for (const char *text :
          {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
-          "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "Quit"})
+          "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
+          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song and New Cue open their dialogs over the window.
-    for (const auto &[text, title] :
-         {std::pair{"New Song…", "New Song"}, {"New Cue…", "Add Cue"}}) {
+    // New Song, New Cue, Import › File…, Extras Download… and the Help menu's sheets
+    // (which write no setting) open their dialogs over the window.
+    for (const auto &[opener, title] :
+         {std::pair{entry(window, QStringLiteral("New Song…")), "New Song"},
+          {entry(window, QStringLiteral("New Cue…")), "Add Cue"},
+          {action(window, "fileImportAction"), "Import Wizard"},
+          {entry(window, QStringLiteral("Keyboard Shortcuts")), "Keyboard Shortcuts"},
+          {entry(window, QStringLiteral("What's New")), "What's New"},
+          {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"},
+          {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -389,9 +397,19 @@ void TestMenus::waitingEntriesAreDisabled()
                 dialog->close();
             }
         });
-        entry(window, QString::fromUtf8(text))->trigger();
+        QVERIFY(opener && opener->isEnabled());
+        opener->trigger();
         QCOMPARE(opened, QString::fromUtf8(title));
     }
+    QSettings settings;
+    QVERIFY(!settings.contains(u"app/seenOnboarding"_qs));
+    QVERIFY(!settings.contains(u"app/whatsNewShownFor"_qs));
+
+    // F1 opens the help window over the main window.
+    entry(window, u"QIV Vavozarar Help"_qs)->trigger();
+    QWidget *help = window.findChild<QWidget *>(u"qivHelpWindow"_qs);
+    QVERIFY(help && help->isVisible());
+    help->close();
 }
 
 void TestMenus::transportEntriesHaveNoKeys()

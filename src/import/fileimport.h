@@ -1,0 +1,49 @@
+#pragma once
+
+// The file import front end of the import wizard: one call per recognised
+// file, which reads the file whole, then files it in the library and the
+// running order through the engine and reports one line for the result list.
+// A file that fails adds nothing.
+
+#include "model/libraryentry.h"
+
+#include <QString>
+
+namespace qiv {
+
+class RevozoruvEngine;
+
+enum class FileImportStatus : int { Imported = 0, Skipped = 1, Failed = 2 };
+
+struct FileImportResult
+{
+    FileImportStatus status = FileImportStatus::Failed;
+    QString message;
+    QString libraryId;
+    QString cueId;
+
+    static FileImportResult failed(const QString &message);
+    static FileImportResult skipped(const QString &message);
+};
+
+namespace fileimport {
+
+// The whole file as UTF-8 (a leading byte order mark dropped); false when it
+// cannot be read (not a regular file, over the import limit) or is not UTF-8.
+bool readTextFile(const QString &path, QString &text);
+
+// SongSelect, ChordPro and plain text.
+FileImportResult importSongText(RevozoruvEngine &engine, const QString &path);
+// PowerPoint, OpenDocument, Keynote and PDF decks.
+FileImportResult importDeck(RevozoruvEngine &engine, const QString &path);
+// ProRevozoruv 6 XML, else a ProRevozoruv 7 presentation.
+FileImportResult importProRevozoruv(RevozoruvEngine &engine, const QString &path);
+// The second chance of a ".pro" that is not a ProRevozoruv 7 presentation.
+FileImportResult importProRevozoruv6(RevozoruvEngine &engine, const QString &path,
+                                     const QString &fallbackMessage);
+// Files the song under a new "lib-" id and appends it to the running order.
+void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
+                             FileImportResult &result);
+
+} // namespace fileimport
+} // namespace qiv

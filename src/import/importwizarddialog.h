@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+namespace qiv {
+
+class RevozoruvEngine;
+
+// Gathers files and folders (file dialog, folder dialog, drops, paths handed
+// over), shows what each one is, imports them all in one pass into the engine
+// and lists the outcome of every item. Steps: SOURCE, PREVIEW, IMPORT, SUMMARY.
+class ImportWizardDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Without an engine every item is skipped.
+    explicit ImportWizardDialog(RevozoruvEngine *engine, QWidget *parent = nullptr);
+
+    // Queues the importable items under the paths; returns how many were new.
+    int addFiles(const QStringList &paths);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildLayout();
+    void setStep(int step);
+    void refreshQueue();
+    // Appends the paths not yet queued; returns how many.
+    int appendToQueue(const QStringList &paths);
+    void chooseFiles();
+    void chooseProRevozoruvFolder();
+    void goBack();
+    void goNext();
+    void runImport();
+    void importItem(const QString &path, const QString &kind);
+    void addResult(const QString &line);
+
+    RevozoruvEngine *m_engine = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QListWidget *m_queueList = nullptr;
+    QListWidget *m_resultList = nullptr;
+    QLabel *m_queueCountLabel = nullptr;
+    QList<QLabel *> m_stepLabels;
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QStringList m_queue;
+    int m_step = 0;
+};
+
+} // namespace qiv

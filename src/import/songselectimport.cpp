@@ -1,0 +1,180 @@
+#include "import/songselectimport.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QUrl>
+
+#include <optional>
+
+namespace qiv {
+namespace {
+
+constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
+
+const QRegularExpression &firstMark()
+{
+    static const QRegularExpression re(QStringLiteral("CCLI\\s+Song\\s*(#|Number)"), caseless);
+    return re;
+}
+
+const QRegularExpression &secondMark()
+{
+    static const QRegularExpression re(QStringLiteral("SongSelect|CCLI\\s+Licen[cs]e"), caseless);
+    return re;
+}
+
+const QRegularExpression &footerNoise()
+{
+    static const QRegularExpression re(
+            QStringLiteral("SongSelect|CCLI\\s+Licen[cs]e|^Note:|All rights reserved|ccli\\.com"),
+            caseless);
+    return re;
+}
+
+void finishSection(LibraryEntry &entry, std::optional<SongSection> &open)
+{
+    if (open && !open->lines.isEmpty())
+        entry.sections.append(*open);
+    open.reset();
+}
+
+} // namespace
+
+const QRegularExpression &SongSelectImport::sectionHeadingPattern()
+{
+    static const QRegularExpression re(
+            QStringLiteral("^(verse|chorus|bridge|pre[- ]?chorus|prechorus|tag|vamp|outro|intro|"
+                           "interlude|refrain|ending|v|b|c|ch|br|pc)(?:\\s+(\\d+))?\\s*$"),
+            caseless);
+    return re;
+}
+
+const QRegularExpression &SongSelectImport::ccliNumberPattern()
+{
+    static const QRegularExpression re(
+            QStringLiteral("^\\s*CCLI\\s+Song\\s*(?:#|Number)\\s*:?\\s*(\\d+)"), caseless);
+    return re;
+}
+
+bool SongSelectImport::looksLikeSongSelect(const QString &text)
+{
+    return firstMark().match(text).hasMatch() && secondMark().match(text).hasMatch();
+}
+
+QString SongSelectImport::canonicalSectionLabel(const QString &word)
+{
+    static const QHash<QString, QString> labels{
+            {QStringLiteral("verse"), QStringLiteral("Verse")},
+            {QStringLiteral("v"), QStringLiteral("Verse")},
+            {QStringLiteral("chorus"), QStringLiteral("Chorus")},
+            {QStringLiteral("ch"), QStringLiteral("Chorus")},
+            {QStringLiteral("c"), QStringLiteral("Chorus")},
+            {QStringLiteral("refrain"), QStringLiteral("Chorus")},
+            {QStringLiteral("bridge"), QStringLiteral("Bridge")},
+            {QStringLiteral("br"), QStringLiteral("Bridge")},
+            {QStringLiteral("b"), QStringLiteral("Bridge")},
+            {QStringLiteral("pre chorus"), QStringLiteral("Pre-Chorus")},
+            {QStringLiteral("prechorus"), QStringLiteral("Pre-Chorus")},
+            {QStringLiteral("pc"), QStringLiteral("Pre-Chorus")},
+            {QStringLiteral("tag"), QStringLiteral("Tag")},
+            {QStringLiteral("vamp"), QStringLiteral("Tag")},
+            {QStringLiteral("intro"), QStringLiteral("Intro")},
+            {QStringLiteral("interlude"), QStringLiteral("Interlude")},
+            {QStringLiteral("outro"), QStringLiteral("Outro")},
+            {QStringLiteral("ending"), QStringLiteral("Outro")},
+    };
+    const QString key = word.toLower().replace(u'-', u' ');
+    const auto it = labels.constFind(key);
+    if (it != labels.constEnd())
+        return *it;
+    if (key.isEmpty())
+        return key;
+    return key.left(1).toUpper() + key.mid(1);
+}
+
+SongSelectResult SongSelectImport::parse(const QString &text)
+{
+    SongSelectResult result;
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = normalized.split(u'\n');
+
+    qsizetype footerStart = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (ccliNumberPattern().match(lines.at(i)).hasMatch()) {
+            footerStart = i;
+            break;
+        }
+    }
+
+    qsizetype bodyStart = 0;
+    for (qsizetype i = 0; i < footerStart; ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!sectionHeadingPattern().match(line).hasMatch()) {
+            result.entry.title = line;
+            bodyStart = i + 1;
+        }
+        break;
+    }
+
+    for (qsizetype i = footerStart; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch number = ccliNumberPattern().match(line);
+        if (number.hasMatch())
+            result.entry.ccli = number.captured(1);
+        else if (line.startsWith(QChar(0x00A9)) || line.toLower().startsWith(u"copyright"))
+            result.copyrightLines.append(line);
+        else if (footerNoise().match(line).hasMatch())
+            continue;
+        else if (result.entry.artist.isEmpty() && result.copyrightLines.isEmpty())
+            result.entry.artist = line;
+        else if (!result.copyrightLines.isEmpty())
+            result.copyrightLines.append(line);
+    }
+
+    std::optional<SongSection> open;
+    for (qsizetype i = bodyStart; i < footerStart; ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch heading = sectionHeadingPattern().match(line);
+        if (heading.hasMatch()) {
+            finishSection(result.entry, open);
+            SongSection section;
+            section.label = canonicalSectionLabel(heading.captured(1));
+            if (!heading.captured(2).isEmpty())
+                section.label += QLatin1Char(' ') + heading.captured(2);
+            open = section;
+            continue;
+        }
+        if (!open) {
+            SongSection section;
+            section.label = QStringLiteral("Verse 1");
+            open = section;
+        }
+        open->lines.append(line);
+    }
+    finishSection(result.entry, open);
+
+    result.entry.copyright = result.copyrightLines.join(QLatin1Char(' '));
+    if (!result.entry.sections.isEmpty()) {
+        result.ok = true;
+        if (result.entry.title.isEmpty())
+            result.entry.title = QStringLiteral("Imported Song");
+    } else {
+        result.error = QCoreApplication::translate("qiv::SongSelectImport", "no lyrics in it");
+    }
+    return result;
+}
+
+QString SongSelectImport::searchUrl(const QString &query)
+{
+    return QStringLiteral("https://songselect.ccli.com/search/results?search=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(query));
+}
+
+} // namespace qiv

@@ -1,0 +1,223 @@
+#include "recording/programrecorder.h"
+
+#include "recording/recordingnaming.h"
+#include "recording/segmentedrecordingoutput.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QThread>
+
+namespace qiv {
+
+ProgramRecorder::ProgramRecorder(FrameSource frameSource, QObject *parent)
+    : QObject(parent)
+    , m_frameSource(std::move(frameSource))
+{
+    qRegisterMetaType<RecordingState>();
+    qRegisterMetaType<RecordingEncoderConfig>();
+    m_secondTimer.setInterval(1000);
+    connect(&m_secondTimer, &QTimer::timeout, this, [this] {
+        if (state() == RecordingState::Recording)
+            Q_EMIT elapsedChanged(m_elapsed.elapsed() / 1000);
+    });
+}
+
+ProgramRecorder::~ProgramRecorder()
+{
+    stop();
+    const QList<QThread *> threads = findChildren<QThread *>(QStringLiteral("qiv-recording-finish"));
+    for (QThread *thread : threads)
+        thread->wait();
+    QMutexLocker locker(&m_mutex);
+    m_output.reset();
+}
+
+bool ProgramRecorder::codecAvailable(RecordingCodec codec)
+{
+    return hasRecordingEncoder(codec);
+}
+
+void ProgramRecorder::setState(RecordingState state)
+{
+    if (m_state.exchange(state) != state)
+        Q_EMIT stateChanged(state);
+}
+
+bool ProgramRecorder::start(const QString &title)
+{
+    QSettings settings;
+    const RecordingSettings recording = readRecordingSettings(settings);
+    const QString streamResolution =
+        settings.value(QStringLiteral("stream/resolution"), QStringLiteral("720p")).toString();
+    return start(title, recording.encoderConfig(streamResolution));
+}
+
+bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &config)
+{
+    if (state() == RecordingState::Recording)
+        stop();
+    m_lastError.clear();
+
+    QSettings settings;
+    const QString folder = recordingsFolder(settings);
+    QDir().mkpath(folder);
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    const QString path =
+        recordingnaming::uniquePath(folder, title, startedAt, config.containerSuffix());
+
+    auto output = std::make_unique<SegmentedRecordingOutput>(
+        readRecordingSplit(settings), [] { return makeFileRecordingOutput(); },
+        SegmentedRecordingOutput::FileSize(),
+        [startedAt](const SegmentedRecordingOutput::Closed &part) {
+            if (part.ok)
+                writeRecordingSideFile(part.path, startedAt.addMSecs(part.startMs),
+                                       double(part.durationMs) / 1000.0);
+        });
+    output->setSeparateTracks(m_separateTracks);
+    QString error;
+    if (!output->start(config, path, &error)) {
+        m_lastError = tr("Recording didn't start: %1")
+                          .arg(error.isEmpty() ? tr("no recorder") : error);
+        Q_EMIT failed(m_lastError);
+        return false;
+    }
+
+    {
+        QMutexLocker locker(&m_mutex);
+        m_output = std::move(output);
+    }
+    m_config = config;
+    m_path = path;
+    m_title = title;
+    m_startedAt = startedAt;
+    m_elapsed.start();
+    setState(RecordingState::Recording);
+
+    m_pump = new QThread;
+    m_pump->setObjectName(QStringLiteral("qiv-recording-pump"));
+    m_pumpTimer = new QTimer;
+    m_pumpTimer->setTimerType(Qt::PreciseTimer);
+    m_pumpTimer->setInterval(1000 / (config.fps < 1 ? 30 : config.fps));
+    m_pumpTimer->moveToThread(m_pump);
+    connect(m_pump, &QThread::started, m_pumpTimer, qOverload<>(&QTimer::start));
+    // The timer stops in its own thread as the pump's event loop ends.
+    connect(m_pump, &QThread::finished, m_pumpTimer, &QTimer::stop, Qt::DirectConnection);
+    connect(m_pumpTimer, &QTimer::timeout, m_pumpTimer, [this] { pumpTick(); });
+    m_pump->start();
+    m_secondTimer.start();
+    Q_EMIT elapsedChanged(0);
+    return true;
+}
+
+void ProgramRecorder::pumpTick()
+{
+    if (state() != RecordingState::Recording)
+        return;
+    const QImage picture = m_frameSource(m_config.codec == RecordingCodec::ProRes4444);
+    if (picture.isNull())
+        return;
+    const qint64 ms = m_elapsed.elapsed();
+    SegmentedRecordingOutput *output = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (state() == RecordingState::Recording)
+            output = m_output.get();
+    }
+    if (output)
+        output->pushVideo(picture, ms);
+}
+
+void ProgramRecorder::pushProgramAudio(const qint16 *samples, int frames)
+{
+    if (state() != RecordingState::Recording)
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (m_output && state() == RecordingState::Recording)
+        m_output->pushAudio(samples, frames);
+}
+
+void ProgramRecorder::pushProgramTracks(const qint16 *microphone, const qint16 *application,
+                                        int frames)
+{
+    if (state() != RecordingState::Recording || !m_separateTracks)
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (m_output && state() == RecordingState::Recording)
+        m_output->pushTrackAudio(microphone, application, frames);
+}
+
+void ProgramRecorder::addChapter(const QString &title)
+{
+    if (state() != RecordingState::Recording)
+        return;
+    const qint64 ms = m_elapsed.elapsed();
+    SegmentedRecordingOutput *output = nullptr;
+    {
+        QMutexLocker locker(&m_mutex);
+        output = m_output.get();
+    }
+    if (output)
+        output->addChapter(title, ms);
+}
+
+void ProgramRecorder::stop()
+{
+    if (state() != RecordingState::Recording)
+        return;
+    m_elapsedAtStop = m_elapsed.elapsed();
+    setState(RecordingState::Finishing);
+    m_secondTimer.stop();
+
+    m_pump->quit();
+    m_pump->wait();
+    delete m_pumpTimer;
+    m_pumpTimer = nullptr;
+    delete m_pump;
+    m_pump = nullptr;
+
+    std::shared_ptr<SegmentedRecordingOutput> output;
+    {
+        QMutexLocker locker(&m_mutex);
+        output.reset(m_output.release());
+    }
+    if (!output)
+        return;
+
+    ++m_pendingFinishes;
+    const QString path = m_path;
+    const qint64 elapsedMs = m_elapsedAtStop;
+    QThread *finisher = QThread::create([this, output, path, elapsedMs]() mutable {
+        QString why;
+        const bool ok = output->finish(&why);
+        QStringList parts;
+        for (const SegmentedRecordingOutput::Closed &part : output->closedParts())
+            parts.append(part.path);
+        QMetaObject::invokeMethod(this, [this, parts] { m_lastParts = parts; },
+                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path, ok, why, elapsedMs] { onFinished(path, ok, why, elapsedMs); },
+            Qt::QueuedConnection);
+        output.reset();
+    });
+    finisher->setObjectName(QStringLiteral("qiv-recording-finish"));
+    finisher->setParent(this);
+    connect(finisher, &QThread::finished, finisher, &QObject::deleteLater);
+    finisher->start();
+}
+
+void ProgramRecorder::onFinished(const QString &path, bool ok, const QString &why,
+                                 qint64 elapsedMs)
+{
+    Q_UNUSED(elapsedMs);
+    if (!ok) {
+        m_lastError = tr("The recording couldn't be finished: %1").arg(why);
+        Q_EMIT failed(m_lastError);
+    }
+    if (--m_pendingFinishes == 0 && state() == RecordingState::Finishing)
+        setState(RecordingState::Idle);
+    if (ok)
+        Q_EMIT finished(path);
+}
+
+} // namespace qiv

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "recording/recordingoutput.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace qiv {
+
+class SegmentedRecordingOutput;
+
+enum class RecordingState : int { Idle = 0, Recording = 1, Finishing = 2 };
+
+// Records the program (or another feed) into the recordings folder: pictures pulled from the
+// frame source on the pump thread "qiv-recording-pump" at the recording's rate, audio and
+// chapters pushed in, finishing on the thread "qiv-recording-finish" so that neither the
+// caller nor the audio path waits for the trailer, the chapter rewrite or a part's closing.
+class ProgramRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // withAlpha is true for ProRes 4444; called on the pump thread.
+    using FrameSource = std::function<QImage(bool withAlpha)>;
+
+    explicit ProgramRecorder(FrameSource frameSource, QObject *parent = nullptr);
+    ~ProgramRecorder() override;
+
+    RecordingState state() const { return m_state.load(); }
+    QStringList lastParts() const { return m_lastParts; }
+    QString lastError() const { return m_lastError; }
+    // The first file of the running (or last) recording.
+    QString path() const { return m_path; }
+
+    // Written before start from "recording/multitrackAudio".
+    void setSeparateTracks(bool on) { m_separateTracks = on; }
+
+    // Program-audio mixer's thread; never waits for a picture to encode.
+    void pushProgramAudio(const qint16 *samples, int frames);
+    void pushProgramTracks(const qint16 *microphone, const qint16 *application, int frames);
+    // GUI thread: a chapter at the recording's elapsed time.
+    void addChapter(const QString &title);
+
+    bool encoderAvailable() const { return true; }
+    static bool codecAvailable(RecordingCodec codec);
+
+    Q_INVOKABLE void onFinished(const QString &path, bool ok, const QString &why,
+                                qint64 elapsedMs);
+
+public Q_SLOTS:
+    bool start(const QString &title);
+    bool start(const QString &title, const qiv::RecordingEncoderConfig &config);
+    void stop();
+
+Q_SIGNALS:
+    void stateChanged(qiv::RecordingState state);
+    void elapsedChanged(qint64 seconds);
+    void finished(const QString &path);
+    void failed(const QString &reason);
+
+private:
+    void setState(RecordingState state);
+    void pumpTick();
+
+    FrameSource m_frameSource;
+    std::atomic<RecordingState> m_state = RecordingState::Idle;
+    std::atomic<int> m_pendingFinishes = 0;
+    std::atomic<bool> m_separateTracks = false;
+    QStringList m_lastParts;
+
+    // Guards the output pointer and the audio pushes through it. Pictures and chapters use
+    // the pointer outside it: only stop() takes the output away, on the GUI thread, after
+    // the pump thread ended.
+    QMutex m_mutex;
+    std::unique_ptr<SegmentedRecordingOutput> m_output;
+
+    RecordingEncoderConfig m_config;
+    QString m_path;
+    QString m_title;
+    QDateTime m_startedAt;
+    QString m_lastError;
+    QElapsedTimer m_elapsed;
+    qint64 m_elapsedAtStop = 0;
+
+    QThread *m_pump = nullptr;
+    QTimer *m_pumpTimer = nullptr;
+    QTimer m_secondTimer;
+};
+
+} // namespace qiv
+
+Q_DECLARE_METATYPE(qiv::RecordingEncoderConfig)
+Q_DECLARE_METATYPE(qiv::RecordingState)

@@ -1,0 +1,308 @@
+#include "recording/segmentedrecordingoutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace qiv {
+
+RecordingSplit readRecordingSplit(QSettings &settings)
+{
+    RecordingSplit split;
+    const QString mode = settings.value(QStringLiteral("recording/split/mode")).toString();
+    if (mode == QLatin1String("size"))
+        split.mode = 1;
+    else if (mode == QLatin1String("time"))
+        split.mode = 2;
+    bool ok = false;
+    const int size = settings.value(QStringLiteral("recording/split/sizeGB"), 4).toString().toInt(&ok);
+    split.sizeGB = std::max(ok ? size : 4, 1);
+    const int minutes =
+        settings.value(QStringLiteral("recording/split/minutes"), 60).toString().toInt(&ok);
+    split.minutes = std::max(ok ? minutes : 60, 1);
+    return split;
+}
+
+SegmentedRecordingOutput::SegmentedRecordingOutput(const RecordingSplit &split, Factory factory,
+                                                   FileSize fileSize, OnClosed onClosed)
+    : m_split(split)
+    , m_factory(std::move(factory))
+    , m_fileSize(fileSize ? std::move(fileSize)
+                          : FileSize([](const QString &path) {
+                                const QFileInfo info(path);
+                                return info.exists() ? info.size() : qint64(0);
+                            }))
+    , m_onClosed(std::move(onClosed))
+{
+}
+
+SegmentedRecordingOutput::~SegmentedRecordingOutput()
+{
+    std::vector<std::thread> closers;
+    {
+        QMutexLocker locker(&m_mutex);
+        closers.swap(m_closers);
+    }
+    for (std::thread &closer : closers)
+        closer.join();
+    m_part.reset();
+}
+
+QString SegmentedRecordingOutput::partPath(const QString &base, int n)
+{
+    if (n <= 1)
+        return base;
+    const QFileInfo info(base);
+    const QString name = info.completeBaseName();
+    const QString suffix = info.suffix();
+    return info.dir().filePath(QStringLiteral("%1 part %2.%3").arg(name).arg(n).arg(suffix));
+}
+
+bool SegmentedRecordingOutput::start(const RecordingEncoderConfig &config, const QString &path,
+                                     QString *error)
+{
+    m_config = config;
+    m_basePath = path;
+    std::unique_ptr<RecordingOutput> part = m_factory ? m_factory() : nullptr;
+    if (!part)
+        return false;
+    part->setSeparateTracks(m_separateTracks);
+    if (!part->start(config, path, error))
+        return false;
+    QMutexLocker locker(&m_mutex);
+    m_part = std::move(part);
+    m_partPath = path;
+    QMutexLocker audio(&m_audioMutex);
+    m_channels = config.audioChannels;
+    m_accepting = true;
+    return true;
+}
+
+void SegmentedRecordingOutput::drainAudio()
+{
+    {
+        QMutexLocker audio(&m_audioMutex);
+        m_drainProgram.swap(m_pendingProgram);
+        m_drainMicrophone.swap(m_pendingMicrophone);
+        m_drainApplication.swap(m_pendingApplication);
+    }
+    if (m_part && m_channels > 0) {
+        if (!m_drainProgram.empty())
+            m_part->pushAudio(m_drainProgram.data(), int(m_drainProgram.size()) / m_channels);
+        if (!m_drainMicrophone.empty())
+            m_part->pushTrackAudio(m_drainMicrophone.data(), nullptr,
+                                   int(m_drainMicrophone.size()) / m_channels);
+        if (!m_drainApplication.empty())
+            m_part->pushTrackAudio(nullptr, m_drainApplication.data(),
+                                   int(m_drainApplication.size()) / m_channels);
+    }
+    m_drainProgram.clear();
+    m_drainMicrophone.clear();
+    m_drainApplication.clear();
+}
+
+void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
+{
+    std::unique_ptr<RecordingOutput> replaced;
+    Closed record;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_part)
+            return;
+        // Audio that came before this picture belongs to the part it came in.
+        drainAudio();
+        if (m_partStartMs < 0)
+            m_partStartMs = ms;
+        if (shouldSplit(ms)) {
+            const QString nextPath = partPath(m_basePath, m_partNumber + 1);
+            std::unique_ptr<RecordingOutput> next = m_factory ? m_factory() : nullptr;
+            QString error;
+            if (next) {
+                next->setSeparateTracks(m_separateTracks);
+                if (!next->start(m_config, nextPath, &error))
+                    next.reset();
+            }
+            if (next) {
+                if (m_anyChapter)
+                    next->addChapter(m_lastChapterTitle, 0);
+                record.path = m_partPath;
+                record.startMs = m_partStartMs;
+                record.durationMs = std::max<qint64>(m_lastPictureMs - m_partStartMs, 0);
+                replaced = std::move(m_part);
+                m_part = std::move(next);
+                m_partPath = nextPath;
+                ++m_partNumber;
+                m_partStartMs = ms;
+                m_lastSizeCheckMs = -1;
+                m_lastSize = 0;
+                m_bytesPerSecond = 0;
+                m_retryDelayMs = 0;
+            } else {
+                qWarning("recording: next part would not open — %s", qUtf8Printable(error));
+                m_lastSizeCheckMs = -1;
+                // The part keeps its start: its pictures' times and its record stay true.
+                if (m_split.mode == 2)
+                    m_retryDelayMs += 1000;
+            }
+        }
+        m_lastPictureMs = ms;
+        m_part->pushVideo(picture, ms - m_partStartMs);
+        drainAudio();
+    }
+    if (replaced)
+        closeInBackground(std::move(replaced), record);
+}
+
+bool SegmentedRecordingOutput::shouldSplit(qint64 ms)
+{
+    if (m_split.mode == 0 || m_partStartMs < 0)
+        return false;
+    const qint64 t = ms - m_partStartMs;
+    if (m_split.mode == 1) {
+        if (m_lastSizeCheckMs < 0 || t - m_lastSizeCheckMs >= 1000) {
+            const qint64 size = m_fileSize(m_partPath);
+            if (m_lastSizeCheckMs >= 0 && t > m_lastSizeCheckMs) {
+                const double rate = double(size - m_lastSize) * 1000.0 / double(t - m_lastSizeCheckMs);
+                m_bytesPerSecond = m_bytesPerSecond != 0 ? 0.3 * rate + 0.7 * m_bytesPerSecond : rate;
+            }
+            m_lastSize = size;
+            m_lastSizeCheckMs = t;
+        }
+        if (t / 1000 <= 1)
+            return false;
+        return double(m_lastSize) + std::max(m_bytesPerSecond, 0.0) * 12
+               >= double(m_split.sizeGB) * 1e9;
+    }
+    if (m_split.mode == 2)
+        return (t - m_retryDelayMs) / 1000 >= qint64(m_split.minutes) * 60;
+    return false;
+}
+
+void SegmentedRecordingOutput::recordClosed(const Closed &record, const QString &error)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_closed.append(record);
+        if (!record.ok && !m_failed) {
+            m_failed = true;
+            m_firstFailure = error;
+        }
+    }
+    if (m_onClosed)
+        m_onClosed(record);
+}
+
+void SegmentedRecordingOutput::closeInBackground(std::unique_ptr<RecordingOutput> part,
+                                                 Closed record)
+{
+    QMutexLocker locker(&m_mutex);
+    m_closers.emplace_back([this, part = std::move(part), record]() mutable {
+        QString error;
+        record.ok = part->finish(&error);
+        part.reset();
+        recordClosed(record, error);
+    });
+}
+
+void SegmentedRecordingOutput::pushAudio(const qint16 *samples, int frames)
+{
+    if (!samples || frames <= 0)
+        return;
+    {
+        QMutexLocker audio(&m_audioMutex);
+        if (!m_accepting || m_channels < 1)
+            return;
+        m_pendingProgram.insert(m_pendingProgram.end(), samples,
+                                samples + qsizetype(frames) * m_channels);
+    }
+    if (m_mutex.tryLock()) {
+        drainAudio();
+        m_mutex.unlock();
+    }
+}
+
+void SegmentedRecordingOutput::pushTrackAudio(const qint16 *microphone,
+                                              const qint16 *application, int frames)
+{
+    if (frames <= 0 || (!microphone && !application))
+        return;
+    {
+        QMutexLocker audio(&m_audioMutex);
+        if (!m_accepting || m_channels < 1)
+            return;
+        const qsizetype count = qsizetype(frames) * m_channels;
+        if (microphone)
+            m_pendingMicrophone.insert(m_pendingMicrophone.end(), microphone, microphone + count);
+        if (application)
+            m_pendingApplication.insert(m_pendingApplication.end(), application,
+                                        application + count);
+    }
+    if (m_mutex.tryLock()) {
+        drainAudio();
+        m_mutex.unlock();
+    }
+}
+
+void SegmentedRecordingOutput::addChapter(const QString &title, qint64 ms)
+{
+    QMutexLocker locker(&m_mutex);
+    m_lastChapterTitle = title;
+    m_anyChapter = true;
+    if (m_part)
+        m_part->addChapter(title, m_partStartMs < 0 || ms <= m_partStartMs ? 0 : ms - m_partStartMs);
+}
+
+bool SegmentedRecordingOutput::finish(QString *error)
+{
+    std::unique_ptr<RecordingOutput> last;
+    Closed record;
+    std::vector<std::thread> closers;
+    {
+        QMutexLocker locker(&m_mutex);
+        drainAudio();
+        {
+            QMutexLocker audio(&m_audioMutex);
+            m_accepting = false;
+        }
+        last = std::move(m_part);
+        record.path = m_partPath;
+        record.startMs = std::max<qint64>(m_partStartMs, 0);
+        record.durationMs = std::max<qint64>(m_lastPictureMs - m_partStartMs, 0);
+        closers.swap(m_closers);
+    }
+    for (std::thread &closer : closers)
+        closer.join();
+
+    bool ok = true;
+    if (last) {
+        QString why;
+        record.ok = last->finish(&why);
+        recordClosed(record, why);
+        if (!record.ok) {
+            ok = false;
+            if (error)
+                *error = why;
+        }
+    }
+    QMutexLocker locker(&m_mutex);
+    std::stable_sort(m_closed.begin(), m_closed.end(),
+                     [](const Closed &a, const Closed &b) { return a.startMs < b.startMs; });
+    if (m_failed) {
+        ok = false;
+        if (error && error->isEmpty())
+            *error = m_firstFailure;
+    }
+    last.reset();
+    return ok;
+}
+
+QList<SegmentedRecordingOutput::Closed> SegmentedRecordingOutput::closedParts() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_closed;
+}
+
+} // namespace qiv

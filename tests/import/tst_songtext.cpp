@@ -1,0 +1,542 @@
+// Song text readers: ChordPro and plain text, SongSelect lyric files and
+// ProRevozoruv 6 XML documents.
+
+#include "import/prorevozoruv6importer.h"
+#include "import/songselectimport.h"
+#include "import/songtext.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qiv;
+
+namespace {
+
+QStringList labelsOf(const QList<Slide> &slides)
+{
+    QStringList labels;
+    for (const Slide &slide : slides)
+        labels << slide.sectionLabel;
+    return labels;
+}
+
+QList<QStringList> linesOf(const QList<Slide> &slides)
+{
+    QList<QStringList> lines;
+    for (const Slide &slide : slides)
+        lines << slide.lines;
+    return lines;
+}
+
+QString rtfBase64(const QStringList &lines)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl\\f0 Arial;}";
+    rtf += lines.join(QStringLiteral("\\par ")).toUtf8() + "}";
+    return QString::fromLatin1(rtf.toBase64());
+}
+
+const char *const songSelectText =
+        "Amazing Grace\n"
+        "\n"
+        "Verse 1\n"
+        "Amazing grace how sweet the sound\n"
+        "That saved a wretch like me\n"
+        "\n"
+        "Chorus\n"
+        "\n"
+        "Bridge\n"
+        "My chains are gone\n"
+        "CCLI Song # 4768151\n"
+        "Author One, Author Two\n"
+        "© 2004 Example Music\n"
+        "(Admin. by Example Publishing)\n"
+        "All rights reserved. Used by permission.\n"
+        "For use solely with the SongSelect Terms of Use.\n"
+        "CCLI License # 112\n";
+
+} // namespace
+
+class TestSongText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void directives_data();
+    void directives();
+    void lyricLinesAreCleaned_data();
+    void lyricLinesAreCleaned();
+    void sections();
+    void emptyTextGivesOneBlankSlide_data();
+    void emptyTextGivesOneBlankSlide();
+    void lineBreaksOfEveryKind();
+    void titleCaseAndTrim_data();
+    void titleCaseAndTrim();
+    void songEntryFromSlidesDerivesSections();
+
+    void songSelectRecognition_data();
+    void songSelectRecognition();
+    void songSelectFile();
+    void songSelectHeadings_data();
+    void songSelectHeadings();
+    void songSelectTitleAndFooter_data();
+    void songSelectTitleAndFooter();
+    void songSelectSearchUrl();
+
+    void pro6Documents_data();
+    void pro6Documents();
+    void pro6Files();
+    void truncatedFixturesNeverCrash();
+};
+
+void TestSongText::directives_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("kind"); // -1: not a directive
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label"); // "-": none
+    const auto row = [](const char *line, int kind, const char *text, const char *label) {
+        QTest::newRow(line) << QString::fromUtf8(line) << kind << QString::fromUtf8(text)
+                            << QString::fromUtf8(label);
+    };
+    row("{title}", ChordProDirective::Title, "", "-");
+    row("{title:}", ChordProDirective::Title, "", "-");
+    row("{t: Amazing Grace}", ChordProDirective::Title, "Amazing Grace", "-");
+    row("{title: A: B}", ChordProDirective::Title, "A: B", "-");
+    row("{ TITLE :\u00a0Spaced\u3000}", ChordProDirective::Title, "Spaced", "-");
+    row("{Start_Of_Chorus}", ChordProDirective::StartSection, "chorus", "-");
+    row("{start_of_verse: Verse 2}", ChordProDirective::StartSection, "verse", "Verse 2");
+    row("{start_of_verse:}", ChordProDirective::StartSection, "verse", "-");
+    row("{start_of_tab}", ChordProDirective::StartSection, "tab", "-");
+    row("{sov}", ChordProDirective::StartSection, "verse", "-");
+    row("{soc: Refrain}", ChordProDirective::StartSection, "chorus", "Refrain");
+    row("{sob}", ChordProDirective::StartSection, "bridge", "-");
+    row("{end_of_chorus}", ChordProDirective::EndSection, "", "-");
+    row("{eoc}", ChordProDirective::EndSection, "", "-");
+    row("{eocx}", ChordProDirective::Other, "", "-");
+    row("{comment: Slowly}", ChordProDirective::Other, "", "-");
+    row("{c: Slowly}", ChordProDirective::Other, "", "-");
+    row("{}", ChordProDirective::Other, "", "-");
+    row("{title: A} and more", -1, "", "-");
+    row("{", -1, "", "-");
+    row("plain line", -1, "", "-");
+}
+
+void TestSongText::directives()
+{
+    QFETCH(QString, line);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    const std::optional<ChordProDirective> directive = parseChordProDirective(line);
+    QCOMPARE(directive.has_value(), kind >= 0);
+    if (!directive)
+        return;
+    QCOMPARE(int(directive->kind), kind);
+    QCOMPARE(directive->text, text);
+    QCOMPARE(directive->label.value_or(QStringLiteral("-")), label);
+}
+
+void TestSongText::lyricLinesAreCleaned_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("chords and blanks") << QStringLiteral("[G]Amazing [D]grace,  how\tsweet")
+                                       << QStringList{"Amazing grace, how sweet"};
+    QTest::newRow("unclosed chord drops the rest") << QStringLiteral("[G Amazing grace")
+                                                   << QStringList{};
+    QTest::newRow("stray closing bracket") << QStringLiteral("Amazing] grace")
+                                           << QStringList{"Amazing grace"};
+    QTest::newRow("chords only") << QStringLiteral("[G] [C]") << QStringList{};
+    QTest::newRow("not a directive stays a lyric")
+            << QStringLiteral("{title: A} and more") << QStringList{"{title: A} and more"};
+}
+
+void TestSongText::lyricLinesAreCleaned()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
+    const ParsedSongText parsed = parseChordProText(line);
+    if (lines.isEmpty()) {
+        QCOMPARE(parsed.slides.size(), 1);
+        QCOMPARE(parsed.slides.at(0).kind, SlideKind::blank);
+    } else {
+        QCOMPARE(linesOf(parsed.slides), QList<QStringList>{lines});
+    }
+}
+
+void TestSongText::sections()
+{
+    const ParsedSongText parsed = parseChordProText(QStringLiteral(
+            "{title: Amazing Grace}\n"
+            "# a comment\n"
+            "{artist: John Newton}\n"
+            "Before any section\n"
+            "{start_of_verse}\n"
+            "[G]Amazing grace\n"
+            "\n"
+            "How sweet the sound\n"
+            "{end_of_verse}\n"
+            "Between sections\n"
+            "{comment: Slowly}\n"
+            "{soc}\n"
+            "{sob}\n"
+            "Chains are gone\n"
+            "{start_of_verse: Verse 2}\n"
+            "Twas grace\n"
+            "{title: Replaced}\n"));
+    QCOMPARE(parsed.title, QStringLiteral("Replaced"));
+    QCOMPARE(labelsOf(parsed.slides),
+             (QStringList{"", "Verse", "", "Bridge", "Verse 2"}));
+    QCOMPARE(linesOf(parsed.slides),
+             (QList<QStringList>{{"Before any section"},
+                                 {"Amazing grace", "How sweet the sound"},
+                                 {"Between sections"},
+                                 {"Chains are gone"},
+                                 {"Twas grace"}}));
+    for (const Slide &slide : parsed.slides)
+        QCOMPARE(slide.kind, SlideKind::text);
+
+    // A plain text file is one slide of all its non-blank lines.
+    const ParsedSongText plain = parseChordProText(QStringLiteral("One\n\n  Two  \nThree"));
+    QCOMPARE(plain.title, QStringLiteral("Imported Song"));
+    QCOMPARE(linesOf(plain.slides), (QList<QStringList>{{"One", "Two", "Three"}}));
+}
+
+void TestSongText::emptyTextGivesOneBlankSlide_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << QString() << QStringLiteral("Imported Song");
+    QTest::newRow("comments and blanks") << QStringLiteral("# one\n\n   \n# two")
+                                         << QStringLiteral("Imported Song");
+    QTest::newRow("empty title directive") << QStringLiteral("{title}\n{soc}\n{eoc}")
+                                           << QString();
+}
+
+void TestSongText::emptyTextGivesOneBlankSlide()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    const ParsedSongText parsed = parseChordProText(text);
+    QCOMPARE(parsed.title, title);
+    QCOMPARE(parsed.slides.size(), 1);
+    QCOMPARE(parsed.slides.at(0).kind, SlideKind::blank);
+    QVERIFY(!parsed.slides.at(0).id.isEmpty());
+    QVERIFY(songEntryFromSlides(parsed.title, parsed.slides).sections.isEmpty());
+}
+
+void TestSongText::lineBreaksOfEveryKind()
+{
+    const QStringList expected{"a", "b", "c"};
+    for (const QString &separator :
+         {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"),
+          QStringLiteral("\u2028"), QStringLiteral("\u2029"), QStringLiteral("\u0085")}) {
+        const ParsedSongText parsed = parseChordProText(expected.join(separator));
+        QCOMPARE(linesOf(parsed.slides), QList<QStringList>{expected});
+    }
+}
+
+void TestSongText::titleCaseAndTrim_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("titleCased");
+    QTest::newRow("verse") << QStringLiteral("verse") << QStringLiteral("Verse");
+    QTest::newRow("underscore") << QStringLiteral("PRE_CHORUS") << QStringLiteral("Pre_Chorus");
+    QTest::newRow("number") << QStringLiteral("verse 2") << QStringLiteral("Verse 2");
+    QTest::newRow("apostrophe") << QStringLiteral("o'neil") << QStringLiteral("O'neil");
+}
+
+void TestSongText::titleCaseAndTrim()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, titleCased);
+    QCOMPARE(titleCaseWords(input), titleCased);
+    QCOMPARE(trimSpaces(QStringLiteral(" \t\u00a0\u3000x y\u2003 ")), QStringLiteral("x y"));
+    QCOMPARE(trimSpaces(QStringLiteral("\nx\r")), QStringLiteral("\nx\r"));
+}
+
+void TestSongText::songEntryFromSlidesDerivesSections()
+{
+    Slide nameless = Slide::fromLines({"Line one", "Line two"}, QStringLiteral("Verse 1"));
+    nameless.id.clear();
+    const QList<Slide> slides{nameless, Slide::fromLines({"Chorus line"}, QStringLiteral("Chorus"))};
+    const LibraryEntry entry = songEntryFromSlides(QStringLiteral("My Song"), slides);
+    QCOMPARE(entry.title, QStringLiteral("My Song"));
+    QCOMPARE(entry.kind, CueKind::song);
+    QCOMPARE(entry.rev, 1);
+    QVERIFY(!entry.id.isEmpty());
+    QVERIFY(!entry.id.contains(u'{'));
+    QCOMPARE(entry.sections.size(), 2);
+    QCOMPARE(entry.sections.at(0).label, QStringLiteral("Verse 1"));
+    QCOMPARE(entry.sections.at(0).lines, (QStringList{"Line one", "Line two"}));
+    QCOMPARE(entry.sections.at(1).label, QStringLiteral("Chorus"));
+    QVERIFY(entry.artist.isEmpty() && entry.ccli.isEmpty() && entry.copyright.isEmpty());
+}
+
+void TestSongText::songSelectRecognition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("recognised");
+    QTest::newRow("number and licence") << QStringLiteral("x\nCCLI Song # 765\nCCLI License # 112")
+                                        << true;
+    QTest::newRow("number and SongSelect")
+            << QStringLiteral("ccli song number: 765\nsongselect terms") << true;
+    QTest::newRow("number only") << QStringLiteral("CCLI Song # 765") << false;
+    QTest::newRow("licence only") << QStringLiteral("CCLI Licence # 112") << false;
+}
+
+void TestSongText::songSelectRecognition()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, recognised);
+    QCOMPARE(SongSelectImport::looksLikeSongSelect(text), recognised);
+}
+
+void TestSongText::songSelectFile()
+{
+    const QString text = QString::fromUtf8(songSelectText);
+    QVERIFY(SongSelectImport::looksLikeSongSelect(text));
+    const SongSelectResult result = SongSelectImport::parse(text);
+    QVERIFY(result.ok);
+    QCOMPARE(result.entry.title, QStringLiteral("Amazing Grace"));
+    QCOMPARE(result.entry.ccli, QStringLiteral("4768151"));
+    QCOMPARE(result.entry.artist, QStringLiteral("Author One, Author Two"));
+    QCOMPARE(result.copyrightLines,
+             (QStringList{"© 2004 Example Music", "(Admin. by Example Publishing)"}));
+    QCOMPARE(result.entry.copyright,
+             QStringLiteral("© 2004 Example Music (Admin. by Example Publishing)"));
+    // The chorus heading without lines makes no section.
+    QCOMPARE(result.entry.sections.size(), 2);
+    QCOMPARE(result.entry.sections.at(0).label, QStringLiteral("Verse 1"));
+    QCOMPARE(result.entry.sections.at(0).lines.size(), 2);
+    QCOMPARE(result.entry.sections.at(1).label, QStringLiteral("Bridge"));
+    QVERIFY(result.entry.arrangement.isEmpty());
+    QVERIFY(result.entry.sections.at(0).id != result.entry.sections.at(1).id);
+
+    // With CRLF line ends it reads the same.
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QCOMPARE(SongSelectImport::parse(crlf).entry.sections.size(), 2);
+}
+
+void TestSongText::songSelectHeadings_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("label"); // empty: a lyric line
+    const auto row = [](const char *heading, const char *label) {
+        QTest::newRow(heading) << QString::fromUtf8(heading) << QString::fromUtf8(label);
+    };
+    row("VERSE 2", "Verse 2");
+    row("Pre-Chorus", "Pre-Chorus");
+    row("pre chorus 2", "Pre-Chorus 2");
+    row("V 1", "Verse 1");
+    row("Refrain", "Chorus");
+    row("Vamp", "Tag");
+    row("Ending", "Outro");
+    row("Interlude", "Interlude");
+    row("Verse1", "");
+    row("Chorus:", "");
+    row("Verse 1a", "");
+}
+
+void TestSongText::songSelectHeadings()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, label);
+    const SongSelectResult result = SongSelectImport::parse(
+            QStringLiteral("Title\n") + heading + QStringLiteral("\nA lyric line\nCCLI Song # 1"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.entry.sections.size(), 1);
+    const SongSection &section = result.entry.sections.at(0);
+    if (label.isEmpty()) {
+        QCOMPARE(section.label, QStringLiteral("Verse 1"));
+        QCOMPARE(section.lines, (QStringList{heading, "A lyric line"}));
+    } else {
+        QCOMPARE(section.label, label);
+        QCOMPARE(section.lines, QStringList{"A lyric line"});
+    }
+    QCOMPARE(SongSelectImport::canonicalSectionLabel(QStringLiteral("Coda")), QStringLiteral("Coda"));
+    QCOMPARE(SongSelectImport::canonicalSectionLabel(QStringLiteral("pre-chorus")),
+             QStringLiteral("Pre-Chorus"));
+}
+
+void TestSongText::songSelectTitleAndFooter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("ccli");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("copyright");
+    QTest::newRow("heading first: no title")
+            << QStringLiteral("\n  \nChorus\nSing\nccli song number: 765") << true
+            << QStringLiteral("Imported Song") << QStringLiteral("765") << QString() << QString();
+    QTest::newRow("no headings: Verse 1")
+            << QStringLiteral("My Title\nLine a\nLine b") << true << QStringLiteral("My Title")
+            << QString() << QString() << QString();
+    QTest::newRow("footer starting with copyright")
+            << QStringLiteral("T\nLine\n  CCLI Song Number 765\nCopyright 2001 X\nMore notice\n"
+                              "Note: something\nwww.ccli.com")
+            << true << QStringLiteral("T") << QStringLiteral("765") << QString()
+            << QStringLiteral("Copyright 2001 X More notice");
+    QTest::newRow("later number replaces")
+            << QStringLiteral("T\nLine\nCCLI Song #765\nCCLI Song # 999") << true
+            << QStringLiteral("T") << QStringLiteral("999") << QString() << QString();
+    QTest::newRow("title and footer only")
+            << QStringLiteral("Title\nCCLI Song # 1\nAuthor") << false << QStringLiteral("Title")
+            << QStringLiteral("1") << QStringLiteral("Author") << QString();
+}
+
+void TestSongText::songSelectTitleAndFooter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, title);
+    QFETCH(QString, ccli);
+    QFETCH(QString, artist);
+    QFETCH(QString, copyright);
+    const SongSelectResult result = SongSelectImport::parse(text);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.error, ok ? QString() : QStringLiteral("no lyrics in it"));
+    QCOMPARE(result.entry.title, title);
+    QCOMPARE(result.entry.ccli, ccli);
+    QCOMPARE(result.entry.artist, artist);
+    QCOMPARE(result.entry.copyright, copyright);
+    if (ok)
+        QCOMPARE(result.entry.sections.at(0).label,
+                 title == QLatin1String("Imported Song") ? QStringLiteral("Chorus")
+                                                          : QStringLiteral("Verse 1"));
+}
+
+void TestSongText::songSelectSearchUrl()
+{
+    const QUrl url(SongSelectImport::searchUrl(QStringLiteral("Amazing Grace")));
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QCOMPARE(url.path(), QStringLiteral("/search/results"));
+    QCOMPARE(url.query(QUrl::FullyEncoded), QStringLiteral("search=Amazing%20Grace"));
+    const QString odd = SongSelectImport::searchUrl(QStringLiteral("Été & you=#1"));
+    QVERIFY(odd.endsWith(QStringLiteral("search=%C3%89t%C3%A9%20%26%20you%3D%231")));
+}
+
+void TestSongText::pro6Documents_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<QStringList>>("lines");
+
+    const QString verse = rtfBase64({"Amazing grace", "How sweet"});
+    const QString chorus = rtfBase64({"Chorus line"});
+    QTest::newRow("groups and elements")
+            << QStringLiteral("<RVPresentationDocument CCLISongTitle=\"Amazing Grace\" "
+                              "presentationName=\"Other\"><groups>"
+                              "<RVSlideGrouping name=\" Verse 1 \"><RVTextElement RTFData=\"%1\">"
+                              "<x rvXMLIvarName=\"RTFData\">%2</x></RVTextElement>"
+                              "</RVSlideGrouping>"
+                              "<RVSlideGrouping><RVTextElement><NSString "
+                              "rvXMLIvarName=\"RTFData\">%2</NSString></RVTextElement>"
+                              "</RVSlideGrouping></groups></RVPresentationDocument>")
+                       .arg(verse, chorus)
+            << true << QStringLiteral("Amazing Grace") << QStringList{"Verse 1", "Section"}
+            << QList<QStringList>{{"Amazing grace", "How sweet"}, {"Chorus line"}};
+    QTest::newRow("base64 over several lines, name of spaces")
+            << QStringLiteral("<RVPresentationDocument presentationName=\"Name\">"
+                              "<RVSlideGrouping name=\"   \"><RVTextElement RTFData=\"%1\n%2\"/>"
+                              "</RVSlideGrouping></RVPresentationDocument>")
+                       .arg(chorus.left(8), chorus.mid(8))
+            << true << QStringLiteral("Name") << QStringList{"Section"}
+            << QList<QStringList>{{"Chorus line"}};
+    QTest::newRow("empty document gets the placeholder")
+            << QStringLiteral("<RVPresentationDocument><RVSlideGrouping name=\"V\">"
+                              "<RVTextElement RTFData=\"%1\"/></RVSlideGrouping>"
+                              "<RVTextElement RTFData=\"%2\"/></RVPresentationDocument>")
+                       .arg(rtfBase64({}), verse)
+            << true << QStringLiteral("Imported ProRevozoruv Song") << QStringList{""}
+            << QList<QStringList>{{"[Empty .pro6 — no lyric text extracted]"}};
+    QTest::newRow("error halfway keeps finished groups")
+            << QStringLiteral("<RVPresentationDocument><RVSlideGrouping name=\"A\">"
+                              "<RVTextElement RTFData=\"%1\"/></RVSlideGrouping>"
+                              "<RVSlideGrouping name=\"B\"><RVTextElement RTFData=\"%1\"/>"
+                              "<broken></RVSlideGrouping>")
+                       .arg(chorus)
+            << true << QStringLiteral("Imported ProRevozoruv Song") << QStringList{"A"}
+            << QList<QStringList>{{"Chorus line"}};
+    QTest::newRow("no root element")
+            << QStringLiteral("<rvpresentationdocument/>") << false << QString() << QStringList{}
+            << QList<QStringList>{};
+}
+
+void TestSongText::pro6Documents()
+{
+    QFETCH(QString, xml);
+    QFETCH(bool, ok);
+    QFETCH(QString, title);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<QStringList>, lines);
+    const ProRevozoruv6Result result = ProRevozoruv6Importer::parse(xml);
+    QCOMPARE(result.ok, ok);
+    if (!ok) {
+        QCOMPARE(result.error, QStringLiteral("Couldn't find <RVPresentationDocument> root element."));
+        return;
+    }
+    QCOMPARE(result.title, title);
+    QCOMPARE(labelsOf(result.slides), labels);
+    QCOMPARE(linesOf(result.slides), lines);
+    QVERIFY(looksLikeProRevozoruv6(xml.toUtf8()));
+}
+
+void TestSongText::pro6Files()
+{
+    QTemporaryDir dir;
+    const QString utf16 = dir.filePath(QStringLiteral("wide.pro6"));
+    {
+        QFile file(utf16);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes("\xff\xfe", 2);
+        const QString text = QStringLiteral("<RVPresentationDocument/>");
+        bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        file.write(bytes);
+    }
+    QCOMPARE(ProRevozoruv6Importer::importFile(utf16).error,
+             QStringLiteral("Couldn't read wide.pro6 as text."));
+    QCOMPARE(ProRevozoruv6Importer::importFile(dir.filePath(QStringLiteral("none.pro6"))).error,
+             QStringLiteral("Couldn't read none.pro6 as text."));
+
+    const QString bom = dir.filePath(QStringLiteral("bom.pro6"));
+    {
+        QFile file(bom);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF<RVPresentationDocument presentationName=\"Bom\"/>");
+    }
+    const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(bom);
+    QVERIFY(result.ok);
+    QCOMPARE(result.title, QStringLiteral("Bom"));
+}
+
+void TestSongText::truncatedFixturesNeverCrash()
+{
+    // Every prefix of every text fixture goes through every text reader.
+    const QByteArray rtf = "{\\rtf1\\ansi Amazing grace\\par How sweet}";
+    const QList<QByteArray> fixtures{
+            songSelectText,
+            "{title: Amazing Grace}\n{start_of_verse: Verse 2}\n[G]Amazing [D]grace\n{eov}\n",
+            "<RVPresentationDocument CCLISongTitle=\"Grace\"><RVSlideGrouping name=\"V\">"
+            "<RVTextElement RTFData=\"" + rtf.toBase64() + "\"/></RVSlideGrouping>"
+            "<RVSlideGrouping><RVTextElement><s rvXMLIvarName=\"RTFData\">" + rtf.toBase64()
+                    + "</s></RVTextElement></RVSlideGrouping></RVPresentationDocument>"};
+    for (const QByteArray &fixture : fixtures) {
+        for (qsizetype n = 0; n <= fixture.size(); ++n) {
+            const QString text = QString::fromUtf8(fixture.left(n));
+            const ProRevozoruv6Result pro6 = ProRevozoruv6Importer::parse(text);
+            QVERIFY(!pro6.ok || !pro6.slides.isEmpty());
+            QVERIFY(!parseChordProText(text).slides.isEmpty());
+            const SongSelectResult songSelect = SongSelectImport::parse(text);
+            QCOMPARE(songSelect.ok, !songSelect.entry.sections.isEmpty());
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSongText)
+#include "tst_songtext.moc"

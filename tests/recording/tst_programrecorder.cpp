@@ -1,0 +1,302 @@
+// The program recorder: file names, the recordings folder, side files, and recordings that
+// start while the last one finishes or stop before any picture.
+
+#include "recording/programrecorder.h"
+#include "recording/recordingnaming.h"
+
+#include "recordingprobe.h"
+#include "support/temphome.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace qiv;
+using namespace qiv::test;
+
+namespace {
+
+RecordingEncoderConfig smallConfig()
+{
+    RecordingEncoderConfig config;
+    config.width = 64;
+    config.height = 36;
+    config.videoBitrate = 100000;
+    config.keyframeInterval = 60;
+    return config;
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+} // namespace
+
+class TestProgramRecorder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanTitle_data();
+    void cleanTitle();
+    void fileName_data();
+    void fileName();
+    void uniquePath();
+    void recordingsFolder();
+    void sideFile();
+    void recordsWithSideFileAndLastParts();
+    void startsWhileTheLastOneFinishes();
+    void stopBeforeTheFirstPicture();
+    void failedStartKeepsTheState();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    QString m_folder;
+};
+
+void TestProgramRecorder::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_folder = m_home->path() + QStringLiteral("/Recordings here");
+    QDir().mkpath(m_folder);
+    QSettings().setValue(QStringLiteral("recording/folder"), m_folder);
+}
+
+void TestProgramRecorder::cleanTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("clean");
+    QTest::newRow("plain") << "Morning Service" << "Morning Service";
+    QTest::newRow("forbidden characters") << "Songs: 1/2 *live* \"best\" <a|b>?" << "Songs 1 2 live best a b";
+    QTest::newRow("control characters and runs") << "A\tB\n\x01 C\\\\D" << "A B C D";
+    QTest::newRow("dots and spaces at the ends") << " ..Easter... " << "Easter";
+    QTest::newRow("only forbidden") << "/:*?|" << "";
+    QTest::newRow("cut at 60, ends trimmed again")
+        << QString(QStringLiteral("a").repeated(58) + QStringLiteral(" .xyz")) << QString(QStringLiteral("a").repeated(58));
+}
+
+void TestProgramRecorder::cleanTitle()
+{
+    QFETCH(QString, title);
+    QTEST(recordingnaming::cleanTitle(title), "clean");
+}
+
+void TestProgramRecorder::fileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("titled") << "Morning Service" << "mp4" << "Program 2025-03-02 10.00.00 - Morning Service.mp4";
+    QTest::newRow("no title") << "" << "mov" << "Program 2025-03-02 10.00.00.mov";
+    QTest::newRow("only forbidden") << "???" << "mp4" << "Program 2025-03-02 10.00.00.mp4";
+}
+
+void TestProgramRecorder::fileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    const QDateTime at(QDate(2025, 3, 2), QTime(10, 0, 0), Qt::LocalTime);
+    QTEST(recordingnaming::fileName(title, at, suffix), "name");
+}
+
+void TestProgramRecorder::uniquePath()
+{
+    const QDateTime at(QDate(2025, 3, 2), QTime(10, 0, 0), Qt::LocalTime);
+    const QDir dir(m_folder);
+    const QString first = dir.filePath(QStringLiteral("Program 2025-03-02 10.00.00 - Talk.mp4"));
+    QCOMPARE(recordingnaming::uniquePath(m_folder, QStringLiteral("Talk"), at, QStringLiteral("mp4")), first);
+    QFile(first).open(QIODevice::WriteOnly);
+    // A folder of the name counts as taken as well.
+    QDir().mkpath(dir.filePath(QStringLiteral("Program 2025-03-02 10.00.00 - Talk (2).mp4")));
+    QCOMPARE(recordingnaming::uniquePath(m_folder, QStringLiteral("Talk"), at, QStringLiteral("mp4")),
+             dir.filePath(QStringLiteral("Program 2025-03-02 10.00.00 - Talk (3).mp4")));
+    QStringList asked;
+    const QString path = recordingnaming::uniquePath(
+        QStringLiteral("/r"), QString(), at, QStringLiteral("mov"), [&](const QString &candidate) {
+            asked.append(candidate);
+            return asked.size() < 3;
+        });
+    QCOMPARE(path, QStringLiteral("/r/Program 2025-03-02 10.00.00 (3).mov"));
+    QCOMPARE(asked.value(1), QStringLiteral("/r/Program 2025-03-02 10.00.00 (2).mov"));
+}
+
+void TestProgramRecorder::recordingsFolder()
+{
+    QSettings settings;
+    QCOMPARE(qiv::recordingsFolder(settings), m_folder);
+    const QString fallback =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Recordings"));
+    QVERIFY(fallback.startsWith(m_home->dataDir()));
+    settings.setValue(QStringLiteral("recording/folder"), QString(m_home->path() + QStringLiteral("/missing")));
+    QCOMPARE(qiv::recordingsFolder(settings), fallback);
+    QVERIFY(QFileInfo(fallback).isDir());
+    settings.remove(QStringLiteral("recording/folder"));
+    QCOMPARE(qiv::recordingsFolder(settings), fallback);
+}
+
+void TestProgramRecorder::sideFile()
+{
+    const QString part = QDir(m_folder).filePath(QStringLiteral("Program 2025-03-02 10.00.00 part 2.mp4"));
+    const QDateTime started(QDate(2025, 3, 2), QTime(10, 1, 0), Qt::UTC);
+    writeRecordingSideFile(part, started, 61.5);
+    const QJsonObject side = readJson(QDir(m_folder).filePath(QStringLiteral("Program 2025-03-02 10.00.00 part 2.json")));
+    QCOMPARE(side.value(QStringLiteral("title")).toString(), QStringLiteral("Program 2025-03-02 10.00.00 part 2"));
+    QCOMPARE(side.value(QStringLiteral("file")).toString(), QStringLiteral("Program 2025-03-02 10.00.00 part 2.mp4"));
+    QCOMPARE(side.value(QStringLiteral("startedAt")).toString(), QStringLiteral("2025-03-02T10:01:00Z"));
+    QCOMPARE(side.value(QStringLiteral("durationSeconds")).toDouble(), 61.5);
+}
+
+void TestProgramRecorder::recordsWithSideFileAndLastParts()
+{
+    std::atomic<int> pictures = 0;
+    ProgramRecorder recorder([&](bool withAlpha) {
+        Q_ASSERT(!withAlpha);
+        return testPicture(64, 36, ++pictures);
+    });
+    QSignalSpy states(&recorder, &ProgramRecorder::stateChanged);
+    QSignalSpy elapsed(&recorder, &ProgramRecorder::elapsedChanged);
+    QSignalSpy finished(&recorder, &ProgramRecorder::finished);
+    QSignalSpy failed(&recorder, &ProgramRecorder::failed);
+    recorder.setSeparateTracks(true);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    QVERIFY(recorder.start(QStringLiteral("Evening: Prayer"), smallConfig()));
+    QCOMPARE(recorder.state(), RecordingState::Recording);
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(states[0][0].value<RecordingState>(), RecordingState::Recording);
+    QCOMPARE(elapsed.size(), 1);
+    QCOMPARE(elapsed[0][0].toLongLong(), 0);
+    QVERIFY(QFileInfo(recorder.path()).fileName().endsWith(QStringLiteral(" - Evening Prayer.mp4")));
+
+    // Sound from a mixer thread while the pump pulls pictures.
+    std::atomic<bool> stop = false;
+    std::thread mixer([&] {
+        const std::vector<qint16> block = sineFrames(480, 2);
+        while (!stop) {
+            recorder.pushProgramAudio(block.data(), 480);
+            recorder.pushProgramTracks(block.data(), block.data(), 480);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    recorder.addChapter(QStringLiteral("Welcome"));
+    QTRY_VERIFY(pictures >= 10);
+    recorder.addChapter(QStringLiteral("Prayer"));
+    QTRY_VERIFY(pictures >= 20);
+    recorder.stop();
+    stop = true;
+    mixer.join();
+    QCOMPARE(recorder.state(), RecordingState::Finishing);
+    QTRY_COMPARE(recorder.state(), RecordingState::Idle);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(finished[0][0].toString(), recorder.path());
+    QCOMPARE(recorder.lastParts(), QStringList{recorder.path()});
+    QCOMPARE(states.size(), 3);
+
+    const QJsonObject probe = probeRecording(recorder.path());
+    QCOMPARE(probeStreams(probe, QStringLiteral("audio")).size(), 3);
+    QCOMPARE(probe.value(QStringLiteral("chapters")).toArray().size(), 2);
+    const QList<qint64> stamps = probeVideoFrameStamps(recorder.path(), 30);
+    // Every picture taken went in, except one the pump may have taken while stop began.
+    QVERIFY2(stamps.size() >= pictures - 1 && stamps.size() <= pictures,
+             qPrintable(QStringLiteral("%1 of %2").arg(stamps.size()).arg(pictures)));
+    // The pictures carry the time they were taken: the file is as long as the recording ran.
+    QVERIFY(stamps.last() < 30 * 10);
+
+    const QFileInfo file(recorder.path());
+    const QJsonObject side = readJson(file.dir().filePath(file.completeBaseName() + QStringLiteral(".json")));
+    QCOMPARE(side.value(QStringLiteral("file")).toString(), file.fileName());
+    const QDateTime startedAt = QDateTime::fromString(side.value(QStringLiteral("startedAt")).toString(), Qt::ISODate);
+    QVERIFY(startedAt >= before && startedAt <= QDateTime::currentDateTimeUtc());
+    QVERIFY(side.value(QStringLiteral("durationSeconds")).toDouble() > 0.2);
+
+    // Stopping again does nothing.
+    recorder.stop();
+    QCOMPARE(states.size(), 3);
+}
+
+void TestProgramRecorder::startsWhileTheLastOneFinishes()
+{
+    std::atomic<int> pictures = 0;
+    ProgramRecorder recorder([&](bool) { return testPicture(64, 36, ++pictures); });
+    QSignalSpy states(&recorder, &ProgramRecorder::stateChanged);
+    QSignalSpy finished(&recorder, &ProgramRecorder::finished);
+    QVERIFY(recorder.start(QStringLiteral("Service"), smallConfig()));
+    const QString first = recorder.path();
+    QTRY_VERIFY(pictures >= 5);
+    // The older file finishes in the background while the new one records.
+    QVERIFY(recorder.start(QStringLiteral("Service"), smallConfig()));
+    const QString second = recorder.path();
+    QVERIFY(second != first);
+    QCOMPARE(recorder.state(), RecordingState::Recording);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished[0][0].toString(), first);
+    QCOMPARE(recorder.state(), RecordingState::Recording);
+    QCOMPARE(recorder.lastParts(), QStringList{first});
+    const int picturesBefore = pictures;
+    QTRY_VERIFY(pictures >= picturesBefore + 5);
+    recorder.stop();
+    QTRY_COMPARE(recorder.state(), RecordingState::Idle);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finished[1][0].toString(), second);
+    QCOMPARE(recorder.lastParts(), QStringList{second});
+    QList<RecordingState> seen;
+    for (const QList<QVariant> &args : states)
+        seen.append(args[0].value<RecordingState>());
+    QCOMPARE(seen, (QList<RecordingState>{RecordingState::Recording, RecordingState::Finishing,
+                                          RecordingState::Recording, RecordingState::Finishing,
+                                          RecordingState::Idle}));
+    QVERIFY(!probeRecording(first).isEmpty());
+    QVERIFY(!probeRecording(second).isEmpty());
+}
+
+void TestProgramRecorder::stopBeforeTheFirstPicture()
+{
+    std::atomic<int> asked = 0;
+    ProgramRecorder recorder([&](bool) {
+        ++asked;
+        return QImage();
+    });
+    QSignalSpy failed(&recorder, &ProgramRecorder::failed);
+    QSignalSpy finished(&recorder, &ProgramRecorder::finished);
+    QVERIFY(recorder.start(QString(), smallConfig()));
+    const QString path = recorder.path();
+    QTRY_VERIFY(asked >= 3);
+    recorder.stop();
+    QTRY_COMPARE(recorder.state(), RecordingState::Idle);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(),
+             QStringLiteral("The recording couldn't be finished: no picture reached the recorder"));
+    QVERIFY(finished.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty()); // no side file either
+}
+
+void TestProgramRecorder::failedStartKeepsTheState()
+{
+    ProgramRecorder recorder([](bool) { return testPicture(64, 36, 0); });
+    QSignalSpy failed(&recorder, &ProgramRecorder::failed);
+    QSignalSpy states(&recorder, &ProgramRecorder::stateChanged);
+    RecordingEncoderConfig odd = smallConfig();
+    odd.width = 65; // 4:2:0 needs even sizes
+    odd.height = 37;
+    QVERIFY(!recorder.start(QStringLiteral("Odd"), odd));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(),
+             QStringLiteral("Recording didn't start: no H264 encoder opened in this build"));
+    QCOMPARE(recorder.state(), RecordingState::Idle);
+    QVERIFY(states.isEmpty());
+    QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
+}
+
+QTEST_MAIN(TestProgramRecorder)
+#include "tst_programrecorder.moc"
