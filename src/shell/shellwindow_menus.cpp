@@ -6,6 +6,7 @@
 #include "assistant/connectivity.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
+#include "detection/lyrics/followsession.h"
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
 #include "editors/onboardingdialog.h"
@@ -276,9 +277,11 @@ void ShellWindow::buildMenus()
     QAction *presenterSeparator = output->addSeparator();
     QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
                                          waits("RevozoruvWindow"));
-    QAction *followByVoice
-            = addWaitingEntry(output, tr("Follow Slides by Voice"), {}, waits("lyric following"));
+    QAction *followByVoice = addMenuEntry(output, tr("Follow Slides by Voice"), {}, {},
+                                          "outputFollowByVoiceAction");
     followByVoice->setCheckable(true);
+    connect(followByVoice, &QAction::triggered, this,
+            [](bool checked) { follow::session().setEnabled(checked); });
     QAction *undoAskInsert
             = addWaitingEntry(output, tr("Undo Ask QIV Insert"), {}, waits("AskQIVInsertUndo"),
                               "outputUndoAskQIVInsertAction");
@@ -295,6 +298,7 @@ void ShellWindow::buildMenus()
         presenterSeparator->setVisible(true);
         presenter->setVisible(true);
         followByVoice->setVisible(true);
+        followByVoice->setChecked(follow::followByVoiceEnabled());
         undoAskInsert->setVisible(true);
     };
     syncOutput();

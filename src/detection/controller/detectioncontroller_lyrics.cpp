@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/learning/heardlinescreening.h"
+#include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
 
 #include <QCoreApplication>
@@ -175,6 +176,10 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         m_previousLine = m_lastLine;
         m_lastLine = heard;
         Q_EMIT transcriptFinal(heard);
+        // A spoken cue followed by voice takes the line whole.
+        if (m_engine
+            && follow::session().hear(heard, m_engine, 4.0, QDateTime::currentDateTimeUtc()))
+            return;
 
         m_recentLines.append({heard, t});
         cutToTwelveSeconds(m_recentLines, t);
