@@ -18,8 +18,6 @@ namespace qiv {
 
 namespace {
 
-const QColor kAccent(0xc8, 0x10, 0x2e);
-
 struct SliderRowSpec
 {
     const char *name;
@@ -96,20 +94,8 @@ BackgroundInspectorDialog::BackgroundInspectorDialog(QWidget *parent) : QDialog(
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 16, 12);
-    header->setSpacing(6);
-    auto *glyph = new QLabel;
-    glyph->setPixmap(iconPixmap(QStringLiteral("photo.on.rectangle.angled"), kAccent, 14));
-    header->addWidget(glyph);
-    header->addWidget(monoLabel(tr("BACKGROUND INSPECTOR"), 11, 2, QColor(255, 255, 255, 178)));
-    header->addStretch();
-    auto *close = new QPushButton(tr("Close"));
-    close->setFlat(true);
-    close->setStyleSheet(
-            QStringLiteral("color:rgba(255,255,255,178);border:none;background:transparent;"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    header->addWidget(close);
+    QHBoxLayout *header = sheetHeader(this, QStringLiteral("photo.on.rectangle.angled"), 14,
+                                      tr("BACKGROUND INSPECTOR"));
     main->addLayout(header);
     main->addWidget(hairline(true));
 

@@ -68,6 +68,26 @@ QPushButton *accentButton(const QString &text)
                                      .arg(kAccent.name()));
 }
 
+QHBoxLayout *sheetHeader(QDialog *dialog, const QString &iconName, int iconSize,
+                         const QString &title)
+{
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(16, 12, 16, 12);
+    header->setSpacing(6);
+    auto *glyph = new QLabel;
+    glyph->setPixmap(iconPixmap(iconName, kAccent, iconSize));
+    header->addWidget(glyph);
+    header->addWidget(monoLabel(title, 11, 2, QColor(255, 255, 255, 178)));
+    header->addStretch();
+    QPushButton *close = flatButton(
+            QuickScreensDialog::tr("Close"),
+            QStringLiteral("color:rgba(255,255,255,178);border:none;background:transparent;"));
+    close->setObjectName(QStringLiteral("sheetClose"));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    header->addWidget(close);
+    return header;
+}
+
 QStringList quickScreenRecents()
 {
     const QVariant value = QSettings().value(kRecentsKey);
@@ -97,21 +117,7 @@ QuickScreensDialog::QuickScreensDialog(RevozoruvEngine *engine, QWidget *parent)
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
 
-    // Header.
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 12, 16, 12);
-    header->setSpacing(6);
-    auto *glyph = new QLabel;
-    glyph->setPixmap(iconPixmap(QStringLiteral("text.bubble"), kAccent, 13));
-    header->addWidget(glyph);
-    header->addWidget(monoLabel(tr("QUICK SCREEN"), 11, 2, QColor(255, 255, 255, 178)));
-    header->addStretch();
-    QPushButton *close = flatButton(
-            tr("Close"),
-            QStringLiteral("color:rgba(255,255,255,178);border:none;background:transparent;"));
-    close->setObjectName(QStringLiteral("quickScreenClose"));
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    header->addWidget(close);
+    QHBoxLayout *header = sheetHeader(this, QStringLiteral("text.bubble"), 13, tr("QUICK SCREEN"));
     main->addLayout(header);
     main->addWidget(hairline(true));
 

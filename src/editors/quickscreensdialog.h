@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -18,6 +19,11 @@ class RevozoruvEngine;
 QPushButton *secondaryButton(const QString &text);
 // The filled footer button of the small operator sheets, in the accent colour.
 QPushButton *accentButton(const QString &text);
+
+// The header row of the small operator sheets: the icon in the accent colour, the title in
+// mono capitals and a flat "Close" that rejects the dialog.
+QHBoxLayout *sheetHeader(QDialog *dialog, const QString &iconName, int iconSize,
+                         const QString &title);
 
 // "quickScreens/recents", newest first; a one-entry list the settings file kept as plain
 // text reads as that entry.
