@@ -134,6 +134,7 @@ private:
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
     void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);
+    void openArrangements();
     QWidget *buildTopStatusBar();
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);
