@@ -35,6 +35,7 @@ class LiveOutputWindow;
 class OutputManager;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
+class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
@@ -153,6 +154,7 @@ private:
 
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
+    SermonRecordingController *m_sermonRecording = nullptr;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;
     LibrarySafetyBanner *m_librarySafetyBanner = nullptr;

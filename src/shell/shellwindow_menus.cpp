@@ -14,6 +14,7 @@
 #include "import/importwizarddialog.h"
 #include "prefs/helpwindow.h"
 #include "prefs/telemetry.h"
+#include "recording/ui/pastrecordingsdialog.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -408,7 +409,11 @@ void ShellWindow::buildMenus()
     addWaitingEntry(editors, tr("Background Inspector"), {}, waits("BackgroundInspectorDialog"));
     addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
     editors->addSeparator();
-    addWaitingEntry(editors, tr("Past Recordings…"), {}, waits("PastRecordingsDialog"));
+    addMenuEntry(editors, tr("Past Recordings…"), {}, [this] {
+        auto *dialog = new PastRecordingsDialog(this, QString());
+        dialog->setModal(true);
+        runSheet(dialog);
+    }, "pastRecordingsAction");
 
     // Help.
     QMenu *help = bar->addMenu(tr("&Help"));
