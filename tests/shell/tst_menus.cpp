@@ -373,7 +373,7 @@ void TestMenus::waitingEntriesAreDisabled()
          {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
-          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Quit"})
+          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Past Recordings…", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
