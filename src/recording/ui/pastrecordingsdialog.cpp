@@ -2,6 +2,7 @@
 
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
+#include "shell/elidelabel.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/revealfile.h"
@@ -40,6 +41,17 @@ QString monoStyle(const QColor &colour)
 QLabel *textLabel(const QString &text, const QFont &font, const QString &style)
 {
     auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setStyleSheet(style);
+    return label;
+}
+
+// A row's text: shortened with an ellipsis so the row's buttons always fit.
+QLabel *rowText(const QString &text, const QFont &font, const QString &style, const QString &name)
+{
+    auto *label = new ElideLabel(text);
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setStyleSheet(style);
@@ -85,6 +97,7 @@ PastRecordingsDialog::PastRecordingsDialog(QWidget *parent, const QString &folde
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     auto *rowsWidget = new QWidget;
     m_rows = new QVBoxLayout(rowsWidget);
@@ -184,9 +197,8 @@ void PastRecordingsDialog::rebuildRows()
 
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
-        QLabel *title = textLabel(session.title, uiFont(13), colourStyle(Qt::white));
-        title->setObjectName(QStringLiteral("PastRecordingTitle"));
-        text->addWidget(title);
+        text->addWidget(rowText(session.title, uiFont(13), colourStyle(Qt::white),
+                                QStringLiteral("PastRecordingTitle")));
         QStringList details{QLocale::system().toString(session.startedAt.toLocalTime(),
                                                        QLocale::ShortFormat)};
         if (const std::optional<double> duration = session.duration())
@@ -194,10 +206,8 @@ void PastRecordingsDialog::rebuildRows()
         details.append(tr("%1 chapters").arg(session.chapterMarkers.size()));
         if (!session.transcript.isEmpty())
             details.append(tr("%1 transcript lines").arg(session.transcript.size()));
-        QLabel *detail = textLabel(details.join(QStringLiteral("  •  ")), monoFont(10),
-                                   monoStyle(white(140)));
-        detail->setObjectName(QStringLiteral("PastRecordingDetail"));
-        text->addWidget(detail);
+        text->addWidget(rowText(details.join(QStringLiteral("  •  ")), monoFont(10),
+                                monoStyle(white(140)), QStringLiteral("PastRecordingDetail")));
         line->addLayout(text, 1);
 
         const bool hasLines = !session.transcript.isEmpty();

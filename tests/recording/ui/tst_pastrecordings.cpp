@@ -5,6 +5,7 @@
 
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
+#include "shell/elidelabel.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -134,17 +135,17 @@ void TestPastRecordings::rows()
     QCOMPARE(rows.size(), 3);
 
     auto detail = [](QWidget *row) {
-        return row->findChild<QLabel *>(QStringLiteral("PastRecordingDetail"))->text().split(QStringLiteral("  •  "));
+        return row->findChild<ElideLabel *>(QStringLiteral("PastRecordingDetail"))->fullText().split(QStringLiteral("  •  "));
     };
-    auto title = [](QWidget *row) { return row->findChild<QLabel *>(QStringLiteral("PastRecordingTitle")); };
+    auto title = [](QWidget *row) { return row->findChild<ElideLabel *>(QStringLiteral("PastRecordingTitle")); };
 
     // Newest first; no end time, no duration.
-    QCOMPARE(title(rows[0])->text(), QStringLiteral("Running"));
+    QCOMPARE(title(rows[0])->fullText(), QStringLiteral("Running"));
     QCOMPARE(detail(rows[0]).mid(1), (QStringList{"1 chapters", "1 transcript lines"}));
     QVERIFY(!button(rows[0], "RevealAudioButton")->isEnabled());
     QCOMPARE(button(rows[0], "RevealAudioButton")->toolTip(), QStringLiteral("Transcript-only — no audio file."));
 
-    QCOMPARE(title(rows[1])->text(), QStringLiteral("<b>Long</b>"));
+    QCOMPARE(title(rows[1])->fullText(), QStringLiteral("<b>Long</b>"));
     QCOMPARE(title(rows[1])->textFormat(), Qt::PlainText);
     QCOMPARE(detail(rows[1]).mid(1), (QStringList{"1:02:05", "2 chapters", "3 transcript lines"}));
     QVERIFY(button(rows[1], "CaptionsButton")->isEnabled());
