@@ -5,6 +5,7 @@
 #include "shell/elidelabel.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "shell/labels.h"
 #include "shell/revealfile.h"
 
 #include <QDir>
@@ -36,15 +37,6 @@ QString colourStyle(const QColor &colour)
 QString monoStyle(const QColor &colour)
 {
     return QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb));
-}
-
-QLabel *textLabel(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
 }
 
 // A row's text: shortened with an ellipsis so the row's buttons always fit.
@@ -87,9 +79,9 @@ PastRecordingsDialog::PastRecordingsDialog(QWidget *parent, const QString &folde
     auto *mark = new QLabel;
     mark->setPixmap(iconPixmap(QStringLiteral("waveform.circle"), QColor(200, 16, 46), 15));
     header->addWidget(mark);
-    header->addWidget(textLabel(tr("PAST RECORDINGS"), monoFont(13, 2), monoStyle(Qt::white)));
+    header->addWidget(plainLabel(tr("PAST RECORDINGS"), monoFont(13, 2), monoStyle(Qt::white)));
     header->addStretch();
-    m_count = textLabel(QString(), monoFont(10), monoStyle(white(140)));
+    m_count = plainLabel(QString(), monoFont(10), monoStyle(white(140)));
     m_count->setObjectName(QStringLiteral("PastRecordingsCount"));
     header->addWidget(m_count);
     column->addLayout(header);
@@ -170,8 +162,8 @@ void PastRecordingsDialog::rebuildRows()
         empty->setObjectName(QStringLiteral("PastRecordingsEmpty"));
         auto *lines = new QVBoxLayout(empty);
         lines->addStretch();
-        QLabel *first = textLabel(tr("No recordings yet."), uiFont(13), colourStyle(white(140)));
-        QLabel *second = textLabel(tr("Hit the REC button in the toolbar to start one."), uiFont(11),
+        QLabel *first = plainLabel(tr("No recordings yet."), uiFont(13), colourStyle(white(140)));
+        QLabel *second = plainLabel(tr("Hit the REC button in the toolbar to start one."), uiFont(11),
                                    colourStyle(white(102)));
         for (QLabel *label : {first, second}) {
             label->setAlignment(Qt::AlignCenter);
