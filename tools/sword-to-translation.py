@@ -3,6 +3,7 @@
 
     tools/sword-to-translation.py kjv build/test-bibles/kjv.json
     tools/sword-to-translation.py --module engWEB2015eb web.json
+    tools/sword-to-translation.py --manifest build/src/shell/Bible/translations.json kjv web rv1909
 
 The module is read in one pass with `mod2imp` (libsword-utils); its OSIS markup
 is reduced to plain verse text (notes, headings and Strong's tags removed). The
@@ -10,6 +11,9 @@ result is the books form: an object with "books", the 66 canonical books in
 canonical order, each with its chapters as arrays of verse strings. A verse the
 module lacks is written as an empty string so that later verses keep their
 numbers. The file is written under a temporary name and renamed into place.
+
+With --manifest the ids given are listed in a "translations.json" manifest
+(display name, language and attribution line of each) instead.
 """
 
 import argparse
@@ -26,6 +30,13 @@ MODULES = {
     "kjv": "engKJV2006eb",  # sword-text-kjv
     "web": "engWEB2015eb",  # sword-text-web
     "rv1909": "spaRV1909eb",  # sword-text-sparv
+}
+
+# Translation id -> (display name, language, attribution line) for the manifest.
+MANIFEST = {
+    "kjv": ("King James Version", "en", "Public domain"),
+    "web": ("World English Bible", "en", "Public domain. \u201cWorld English Bible\u201d is a trademark of eBible.org"),
+    "rv1909": ("Reina-Valera 1909", "es", "Dominio p\u00fablico"),
 }
 
 CANONICAL_BOOKS = [
@@ -123,34 +134,65 @@ def books_form(verses):
     return {"books": books}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
-    parser.add_argument("id", nargs="?", help="translation id: " + ", ".join(MODULES))
-    parser.add_argument("output", help="translation file to write")
-    parser.add_argument("--module", help="SWORD module name (instead of an id)")
-    args = parser.parse_args()
-    module = args.module or MODULES.get((args.id or "").lower())
-    if not module:
-        parser.error("give a known translation id or --module")
-
-    verses = read_module(module)
-    if not verses:
-        sys.exit(f"sword-to-translation: module {module} has no verses (is it installed?)")
-    document = books_form(verses)
-
-    folder = os.path.dirname(os.path.abspath(args.output))
+def write_json(path, document):
+    """Writes `document` to `path` under a temporary name, then renames it into place."""
+    folder = os.path.dirname(os.path.abspath(path))
     os.makedirs(folder, exist_ok=True)
     fd, temp = tempfile.mkstemp(dir=folder, prefix=".convert-", suffix=".json")
     try:
         with os.fdopen(fd, "w", encoding="utf-8") as f:
             json.dump(document, f, ensure_ascii=False, separators=(",", ":"))
         os.chmod(temp, 0o644)
-        os.replace(temp, args.output)
+        os.replace(temp, path)
     except BaseException:
         os.unlink(temp)
         raise
+
+
+def manifest(ids):
+    entries = []
+    for tid in ids:
+        name, language, attribution = MANIFEST[tid]
+        entries.append({"data_file": tid + ".json", "display_name": name,
+                        "language": language, "attribution": attribution})
+    return {"translations": entries}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
+    parser.add_argument("--manifest", metavar="FILE",
+                        help="write a translations.json manifest naming the ids given")
+    parser.add_argument("args", nargs="+", metavar="ARG",
+                        help="ID OUTPUT, --module MODULE OUTPUT, or with --manifest the ids")
+    parser.add_argument("--module", help="SWORD module name (instead of an id)")
+    args = parser.parse_args()
+
+    if args.manifest:
+        unknown = [tid for tid in args.args if tid.lower() not in MANIFEST]
+        if unknown:
+            parser.error("no manifest entry for " + ", ".join(unknown))
+        write_json(args.manifest, manifest([tid.lower() for tid in args.args]))
+        print(f"{args.manifest}: {len(args.args)} translations")
+        return
+
+    if args.module:
+        if len(args.args) != 1:
+            parser.error("give the module and one output file")
+        module, output = args.module, args.args[0]
+    else:
+        if len(args.args) != 2:
+            parser.error("give a translation id and an output file")
+        module, output = MODULES.get(args.args[0].lower()), args.args[1]
+    if not module:
+        parser.error("give a known translation id (" + ", ".join(MODULES) + ") or --module")
+
+    verses = read_module(module)
+    if not verses:
+        sys.exit(f"sword-to-translation: module {module} has no verses (is it installed?)")
+    document = books_form(verses)
+    write_json(output, document)
     count = sum(len(c) for b in document["books"] for c in b["chapters"])
-    print(f"{args.output}: {count} verses from {module}")
+    print(f"{output}: {count} verses from {module}")
 
 
 if __name__ == "__main__":

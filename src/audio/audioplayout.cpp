@@ -75,7 +75,7 @@ void AudioPlayout::applyOutputDevice()
 
 void AudioPlayout::play(const MediaAsset &asset)
 {
-    AudioEngine::instance()->stopAll();
+    AudioEngine::instance()->stop();
     m_fade->stop();
     m_output->setVolume(1.0f);
     m_currentAssetId = asset.id;
@@ -172,7 +172,7 @@ void AudioPlayout::reportFailure(const QString &text)
 
 void AudioPlayout::updatePlayerSoundTap()
 {
-    const bool wanted = AudioEngine::instance()->wantsPlayerSound();
+    const bool wanted = AudioEngine::instance()->isPlayerSoundWanted();
     if (wanted && !m_tap) {
         m_tap = new PlayerAudioTap(m_player, this);
         connect(m_tap, &PlayerAudioTap::audioBufferReceived, this, &AudioPlayout::onBuffer);
@@ -190,9 +190,8 @@ void AudioPlayout::onBuffer(const QAudioBuffer &buffer)
     const QAudioFormat format = buffer.format();
     if (format.sampleFormat() != QAudioFormat::Float || format.channelCount() != 2)
         return;
-    AudioEngine::instance()->pushPlayerSound(QLatin1String(playerSoundSource),
-                                             buffer.constData<float>(), buffer.frameCount(),
-                                             m_output->volume());
+    AudioEngine::instance()->pushPlayerSound(playerSoundSource, buffer.constData<float>(),
+                                             int(buffer.frameCount()), m_output->volume());
 }
 
 } // namespace qiv

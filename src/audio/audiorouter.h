@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/audiochannelrange.h"
+#include "setup/room/audiochannelrange.h"
 
 #include <QAudioDevice>
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "audio/mediadecoder.h"
 
 #include "audio/audiorouter.h"
+#include "audio/audioengine.h"
 #include "audio/playeraudiotap.h"
 #include "engine/revozoruvengine.h"
 
@@ -52,6 +53,8 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaDecoder::onVideoFrame);
     connect(AudioRouter::instance(), &AudioRouter::changed, this,
             &MediaDecoder::followDefaultOutput);
+    connect(AudioEngine::instance(), &AudioEngine::playerSoundWanted, this,
+            &MediaDecoder::updateAudioTap);
     updateAudioTap();
 }
 
@@ -283,19 +286,27 @@ void MediaDecoder::setAudioTap(AudioTapCallback callback)
 
 void MediaDecoder::updateAudioTap()
 {
-    // The audio engine's player-sound path joins here once it exists; until then only the
-    // program-mix callback asks for the tap.
-    const bool wanted = false;
+    // The tap runs while the program mix asks for it or a zone or the headphones play the
+    // players' sound.
+    const bool wanted = AudioEngine::instance()->isPlayerSoundWanted();
     if (m_tapCallback || wanted) {
         if (!m_tap)
             m_tap = new PlayerAudioTap(m_player, this);
         disconnect(m_tap, nullptr, this, nullptr);
+        const std::string source = m_role == videoLayer ? "video" : "background";
         connect(m_tap, &PlayerAudioTap::audioBufferReceived, this,
-                [callback = m_tapCallback, output = m_audioOutput](const QAudioBuffer &buffer) {
+                [callback = m_tapCallback, output = m_audioOutput, wanted,
+                 source](const QAudioBuffer &buffer) {
                     if (!buffer.isValid() || output->isMuted() || output->volume() <= 0)
                         return;
                     if (callback)
                         callback(buffer);
+                    const QAudioFormat format = buffer.format();
+                    if (wanted && format.sampleFormat() == QAudioFormat::Float
+                        && format.channelCount() == 2)
+                        AudioEngine::instance()->pushPlayerSound(source, buffer.constData<float>(),
+                                                                 int(buffer.frameCount()),
+                                                                 output->volume());
                 });
         return;
     }

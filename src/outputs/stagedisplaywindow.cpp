@@ -462,17 +462,15 @@ void StageDisplayWindow::paintStageLayout(QPainter &painter, const QRect &rect)
     }
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const std::optional<StageFollowState> followState = follow::followStageState(
-            follow::session(), m_engine, QDateTime::currentDateTimeUtc());
+    const std::optional<follow::TeleprompterView> followState
+            = follow::session().teleprompterView(m_engine, QDateTime::currentDateTimeUtc());
     paintStageLayoutObjects(
             &painter, QRectF(rect), layout,
             [this](StageObjectSource source) { return sourceText(source); },
             [this](StageObjectSource source) { return sourcePixmap(source); }, followState,
             m_followScrollStates, now);
     const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
-                                       [now](const StageScrollState &s) {
-                                           return s.startMs >= 0 && now - s.startMs < stageScrollMs;
-                                       });
+                                       [](const ScrollEase &s) { return s.running(); });
     if (scrolling)
         m_followTimer->start();
     else

@@ -91,7 +91,7 @@ private:
     QHash<QString, QPixmap> m_liveMediaCache;
     RevozoruvEngine *m_engine = nullptr;
     QTimer *m_repaintTimer = nullptr;
-    QHash<QString, StageScrollState> m_followScrollStates;
+    QHash<QString, ScrollEase> m_followScrollStates;
     QTimer *m_followTimer = nullptr;
     QTimer *m_lookAnimationTimer = nullptr;
     StageLayout m_layout;

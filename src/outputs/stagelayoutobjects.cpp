@@ -91,46 +91,6 @@ void drawText(QPainter *painter, const StageObject &object, const QRectF &frame,
                       text);
 }
 
-// The teleprompter: the followed lines, the reading line at the top third of the frame.
-void drawTeleprompter(QPainter *painter, const StageObject &object, const QRectF &frame,
-                      const StageFollowState &follow, StageScrollState &scroll, qint64 nowMs,
-                      double scale)
-{
-    const auto shownAt = [&scroll](qint64 t) {
-        const qint64 elapsed = t - scroll.startMs;
-        if (scroll.startMs < 0 || elapsed >= stageScrollMs)
-            return scroll.to;
-        const double p = double(std::max<qint64>(0, elapsed)) / stageScrollMs;
-        return scroll.from + (scroll.to - scroll.from) * (1 - std::pow(1 - p, 3));
-    };
-    if (scroll.startMs < 0 || scroll.to != follow.position) {
-        scroll.from = scroll.startMs < 0 ? follow.position : shownAt(nowMs);
-        scroll.to = follow.position;
-        scroll.startMs = nowMs;
-    }
-    const double position = shownAt(nowMs);
-    const QFont font = objectFont(object, object.fontSize * scale);
-    const QFontMetricsF metrics(font);
-    const double lineHeight = metrics.lineSpacing() * 1.2;
-    painter->save();
-    painter->setClipRect(frame, Qt::IntersectClip);
-    painter->setFont(font);
-    const double top = frame.top() + frame.height() / 3 - position * lineHeight;
-    for (qsizetype i = 0; i < follow.lines.size(); ++i) {
-        const QRectF lineRect(frame.left(), top + double(i) * lineHeight, frame.width(),
-                              lineHeight);
-        if (lineRect.bottom() < frame.top() || lineRect.top() > frame.bottom())
-            continue;
-        QColor colour = object.fontColor;
-        if (double(i) + 1 <= position)
-            colour.setAlphaF(colour.alphaF() * 0.45);
-        painter->setPen(colour);
-        painter->drawText(lineRect, int(horizontalAlignment(object.align) | Qt::AlignVCenter),
-                          follow.lines.at(i));
-    }
-    painter->restore();
-}
-
 } // namespace
 
 double fitStageFontSize(const QString &text, const QFont &font, const QSizeF &frame, double minSize,
@@ -162,8 +122,8 @@ double fitStageFontSize(const QString &text, const QFont &font, const QSizeF &fr
 
 void paintStageLayoutObjects(QPainter *painter, const QRectF &rect, const StageLayout &layout,
                              const StageTextSource &text, const StagePictureSource &picture,
-                             const std::optional<StageFollowState> &follow,
-                             QHash<QString, StageScrollState> &scrollStates, qint64 nowMs)
+                             const std::optional<follow::TeleprompterView> &follow,
+                             QHash<QString, ScrollEase> &scrollStates, qint64 nowMs)
 {
     painter->save();
     painter->fillRect(rect, layout.backgroundColor);
@@ -182,10 +142,10 @@ void paintStageLayoutObjects(QPainter *painter, const QRectF &rect, const StageL
         painter->save();
         painter->setOpacity(std::min(object.opacity, 1.0));
         const bool linked = object.type == StageObjectType::linkedText && object.source;
-        if (linked && object.teleprompter && follow
+        if (linked && object.teleprompter && follow && follow->script
             && *object.source == StageObjectSource::current_slide) {
-            drawTeleprompter(painter, object, frame, *follow, scrollStates[object.id], nowMs,
-                             scale);
+            paintTeleprompter(painter, frame, scale, object, *follow, &scrollStates[object.id],
+                              nowMs);
         } else if (linked) {
             const QPixmap shown = picture ? picture(*object.source) : QPixmap();
             if (!shown.isNull())

@@ -106,14 +106,14 @@ ShellWindow::ShellWindow(QWidget *parent)
                 AudioPlayout::instance()->play(*asset);
         });
     }
-    // An audio cue taken live plays its trigger's media asset.
+    // An audio cue taken live plays its trigger: on the audio cue player, or with its
+    // translation feeds on the audio engine.
     connect(m_engine, &RevozoruvEngine::audioCueRequested, this, [this](const QString &cueId) {
         const Cue *cue = m_engine->findCue(cueId);
-        if (!cue || !cue->audioTrigger)
-            return;
-        if (const MediaAsset *asset = m_engine->findMediaAsset(cue->audioTrigger->mediaAssetID))
-            AudioPlayout::instance()->play(*asset);
+        if (cue && cue->audioTrigger)
+            playCueAudio(*cue->audioTrigger);
     });
+    buildAudioWiring();
     // Detection stays idle until listening starts.
     m_detection = new DetectionController(m_engine, this);
     // Detection matches against the translation chosen in the Bible workspace.

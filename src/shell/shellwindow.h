@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace qiv {
 
+struct AudioTrigger;
 class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
@@ -141,6 +142,10 @@ private:
     void connectDetection();
     void showDetectionSuggestions();
     void buildOutputWiring();
+    // Cue audio, the audio engine's room model and its failures in the status bar.
+    void buildAudioWiring();
+    void checkLiveCueAudio();
+    void playCueAudio(const AudioTrigger &trigger);
     void watchDisplays();
     void watchOutputWindow(QWidget *window, const QString &outputId);
 
@@ -155,6 +160,7 @@ private:
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;
+    QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;
     LibrarySafetyBanner *m_librarySafetyBanner = nullptr;

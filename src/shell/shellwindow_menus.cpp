@@ -6,10 +6,12 @@
 #include "assistant/connectivity.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
+#include "detection/lyrics/followsession.h"
 #include "editors/addcuedialog.h"
 #include "editors/createsongdialog.h"
 #include "editors/onboardingdialog.h"
 #include "editors/whatsnewdialog.h"
+#include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
 #include "prefs/helpwindow.h"
@@ -22,6 +24,7 @@
 #include "shell/usagemode.h"
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
+#include "workspaces/bibleworkspace.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -208,7 +211,14 @@ void ShellWindow::buildMenus()
     syncModes();
     connect(useFor, &QMenu::aboutToShow, this, syncModes);
     file->addSeparator();
-    addWaitingEntry(file, tr("Extras Download…"), {}, waits("ExtrasDownloadDialog"));
+    addMenuEntry(file, tr("Extras Download…"), {}, [this] {
+        auto *dialog = new ExtrasDownloadDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+        // A Bible installed meanwhile is offered at once.
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->refreshTranslations();
+    }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
     file->addSeparator();
@@ -268,9 +278,11 @@ void ShellWindow::buildMenus()
     QAction *presenterSeparator = output->addSeparator();
     QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
                                          waits("RevozoruvWindow"));
-    QAction *followByVoice
-            = addWaitingEntry(output, tr("Follow Slides by Voice"), {}, waits("lyric following"));
+    QAction *followByVoice = addMenuEntry(output, tr("Follow Slides by Voice"), {}, {},
+                                          "outputFollowByVoiceAction");
     followByVoice->setCheckable(true);
+    connect(followByVoice, &QAction::triggered, this,
+            [](bool checked) { follow::session().setEnabled(checked); });
     QAction *undoAskInsert
             = addWaitingEntry(output, tr("Undo Ask QIV Insert"), {}, waits("AskQIVInsertUndo"),
                               "outputUndoAskQIVInsertAction");
@@ -287,6 +299,7 @@ void ShellWindow::buildMenus()
         presenterSeparator->setVisible(true);
         presenter->setVisible(true);
         followByVoice->setVisible(true);
+        followByVoice->setChecked(follow::followByVoiceEnabled());
         undoAskInsert->setVisible(true);
     };
     syncOutput();

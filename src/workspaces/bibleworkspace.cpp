@@ -493,6 +493,14 @@ void BibleWorkspace::rebuildCompareMenu()
     none->setEnabled(false);
 }
 
+void BibleWorkspace::refreshTranslations()
+{
+    if (!m_bible.discoverNewTranslations())
+        return;
+    rebuildTranslationMenu();
+    rebuildCompareMenu();
+}
+
 void BibleWorkspace::refreshOnlineTranslations()
 {
     // Licensed online translations need the church key service, which this

@@ -46,6 +46,9 @@ public:
 
     // The workspace's own library; detection matches against its translation.
     BibleService &bible() { return m_bible; }
+    // Takes in translation files installed since (an extras download) and offers
+    // them in the translation and compare menus.
+    void refreshTranslations();
     const QString &book() const { return m_book; }
     int chapter() const { return m_chapter; }
     int firstVerse() const { return m_firstVerse; }

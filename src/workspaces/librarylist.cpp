@@ -7,6 +7,9 @@
 #include "shell/deletekeyrouter.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "workspaces/librarylistmodel.h"
+#include "workspaces/librarylistview.h"
+#include "workspaces/libraryrowdelegate.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QApplication>
@@ -27,18 +30,25 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
 
 constexpr int deleteScopeLibraryRows = 1;
 const QColor kRed(0xC8, 0x10, 0x2E);
-const QColor kAmber(245, 158, 11);
 
 } // namespace
 
 QString foldForSearch(const QString &text)
 {
+    // Most lyric lines are plain ASCII, which decomposition leaves as it is and which has
+    // no marks to drop.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toCaseFolded();
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString kept;
     kept.reserve(decomposed.size());
@@ -85,23 +95,6 @@ QStringList selectedIdsOr(const TileSelection &selection, const QStringList &ord
     return {};
 }
 
-// --- LibraryListScroll ---
-
-QSize LibraryListScroll::sizeHint() const
-{
-    QSize hint = QScrollArea::sizeHint();
-    const int content = widget() ? widget()->sizeHint().height() + 2 * frameWidth() : 0;
-    hint.setHeight(std::min(content, 24 * fontMetrics().height()));
-    return hint;
-}
-
-bool LibraryListScroll::eventFilter(QObject *object, QEvent *event)
-{
-    if (object == widget() && event->type() == QEvent::LayoutRequest)
-        updateGeometry();
-    return QScrollArea::eventFilter(object, event);
-}
-
 // --- LibraryDeckDrop ---
 
 LibraryDeckDrop::LibraryDeckDrop(std::function<void(const QStringList &)> import, QObject *parent)
@@ -130,30 +123,6 @@ bool LibraryDeckDrop::eventFilter(QObject *watched, QEvent *event)
             if (import)
                 import(paths);
         });
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-// --- LibraryDoubleClick ---
-
-LibraryDoubleClick::LibraryDoubleClick(QObject *context, std::function<void()> open,
-                                       QObject *parent)
-    : QObject(parent)
-    , m_context(context)
-    , m_open(std::move(open))
-{ }
-
-bool LibraryDoubleClick::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (m_context) {
-            const auto open = m_open;
-            QTimer::singleShot(0, m_context.data(), [open] {
-                if (open)
-                    open();
-            });
-        }
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -278,16 +247,32 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     separator->setStyleSheet(QStringLiteral("background:%1;").arg(QStringLiteral("#2a2a2a")));
     body->addWidget(separator);
 
-    m_scroll = new LibraryListScroll;
-    m_scroll->setObjectName(QStringLiteral("LibraryListScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setMaximumHeight(280);
+    // The rows are painted by the view for the entries on screen only; the list holds the
+    // view and the empty-state text in its place.
     m_list = new QWidget;
     m_list->setObjectName(QStringLiteral("Sidebar"));
-    m_scroll->setWidget(m_list);
-    m_list->installEventFilter(m_scroll);
-    body->addWidget(m_scroll);
+    auto *listLayout = new QVBoxLayout(m_list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    m_model = new LibraryListModel(this);
+    m_view = new LibraryListView;
+    m_view->setModel(m_model);
+    listLayout->addWidget(m_view);
+    m_empty = plainLabel(QString(), uiFont(11), QStringLiteral("color:rgba(255,255,255,0.4);"));
+    m_empty->setObjectName(QStringLiteral("LibraryEmpty"));
+    m_empty->setContentsMargins(12, 12, 12, 12);
+    m_empty->setWordWrap(true);
+    m_empty->hide();
+    listLayout->addWidget(m_empty);
+    body->addWidget(m_list);
+    connect(m_view, &LibraryListView::rowClicked, this,
+            [this](const QString &id) { onRowClicked(id, QApplication::keyboardModifiers()); });
+    connect(m_view, &LibraryListView::addClicked, this, [this](const QString &id) {
+        if (m_engine)
+            m_engine->addSongToPlan(id);
+    });
+    connect(m_view, &LibraryListView::rowDoubleClicked, this, &LibraryList::openEditorLater);
+    connect(m_view, &LibraryListView::menuRequested, this, &LibraryList::showRowMenu);
     column->addWidget(m_body);
 
     QPointer<RevozoruvEngine> engineGuard(m_engine);
@@ -304,12 +289,20 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
 
     DeleteKeyRouter::shared().setHandler(deleteScopeLibraryRows, this,
                                          [this] { deleteSelectedLibraryItems(); });
+    m_foldJob = std::make_unique<LatestJob<FoldedLibrary>>(QStringLiteral("qiv-library-fold"),
+                                                           this, [this] { takeFolds(false); });
     if (m_engine) {
+        // The folds come before the rebuild, which may need them.
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this,
+                &LibraryList::foldChangedEntries);
         connect(m_engine, &RevozoruvEngine::libraryChanged, this, &LibraryList::rebuildLibrary);
         connect(m_engine, &RevozoruvEngine::previewedSongChanged, this,
                 &LibraryList::rebuildLibrary);
     }
     rebuildLibrary();
+    // The search text of the whole library is made off this thread once the event loop
+    // runs (after the window is up), before the first key.
+    QTimer::singleShot(0, this, &LibraryList::foldChangedEntries);
 }
 
 bool LibraryList::inFilter(const LibraryEntry &entry) const
@@ -321,221 +314,164 @@ bool LibraryList::inFilter(const LibraryEntry &entry) const
     return true;
 }
 
-bool LibraryList::matches(const LibraryEntry &entry, const QString &query) const
+LibraryList::FoldedEntry LibraryList::fold(const LibraryEntry &entry)
 {
-    return query.isEmpty() || entry.title.toLower().contains(query)
-           || entry.artist.toLower().contains(query);
+    FoldedEntry folded;
+    folded.rev = entry.rev;
+    folded.title = entry.title.toLower();
+    folded.artist = entry.artist.toLower();
+    for (const SongSection &section : entry.sections) {
+        for (const QString &line : section.lines)
+            folded.lines.append(foldForSearch(line));
+    }
+    return folded;
 }
 
-const LibraryList::FoldedLyrics &LibraryList::foldedLyrics(const LibraryEntry &entry)
+void LibraryList::foldChangedEntries()
+{
+    if (!m_engine)
+        return;
+    takeFolds(false);
+    const QList<LibraryEntry> &entries = m_engine->songs();
+    QSet<QString> ids;
+    ids.reserve(entries.size());
+    QList<LibraryEntry> changed;
+    for (const LibraryEntry &entry : entries) {
+        ids.insert(entry.id);
+        const auto it = m_folded.constFind(entry.id);
+        if (it == m_folded.constEnd() || it->rev != entry.rev)
+            changed.append(entry);
+    }
+    // An id that left the library may come back with other words at the same revision.
+    for (auto it = m_folded.begin(); it != m_folded.end();) {
+        if (ids.contains(it.key()))
+            ++it;
+        else
+            it = m_folded.erase(it);
+    }
+    if (changed.isEmpty())
+        return;
+    m_foldJob->post([changed] {
+        FoldedLibrary made;
+        made.reserve(changed.size());
+        for (const LibraryEntry &entry : changed)
+            made.insert(entry.id, fold(entry));
+        return made;
+    });
+}
+
+void LibraryList::takeFolds(bool wait)
+{
+    if (!m_foldJob)
+        return;
+    auto made = wait ? m_foldJob->waitForNewest() : m_foldJob->take();
+    if (!made)
+        return;
+    if (m_folded.isEmpty()) {
+        m_folded = std::move(made->second);
+        return;
+    }
+    for (auto it = made->second.begin(); it != made->second.end(); ++it)
+        m_folded.insert(it.key(), std::move(it.value()));
+}
+
+const LibraryList::FoldedEntry &LibraryList::folded(const LibraryEntry &entry)
 {
     auto it = m_folded.find(entry.id);
-    if (it == m_folded.end() || it->rev != entry.rev) {
-        FoldedLyrics folded;
-        folded.rev = entry.rev;
-        for (const SongSection &section : entry.sections) {
-            for (const QString &line : section.lines) {
-                folded.lines.append(foldForSearch(line));
-                folded.trimmed.append(line.trimmed());
-            }
-        }
-        it = m_folded.insert(entry.id, folded);
-    }
+    if (it == m_folded.end() || it->rev != entry.rev)
+        it = m_folded.insert(entry.id, fold(entry)); // edited since the worker folded it
     return *it;
 }
 
-// lyricHit with the entry's lines folded once per revision instead of on
-// every keystroke.
-QString LibraryList::cachedLyricHit(const LibraryEntry &entry, const QString &foldedQuery)
+QString LibraryList::hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
+                           const QString &foldedQuery)
 {
     if (foldedQuery.isEmpty())
         return QString();
-    const FoldedLyrics &folded = foldedLyrics(entry);
-    for (qsizetype i = 0; i < folded.lines.size(); ++i) {
-        if (folded.lines.at(i).contains(foldedQuery))
-            return folded.trimmed.at(i);
+    qsizetype n = 0;
+    for (const SongSection &section : entry.sections) {
+        for (const QString &line : section.lines) {
+            if (n < folded.lines.size() && folded.lines.at(n).contains(foldedQuery))
+                return line.trimmed();
+            ++n;
+        }
     }
     return QString();
 }
 
 void LibraryList::rebuildLibrary()
 {
-    // Rows that show exactly what they showed before are kept: typing in
-    // the search mostly narrows the list, and building thousands of styled
-    // rows per keystroke would stall the GUI thread.
-    QHash<QString, QWidget *> previous;
-    previous.swap(m_rows);
-    QSet<QWidget *> kept;
-    for (QWidget *widget : std::as_const(previous))
-        kept.insert(widget);
-    QLayout *old = m_list->layout();
-    if (old) {
-        while (QLayoutItem *item = old->takeAt(0)) {
-            if (QWidget *widget = item->widget()) {
-                if (kept.contains(widget)) {
-                    delete item;
-                    continue; // placed again or deleted below
-                }
-                widget->hide();
-                widget->deleteLater();
-            }
-            delete item;
-        }
-        delete old;
-    }
-    auto *rows = new QVBoxLayout(m_list);
-    rows->setContentsMargins(8, 8, 8, 8);
-    rows->setSpacing(2);
     if (!m_engine) {
-        for (QWidget *widget : std::as_const(previous))
-            widget->deleteLater();
+        m_model->setRows({});
         return;
     }
-
     const QString query = m_search->text().trimmed().toLower();
     const QString foldedQuery = foldForSearch(m_search->text().trimmed());
+    if (!query.isEmpty() && m_foldJob->pending())
+        takeFolds(true); // the first search after a start or an import
+
     const QList<LibraryEntry> &entries = m_engine->songs();
+    QList<LibraryRow> rows;
     QStringList visible;
-    QList<QPair<const LibraryEntry *, QString>> shown; // entry, hit line
     int inFilterCount = 0;
     for (const LibraryEntry &entry : entries) {
         if (!inFilter(entry))
             continue;
         ++inFilterCount;
-        const bool byText = matches(entry, query);
-        const bool titleHas = !query.isEmpty() && entry.title.toLower().contains(query);
-        // The hit line is looked up unless the query is empty or the title has it.
-        const QString hit
-                = query.isEmpty() || titleHas ? QString() : cachedLyricHit(entry, foldedQuery);
-        if (!byText && hit.isEmpty())
-            continue;
+        QString hit;
+        if (!query.isEmpty()) {
+            const FoldedEntry &f = folded(entry);
+            const bool titleHas = f.title.contains(query);
+            // The hit line is looked up unless the title has the query.
+            if (!titleHas)
+                hit = hitIn(entry, f, foldedQuery);
+            if (!titleHas && !f.artist.contains(query) && hit.isEmpty())
+                continue;
+        }
         visible.append(entry.id);
-        shown.append({&entry, hit});
+        rows.append({entry.id, entry.title, entry.artist, hit, entry.kind == CueKind::song});
     }
     m_librarySelection.retain(visible);
     m_visibleLibraryIds = visible;
 
-    const QString previewedId = m_engine->previewedSongId();
-    for (const auto &[entry, hit] : std::as_const(shown)) {
-        const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6\x1f%7")
-                                    .arg(entry->id, entry->title, entry->artist, hit)
-                                    .arg(entry->rev)
-                                    .arg(int(m_librarySelection.contains(entry->id)))
-                                    .arg(int(entry->id == previewedId));
-        QWidget *row = previous.take(key);
-        if (!row)
-            row = buildRow(*entry, hit);
-        m_rows.insert(key, row);
-        rows->addWidget(row); // a new row shows with the list, not one by one
+    int height = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        height += LibraryRowDelegate::itemHeight(!rows.at(i).artist.isEmpty(),
+                                                 !rows.at(i).hit.isEmpty(), i, int(rows.size()));
     }
-    for (QWidget *widget : std::as_const(previous)) {
-        widget->hide();
-        widget->deleteLater();
-    }
-    if (shown.isEmpty()) {
-        QString text;
+    const bool empty = rows.isEmpty();
+    m_model->setMarks(m_librarySelection.ids(), m_engine->previewedSongId());
+    m_model->setRows(std::move(rows));
+    m_view->setContentHeight(height);
+    m_view->setVisible(!empty);
+    if (empty) {
         if (!query.isEmpty())
-            text = tr("No matches.");
+            m_empty->setText(tr("No matches."));
         else if (m_libraryFilter == 1)
-            text = tr("No songs in the library yet.");
+            m_empty->setText(tr("No songs in the library yet."));
         else if (m_libraryFilter == 2)
-            text = tr("No presentations in the library yet.");
+            m_empty->setText(tr("No presentations in the library yet."));
         else
-            text = tr("Nothing in the library yet.");
-        QLabel *empty
-                = plainLabel(text, uiFont(11), QStringLiteral("color:rgba(255,255,255,0.4);"));
-        empty->setObjectName(QStringLiteral("LibraryEmpty"));
-        empty->setContentsMargins(12, 12, 12, 12);
-        empty->setWordWrap(true);
-        rows->addWidget(empty);
+            m_empty->setText(tr("Nothing in the library yet."));
     }
-    rows->addStretch();
+    m_empty->setVisible(empty);
     m_count->setText(QString::number(inFilterCount));
 }
 
-QWidget *LibraryList::buildRow(const LibraryEntry &entry, const QString &hit)
+void LibraryList::showRowMenu(const QString &id, const QPoint &globalPos)
 {
-    const bool song = entry.kind == CueKind::song;
-    const bool selected = m_librarySelection.contains(entry.id);
-    const bool previewed = entry.id == m_engine->previewedSongId();
-    QString border = QStringLiteral("1px solid transparent");
-    QString background = QStringLiteral("rgba(26,26,26,0.4)");
-    QColor iconColour = kRed;
-    if (selected) {
-        border = QStringLiteral("1px solid rgba(200,16,46,0.65)");
-        background = QStringLiteral("rgba(200,16,46,0.22)");
-        iconColour = previewed ? kAmber : kRed;
-    } else if (previewed) {
-        border = QStringLiteral("1px solid rgba(245,158,11,0.5)");
-        background = QStringLiteral("rgba(245,158,11,0.15)");
-        iconColour = kAmber;
-    }
+    QMenu *menu = buildRowMenu(id, m_view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
 
-    auto *row = new QToolButton;
-    row->setObjectName(QStringLiteral("SongRow"));
-    row->setProperty("entryId", entry.id);
-    row->setCursor(Qt::PointingHandCursor);
-    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row->setMinimumHeight(28 + (entry.artist.isEmpty() ? 0 : 10) + (hit.isEmpty() ? 0 : 14));
-    row->setStyleSheet(QStringLiteral("QToolButton#SongRow{border:%2;border-radius:4px;"
-                                      "text-align:left;background:%1;}")
-                               .arg(background, border));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 8, 4);
-    layout->setSpacing(6);
-    layout->addWidget(iconLabel(song ? QStringLiteral("music.note")
-                                     : QStringLiteral("rectangle.on.rectangle"),
-                                iconColour, 13));
-    auto *text = new QVBoxLayout;
-    text->setContentsMargins(0, 0, 0, 0);
-    text->setSpacing(1);
-    QLabel *titleLabel
-            = plainLabel(entry.title, uiFont(12), QStringLiteral("color:rgba(255,255,255,0.9);"));
-    titleLabel->setObjectName(QStringLiteral("SongTitle"));
-    text->addWidget(titleLabel);
-    if (!entry.artist.isEmpty())
-        text->addWidget(plainLabel(entry.artist, monoFont(9),
-                                   QStringLiteral("color:rgba(255,255,255,0.5);")));
-    if (!hit.isEmpty()) {
-        QFont italic = uiFont(10);
-        italic.setItalic(true);
-        QColor hitColour = kRed;
-        hitColour.setAlphaF(0.85);
-        QLabel *hitLabel = plainLabel(QStringLiteral("“%1”").arg(hit), italic,
-                                      QStringLiteral("color:%1;background:transparent;")
-                                              .arg(hitColour.name(QColor::HexArgb)));
-        hitLabel->setObjectName(QStringLiteral("SongLyricHit"));
-        hitLabel->setToolTip(plainTextToolTip(hit));
-        hitLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        text->addWidget(hitLabel);
-    }
-    layout->addLayout(text, 1);
-    auto *addButton = new QToolButton;
-    addButton->setObjectName(QStringLiteral("SongRowAdd"));
-    addButton->setCursor(Qt::PointingHandCursor);
-    addButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
-    QColor addColour = kRed;
-    addColour.setAlpha(217);
-    addButton->setIcon(icon(QStringLiteral("plus.circle.fill"), addColour, 14));
-    addButton->setToolTip(tr("Add to Cue Plan"));
-    const QString id = entry.id;
-    connect(addButton, &QToolButton::clicked, this, [this, id] {
-        if (m_engine)
-            m_engine->addSongToPlan(id);
+void LibraryList::openEditorLater(const QString &id)
+{
+    // After the double click has returned; the first click already selected and previewed.
+    QTimer::singleShot(0, this, [this, id] {
+        if (const LibraryEntry *entry = m_engine ? m_engine->findSong(id) : nullptr)
+            openEditor(id, entry->kind == CueKind::song);
     });
-    layout->addWidget(addButton);
-
-    connect(row, &QToolButton::clicked, this,
-            [this, id] { onRowClicked(id, QApplication::keyboardModifiers()); });
-    row->installEventFilter(new LibraryDoubleClick(
-            this, [this, id, song] { openEditor(id, song); }, row));
-    row->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(row, &QWidget::customContextMenuRequested, this, [this, id, row](const QPoint &at) {
-        QMenu *menu = buildRowMenu(id, row);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(row->mapToGlobal(at));
-    });
-    return row;
 }
 
 QMenu *LibraryList::buildRowMenu(const QString &id, QWidget *parent)

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "model/latestjob.h"
 #include "model/libraryentry.h"
 #include "workspaces/tileselection.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QMimeData;
-class QToolButton;
-class QVBoxLayout;
 
 namespace qiv {
 
+class LibraryListModel;
+class LibraryListView;
 class RevozoruvEngine;
 
 // Text as the lyric search compares it: decomposed, without non-spacing
@@ -36,16 +37,6 @@ QStringList deckPathsFromMime(const QMimeData *mime);
 QStringList selectedIdsOr(const TileSelection &selection, const QStringList &orderedIds,
                           const QString &fallbackId);
 
-// The library list's scroll area: only as tall as its rows need.
-class LibraryListScroll : public QScrollArea
-{
-    Q_OBJECT
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override;
-    bool eventFilter(QObject *object, QEvent *event) override;
-};
-
 // Imports deck files dropped on the widget it watches, after the drop returned.
 class LibraryDeckDrop : public QObject
 {
@@ -56,19 +47,6 @@ public:
 
 private:
     std::function<void(const QStringList &)> m_import;
-};
-
-// Runs a function, on the next turn of the event loop, when a row is double-clicked.
-class LibraryDoubleClick : public QObject
-{
-    Q_OBJECT
-public:
-    LibraryDoubleClick(QObject *context, std::function<void()> open, QObject *parent);
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QPointer<QObject> m_context;
-    std::function<void()> m_open;
 };
 
 // The LIBRARY section of the sidebar: find songs and presentations by title,
@@ -92,7 +70,10 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QLabel *countLabel() const { return m_count; }
     QWidget *libraryBody() const { return m_body; }
+    // Holds the view and the empty-state text.
     QWidget *listWidget() const { return m_list; }
+    LibraryListView *listView() const { return m_view; }
+    LibraryListModel *listModel() const { return m_model; }
 
     // The row's context menu, built as the operator would see it.
     QMenu *buildRowMenu(const QString &id, QWidget *parent);
@@ -104,24 +85,34 @@ Q_SIGNALS:
     void learnTimingRequested(const QString &id);
 
 private:
-    QWidget *buildRow(const LibraryEntry &entry, const QString &hit);
     bool inFilter(const LibraryEntry &entry) const;
-    bool matches(const LibraryEntry &entry, const QString &query) const;
     void openEditor(const QString &id, bool song);
+    void openEditorLater(const QString &id);
+    void showRowMenu(const QString &id, const QPoint &globalPos);
 
-    // The lyric lines of an entry, folded, for the revision they were folded at.
-    struct FoldedLyrics
+    // What the search compares of an entry, made once per revision: its title and artist
+    // lower-cased and its lyric lines folded.
+    struct FoldedEntry
     {
         qint32 rev = 0;
-        QStringList lines; // folded
-        QStringList trimmed; // as shown in a hit line
+        QString title;
+        QString artist;
+        QStringList lines;
     };
-    const FoldedLyrics &foldedLyrics(const LibraryEntry &entry);
-    QString cachedLyricHit(const LibraryEntry &entry, const QString &foldedQuery);
+    using FoldedLibrary = QHash<QString, FoldedEntry>;
+    static FoldedEntry fold(const LibraryEntry &entry);
+    // Folds, on the fold worker, the entries the cache lacks or holds at another revision,
+    // and drops the cache's entries that left the library.
+    void foldChangedEntries();
+    // Takes over what the fold worker made; waits for it when `wait` is set.
+    void takeFolds(bool wait);
+    const FoldedEntry &folded(const LibraryEntry &entry);
+    // The first lyric line of the entry, trimmed, that contains the folded query.
+    static QString hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
+                         const QString &foldedQuery);
 
     QPointer<RevozoruvEngine> m_engine;
-    QHash<QString, FoldedLyrics> m_folded; // by entry id
-    QHash<QString, QWidget *> m_rows; // by what the row shows; see rebuildLibrary
+    FoldedLibrary m_folded; // by entry id
     int m_libraryFilter = 0;
     bool m_libraryCollapsed = false;
     TileSelection m_librarySelection;
@@ -131,7 +122,11 @@ private:
     QLabel *m_chevron = nullptr;
     QWidget *m_body = nullptr;
     QWidget *m_list = nullptr;
-    LibraryListScroll *m_scroll = nullptr;
+    QLabel *m_empty = nullptr;
+    LibraryListModel *m_model = nullptr;
+    LibraryListView *m_view = nullptr;
+    // Last member: its thread is joined before the cache it fills goes.
+    std::unique_ptr<LatestJob<FoldedLibrary>> m_foldJob;
 };
 
 } // namespace qiv

@@ -14,21 +14,6 @@
 
 namespace qiv {
 
-void clearLayout(QLayout *layout)
-{
-    if (!layout)
-        return;
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        if (QLayout *nested = item->layout())
-            clearLayout(nested);
-        delete item;
-    }
-}
-
 QString formatClock(double seconds)
 {
     const double rounded = std::round(std::fabs(seconds));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
+#include "shell/clearlayout.h"
 #include "shell/labels.h" // plainTextToolTip, plainLabel
 
 #include <QColor>
@@ -13,11 +14,6 @@ class QLabel;
 class QLayout;
 
 namespace qiv {
-
-// Empties a layout for rebuilding. Widgets are hidden and deleted through the
-// event loop, so a panel may rebuild from inside a handler of its own widget;
-// nested layouts are emptied the same way. The layout itself stays.
-void clearLayout(QLayout *layout);
 
 // A duration as clock text: "0:05", "59:59", "1:00:00". Negative durations
 // show their absolute value.

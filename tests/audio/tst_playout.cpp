@@ -4,6 +4,7 @@
 #include "audio/audioengine.h"
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
+#include "setup/room/roommodel.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 
@@ -14,6 +15,7 @@
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -308,34 +310,47 @@ void TestPlayout::endOfMediaClearsTheItem()
 
 void TestPlayout::tapFeedsThePlayerBuses()
 {
+    // A zone routed to a sink of its own makes the engine want the players' sound.
+    const QString zoneSink = QStringLiteral("qiv_t_playout_zone_%1").arg(QCoreApplication::applicationPid());
+    bool ok = false;
+    const int module = PulseAudioServer::pactl({QStringLiteral("load-module"),
+                                                QStringLiteral("module-null-sink"),
+                                                QStringLiteral("sink_name=") + zoneSink})
+                               .trimmed()
+                               .toInt(&ok);
+    QVERIFY(ok);
+    auto unload = qScopeGuard([&] { PulseAudioServer::unloadModule(module); });
+    QTRY_VERIFY_WITH_TIMEOUT(!AudioRouter::instance()->findOutputDevice(zoneSink.toUtf8()).isNull(),
+                             5000);
     QVERIFY(!playout()->hasPlayerSoundTap());
-    QSignalSpy wanted(AudioEngine::instance(), &AudioEngine::playerSoundWanted);
-    std::shared_ptr<PlayerSoundQueue> zone
-            = AudioEngine::instance()->openPlayerBus(QStringLiteral("zone:test"));
+    AudioEngine *engine = AudioEngine::instance();
+    QSignalSpy wanted(engine, &AudioEngine::playerSoundWanted);
+    RoomModel room;
+    Zone zone;
+    zone.id = QStringLiteral("zone-foyer");
+    zone.name = QStringLiteral("Foyer");
+    zone.output = AudioOutputTarget{zoneSink, AudioChannelRange{0, 2}};
+    room.zones.append(zone);
+    engine->setRoomModel(room);
     QCOMPARE(wanted.size(), 1);
     QVERIFY(playout()->hasPlayerSoundTap());
+    QCOMPARE(engine->playerZoneBusZones(), QStringList{zone.id});
 
+    SinkRecorder recorder(zoneSink);
+    QVERIFY(recorder.started());
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
-    const QString source = QLatin1String(AudioPlayout::playerSoundSource);
-    QTRY_VERIFY_WITH_TIMEOUT(zone->queuedFrames(source) >= 9600, 5000);
-    std::vector<float> frames = zone->take(source);
-    float p = 0;
-    for (float sample : frames)
-        p = std::max(p, std::abs(sample));
-    QVERIFY2(p > 0.45f && p < 0.55f, qPrintable(QString::number(p)));
+    QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(), 0, 1 << 30) > 0.4f, 5000);
+    QVERIFY(peak(recorder.samples(), 0, 1 << 30) < 0.6f);
 
-    // The output's volume is the gain: half volume gives half the samples.
+    // The output's volume is the gain: half volume gives about half the level.
     playout()->output()->setVolume(0.5f);
-    zone->take(source);
-    QTRY_VERIFY_WITH_TIMEOUT(zone->queuedFrames(source) >= 9600, 5000);
-    frames = zone->take(source);
-    p = 0;
-    for (size_t i = frames.size() / 2; i < frames.size(); ++i)
-        p = std::max(p, std::abs(frames[i]));
+    const qsizetype from = recorder.samples().size();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.samples().size() > from + 48000 * 2, 5000);
+    const float p = peak(recorder.samples(), from + 24000, 1 << 30);
     QVERIFY2(p > 0.2f && p < 0.3f, qPrintable(QString::number(p)));
     playout()->output()->setVolume(1.0f);
 
-    AudioEngine::instance()->closePlayerBus(QStringLiteral("zone:test"));
+    engine->setRoomModel(std::nullopt);
     QCOMPARE(wanted.size(), 2);
     QVERIFY(!playout()->hasPlayerSoundTap());
 }

@@ -332,12 +332,13 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     QCOMPARE(window.repaintInterval(), 200);
 
     fixture->goLive(0, 0);
-    const auto state = follow::followStageState(follow::session(), fixture.engine(),
-                                                QDateTime::currentDateTimeUtc());
-    QVERIFY(state);
-    QCOMPARE(state->lines, (QStringList{QStringLiteral("Sermon 0"), QStringLiteral("Sermon 1"),
-                                        QStringLiteral("Sermon 2")}));
-    QCOMPARE(state->position, 0.0);
+    const auto state = follow::session().teleprompterView(fixture.engine(),
+                                                          QDateTime::currentDateTimeUtc());
+    QVERIFY(state && state->script);
+    QCOMPARE(state->script->lines.size(), 3);
+    QCOMPARE(state->script->lines.at(1).text, QStringLiteral("Sermon 1"));
+    QCOMPARE(state->position, -1.0);
+    QVERIFY(!state->live);
     window.renderOffscreen(QSize(960, 540));
     QTest::qWait(500);
     const QImage first = window.renderOffscreen(QSize(960, 540));
@@ -354,8 +355,8 @@ void TestStageDisplay::teleprompterFollowsTheScript()
     // Songs are not followed as a script.
     fixture->appendCue(test::textCue(QStringLiteral("Song"), 1, CueKind::song));
     fixture->goLive(1, 0);
-    QVERIFY(!follow::followStageState(follow::session(), fixture.engine(),
-                                      QDateTime::currentDateTimeUtc()));
+    QVERIFY(!follow::session().teleprompterView(fixture.engine(),
+                                                QDateTime::currentDateTimeUtc()));
 }
 
 void TestStageDisplay::placement()

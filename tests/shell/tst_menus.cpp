@@ -5,6 +5,7 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/followmode.h"
+#include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void transportEntriesHaveNoKeys();
     void outputEntriesDriveTheEngine();
     void undoSceneFollowsTheStack();
+    void followByVoiceEntry();
     void workspaceEntries();
     void usageModeSubmenuAndVocabulary();
     void detectionEntries();
@@ -308,6 +310,7 @@ void TestMenus::objectNames()
             {"outputClearLowerThirdAction", "Clear Lower Third"},
             {"outputClearAllAction", "Clear All"},
             {"outputAllScreensAction", "All Screens"},
+            {"outputFollowByVoiceAction", "Follow Slides by Voice"},
             {"outputUndoAskQIVInsertAction", "Undo Ask QIV Insert"},
             {"outputUndoSceneAction", "Undo Scene"},
             {"workspaceGoOnAirAction", "Go On Air"},
@@ -377,15 +380,16 @@ void TestMenus::waitingEntriesAreDisabled()
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song, New Cue, Import › File… and the Help menu's sheets (which write no
-    // setting) open their dialogs over the window.
+    // New Song, New Cue, Import › File…, Extras Download… and the Help menu's sheets
+    // (which write no setting) open their dialogs over the window.
     for (const auto &[opener, title] :
          {std::pair{entry(window, QStringLiteral("New Song…")), "New Song"},
           {entry(window, QStringLiteral("New Cue…")), "Add Cue"},
           {action(window, "fileImportAction"), "Import Wizard"},
           {entry(window, QStringLiteral("Keyboard Shortcuts")), "Keyboard Shortcuts"},
           {entry(window, QStringLiteral("What's New")), "What's New"},
-          {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"}}) {
+          {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"},
+          {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -464,6 +468,25 @@ void TestMenus::undoSceneFollowsTheStack()
     undo->trigger();
     QVERIFY(engine->sceneSnapshots().isEmpty());
     QVERIFY(!undo->isEnabled());
+}
+
+void TestMenus::followByVoiceEntry()
+{
+    ShellWindow window;
+    QAction *byVoice = action(window, "outputFollowByVoiceAction");
+    QVERIFY(byVoice->isEnabled());
+    QVERIFY(byVoice->isCheckable());
+    QVERIFY(byVoice->property("waitsFor").toString().isEmpty());
+    QSettings().setValue(QStringLiteral("v3/followByVoice"), true);
+    Q_EMIT menu(window, QStringLiteral("&Output"))->aboutToShow();
+    QVERIFY(byVoice->isChecked());
+    byVoice->trigger();
+    QVERIFY(!follow::followByVoiceEnabled());
+    byVoice->trigger();
+    QVERIFY(follow::followByVoiceEnabled());
+    QSettings().setValue(QStringLiteral("v3/followByVoice"), false);
+    Q_EMIT menu(window, QStringLiteral("&Output"))->aboutToShow();
+    QVERIFY(!byVoice->isChecked());
 }
 
 void TestMenus::workspaceEntries()

@@ -1,6 +1,7 @@
 // The main window built headless on a real library: its composition, the
 // workspace tabs, the layout presets, splitter widths, usage modes and keys.
 
+#include "audio/audioengine.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
 #include "shell/keepawake.h"
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void transportKeysMoveTheLiveSlide();
     void keepAwakeWhileOpen();
     void audienceOnOneDisplayIsMirrored();
+    void liveCueAudioGoesToTheEngineAndReportsThere();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -408,6 +410,32 @@ void TestShellWindow::audienceOnOneDisplayIsMirrored()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output closed"));
     window.triggerMenuAction(QStringLiteral("Toggle Audience Screen"));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Output (mirrored — 1 screen)"));
+}
+
+void TestShellWindow::liveCueAudioGoesToTheEngineAndReportsThere()
+{
+    ShellWindow window;
+    // A cue with a translation channel and an unknown main asset is the engine's: it reports
+    // the missing asset itself, in the status bar.
+    Cue cue;
+    cue.title = QStringLiteral("Reading");
+    cue.slides.append(Slide());
+    cue.slides.first().kind = SlideKind::text;
+    AudioTrigger trigger;
+    trigger.mediaAssetID = QStringLiteral("no-such-asset");
+    trigger.translationChannels.insert(QStringLiteral("es"), QStringLiteral("no-such-asset-es"));
+    cue.audioTrigger = trigger;
+    window.engine()->appendCue(cue);
+    window.engine()->goLive(int(window.engine()->presentation().cues.size()) - 1);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Audio — translation: ES: no output device assigned"));
+    Q_EMIT AudioEngine::instance()->busFailed(QStringLiteral("cue audio"),
+                                              QStringLiteral("media asset not found"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Audio — cue audio: media asset not found"));
+    Q_EMIT AudioEngine::instance()->playbackFailed(QStringLiteral("prelude.wav"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Couldn’t play “prelude.wav” — the audio file is missing or can’t be read."));
 }
 
 QTEST_MAIN(TestShellWindow)

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void restoresAndClampsThePlace();
     void settersKeepTheirBounds();
     void switchingTranslationKeepsTheRange();
+    void translationsInstalledLaterAreOffered();
     void buildsScriptureSlides_data();
     void buildsScriptureSlides();
     void missingVersesNeverGoLive();
@@ -248,6 +249,30 @@ void TstBibleWorkspace::switchingTranslationKeepsTheRange()
     // An unknown translation changes nothing.
     w->switchTranslation(QStringLiteral("nope"));
     QCOMPARE(w->bible().currentTranslation, QStringLiteral("gen"));
+}
+
+void TstBibleWorkspace::translationsInstalledLaterAreOffered()
+{
+    BibleWorkspace *w = makeWorkspace();
+    const auto offered = [w](const QString &text) {
+        for (QMenu *menu : w->findChildren<QMenu *>()) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() == text)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(offered(QStringLiteral("GEN")));
+    QVERIFY(!offered(QStringLiteral("LATE")));
+    // As an extras download copies a translation into the Bibles folder.
+    writeTranslation(m_folders->dataBibles(), QStringLiteral("late"), QStringLiteral("LATE"));
+    w->refreshTranslations();
+    QVERIFY(offered(QStringLiteral("LATE")));
+    w->switchTranslation(QStringLiteral("late"));
+    QCOMPARE(w->bible().currentTranslation, QStringLiteral("late"));
+    w->refreshTranslations(); // nothing new: nothing changes
+    QCOMPARE(w->bible().currentTranslation, QStringLiteral("late"));
 }
 
 void TstBibleWorkspace::buildsScriptureSlides_data()

@@ -1,9 +1,14 @@
 #include "workspaces/librarylist.h"
 
+#include "editors/createsongdialog.h"
 #include "editors/songsections.h"
 #include "shell/deletekeyrouter.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/generatedlibrary.h"
+#include "workspaces/librarylistmodel.h"
+#include "workspaces/librarylistview.h"
+#include "workspaces/libraryrowdelegate.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -41,25 +46,52 @@ LibraryEntry song(const QString &title, const QString &artist, const QString &ly
 QStringList rowTitles(LibraryList &list)
 {
     QStringList titles;
-    for (QToolButton *row :
-         list.listWidget()->findChildren<QToolButton *>(QStringLiteral("SongRow"))) {
-        if (row->isHidden())
-            continue; // deleted later
-        titles.append(row->findChild<QLabel *>(QStringLiteral("SongTitle"))->text());
-    }
+    for (const LibraryRow &row : list.listModel()->rows())
+        titles.append(row.title);
     return titles;
 }
 
 QStringList hitLines(LibraryList &list)
 {
     QStringList hits;
-    for (QLabel *label :
-         list.listWidget()->findChildren<QLabel *>(QStringLiteral("SongLyricHit"))) {
-        if (label->isVisibleTo(list.listWidget()) || !label->parentWidget()->isHidden())
-            hits.append(label->text());
+    for (const LibraryRow &row : list.listModel()->rows()) {
+        if (!row.hit.isEmpty())
+            hits.append(QStringLiteral("“%1”").arg(row.hit));
     }
     return hits;
 }
+
+int rowOf(LibraryList &list, const QString &id)
+{
+    const QList<LibraryRow> &rows = list.listModel()->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+// The middle of a row's box, left of its "+" button, in the view's viewport.
+QPoint rowPoint(LibraryList &list, int row)
+{
+    const QRect item = list.listView()->visualRect(list.listModel()->index(row));
+    return LibraryRowDelegate::boxRect(item, row, list.listModel()->rowCount()).center()
+           - QPoint(30, 0);
+}
+
+// Counts the rows it paints.
+class CountingDelegate : public LibraryRowDelegate
+{
+public:
+    using LibraryRowDelegate::LibraryRowDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        ++painted;
+        LibraryRowDelegate::paint(painter, option, index);
+    }
+    mutable int painted = 0;
+};
 
 // Answers the next modal box with the button that has the given text, and
 // remembers the box's text.
@@ -88,6 +120,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void foldForSearch_data();
+    void foldForSearch();
     void search_data();
     void search();
     void searchFollowsEdits();
@@ -96,6 +130,10 @@ private Q_SLOTS:
     void removalAsksWithTheRightText();
     void deleteKeyRemovesTheSelection();
     void dropImportsOnlyDecks();
+    void mouseOnRows();
+    void rowLook_data();
+    void rowLook();
+    void thousandsOfEntries();
 
 private:
     void sendPostedDeletes()
@@ -130,6 +168,23 @@ void TstLibraryList::cleanup()
     m_engine.reset();
 }
 
+void TstLibraryList::foldForSearch_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("plain") << "Amazing Grace, 2x!" << "amazing grace, 2x!";
+    QTest::newRow("precomposed accent") << "CAFÉ Noël" << "cafe noel";
+    QTest::newRow("combining accent") << QStringLiteral("cafe\u0301") << "cafe";
+    QTest::newRow("enclosing mark stays") << QStringLiteral("a\u20DD") << QStringLiteral("a\u20DD");
+}
+
+void TstLibraryList::foldForSearch()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(qiv::foldForSearch(text), folded);
+}
+
 void TstLibraryList::search_data()
 {
     QTest::addColumn<QString>("query");
@@ -162,8 +217,10 @@ void TstLibraryList::search()
     QCOMPARE(hitLines(*m_list), hits);
     QCOMPARE(m_list->visibleLibraryIds().size(), titles.size());
     auto *empty = m_list->listWidget()->findChild<QLabel *>(QStringLiteral("LibraryEmpty"));
-    QCOMPARE(empty != nullptr, titles.isEmpty());
-    if (empty)
+    QVERIFY(empty);
+    QCOMPARE(!empty->isHidden(), titles.isEmpty());
+    QCOMPARE(m_list->listView()->isHidden(), titles.isEmpty());
+    if (!empty->isHidden())
         QCOMPARE(empty->text(), QStringLiteral("No matches."));
 }
 
@@ -225,19 +282,19 @@ void TstLibraryList::clicksSelectAndPreview()
     QCOMPARE(m_list->librarySelection().stringsInSet(ids), ids);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 1);
 
-    // The row's add button puts the entry in the plan once.
-    sendPostedDeletes();
-    QToolButton *add = nullptr;
-    for (QToolButton *row :
-         m_list->listWidget()->findChildren<QToolButton *>(QStringLiteral("SongRow"))) {
-        if (!row->isHidden() && row->property("entryId").toString() == ids.at(0))
-            add = row->findChild<QToolButton *>(QStringLiteral("SongRowAdd"));
-    }
-    QVERIFY(add);
-    add->click();
-    add->click();
+    // The row's add button puts the entry in the plan once, and leaves the selection.
+    m_list->resize(320, 600);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    const QSet<QString> selected = m_list->librarySelection().ids();
+    const QRect add = m_list->listView()->addButtonRect(rowOf(*m_list, ids.at(0)));
+    QVERIFY(add.isValid());
+    QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
+    QTest::mouseClick(m_list->listView()->viewport(), Qt::LeftButton, {}, add.center());
     QCOMPARE(engine->cues().size(), 1);
     QCOMPARE(engine->cues().first().id, ids.at(0));
+    QCOMPARE(m_list->librarySelection().ids(), selected);
+    QCOMPARE(engine->previewedSongId(), ids.at(3));
 }
 
 void TstLibraryList::removalAsksWithTheRightText()
@@ -325,6 +382,134 @@ void TstLibraryList::dropImportsOnlyDecks()
     QTRY_COMPARE(engine->songs().size(), 5);
     QCOMPARE(engine->songs().last().kind, CueKind::presentation);
     QCOMPARE(filed.size(), 1);
+}
+
+// Clicks, double clicks and the context menu reach the rows through the view.
+void TstLibraryList::mouseOnRows()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    m_list->resize(320, 600);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    QWidget *viewport = m_list->listView()->viewport();
+    const QStringList ids = m_list->visibleLibraryIds();
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 1));
+    QCOMPARE(engine->previewedSongId(), ids.at(1));
+    QCOMPARE(m_list->librarySelection().ids(), QSet<QString>{ids.at(1)});
+    QVERIFY(m_list->listModel()->data(m_list->listModel()->index(1),
+                                      LibraryListModel::SelectedRole)
+                    .toBool());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, rowPoint(*m_list, 2));
+    QCOMPARE(engine->previewedSongId(), ids.at(1));
+    QCOMPARE(m_list->librarySelection().ids(), (QSet<QString>{ids.at(1), ids.at(2)}));
+    // A press on one row and a release on another is no click.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 3));
+    QCOMPARE(m_list->librarySelection().ids().size(), 2);
+
+    // A double click opens the song's editor after it returned.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            if (auto *dialog = qobject_cast<CreateSongDialog *>(QApplication::activeModalWidget())) {
+                opened = QStringLiteral("song editor");
+                dialog->reject();
+            }
+        });
+    });
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 0));
+    QTRY_COMPARE(opened, QStringLiteral("song editor"));
+    QCOMPARE(engine->previewedSongId(), ids.at(0)); // its first click previewed it
+
+    // The context menu is the row's own.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, rowPoint(*m_list, 3),
+                                viewport->mapToGlobal(rowPoint(*m_list, 3)));
+    QCoreApplication::sendEvent(viewport, &menuEvent);
+    auto *menu = m_list->listView()->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Add to Cue Plan")); // a deck
+    menu->close();
+}
+
+void TstLibraryList::rowLook_data()
+{
+    QTest::addColumn<bool>("artist");
+    QTest::addColumn<bool>("hit");
+    QTest::addColumn<int>("height");
+    QTest::newRow("title") << false << false << 28;
+    QTest::newRow("artist") << true << false << 38;
+    QTest::newRow("hit line") << false << true << 42;
+    QTest::newRow("artist and hit line") << true << true << 52;
+}
+
+// Rows are as tall as their lines need, with 8 px around the list and 2 px between rows.
+void TstLibraryList::rowLook()
+{
+    QFETCH(bool, artist);
+    QFETCH(bool, hit);
+    QFETCH(int, height);
+    QCOMPARE(LibraryRowDelegate::boxHeight(artist, hit), height);
+    QCOMPARE(LibraryRowDelegate::itemHeight(artist, hit, 0, 1), height + 16);
+    QCOMPARE(LibraryRowDelegate::itemHeight(artist, hit, 1, 3), height + 2);
+    const QRect first = LibraryRowDelegate::boxRect(QRect(0, 0, 300, height + 10), 0, 3);
+    QCOMPARE(first, QRect(8, 8, 284, height));
+    QVERIFY(first.contains(LibraryRowDelegate::addButtonRect(first)));
+}
+
+// A church's whole library: every entry is a row of the model, but only the rows on screen
+// are painted, and no widget is made per row.
+void TstLibraryList::thousandsOfEntries()
+{
+    m_list->resize(320, 600);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    const qsizetype widgetsForFour = m_list->findChildren<QWidget *>().size();
+
+    m_list.reset();
+    m_engine = std::make_unique<EngineFixture>();
+    m_engine->close();
+    QVERIFY(storeGeneratedSongs(m_engine->databasePath(), 3000));
+    m_list = std::make_unique<LibraryList>(m_engine->reopen());
+    auto *counting = new CountingDelegate(m_list->listView());
+    m_list->listView()->setItemDelegate(counting);
+    m_list->resize(320, 600);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    QCOMPARE(m_list->countLabel()->text(), QStringLiteral("3000"));
+    QCOMPARE(m_list->listModel()->rowCount(), 3000);
+    QCOMPARE(m_list->findChildren<QWidget *>().size(), widgetsForFour);
+    QVERIFY(m_list->listView()->height() <= 280);
+    const int onScreen = m_list->listView()->viewport()->height() / 28 + 2;
+
+    counting->painted = 0;
+    m_list->findChild<QPushButton *>(QStringLiteral("LibraryFilterSongs"))->click();
+    m_list->listView()->viewport()->repaint();
+    QVERIFY2(counting->painted <= onScreen, qPrintable(QString::number(counting->painted)));
+
+    // A search and its clearing: the rows found, then all of them again.
+    counting->painted = 0;
+    m_list->searchField()->setText(QStringLiteral("Writer 5"));
+    m_list->listView()->viewport()->repaint();
+    QVERIFY(counting->painted <= onScreen);
+    const QStringList found = rowTitles(*m_list);
+    QVERIFY(!found.isEmpty());
+    QVERIFY(found.size() < 3000);
+    m_list->searchField()->clear();
+    m_list->listView()->viewport()->repaint();
+    QCOMPARE(m_list->listModel()->rowCount(), 3000);
+    QCOMPARE(m_list->findChildren<QWidget *>().size(), widgetsForFour);
+
+    // The last row is reached by scrolling.
+    m_list->listView()->scrollToBottom();
+    counting->painted = 0;
+    m_list->listView()->viewport()->repaint();
+    QVERIFY(counting->painted > 0 && counting->painted <= onScreen);
+    QCOMPARE(m_list->listView()->indexAt(m_list->listView()->viewport()->rect().bottomLeft()
+                                         + QPoint(20, -12))
+                     .row(),
+             2999);
 }
 
 QTEST_MAIN(TstLibraryList)

@@ -78,8 +78,20 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &DetectionController::rebuildIndexes);
     }
+    m_indexJob = std::make_unique<LatestJob<BuiltIndexes>>(
+            QStringLiteral("qiv-detection-index"), this, [this] {
+                if (auto built = m_indexJob->take();
+                    built && built->first == m_indexJob->postedGeneration())
+                    adoptIndexes(std::move(built->second));
+            });
     refreshLearnedLines();
-    rebuildIndexes();
+    // The first indexes are built once the event loop runs (after the window is up);
+    // whatever needs them earlier builds them then.
+    m_indexesWanted = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_indexesWanted)
+            rebuildIndexes();
+    });
 }
 
 DetectionController::~DetectionController()

@@ -10,6 +10,7 @@
 #include "detection/lyrics/wordindex.h"
 #include "detection/learning/scripturemishearingstore.h"
 #include "detection/scripture/spokenreferencetracker.h"
+#include "model/latestjob.h"
 #include "model/slide.h"
 #include "speech/enginehealth.h"
 #include "speech/linetiming.h"
@@ -142,14 +143,25 @@ public:
     // A final line from a channel (detectioncontroller_lyrics.cpp): noise, cleaning and
     // sounds-like rules, the repeat guard, the histories, scripture, then the lyric follow.
     void ingestFrom(const QString &line, Channel channel, const LineTiming &timing);
-    // Rebuilds the lyric scorer and the sounds-like rules over the running order and library.
+    // Rebuilds the lyric scorer and the sounds-like rules over the running order and library,
+    // on the index worker; until the new ones come in, the old ones answer.
     void rebuildIndexes();
+    // Waits for a rebuild still under way and takes it over: what reads the indexes calls it.
+    void ensureIndexes();
     // The recent heard words as a query, recurring words repeated.
     QString weightedQuery() const { return m_recentWords.query(); }
     bool cueAllowedByFocus(int cueIndex) const;
     const WordIndex &wordIndex() const { return m_wordIndex; }
-    const LyricScorer &lyricScorer() const { return m_lyricScorer; }
-    const SoundsLikeRules &soundsLike() const { return m_soundsLike; }
+    const LyricScorer &lyricScorer()
+    {
+        ensureIndexes();
+        return m_lyricScorer;
+    }
+    const SoundsLikeRules &soundsLike()
+    {
+        ensureIndexes();
+        return m_soundsLike;
+    }
     const ListeningPeriod &listeningPeriod() const { return m_period; }
     QString lastLine() const { return m_lastLine; }
     // Timing of the line being ingested (start and end -1 when the back-end had none).
@@ -348,6 +360,19 @@ private:
     VersePosition m_lastVerseReference;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
+
+    // What the index worker builds from one snapshot of the running order and the library.
+    struct BuiltIndexes
+    {
+        LyricScorer scorer;
+        bool soundsLikeRebuilt = false;
+        SoundsLikeRules soundsLike;
+        size_t lyrics = 0;
+    };
+    void adoptIndexes(BuiltIndexes &&built);
+    bool m_indexesWanted = false; // the first build is still to be posted
+    // Last member: its thread is joined before anything it was given goes away.
+    std::unique_ptr<LatestJob<BuiltIndexes>> m_indexJob;
 };
 
 // True when `line` names a reference other than the first one `previousLine` names.

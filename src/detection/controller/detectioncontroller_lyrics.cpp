@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/learning/heardlinescreening.h"
+#include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
 
 #include <QCoreApplication>
@@ -62,21 +63,51 @@ void DetectionController::refreshLearnedLines()
 void DetectionController::rebuildIndexes()
 {
     assertGuiThread();
+    m_indexesWanted = false;
     if (!m_engine) {
         m_lyricScorer.rebuild(QList<Cue>(), {});
         m_soundsLike = SoundsLikeRules();
         m_soundsLikeBuilt = false;
         return;
     }
-    m_lyricScorer.rebuild(m_engine->presentation(), m_engine->songs());
-    // Most changes of the show leave the lyrics, and so the phrases the rules lead to, as
-    // they were.
-    const size_t lyrics = m_lyricScorer.contentFingerprint();
-    if (!m_soundsLikeBuilt || lyrics != m_soundsLikeLyrics) {
-        m_soundsLike
-                = buildSoundsLikeRules(collectIndexedPhrases(m_engine->cues(), m_engine->songs()),
-                                       sacredNameMishearings());
-        m_soundsLikeLyrics = lyrics;
+    // The worker rebuilds a copy of the scorer (its per-song caches make most rebuilds
+    // small) from a copy of the show; the copies share their data until one side changes.
+    const QList<Cue> cues = m_engine->cues();
+    const QList<LibraryEntry> songs = m_engine->songs();
+    const bool rulesBuilt = m_soundsLikeBuilt;
+    const size_t rulesLyrics = m_soundsLikeLyrics;
+    m_indexJob->post([scorer = m_lyricScorer, cues, songs, rulesBuilt, rulesLyrics]() mutable {
+        BuiltIndexes built{std::move(scorer), false, {}, 0};
+        built.scorer.rebuild(cues, songs);
+        built.lyrics = built.scorer.contentFingerprint();
+        // Most changes of the show leave the lyrics, and so the phrases the rules lead to,
+        // as they were.
+        if (!rulesBuilt || built.lyrics != rulesLyrics) {
+            built.soundsLike = buildSoundsLikeRules(collectIndexedPhrases(cues, songs),
+                                                    sacredNameMishearings());
+            built.soundsLikeRebuilt = true;
+        }
+        return built;
+    });
+}
+
+void DetectionController::ensureIndexes()
+{
+    assertGuiThread();
+    if (m_indexesWanted)
+        rebuildIndexes();
+    if (!m_indexJob || !m_indexJob->pending())
+        return;
+    if (auto built = m_indexJob->waitForNewest())
+        adoptIndexes(std::move(built->second));
+}
+
+void DetectionController::adoptIndexes(BuiltIndexes &&built)
+{
+    m_lyricScorer.adoptIndex(std::move(built.scorer));
+    if (built.soundsLikeRebuilt) {
+        m_soundsLike = std::move(built.soundsLike);
+        m_soundsLikeLyrics = built.lyrics;
         m_soundsLikeBuilt = true;
     }
 }
@@ -96,6 +127,7 @@ bool DetectionController::cueAllowedByFocus(int cueIndex) const
 void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
 {
     assertGuiThread();
+    ensureIndexes();
     m_lineTiming = timing;
     if (!cleanHeardLine(line).trimmed().isEmpty() && m_listening)
         m_period.lastWordsAt = now();
@@ -144,6 +176,10 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         m_previousLine = m_lastLine;
         m_lastLine = heard;
         Q_EMIT transcriptFinal(heard);
+        // A spoken cue followed by voice takes the line whole.
+        if (m_engine
+            && follow::session().hear(heard, m_engine, 4.0, QDateTime::currentDateTimeUtc()))
+            return;
 
         m_recentLines.append({heard, t});
         cutToTwelveSeconds(m_recentLines, t);

@@ -149,6 +149,23 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
     attachLessons();
 }
 
+void LyricScorer::adoptIndex(LyricScorer &&built)
+{
+    m_indexedSongs = std::move(built.m_indexedSongs);
+    m_planCounts = std::move(built.m_planCounts);
+    m_planWordsByLength = std::move(built.m_planWordsByLength);
+    m_planWordPostings = std::move(built.m_planWordPostings);
+    m_planPairPostings = std::move(built.m_planPairPostings);
+    m_contentFingerprint = built.m_contentFingerprint;
+    m_libraryWords = std::move(built.m_libraryWords);
+    m_libraryPart = std::move(built.m_libraryPart);
+    m_nearWordCache.clear();
+    m_weightCache.clear();
+    m_streakSong = -1;
+    m_streakCount = 0;
+    attachLessons();
+}
+
 int LyricScorer::songCount(const QString &word) const
 {
     return m_planCounts.value(word, 0) + m_libraryPart.counts.value(word, 0);

@@ -98,6 +98,9 @@ public:
 
     void rebuild(const Presentation &presentation, const QList<LibraryEntry> &library);
     void rebuild(const QList<Cue> &runningOrder, const QList<LibraryEntry> &library);
+    // Takes over the index of `built`, a copy of this scorer rebuilt on another thread, as if
+    // rebuild had run here: history, plan, preferences and lessons stay this scorer's.
+    void adoptIndex(LyricScorer &&built);
     void applyLessons(const LessonTables &tables);
     double wordWeight(const QString &word);
 

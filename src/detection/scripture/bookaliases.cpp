@@ -262,8 +262,16 @@ const QList<BookAlias> &bookAliasTable()
         for (const QString &key : std::as_const(keys)) {
             const bool han = containsHan(key);
             const bool hangul = !han && containsHangul(key);
+            QStringList wholeWords;
+            if (!han && !hangul) {
+                for (const QString &part : key.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QStringList runs = splitReferenceWords(part);
+                    if (runs.size() == 1 && runs.front() == part)
+                        wholeWords.append(part);
+                }
+            }
             entries.append(BookAlias{key, map.value(key), aliasPattern(key, han, hangul),
-                                     isNumberedAlias(key), han || hangul});
+                                     isNumberedAlias(key), han || hangul, wholeWords});
         }
         return entries;
     }();
@@ -282,13 +290,21 @@ const QList<int> &hanOrHangulAliasPositions()
 
 QList<const BookAlias *> candidateBookAliases(const QString &text)
 {
+    return candidateBookAliases(text, splitReferenceWords(text));
+}
+
+QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words)
+{
     const AliasIndex &index = aliasIndex();
     const QList<BookAlias> &table = bookAliasTable();
     QList<int> positions;
-    for (const QString &word : splitReferenceWords(text)) {
+    QSet<QString> seen; // a word said again adds no candidate
+    for (const QString &word : words) {
         const auto found = index.byFirstWord.constFind(word);
-        if (found != index.byFirstWord.cend())
+        if (found != index.byFirstWord.cend() && !seen.contains(word)) {
+            seen.insert(word);
             positions += *found;
+        }
     }
     if (!index.hanOrHangul.isEmpty() && (containsHan(text) || containsHangul(text))) {
         for (int j : index.hanOrHangul) {

@@ -22,12 +22,18 @@ struct BookAlias
     QRegularExpression pattern; // finds `alias` in normalised text
     bool numbered = false; // "1 ", "2 " or "3 " followed by a name
     bool hanOrHangul = false; // holds a Han or Hangul character
+    // The space-separated parts of `alias` made only of letters and digits:
+    // wherever `pattern` matches, each is a whole word of the text (none for
+    // Han and Hangul aliases, whose patterns need no boundary on the right).
+    QStringList wholeWords;
 };
 
 // Entries of the alias table that may occur in `text` (already normalised), in
 // table order: longer aliases first, then by UTF-16 code units. The pointers
 // stay valid for the life of the program.
 QList<const BookAlias *> candidateBookAliases(const QString &text);
+// The same for a text whose `splitReferenceWords` are already at hand.
+QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words);
 
 // The compiled table in alias order; built on the first call.
 const QList<BookAlias> &bookAliasTable();

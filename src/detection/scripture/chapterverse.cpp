@@ -15,6 +15,8 @@ namespace {
 
 constexpr int maxChapter = 150;
 constexpr int maxVerse = 176;
+// Chapter (up to five words), verse (five), range word, article and end verse.
+constexpr int spokenChapterVerseWords = 17;
 
 int wordCount(const QStringList &words)
 {
@@ -437,28 +439,39 @@ std::optional<ChapterVerse> readChapterAndVerseWords(const QString &input)
     if (chapterWords.isEmpty())
         return std::nullopt;
 
-    // The run of number words nearest the separator.
-    QStringList run;
-    QStringList lastRun;
-    for (const QString &word : std::as_const(chapterWords)) {
-        if (parseSpokenNumber(word)) {
-            run.append(word);
-        } else {
-            if (!run.isEmpty())
-                lastRun = run;
-            run.clear();
-        }
-    }
-    if (!run.isEmpty())
-        lastRun = run;
-    if (lastRun.isEmpty())
+    // The run of number words nearest the separator, [runStart, runEnd).
+    const int chapterCount = wordCount(chapterWords);
+    QList<bool> isNumber(chapterCount);
+    for (int i = 0; i < chapterCount; ++i)
+        isNumber[i] = parseSpokenNumber(chapterWords.at(i)).has_value();
+    int runEnd = chapterCount;
+    while (runEnd > 0 && !isNumber.at(runEnd - 1))
+        --runEnd;
+    if (runEnd == 0)
         return std::nullopt;
-    if (lastRun.size() >= 2 && articleNumberValue(lastRun.back())) {
-        const bool afterDigits = parseDecimalInteger(lastRun.at(lastRun.size() - 2)).has_value();
-        if (afterDigits || !parseNumberPhrase(lastRun.join(QLatin1Char(' '))))
-            lastRun.removeLast();
+    int runStart = runEnd;
+    while (runStart > 0 && isNumber.at(runStart - 1))
+        --runStart;
+    if (runEnd - runStart >= 2 && articleNumberValue(chapterWords.at(runEnd - 1))) {
+        const bool afterDigits = parseDecimalInteger(chapterWords.at(runEnd - 2)).has_value();
+        if (afterDigits
+            || !parseNumberPhrase(chapterWords.mid(runStart, runEnd - runStart).join(u' ')))
+            --runEnd;
     }
-    const std::optional<int> chapter = parseNumberPhrase(lastRun.join(QLatin1Char(' ')));
+    // A number with a joining word in it ("one hundred and nineteen") is read
+    // whole, not from the run after the "and".
+    for (int k = runStart - 2; k >= 0 && isNumber.at(k) && !isNumber.at(k + 1);) {
+        int start = k;
+        while (start > 0 && isNumber.at(start - 1))
+            --start;
+        const std::optional<NumberAt> whole = readSpokenNumberAt(chapterWords, start);
+        if (!whole || whole->next != runEnd)
+            break;
+        runStart = start;
+        k = start - 2;
+    }
+    const std::optional<int> chapter
+            = parseNumberPhrase(chapterWords.mid(runStart, runEnd - runStart).join(u' '));
 
     const int e = skipFillerWords(words, s + 1);
     if (e < count && chapter && inChapterRange(*chapter)) {
@@ -497,7 +510,12 @@ std::optional<ChapterVerse> readSingleChapterVerse(const QString &text)
         ++a;
     }
     const int b = skipFillerWords(words, a);
-    const std::optional<NumberAt> verse = readVerseAt(words, b, marker);
+    std::optional<NumberAt> verse = readVerseAt(words, b, marker);
+    // "one" followed by a second number is the chapter and then the verse
+    // ("Jude one twenty" is 1:20); a lone "one" stays verse 1.
+    if (verse && verse->value == 1 && marker.isEmpty())
+        if (const std::optional<NumberAt> second = readSpokenNumberAt(words, verse->next))
+            verse = second;
     if (!verse || !inVerseRange(verse->value))
         return std::nullopt;
     return ChapterVerse{
@@ -507,7 +525,9 @@ std::optional<ChapterVerse> readSingleChapterVerse(const QString &text)
 
 std::optional<ChapterVerse> readSpokenChapterVerse(const QString &text)
 {
-    const QStringList words = letterWords(text).mid(0, 8);
+    // Room for the longest chapter and verse said in words with a range after
+    // them: "one hundred and nineteen one hundred and seventy six" is nine.
+    const QStringList words = letterWords(text).mid(0, spokenChapterVerseWords);
     const std::optional<NumberAt> chapter = readSpokenNumberAt(words, 0);
     if (!chapter || !inChapterRange(chapter->value))
         return std::nullopt;

@@ -61,14 +61,30 @@ bool mentionsBookName(const QStringList &words, const QString &text)
 {
     const PlainNames &names = plainNames();
     const QString joined = QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    // With words that are whole, non-empty and free of spaces, a name is in
+    // the joined words only if its first word is one of them.
+    const bool plainWords = std::none_of(words.cbegin(), words.cend(), [](const QString &word) {
+        return word.isEmpty() || word.contains(QLatin1Char(' '));
+    });
+    const QSet<QString> present
+            = plainWords ? QSet<QString>(words.cbegin(), words.cend()) : QSet<QString>();
+    const bool hanOrHangulText = containsHan(text) || containsHangul(text);
     for (qsizetype i = 0; i < names.names.size(); ++i) {
         const QString &name = names.names.at(i);
         if (names.hanOrHangul.at(i)) {
-            if (text.contains(name))
+            if (hanOrHangulText && text.contains(name))
                 return true;
-        } else if (joined.contains(QLatin1Char(' ') + name + QLatin1Char(' '))) {
-            return true;
+            continue;
         }
+        if (plainWords) {
+            const qsizetype space = name.indexOf(QLatin1Char(' '));
+            if (!present.contains(space < 0 ? name : name.left(space)))
+                continue;
+            if (space < 0)
+                return true;
+        }
+        if (joined.contains(QLatin1Char(' ') + name + QLatin1Char(' ')))
+            return true;
     }
     return false;
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -70,6 +71,26 @@ bool isDecimal(const QString &word)
     return parseDecimalInteger(word).has_value();
 }
 
+// The first `count` parts of `text` split at spaces, empty parts dropped.
+constexpr int leadingPartCount = 8;
+
+QStringList leadingParts(QStringView text, int count)
+{
+    QStringList parts;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size() && parts.size() < count; ++i) {
+        const bool space = i == text.size() || text.at(i) == QLatin1Char(' ');
+        if (!space) {
+            if (start < 0)
+                start = i;
+        } else if (start >= 0) {
+            parts.append(text.mid(start, i - start).toString());
+            start = -1;
+        }
+    }
+    return parts;
+}
+
 int nameEditLimit(qsizetype length)
 {
     return length >= 6 ? 2 : (length >= 4 ? 1 : 0);
@@ -124,6 +145,10 @@ std::optional<int> matchNumberWord(const QString &word, const ExtraLanguageWords
     int best = std::numeric_limits<int>::max();
     QSet<int> values;
     for (auto it = words.numbers.cbegin(); it != words.numbers.cend(); ++it) {
+        // A word whose length differs by more than the limit is further away
+        // than the limit, and such a distance decides nothing below.
+        if (std::abs(it.key().size() - word.size()) > limit)
+            continue;
         const int d = editDistance(word, it.key());
         if (d < best) {
             best = d;
@@ -187,8 +212,11 @@ QString findBookBefore(const QStringList &list, int b, const ExtraLanguageWords 
         if (key.size() < 3)
             continue;
         for (const ExtraLanguageWords::BookKey &pair : words.bookKeys) {
+            const int limit = nameEditLimit(pair.key.size());
+            if (std::abs(key.size() - pair.key.size()) > limit)
+                continue; // the distance is at least the difference in length
             const int d = editDistance(key, pair.key);
-            if (d > nameEditLimit(pair.key.size()))
+            if (d > limit)
                 continue;
             if (d < bestDistance) {
                 bestDistance = d;
@@ -247,9 +275,20 @@ QString soundAlikePattern(const QString &marker)
     return pieces.join(QStringLiteral(" ?"));
 }
 
-bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
+namespace {
+
+bool startsWithNumberIn(QStringView text, const ExtraLanguageWords &words)
 {
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Only the first words decide: two unless the first is a number word of
+    // the language, whose number may run on; all of them only when it could
+    // run past the leading ones.
+    QStringList parts = leadingParts(text, 2);
+    if (!parts.isEmpty() && words.numbers.contains(parts.front())) {
+        parts = leadingParts(text, leadingPartCount);
+        if (parts.size() == leadingPartCount
+            && std::all_of(parts.cbegin(), parts.cend(), mayContinueNumber))
+            parts = text.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
     if (parts.isEmpty())
         return false;
     if (readExtraNumberAt(parts, 0, words))
@@ -260,6 +299,13 @@ bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool startsWithNumber(const QString &text, const ExtraLanguageWords &words)
+{
+    return startsWithNumberIn(text, words);
 }
 
 QString separateMarkerWords(const QString &input, const QStringList &markers,
@@ -278,7 +324,7 @@ QString separateMarkerWords(const QString &input, const QStringList &markers,
         QRegularExpressionMatchIterator it = pattern.globalMatch(line);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            if (!startsWithNumber(line.mid(m.capturedEnd()), words))
+            if (!startsWithNumberIn(QStringView(line).mid(m.capturedEnd()), words))
                 continue;
             out += QStringView(line).mid(last, m.capturedStart() - last);
             out += QLatin1Char(' ') + marker + QLatin1Char(' ');
@@ -335,22 +381,33 @@ QString romanizeKana(const QString &text)
     return out;
 }
 
-QString rewriteInLanguage(const QString &input, const ExtraLanguageWords &words)
+namespace {
+
+QStringList soundKeys(const QStringList &list)
+{
+    QStringList keys;
+    keys.reserve(list.size());
+    QHash<QString, QString> known; // words recur often in a line
+    for (const QString &word : list) {
+        auto found = known.constFind(word);
+        if (found == known.cend())
+            found = known.insert(word, soundKey(word));
+        keys.append(*found);
+    }
+    return keys;
+}
+
+// The rewrite of the words `list` of a line, whose sound keys are `keys`.
+QString rewriteWords(QStringList list, const QStringList &keys, const ExtraLanguageWords &words)
 {
     const QStringList markers = words.chapterWords + words.verseWords;
-    QString line = input;
-    if (words.code == QLatin1String("yo"))
-        line = separateMarkerWords(line, markers, words);
-    QStringList list = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-
     QStringList markerKeys;
     for (const QString &marker : markers)
         markerKeys.append(soundKey(marker));
-    for (QString &word : list) {
-        const QString key = soundKey(word);
-        const qsizetype at = markerKeys.indexOf(key);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const qsizetype at = markerKeys.indexOf(keys.at(i));
         if (at >= 0)
-            word = markers.at(at);
+            list[i] = markers.at(at);
     }
 
     const int count = static_cast<int>(list.size());
@@ -378,6 +435,17 @@ QString rewriteInLanguage(const QString &input, const ExtraLanguageWords &words)
     return QString();
 }
 
+} // namespace
+
+QString rewriteInLanguage(const QString &input, const ExtraLanguageWords &words)
+{
+    QString line = input;
+    if (words.code == QLatin1String("yo"))
+        line = separateMarkerWords(line, words.chapterWords + words.verseWords, words);
+    const QStringList list = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return rewriteWords(list, soundKeys(list), words);
+}
+
 QString rewriteExtraLanguage(const QString &text)
 {
     const QHash<QString, ExtraLanguageWords> &languages = extraLanguageWords();
@@ -393,11 +461,28 @@ QString rewriteExtraLanguage(const QString &text)
     }
     if (!hasLetter)
         return QString();
+    // The words and their sound keys are the same for every language but
+    // Yoruba, whose marker words may first be split off the words they
+    // were heard joined to.
+    const QStringList list = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString joined = list.join(QLatin1Char(' '));
+    std::optional<QStringList> keys;
     for (const QLatin1String &code : extraLanguageCodes) {
         const auto record = languages.constFind(code);
         if (record == languages.cend())
             continue;
-        const QString rewritten = rewriteInLanguage(line, *record);
+        QString rewritten;
+        const QString separated = record->code == QLatin1String("yo") ? separateMarkerWords(
+                                          line, record->chapterWords + record->verseWords, *record)
+                                                                      : joined;
+        if (separated == joined) {
+            if (!keys)
+                keys = soundKeys(list);
+            rewritten = rewriteWords(list, *keys, *record);
+        } else {
+            const QStringList own = separated.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            rewritten = rewriteWords(own, soundKeys(own), *record);
+        }
         if (!rewritten.isEmpty())
             return rewritten;
     }

@@ -5,6 +5,8 @@
 #include "detection/scripture/spokentext.h"
 #include "detection/scripture/spokenwordlists.h"
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -105,8 +107,17 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
     const QSet<QString> &verseWords = baseVerseMarkerWordSet();
     const QSet<QString> &chapterWords = chapterMarkerWordSet();
 
-    for (const BookAlias *candidate : candidateBookAliases(text)) {
-        if (!text.contains(candidate->alias))
+    // The words of the text: an alias with a part that is not among them
+    // can't match, which spares searching the whole text for it.
+    const QStringList textWords = splitReferenceWords(text);
+    const QSet<QString> words(textWords.cbegin(), textWords.cend());
+    const auto allWordsIn = [&](const BookAlias *alias) {
+        return std::all_of(alias->wholeWords.cbegin(), alias->wholeWords.cend(),
+                           [&](const QString &word) { return words.contains(word); });
+    };
+
+    for (const BookAlias *candidate : candidateBookAliases(text, textWords)) {
+        if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
         while (it.hasNext()) {

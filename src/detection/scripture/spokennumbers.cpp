@@ -386,6 +386,11 @@ std::optional<int> parseSpokenNumber(const QString &word)
     return std::nullopt;
 }
 
+bool mayContinueNumber(const QString &word)
+{
+    return isJoiningWord(word) || isArticleOne(word) || parseSpokenNumber(word).has_value();
+}
+
 std::optional<NumberAt> readSpokenNumberAt(const QStringList &words, int start)
 {
     const int count = static_cast<int>(words.size());
@@ -495,7 +500,9 @@ std::optional<NumberAt> readSpokenNumberAt(const QStringList &words, int start)
                 U = v % 10;
                 afterHundred = false;
             }
-        } else if (v == 20 && T == 0 && U == 4) {
+        } else if (v == 20 && T == 0 && U == 4 && P == QLatin1String("quatre")) {
+            // French "quatre vingt(s)" is 80; English "four twenty" is a four
+            // and then a twenty (chapter four, verse twenty).
             T = 80;
             U = 0;
             afterHundred = false;

@@ -31,6 +31,11 @@ std::optional<int> parseSpokenNumber(const QString &word);
 // "quatre vingt dix sept", "kumi na mbili"), or nothing.
 std::optional<NumberAt> readSpokenNumberAt(const QStringList &words, int start);
 
+// Whether `readSpokenNumberAt` may read on past `word`: a number word, a
+// joining word ("and", "y", "na") or an article that can stand for one.
+// Reading always stops at the first word for which this is false.
+bool mayContinueNumber(const QString &word);
+
 // Digits followed by "st", "nd", "rd" or "th" ("3rd").
 std::optional<int> parseDigitOrdinal(const QString &word);
 // "fifth" gives "five", "twentieth" "twenty"; the empty string otherwise.

@@ -42,11 +42,13 @@ QString wordKey(const QString &word)
 
 int overlapWordCount(const QStringList &previousWords, const QStringList &newWords)
 {
+    // Only the last words of the one and the first of the other can repeat.
     QStringList previous;
-    for (const QString &word : previousWords)
+    for (const QString &word :
+         previousWords.mid(std::max<qsizetype>(0, previousWords.size() - longestRepeat)))
         previous.append(wordKey(word));
     QStringList next;
-    for (const QString &word : newWords)
+    for (const QString &word : newWords.mid(0, longestRepeat))
         next.append(wordKey(word));
     const int most
             = static_cast<int>(std::min<qsizetype>({longestRepeat, previous.size(), next.size()}));

@@ -1,6 +1,7 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/lyrics/followsession.h"
 #include "detectionlogtexts.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
@@ -98,6 +99,29 @@ private Q_SLOTS:
         m_transcriber->queueLine(QStringLiteral("my chains are gone I have been set free"));
         QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 2);
         m_controller->stop();
+    }
+
+    // With follow by voice on, a spoken cue's line goes to the script follower alone.
+    void spokenCueFollowedByVoice()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        follow::session().setEnabled(true);
+        engine->goLive(1, 0);
+        m_controller->start();
+        m_transcriber->queueLine(QStringLiteral("Tithes and offerings can be given at the back"));
+        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QVERIFY(follow::session().lastState());
+        // A song is not followed by voice: its line goes on to the lyric follow.
+        engine->goLive(0, 0);
+        m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
+        QTRY_COMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->liveCueIndex(), 0);
+        QVERIFY(!follow::session().lastState());
+        QCOMPARE(decisions.count(), 1);
+        m_controller->stop();
+        follow::session().setEnabled(false);
     }
 
     void followModes_data()

@@ -106,6 +106,18 @@ void TestChapterVerse::afterBook_data()
     QTest::newRow("jude range") << "Jude"
                                 << "verses 3 to 5"
                                 << "1:3-5";
+    QTest::newRow("jude one twenty") << "Jude"
+                                     << "one twenty"
+                                     << "1:20";
+    QTest::newRow("jude 1 20") << "Jude"
+                               << "1 20"
+                               << "1:20";
+    QTest::newRow("jude one sixteen two eighteen") << "Jude"
+                                                   << "one sixteen two eighteen"
+                                                   << "1:16-18";
+    QTest::newRow("jude verse one twenty") << "Jude"
+                                           << "verse one twenty"
+                                           << "1:1";
     // Chapter and verse words
     QTest::newRow("chapter three verse sixteen") << "John"
                                                  << "chapter three verse sixteen"
@@ -134,6 +146,16 @@ void TestChapterVerse::afterBook_data()
     QTest::newRow("verse and") << "John"
                                << "3 verse 16 and 17"
                                << "3:16-17";
+    QTest::newRow("chapter number with and")
+            << "Psalms"
+            << "one hundred and nineteen verse one hundred and five"
+            << "119:105";
+    QTest::newRow("chapter word, number with and") << "Psalms"
+                                                   << "chapter one hundred and twenty verse two"
+                                                   << "120:2";
+    QTest::newRow("and that joins nothing") << "John"
+                                            << "twenty and five verse 3"
+                                            << "5:3";
     QTest::newRow("verse um") << "John"
                               << "3 verse um"
                               << "chapter 3";

@@ -44,6 +44,8 @@ void TestNumbers::readAt_data()
     QTest::newRow("twelve hundred") << "twelve hundred" << 1200 << 2;
     QTest::newRow("two hundred twenty two") << "two hundred twenty two" << 222 << 4;
     QTest::newRow("hundred and") << "hundred and" << 100 << 1;
+    QTest::newRow("four twenty") << "four twenty" << 4 << 1;
+    QTest::newRow("four twenty eight") << "four twenty eight" << 4 << 1;
     QTest::newRow("twenty and five") << "twenty and five" << 20 << 1;
     QTest::newRow("five and twenty") << "five and twenty" << 5 << 1;
     QTest::newRow("sixteen verse") << "sixteen verse" << 16 << 1;

@@ -76,6 +76,40 @@ void TestReferenceScan::parse_data()
                                    << "Romans 8:28";
     QTest::newRow("french numbered") << "1er Jean 3:16"
                                      << "1 John 3:16";
+    // Said as a preacher says them: chapter four and a verse in the twenties,
+    // "and" inside a number after a chapter, one-chapter books with "one".
+    QTest::newRow("leviticus four twenty eight") << "Leviticus four twenty eight"
+                                                 << "Leviticus 4:28";
+    QTest::newRow("john four twenty four") << "John four twenty four"
+                                           << "John 4:24";
+    QTest::newRow("exodus four twenty two") << "Exodus four twenty two"
+                                            << "Exodus 4:22";
+    QTest::newRow("genesis four twenty") << "Genesis four twenty"
+                                         << "Genesis 4:20";
+    QTest::newRow("mark four twenty") << "Mark four twenty"
+                                      << "Mark 4:20";
+    QTest::newRow("mark four thirty five") << "Mark four thirty five"
+                                           << "Mark 4:35";
+    QTest::newRow("romans eight twenty eight") << "Romans eight twenty eight"
+                                               << "Romans 8:28";
+    QTest::newRow("psalm 119 with and")
+            << "Psalm one hundred and nineteen verse one hundred and five"
+            << "Psalms 119:105";
+    QTest::newRow("psalm 119 without and")
+            << "Psalm one hundred nineteen verse one hundred and five"
+            << "Psalms 119:105";
+    QTest::newRow("jude one twenty") << "Jude one twenty"
+                                     << "Jude 1:20";
+    QTest::newRow("obadiah one fifteen") << "Obadiah one fifteen"
+                                         << "Obadiah 1:15";
+    QTest::newRow("philemon one six") << "Philemon one six"
+                                      << "Philemon 1:6";
+    QTest::newRow("jude three") << "Jude three"
+                                << "Jude 1:3";
+    QTest::newRow("jude one") << "Jude one"
+                              << "Jude 1:1";
+    QTest::newRow("french quatre vingt") << "Psaumes quatre vingt dix"
+                                         << "Psalms 90";
     QTest::newRow("german") << "Johannes 3, 16"
                             << "John 3:16";
     QTest::newRow("german fourth moses") << "4. Mose 6:24"

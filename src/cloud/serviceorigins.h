@@ -1,0 +1,25 @@
+#pragma once
+
+// The addresses of the outside services the program talks to. Each is a
+// setting (tests point them at local fakes) with a built-in default. Only
+// https is accepted, or http to a loopback host, so a token or key never
+// crosses the network in the clear; any other value falls back to the default.
+
+#include <QString>
+#include <QUrl>
+
+namespace qiv {
+
+// The maker's gateway: "app/gatewayOrigin", scheme and host, no trailing "/".
+QString gatewayOrigin();
+// The Anthropic Messages API: "app/anthropicOrigin".
+QString anthropicOrigin();
+// Where the built-in Bible extras are fetched: "app/extrasBibleBase", ending in "/".
+QString extrasBibleBase();
+// The gateway origin followed by "/v1/extras/manifest".
+QUrl extrasManifestUrl();
+
+// https to any host, or http to a loopback host.
+bool isSafeServiceUrl(const QUrl &url);
+
+} // namespace qiv

@@ -1,0 +1,65 @@
+#include "shell/shellwindow.h"
+
+#include "audio/audioengine.h"
+#include "audio/audioplayout.h"
+#include "audio/audiorouter.h"
+#include "audio/mediadecoder.h"
+#include "engine/revozoruvengine.h"
+
+#include <QStatusBar>
+
+namespace qiv {
+
+void ShellWindow::buildAudioWiring()
+{
+    AudioEngine *audio = AudioEngine::instance();
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::checkLiveCueAudio);
+    connect(audio, &AudioEngine::busFailed, this, [this](const QString &name, const QString &detail) {
+        statusBar()->showMessage(tr("Audio — %1: %2").arg(name, detail), 6000);
+    });
+    const auto playbackFailed = [this](const QString &name) {
+        statusBar()->showMessage(
+                tr("Couldn’t play “%1” — the audio file is missing or can’t be read.").arg(name),
+                8000);
+    };
+    connect(audio, &AudioEngine::playbackFailed, this, playbackFailed);
+    connect(AudioPlayout::instance(), &AudioPlayout::playbackFailed, this, playbackFailed);
+    connect(AudioRouter::instance(), &AudioRouter::fohFallbackChanged, this, [this](bool fellBack) {
+        if (fellBack)
+            statusBar()->showMessage(tr("The front-of-house audio device isn’t connected — sound "
+                                        "is playing on this PC’s default output."),
+                                     10000);
+    });
+    // No venue store yet, so no room model: this still builds the routing plan from the start.
+    audio->setRoomModel(std::nullopt);
+}
+
+void ShellWindow::checkLiveCueAudio()
+{
+    const Cue *live = m_engine->liveCue();
+    const QString cueId = live ? live->id : QString();
+    if (cueId == m_lastLiveCueId)
+        return;
+    m_lastLiveCueId = cueId;
+    if (live && live->audioTrigger)
+        playCueAudio(*live->audioTrigger);
+}
+
+void ShellWindow::playCueAudio(const AudioTrigger &trigger)
+{
+    if (trigger.mediaAssetID.isEmpty() && trigger.translationChannels.isEmpty())
+        return;
+    if (trigger.translationChannels.isEmpty()) {
+        if (const MediaAsset *asset = m_engine->findMediaAsset(trigger.mediaAssetID)) {
+            AudioPlayout::instance()->play(*asset);
+            return;
+        }
+    }
+    AudioPlayout::instance()->stop();
+    AudioEngine::instance()->playCue(trigger, [this](const QString &assetId) {
+        const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+        return asset ? QUrl::fromLocalFile(MediaDecoder::mediaLocalPath(asset->url)) : QUrl();
+    });
+}
+
+} // namespace qiv

@@ -1,0 +1,398 @@
+#include "cloud/accountsignin.h"
+#include "cloud/extrasmanager.h"
+#include "support/accounttoken.h"
+#include "support/fakeservices.h"
+#include "support/signallog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace qiv;
+using qiv::test::FakeHttpServer;
+using qiv::test::FakeResponse;
+
+namespace {
+
+QStringList idsOf(const ExtrasManager &manager)
+{
+    QStringList ids;
+    for (const ExtrasPackage &package : manager.packages())
+        ids.append(package.id);
+    return ids;
+}
+
+} // namespace
+
+class TestExtrasManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<qiv::test::FakeServices> m_services;
+    FakeHttpServer *m_fake = nullptr;
+
+    QString extras(const QString &relative) const
+    {
+        return ExtrasManager::extrasFolder() + QLatin1Char('/') + relative;
+    }
+
+    // A manifest of packages of the categories given, each with one file.
+    QByteArray manifestWith(const QList<std::pair<QString, QString>> &packages) const
+    {
+        QByteArray json = "{\"packages\":[";
+        for (qsizetype i = 0; i < packages.size(); ++i) {
+            const auto &[id, category] = packages.at(i);
+            json += (i ? "," : "")
+                    + QStringLiteral(R"({"id":"%1","name":"N %1","category":"%2","summary":"S",)"
+                                     R"("sizeBytes":1048576,"files":[{"url":"%3/files/%1.bin",)"
+                                     R"("path":"%1.bin","sizeBytes":1048576}]})")
+                              .arg(id, category, m_fake->origin())
+                              .toUtf8();
+        }
+        return json + "]}";
+    }
+
+    void signIn() { QVERIFY(AccountSignIn::instance().signIn(qiv::test::freshAccountToken())); }
+
+    // Lists a manifest in the manager and waits for it.
+    void loadManifest(ExtrasManager &manager, const QByteArray &manifest)
+    {
+        signIn();
+        m_fake->route("GET", "/v1/extras/manifest", FakeResponse::json(manifest));
+        QSignalSpy changed(&manager, &ExtrasManager::stateChanged);
+        manager.refreshManifest();
+        QVERIFY(changed.wait());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral(" 3.2.1 "));
+        m_services = std::make_unique<qiv::test::FakeServices>();
+        QVERIFY(m_services->isListening());
+        m_fake = &m_services->fake();
+    }
+
+    void cleanup()
+    {
+        m_fake = nullptr;
+        m_services.reset();
+    }
+
+    void builtInCatalogue()
+    {
+        ExtrasManager manager(nullptr);
+        QCOMPARE(idsOf(manager), (QStringList{"bible-synodal", "bible-greek", "bible-esperanto",
+                                              "bible-vietnamese"}));
+        QCOMPARE(manager.categories(), QStringList{"Bible"});
+        const ExtrasPackage greek = *manager.package(QStringLiteral("bible-greek"));
+        QCOMPARE(greek.name, QStringLiteral("Greek NT (Textus Receptus)"));
+        QCOMPARE(greek.summary, QStringLiteral("Greek · public domain"));
+        QCOMPARE(greek.sizeBytes, 8 * 1048576);
+        QCOMPARE(greek.files.size(), 1);
+        QCOMPARE(greek.files.first().url, m_fake->origin() + "/bibles/el_greek.json");
+        QCOMPARE(greek.files.first().path, QStringLiteral("greek.json"));
+        QCOMPARE(greek.sizeText(), QStringLiteral("8 MB"));
+        QVERIFY(!manager.isInstalled(greek));
+        QVERIFY(!manager.package(QStringLiteral("nothing")));
+    }
+
+    void manifestWithoutTokenSendsNothing()
+    {
+        ExtrasManager manager(nullptr);
+        QSignalSpy changed(&manager, &ExtrasManager::stateChanged);
+        manager.refreshManifest();
+        QTest::qWait(100);
+        QCOMPARE(m_fake->requestCount(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(manager.packages().size(), 4);
+    }
+
+    void manifest_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("ids");
+        const QStringList builtIn{"bible-synodal", "bible-greek", "bible-esperanto",
+                                  "bible-vietnamese"};
+        QTest::newRow("listed") << 200
+                                << QByteArray(R"({"packages":[
+            {"id":"whisper-base","name":"Whisper","category":"Detection Models","sizeBytes":1.5e8,
+             "files":[{"url":"http:\/\/cdn/base","path":"models/base.bin","sizeBytes":1}]},
+            {"id":"","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
+            {"id":"no-files","category":"Themes","files":[]},
+            {"id":"../escape","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
+            {"id":"..","category":"Themes","files":[{"url":"https:\/\/x/p","path":"p"}]},
+            {"id":"abs-path","category":"Themes","files":[{"url":"https:\/\/x/p","path":"/etc/passwd"}]},
+            {"id":"dotdot-path","category":"Themes","files":[{"url":"https:\/\/x/p","path":"a/../../b"}]},
+            {"id":"local-file","category":"Themes","files":[{"url":"file:\/\/\/etc/hosts","path":"h"}]},
+            {"id":"theme.dark_1","category":"Themes","files":[{"url":"https:\/\/cdn/t","path":"dark/theme.json"}]}
+        ]})") << true << QStringList{"whisper-base", "theme.dark_1"};
+        QTest::newRow("refused") << 403 << QByteArray(R"({"packages":[]})") << false << builtIn;
+        QTest::newRow("created is not ok") << 201 << QByteArray(R"({"packages":[]})") << false
+                                           << builtIn;
+        QTest::newRow("broken json") << 200 << QByteArray(R"({"packages":[{"id")") << true
+                                     << QStringList{};
+    }
+
+    void manifest()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, ids);
+        signIn();
+        m_fake->route("GET", "/v1/extras/manifest", FakeResponse::json(body, status));
+        ExtrasManager manager(nullptr);
+        QSignalSpy spy(&manager, &ExtrasManager::stateChanged);
+        manager.refreshManifest();
+        QVERIFY(m_fake->waitForRequests(1));
+        if (changed)
+            QTRY_COMPARE(spy.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(spy.count(), changed ? 1 : 0);
+        QCOMPARE(idsOf(manager), ids);
+
+        const auto request = m_fake->lastRequest();
+        QCOMPARE(request.query, QByteArray("appVersion=3.2.1"));
+        QCOMPARE(request.header("authorization"), "Bearer " + GatewayClientToken());
+        if (status == 200 && changed && !ids.isEmpty()) {
+            // A second manifest keeps the detection models and replaces the rest.
+            m_fake->route("GET", "/v1/extras/manifest", FakeResponse::json(R"({"packages":[]})"));
+            manager.refreshManifest();
+            QTRY_COMPARE(spy.count(), 2);
+            QCOMPARE(idsOf(manager), QStringList{"whisper-base"});
+            QCOMPARE(manager.package("whisper-base")->sizeText(), QStringLiteral("143 MB"));
+        }
+    }
+
+    void manifestTimeOut()
+    {
+        signIn();
+        FakeResponse silent;
+        silent.silent = true;
+        m_fake->route("GET", "/v1/extras/manifest", silent);
+        ExtrasManager manager(nullptr);
+        manager.setManifestTimeoutMs(200);
+        QSignalSpy spy(&manager, &ExtrasManager::stateChanged);
+        manager.refreshManifest();
+        QVERIFY(m_fake->waitForRequests(1));
+        QTest::qWait(500);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(manager.packages().size(), 4);
+    }
+
+    void categoriesInOrder()
+    {
+        ExtrasManager manager(nullptr);
+        loadManifest(manager, manifestWith({{"t", "Themes"}, {"z", "Zeta"}, {"b", "Bible"},
+                                            {"a", "Alpha"}, {"b2", "Bible"}}));
+        QCOMPARE(manager.categories(), (QStringList{"Bible", "Themes", "Alpha", "Zeta"}));
+    }
+
+    void installBible()
+    {
+        const QByteArray bible = R"([{"abbrev":"mt","chapters":[["Biblos geneseos"]]}])";
+        FakeResponse file;
+        file.chunks = {bible.left(10), bible.mid(10)};
+        file.chunkPauseMs = 300;
+        m_fake->route("GET", "/bibles/el_greek.json", file);
+        ExtrasManager manager(nullptr);
+        qiv::test::SignalLog log(&manager);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("bible-greek"));
+        QVERIFY(manager.isInstalling(QStringLiteral("bible-greek")));
+
+        // While the file streams it is written as ".part" and is not installed yet.
+        const QString part = extras("bible-greek/greek.json.part");
+        QTRY_VERIFY(QFileInfo(part).size() > 0);
+        QVERIFY(!QFile::exists(extras("bible-greek/greek.json")));
+        QVERIFY(!manager.isInstalled(*manager.package("bible-greek")));
+        manager.install(QStringLiteral("bible-greek")); // refused while running
+
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first(), (QVariantList{"bible-greek", true, QString()}));
+        QCOMPARE(m_fake->requestCount(), 1);
+        QVERIFY(!m_fake->lastRequest().hasHeader("authorization"));
+        QVERIFY(!QFile::exists(part));
+        QFile installed(extras("bible-greek/greek.json"));
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QCOMPARE(installed.readAll(), bible);
+        QFile copy(ExtrasManager::bibleTranslationsFolder() + "/greek.json");
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bible);
+        QStringList order = log.names();
+        order.removeAll(QStringLiteral("progress"));
+        QCOMPARE(order, (QStringList{"bibleTranslationsChanged", "finished", "stateChanged"}));
+        QCOMPARE(manager.installPath(*manager.package("bible-greek")), installed.fileName());
+        QVERIFY(!manager.isInstalling(QStringLiteral("bible-greek")));
+
+        // Removing deletes the package folder; the copied translation stays.
+        log.clear();
+        manager.remove(QStringLiteral("bible-greek"));
+        QVERIFY(!manager.isInstalled(*manager.package("bible-greek")));
+        QVERIFY(!QFileInfo::exists(extras("bible-greek")));
+        QVERIFY(QFile::exists(copy.fileName()));
+        QCOMPARE(log.names(), QStringList{"stateChanged"});
+    }
+
+    void progressIsReported()
+    {
+        FakeResponse file;
+        file.generatedLength = 3 * 1024 * 1024;
+        m_fake->route("GET", "/bibles/eo_esperanto.json", file);
+        ExtrasManager manager(nullptr);
+        QSignalSpy progress(&manager, &ExtrasManager::progress);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("bible-esperanto"));
+        QVERIFY(finished.wait());
+        QVERIFY(!progress.isEmpty());
+        double last = 0;
+        for (const QVariantList &args : progress) {
+            QCOMPARE(args.at(0).toString(), QStringLiteral("bible-esperanto"));
+            QVERIFY(args.at(1).toDouble() >= last);
+            last = args.at(1).toDouble();
+        }
+        QCOMPARE(last, 1.0);
+        QCOMPARE(QFileInfo(extras("bible-esperanto/esperanto.json")).size(), 3 * 1024 * 1024);
+    }
+
+    void severalFilesInstallOnce()
+    {
+        ExtrasManager manager(nullptr);
+        const QString origin = m_fake->origin();
+        loadManifest(manager, QStringLiteral(R"({"packages":[{"id":"pack","category":"Themes",
+            "files":[{"url":"%1/a","path":"one/a.txt"},{"url":"%1/b","path":"two/b.txt"}]}]})")
+                                      .arg(origin)
+                                      .toUtf8());
+        FakeResponse slow = FakeResponse::text("B");
+        slow.delayMs = 300;
+        m_fake->route("GET", "/a", FakeResponse::text("A"));
+        m_fake->route("GET", "/b", slow);
+        m_fake->clearRequests();
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy translations(&manager, &ExtrasManager::bibleTranslationsChanged);
+        manager.install(QStringLiteral("pack"));
+        manager.install(QStringLiteral("pack")); // each file would be written twice at once
+        QVERIFY(finished.wait());
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), true);
+        QCOMPARE(m_fake->requestCount(), 2);
+        QVERIFY(QFile::exists(extras("pack/one/a.txt")));
+        QVERIFY(QFile::exists(extras("pack/two/b.txt")));
+        QCOMPARE(translations.count(), 0); // not a Bible
+    }
+
+    void failedDownload()
+    {
+        ExtrasManager manager(nullptr);
+        const QString origin = m_fake->origin();
+        loadManifest(manager, QStringLiteral(R"({"packages":[{"id":"pack","category":"bible",
+            "files":[{"url":"%1/a","path":"a.json"},{"url":"%1/missing","path":"b.json"}]}]})")
+                                      .arg(origin)
+                                      .toUtf8());
+        m_fake->route("GET", "/a", FakeResponse::text("A"));
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy translations(&manager, &ExtrasManager::bibleTranslationsChanged);
+        manager.install(QStringLiteral("pack"));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(!finished.first().at(2).toString().isEmpty());
+        QVERIFY(QFile::exists(extras("pack/a.json"))); // what arrived stays
+        QVERIFY(!QFile::exists(extras("pack/b.json")));
+        QVERIFY(!QFile::exists(extras("pack/b.json.part")));
+        QCOMPARE(translations.count(), 0);
+        QVERIFY(!QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/a.json"));
+    }
+
+    void downloadCutShort()
+    {
+        FakeResponse cut = FakeResponse::json(QByteArray(64 * 1024, 'x'));
+        cut.closeMidBody = true;
+        m_fake->route("GET", "/bibles/ru_synodal.json", cut);
+        ExtrasManager manager(nullptr);
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("bible-synodal"));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(!manager.isInstalled(*manager.package("bible-synodal")));
+        QVERIFY(!QFile::exists(extras("bible-synodal/synodal.json.part")));
+        QVERIFY(!QFile::exists(ExtrasManager::bibleTranslationsFolder() + "/synodal.json"));
+    }
+
+    void unwritablePartEndsOnce()
+    {
+        ExtrasManager manager(nullptr);
+        const QString origin = m_fake->origin();
+        loadManifest(manager, QStringLiteral(R"({"packages":[{"id":"pack","category":"Themes",
+            "files":[{"url":"%1/a","path":"a.txt"},{"url":"%1/b","path":"b.txt"}]}]})")
+                                      .arg(origin)
+                                      .toUtf8());
+        m_fake->clearRequests();
+        // A folder where the second ".part" file should go cannot be opened as a file.
+        QVERIFY(QDir().mkpath(extras("pack/b.txt.part")));
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        manager.install(QStringLiteral("pack"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first(),
+                 (QVariantList{"pack", false, QStringLiteral("Cannot write to %1").arg(extras("pack"))}));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(m_fake->requestCount(), 0);
+        QVERIFY(!QFile::exists(extras("pack/a.txt.part")));
+        QVERIFY(!manager.isInstalling(QStringLiteral("pack")));
+    }
+
+    void renameFailureFails()
+    {
+        ExtrasManager manager(nullptr);
+        m_fake->route("GET", "/bibles/vi_vietnamese.json", FakeResponse::json("[]"));
+        // A non-empty folder in the way of the finished file cannot be replaced.
+        QVERIFY(QDir().mkpath(extras("bible-vietnamese/vietnamese.json/inner")));
+        QSignalSpy finished(&manager, &ExtrasManager::finished);
+        QSignalSpy translations(&manager, &ExtrasManager::bibleTranslationsChanged);
+        manager.install(QStringLiteral("bible-vietnamese"));
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().at(1).toBool(), false);
+        QVERIFY(finished.first().at(2).toString().startsWith(QLatin1String("Cannot write to")));
+        QVERIFY(!QFile::exists(extras("bible-vietnamese/vietnamese.json.part")));
+        QCOMPARE(translations.count(), 0);
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("6 MiB") << qint64(6) * 1048576 << "6 MB";
+        QTest::newRow("700 MiB") << qint64(734003200) << "700 MB";
+        QTest::newRow("1023.6 MiB rounds") << qint64(1073322394) << "1024 MB";
+        QTest::newRow("1 GiB") << qint64(1024) * 1048576 << "1.0 GB";
+        QTest::newRow("1.5 GiB") << qint64(1610612736) << "1.5 GB";
+        QTest::newRow("zero") << qint64(0) << "—";
+        QTest::newRow("negative") << qint64(-5) << "—";
+    }
+
+    void sizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        ExtrasPackage package;
+        package.sizeBytes = bytes;
+        QCOMPARE(package.sizeText(), text);
+    }
+
+private:
+    static QByteArray GatewayClientToken() { return AccountSignIn::instance().token().toUtf8(); }
+};
+
+QTEST_GUILESS_MAIN(TestExtrasManager)
+#include "tst_extrasmanager.moc"
