@@ -65,7 +65,13 @@ PastRecordingsDialog::PastRecordingsDialog(QWidget *parent, const QString &folde
     : QDialog(parent)
     , reveal(revealInFileManager)
     , m_folder(folder.isEmpty() ? SermonRecorder::defaultFolder() : folder)
+    , m_notesGenerator(new SermonNotesGenerator(this))
 {
+    canGenerateNotes = [generator = m_notesGenerator] { return generator->canGenerate(); };
+    generateNotesText = [generator = m_notesGenerator](const QString &transcript,
+                                                       const QString &title, NotesCallback done) {
+        generator->generate(transcript, title, std::move(done));
+    };
     setWindowTitle(tr("Past Recordings"));
     setFixedSize(640, 440);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QColor(8, 8, 8).name(QColor::HexArgb)));
@@ -311,29 +317,30 @@ void PastRecordingsDialog::generateNotes(int row)
         texts.append(line.text);
     QPointer<PastRecordingsDialog> self(this);
     generateNotesText(texts.join(QLatin1Char(' ')), session.title,
-                      [self, session](NotesResult result) {
+                      [self, session](SermonNotesGenerator::Result result) {
                           if (self)
                               self->finishNotes(session, result);
                       });
 }
 
-void PastRecordingsDialog::finishNotes(const SermonSession &session, const NotesResult &result)
+void PastRecordingsDialog::finishNotes(const SermonSession &session,
+                                       const SermonNotesGenerator::Result &result)
 {
     m_writingNotesFor.clear();
     rebuildRows();
     if (!result.notes) {
         switch (result.failure) {
-        case NotesFailure::TooShort:
+        case SermonNotesGenerator::Failure::TooShort:
             showStatus(tr("The recording is too short to make notes from."));
             break;
-        case NotesFailure::SignedOut:
+        case SermonNotesGenerator::Failure::SignedOut:
             showStatus(tr("Sign out and sign in again to refresh your QIV account."));
             break;
-        case NotesFailure::NoNetwork:
+        case SermonNotesGenerator::Failure::NoNetwork:
             showStatus(tr("Couldn't make sermon notes. Check your internet connection and try "
                           "again."));
             break;
-        case NotesFailure::Refused:
+        case SermonNotesGenerator::Failure::Refused:
             showStatus(tr("Something in this recording looked like an instruction to the AI, so the "
                           "QIV service refused it. If it was ordinary speech, please tell QIV "
                           "support."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assistant/sermonnotesgenerator.h"
 #include "recording/sermonsession.h"
 
 #include <QDialog>
@@ -23,25 +24,19 @@ class PastRecordingsDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The outcome of a notes request, as the sermon notes generator reports it.
-    enum class NotesFailure { None, TooShort, SignedOut, NoNetwork, ServerError, Refused };
-    struct NotesResult
-    {
-        std::optional<QString> notes;
-        NotesFailure failure = NotesFailure::None;
-    };
-    using NotesCallback = std::function<void(NotesResult)>;
+    using NotesCallback = std::function<void(SermonNotesGenerator::Result)>;
 
     // An empty folder means the default recordings folder.
     PastRecordingsDialog(QWidget *parent, const QString &folder);
 
     // Shows a file selected in the file manager.
     std::function<void(const QString &path)> reveal;
-    // The sermon notes generator: whether it may be asked, and the request itself (its
-    // callback runs once, on the GUI thread). Unset, notes ask the user to sign in.
+    // The notes requests, by default the dialog's SermonNotesGenerator: whether one may be
+    // made, and the request itself (its callback runs once, on the GUI thread).
     std::function<bool()> canGenerateNotes;
     std::function<void(const QString &transcript, const QString &title, NotesCallback done)>
             generateNotesText;
+    SermonNotesGenerator *notesGenerator() const { return m_notesGenerator; }
 
     QString folder() const { return m_folder; }
     const QList<SermonSession> &sessions() const { return m_sessions; }
@@ -61,7 +56,7 @@ Q_SIGNALS:
 
 private:
     void showStatus(const QString &text);
-    void finishNotes(const SermonSession &session, const NotesResult &result);
+    void finishNotes(const SermonSession &session, const SermonNotesGenerator::Result &result);
 
     QString m_folder;
     QList<SermonSession> m_sessions;
@@ -69,6 +64,7 @@ private:
     QVBoxLayout *m_rows = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_count = nullptr;
+    SermonNotesGenerator *m_notesGenerator = nullptr;
 };
 
 } // namespace qiv

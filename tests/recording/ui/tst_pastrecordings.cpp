@@ -6,10 +6,14 @@
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
 #include "shell/elidelabel.h"
+#include "support/fakeservices.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +23,10 @@
 
 using namespace qiv;
 
-using NotesFailure = PastRecordingsDialog::NotesFailure;
-Q_DECLARE_METATYPE(qiv::PastRecordingsDialog::NotesFailure)
+using qiv::test::FakeResponse;
+using qiv::test::RecordedRequest;
+using NotesFailure = SermonNotesGenerator::Failure;
+Q_DECLARE_METATYPE(qiv::SermonNotesGenerator::Failure)
 
 // org.freedesktop.FileManager1 as a desktop offers it: records what it was asked to show.
 class FakeFileManager : public QObject
@@ -53,6 +59,7 @@ private Q_SLOTS:
     void notes();
     void notesGuards();
     void closedDuringNotes();
+    void notesThroughTheGenerator();
 
 private:
     void save(const QString &id, const QString &title, const QDateTime &start, std::optional<qint64> seconds,
@@ -60,12 +67,16 @@ private:
     QList<QWidget *> rowWidgets(PastRecordingsDialog &dialog) const;
     QPushButton *button(QWidget *row, const char *name) const;
 
+    std::unique_ptr<qiv::test::FakeServices> m_services;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_revealed;
 };
 
 void TestPastRecordings::init()
 {
+    // A home of its own whose AI services are a local fake; no key and not signed in.
+    m_services = std::make_unique<qiv::test::FakeServices>(QStringLiteral("/gw"));
+    QVERIFY(m_services->isListening());
     m_dir = std::make_unique<QTemporaryDir>();
     m_revealed.clear();
 }
@@ -275,7 +286,7 @@ void TestPastRecordings::notes()
     QCOMPARE(writing->text(), QStringLiteral("Writing…"));
     QVERIFY(!writing->isEnabled());
 
-    PastRecordingsDialog::NotesResult result;
+    SermonNotesGenerator::Result result;
     result.failure = failure;
     if (withNotes)
         result.notes = QStringLiteral("1. Hope holds.");
@@ -303,7 +314,7 @@ void TestPastRecordings::notesGuards()
     PastRecordingsDialog dialog(nullptr, m_dir->path());
     dialog.reveal = [this](const QString &path) { m_revealed = path; };
 
-    // No generator yet: the sign-in text.
+    // Neither signed in nor an own key: the sign-in text.
     dialog.generateNotes(1);
     QCOMPARE(dialog.statusText(), QStringLiteral("Sign in to your QIV account to make AI sermon notes."));
     dialog.generateNotes(0);
@@ -329,7 +340,7 @@ void TestPastRecordings::notesGuards()
     // The notes file cannot be written: a folder stands where it goes.
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("rec-BBBBBBBB-sermon-notes.txt"))));
     QSignalSpy finished(&dialog, &PastRecordingsDialog::notesFinished);
-    PastRecordingsDialog::NotesResult result;
+    SermonNotesGenerator::Result result;
     result.notes = QStringLiteral("notes");
     pending(result);
     QVERIFY2(dialog.statusText().startsWith(QStringLiteral("Couldn't save sermon notes: ")), qPrintable(dialog.statusText()));
@@ -353,10 +364,34 @@ void TestPastRecordings::closedDuringNotes()
         dialog->generateNotes(0);
         delete dialog;
     }
-    PastRecordingsDialog::NotesResult result;
+    SermonNotesGenerator::Result result;
     result.notes = QStringLiteral("late notes");
     pending(result);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("rec-AAAAAAAA-sermon-notes.txt"))));
+}
+
+void TestPastRecordings::notesThroughTheGenerator()
+{
+    // The dialog's own generator, with the user's key, against the fake Messages API.
+    QSettings().setValue(QStringLiteral("prefs/anthropicKey"), QStringLiteral("sk-test"));
+    m_services->fake().setFallback([](const RecordedRequest &) {
+        const QJsonObject text{{"type", "text"}, {"text", "1. A living hope."}};
+        return FakeResponse::json(QJsonDocument(QJsonObject{{"content", QJsonArray{text}}}).toJson());
+    });
+    save(QStringLiteral("rec-AAAAAAAA"), QStringLiteral("Hope"), QDateTime::currentDateTimeUtc(), 60, 0, 6);
+    PastRecordingsDialog dialog(nullptr, m_dir->path());
+    dialog.reveal = [this](const QString &path) { m_revealed = path; };
+    QSignalSpy finished(&dialog, &PastRecordingsDialog::notesFinished);
+    dialog.generateNotes(0);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(m_services->fake().requestCount(), 1);
+    QVERIFY(m_services->fake().lastRequest().body.contains("line 5 of the sermon"));
+    const QString path = m_dir->filePath(QStringLiteral("rec-AAAAAAAA-sermon-notes.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("\n\n1. A living hope."));
+    QCOMPARE(m_revealed, path);
 }
 
 QTEST_MAIN(TestPastRecordings)
