@@ -36,6 +36,7 @@ class LiveOutputWindow;
 class OutputManager;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
+class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
@@ -159,6 +160,7 @@ private:
 
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
+    SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;

@@ -22,6 +22,7 @@
 #include "import/importwizarddialog.h"
 #include "prefs/helpwindow.h"
 #include "prefs/telemetry.h"
+#include "recording/ui/pastrecordingsdialog.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -431,7 +432,11 @@ void ShellWindow::buildMenus()
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
     addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
     editors->addSeparator();
-    addWaitingEntry(editors, tr("Past Recordings…"), {}, waits("PastRecordingsDialog"));
+    addMenuEntry(editors, tr("Past Recordings…"), {}, [this] {
+        auto *dialog = new PastRecordingsDialog(this, QString());
+        dialog->setModal(true);
+        runSheet(dialog);
+    }, "pastRecordingsAction");
 
     // Help.
     QMenu *help = bar->addMenu(tr("&Help"));

@@ -379,7 +379,7 @@ void TestMenus::waitingEntriesAreDisabled()
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
           "Quick Screen…", "Reflow", "Arrangements", "Logo / Watermark…", "Background Inspector",
           "Experimental Features…",
-          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Quit"})
+          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Past Recordings…", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
