@@ -120,15 +120,15 @@ ShellWindow::ShellWindow(QWidget *parent)
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource(
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
-    // A heard verse of an online translation gets its chapter fetched. Into the
-    // workspace's library the workspace itself bounds the fetch, so a reply never
-    // writes into a library that is gone.
+    // A heard verse of an online translation gets its chapter fetched.
     m_detection->setChapterFetcher([this](BibleService *library, const QString &translation,
                                           const QString &book, int chapter, QObject *context,
                                           std::function<void()> done) {
-        if (m_bibleWorkspace && library == &m_bibleWorkspace->bible())
-            context = m_bibleWorkspace;
-        fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->fetchChapterFor(library, translation, book, chapter, context,
+                                              std::move(done));
+        else
+            fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
     });
 
     // Output windows, their panel toggles and the network feeds.

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -86,6 +88,10 @@ public:
     void refreshOnlineTranslations();
     void onOnlineDiscovery(const licensedbibles::Discovery &answer, int generation);
     void ensureOnlineChapter(const QString &book, int chapter);
+    // fetchOnlineChapter for other components (detection): into this workspace's
+    // library the workspace is the context, whatever the caller passed.
+    void fetchChapterFor(BibleService *library, const QString &translation, const QString &book,
+                         int chapter, QObject *context, std::function<void()> done);
     int discoveryGeneration() const { return m_discoveryGeneration; }
     bool discoveryRunning() const { return m_discoveryRunning; }
     bool licensedListed() const { return m_licensedListed; }

@@ -256,6 +256,16 @@ void BibleWorkspace::ensureOnlineChapter(const QString &book, int chapter)
         refreshView();
 }
 
+void BibleWorkspace::fetchChapterFor(BibleService *library, const QString &translation,
+                                     const QString &book, int chapter, QObject *context,
+                                     std::function<void()> done)
+{
+    // The reply writes into the library, so it must not outlive it.
+    if (library == &m_bible)
+        context = this;
+    fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
+}
+
 // --- compare view ---
 
 void BibleWorkspace::toggleCompareTranslation(const QString &id)
