@@ -172,6 +172,8 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, QWidget *parent)
     rebuildBookMenu();
     restorePlace();
     refreshOnlineTranslations();
+    connect(BibleChurchKey::instance(), &BibleChurchKey::changed, this,
+            &BibleWorkspace::refreshOnlineTranslations);
 
     if (m_engine)
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &BibleWorkspace::refreshTileStates);

@@ -249,7 +249,9 @@ void TstBibleOnline::discoveryAnswersThatDoNotCount()
     QVERIFY(w->bible().onlineIds.contains(QStringLiteral("niv")));
     // A failed list keeps the Bibles listed before.
     m_fake->route("GET", "/v1/bible/list", FakeResponse::json("{not json", 200));
-    w->refreshOnlineTranslations();
+    const int generation = w->discoveryGeneration();
+    Q_EMIT BibleChurchKey::instance()->changed();
+    QCOMPARE(w->discoveryGeneration(), generation + 1);
     QVERIFY(w->discoveryRunning());
     QTRY_VERIFY(!w->discoveryRunning());
     QVERIFY(w->bible().onlineIds.contains(QStringLiteral("niv")));
