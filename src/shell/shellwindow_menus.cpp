@@ -223,7 +223,7 @@ void ShellWindow::buildMenus()
         dialog->exec();
         // A Bible installed meanwhile is offered at once.
         if (m_bibleWorkspace)
-            m_bibleWorkspace->refreshTranslations();
+            m_bibleWorkspace->rescanTranslations();
     }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
