@@ -138,6 +138,7 @@ void TestMenus::initTestCase()
 void TestMenus::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
 }
 
 void TestMenus::cleanup()

@@ -88,6 +88,7 @@ void TestOutputWindows::initTestCase()
 void TestOutputWindows::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
 }
 
 void TestOutputWindows::cleanup()

@@ -115,6 +115,7 @@ void TestShellWindow::initTestCase()
 void TestShellWindow::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
 }
 
 void TestShellWindow::cleanup()

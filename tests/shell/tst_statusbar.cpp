@@ -72,6 +72,7 @@ void TestStatusBar::initTestCase()
 void TestStatusBar::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
 }
 
 void TestStatusBar::cleanup()

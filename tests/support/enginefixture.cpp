@@ -12,9 +12,8 @@ namespace qiv::test {
 EngineFixture::EngineFixture()
     : m_databasePath(m_home.dataDir() + QStringLiteral("/qiv.db"))
 {
-    // The Bible workspace asks the gateway for its list when it is made: to a
-    // loopback port that refuses, never to the real gateway.
-    QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QStringLiteral("http://127.0.0.1:9"));
+    // The Bible workspace asks the gateway for its list when it is made.
+    m_home.keepServicesLocal();
     reopen();
 }
 
