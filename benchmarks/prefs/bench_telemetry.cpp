@@ -30,6 +30,14 @@ static void track(benchmark::State &state)
 }
 BENCHMARK(track)->Unit(benchmark::kMicrosecond);
 
+// The consent is read from the settings on every event.
+static void consent(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qiv::Telemetry::consent());
+}
+BENCHMARK(consent)->Unit(benchmark::kMicrosecond);
+
 // A flush of 50 events: the batch built and the queue saved atomically. The
 // upload goes to a refused loopback port and is not part of the figure.
 static void flushFifty(benchmark::State &state)

@@ -48,6 +48,7 @@ Telemetry::Telemetry(QObject *parent)
     : QObject(parent)
     , m_sessionId(newId())
     , m_sessionStart(QDateTime::currentDateTimeUtc())
+    , m_consent(consent())
 { }
 
 Telemetry &Telemetry::instance()
@@ -77,6 +78,7 @@ void Telemetry::setConsent(Consent choice)
     QSettings().setValue(kConsentKey, choice == Granted  ? QStringLiteral("granted")
                                       : choice == Denied ? QStringLiteral("denied")
                                                          : QString());
+    m_consent = choice;
     if (choice == Granted) {
         ensureRunning();
         return;
@@ -137,13 +139,14 @@ void Telemetry::ensureRunning()
 
 void Telemetry::start()
 {
-    if (consent() == Granted)
+    m_consent = consent();
+    if (m_consent == Granted)
         ensureRunning();
 }
 
 void Telemetry::track(const QString &name, const QVariantMap &props)
 {
-    if (consent() != Granted)
+    if (m_consent != Granted)
         return;
     loadQueue();
     m_pending.append({{QStringLiteral("t"), now().toMSecsSinceEpoch()},
@@ -174,13 +177,13 @@ void Telemetry::flush()
 
 void Telemetry::flushIfGranted()
 {
-    if (consent() == Granted)
+    if (m_consent == Granted)
         flush();
 }
 
 void Telemetry::appQuit()
 {
-    if (consent() != Granted)
+    if (m_consent != Granted)
         return;
     track(QStringLiteral("app_quit"),
           {{QStringLiteral("uptime_s"), int(m_sessionStart.secsTo(now()))}});

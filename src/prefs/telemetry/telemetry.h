@@ -86,6 +86,9 @@ private:
     int m_failures = 0;
     bool m_queueLoaded = false;
     bool m_inFlight = false;
+    // The stored consent, read at construction and start and kept by setConsent,
+    // so recording an event does not open the settings.
+    Consent m_consent = NotAsked;
     int m_transferTimeoutMs = 15000;
     std::function<QDateTime()> m_clock;
 };
