@@ -27,6 +27,36 @@ LogoOverlaySettings LogoOverlaySettings::fromJson(const QJsonObject &object)
     return value;
 }
 
+QJsonObject LogoOverlaySettings::toJson() const
+{
+    QJsonObject object;
+    if (enabled)
+        object.insert(QLatin1String("enabled"), true);
+    if (!imagePath.isEmpty())
+        object.insert(QLatin1String("imagePath"), imagePath);
+    object.insert(QLatin1String("corner"), logoCornerName(corner));
+    object.insert(QLatin1String("widthFraction"), widthFraction);
+    object.insert(QLatin1String("opacity"), opacity);
+    object.insert(QLatin1String("marginFraction"), marginFraction);
+    return object;
+}
+
+QString logoCornerName(int corner)
+{
+    switch (corner) {
+    case LogoOverlaySettings::topLeft:
+        return QStringLiteral("topLeading");
+    case LogoOverlaySettings::topRight:
+        return QStringLiteral("topTrailing");
+    case LogoOverlaySettings::bottomLeft:
+        return QStringLiteral("bottomLeading");
+    case LogoOverlaySettings::center:
+        return QStringLiteral("center");
+    default:
+        return QStringLiteral("bottomTrailing");
+    }
+}
+
 LogoOverlaySettings LogoOverlaySettings::load()
 {
     const QByteArray bytes = QSettings().value(QStringLiteral("overlay/logo")).toString().toUtf8();

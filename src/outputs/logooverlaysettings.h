@@ -19,8 +19,13 @@ struct LogoOverlaySettings
 
     // Numbers are taken as they stand; an unknown corner name reads as bottom right.
     static LogoOverlaySettings fromJson(const QJsonObject &object);
+    // "enabled" and "imagePath" only when set; the corner by its name.
+    QJsonObject toJson() const;
     // The stored setting; the defaults when it is missing or empty.
     static LogoOverlaySettings load();
 };
+
+// The corner's JSON name; any number outside 0..4 names bottom right.
+QString logoCornerName(int corner);
 
 } // namespace qiv

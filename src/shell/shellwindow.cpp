@@ -7,6 +7,7 @@
 
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
+#include "bible/onlinechapterfetch.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
@@ -123,6 +124,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource(
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
+    // A heard verse of an online translation gets its chapter fetched.
+    m_detection->setChapterFetcher([this](BibleService *library, const QString &translation,
+                                          const QString &book, int chapter, QObject *context,
+                                          std::function<void()> done) {
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->fetchChapterFor(library, translation, book, chapter, context,
+                                              std::move(done));
+        else
+            fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
+    });
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();

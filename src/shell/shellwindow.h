@@ -37,6 +37,7 @@ class LiveOutputWindow;
 class OutputManager;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
+class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
@@ -147,6 +148,7 @@ private:
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
     void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);
+    void openArrangements();
     QWidget *buildTopStatusBar();
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);
@@ -172,6 +174,7 @@ private:
     std::unique_ptr<Updater> m_updater;
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
+    SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;

@@ -9,8 +9,14 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
 #include "editors/addcuedialog.h"
+#include "editors/arrangementeditordialog.h"
+#include "editors/backgroundinspectordialog.h"
 #include "editors/createsongdialog.h"
+#include "editors/experimentalfeaturesdialog.h"
 #include "editors/onboardingdialog.h"
+#include "editors/propoverlayeditordialog.h"
+#include "editors/quickscreensdialog.h"
+#include "editors/refloweditordialog.h"
 #include "editors/whatsnewdialog.h"
 #include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
@@ -19,6 +25,7 @@
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
 #include "prefs/updatesheet.h"
+#include "recording/ui/pastrecordingsdialog.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -223,7 +230,7 @@ void ShellWindow::buildMenus()
         dialog->exec();
         // A Bible installed meanwhile is offered at once.
         if (m_bibleWorkspace)
-            m_bibleWorkspace->refreshTranslations();
+            m_bibleWorkspace->rescanTranslations();
     }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
@@ -251,7 +258,8 @@ void ShellWindow::buildMenus()
     // View.
     QMenu *view = bar->addMenu(tr("&View"));
     addWaitingEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), waits("CommandPalette"));
-    addWaitingEntry(view, tr("Quick Screen…"), keySeq("Ctrl+J"), waits("QuickScreensDialog"));
+    addMenuEntry(view, tr("Quick Screen…"), keySeq("Ctrl+J"),
+                 [this] { runSheet(new QuickScreensDialog(m_engine, this)); });
 
     // Output.
     QMenu *output = bar->addMenu(tr("&Output"));
@@ -358,7 +366,8 @@ void ShellWindow::buildMenus()
     addWaitingEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
                     waits("remote server"));
     workspace->addSeparator();
-    addWaitingEntry(workspace, tr("Logo / Watermark…"), {}, waits("PropOverlayEditorDialog"));
+    addMenuEntry(workspace, tr("Logo / Watermark…"), {},
+                 [this] { runSheet(new PropOverlayEditorDialog(this)); });
     workspace->addSeparator();
     buildServiceEntries(workspace);
 
@@ -431,14 +440,20 @@ void ShellWindow::buildMenus()
     // Editors.
     QMenu *editors = bar->addMenu(tr("&Editors"));
     addWaitingEntry(editors, tr("Look Editor"), {}, waits("LookEditorDialog"));
-    addWaitingEntry(editors, tr("Reflow"), {}, waits("ReflowEditorDialog"));
-    addWaitingEntry(editors, tr("Arrangements"), {}, waits("ArrangementEditorDialog"));
+    addMenuEntry(editors, tr("Reflow"), {},
+                 [this] { runSheet(new ReflowEditorDialog(m_engine, this, QString())); });
+    addMenuEntry(editors, tr("Arrangements"), {}, [this] { openArrangements(); });
     addWaitingEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
                     waits("lower thirds dialog"));
-    addWaitingEntry(editors, tr("Background Inspector"), {}, waits("BackgroundInspectorDialog"));
+    addMenuEntry(editors, tr("Background Inspector"), {},
+                 [this] { runSheet(new BackgroundInspectorDialog(this)); });
     addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
     editors->addSeparator();
-    addWaitingEntry(editors, tr("Past Recordings…"), {}, waits("PastRecordingsDialog"));
+    addMenuEntry(editors, tr("Past Recordings…"), {}, [this] {
+        auto *dialog = new PastRecordingsDialog(this, QString());
+        dialog->setModal(true);
+        runSheet(dialog);
+    }, "pastRecordingsAction");
 
     // Help.
     QMenu *help = bar->addMenu(tr("&Help"));
@@ -469,6 +484,28 @@ void ShellWindow::buildMenus()
     // Opened from the menu, the sheets write no setting.
     addMenuEntry(help, tr("What's New"), {}, [this] { runSheet(new WhatsNewDialog(this)); });
     addMenuEntry(help, tr("Welcome Tour"), {}, [this] { runSheet(new OnboardingDialog(this)); });
+    addMenuEntry(help, tr("Experimental Features…"), {},
+                 [this] { runSheet(new ExperimentalFeaturesDialog(this)); });
+}
+
+void ShellWindow::openArrangements()
+{
+    // The live cue when it is a song, else the first song of the running order.
+    const Cue *cue = m_engine->liveCue();
+    if (!cue || cue->kind != CueKind::song) {
+        cue = nullptr;
+        for (const Cue &candidate : m_engine->presentation().cues) {
+            if (candidate.kind == CueKind::song) {
+                cue = &candidate;
+                break;
+            }
+        }
+    }
+    if (!cue) {
+        statusBar()->showMessage(tr("Add a song cue first to build an arrangement."), 4000);
+        return;
+    }
+    runSheet(new ArrangementEditorDialog(m_engine, cue->id, this));
 }
 
 void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,

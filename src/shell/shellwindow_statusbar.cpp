@@ -4,6 +4,7 @@
 
 #include "detection/ui/detectionfollowcontrol.h"
 #include "engine/revozoruvengine.h"
+#include "recording/ui/sermonrecordingcontroller.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
@@ -11,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -114,9 +116,14 @@ QWidget *ShellWindow::buildTopStatusBar()
     row->addWidget(opMic);
 
     QWidget *rec = makeStatusPill(QStringLiteral("RecPill"), bar);
-    addToPill(rec, pillIconLabel(QStringLiteral("record.circle"), white(115)));
-    addToPill(rec, monoLabel(tr("REC"), 9, 1, white(115)));
+    QLabel *recIcon = pillIconLabel(QStringLiteral("record.circle"), white(115));
+    QLabel *recText = monoLabel(tr("REC"), 9, 1, white(115));
+    addToPill(rec, recIcon);
+    addToPill(rec, recText);
     row->addWidget(rec);
+    m_sermonRecording = new SermonRecordingController(m_engine, m_detection, rec, recIcon, recText, this);
+    connect(m_sermonRecording, &SermonRecordingController::message, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 6000); });
     return bar;
 }
 

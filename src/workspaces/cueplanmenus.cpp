@@ -1,6 +1,7 @@
 // The cue plan's menus, dialogs, selection bar and Delete key.
 
 #include "editors/addcuedialog.h"
+#include "editors/arrangementeditordialog.h"
 #include "engine/revozoruvengine.h"
 #include "shell/confirmdelete.h"
 #include "shell/fonts.h"
@@ -82,6 +83,15 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
             entry->setChecked(id == cue->activeArrangementId);
             group->addAction(entry);
         }
+        arrangements->addSeparator();
+        arrangements->addAction(cue->arrangements.isEmpty() ? tr("New Arrangement…")
+                                                            : tr("Manage Arrangements…"),
+                                this, [this, cueId] {
+                                    auto *dialog = new ArrangementEditorDialog(m_engine, cueId,
+                                                                               window());
+                                    dialog->setAttribute(Qt::WA_DeleteOnClose);
+                                    dialog->exec();
+                                });
         menu->addAction(tr("Learn Timing…"), this,
                         [this, cueId] { Q_EMIT learnTimingRequested(cueId); });
     }

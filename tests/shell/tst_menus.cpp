@@ -283,7 +283,8 @@ void TestMenus::tree_data()
                                          "Check for Updates…",
                                          "—",
                                          "What's New",
-                                         "Welcome Tour"};
+                                         "Welcome Tour",
+                                         "Experimental Features…"};
 }
 
 void TestMenus::tree()
@@ -379,7 +380,9 @@ void TestMenus::waitingEntriesAreDisabled()
          {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
-          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Quit"})
+          "Quick Screen…", "Reflow", "Arrangements", "Logo / Watermark…", "Background Inspector",
+          "Experimental Features…",
+          "Keyboard Shortcuts", "What's New", "Welcome Tour", "Past Recordings…", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 

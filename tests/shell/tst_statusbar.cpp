@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace qiv;
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void composition();
     void venuePill();
     void ndiPillCountsEnabledOutputs();
+    void recPillRecordsASermon();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -202,6 +204,21 @@ void TestStatusBar::ndiPillCountsEnabledOutputs()
              QStringLiteral("color:#ff00c7c7;font-size:6px;background:transparent;"));
     QCOMPARE(ndi->styleSheet(),
              QStringLiteral("color:rgba(255,255,255,0.95);background:transparent;"));
+}
+
+void TestStatusBar::recPillRecordsASermon()
+{
+    QSettings().setValue(QStringLiteral("record/transcriptOnly"), true);
+    ShellWindow window;
+    QWidget *pill = window.findChild<QWidget *>(QStringLiteral("RecPill"));
+    QLabel *text = pillLabels(pill).at(1);
+    QCOMPARE(text->text(), QStringLiteral("REC"));
+    QCOMPARE(pill->toolTip(), QStringLiteral("Start transcript-only recording. Right-click for options."));
+    QTest::mouseClick(pill, Qt::LeftButton);
+    QCOMPARE(text->text(), QStringLiteral("00:00"));
+    QTest::mouseClick(pill, Qt::LeftButton);
+    QCOMPARE(text->text(), QStringLiteral("REC"));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Recording saved — see Past Recordings."));
 }
 
 QTEST_MAIN(TestStatusBar)

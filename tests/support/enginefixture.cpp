@@ -5,12 +5,16 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 
 namespace qiv::test {
 
 EngineFixture::EngineFixture()
     : m_databasePath(m_home.dataDir() + QStringLiteral("/qiv.db"))
 {
+    // The Bible workspace asks the gateway for its list when it is made: to a
+    // loopback port that refuses, never to the real gateway.
+    QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QStringLiteral("http://127.0.0.1:9"));
     reopen();
 }
 

@@ -271,7 +271,8 @@ void TestCuePlanEditing::arrangementChoice()
     CuePlanSidebar sidebar(engine);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QMenu *arrangements = entry(menu.get(), QStringLiteral("Arrangement"))->menu();
-    QCOMPARE(entries(arrangements), (QStringList{"Default", "Short"}));
+    QCOMPARE(entries(arrangements),
+             (QStringList{"Default", "Short", "-", "Manage Arrangements…"}));
     QVERIFY(entry(arrangements, QStringLiteral("Default"))->isChecked());
     entry(arrangements, QStringLiteral("Short"))->trigger();
     QCOMPARE(engine->findCue(id)->activeArrangementId, shortVersion.id);
@@ -279,6 +280,12 @@ void TestCuePlanEditing::arrangementChoice()
     QSignalSpy learn(&sidebar, &CuePlanSidebar::learnTimingRequested);
     entry(menu.get(), QStringLiteral("Learn Timing…"))->trigger();
     QCOMPARE(learn.count(), 1);
+
+    // A song without arrangements offers to build the first one.
+    const QString bare = engine->appendCue(textCue(QStringLiteral("Psalm"), 2, CueKind::song));
+    std::unique_ptr<QMenu> bareMenu(sidebar.buildCueMenu(bare, 1, 2, nullptr));
+    QCOMPARE(entries(entry(bareMenu.get(), QStringLiteral("Arrangement"))->menu()),
+             (QStringList{"Default", "-", "New Arrangement…"}));
 }
 
 void TestCuePlanEditing::notes()

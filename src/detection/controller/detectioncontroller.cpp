@@ -138,6 +138,12 @@ void DetectionController::setCapturedAudioSink(CapturedAudioSink sink)
         m_transcriber->start();
 }
 
+void DetectionController::setAudioTap(AudioTap tap)
+{
+    std::lock_guard lock(m_audioTapMutex);
+    m_audioTap = std::move(tap);
+}
+
 void DetectionController::stopTranscribers()
 {
     if (m_transcriber)
@@ -405,6 +411,9 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     }
     if (m_capturedAudioSink)
         m_capturedAudioSink(block);
+    std::lock_guard lock(m_audioTapMutex);
+    if (m_audioTap)
+        m_audioTap(block.data(), block.size());
 }
 
 DetectionStatus DetectionController::statusSnapshot()

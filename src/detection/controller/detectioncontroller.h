@@ -27,6 +27,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     using TranscriberFactory = std::function<std::unique_ptr<Transcriber>()>;
     // Called on the capture thread with every captured block (16 kHz mono).
     using CapturedAudioSink = std::function<void(const std::vector<float> &)>;
+    // Called on the capture thread with every captured block (16 kHz mono), under the tap's
+    // own mutex.
+    using AudioTap = std::function<void(const float *samples, size_t count)>;
 
     // `factory` replaces how transcribers are made (by default from "detection/backend").
     explicit DetectionController(RevozoruvEngine *engine, QObject *parent = nullptr,
@@ -76,6 +80,9 @@ public:
     // Where captured audio goes besides the level meters (the audio gate and scene classifier);
     // installed while not listening.
     void setCapturedAudioSink(CapturedAudioSink sink);
+    // Installs, or with an empty function removes, the tap of captured audio at any time; a
+    // removed tap is never called after this returns.
+    void setAudioTap(AudioTap tap);
     Transcriber *transcriber() const { return m_transcriber; }
     ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
     // The undo record of automatic moves and the block list of refused cues (a child).
@@ -264,6 +271,8 @@ private:
     Transcriber *m_songEar = nullptr;
     TranscriberFactory m_transcriberFactory;
     CapturedAudioSink m_capturedAudioSink;
+    std::mutex m_audioTapMutex;
+    AudioTap m_audioTap;
     std::shared_ptr<ScriptureMishearingStore> m_mishearings;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock m_clock;
