@@ -15,11 +15,15 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "prefs/telemetry/telemetry.h"
+#include "prefs/telemetry/updater.h"
+#include "prefs/telemetryconsentdialog.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
+#include "shell/startup.h"
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
@@ -247,6 +251,17 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     buildMenus();
     applyUsageMode(false);
+
+    // The privacy choice is asked once the window has settled, until it is made.
+    if (Telemetry::consent() == Telemetry::NotAsked && !environmentSwitchOn("QIV_NO_LAUNCH_SHEETS")) {
+        QTimer::singleShot(12000, this, [this] {
+            if (m_closing || !isVisible() || QApplication::activeModalWidget()
+                || Telemetry::consent() != Telemetry::NotAsked)
+                return;
+            TelemetryConsentDialog dialog(this);
+            dialog.exec();
+        });
+    }
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -261,6 +276,7 @@ void ShellWindow::closeEvent(QCloseEvent *event)
 
 ShellWindow::~ShellWindow()
 {
+    m_updater.reset();
     m_closing = true;
     if (m_detection && m_detection->isListening())
         m_detection->stop(QStringLiteral("app shutdown"));

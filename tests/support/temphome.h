@@ -38,7 +38,8 @@ public:
     void keepServicesLocal() const
     {
         QSettings settings;
-        for (const char *key : {"app/gatewayOrigin", "app/anthropicOrigin", "app/extrasBibleBase"})
+        for (const char *key : {"app/gatewayOrigin", "app/anthropicOrigin", "app/extrasBibleBase",
+                                "update/appcastUrl", "telemetry/endpoint"})
             settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
     }
 
