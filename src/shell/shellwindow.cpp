@@ -14,6 +14,7 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "import/workspacewatcher.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
@@ -233,6 +234,14 @@ ShellWindow::ShellWindow(QWidget *parent)
             tab->setChecked(true);
         m_workspaceStack->setCurrentIndex(1);
     });
+
+    // The Inbox: what settles in the documents folder's Inbox is imported, once the
+    // event loop runs.
+    m_inbox = new WorkspaceWatcher(this);
+    connect(m_inbox, &WorkspaceWatcher::taken, this, [this](const QString &message) {
+        statusBar()->showMessage(tr("Inbox — %1").arg(message), 6000);
+    });
+    QTimer::singleShot(0, this, [this] { m_inbox->start(m_engine, QString(), nullptr, false); });
 
     buildMenus();
     applyUsageMode(false);
