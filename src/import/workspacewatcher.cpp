@@ -327,6 +327,9 @@ void WorkspaceWatcher::onPoll()
             for (const QString &path : std::as_const(ready))
                 process(path);
         }
+        // The pass's mappings are saved together: one write of the file, not one per unit.
+        m_mappings->record(m_passMappings);
+        m_passMappings.clear();
         m_processing = false;
     }
 
@@ -387,7 +390,7 @@ void WorkspaceWatcher::process(const QString &path)
             own.updatedAt = QDateTime::currentDateTimeUtc();
             result.items.append(own);
         }
-        m_mappings->record(result.items);
+        m_passMappings += result.items;
     }
     log(QStringLiteral("%1: %2").arg(info.fileName(), result.message));
 }

@@ -4,7 +4,10 @@
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include "store/sourcemappingstore.h"
+
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -14,7 +17,6 @@
 namespace qiv {
 
 class RevozoruvEngine;
-class SourceMappingStore;
 
 class WorkspaceWatcher : public QObject
 {
@@ -77,6 +79,7 @@ private:
     QHash<QString, QSet<QString>> m_children; // watched entries by their folder
     QSet<QString> m_dirty;
     QHash<QString, FileState> m_pending;
+    QList<SourceMapping> m_passMappings; // recorded at the end of the poll pass
     QTimer m_settleTimer;
     QTimer m_pollTimer;
     bool m_processing = false;
