@@ -54,9 +54,10 @@ QString normalizedName(const QString &name)
     return name.toLower().split(spaces, Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
 
-int kindNumber(const QString &path)
+bool kindIn(const QString &path, ImportKind first, ImportKind last)
 {
-    return int(ImportKinds::detect(path));
+    const int kind = int(ImportKinds::detect(path));
+    return kind >= int(first) && kind <= int(last);
 }
 
 // Files the entry under source; an entry without sections gives no item.
@@ -168,18 +169,15 @@ ImportResult importPlaylist(const QString &path, const QString &fingerprint,
 
 bool QivFileImporter::canImport(const QString &path) const
 {
-    const int kind = kindNumber(path);
-    return kind >= int(ImportKind::QivSong) && kind <= int(ImportKind::QivTheme);
+    return kindIn(path, ImportKind::QivSong, ImportKind::QivTheme);
 }
 
 ImportResult QivFileImporter::import(const QString &path, const QString &fingerprint,
                                      const ImportContext &context) const
 {
+    if (!context.engine)
+        return {false, {}, {}};
     ImportResult result;
-    if (!context.engine) {
-        result.ok = false;
-        return result;
-    }
     RevozoruvEngine &engine = *context.engine;
     const QString source = normalizedSourcePath(path);
     QString message;
@@ -222,8 +220,7 @@ ImportResult QivFileImporter::import(const QString &path, const QString &fingerp
 
 bool ProRevozoruvAdapter::canImport(const QString &path) const
 {
-    const int kind = kindNumber(path);
-    return kind >= int(ImportKind::ProRevozoruv) && kind <= int(ImportKind::ProRevozoruvPlaylist);
+    return kindIn(path, ImportKind::ProRevozoruv, ImportKind::ProRevozoruvPlaylist);
 }
 
 ImportResult ProRevozoruvAdapter::import(const QString &path, const QString &fingerprint,
@@ -255,18 +252,15 @@ ImportResult ProRevozoruvAdapter::import(const QString &path, const QString &fin
 
 bool MediaFileImporter::canImport(const QString &path) const
 {
-    const int kind = kindNumber(path);
-    return kind >= int(ImportKind::PowerPoint) && kind <= int(ImportKind::Audio);
+    return kindIn(path, ImportKind::PowerPoint, ImportKind::Audio);
 }
 
 ImportResult MediaFileImporter::import(const QString &path, const QString &fingerprint,
                                        const ImportContext &context) const
 {
+    if (!context.engine)
+        return {false, {}, {}};
     ImportResult result;
-    if (!context.engine) {
-        result.ok = false;
-        return result;
-    }
     RevozoruvEngine &engine = *context.engine;
     const QString source = normalizedSourcePath(path);
     if (DeckRasterizer::isDeckFile(path)) {
