@@ -14,6 +14,8 @@ struct ImportContext
 {
     RevozoruvEngine *engine = nullptr;
     SourceMappingStore *mappings = nullptr;
+    // The media playlist new media assets join; empty for none.
+    QString mediaFolderId;
 };
 
 // A mapping an importer made, to be recorded by its caller.

@@ -7,6 +7,7 @@
 #include "engine/mediaplayout.h"
 #include "import/deckrasterizer.h"
 #include "import/powerpointimporter.h"
+#include "import/responsivewait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -773,8 +774,12 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
     if (DeckRasterizer::canRasterize(path))
         pages = DeckRasterizer::rasterizeResponsively(path, folder, &error);
     QList<DeckPage> records;
-    if (suffix == QLatin1String("pptx"))
-        records = PowerPointImporter::importPptx(path);
+    if (suffix == QLatin1String("pptx")) {
+        // Unzipping a large package must not stop the outputs.
+        waitResponsively("qiv-deck", [&records, &path] {
+            records = PowerPointImporter::importPptx(path);
+        });
+    }
 
     QList<Slide> slides;
     if (!pages.isEmpty()) {

@@ -174,6 +174,10 @@ QStringList convertWithPowerPoint(const QString &path, const QString &outputFold
     const QString powershell = QStandardPaths::findExecutable(QStringLiteral("powershell.exe"));
     if (!powershell.isEmpty() && powerPointAvailable()) {
         const QString pdf = pdfPathFor(path, outputFolder);
+        if (QFileInfo::exists(pdf) && !QFile::remove(pdf)) {
+            setError(error, tr("PowerPoint could not convert this deck."));
+            return {};
+        }
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QIV_PPT_IN"),
@@ -212,6 +216,13 @@ QStringList convertWithLibreOffice(const QString &soffice, const QString &path,
               << QStringLiteral("pdf") << QStringLiteral("--outdir")
               << QDir(outputFolder).absolutePath() << path;
 
+    // A PDF left by an earlier conversion must not pass for this one's output.
+    const QString pdf = pdfPathFor(path, outputFolder);
+    if (QFileInfo::exists(pdf) && !QFile::remove(pdf)) {
+        setError(error, tr("LibreOffice did not produce a PDF for this deck."));
+        return {};
+    }
+
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     startInOwnGroup(process);
@@ -226,7 +237,6 @@ QStringList convertWithLibreOffice(const QString &soffice, const QString &path,
         setError(error, tr("LibreOffice timed out converting the deck."));
         return {};
     }
-    const QString pdf = pdfPathFor(path, outputFolder);
     if (!QFileInfo::exists(pdf)) {
         setError(error, tr("LibreOffice did not produce a PDF for this deck."));
         return {};

@@ -136,6 +136,7 @@ struct Walk
     std::function<QString(const QFileInfo &)> key;
     std::function<QString(const QFileInfo &, const QString &walked)> value;
     int maxDepth = 0;
+    bool followFolderLinks = true;
     QCollator collator;
     QSet<QString> seenKeys;
     QSet<QString> enteredFolders;
@@ -148,6 +149,8 @@ struct Walk
             return;
         if (isUnknown(path)) {
             if (info.isDir()) {
+                if (depth > 0 && !followFolderLinks && info.isSymLink())
+                    return;
                 // A folder reached again through a symbolic link is walked once.
                 const QString canonical = info.canonicalFilePath();
                 if (depth >= maxDepth || canonical.isEmpty() || enteredFolders.contains(canonical))
@@ -180,9 +183,11 @@ struct Walk
 QStringList walk(const QStringList &paths, int maxDepth,
                  std::function<bool(const QString &)> isUnknown,
                  std::function<QString(const QFileInfo &)> key,
-                 std::function<QString(const QFileInfo &, const QString &)> value)
+                 std::function<QString(const QFileInfo &, const QString &)> value,
+                 bool followFolderLinks = true)
 {
     Walk w;
+    w.followFolderLinks = followFolderLinks;
     // The C locale collates by code point and knows no numeric mode.
     if (QLocale().language() == QLocale::C)
         w.collator = QCollator(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -295,12 +300,13 @@ QString openFilter()
             "(*.qivsong *.qiv *.qivPlaylist *.qivTheme);;All files (*)");
 }
 
-QStringList expandingFolders(const QStringList &paths, int maxDepth)
+QStringList expandingFolders(const QStringList &paths, int maxDepth, FolderLinks links)
 {
     return walk(
             paths, maxDepth, [](const QString &p) { return detect(p) == ImportKind::Other; },
             [](const QFileInfo &info) { return QDir::cleanPath(info.absoluteFilePath()); },
-            [](const QFileInfo &, const QString &walked) { return walked; });
+            [](const QFileInfo &, const QString &walked) { return walked; },
+            links == FolderLinks::follow);
 }
 
 QStringList expandImportPaths(const QStringList &paths, int maxDepth)

@@ -42,7 +42,10 @@ QString openFilter();
 
 // The importable items under the paths by detect, in walk order: inputs as
 // given, each folder's children in natural order, depth first; nothing twice.
-QStringList expandingFolders(const QStringList &paths, int maxDepth);
+// With FolderLinks::skip, a symbolic link to a folder below the inputs is not entered.
+enum class FolderLinks { follow, skip };
+QStringList expandingFolders(const QStringList &paths, int maxDepth,
+                             FolderLinks links = FolderLinks::follow);
 // The same by kindName, as absolute paths.
 QStringList expandImportPaths(const QStringList &paths, int maxDepth);
 

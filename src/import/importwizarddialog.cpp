@@ -1,5 +1,7 @@
 #include "import/importwizarddialog.h"
 
+#include "import/importpassbatch.h"
+
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
@@ -76,41 +78,6 @@ QString outcomeLine(const QString &path, bool ok, const QString &message)
     return (ok ? QStringLiteral("✓ %1 — %2") : QStringLiteral("✗ %1 — %2"))
             .arg(fileName(path), message);
 }
-
-// Holds the engine's library announcement and its running-order saves for one
-// pass; each is announced once at the end when it changed.
-class PassBatch
-{
-public:
-    explicit PassBatch(RevozoruvEngine *engine) : m_engine(engine)
-    {
-        if (!m_engine)
-            return;
-        m_ownsLibraryBatch = !m_engine->libraryBatchOpen();
-        if (m_ownsLibraryBatch)
-            m_engine->setLibraryBatchOpen(true);
-        m_engine->beginPlanBatch();
-    }
-    ~PassBatch()
-    {
-        if (!m_engine)
-            return;
-        m_engine->endPlanBatch();
-        if (m_ownsLibraryBatch) {
-            m_engine->setLibraryBatchOpen(false);
-            if (m_engine->libraryChangePending()) {
-                m_engine->setLibraryChangePending(false);
-                Q_EMIT m_engine->libraryChanged();
-            }
-        }
-    }
-    PassBatch(const PassBatch &) = delete;
-    PassBatch &operator=(const PassBatch &) = delete;
-
-private:
-    RevozoruvEngine *m_engine;
-    bool m_ownsLibraryBatch = false;
-};
 
 } // namespace
 
@@ -398,7 +365,7 @@ void ImportWizardDialog::runImport()
         kinds.append(ImportKinds::kindName(path));
 
     {
-        PassBatch batch(m_engine);
+        ImportPassBatch batch(m_engine);
         QStringList media;
         for (qsizetype i = 0; i < m_queue.size(); ++i) {
             if (!DeckRasterizer::isDeckFile(m_queue.at(i))

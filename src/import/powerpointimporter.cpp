@@ -161,7 +161,7 @@ QList<DeckPage> importPptx(const QString &path, QString *error)
 {
     QTemporaryDir temp;
     QString reason;
-    if (!temp.isValid() || !extractZip(path, temp.path(), &reason)) {
+    if (!temp.isValid() || !extractZip(path, temp.path(), &reason, maxUnpackedPptxBytes)) {
         if (error)
             *error = reason.isEmpty() ? tr("Couldn't open the .pptx.") : reason;
         return {};

@@ -31,6 +31,9 @@ struct PptxRelationships
 
 namespace PowerPointImporter {
 
+// The most a package may unpack to in all.
+inline constexpr quint64 maxUnpackedPptxBytes = quint64(512) << 20;
+
 // The slides in order; empty with the reason in error when the package cannot be read.
 QList<DeckPage> importPptx(const QString &path, QString *error = nullptr);
 // A presentation cue with one slide per page: text, else picture, else blank.

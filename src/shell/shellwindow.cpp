@@ -15,6 +15,7 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "import/workspacewatcher.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
 #include "prefs/telemetryconsentdialog.h"
@@ -248,6 +249,14 @@ ShellWindow::ShellWindow(QWidget *parent)
             tab->setChecked(true);
         m_workspaceStack->setCurrentIndex(1);
     });
+
+    // The Inbox: what settles in the documents folder's Inbox is imported, once the
+    // event loop runs.
+    m_inbox = new WorkspaceWatcher(this);
+    connect(m_inbox, &WorkspaceWatcher::taken, this, [this](const QString &message) {
+        statusBar()->showMessage(tr("Inbox — %1").arg(message), 6000);
+    });
+    QTimer::singleShot(0, this, [this] { m_inbox->start(m_engine, QString(), nullptr, false); });
 
     buildMenus();
     applyUsageMode(false);

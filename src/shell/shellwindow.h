@@ -42,6 +42,7 @@ class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
 class Updater;
+class WorkspaceWatcher;
 
 // The program's one main window and the composition root: it creates the
 // engine and every long-lived component as its children, builds the widget
@@ -73,6 +74,7 @@ public:
     QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
     ToastHost *toasts() const { return m_toasts; }
+    WorkspaceWatcher *inbox() const { return m_inbox; }
     LayerNoticeWatch *layerNotices() const { return m_layerNotices; }
 
     // Centre stage and layout presets.
@@ -183,6 +185,7 @@ private:
     ToastHost *m_toasts = nullptr;
     LayerNoticeWatch *m_layerNotices = nullptr;
     TransportKeys *m_transportKeys = nullptr;
+    WorkspaceWatcher *m_inbox = nullptr;
     QString m_detectionTarget = QStringLiteral("auto");
     bool m_closing = false;
     QPointer<LiveOutputWindow> m_audienceWindow;

@@ -72,7 +72,8 @@ QString zipEntryPathInside(const QString &targetFolder, const ZipEntry &entry)
     return {};
 }
 
-bool extractZip(const QString &zipPath, const QString &targetFolder, QString *error)
+bool extractZip(const QString &zipPath, const QString &targetFolder, QString *error,
+                quint64 maxTotalBytes)
 {
     QFile zip(zipPath);
     if (!zip.open(QIODevice::ReadOnly))
@@ -84,6 +85,9 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
         return fail(error, QStringLiteral("cannot create %1").arg(targetFolder));
 
     const quint64 fileSize = quint64(zip.size());
+    // Every entry's output is bounded by its declared size, so the declared sizes bound
+    // the whole unpacking.
+    quint64 budget = maxTotalBytes;
     Spans spans;
     for (const ZipEntry &entry : std::as_const(entries)) {
         if (skipped(entry.name))
@@ -98,6 +102,14 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
         }
         if (entry.isEncrypted())
             return fail(error, QStringLiteral("%1 is encrypted").arg(entry.name));
+        if (maxTotalBytes > 0) {
+            const quint64 size = entry.method == 0 ? entry.compressedSize
+                                                   : qMin(entry.uncompressedSize, zipEntryOutputCap);
+            if (size > budget)
+                return fail(error, QStringLiteral("the archive unpacks to more than %1 MiB")
+                                           .arg(maxTotalBytes >> 20));
+            budget -= size;
+        }
         QDir().mkpath(QFileInfo(destination).absolutePath());
 
         const QString damaged = QStringLiteral("damaged zip at %1").arg(entry.name);

@@ -13,7 +13,9 @@ inline constexpr quint64 zipEntryOutputCap = quint64(4) << 30;
 // land outside it. Returns true when every entry is done; otherwise false with
 // a short English message in `error`. Files extracted before a failing entry
 // stay where they are.
-bool extractZip(const QString &zipPath, const QString &targetFolder, QString *error = nullptr);
+// A non-zero `maxTotalBytes` bounds what all entries together may unpack to.
+bool extractZip(const QString &zipPath, const QString &targetFolder, QString *error = nullptr,
+                quint64 maxTotalBytes = 0);
 
 // The absolute, cleaned destination of `entry` below `targetFolder`, or an
 // empty text when the entry would land outside the folder.

@@ -11,6 +11,7 @@
 #include "store/qivdocuments.h"
 #include "store/qivpackage.h"
 #include "support/enginefixture.h"
+#include "support/tempdocuments.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,27 +23,9 @@
 
 using namespace qiv;
 using qiv::test::EngineFixture;
+using qiv::test::TempDocuments;
 
 namespace {
-
-// Points the user's documents location at a folder of its own.
-class TempDocuments
-{
-public:
-    TempDocuments()
-    {
-        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-        QFile dirs(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
-        if (dirs.open(QIODevice::WriteOnly))
-            dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"") + QFile::encodeName(m_dir.path())
-                       + QByteArray("\"\n"));
-        qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(m_dir.path()));
-    }
-    QString root() const { return QDir(m_dir.path()).filePath(QStringLiteral("QIV Vavozarar")); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 LibraryEntry song(const QString &title, CueKind kind = CueKind::song)
 {

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace qiv;
 using qiv::test::EngineFixture;
@@ -103,7 +104,15 @@ void TestPresentMedia::pptxWithoutConverterIsFiledAsText()
             pptx,
             {{{QStringLiteral("Welcome")}, false, QStringLiteral("Smile")}, {{}, true, QString()}},
             {1, 2}));
+    // The package is read while the caller keeps handling its timers.
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start();
     const DeckImportResult result = f->importPresentationDeck(pptx, false, QString(), false);
+    ticker.stop();
+    QVERIFY(ticks > 0);
     QCOMPARE(result.outcome, DeckImportOutcome::textOnly);
     QCOMPARE(result.slideCount, 2);
     const LibraryEntry *entry = f->findSong(result.id);

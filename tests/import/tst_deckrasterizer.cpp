@@ -226,6 +226,13 @@ void TestDeckRasterizer::converterWithoutOutputFails()
     QVERIFY(DeckRasterizer::convertWithLibreOffice(soffice, deck, dir.path(), &error).isEmpty());
     QCOMPARE(error, QStringLiteral("LibreOffice did not produce a PDF for this deck."));
 
+    // An older deck's PDF of the same name in the output folder is not taken for the output.
+    QVERIFY(decks::makePdf(dir.filePath(QStringLiteral("empty.pdf")), {QSizeF(720, 405)}));
+    error.clear();
+    QVERIFY(DeckRasterizer::convertWithLibreOffice(soffice, deck, dir.path(), &error).isEmpty());
+    QCOMPARE(error, QStringLiteral("LibreOffice did not produce a PDF for this deck."));
+    QVERIFY(QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files).isEmpty());
+
     QVERIFY(DeckRasterizer::convertWithLibreOffice(dir.filePath(QStringLiteral("no-such-program")),
                                                    deck, dir.path(), &error)
                     .isEmpty());

@@ -3,10 +3,13 @@
 
 #include "import/powerpointimporter.h"
 #include "support/deckfixtures.h"
+#include "support/zipfixture.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void slideText();
     void notesKeepInnerBlankLines();
     void brokenPackagesFail();
+    void unpackingIsBoundedInTotal();
     void cueFromPagesPrefersTextThenPicture();
 
 private:
@@ -126,6 +130,33 @@ void TestPowerPointImporter::brokenPackagesFail()
     QVERIFY(decks::makePptx(noSlides, {}));
     QVERIFY(PowerPointImporter::importPptx(noSlides, &error).isEmpty());
     QCOMPARE(error, QStringLiteral("No slides found in the .pptx."));
+}
+
+void TestPowerPointImporter::unpackingIsBoundedInTotal()
+{
+    // Each entry stays below the per-entry cap; together they claim more than the bound.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bomb.pptx"));
+    const QByteArray slide("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>Hi</a:t></a:p></p:sld>");
+    QList<test::zip::Entry> entries{{QStringLiteral("ppt/slides/slide1.xml"), slide}};
+    for (int i = 0; i < 3; ++i)
+        entries.append({QStringLiteral("ppt/media/blob%1.bin").arg(i), QByteArray(4096, 'x'),
+                        true, quint32(300) << 20});
+    QVERIFY(test::zip::writeFile(path, test::zip::archive(entries)));
+
+    const QString decks = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          + QStringLiteral("/ImportedDecks");
+    const QStringList before = QDir(decks).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QString error;
+    QVERIFY(PowerPointImporter::importPptx(path, &error).isEmpty());
+    QVERIFY2(error.contains(QLatin1String("more than 512 MiB")), qPrintable(error));
+    QCOMPARE(QDir(decks).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+
+    // The same package within the bound reads.
+    entries.removeLast();
+    entries.removeLast();
+    QVERIFY(test::zip::writeFile(path, test::zip::archive(entries)));
+    QVERIFY(!PowerPointImporter::importPptx(path, &error).isEmpty());
 }
 
 void TestPowerPointImporter::cueFromPagesPrefersTextThenPicture()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@
 
 namespace qiv::test {
 
-// Points the user's configuration, data and runtime folders at a temporary
+// Points the user's configuration, data, documents and runtime folders at a temporary
 // folder for the life of the object, so settings, data files and sockets of a
 // test never touch the real home. Child processes inherit the environment.
 class TempHome
@@ -26,6 +27,13 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+        // The documents folder too: the main window's Inbox watcher creates it.
+        QDir().mkpath(root + QStringLiteral("/documents"));
+        QFile dirs(root + QStringLiteral("/config/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"")
+                       + QFile::encodeName(root + QStringLiteral("/documents")) + "\"\n");
+        dirs.close();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            root + QStringLiteral("/config"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
