@@ -68,6 +68,15 @@ QByteArray pick(const QByteArray &quality, const char *speed, const char *best,
 RtmpEncode::~RtmpEncode()
 {
     StreamCaptionFeed::instance().forget(this);
+    // SVT-AV1 blocks in its close unless it has seen a picture and the end of the stream.
+    if (context && frame && lastPts < 0 && encoderName == "libsvtav1") {
+        frame->pts = 0;
+        avcodec_send_frame(context, frame);
+    }
+    if (context && packet && avcodec_send_frame(context, nullptr) >= 0) {
+        while (avcodec_receive_packet(context, packet) >= 0)
+            av_packet_unref(packet);
+    }
     sws_freeContext(scaler);
     av_frame_free(&frame);
     av_packet_free(&packet);
