@@ -47,6 +47,16 @@ StreamCaptionFeed &StreamCaptionFeed::instance()
     return *feed;
 }
 
+qint64 StreamCaptionFeed::nowNs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return clock.nsecsElapsed();
+}
+
 void StreamCaptionFeed::updateEnabled()
 {
     const QString target = QSettings().value(QStringLiteral("v3/captions")).toString();
@@ -116,14 +126,8 @@ std::optional<std::vector<uint8_t>> StreamCaptionFeed::ccDataForFrame(const void
         }
     }
     std::array<uint8_t, 2> pair{0x80, 0x80};
-    if (due) {
-        static QElapsedTimer clock = [] {
-            QElapsedTimer timer;
-            timer.start();
-            return timer;
-        }();
-        pair = nextPair(encode, clock.nsecsElapsed(), 4.0);
-    }
+    if (due)
+        pair = nextPair(encode, nowNs(), 4.0);
     int n = 20;
     if (std::isfinite(fps) && fps > 0)
         n = std::clamp(int(std::lround(600.0 / fps)), 1, 31);

@@ -36,6 +36,8 @@ class StreamCaptionFeed
 {
 public:
     static StreamCaptionFeed &instance();
+    // The feed's monotonic clock in nanoseconds; lastTextNs is read on it.
+    static qint64 nowNs();
 
     // Closed captions go to the stream when "v3/captions" is "stream" or "both" and the
     // stream caption style is closed; switching them off erases the display.

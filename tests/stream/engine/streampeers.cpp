@@ -313,6 +313,17 @@ int countStreams(const QJsonObject &probe, const QString &type)
     return count;
 }
 
+bool hasClosedCaptions(const QString &path)
+{
+    QByteArray out;
+    run(QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-read_intervals"), QStringLiteral("%+#5"),
+         QStringLiteral("-show_frames"), path},
+        &out);
+    return out.contains("ATSC A53 Part 4 Closed Captions");
+}
+
 QString closedCaptionText(const QString &path)
 {
     QByteArray out;

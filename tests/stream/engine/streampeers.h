@@ -83,6 +83,8 @@ private:
 QJsonObject probeMedia(const QString &path);
 QJsonObject firstStream(const QJsonObject &probe, const QString &type);
 int countStreams(const QJsonObject &probe, const QString &type);
+// Whether the first video frames carry ATSC A/53 closed captions.
+bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.
 QString closedCaptionText(const QString &path);
 
