@@ -256,10 +256,10 @@ SrtListener::SrtListener(const QString &passphrase)
     if (!passphrase.isEmpty())
         input += QStringLiteral("&passphrase=") + passphrase;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/received.ts"));
     m_process.start(QStringLiteral("srt-live-transmit"),
                     {QStringLiteral("-a:no"), QStringLiteral("-q"), input,
-                     QStringLiteral("file://") + m_dir.path() + QStringLiteral("/received.ts")});
+                     QStringLiteral("file://con")});
     m_running = m_process.waitForStarted(5000);
     // SRT is UDP: give the listener a moment to bind before a caller tries it.
     QThread::msleep(300);
