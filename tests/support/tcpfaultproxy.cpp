@@ -80,6 +80,10 @@ struct TcpFaultProxy::Link
 TcpFaultProxy::TcpFaultProxy(quint16 targetPort) : m_targetPort(targetPort)
 {
     m_listener = listenOn(&m_port);
+    // A small window (inherited by accepted sockets) so stalls and throttles reach the
+    // sender within seconds instead of filling megabytes of socket buffers first.
+    const int window = 4096;
+    ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     m_acceptThread = std::thread([this] { acceptLoop(); });
 }
 

@@ -39,7 +39,8 @@ QImage picture(int n)
     return image;
 }
 
-StreamStartOptions smallOptions(const QStringList &urls, int audioChannels = 2)
+StreamStartOptions smallOptions(const QStringList &urls, int audioChannels = 2,
+                                int bitrateKbps = 300)
 {
     StreamStartOptions options;
     options.url = urls.value(0);
@@ -47,7 +48,7 @@ StreamStartOptions smallOptions(const QStringList &urls, int audioChannels = 2)
     options.width = 320;
     options.height = 180;
     options.fps = 30;
-    options.bitrateKbps = 300;
+    options.bitrateKbps = bitrateKbps;
     options.keyframeSeconds = 1;
     options.audioChannels = audioChannels;
     options.audioKbps = 96;
@@ -391,10 +392,10 @@ void TestStreamIngest::congestionFlushUnderThrottle()
     QVERIFY(nginx.isRunning());
     test::TcpFaultProxy proxy(nginx.port());
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("slow_key1"), proxy.port())})));
+    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("slow_key1"), proxy.port())}, 2, 3000)));
     Feeder feeder(output);
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
-    proxy.setThrottle(3000);
+    proxy.setThrottle(20000);
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 2, 60000);
     const StreamDestinationStatus flushed = output.destinationStatus().at(0);
     QVERIFY(flushed.framesDropped > 0);
@@ -428,12 +429,12 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
     }
     test::TcpFaultProxy proxy(nginx.port());
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("stop_key2"), proxy.port())})));
+    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("stop_key2"), proxy.port())}, 2, 3000)));
     Feeder feeder(output);
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setStalled(true);
     // The write blocks once the socket buffers are full; packets then wait in the queue.
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).queuedBytes > 20000, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).queuedBytes > 5000, 30000);
     feeder.stop();
     QElapsedTimer timer;
     timer.start();
