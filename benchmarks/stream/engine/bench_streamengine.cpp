@@ -25,10 +25,10 @@ QImage programPicture(int width, int height, int n)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor::fromHsv((n * 7) % 360, 160, 140));
     QPainter painter(&image);
-    painter.setPen(Qt::white);
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), height / 12));
-    painter.drawText(image.rect(), Qt::AlignCenter,
-                     QStringLiteral("Amazing grace %1").arg(n));
+    // Moving bars stand in for lyrics: no fonts are needed without a GUI application.
+    for (int row = 0; row < 4; ++row)
+        painter.fillRect((n * 9 + row * 131) % (width / 2), height / 5 * (row + 1), width / 2,
+                         height / 14, Qt::white);
     return image;
 }
 

@@ -87,7 +87,7 @@ private slots:
     void svtAv1OpensWithoutRateLimits();
     void startNeedsADestination();
     void sharesEncodesAndFailsAnEncoderAlone();
-    void refusesHevcOverRtmpBeforeConnecting();
+    void refusesWhatThisBuildCannotSend();
     void repeatsPicturesAtALowerFrameRate();
     void timeStampsNeverGoBack();
     void carriesAudioOnlyWhenAsked();
@@ -257,7 +257,7 @@ void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
     }
 }
 
-void TestStreamOutput::refusesHevcOverRtmpBeforeConnecting()
+void TestStreamOutput::refusesWhatThisBuildCannotSend()
 {
     RtmpStreamOutput output;
     StreamStartOptions options = smallOptions(
@@ -278,6 +278,23 @@ void TestStreamOutput::refusesHevcOverRtmpBeforeConnecting()
     QCOMPARE(status.at(1).state, 1);
     QCOMPARE(output.encodeCount(), 1);
     output.stop();
+
+    // No WHIP muxer in this FFmpeg: that destination fails alone, its token never sent.
+    RtmpStreamOutput whip;
+    StreamStartOptions whipOptions = smallOptions(
+        {QStringLiteral("https://127.0.0.1:9/whip/endpoint"), file("beside-whip.flv")});
+    whipOptions.audioChannels = 2;
+    StreamTarget target;
+    target.bearerToken = QStringLiteral("whip-bearer-token");
+    whipOptions.targets = {target};
+    QVERIFY(whip.start(whipOptions));
+    const auto whipStatus = whip.destinationStatus();
+    QCOMPARE(whipStatus.at(0).state, 4);
+    QCOMPARE(whipStatus.at(0).message,
+             QStringLiteral("this build's FFmpeg has no WHIP (it needs rebuilding with the whip "
+                            "muxer)"));
+    QCOMPARE(whipStatus.at(1).state, 1);
+    whip.stop();
 }
 
 void TestStreamOutput::repeatsPicturesAtALowerFrameRate()
