@@ -15,16 +15,6 @@ constexpr uint16_t eraseDisplayed = 0x2C14;
 
 } // namespace
 
-int streamCaptionStyle()
-{
-    const QString style = QSettings().value(QStringLiteral("v3/captions/streamStyle")).toString();
-    if (style == QLatin1String("closed"))
-        return 1;
-    if (style == QLatin1String("off"))
-        return 2;
-    return 0;
-}
-
 void Cea608Encoder::queueErase()
 {
     pending.clear();

@@ -3,6 +3,8 @@
 // The process-wide queue of CEA-608 caption pairs the live captions fill and every encode of
 // the stream takes, in the same order, at its own pace.
 
+#include "stream/core/streamcaptionstyle.h"
+
 #include <QHash>
 #include <QMutex>
 
@@ -13,9 +15,6 @@
 #include <vector>
 
 namespace qiv {
-
-// "v3/captions/streamStyle": "closed" 1 (closed captions), "off" 2, anything else 0 (burned in).
-int streamCaptionStyle();
 
 // Roll-up caption state of data channel 1; pairs hold the first byte in the low 8 bits,
 // without parity.
