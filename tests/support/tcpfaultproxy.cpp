@@ -10,9 +10,7 @@
 
 namespace qiv::test {
 
-namespace {
-
-int connectTo(quint16 port)
+int connectToLoopback(quint16 port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -26,7 +24,7 @@ int connectTo(quint16 port)
     return fd;
 }
 
-int listenOn(quint16 *port)
+int listenOnLoopback(quint16 *port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
@@ -36,8 +34,7 @@ int listenOn(quint16 *port)
     address.sin_port = htons(*port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) < 0
-        || ::listen(fd, 16) < 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) < 0 || ::listen(fd, 16) < 0) {
         ::close(fd);
         return -1;
     }
@@ -46,12 +43,10 @@ int listenOn(quint16 *port)
     return fd;
 }
 
-} // namespace
-
 quint16 freeLoopbackPort()
 {
     quint16 port = 0;
-    const int fd = listenOn(&port);
+    const int fd = listenOnLoopback(&port);
     if (fd >= 0)
         ::close(fd);
     return port;
@@ -77,9 +72,10 @@ struct TcpFaultProxy::Link
     }
 };
 
-TcpFaultProxy::TcpFaultProxy(quint16 targetPort) : m_targetPort(targetPort)
+TcpFaultProxy::TcpFaultProxy(quint16 targetPort)
+    : m_targetPort(targetPort)
 {
-    m_listener = listenOn(&m_port);
+    m_listener = listenOnLoopback(&m_port);
     // A small window (inherited by accepted sockets) so stalls and throttles reach the
     // sender within seconds instead of filling megabytes of socket buffers first.
     const int window = 4096;
@@ -119,7 +115,7 @@ void TcpFaultProxy::acceptLoop()
             ::close(client);
             continue;
         }
-        const int server = connectTo(m_targetPort);
+        const int server = connectToLoopback(m_targetPort);
         if (server < 0) {
             ::close(client);
             continue;
@@ -149,8 +145,8 @@ void TcpFaultProxy::pump(std::shared_ptr<Link> link, bool upstream)
         if (::poll(&poller, 1, 20) <= 0)
             continue;
         const qint64 rate = upstream ? qint64(m_throttle) : 0;
-        const size_t want = rate > 0 ? size_t(qMin<qint64>(qMax<qint64>(rate / 50, 1), 4096))
-                                     : sizeof buffer;
+        const size_t want
+                = rate > 0 ? size_t(qMin<qint64>(qMax<qint64>(rate / 50, 1), 4096)) : sizeof buffer;
         const ssize_t got = ::recv(from, buffer, want, 0);
         if (got <= 0)
             break;

@@ -52,5 +52,9 @@ private:
 
 // A port of 127.0.0.1 that was free a moment ago.
 quint16 freeLoopbackPort();
+// A listening socket on 127.0.0.1 (port 0: any free one, written back); -1 on failure.
+int listenOnLoopback(quint16 *port);
+// A socket connected to 127.0.0.1:port; -1 when nothing accepts.
+int connectToLoopback(quint16 port);
 
 } // namespace qiv::test

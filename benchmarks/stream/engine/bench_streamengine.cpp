@@ -80,9 +80,9 @@ void BM_PushAudioWhileVideoEncodes(benchmark::State &state)
     for (auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
         output.pushAudio(block.data(), 480);
-        micros.push_back(std::chrono::duration<double, std::micro>(
-                             std::chrono::steady_clock::now() - began)
-                             .count());
+        micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began)
+                        .count());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     running = false;
@@ -113,7 +113,7 @@ void BM_ThreeDestinations(benchmark::State &state)
         ++frames;
     }
     const double wall
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const double cpu = double(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
     output.stop();
     state.counters["fps"] = double(frames) / wall;
@@ -136,9 +136,8 @@ void BM_X264RealTime(benchmark::State &state)
         pictures.push_back(programPicture(width, height, i));
     double fps = 0;
     for (auto _ : state) {
-        const auto measured = measureEncodeSpeed(encoding, 30, 120, [&](int i) {
-            return pictures[size_t(i) % pictures.size()];
-        });
+        const auto measured = measureEncodeSpeed(
+                encoding, 30, 120, [&](int i) { return pictures[size_t(i) % pictures.size()]; });
         if (!measured) {
             state.SkipWithError("no encoder");
             return;
@@ -148,7 +147,12 @@ void BM_X264RealTime(benchmark::State &state)
     state.counters["fps"] = fps;
     state.counters["realtime_factor"] = fps / 30.0;
 }
-BENCHMARK(BM_X264RealTime)->Arg(720)->Arg(1080)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_X264RealTime)
+        ->Arg(720)
+        ->Arg(1080)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

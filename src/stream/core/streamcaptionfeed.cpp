@@ -99,8 +99,7 @@ std::array<uint8_t, 2> StreamCaptionFeed::nextPair(const void *encode, qint64 no
 }
 
 std::optional<std::vector<uint8_t>> StreamCaptionFeed::ccDataForFrame(const void *encode,
-                                                                      double ptsSeconds,
-                                                                      double fps)
+                                                                      double ptsSeconds, double fps)
 {
     if (!isActive())
         return std::nullopt;

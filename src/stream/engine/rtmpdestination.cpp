@@ -43,8 +43,8 @@ void freePacket(AVPacket *packet)
 qint64 steadyNowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
 }
 
 QString streamTlsCaFile()
@@ -191,7 +191,8 @@ bool RtmpDestination::open(QString *error)
             av_dict_set(&options, "streamid", m_streamId.toUtf8().constData(), 0);
         if (!m_passphrase.isEmpty())
             av_dict_set(&options, "passphrase", m_passphrase.toUtf8().constData(), 0);
-        av_dict_set(&options, "latency", QByteArray::number(qint64(m_latencyMs) * 1000).constData(), 0);
+        av_dict_set(&options, "latency", QByteArray::number(qint64(m_latencyMs) * 1000).constData(),
+                    0);
         av_dict_set(&options, "connect_timeout", "10000", 0);
         av_dict_set(&options, "rw_timeout", "10000000", 0);
     } else if (m_isWhip) {
@@ -242,10 +243,11 @@ void RtmpDestination::logFailover()
 {
     m_onBackup = m_isBackupIngest || m_usingBackup;
     qInfo().noquote() << QStringLiteral("stream: %1 %2 server not answering — trying the %3")
-                             .arg(m_name, m_usingBackup ? QStringLiteral("primary")
-                                                        : QStringLiteral("backup"),
-                                  m_usingBackup ? QStringLiteral("backup")
-                                                : QStringLiteral("primary"));
+                                 .arg(m_name,
+                                      m_usingBackup ? QStringLiteral("primary")
+                                                    : QStringLiteral("backup"),
+                                      m_usingBackup ? QStringLiteral("backup")
+                                                    : QStringLiteral("primary"));
 }
 
 void RtmpDestination::connect()
@@ -379,7 +381,7 @@ void RtmpDestination::enqueue(AVPacket *packet, bool video,
             m_lastVideoDts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
         m_queue.push_back(QueuedPacket{packet, video, video ? m_encode : nullptr, switched});
         const qint64 rate = qMax<qint64>(
-            (m_encode ? qint64(m_encode->encoding.bitrateKbps) * 1000 : 0) + m_audioBitrate, 1);
+                (m_encode ? qint64(m_encode->encoding.bitrateKbps) * 1000 : 0) + m_audioBitrate, 1);
         if (double(m_queuedBytes) * 8.0 / double(rate) > congestionSeconds)
             flushQueueLocked();
     }
@@ -389,8 +391,8 @@ void RtmpDestination::enqueue(AVPacket *packet, bool video,
 bool RtmpDestination::sendPacket(QueuedPacket &queued)
 {
     AVPacket *packet = queued.packet;
-    const AVCodecContext *codec = queued.video ? (queued.encode ? queued.encode->context : nullptr)
-                                               : m_audioContext;
+    const AVCodecContext *codec
+            = queued.video ? (queued.encode ? queued.encode->context : nullptr) : m_audioContext;
     bool newParameters = false;
     if (queued.video) {
         if (queued.switched) {
@@ -405,7 +407,7 @@ bool RtmpDestination::sendPacket(QueuedPacket &queued)
         if (m_isSrt && m_videoStream) {
             av_freep(&m_videoStream->codecpar->extradata);
             m_videoStream->codecpar->extradata = static_cast<uint8_t *>(
-                av_mallocz(size_t(codec->extradata_size) + AV_INPUT_BUFFER_PADDING_SIZE));
+                    av_mallocz(size_t(codec->extradata_size) + AV_INPUT_BUFFER_PADDING_SIZE));
             if (m_videoStream->codecpar->extradata) {
                 std::memcpy(m_videoStream->codecpar->extradata, codec->extradata,
                             size_t(codec->extradata_size));
@@ -414,7 +416,7 @@ bool RtmpDestination::sendPacket(QueuedPacket &queued)
                 m_videoStream->codecpar->extradata_size = 0;
             }
         } else if (uint8_t *side = av_packet_new_side_data(packet, AV_PKT_DATA_NEW_EXTRADATA,
-                                                            size_t(codec->extradata_size))) {
+                                                           size_t(codec->extradata_size))) {
             std::memcpy(side, codec->extradata, size_t(codec->extradata_size));
         }
     }

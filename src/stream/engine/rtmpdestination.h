@@ -71,8 +71,8 @@ public:
     static int interruptCallback(void *destination);
 
     // Reconnection waits in seconds; 20 attempts.
-    static constexpr int reconnectWaits[20] = {1, 2, 4, 8, 15, 15, 15, 15, 15, 15,
-                                               15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+    static constexpr int reconnectWaits[20]
+            = {1, 2, 4, 8, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
 
 private:
     void closeForFailover();

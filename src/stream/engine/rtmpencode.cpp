@@ -93,8 +93,8 @@ bool RtmpEncode::convert(const QImage &picture, int sourceFormat, qint64 key)
         || scalerHeight != picture.height()) {
         sws_freeContext(scaler);
         scaler = sws_getContext(picture.width(), picture.height(), AVPixelFormat(sourceFormat),
-                                encoding.width, encoding.height, AV_PIX_FMT_YUV420P,
-                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                encoding.width, encoding.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+                                nullptr, nullptr, nullptr);
         scalerFormat = sourceFormat;
         scalerWidth = picture.width();
         scalerHeight = picture.height();
@@ -122,8 +122,8 @@ bool allowsBFrames(const StreamEncodeSettings &encoding)
 QByteArrayList encoderCandidates(const StreamEncodeSettings &encoding)
 {
     const QByteArray base = (encoding.codec == "hevc" || encoding.codec == "av1")
-                                ? encoding.codec
-                                : QByteArray("h264");
+                                    ? encoding.codec
+                                    : QByteArray("h264");
     const QByteArray &mode = encoding.encoder;
     if (mode == "nvenc" || mode == "amf" || mode == "qsv" || mode == "mf")
         return {base + '_' + mode};
@@ -160,12 +160,12 @@ EncoderOptionSet encoderOptionsFor(const QByteArray &name, const StreamEncodeSet
             add("profile", profile);
         add("forced-idr", "1");
     } else if (name.endsWith("_amf")) {
-        add("quality", name == "av1_amf" ? pick(quality, "speed", "high_quality", "balanced")
-                                         : quality);
+        add("quality",
+            name == "av1_amf" ? pick(quality, "speed", "high_quality", "balanced") : quality);
         add("rc", set.vbr ? "vbr_peak" : "cbr");
         if (h264)
-            add("profile", encoding.profile == "baseline" ? QByteArray("constrained_baseline")
-                                                          : profile);
+            add("profile",
+                encoding.profile == "baseline" ? QByteArray("constrained_baseline") : profile);
         else
             add("profile", "main");
     } else if (name.endsWith("_qsv")) {
@@ -312,8 +312,8 @@ std::shared_ptr<RtmpEncode> makeEncode(const StreamEncodeSettings &encoding, int
         if (error)
             *error = QCoreApplication::translate("qiv::RtmpStreamOutput",
                                                  "no %1 encoder opened on this PC (%2)")
-                         .arg(QString::fromLatin1(encoding.codec),
-                              QString::fromLatin1(encoding.encoder));
+                             .arg(QString::fromLatin1(encoding.codec),
+                                  QString::fromLatin1(encoding.encoder));
         return {};
     }
     encode->frame = av_frame_alloc();
@@ -351,8 +351,8 @@ std::pair<QImage, int> programPictureFormat(const QImage &picture)
     }
 }
 
-std::optional<double> measureEncodeSpeed(const StreamEncodeSettings &encoding, int fps,
-                                         int count, std::function<QImage(int)> pictureSource)
+std::optional<double> measureEncodeSpeed(const StreamEncodeSettings &encoding, int fps, int count,
+                                         std::function<QImage(int)> pictureSource)
 {
     const auto encode = makeEncode(encoding, fps, nullptr);
     if (!encode || count < 1 || !pictureSource)
@@ -374,7 +374,7 @@ std::optional<double> measureEncodeSpeed(const StreamEncodeSettings &encoding, i
     avcodec_send_frame(encode->context, nullptr);
     drain();
     const double elapsed
-        = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (elapsed <= 0)
         return std::nullopt;
     return count / elapsed;
@@ -422,12 +422,11 @@ std::unique_ptr<WhipAudioEncoder> makeWhipAudioEncoder(int sampleRate, int chann
         return {};
     AVChannelLayout input;
     av_channel_layout_default(&input, channels);
-    const bool resamplerMade
-        = swr_alloc_set_opts2(&whip->resampler, &whip->context->ch_layout,
-                              whip->context->sample_fmt, 48000, &input, AV_SAMPLE_FMT_S16,
-                              sampleRate, 0, nullptr)
-              >= 0
-          && swr_init(whip->resampler) >= 0;
+    const bool resamplerMade = swr_alloc_set_opts2(&whip->resampler, &whip->context->ch_layout,
+                                                   whip->context->sample_fmt, 48000, &input,
+                                                   AV_SAMPLE_FMT_S16, sampleRate, 0, nullptr)
+                                       >= 0
+                               && swr_init(whip->resampler) >= 0;
     av_channel_layout_uninit(&input);
     if (!resamplerMade)
         return {};

@@ -32,7 +32,9 @@ namespace qiv {
 // One video encoder fed once per picture, shared by every destination with its encoding.
 struct RtmpEncode
 {
-    explicit RtmpEncode(const StreamEncodeSettings &settings) : encoding(settings) {}
+    explicit RtmpEncode(const StreamEncodeSettings &settings)
+        : encoding(settings)
+    { }
     ~RtmpEncode();
     RtmpEncode(const RtmpEncode &) = delete;
     RtmpEncode &operator=(const RtmpEncode &) = delete;
@@ -77,8 +79,8 @@ std::shared_ptr<RtmpEncode> makeEncode(const StreamEncodeSettings &encoding, int
 // The encoder that opens for the encoding; empty when none does.
 QByteArray encoderNameFor(const StreamEncodeSettings &encoding, int fps);
 // Frames a second this PC encodes the encoding at.
-std::optional<double> measureEncodeSpeed(const StreamEncodeSettings &encoding, int fps,
-                                         int count, std::function<QImage(int)> pictureSource);
+std::optional<double> measureEncodeSpeed(const StreamEncodeSettings &encoding, int fps, int count,
+                                         std::function<QImage(int)> pictureSource);
 
 // The picture in a 32-bit layout and its FFmpeg pixel format (BGRA or RGBA).
 std::pair<QImage, int> programPictureFormat(const QImage &picture);

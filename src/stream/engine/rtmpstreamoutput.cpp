@@ -37,13 +37,15 @@ QString tr(const char *text)
 bool isWhipUrl(const QString &url)
 {
     const QString lower = url.trimmed().toLower();
-    return lower.startsWith(QLatin1String("https://")) || lower.startsWith(QLatin1String("http://"));
+    return lower.startsWith(QLatin1String("https://"))
+           || lower.startsWith(QLatin1String("http://"));
 }
 
 bool isRtmpUrl(const QString &url)
 {
     const QString lower = url.trimmed().toLower();
-    return lower.startsWith(QLatin1String("rtmp://")) || lower.startsWith(QLatin1String("rtmps://"));
+    return lower.startsWith(QLatin1String("rtmp://"))
+           || lower.startsWith(QLatin1String("rtmps://"));
 }
 
 bool sendsH264(const StreamEncodeSettings &encoding)
@@ -59,7 +61,7 @@ QString lastPathSegment(const QString &url)
 double steadySeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+            .count();
 }
 
 } // namespace
@@ -71,8 +73,7 @@ std::unique_ptr<StreamOutput> makeRtmpStreamOutput()
 
 RtmpStreamOutput::RtmpStreamOutput(std::function<double()> clock)
     : m_clock(clock ? std::move(clock) : std::function<double()>(steadySeconds))
-{
-}
+{ }
 
 RtmpStreamOutput::~RtmpStreamOutput()
 {
@@ -87,8 +88,8 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
     m_firstTimestampMs = -1;
     m_repeat = 1;
     m_delaySeconds = std::isfinite(options.delaySeconds)
-                         ? std::clamp(options.delaySeconds, 0.0, 60.0)
-                         : 0.0;
+                             ? std::clamp(options.delaySeconds, 0.0, 60.0)
+                             : 0.0;
     m_finishing = false;
 
     QStringList urls;
@@ -126,8 +127,9 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         std::shared_ptr<RtmpEncode> encode;
         QString error;
         if (!notH264.last()) {
-            const auto shared = std::find_if(m_encodes.cbegin(), m_encodes.cend(),
-                                             [&](const auto &e) { return e->encoding == encoding; });
+            const auto shared
+                    = std::find_if(m_encodes.cbegin(), m_encodes.cend(),
+                                   [&](const auto &e) { return e->encoding == encoding; });
             if (shared != m_encodes.cend()) {
                 encode = *shared;
             } else {
@@ -194,12 +196,12 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
     std::vector<RtmpDestination *> toConnect;
     for (qsizetype i = 0; i < urls.size(); ++i) {
         const QString name = (i < options.names.size() && !options.names.at(i).isEmpty())
-                                 ? options.names.at(i)
-                                 : tr("Destination %1").arg(i + 1);
+                                     ? options.names.at(i)
+                                     : tr("Destination %1").arg(i + 1);
         const bool whip = isWhipUrl(urls.at(i));
         AVCodecContext *audio = whip ? (m_whip ? m_whip->context : nullptr) : m_aac;
-        const StreamTarget target = i < options.targets.size() ? options.targets.at(i)
-                                                               : StreamTarget{};
+        const StreamTarget target
+                = i < options.targets.size() ? options.targets.at(i) : StreamTarget{};
         const auto &encode = urlEncodes.at(i) ? urlEncodes.at(i) : m_encodes.first();
         auto destination = std::make_unique<RtmpDestination>(name, urls.at(i).toUtf8(), encode,
                                                              audio, m_audioBitrate, target);
@@ -207,8 +209,8 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
             destination->failWith(tr("this build sends only H.264 over RTMP — give this "
                                      "destination its own H.264 output"));
         else if (!urlEncodes.at(i))
-            destination->failWith(tr("this PC couldn't start its encoder — %1")
-                                      .arg(urlErrors.at(i)));
+            destination->failWith(
+                    tr("this PC couldn't start its encoder — %1").arg(urlErrors.at(i)));
         else if (whip && m_aac && !m_whip)
             destination->failWith(whipError);
         else
@@ -246,8 +248,8 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
             std::lock_guard locker(m_delayLock);
             m_delay = std::make_unique<StreamDelayBuffer>(m_delaySeconds);
         }
-        qInfo().noquote() << QStringLiteral("stream: broadcast delay %1 s")
-                                 .arg(int(m_delaySeconds));
+        qInfo().noquote()
+                << QStringLiteral("stream: broadcast delay %1 s").arg(int(m_delaySeconds));
         m_releaseRunning = true;
         m_releaseThread = std::thread([this] {
             while (m_releaseRunning) {
@@ -283,10 +285,9 @@ bool RtmpStreamOutput::openAudioEncoder(const StreamStartOptions &options)
     m_aac->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (avcodec_open2(m_aac, codec, nullptr) < 0)
         return false;
-    if (swr_alloc_set_opts2(&m_resampler, &m_aac->ch_layout, m_aac->sample_fmt,
-                            m_audioSampleRate, &m_aac->ch_layout, AV_SAMPLE_FMT_S16,
-                            m_audioSampleRate, 0, nullptr)
-            < 0
+    if (swr_alloc_set_opts2(&m_resampler, &m_aac->ch_layout, m_aac->sample_fmt, m_audioSampleRate,
+                            &m_aac->ch_layout, AV_SAMPLE_FMT_S16, m_audioSampleRate, 0, nullptr)
+                < 0
         || swr_init(m_resampler) < 0)
         return false;
     m_aacFrame = av_frame_alloc();
@@ -450,11 +451,10 @@ void RtmpStreamOutput::pushVideo(const QImage &picture, qint64 timestampMs)
     // Encodes a destination is switching to go first, so their key frame comes soon.
     QList<std::shared_ptr<RtmpEncode>> order;
     for (const auto &encode : m_encodes) {
-        const bool pending = std::any_of(m_destinations.cbegin(), m_destinations.cend(),
-                                         [&](const auto &d) {
-                                             return d->pendingOrCurrentEncode() == encode
-                                                    && d->currentEncode() != encode;
-                                         });
+        const bool pending
+                = std::any_of(m_destinations.cbegin(), m_destinations.cend(), [&](const auto &d) {
+                      return d->pendingOrCurrentEncode() == encode && d->currentEncode() != encode;
+                  });
         if (pending)
             order.append(encode);
     }
@@ -474,8 +474,8 @@ void RtmpStreamOutput::pushVideo(const QImage &picture, qint64 timestampMs)
             AVFrame *frame = encode->frame;
             frame->pts = base + i;
             frame->pict_type = (i == 0 && encode->keyframeRequested.exchange(false))
-                                   ? AV_PICTURE_TYPE_I
-                                   : AV_PICTURE_TYPE_NONE;
+                                       ? AV_PICTURE_TYPE_I
+                                       : AV_PICTURE_TYPE_NONE;
             if (avcodec_send_frame(encode->context, frame) < 0)
                 break;
             encode->lastPts = frame->pts;
@@ -606,10 +606,10 @@ void RtmpStreamOutput::pruneEncodes()
 {
     QList<std::shared_ptr<RtmpEncode>> kept;
     for (const auto &encode : m_encodes) {
-        const bool used = std::any_of(m_destinations.cbegin(), m_destinations.cend(),
-                                      [&](const auto &d) {
-                                          return d->reportedState() != 4 && d->uses(encode.get());
-                                      });
+        const bool used
+                = std::any_of(m_destinations.cbegin(), m_destinations.cend(), [&](const auto &d) {
+                      return d->reportedState() != 4 && d->uses(encode.get());
+                  });
         if (used)
             kept.append(encode);
     }
@@ -686,7 +686,7 @@ bool RtmpStreamOutput::finishAfterDelay()
     }
     qInfo().noquote() << QStringLiteral("stream: stop asked — sending the last %1 s of the "
                                         "delay first")
-                             .arg(int(m_delaySeconds));
+                                 .arg(int(m_delaySeconds));
     return delayedPacketCount() > 0;
 }
 

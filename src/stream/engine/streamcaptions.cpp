@@ -97,8 +97,8 @@ void embedCaptions(AVPacket *packet, int timeBaseNum, int timeBaseDen, double fp
     if (!data)
         return;
     const std::vector<uint8_t> original(packet->data, packet->data + packet->size);
-    const std::vector<uint8_t> bytes = insertSeiBeforeSlice(original, captionSeiNal(*data, hevc),
-                                                            hevc);
+    const std::vector<uint8_t> bytes
+            = insertSeiBeforeSlice(original, captionSeiNal(*data, hevc), hevc);
     if (bytes.empty())
         return;
     AVBufferRef *buffer = av_buffer_alloc(bytes.size() + AV_INPUT_BUFFER_PADDING_SIZE);

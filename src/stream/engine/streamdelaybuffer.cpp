@@ -13,8 +13,7 @@ namespace qiv {
 
 StreamDelayBuffer::StreamDelayBuffer(double delaySeconds)
     : m_delaySeconds(std::clamp(delaySeconds, 0.0, 60.0))
-{
-}
+{ }
 
 StreamDelayBuffer::~StreamDelayBuffer()
 {
@@ -29,10 +28,9 @@ void StreamDelayBuffer::enter(const AVPacket *packet, bool video,
 {
     double taken = now;
     if (video && packet->pts != AV_NOPTS_VALUE && frameTimes) {
-        const auto found = std::find_if(frameTimes->begin(), frameTimes->end(),
-                                        [packet](const auto &entry) {
-                                            return entry.first == packet->pts;
-                                        });
+        const auto found
+                = std::find_if(frameTimes->begin(), frameTimes->end(),
+                               [packet](const auto &entry) { return entry.first == packet->pts; });
         if (found != frameTimes->end()) {
             taken = std::min(found->second, now);
             frameTimes->erase(found);

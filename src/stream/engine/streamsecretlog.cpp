@@ -52,8 +52,8 @@ void ffmpegLogToStderr(void *avcl, int level, const char *format, va_list args)
     va_list copy;
     va_copy(copy, args);
     char small[maxLogLineBytes];
-    const int needed = av_log_format_line2(avcl, level, format, copy, small, sizeof small,
-                                           &printPrefix);
+    const int needed
+            = av_log_format_line2(avcl, level, format, copy, small, sizeof small, &printPrefix);
     va_end(copy);
     QByteArray formatted;
     if (needed < 0)

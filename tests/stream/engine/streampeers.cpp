@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QThread>
 #include <QUrl>
 
@@ -36,15 +37,11 @@ bool waitForPort(quint16 port, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool up = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        if (up)
+        const int fd = connectToLoopback(port);
+        if (fd >= 0) {
+            ::close(fd);
             return true;
+        }
         QThread::msleep(20);
     }
     return false;
@@ -63,17 +60,10 @@ void stopProcess(QProcess &process)
 
 } // namespace
 
-PublishCheck::PublishCheck(QString acceptedKey) : m_key(std::move(acceptedKey))
+PublishCheck::PublishCheck(QString acceptedKey)
+    : m_key(std::move(acceptedKey))
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length);
-    ::listen(m_listener, 8);
-    ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
-    m_port = ntohs(address.sin_port);
+    m_listener = listenOnLoopback(&m_port);
     m_thread = std::thread([this] { serve(); });
 }
 
@@ -111,8 +101,8 @@ void PublishCheck::serve()
             const qsizetype header = request.toLower().indexOf("content-length:");
             if (header >= 0 && header < end)
                 length = request.mid(header + 15, request.indexOf("\r\n", header) - header - 15)
-                             .trimmed()
-                             .toLongLong();
+                                 .trimmed()
+                                 .toLongLong();
             if (request.size() >= end + 4 + length)
                 break;
         }
@@ -136,7 +126,8 @@ void PublishCheck::serve()
     }
 }
 
-NginxRtmp::NginxRtmp(const QString &acceptedKey, bool tls) : m_check(acceptedKey)
+NginxRtmp::NginxRtmp(const QString &acceptedKey, bool tls)
+    : m_check(acceptedKey)
 {
     const QString dir = m_dir.path();
     QDir().mkpath(dir + QStringLiteral("/rec"));
@@ -161,40 +152,38 @@ NginxRtmp::NginxRtmp(const QString &acceptedKey, bool tls) : m_check(acceptedKey
         run(QStringLiteral("openssl"),
             {QStringLiteral("req"), QStringLiteral("-newkey"), ec, QStringLiteral("-pkeyopt"),
              QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-             QStringLiteral("-keyout"), dir + QStringLiteral("/server.key"),
-             QStringLiteral("-out"), dir + QStringLiteral("/server.csr"),
-             QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+             QStringLiteral("-keyout"), dir + QStringLiteral("/server.key"), QStringLiteral("-out"),
+             dir + QStringLiteral("/server.csr"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1")});
         run(QStringLiteral("openssl"),
             {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
              dir + QStringLiteral("/server.csr"), QStringLiteral("-CA"),
              dir + QStringLiteral("/ca.crt"), QStringLiteral("-CAkey"),
              dir + QStringLiteral("/ca.key"), QStringLiteral("-CAcreateserial"),
-             QStringLiteral("-out"), dir + QStringLiteral("/server.crt"),
-             QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
-             dir + QStringLiteral("/ext.cnf")});
-        streamBlock = QStringLiteral(
-                          "stream {\n  server {\n    listen 127.0.0.1:%1 ssl;\n"
-                          "    ssl_certificate %2/server.crt;\n"
-                          "    ssl_certificate_key %2/server.key;\n"
-                          "    proxy_pass 127.0.0.1:%3;\n  }\n}\n")
-                          .arg(m_tlsPort)
-                          .arg(dir)
-                          .arg(m_port);
+             QStringLiteral("-out"), dir + QStringLiteral("/server.crt"), QStringLiteral("-days"),
+             QStringLiteral("2"), QStringLiteral("-extfile"), dir + QStringLiteral("/ext.cnf")});
+        streamBlock = QStringLiteral("stream {\n  server {\n    listen 127.0.0.1:%1 ssl;\n"
+                                     "    ssl_certificate %2/server.crt;\n"
+                                     "    ssl_certificate_key %2/server.key;\n"
+                                     "    proxy_pass 127.0.0.1:%3;\n  }\n}\n")
+                              .arg(m_tlsPort)
+                              .arg(dir)
+                              .arg(m_port);
     }
     const QString config
-        = QStringLiteral("daemon off;\nmaster_process off;\npid %1/nginx.pid;\n"
-                         "error_log %1/logs/error.log info;\n"
-                         "load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
-                         "load_module /usr/lib/nginx/modules/ngx_stream_module.so;\n"
-                         "events { worker_connections 64; }\n"
-                         "rtmp {\n  server {\n    listen 127.0.0.1:%2;\n"
-                         "    application live {\n      live on;\n      record all;\n"
-                         "      record_path %1/rec;\n      record_unique off;\n"
-                         "      on_publish http://127.0.0.1:%3/publish;\n    }\n  }\n}\n")
-              .arg(dir)
-              .arg(m_port)
-              .arg(m_check.port())
-          + streamBlock;
+            = QStringLiteral("daemon off;\nmaster_process off;\npid %1/nginx.pid;\n"
+                             "error_log %1/logs/error.log info;\n"
+                             "load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
+                             "load_module /usr/lib/nginx/modules/ngx_stream_module.so;\n"
+                             "events { worker_connections 64; }\n"
+                             "rtmp {\n  server {\n    listen 127.0.0.1:%2;\n"
+                             "    application live {\n      live on;\n      record all;\n"
+                             "      record_path %1/rec;\n      record_unique off;\n"
+                             "      on_publish http://127.0.0.1:%3/publish;\n    }\n  }\n}\n")
+                      .arg(dir)
+                      .arg(m_port)
+                      .arg(m_check.port())
+              + streamBlock;
     QFile file(dir + QStringLiteral("/nginx.conf"));
     file.open(QIODevice::WriteOnly);
     file.write(config.toUtf8());
@@ -257,9 +246,9 @@ SrtListener::SrtListener(const QString &passphrase)
         input += QStringLiteral("&passphrase=") + passphrase;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/received.ts"));
-    m_process.start(QStringLiteral("srt-live-transmit"),
-                    {QStringLiteral("-a:no"), QStringLiteral("-q"), input,
-                     QStringLiteral("file://con")});
+    m_process.start(
+            QStringLiteral("srt-live-transmit"),
+            {QStringLiteral("-a:no"), QStringLiteral("-q"), input, QStringLiteral("file://con")});
     m_running = m_process.waitForStarted(5000);
     // SRT is UDP: give the listener a moment to bind before a caller tries it.
     QThread::msleep(300);
@@ -281,6 +270,31 @@ QString SrtListener::received(int timeoutMs)
     stopProcess(m_process);
     const QString path = m_dir.path() + QStringLiteral("/received.ts");
     return QFileInfo(path).size() > 0 ? path : QString();
+}
+
+QImage streamTestPicture(int n)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((n * 37) % 360, 200, 200));
+    QPainter painter(&image);
+    painter.fillRect((n * 4) % 300, 30, 20, 120, Qt::white);
+    return image;
+}
+
+StreamStartOptions smallStreamOptions(const QStringList &urls, int audioChannels, int bitrateKbps)
+{
+    StreamStartOptions options;
+    options.url = urls.value(0);
+    options.extraUrls = urls.mid(1);
+    options.width = 320;
+    options.height = 180;
+    options.fps = 30;
+    options.bitrateKbps = bitrateKbps;
+    options.keyframeSeconds = 1;
+    options.audioChannels = audioChannels;
+    options.audioKbps = 96;
+    options.encoding.quality = "speed";
+    return options;
 }
 
 QJsonObject probeMedia(const QString &path)

@@ -5,6 +5,9 @@
 // local on_publish responder), nginx's stream module terminating TLS in front of it, and
 // srt-live-transmit as an SRT listener writing what it receives to a file.
 
+#include "stream/engine/streamoutput.h"
+
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -78,6 +81,12 @@ private:
     QProcess m_process;
     bool m_running = false;
 };
+
+// A small program picture (320x180) that changes with n.
+QImage streamTestPicture(int n);
+// A 320x180 30 fps stream at the bitrate, key frames every second, to the urls.
+StreamStartOptions smallStreamOptions(const QStringList &urls, int audioChannels = 0,
+                                      int bitrateKbps = 300);
 
 // ffprobe's streams and format of a media file.
 QJsonObject probeMedia(const QString &path);

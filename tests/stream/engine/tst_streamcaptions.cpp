@@ -19,7 +19,7 @@ namespace {
 QByteArray hex(const Bytes &bytes)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()))
-        .toHex(' ');
+            .toHex(' ');
 }
 
 Bytes fromHex(const char *text)
@@ -152,11 +152,11 @@ void TestStreamCaptions::seiAndEmulationPrevention_data()
     QTest::addColumn<Bytes>("input");
     QTest::addColumn<QByteArray>("escaped");
     QTest::newRow("zeros then 1") << fromHex("00 00 01") << QByteArray("00 00 03 01");
-    QTest::newRow("restart after escape") << fromHex("00 00 00 00 00")
-                                          << QByteArray("00 00 03 00 00 03 00");
+    QTest::newRow("restart after escape")
+            << fromHex("00 00 00 00 00") << QByteArray("00 00 03 00 00 03 00");
     QTest::newRow("4 needs none") << fromHex("00 00 04") << QByteArray("00 00 04");
-    QTest::newRow("padding triplets") << fromHex("fa 00 00 fa 00 00")
-                                      << QByteArray("fa 00 00 fa 00 00");
+    QTest::newRow("padding triplets")
+            << fromHex("fa 00 00 fa 00 00") << QByteArray("fa 00 00 fa 00 00");
 }
 
 void TestStreamCaptions::seiAndEmulationPrevention()
@@ -186,16 +186,16 @@ void TestStreamCaptions::insertsBeforeTheFirstSlice_data()
     QTest::addColumn<QByteArray>("expected");
     const QByteArray sei = "00 00 00 01 aa";
     QTest::newRow("after an access unit delimiter")
-        << fromHex("00 00 00 01 09 f0 00 00 01 65 88") << false
-        << QByteArray("00 00 00 01 09 f0 ") + sei + " 00 00 01 65 88";
+            << fromHex("00 00 00 01 09 f0 00 00 01 65 88") << false
+            << QByteArray("00 00 00 01 09 f0 ") + sei + " 00 00 01 65 88";
     QTest::newRow("before parameter sets' slice")
-        << fromHex("00 00 01 67 42 00 00 01 68 ce 00 00 00 01 41 9a") << false
-        << QByteArray("00 00 01 67 42 00 00 01 68 ce ") + sei + " 00 00 00 01 41 9a";
-    QTest::newRow("hevc slice after vps") << fromHex("00 00 01 40 01 00 00 01 26 01") << true
-                                          << QByteArray("00 00 01 40 01 ") + sei
-                                                 + " 00 00 01 26 01";
-    QTest::newRow("no slice: at the end") << fromHex("00 00 01 09 f0") << false
-                                          << QByteArray("00 00 01 09 f0 ") + sei;
+            << fromHex("00 00 01 67 42 00 00 01 68 ce 00 00 00 01 41 9a") << false
+            << QByteArray("00 00 01 67 42 00 00 01 68 ce ") + sei + " 00 00 00 01 41 9a";
+    QTest::newRow("hevc slice after vps")
+            << fromHex("00 00 01 40 01 00 00 01 26 01") << true
+            << QByteArray("00 00 01 40 01 ") + sei + " 00 00 01 26 01";
+    QTest::newRow("no slice: at the end")
+            << fromHex("00 00 01 09 f0") << false << QByteArray("00 00 01 09 f0 ") + sei;
     QTest::newRow("no start code") << fromHex("65 88 00") << false << QByteArray();
 }
 
@@ -297,9 +297,12 @@ void TestStreamCaptions::redaction_data()
                                << "rtmp://host/live/" + dots + " failed";
     QTest::newRow("percent-encoded, any case") << "name=k%2fy+x and k%2Fy+x"
                                                << "name=" + dots + " and " + dots;
-    QTest::newRow("short key kept") << "key abc here" << "key abc here";
-    QTest::newRow("other case of a plain key kept") << "LIVE_ABCD-1234" << "LIVE_ABCD-1234";
-    QTest::newRow("passphrase") << "passphrase=sekrit-phrase" << "passphrase=" + dots;
+    QTest::newRow("short key kept") << "key abc here"
+                                    << "key abc here";
+    QTest::newRow("other case of a plain key kept") << "LIVE_ABCD-1234"
+                                                    << "LIVE_ABCD-1234";
+    QTest::newRow("passphrase") << "passphrase=sekrit-phrase"
+                                << "passphrase=" + dots;
 }
 
 void TestStreamCaptions::redaction()
@@ -310,7 +313,7 @@ void TestStreamCaptions::redaction()
                      QStringLiteral("k/y x"), QStringLiteral("sekrit-phrase"), QString()});
     QString encoded = text;
     encoded.replace(QStringLiteral("k%2fy+x"), QStringLiteral("k%2fy%20x"))
-        .replace(QStringLiteral("k%2Fy+x"), QStringLiteral("k%2Fy%20x"));
+            .replace(QStringLiteral("k%2Fy+x"), QStringLiteral("k%2Fy%20x"));
     QCOMPARE(redactSecrets(encoded), expected);
 }
 

@@ -30,46 +30,22 @@ using namespace qiv;
 
 namespace {
 
-QImage picture(int n)
-{
-    QImage image(320, 180, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((n * 11) % 360, 180, 160));
-    QPainter painter(&image);
-    painter.fillRect((n * 4) % 300, 30, 20, 120, Qt::white);
-    return image;
-}
-
-StreamStartOptions smallOptions(const QStringList &urls, int audioChannels = 2,
-                                int bitrateKbps = 300)
-{
-    StreamStartOptions options;
-    options.url = urls.value(0);
-    options.extraUrls = urls.mid(1);
-    options.width = 320;
-    options.height = 180;
-    options.fps = 30;
-    options.bitrateKbps = bitrateKbps;
-    options.keyframeSeconds = 1;
-    options.audioChannels = audioChannels;
-    options.audioKbps = 96;
-    options.encoding.quality = "speed";
-    return options;
-}
-
 // Program pictures and sound at 30 frames a second on its own thread, as the pump does.
 class Feeder
 {
 public:
-    explicit Feeder(StreamOutput &output) : m_output(output)
+    explicit Feeder(StreamOutput &output)
+        : m_output(output)
     {
         m_thread = std::thread([this] {
             const auto began = std::chrono::steady_clock::now();
             std::vector<qint16> samples(1600 * 2);
             for (int n = 0; m_running; ++n) {
                 for (size_t i = 0; i < samples.size(); ++i)
-                    samples[i] = qint16(6000 * std::sin(double(n * 1600 + int(i / 2)) * 2 * M_PI
-                                                        * 440 / 48000));
-                m_output.pushVideo(picture(n), qint64(n) * 1000 / 30);
+                    samples[i] = qint16(
+                            6000
+                            * std::sin(double(n * 1600 + int(i / 2)) * 2 * M_PI * 440 / 48000));
+                m_output.pushVideo(test::streamTestPicture(n), qint64(n) * 1000 / 30);
                 m_output.pushAudio(samples.data(), 1600);
                 ++m_frames;
                 std::this_thread::sleep_until(began + std::chrono::microseconds(33333) * (n + 1));
@@ -112,10 +88,9 @@ double firstVideoTime(const QString &path)
     QProcess process;
     process.start(QStringLiteral("ffprobe"),
                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                   QStringLiteral("v:0"), QStringLiteral("-read_intervals"),
-                   QStringLiteral("%+#1"), QStringLiteral("-show_entries"),
-                   QStringLiteral("packet=pts_time"), QStringLiteral("-of"),
-                   QStringLiteral("csv=p=0"), path});
+                   QStringLiteral("v:0"), QStringLiteral("-read_intervals"), QStringLiteral("%+#1"),
+                   QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     process.waitForFinished(30000);
     const QByteArray out = process.readAllStandardOutput().trimmed();
     return out.isEmpty() ? -1.0 : out.split('\n').first().toDouble();
@@ -173,9 +148,10 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     test::NginxRtmp nginx(QStringLiteral("church_key"));
     QVERIFY(nginx.isRunning());
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions(
-        {nginx.url(QStringLiteral("church_keyA")), nginx.url(QStringLiteral("church_keyB")),
-         nginx.url(QStringLiteral("church_keyC")), nginx.url(QStringLiteral("wrong_key"))});
+    StreamStartOptions options = test::smallStreamOptions(
+            {nginx.url(QStringLiteral("church_keyA")), nginx.url(QStringLiteral("church_keyB")),
+             nginx.url(QStringLiteral("church_keyC")), nginx.url(QStringLiteral("wrong_key"))},
+            2);
     StreamEncodeSettings shared = options.encoding;
     shared.width = 320;
     shared.height = 180;
@@ -227,7 +203,7 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
 
     // Without program audio the stream carries video only.
     RtmpStreamOutput silent;
-    QVERIFY(silent.start(smallOptions({nginx.url(QStringLiteral("church_keyD"))}, 0)));
+    QVERIFY(silent.start(test::smallStreamOptions({nginx.url(QStringLiteral("church_keyD"))}, 0)));
     {
         Feeder feeder(silent);
         QTRY_VERIFY(silent.destinationStatus().at(0).framesSent >= 15);
@@ -246,7 +222,8 @@ void TestStreamIngest::rtmpsChecksTheServer()
     {
         QSettings().remove(QStringLiteral("stream/tlsCaFile"));
         RtmpStreamOutput output;
-        QVERIFY(output.start(smallOptions({nginx.tlsUrl(QStringLiteral("tls_key1")), local})));
+        QVERIFY(output.start(
+                test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key1")), local}, 2)));
         const auto status = output.destinationStatus();
         QCOMPARE(status.at(0).state, 4);
         QCOMPARE(status.at(1).state, 1);
@@ -254,7 +231,7 @@ void TestStreamIngest::rtmpsChecksTheServer()
     }
     QSettings().setValue(QStringLiteral("stream/tlsCaFile"), nginx.caFile());
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({nginx.tlsUrl(QStringLiteral("tls_key2"))})));
+    QVERIFY(output.start(test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key2"))}, 2)));
     {
         Feeder feeder(output);
         QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
@@ -262,7 +239,7 @@ void TestStreamIngest::rtmpsChecksTheServer()
     output.stop();
     QSettings().remove(QStringLiteral("stream/tlsCaFile"));
     const QJsonObject video = test::firstStream(
-        test::probeMedia(nginx.recording(QStringLiteral("tls_key2"))), QStringLiteral("video"));
+            test::probeMedia(nginx.recording(QStringLiteral("tls_key2"))), QStringLiteral("video"));
     QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
 }
 
@@ -273,12 +250,12 @@ void TestStreamIngest::srt_data()
     QTest::addColumn<QByteArray>("codec");
     QTest::addColumn<bool>("live");
     QTest::newRow("open") << QString() << QString() << QByteArray("h264") << true;
-    QTest::newRow("passphrase") << QStringLiteral("sunday-morning-1") << QStringLiteral("sunday-morning-1")
-                                << QByteArray("h264") << true;
+    QTest::newRow("passphrase") << QStringLiteral("sunday-morning-1")
+                                << QStringLiteral("sunday-morning-1") << QByteArray("h264") << true;
     QTest::newRow("hevc over srt") << QString() << QString() << QByteArray("hevc") << true;
-    QTest::newRow("wrong passphrase") << QStringLiteral("sunday-morning-1")
-                                      << QStringLiteral("saturday-night-2") << QByteArray("h264")
-                                      << false;
+    QTest::newRow("wrong passphrase")
+            << QStringLiteral("sunday-morning-1") << QStringLiteral("saturday-night-2")
+            << QByteArray("h264") << false;
 }
 
 void TestStreamIngest::srt()
@@ -290,8 +267,8 @@ void TestStreamIngest::srt()
     test::SrtListener listener(listenerPassphrase);
     QVERIFY(listener.isRunning());
     RtmpStreamOutput output;
-    StreamStartOptions options
-        = smallOptions({listener.url(), m_dir.filePath(QStringLiteral("srt-local.flv"))});
+    StreamStartOptions options = test::smallStreamOptions(
+            {listener.url(), m_dir.filePath(QStringLiteral("srt-local.flv"))}, 2);
     StreamTarget target;
     target.passphrase = passphrase;
     target.latencyMs = 120;
@@ -325,8 +302,8 @@ void TestStreamIngest::srt()
     QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QString::fromLatin1(codec));
     QCOMPARE(video.value(QStringLiteral("width")).toInt(), 320);
     QCOMPARE(test::firstStream(probe, QStringLiteral("audio"))
-                 .value(QStringLiteral("codec_name"))
-                 .toString(),
+                     .value(QStringLiteral("codec_name"))
+                     .toString(),
              QStringLiteral("aac"));
 }
 
@@ -339,14 +316,14 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
         // A primary that refuses at start: the backup once, with a log line.
         RtmpStreamOutput output;
         StreamStartOptions options
-            = smallOptions({nginx.url(QStringLiteral("pair_keyP"), dead)});
+                = test::smallStreamOptions({nginx.url(QStringLiteral("pair_keyP"), dead)}, 2);
         options.names = {QStringLiteral("Main")};
         StreamTarget target;
         target.backupUrl = nginx.url(QStringLiteral("pair_keyB"));
         options.targets = {target};
         QVERIFY(output.start(options));
         QVERIFY(logLines().contains(
-            QStringLiteral("stream: Main primary server not answering — trying the backup")));
+                QStringLiteral("stream: Main primary server not answering — trying the backup")));
         QCOMPARE(output.destinationStatus().at(0).state, 1);
         QVERIFY(output.destinationStatus().at(0).onBackup);
         output.stop();
@@ -354,7 +331,7 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
     test::TcpFaultProxy proxy(nginx.port());
     RtmpStreamOutput output;
     StreamStartOptions options
-        = smallOptions({nginx.url(QStringLiteral("pair_keyR"), proxy.port())});
+            = test::smallStreamOptions({nginx.url(QStringLiteral("pair_keyR"), proxy.port())}, 2);
     options.names = {QStringLiteral("Main")};
     StreamTarget target;
     target.backupUrl = nginx.url(QStringLiteral("pair_keyS"));
@@ -376,7 +353,7 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
     QVERIFY(back.onBackup);
     QCOMPARE(back.reconnectAttempt, 0);
     QVERIFY(logLines().contains(
-        QStringLiteral("stream: Main primary server not answering — trying the backup")));
+            QStringLiteral("stream: Main primary server not answering — trying the backup")));
     const qint64 sentBefore = back.framesSent;
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= sentBefore + 30);
     feeder.stop();
@@ -392,7 +369,8 @@ void TestStreamIngest::congestionFlushUnderThrottle()
     QVERIFY(nginx.isRunning());
     test::TcpFaultProxy proxy(nginx.port());
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("slow_key1"), proxy.port())}, 2, 3000)));
+    QVERIFY(output.start(test::smallStreamOptions(
+            {nginx.url(QStringLiteral("slow_key1"), proxy.port())}, 2, 3000)));
     Feeder feeder(output);
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setThrottle(20000);
@@ -414,7 +392,8 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
     {
         test::TcpFaultProxy proxy(nginx.port());
         RtmpStreamOutput output;
-        QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("stop_key1"), proxy.port())})));
+        QVERIFY(output.start(test::smallStreamOptions(
+                {nginx.url(QStringLiteral("stop_key1"), proxy.port())}, 2)));
         Feeder feeder(output);
         QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
         proxy.setRefusing(true);
@@ -429,7 +408,8 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
     }
     test::TcpFaultProxy proxy(nginx.port());
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({nginx.url(QStringLiteral("stop_key2"), proxy.port())}, 2, 3000)));
+    QVERIFY(output.start(test::smallStreamOptions(
+            {nginx.url(QStringLiteral("stop_key2"), proxy.port())}, 2, 3000)));
     Feeder feeder(output);
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setStalled(true);

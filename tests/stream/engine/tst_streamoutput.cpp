@@ -25,30 +25,6 @@ using namespace qiv;
 
 namespace {
 
-QImage picture(int n)
-{
-    QImage image(320, 180, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((n * 37) % 360, 200, 200));
-    QPainter painter(&image);
-    painter.fillRect(n % 300, 40, 20, 100, Qt::white);
-    return image;
-}
-
-StreamStartOptions smallOptions(const QStringList &urls)
-{
-    StreamStartOptions options;
-    options.url = urls.value(0);
-    options.extraUrls = urls.mid(1);
-    options.width = 320;
-    options.height = 180;
-    options.fps = 30;
-    options.bitrateKbps = 300;
-    options.keyframeSeconds = 1;
-    options.audioChannels = 0;
-    options.encoding.quality = "speed";
-    return options;
-}
-
 // Video packet time stamps (in frames at fps) of a file, in file order.
 QList<qint64> videoFrameStamps(const QString &path, int fps)
 {
@@ -70,7 +46,7 @@ QList<qint64> videoFrameStamps(const QString &path, int fps)
 void push(StreamOutput &output, int first, int count, int fps = 30)
 {
     for (int i = first; i < first + count; ++i)
-        output.pushVideo(picture(i), qint64(i) * 1000 / fps);
+        output.pushVideo(test::streamTestPicture(i), qint64(i) * 1000 / fps);
 }
 
 } // namespace
@@ -110,17 +86,16 @@ void TestStreamOutput::encoderCandidatesByMode_data()
     QTest::newRow("software h264") << QByteArray("h264") << QByteArray("software")
                                    << QByteArrayList{"libx264", "libopenh264", "h264_mf"};
     QTest::newRow("auto h264") << QByteArray("h264") << QByteArray("auto")
-                               << QByteArrayList{"libx264", "libopenh264", "h264_mf", "h264_qsv",
-                                                 "h264_nvenc", "h264_amf"};
-    QTest::newRow("unknown codec is h264") << QByteArray("vp9") << QByteArray("nvenc")
-                                           << QByteArrayList{"h264_nvenc"};
+                               << QByteArrayList{"libx264",  "libopenh264", "h264_mf",
+                                                 "h264_qsv", "h264_nvenc",  "h264_amf"};
+    QTest::newRow("unknown codec is h264")
+            << QByteArray("vp9") << QByteArray("nvenc") << QByteArrayList{"h264_nvenc"};
     QTest::newRow("hevc auto") << QByteArray("hevc") << QByteArray("hardware")
                                << QByteArrayList{"hevc_mf", "hevc_qsv", "hevc_nvenc", "hevc_amf",
                                                  "libx265"};
     QTest::newRow("av1 software") << QByteArray("av1") << QByteArray("software")
                                   << QByteArrayList{"libsvtav1"};
-    QTest::newRow("av1 qsv") << QByteArray("av1") << QByteArray("qsv")
-                             << QByteArrayList{"av1_qsv"};
+    QTest::newRow("av1 qsv") << QByteArray("av1") << QByteArray("qsv") << QByteArrayList{"av1_qsv"};
 }
 
 void TestStreamOutput::encoderCandidatesByMode()
@@ -144,15 +119,15 @@ void TestStreamOutput::encoderOptions_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<int>("expectedBFrames");
     QTest::newRow("x264 baseline gets no b-frames")
-        << QByteArray("libx264") << QByteArray("baseline") << true << QByteArray("balanced")
-        << QByteArray("cbr") << "preset=veryfast tune=zerolatency nal-hrd=cbr profile=baseline"
-        << 0;
+            << QByteArray("libx264") << QByteArray("baseline") << true << QByteArray("balanced")
+            << QByteArray("cbr") << "preset=veryfast tune=zerolatency nal-hrd=cbr profile=baseline"
+            << 0;
     QTest::newRow("x264 high with b-frames")
-        << QByteArray("libx264") << QByteArray("high") << true << QByteArray("speed")
-        << QByteArray("vbr") << "preset=superfast profile=high" << 2;
-    QTest::newRow("nvenc quality") << QByteArray("h264_nvenc") << QByteArray("main") << false
-                                   << QByteArray("quality") << QByteArray("cbr")
-                                   << "preset=p6 rc=cbr profile=main forced-idr=1" << 0;
+            << QByteArray("libx264") << QByteArray("high") << true << QByteArray("speed")
+            << QByteArray("vbr") << "preset=superfast profile=high" << 2;
+    QTest::newRow("nvenc quality")
+            << QByteArray("h264_nvenc") << QByteArray("main") << false << QByteArray("quality")
+            << QByteArray("cbr") << "preset=p6 rc=cbr profile=main forced-idr=1" << 0;
     QTest::newRow("amf av1") << QByteArray("av1_amf") << QByteArray("high") << false
                              << QByteArray("speed") << QByteArray("vbr")
                              << "quality=speed rc=vbr_peak profile=main" << 0;
@@ -206,7 +181,7 @@ void TestStreamOutput::svtAv1OpensWithoutRateLimits()
 void TestStreamOutput::startNeedsADestination()
 {
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions({QString(), QString()});
+    StreamStartOptions options = test::smallStreamOptions({QString(), QString()});
     QVERIFY(!output.start(options));
     QVERIFY(output.destinationStatus().isEmpty());
     QVERIFY(!output.isAlive());
@@ -215,8 +190,8 @@ void TestStreamOutput::startNeedsADestination()
 void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
 {
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions(
-        {file("a.flv"), file("b.flv"), file("c.flv"), file("d.flv"), file("e.flv")});
+    StreamStartOptions options = test::smallStreamOptions(
+            {file("a.flv"), file("b.flv"), file("c.flv"), file("d.flv"), file("e.flv")});
     options.names = {QStringLiteral("Main"), QString()};
     StreamEncodeSettings base = options.encoding;
     base.width = 320;
@@ -248,10 +223,10 @@ void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
     push(output, 0, 10);
     output.stop();
     QVERIFY(output.destinationStatus().isEmpty());
-    for (const QString &name : {QStringLiteral("a.flv"), QStringLiteral("b.flv"),
-                                QStringLiteral("c.flv")}) {
-        const QJsonObject video = test::firstStream(test::probeMedia(file(name)),
-                                                    QStringLiteral("video"));
+    for (const QString &name :
+         {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")}) {
+        const QJsonObject video
+                = test::firstStream(test::probeMedia(file(name)), QStringLiteral("video"));
         QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
         QCOMPARE(videoFrameStamps(file(name), 30).size(), 10);
     }
@@ -260,8 +235,8 @@ void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
 void TestStreamOutput::refusesWhatThisBuildCannotSend()
 {
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions(
-        {QStringLiteral("rtmp://127.0.0.1:9/live/somekey"), file("h264.flv")});
+    StreamStartOptions options = test::smallStreamOptions(
+            {QStringLiteral("rtmp://127.0.0.1:9/live/somekey"), file("h264.flv")});
     StreamEncodeSettings hevc = options.encoding;
     hevc.width = 320;
     hevc.height = 180;
@@ -281,8 +256,8 @@ void TestStreamOutput::refusesWhatThisBuildCannotSend()
 
     // No WHIP muxer in this FFmpeg: that destination fails alone, its token never sent.
     RtmpStreamOutput whip;
-    StreamStartOptions whipOptions = smallOptions(
-        {QStringLiteral("https://127.0.0.1:9/whip/endpoint"), file("beside-whip.flv")});
+    StreamStartOptions whipOptions = test::smallStreamOptions(
+            {QStringLiteral("https://127.0.0.1:9/whip/endpoint"), file("beside-whip.flv")});
     whipOptions.audioChannels = 2;
     StreamTarget target;
     target.bearerToken = QStringLiteral("whip-bearer-token");
@@ -301,7 +276,7 @@ void TestStreamOutput::repeatsPicturesAtALowerFrameRate()
 {
     RtmpStreamOutput output;
     QVERIFY(!output.setFrameRate(30)); // not started
-    StreamStartOptions options = smallOptions({file("sixty.flv")});
+    StreamStartOptions options = test::smallStreamOptions({file("sixty.flv")});
     options.fps = 60;
     QVERIFY(output.start(options));
     QVERIFY(!output.setFrameRate(25));
@@ -317,13 +292,13 @@ void TestStreamOutput::repeatsPicturesAtALowerFrameRate()
 void TestStreamOutput::timeStampsNeverGoBack()
 {
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions({file("stamps.flv")});
+    StreamStartOptions options = test::smallStreamOptions({file("stamps.flv")});
     options.fps = 0; // 30
     QVERIFY(output.start(options));
-    output.pushVideo(picture(0), -500); // the origin becomes 0
-    output.pushVideo(picture(1), 1000);
-    output.pushVideo(picture(2), 500);
-    output.pushVideo(picture(3), 1000);
+    output.pushVideo(test::streamTestPicture(0), -500); // the origin becomes 0
+    output.pushVideo(test::streamTestPicture(1), 1000);
+    output.pushVideo(test::streamTestPicture(2), 500);
+    output.pushVideo(test::streamTestPicture(3), 1000);
     output.stop();
     QCOMPARE(videoFrameStamps(file("stamps.flv"), 30), (QList<qint64>{0, 30, 31, 32}));
 }
@@ -332,7 +307,7 @@ void TestStreamOutput::carriesAudioOnlyWhenAsked()
 {
     {
         RtmpStreamOutput output;
-        QVERIFY(output.start(smallOptions({file("silent.flv")})));
+        QVERIFY(output.start(test::smallStreamOptions({file("silent.flv")})));
         QVERIFY(!output.isOpen());
         push(output, 0, 5);
         output.stop();
@@ -340,7 +315,7 @@ void TestStreamOutput::carriesAudioOnlyWhenAsked()
                  0);
     }
     RtmpStreamOutput output;
-    StreamStartOptions options = smallOptions({file("sound.flv")});
+    StreamStartOptions options = test::smallStreamOptions({file("sound.flv")});
     options.audioChannels = 2;
     options.audioSampleRate = 48000;
     options.audioKbps = 128;
@@ -350,13 +325,13 @@ void TestStreamOutput::carriesAudioOnlyWhenAsked()
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = qint16(8000 * std::sin(double(i / 2) * 2 * M_PI * 440 / 48000));
     for (int i = 0; i < 30; ++i) {
-        output.pushVideo(picture(i), i * 33);
+        output.pushVideo(test::streamTestPicture(i), i * 33);
         output.pushAudio(samples.data(), 1600);
     }
     output.stop();
     QVERIFY(!output.isOpen());
-    const QJsonObject audio = test::firstStream(test::probeMedia(file("sound.flv")),
-                                                QStringLiteral("audio"));
+    const QJsonObject audio
+            = test::firstStream(test::probeMedia(file("sound.flv")), QStringLiteral("audio"));
     QCOMPARE(audio.value(QStringLiteral("codec_name")).toString(), QStringLiteral("aac"));
     QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("48000"));
     QCOMPARE(audio.value(QStringLiteral("channels")).toInt(), 2);
@@ -365,7 +340,7 @@ void TestStreamOutput::carriesAudioOnlyWhenAsked()
 void TestStreamOutput::switchesBitrateAtALaterKeyFrame()
 {
     RtmpStreamOutput output;
-    QVERIFY(output.start(smallOptions({file("switch.flv"), file("steady.flv")})));
+    QVERIFY(output.start(test::smallStreamOptions({file("switch.flv"), file("steady.flv")})));
     QVERIFY(!output.setDestinationBitrate(2, 200));
     QVERIFY(!output.setDestinationBitrate(0, 0));
     QVERIFY(output.setDestinationBitrate(0, 300)); // already there
@@ -393,12 +368,12 @@ void TestStreamOutput::measuresEncodeSpeed()
     StreamEncodeSettings encoding;
     encoding.width = 320;
     encoding.height = 180;
-    const auto fps = measureEncodeSpeed(encoding, 30, 10, picture);
+    const auto fps = measureEncodeSpeed(encoding, 30, 10, test::streamTestPicture);
     QVERIFY(fps && *fps > 0);
-    QVERIFY(!measureEncodeSpeed(encoding, 30, 0, picture));
+    QVERIFY(!measureEncodeSpeed(encoding, 30, 0, test::streamTestPicture));
     StreamEncodeSettings missing = encoding;
     missing.encoder = "qsv";
-    QVERIFY(!measureEncodeSpeed(missing, 30, 10, picture));
+    QVERIFY(!measureEncodeSpeed(missing, 30, 10, test::streamTestPicture));
     QVERIFY(encoderNameFor(missing, 30).isEmpty());
     QCOMPARE(encoderNameFor(encoding, 30), QByteArray("libx264"));
 }
@@ -440,7 +415,7 @@ void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
     {
         RtmpStreamOutput output([&now] { return now.load(); });
         QVERIFY(!output.finishAfterDelay()); // not started
-        StreamStartOptions options = smallOptions({file("cut.flv")});
+        StreamStartOptions options = test::smallStreamOptions({file("cut.flv")});
         options.delaySeconds = 75;
         QTest::ignoreMessage(QtInfoMsg, "stream: broadcast delay 60 s");
         QVERIFY(output.start(options));
@@ -451,12 +426,12 @@ void TestStreamOutput::delayStopDiscardsAndDrainedFinishSendsAll()
     }
     {
         RtmpStreamOutput output([&now] { return now.load(); });
-        QVERIFY(output.start(smallOptions({file("nodelay.flv")})));
+        QVERIFY(output.start(test::smallStreamOptions({file("nodelay.flv")})));
         QVERIFY(!output.finishAfterDelay());
         output.stop();
     }
     RtmpStreamOutput output([&now] { return now.load(); });
-    StreamStartOptions options = smallOptions({file("drained.flv")});
+    StreamStartOptions options = test::smallStreamOptions({file("drained.flv")});
     options.delaySeconds = 10;
     options.audioChannels = 2;
     QTest::ignoreMessage(QtInfoMsg, "stream: broadcast delay 10 s");
