@@ -414,7 +414,7 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
     QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
     proxy.setStalled(true);
     // The write blocks once the socket buffers are full; packets then wait in the queue.
-    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).queuedBytes > 5000, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).queuedBytes > 150000, 30000);
     feeder.stop();
     QElapsedTimer timer;
     timer.start();
