@@ -56,9 +56,11 @@ StreamStartOptions options720(int destinations, bool distinct, int audioChannels
     return options;
 }
 
-// pushAudio of 10 ms blocks while 720p30 pictures encode on another thread; p99 in µs.
+// pushAudio of 10 ms blocks while 720p30 pictures encode on another thread (arg 1) or with
+// no pictures (arg 0, the AAC encoder's own cost); p99 in µs.
 void BM_PushAudioWhileVideoEncodes(benchmark::State &state)
 {
+    const bool withVideo = state.range(0) != 0;
     RtmpStreamOutput output;
     if (!output.start(options720(1, false, 2))) {
         state.SkipWithError("no encoder");
@@ -70,7 +72,7 @@ void BM_PushAudioWhileVideoEncodes(benchmark::State &state)
         for (int i = 0; i < 8; ++i)
             pictures.push_back(programPicture(1280, 720, i));
         const auto began = std::chrono::steady_clock::now();
-        for (int n = 0; running; ++n) {
+        for (int n = 0; running && withVideo; ++n) {
             output.pushVideo(pictures[size_t(n) % pictures.size()], qint64(n) * 1000 / 30);
             std::this_thread::sleep_until(began + std::chrono::microseconds(33333) * (n + 1));
         }
@@ -91,7 +93,7 @@ void BM_PushAudioWhileVideoEncodes(benchmark::State &state)
     std::sort(micros.begin(), micros.end());
     state.counters["p99_us"] = micros[size_t(double(micros.size() - 1) * 0.99)];
 }
-BENCHMARK(BM_PushAudioWhileVideoEncodes)->Iterations(1500)->UseRealTime();
+BENCHMARK(BM_PushAudioWhileVideoEncodes)->Arg(1)->Arg(0)->Iterations(1500)->UseRealTime();
 
 // Three destinations at 720p30: one shared encode (arg 0) or three encodes (arg 1).
 void BM_ThreeDestinations(benchmark::State &state)
