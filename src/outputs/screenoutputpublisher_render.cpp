@@ -8,13 +8,13 @@
 #include "outputs/overlaypainters.h"
 #include "outputs/stagedisplaywindow.h"
 #include "outputs/stagesources.h"
-#include "outputs/streamcaptionstyle.h"
 #include "remote/screenoutputsettings.h"
 #include "render/background.h"
 #include "render/overlaypainters.h"
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
 #include "speech/livecaptions.h"
+#include "stream/core/streamcaptionstyle.h"
 
 #include <QDateTime>
 #include <QPainter>

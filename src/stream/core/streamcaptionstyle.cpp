@@ -1,4 +1,4 @@
-#include "outputs/streamcaptionstyle.h"
+#include "stream/core/streamcaptionstyle.h"
 
 #include <QSettings>
 

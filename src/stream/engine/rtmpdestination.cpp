@@ -1,0 +1,594 @@
+#include "stream/engine/rtmpdestination.h"
+
+#include "stream/engine/rtmpencode.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/mathematics.h>
+#include <libavutil/mem.h>
+}
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSettings>
+
+#include <chrono>
+#include <cstring>
+
+namespace qiv {
+
+namespace {
+
+constexpr int openTimeoutMs = 20000;
+constexpr int writeTimeoutMs = 15000;
+constexpr int drainMs = 2000;
+constexpr int congestionShownMs = 5000;
+constexpr double congestionSeconds = 3.0;
+constexpr int failedOpensBeforeFailover = 3;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("qiv::RtmpStreamOutput", text);
+}
+
+void freePacket(AVPacket *packet)
+{
+    av_packet_free(&packet);
+}
+
+} // namespace
+
+qint64 steadyNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
+
+QString streamTlsCaFile()
+{
+    return QSettings().value(QStringLiteral("stream/tlsCaFile")).toString();
+}
+
+RtmpDestination::RtmpDestination(QString name, QByteArray url, std::shared_ptr<RtmpEncode> encode,
+                                 AVCodecContext *audioContext, int audioBitrate,
+                                 const StreamTarget &target)
+    : m_name(std::move(name))
+    , m_url(std::move(url))
+    , m_encode(std::move(encode))
+    , m_audioContext(audioContext)
+    , m_audioBitrate(qMax(audioBitrate, 0))
+    , m_streamId(target.streamId)
+    , m_passphrase(target.passphrase)
+    , m_latencyMs(target.latencyMs)
+    , m_bearerToken(target.bearerToken)
+    , m_isBackupIngest(target.isBackupIngest)
+{
+    const QByteArray lower = m_url.toLower();
+    m_isSrt = lower.startsWith("srt://");
+    m_isWhip = lower.startsWith("https://") || lower.startsWith("http://");
+    m_isRtmps = lower.startsWith("rtmps://");
+    if (!m_isSrt && !m_isWhip)
+        m_backupUrlBytes = target.backupUrl.toUtf8();
+    m_hasBackup = !m_backupUrlBytes.isEmpty();
+    m_onBackup = m_isBackupIngest;
+}
+
+RtmpDestination::~RtmpDestination()
+{
+    m_tearingDown = true;
+    {
+        std::lock_guard locker(m_lock);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_sender.joinable())
+        m_sender.join();
+    closeOutput();
+    clearQueue();
+}
+
+int RtmpDestination::interruptCallback(void *opaque)
+{
+    auto *destination = static_cast<RtmpDestination *>(opaque);
+    if (destination->m_tearingDown || destination->m_closingForFailover)
+        return 1;
+    const qint64 now = steadyNowMs();
+    const qint64 deadline = destination->m_drainDeadlineMs;
+    if (deadline != 0 && now > deadline) {
+        destination->m_drainTimedOut = true;
+        return 1;
+    }
+    const qint64 started = destination->m_ioStartedMs;
+    if (started != 0 && now - started > destination->m_ioTimeoutMs)
+        return 1;
+    return 0;
+}
+
+void RtmpDestination::closeOutput()
+{
+    if (!m_context)
+        return;
+    if (m_context->pb && !(m_context->oformat->flags & AVFMT_NOFILE))
+        avio_closep(&m_context->pb);
+    avformat_free_context(m_context);
+    m_context = nullptr;
+    m_videoStream = nullptr;
+    m_audioStream = nullptr;
+}
+
+void RtmpDestination::closeForFailover()
+{
+    m_closingForFailover = true;
+    closeOutput();
+    m_closingForFailover = false;
+}
+
+void RtmpDestination::clearQueue()
+{
+    std::deque<QueuedPacket> dropped;
+    {
+        std::lock_guard locker(m_lock);
+        dropped.swap(m_queue);
+        m_queuedBytes = 0;
+    }
+    for (QueuedPacket &queued : dropped)
+        freePacket(queued.packet);
+}
+
+bool RtmpDestination::open(QString *error)
+{
+    closeOutput();
+    const QByteArray &url = m_usingBackup ? m_backupUrlBytes : m_url;
+    const char *muxer = m_isSrt ? "mpegts" : (m_isWhip ? "whip" : "flv");
+    const QString noSrt = tr("this build's FFmpeg has no SRT (it needs rebuilding with libsrt)");
+    if (avformat_alloc_output_context2(&m_context, nullptr, muxer, url.constData()) < 0
+        || !m_context) {
+        m_context = nullptr;
+        if (m_isSrt && !avio_find_protocol_name(url.constData()))
+            *error = noSrt;
+        else if (m_isWhip)
+            *error = tr("this build's FFmpeg has no WHIP (it needs rebuilding with the whip "
+                        "muxer)");
+        else
+            *error = tr("couldn't set up the stream");
+        return false;
+    }
+    m_context->interrupt_callback = AVIOInterruptCB{&RtmpDestination::interruptCallback, this};
+
+    std::shared_ptr<RtmpEncode> encode;
+    {
+        std::lock_guard locker(m_lock);
+        m_parameterSetsChanged = false;
+        encode = m_encode;
+    }
+    m_videoStream = avformat_new_stream(m_context, nullptr);
+    if (!m_videoStream || !encode || !encode->context
+        || avcodec_parameters_from_context(m_videoStream->codecpar, encode->context) < 0) {
+        *error = tr("video setup failed");
+        return false;
+    }
+    m_videoStream->time_base = encode->context->time_base;
+    if (m_audioContext) {
+        m_audioStream = avformat_new_stream(m_context, nullptr);
+        if (!m_audioStream
+            || avcodec_parameters_from_context(m_audioStream->codecpar, m_audioContext) < 0) {
+            *error = tr("audio setup failed");
+            return false;
+        }
+        m_audioStream->time_base = m_audioContext->time_base;
+    }
+
+    m_ioTimeoutMs = openTimeoutMs;
+    m_ioStartedMs = steadyNowMs();
+    AVDictionary *options = nullptr;
+    if (m_isSrt) {
+        av_dict_set(&options, "mode", "caller", 0);
+        av_dict_set(&options, "transtype", "live", 0);
+        if (!m_streamId.isEmpty())
+            av_dict_set(&options, "streamid", m_streamId.toUtf8().constData(), 0);
+        if (!m_passphrase.isEmpty())
+            av_dict_set(&options, "passphrase", m_passphrase.toUtf8().constData(), 0);
+        av_dict_set(&options, "latency", QByteArray::number(qint64(m_latencyMs) * 1000).constData(),
+                    0);
+        av_dict_set(&options, "connect_timeout", "10000", 0);
+        av_dict_set(&options, "rw_timeout", "10000000", 0);
+    } else if (m_isWhip) {
+        if (!m_bearerToken.isEmpty())
+            av_dict_set(&options, "authorization", m_bearerToken.toUtf8().constData(), 0);
+        av_dict_set(&options, "handshake_timeout", "10000", 0);
+    } else {
+        av_dict_set(&options, "rw_timeout", "10000000", 0);
+        // The server's certificate is checked, so the key only reaches the real ingest.
+        if (m_isRtmps || url.toLower().startsWith("rtmps://")) {
+            av_dict_set(&options, "tls_verify", "1", 0);
+            const QString caFile = streamTlsCaFile();
+            if (!caFile.isEmpty())
+                av_dict_set(&options, "ca_file", caFile.toUtf8().constData(), 0);
+        }
+    }
+
+    if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
+        const int opened = avio_open2(&m_context->pb, url.constData(), AVIO_FLAG_WRITE,
+                                      &m_context->interrupt_callback, &options);
+        av_dict_free(&options);
+        if (opened < 0) {
+            m_ioStartedMs = 0;
+            if (m_isSrt && opened == AVERROR_PROTOCOL_NOT_FOUND)
+                *error = noSrt;
+            else if (m_isSrt)
+                *error = tr("couldn't connect — check the SRT address, stream ID and passphrase");
+            else
+                *error = tr("couldn't connect — check the server URL and stream key");
+            return false;
+        }
+    }
+    const int header = avformat_write_header(m_context, &options);
+    av_dict_free(&options);
+    if (header < 0) {
+        m_ioStartedMs = 0;
+        *error = m_isWhip ? tr("the WHIP server refused the stream or the WebRTC connection "
+                               "failed — check the address and token")
+                          : tr("the server refused the stream");
+        return false;
+    }
+    m_ioStartedMs = 0;
+    m_startOffsetMs = -1;
+    return true;
+}
+
+void RtmpDestination::logFailover()
+{
+    m_onBackup = m_isBackupIngest || m_usingBackup;
+    qInfo().noquote() << QStringLiteral("stream: %1 %2 server not answering — trying the %3")
+                                 .arg(m_name,
+                                      m_usingBackup ? QStringLiteral("primary")
+                                                    : QStringLiteral("backup"),
+                                      m_usingBackup ? QStringLiteral("backup")
+                                                    : QStringLiteral("primary"));
+}
+
+void RtmpDestination::connect()
+{
+    for (;;) {
+        QString error;
+        if (open(&error)) {
+            m_failuresOnServer = 0;
+            m_state = 1;
+            return;
+        }
+        if (m_hasBackup) {
+            closeForFailover();
+            if (++m_failuresOnServer >= 1) {
+                m_usingBackup = !m_usingBackup;
+                m_failuresOnServer = 0;
+                ++m_failovers;
+                if (m_failovers < 2) {
+                    logFailover();
+                    continue;
+                }
+            }
+        }
+        closeOutput();
+        std::lock_guard locker(m_lock);
+        m_message = error;
+        m_state = 4;
+        return;
+    }
+}
+
+void RtmpDestination::failWith(const QString &text)
+{
+    std::lock_guard locker(m_lock);
+    m_message = text;
+    m_state = 4;
+}
+
+void RtmpDestination::startSender()
+{
+    m_sender = std::thread([this] { sendLoop(); });
+}
+
+int RtmpDestination::reportedState() const
+{
+    const int state = m_state;
+    if (state == 1 && steadyNowMs() - m_lastFlushMs < congestionShownMs)
+        return 2;
+    return state;
+}
+
+bool RtmpDestination::uses(const RtmpEncode *encode) const
+{
+    std::lock_guard locker(m_lock);
+    return m_encode.get() == encode || m_pendingEncode.get() == encode;
+}
+
+std::shared_ptr<RtmpEncode> RtmpDestination::currentEncode() const
+{
+    std::lock_guard locker(m_lock);
+    return m_encode;
+}
+
+std::shared_ptr<RtmpEncode> RtmpDestination::pendingOrCurrentEncode() const
+{
+    std::lock_guard locker(m_lock);
+    return m_pendingEncode ? m_pendingEncode : m_encode;
+}
+
+void RtmpDestination::flushQueueLocked()
+{
+    for (QueuedPacket &queued : m_queue) {
+        if (queued.video)
+            ++m_framesDropped;
+        if (queued.switched)
+            m_parameterSetsChanged = true;
+        freePacket(queued.packet);
+    }
+    m_queue.clear();
+    m_queuedBytes = 0;
+    m_waitForKeyframe = true;
+    m_lastFlushMs = steadyNowMs();
+    if (m_encode)
+        m_encode->keyframeRequested = true;
+}
+
+void RtmpDestination::enqueue(AVPacket *packet, bool video,
+                              const std::shared_ptr<RtmpEncode> &encode)
+{
+    if (!packet)
+        return;
+    {
+        std::lock_guard locker(m_lock);
+        const int state = reportedState();
+        if (m_stopping || state == 0 || state == 3 || state == 4) {
+            if (video)
+                ++m_framesDropped;
+            freePacket(packet);
+            return;
+        }
+        bool switched = false;
+        const bool key = packet->flags & AV_PKT_FLAG_KEY;
+        if (video && encode && encode == m_pendingEncode) {
+            if (!key) {
+                freePacket(packet);
+                return;
+            }
+            if (packet->dts != AV_NOPTS_VALUE && m_lastVideoDts && packet->dts <= *m_lastVideoDts) {
+                m_pendingEncode->keyframeRequested = true;
+                freePacket(packet);
+                return;
+            }
+            m_encode = m_pendingEncode;
+            m_pendingEncode.reset();
+            switched = true;
+        } else if (video && encode != m_encode) {
+            freePacket(packet);
+            return;
+        }
+        if (m_waitForKeyframe) {
+            if (!(video && key)) {
+                if (video)
+                    ++m_framesDropped;
+                freePacket(packet);
+                return;
+            }
+            m_waitForKeyframe = false;
+        }
+        m_queuedBytes += packet->size;
+        if (video)
+            m_lastVideoDts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        m_queue.push_back(QueuedPacket{packet, video, video ? m_encode : nullptr, switched});
+        const qint64 rate = qMax<qint64>(
+                (m_encode ? qint64(m_encode->encoding.bitrateKbps) * 1000 : 0) + m_audioBitrate, 1);
+        if (double(m_queuedBytes) * 8.0 / double(rate) > congestionSeconds)
+            flushQueueLocked();
+    }
+    m_wake.notify_one();
+}
+
+bool RtmpDestination::sendPacket(QueuedPacket &queued)
+{
+    AVPacket *packet = queued.packet;
+    const AVCodecContext *codec
+            = queued.video ? (queued.encode ? queued.encode->context : nullptr) : m_audioContext;
+    bool newParameters = false;
+    if (queued.video) {
+        if (queued.switched) {
+            newParameters = true;
+        } else {
+            std::lock_guard locker(m_lock);
+            newParameters = m_parameterSetsChanged;
+            m_parameterSetsChanged = false;
+        }
+    }
+    if (newParameters && codec && codec->extradata_size > 0) {
+        if (m_isSrt && m_videoStream) {
+            av_freep(&m_videoStream->codecpar->extradata);
+            m_videoStream->codecpar->extradata = static_cast<uint8_t *>(
+                    av_mallocz(size_t(codec->extradata_size) + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (m_videoStream->codecpar->extradata) {
+                std::memcpy(m_videoStream->codecpar->extradata, codec->extradata,
+                            size_t(codec->extradata_size));
+                m_videoStream->codecpar->extradata_size = codec->extradata_size;
+            } else {
+                m_videoStream->codecpar->extradata_size = 0;
+            }
+        } else if (uint8_t *side = av_packet_new_side_data(packet, AV_PKT_DATA_NEW_EXTRADATA,
+                                                           size_t(codec->extradata_size))) {
+            std::memcpy(side, codec->extradata, size_t(codec->extradata_size));
+        }
+    }
+    AVStream *stream = queued.video ? m_videoStream : m_audioStream;
+    if (!stream || !codec || !m_context)
+        return true;
+    const AVRational timeBase = codec->time_base;
+    const qint64 stamp = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    const qint64 ms = av_rescale_q(stamp, timeBase, AVRational{1, 1000});
+    if (m_startOffsetMs < 0) {
+        if (!queued.video)
+            return true;
+        m_startOffsetMs = ms;
+    }
+    const qint64 offset = av_rescale_q(m_startOffsetMs, AVRational{1, 1000}, timeBase);
+    if (packet->pts != AV_NOPTS_VALUE)
+        packet->pts -= offset;
+    if (packet->dts != AV_NOPTS_VALUE)
+        packet->dts -= offset;
+    if ((packet->pts != AV_NOPTS_VALUE && packet->pts < 0)
+        || (packet->dts != AV_NOPTS_VALUE && packet->dts < 0))
+        return true;
+    av_packet_rescale_ts(packet, timeBase, stream->time_base);
+    packet->stream_index = stream->index;
+    const int size = packet->size;
+    m_ioTimeoutMs = writeTimeoutMs;
+    m_ioStartedMs = steadyNowMs();
+    const int written = av_interleaved_write_frame(m_context, packet);
+    m_ioStartedMs = 0;
+    if (written < 0)
+        return false;
+    m_bytesSent += size;
+    if (queued.video)
+        ++m_framesSent;
+    return true;
+}
+
+void RtmpDestination::sendLoop()
+{
+    for (;;) {
+        QueuedPacket queued;
+        {
+            std::unique_lock locker(m_lock);
+            m_wake.wait(locker, [this] { return !m_queue.empty() || m_stopping; });
+            if (m_queue.empty())
+                return;
+            queued = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queuedBytes -= queued.packet->size;
+        }
+        const bool sent = sendPacket(queued);
+        freePacket(queued.packet);
+        queued.encode.reset();
+        if (sent)
+            continue;
+        {
+            std::lock_guard locker(m_lock);
+            if (m_stopping)
+                return;
+        }
+        if (!reconnect())
+            return;
+    }
+}
+
+bool RtmpDestination::reconnect()
+{
+    m_reconnectAttempt = 1;
+    m_state = 3;
+    clearQueue();
+    {
+        std::lock_guard locker(m_lock);
+        m_waitForKeyframe = true;
+    }
+    closeForFailover();
+    auto stopping = [this] {
+        std::lock_guard locker(m_lock);
+        return m_stopping;
+    };
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        m_reconnectAttempt = attempt;
+        for (int i = 0; i < reconnectWaits[attempt - 1] * 10; ++i) {
+            if (stopping())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (;;) {
+            QString ignored;
+            if (open(&ignored)) {
+                ++m_reconnects;
+                m_failuresOnServer = 0;
+                std::shared_ptr<RtmpEncode> encode;
+                {
+                    std::lock_guard locker(m_lock);
+                    m_waitForKeyframe = true;
+                    encode = m_encode;
+                }
+                if (encode)
+                    encode->keyframeRequested = true;
+                m_reconnectAttempt = 0;
+                m_state = 1;
+                return true;
+            }
+            closeForFailover();
+            if (m_hasBackup && ++m_failuresOnServer >= failedOpensBeforeFailover) {
+                m_usingBackup = !m_usingBackup;
+                m_failuresOnServer = 0;
+                ++m_failovers;
+                logFailover();
+                if (stopping())
+                    return false;
+                continue;
+            }
+            break;
+        }
+        if (stopping())
+            return false;
+    }
+    std::lock_guard locker(m_lock);
+    m_message = tr("reconnect gave up");
+    m_state = 4;
+    return false;
+}
+
+void RtmpDestination::finish()
+{
+    {
+        std::lock_guard locker(m_lock);
+        m_stopping = true;
+        m_drainDeadlineMs = steadyNowMs() + drainMs;
+    }
+    m_wake.notify_all();
+    if (m_sender.joinable())
+        m_sender.join();
+    if (m_context && m_state != 4 && !m_drainTimedOut)
+        av_write_trailer(m_context);
+    closeOutput();
+    clearQueue();
+}
+
+StreamDestinationStatus RtmpDestination::status() const
+{
+    StreamDestinationStatus status;
+    status.name = m_name;
+    status.state = reportedState();
+    status.bytesSent = m_bytesSent;
+    status.framesSent = m_framesSent;
+    status.framesDropped = m_framesDropped;
+    status.reconnects = m_reconnects;
+    if (status.state == 3) {
+        status.reconnectAttempt = m_reconnectAttempt;
+        status.reconnectAttempts = 20;
+    }
+    status.onBackup = m_onBackup;
+    std::lock_guard locker(m_lock);
+    status.message = m_message;
+    status.queuedBytes = m_queuedBytes;
+    const auto &encode = m_pendingEncode ? m_pendingEncode : m_encode;
+    status.bitrateKbps = encode ? encode->encoding.bitrateKbps : 0;
+    return status;
+}
+
+void RtmpDestination::setPendingEncode(const std::shared_ptr<RtmpEncode> &encode)
+{
+    std::lock_guard locker(m_lock);
+    if (encode == m_encode) {
+        m_pendingEncode.reset();
+        return;
+    }
+    m_pendingEncode = encode;
+    if (encode)
+        encode->keyframeRequested = true;
+}
+
+} // namespace qiv

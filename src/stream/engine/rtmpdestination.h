@@ -1,0 +1,141 @@
+#pragma once
+
+// One destination of a running stream: one muxer context writing to one ingest over RTMP,
+// RTMPS, SRT or WHIP, fed from its own send queue by its own sender thread, with reconnection
+// and backup failover.
+
+#include "stream/engine/streamoutput.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVPacket;
+struct AVStream;
+
+namespace qiv {
+
+struct RtmpEncode;
+
+struct QueuedPacket
+{
+    AVPacket *packet = nullptr;
+    bool video = false;
+    std::shared_ptr<RtmpEncode> encode;
+    bool switched = false;
+};
+
+class RtmpDestination
+{
+public:
+    RtmpDestination(QString name, QByteArray url, std::shared_ptr<RtmpEncode> encode,
+                    AVCodecContext *audioContext, int audioBitrate, const StreamTarget &target);
+    ~RtmpDestination();
+    RtmpDestination(const RtmpDestination &) = delete;
+    RtmpDestination &operator=(const RtmpDestination &) = delete;
+
+    bool open(QString *error);
+    void connect();
+    // Takes ownership of packet (a clone for this destination).
+    void enqueue(AVPacket *packet, bool video, const std::shared_ptr<RtmpEncode> &encode);
+    void sendLoop();
+    bool reconnect();
+    void finish();
+    StreamDestinationStatus status() const;
+    void setPendingEncode(const std::shared_ptr<RtmpEncode> &encode);
+    void closeOutput();
+    void clearQueue();
+
+    // Marks the destination failed before it connects.
+    void failWith(const QString &text);
+    void startSender();
+    int reportedState() const;
+    bool isSrt() const { return m_isSrt; }
+    bool isWhip() const { return m_isWhip; }
+    AVCodecContext *audioContext() const { return m_audioContext; }
+    // Current and pending encode, read under the lock.
+    bool uses(const RtmpEncode *encode) const;
+    std::shared_ptr<RtmpEncode> currentEncode() const;
+    std::shared_ptr<RtmpEncode> pendingOrCurrentEncode() const;
+    const QString &name() const { return m_name; }
+
+    static int interruptCallback(void *destination);
+
+    // Reconnection waits in seconds; 20 attempts.
+    static constexpr int reconnectWaits[20]
+            = {1, 2, 4, 8, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+
+private:
+    void closeForFailover();
+    void logFailover();
+    void flushQueueLocked();
+    bool sendPacket(QueuedPacket &queued);
+
+    QString m_name;
+    QByteArray m_url;
+    std::shared_ptr<RtmpEncode> m_encode;
+    std::shared_ptr<RtmpEncode> m_pendingEncode;
+    bool m_parameterSetsChanged = false;
+    std::optional<qint64> m_lastVideoDts;
+    AVCodecContext *m_audioContext = nullptr;
+    int m_audioBitrate = 0;
+    bool m_isSrt = false;
+    bool m_isWhip = false;
+    bool m_isRtmps = false;
+    QString m_streamId;
+    QString m_passphrase;
+    int m_latencyMs = 500;
+    QString m_bearerToken;
+    bool m_isBackupIngest = false;
+    QByteArray m_backupUrlBytes;
+    bool m_hasBackup = false;
+    bool m_usingBackup = false;
+    int m_failuresOnServer = 0;
+    int m_failovers = 0;
+    std::atomic<bool> m_onBackup{false};
+
+    AVFormatContext *m_context = nullptr;
+    AVStream *m_videoStream = nullptr;
+    AVStream *m_audioStream = nullptr;
+    qint64 m_startOffsetMs = -1;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<QueuedPacket> m_queue;
+    qint64 m_queuedBytes = 0;
+    bool m_waitForKeyframe = false;
+    bool m_stopping = false;
+    QString m_message;
+    std::thread m_sender;
+
+    std::atomic<int> m_state{0};
+    std::atomic<bool> m_tearingDown{false};
+    std::atomic<bool> m_closingForFailover{false};
+    std::atomic<bool> m_drainTimedOut{false};
+    std::atomic<qint64> m_drainDeadlineMs{0};
+    std::atomic<qint64> m_ioStartedMs{0};
+    std::atomic<int> m_ioTimeoutMs{0};
+    std::atomic<qint64> m_lastFlushMs{-100000};
+    std::atomic<qint64> m_bytesSent{0};
+    std::atomic<qint64> m_framesSent{0};
+    std::atomic<qint64> m_framesDropped{0};
+    std::atomic<int> m_reconnects{0};
+    std::atomic<int> m_reconnectAttempt{0};
+};
+
+// Milliseconds of the steady clock.
+qint64 steadyNowMs();
+// The setting "stream/tlsCaFile": the CA file RTMPS servers are checked against; empty means
+// the system's trust store.
+QString streamTlsCaFile();
+
+} // namespace qiv

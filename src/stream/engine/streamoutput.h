@@ -1,0 +1,93 @@
+#pragma once
+
+// The live-stream sink the stream controller opens on Go Live, and the records that cross it.
+
+#include "stream/core/streamencodesettings.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qiv {
+
+// One destination to open.
+struct StreamTarget
+{
+    QString name;
+    QString url;
+    QString streamId;
+    QString passphrase;
+    int latencyMs = 500;
+    QString bearerToken;
+    int outputHeight = 0;
+    int outputBitrateKbps = 0;
+    QByteArray outputCodec;
+    QString backupUrl;
+    bool isBackupIngest = false;
+};
+
+// The argument of StreamOutput::start. The destinations are url then extraUrls (empty ones
+// removed); names, targets and encodings pair with them by index.
+struct StreamStartOptions
+{
+    QString url;
+    int width = 1920;
+    int height = 1080;
+    int fps = 30;
+    int bitrateKbps = 4500;
+    int keyframeSeconds = 2;
+    int audioSampleRate = 48000;
+    int audioChannels = 2;
+    int audioKbps = 160;
+    QStringList extraUrls;
+    QStringList names;
+    QList<StreamTarget> targets;
+    StreamEncodeSettings encoding;
+    QList<StreamEncodeSettings> encodings;
+    double delaySeconds = 0.0;
+};
+
+// One destination's live status. state: 0 not yet connected, 1 live, 2 live with a congestion
+// flush less than 5 s ago, 3 reconnecting, 4 failed.
+struct StreamDestinationStatus
+{
+    QString name;
+    int state = 0;
+    qint64 bytesSent = 0;
+    qint64 framesSent = 0;
+    qint64 framesDropped = 0;
+    int reconnects = 0;
+    int reconnectAttempt = 0;
+    int reconnectAttempts = 0;
+    QString message;
+    qint64 queuedBytes = 0;
+    int bitrateKbps = 0;
+    bool onBackup = false;
+};
+
+// The program's live-stream sink: program pictures and audio in, one connection per
+// destination out.
+class StreamOutput
+{
+public:
+    virtual ~StreamOutput() = default;
+    virtual bool start(const StreamStartOptions &options) = 0;
+    virtual void stop() = 0;
+    virtual bool isAlive() const = 0;
+    virtual void pushVideo(const QImage &picture, qint64 timestampMs) = 0;
+    virtual bool setFrameRate(int fps) = 0;
+    virtual void pushAudio(const qint16 *samples, int frames) = 0;
+    virtual bool isOpen() const = 0;
+    virtual QList<StreamDestinationStatus> destinationStatus() const = 0;
+    virtual bool setDestinationBitrate(int index, int kbps) = 0;
+    virtual bool finishAfterDelay() = 0;
+    virtual bool delayDrained() const = 0;
+};
+
+std::unique_ptr<StreamOutput> makeRtmpStreamOutput();
+
+} // namespace qiv

@@ -1,0 +1,428 @@
+// The stream output against real ingest servers started by the test: nginx-rtmp (key check,
+// recording), RTMPS through nginx's TLS front end, srt-live-transmit, and the TCP fault proxy
+// for refusals, cuts, stalls and throttling.
+
+#include "stream/core/streamcaptionfeed.h"
+#include "stream/engine/rtmpstreamoutput.h"
+#include "streampeers.h"
+#include "support/tcpfaultproxy.h"
+#include "support/temphome.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QMutex>
+#include <QPainter>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace qiv;
+
+namespace {
+
+// Program pictures and sound at 30 frames a second on its own thread, as the pump does.
+class Feeder
+{
+public:
+    explicit Feeder(StreamOutput &output)
+        : m_output(output)
+    {
+        m_thread = std::thread([this] {
+            const auto began = std::chrono::steady_clock::now();
+            std::vector<qint16> samples(1600 * 2);
+            for (int n = 0; m_running; ++n) {
+                for (size_t i = 0; i < samples.size(); ++i)
+                    samples[i] = qint16(
+                            6000
+                            * std::sin(double(n * 1600 + int(i / 2)) * 2 * M_PI * 440 / 48000));
+                m_output.pushVideo(test::streamTestPicture(n), qint64(n) * 1000 / 30);
+                m_output.pushAudio(samples.data(), 1600);
+                ++m_frames;
+                std::this_thread::sleep_until(began + std::chrono::microseconds(33333) * (n + 1));
+            }
+        });
+    }
+    ~Feeder() { stop(); }
+    void stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int frames() const { return m_frames; }
+
+private:
+    StreamOutput &m_output;
+    std::atomic<bool> m_running{true};
+    std::atomic<int> m_frames{0};
+    std::thread m_thread;
+};
+
+QStringList g_logLines;
+QMutex g_logMutex;
+
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    QMutexLocker locker(&g_logMutex);
+    g_logLines.append(message);
+}
+
+QStringList logLines()
+{
+    QMutexLocker locker(&g_logMutex);
+    return g_logLines;
+}
+
+double firstVideoTime(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                   QStringLiteral("v:0"), QStringLiteral("-read_intervals"), QStringLiteral("%+#1"),
+                   QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    process.waitForFinished(30000);
+    const QByteArray out = process.readAllStandardOutput().trimmed();
+    return out.isEmpty() ? -1.0 : out.split('\n').first().toDouble();
+}
+
+void queueCaption()
+{
+    StreamCaptionFeed &feed = StreamCaptionFeed::instance();
+    QMutexLocker locker(&feed.lock);
+    feed.enabled = true;
+    // Roll-up two rows, carriage return, row 15, "HI", carriage return.
+    for (uint16_t pair : {0x2514, 0x2514, 0x2D14, 0x2D14, 0x6014, 0x6014, 0x4948, 0x2D14, 0x2D14})
+        feed.encoder.pending.push_back(pair);
+    feed.encoder.shown = true;
+    feed.textShown = true;
+    feed.lastTextNs = StreamCaptionFeed::nowNs();
+}
+
+} // namespace
+
+class TestStreamIngest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void rtmpToSeveralIngestsWithCaptions();
+    void rtmpsChecksTheServer();
+    void srt_data();
+    void srt();
+    void backupAtStartAndEveryThirdFailedReconnect();
+    void congestionFlushUnderThrottle();
+    void stopDuringReconnectWaitAndStalledWrite();
+
+private:
+    test::TempHome m_home;
+    QTemporaryDir m_dir;
+};
+
+void TestStreamIngest::initTestCase()
+{
+    av_log_set_level(AV_LOG_WARNING);
+    qInstallMessageHandler(captureLog);
+}
+
+void TestStreamIngest::init()
+{
+    QMutexLocker locker(&g_logMutex);
+    g_logLines.clear();
+}
+
+void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
+{
+    test::NginxRtmp nginx(QStringLiteral("church_key"));
+    QVERIFY(nginx.isRunning());
+    RtmpStreamOutput output;
+    StreamStartOptions options = test::smallStreamOptions(
+            {nginx.url(QStringLiteral("church_keyA")), nginx.url(QStringLiteral("church_keyB")),
+             nginx.url(QStringLiteral("church_keyC")), nginx.url(QStringLiteral("wrong_key"))},
+            2);
+    StreamEncodeSettings shared = options.encoding;
+    shared.width = 320;
+    shared.height = 180;
+    shared.bitrateKbps = 300;
+    shared.keyframeSeconds = 1;
+    StreamEncodeSettings lower = shared;
+    lower.bitrateKbps = 200;
+    options.encodings = {shared, shared, lower, shared};
+    queueCaption();
+    QVERIFY(output.start(options));
+    QCOMPARE(output.encodeCount(), 2);
+    auto status = output.destinationStatus();
+    QCOMPARE(status.at(3).state, 4);
+    QCOMPARE(status.at(3).message,
+             QStringLiteral("couldn't connect — check the server URL and stream key"));
+    QVERIFY(nginx.refusedPublishes() >= 1);
+    {
+        Feeder feeder(output);
+        QTRY_VERIFY(output.destinationStatus().at(2).framesSent >= 30);
+    }
+    status = output.destinationStatus();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(status.at(i).state, 1);
+        QCOMPARE(status.at(i).bitrateKbps, i == 2 ? 200 : 300);
+        QVERIFY(status.at(i).bytesSent > 0);
+    }
+    output.stop();
+    for (const QString &key : {QStringLiteral("church_keyA"), QStringLiteral("church_keyB"),
+                               QStringLiteral("church_keyC")}) {
+        const QString path = nginx.recording(key);
+        QVERIFY2(!path.isEmpty(), qPrintable(key));
+        const QJsonObject probe = test::probeMedia(path);
+        const QJsonObject video = test::firstStream(probe, QStringLiteral("video"));
+        QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+        QCOMPARE(video.value(QStringLiteral("width")).toInt(), 320);
+        QCOMPARE(video.value(QStringLiteral("height")).toInt(), 180);
+        QCOMPARE(video.value(QStringLiteral("r_frame_rate")).toString(), QStringLiteral("30/1"));
+        QVERIFY(test::hasClosedCaptions(path));
+        const QJsonObject audio = test::firstStream(probe, QStringLiteral("audio"));
+        QCOMPARE(audio.value(QStringLiteral("codec_name")).toString(), QStringLiteral("aac"));
+        QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("48000"));
+        QCOMPARE(audio.value(QStringLiteral("channels")).toInt(), 2);
+        QVERIFY2(test::closedCaptionText(path).contains(QStringLiteral("HI")), qPrintable(key));
+    }
+    {
+        QMutexLocker locker(&StreamCaptionFeed::instance().lock);
+        StreamCaptionFeed::instance().enabled = false;
+    }
+
+    // Without program audio the stream carries video only.
+    RtmpStreamOutput silent;
+    QVERIFY(silent.start(test::smallStreamOptions({nginx.url(QStringLiteral("church_keyD"))}, 0)));
+    {
+        Feeder feeder(silent);
+        QTRY_VERIFY(silent.destinationStatus().at(0).framesSent >= 15);
+    }
+    silent.stop();
+    const QJsonObject probe = test::probeMedia(nginx.recording(QStringLiteral("church_keyD")));
+    QCOMPARE(test::countStreams(probe, QStringLiteral("video")), 1);
+    QCOMPARE(test::countStreams(probe, QStringLiteral("audio")), 0);
+}
+
+void TestStreamIngest::rtmpsChecksTheServer()
+{
+    test::NginxRtmp nginx(QStringLiteral("tls_key"), true);
+    QVERIFY(nginx.isRunning());
+    const QString local = m_dir.filePath(QStringLiteral("local.flv"));
+    {
+        QSettings().remove(QStringLiteral("stream/tlsCaFile"));
+        RtmpStreamOutput output;
+        QVERIFY(output.start(
+                test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key1")), local}, 2)));
+        const auto status = output.destinationStatus();
+        QCOMPARE(status.at(0).state, 4);
+        QCOMPARE(status.at(1).state, 1);
+        output.stop();
+    }
+    QSettings().setValue(QStringLiteral("stream/tlsCaFile"), nginx.caFile());
+    RtmpStreamOutput output;
+    QVERIFY(output.start(test::smallStreamOptions({nginx.tlsUrl(QStringLiteral("tls_key2"))}, 2)));
+    {
+        Feeder feeder(output);
+        QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
+    }
+    output.stop();
+    QSettings().remove(QStringLiteral("stream/tlsCaFile"));
+    const QJsonObject video = test::firstStream(
+            test::probeMedia(nginx.recording(QStringLiteral("tls_key2"))), QStringLiteral("video"));
+    QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QStringLiteral("h264"));
+}
+
+void TestStreamIngest::srt_data()
+{
+    QTest::addColumn<QString>("listenerPassphrase");
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("open") << QString() << QString() << QByteArray("h264") << true;
+    QTest::newRow("passphrase") << QStringLiteral("sunday-morning-1")
+                                << QStringLiteral("sunday-morning-1") << QByteArray("h264") << true;
+    QTest::newRow("hevc over srt") << QString() << QString() << QByteArray("hevc") << true;
+    QTest::newRow("wrong passphrase")
+            << QStringLiteral("sunday-morning-1") << QStringLiteral("saturday-night-2")
+            << QByteArray("h264") << false;
+}
+
+void TestStreamIngest::srt()
+{
+    QFETCH(QString, listenerPassphrase);
+    QFETCH(QString, passphrase);
+    QFETCH(QByteArray, codec);
+    QFETCH(bool, live);
+    test::SrtListener listener(listenerPassphrase);
+    QVERIFY(listener.isRunning());
+    RtmpStreamOutput output;
+    StreamStartOptions options = test::smallStreamOptions(
+            {listener.url(), m_dir.filePath(QStringLiteral("srt-local.flv"))}, 2);
+    StreamTarget target;
+    target.passphrase = passphrase;
+    target.latencyMs = 120;
+    options.targets = {target};
+    StreamEncodeSettings encoding = options.encoding;
+    encoding.width = 320;
+    encoding.height = 180;
+    encoding.bitrateKbps = 300;
+    encoding.codec = codec;
+    StreamEncodeSettings local = encoding;
+    local.codec = "h264";
+    options.encodings = {encoding, local};
+    QVERIFY(output.start(options));
+    const auto status = output.destinationStatus();
+    if (!live) {
+        QCOMPARE(status.at(0).state, 4);
+        QCOMPARE(status.at(0).message,
+                 QStringLiteral("couldn't connect — check the SRT address, stream ID and "
+                                "passphrase"));
+        output.stop();
+        return;
+    }
+    QCOMPARE(status.at(0).state, 1);
+    {
+        Feeder feeder(output);
+        QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 30);
+    }
+    output.stop();
+    const QJsonObject probe = test::probeMedia(listener.received());
+    const QJsonObject video = test::firstStream(probe, QStringLiteral("video"));
+    QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), QString::fromLatin1(codec));
+    QCOMPARE(video.value(QStringLiteral("width")).toInt(), 320);
+    QCOMPARE(test::firstStream(probe, QStringLiteral("audio"))
+                     .value(QStringLiteral("codec_name"))
+                     .toString(),
+             QStringLiteral("aac"));
+}
+
+void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
+{
+    test::NginxRtmp nginx(QStringLiteral("pair_key"));
+    QVERIFY(nginx.isRunning());
+    const quint16 dead = test::freeLoopbackPort();
+    {
+        // A primary that refuses at start: the backup once, with a log line.
+        RtmpStreamOutput output;
+        StreamStartOptions options
+                = test::smallStreamOptions({nginx.url(QStringLiteral("pair_keyP"), dead)}, 2);
+        options.names = {QStringLiteral("Main")};
+        StreamTarget target;
+        target.backupUrl = nginx.url(QStringLiteral("pair_keyB"));
+        options.targets = {target};
+        QVERIFY(output.start(options));
+        QVERIFY(logLines().contains(
+                QStringLiteral("stream: Main primary server not answering — trying the backup")));
+        QCOMPARE(output.destinationStatus().at(0).state, 1);
+        QVERIFY(output.destinationStatus().at(0).onBackup);
+        output.stop();
+    }
+    test::TcpFaultProxy proxy(nginx.port());
+    RtmpStreamOutput output;
+    StreamStartOptions options
+            = test::smallStreamOptions({nginx.url(QStringLiteral("pair_keyR"), proxy.port())}, 2);
+    options.names = {QStringLiteral("Main")};
+    StreamTarget target;
+    target.backupUrl = nginx.url(QStringLiteral("pair_keyS"));
+    options.targets = {target};
+    QVERIFY(output.start(options));
+    QVERIFY(!output.destinationStatus().at(0).onBackup);
+    Feeder feeder(output);
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
+    proxy.setRefusing(true);
+    proxy.cut();
+    QTRY_COMPARE(output.destinationStatus().at(0).state, 3);
+    const StreamDestinationStatus waiting = output.destinationStatus().at(0);
+    QVERIFY(waiting.reconnectAttempt >= 1 && waiting.reconnectAttempt <= 3);
+    QCOMPARE(waiting.reconnectAttempts, 20);
+    // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 4 s); the backup is opened at once.
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).reconnects == 1, 15000);
+    const StreamDestinationStatus back = output.destinationStatus().at(0);
+    QCOMPARE(back.state, 1);
+    QVERIFY(back.onBackup);
+    QCOMPARE(back.reconnectAttempt, 0);
+    QVERIFY(logLines().contains(
+            QStringLiteral("stream: Main primary server not answering — trying the backup")));
+    const qint64 sentBefore = back.framesSent;
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= sentBefore + 30);
+    feeder.stop();
+    output.stop();
+    // Time stamps on the new connection start again from its first picture.
+    const double first = firstVideoTime(nginx.recording(QStringLiteral("pair_keyS")));
+    QVERIFY2(first >= 0 && first < 0.1, qPrintable(QString::number(first)));
+}
+
+void TestStreamIngest::congestionFlushUnderThrottle()
+{
+    test::NginxRtmp nginx(QStringLiteral("slow_key"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    RtmpStreamOutput output;
+    QVERIFY(output.start(test::smallStreamOptions(
+            {nginx.url(QStringLiteral("slow_key1"), proxy.port())}, 2, 3000)));
+    Feeder feeder(output);
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
+    proxy.setThrottle(20000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 2, 60000);
+    const StreamDestinationStatus flushed = output.destinationStatus().at(0);
+    QVERIFY(flushed.framesDropped > 0);
+    proxy.setThrottle(0);
+    // Sending again from a key frame; the congestion mark stays for 5 s.
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent > flushed.framesSent + 30);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 1, 15000);
+    feeder.stop();
+    output.stop();
+}
+
+void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
+{
+    test::NginxRtmp nginx(QStringLiteral("stop_key"));
+    QVERIFY(nginx.isRunning());
+    {
+        test::TcpFaultProxy proxy(nginx.port());
+        RtmpStreamOutput output;
+        QVERIFY(output.start(test::smallStreamOptions(
+                {nginx.url(QStringLiteral("stop_key1"), proxy.port())}, 2)));
+        Feeder feeder(output);
+        QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
+        proxy.setRefusing(true);
+        proxy.cut();
+        QTRY_COMPARE(output.destinationStatus().at(0).state, 3);
+        feeder.stop();
+        QElapsedTimer timer;
+        timer.start();
+        output.stop();
+        // The reconnect wait ends at its next 100 ms step, not after its seconds.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+    test::TcpFaultProxy proxy(nginx.port());
+    RtmpStreamOutput output;
+    QVERIFY(output.start(test::smallStreamOptions(
+            {nginx.url(QStringLiteral("stop_key2"), proxy.port())}, 2, 3000)));
+    Feeder feeder(output);
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 15);
+    proxy.setStalled(true);
+    // The write blocks once the socket buffers are full; packets then wait in the queue.
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).queuedBytes > 150000, 30000);
+    feeder.stop();
+    QElapsedTimer timer;
+    timer.start();
+    output.stop();
+    // Ended by the 2 s drain deadline, not by the 15 s write time-out.
+    QVERIFY2(timer.elapsed() >= 1500 && timer.elapsed() < 6000,
+             qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestStreamIngest)
+#include "tst_streamingest.moc"
