@@ -1,14 +1,50 @@
 #pragma once
 
-// How the assistant writes the Bible references it shows.
+// Bible text for drafts: a draft names passages by reference only, and the
+// words come from the operator's own Bible through a scripture lookup.
 
+#include "assistant/draft.h"
 #include "detection/scripture/biblereference.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace qiv::askqiv {
 
+// The verses found for one reference.
+struct Passage
+{
+    QString reference; // of the verses actually taken
+    QString translation; // id in upper case
+    QStringList verses;
+    bool licensed = false; // a licensed online translation
+};
+
+// Makes the chapters of a draft's references available, then answers passages.
+class ScriptureLookup
+{
+public:
+    virtual ~ScriptureLookup() = default;
+    // Calls done once every chapter the references need is present or tried,
+    // possibly before returning.
+    virtual void prepare(const QList<BibleReference> &references, std::function<void()> done) = 0;
+    virtual std::optional<Passage> passage(const BibleReference &reference) = 0;
+};
+
 // "John 3", "John 3:16" or "John 3:16-18" (no range when the end verse is the verse).
 QString referenceText(const BibleReference &reference);
+// The referenced range of a chapter's verses (1, 2, ...); nothing when it lies
+// outside the chapter or holds only blank verses.
+std::optional<Passage> passageFromChapter(const BibleReference &reference, const QStringList &chapterVerses,
+                                          const QString &translation, bool licensed);
+// The references of the draft's bible slides in slide order, repeats kept.
+QList<BibleReference> draftBibleReferences(const Draft &draft);
+// The draft with every bible slide filled from the lookup, one slide per
+// reference and at most 8 verses a slide; run after prepare has completed.
+Draft fillDraftVerses(const Draft &draft, ScriptureLookup &lookup);
 
 } // namespace qiv::askqiv

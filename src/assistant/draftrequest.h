@@ -22,7 +22,9 @@ struct Request
     Mode mode = Mode::Deck;
     std::optional<Draft> current; // the draft on screen, when asking for a change
     QStringList fonts; // families the theme may name
+    QString fallbackFont = QStringLiteral("Helvetica Neue"); // in place of a theme font not in fonts
     QString language = QStringLiteral("en"); // reply language code
+    QString draftId; // sent on the gateway road; the service makes one when empty
 };
 
 // How the model hands the draft over.
