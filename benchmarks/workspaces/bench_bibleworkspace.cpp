@@ -1,6 +1,9 @@
 // Stepping verse by verse through Psalm 119 (176 tiles) in the Bible
 // workspace over the full King James Version: each step selects the next
 // verse, which rebuilds the grid. Goal: under 33 ms per step.
+// Stepping through John 3 while comparing three translations, one of them
+// online with its chapter cached: each step also rebuilds the compare cards.
+// Goal: under 16 ms per step.
 
 #include "engine/revozoruvengine.h"
 #include "support/biblefolders.h"
@@ -8,8 +11,12 @@
 #include "support/temphome.h"
 #include "workspaces/bibleworkspace.h"
 
+#include "bible/licensedbibles.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +46,45 @@ void stepThroughPsalm119(benchmark::State &state)
 }
 BENCHMARK(stepThroughPsalm119)->Unit(benchmark::kMillisecond);
 
+void stepWhileComparing(benchmark::State &state)
+{
+    RevozoruvEngine engine;
+    BibleWorkspace workspace(&engine);
+    workspace.resize(1200, 800);
+    workspace.show();
+    // The gateway address refuses: wait for that discovery to end before
+    // offering the online translation by hand.
+    QElapsedTimer waited;
+    waited.start();
+    while (workspace.discoveryRunning() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    BibleService &bible = workspace.bible();
+    bible.setOnlineTranslations({{QStringLiteral("niv"), QStringLiteral("niv-remote"),
+                                  QStringLiteral("apibible"), QString(),
+                                  QStringLiteral("New International Version"), QString(),
+                                  QStringLiteral("eng")},
+                                 licensedbibles::esvTranslation()});
+    QStringList chapter;
+    for (int v = 1; v <= 36; ++v)
+        chapter.append(QStringLiteral("Online text of John 3:%1, cached from the gateway.").arg(v));
+    bible.storeCachedChapter(QStringLiteral("niv"), QStringLiteral("John"), 3, chapter);
+    workspace.switchTranslation(QStringLiteral("kjv"));
+    workspace.setBook(QStringLiteral("John"));
+    workspace.setChapter(3);
+    workspace.setVerse(1);
+    for (const char *id : {"alt", "web", "niv"})
+        workspace.toggleCompareTranslation(QString::fromLatin1(id));
+    if (workspace.tiles().size() != 36 || workspace.compareTranslations().size() != 3)
+        state.SkipWithError("John 3 or the compared translations did not load");
+    int verse = 1;
+    for (auto _ : state) {
+        verse = verse % 36 + 1;
+        workspace.setVerse(verse);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(stepWhileComparing)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,6 +98,8 @@ int main(int argc, char **argv)
 
     qiv::test::TempHome home;
     qiv::test::BibleFolders folders;
+    // Discovery asks a loopback port that refuses, never the real gateway.
+    QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QStringLiteral("http://127.0.0.1:9"));
     QString error;
     const QString kjv = qiv::test::fullKjvPath(&error);
     if (kjv.isEmpty()) {
@@ -59,7 +107,9 @@ int main(int argc, char **argv)
                      qPrintable(error));
         return 1;
     }
-    if (!QFile::link(kjv, folders.dataBibles() + QStringLiteral("/kjv.json"))) {
+    if (!QFile::link(kjv, folders.dataBibles() + QStringLiteral("/kjv.json"))
+        || !QFile::link(kjv, folders.dataBibles() + QStringLiteral("/alt.json"))
+        || !QFile::link(kjv, folders.dataBibles() + QStringLiteral("/web.json"))) {
         std::fprintf(stderr, "bench_workspaces_bible: can't link %s\n", qPrintable(kjv));
         return 1;
     }

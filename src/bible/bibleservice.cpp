@@ -1,5 +1,6 @@
 #include "bible/bibleservice.h"
 
+#include "bible/biblecache.h"
 #include "bible/canonicalbooks.h"
 #include "bible/searchcorpus.h"
 
@@ -401,6 +402,100 @@ QList<BibleSearchHit> BibleService::search(const QString &text, int maxResults) 
                      f.it.value()});
     }
     return hits;
+}
+
+namespace {
+
+QString unavailableKey(const QString &translation, const QString &book, int chapter)
+{
+    return QStringLiteral("%1|%2|%3").arg(translation, book).arg(chapter);
+}
+
+} // namespace
+
+void BibleService::storeCachedChapter(const QString &translation, const QString &book,
+                                      int chapter, const QStringList &verses)
+{
+    if (verses.isEmpty())
+        return;
+    VerseTextMap &texts = verseTexts[translation];
+    for (qsizetype i = 0; i < verses.size(); ++i)
+        texts.insert(verseKey(book, chapter, int(i) + 1), verses.at(i).simplified());
+    verseCounts[translation].insert(chapterKey(book, chapter), int(verses.size()));
+
+    const QString path = cachedChapterPath(translation, book, chapter);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QJsonDocument(QJsonArray::fromStringList(verses)).toJson(QJsonDocument::Compact));
+}
+
+bool BibleService::loadCachedChapter(const QString &translation, const QString &book,
+                                     int chapter)
+{
+    const QString key = chapterKey(book, chapter);
+    const auto counts = verseCounts.constFind(translation);
+    if (counts != verseCounts.cend() && counts->contains(key))
+        return true;
+    const QString path = cachedChapterPath(translation, book, chapter);
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray verses = QJsonDocument::fromJson(file.readAll()).array();
+    if (verses.isEmpty())
+        return false;
+    VerseTextMap &texts = verseTexts[translation];
+    for (qsizetype i = 0; i < verses.size(); ++i)
+        texts.insert(verseKey(book, chapter, int(i) + 1), verses.at(i).toString());
+    verseCounts[translation].insert(key, int(verses.size()));
+    return true;
+}
+
+bool BibleService::needsOnlineChapter(const QString &book, int chapter) const
+{
+    if (!onlineIds.contains(currentTranslation))
+        return false;
+    const auto counts = verseCounts.constFind(currentTranslation);
+    return counts == verseCounts.cend() || !counts->contains(chapterKey(book, chapter));
+}
+
+void BibleService::markChapterUnavailable(const QString &translation, const QString &book,
+                                          int chapter)
+{
+    unavailableChapters.insert(unavailableKey(translation, book, chapter));
+}
+
+bool BibleService::isChapterUnavailable(const QString &translation, const QString &book,
+                                        int chapter) const
+{
+    return unavailableChapters.contains(unavailableKey(translation, book, chapter));
+}
+
+void BibleService::clearChapterUnavailable(const QString &translation, const QString &book,
+                                           int chapter)
+{
+    unavailableChapters.remove(unavailableKey(translation, book, chapter));
+}
+
+int BibleService::clearOnlineCache()
+{
+    int deleted = 0;
+    QDir folder(bibleCacheFolder());
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files);
+    for (const QString &name : names) {
+        if (folder.remove(name))
+            ++deleted;
+    }
+    for (const QString &id : std::as_const(onlineIds)) {
+        verseTexts.remove(id);
+        verseCounts.remove(id);
+    }
+    unavailableChapters.clear();
+    return deleted;
 }
 
 QString BibleService::canonicalBookName(const QString &name)

@@ -60,6 +60,21 @@ public:
     // in canonical order, at most maxResults.
     QList<BibleSearchHit> search(const QString &text, int maxResults) const;
 
+    // Online chapters (biblecache.h). Stores a fetched chapter in memory (verses
+    // simplified) and in its cache file (as received); an empty list changes nothing.
+    void storeCachedChapter(const QString &translation, const QString &book, int chapter,
+                            const QStringList &verses);
+    // True when the chapter is in memory afterwards, reading its cache file when needed.
+    bool loadCachedChapter(const QString &translation, const QString &book, int chapter);
+    // True when the current translation is online and the chapter is not in memory.
+    bool needsOnlineChapter(const QString &book, int chapter) const;
+    // Marks of chapters whose fetch brought no text.
+    void markChapterUnavailable(const QString &translation, const QString &book, int chapter);
+    bool isChapterUnavailable(const QString &translation, const QString &book, int chapter) const;
+    void clearChapterUnavailable(const QString &translation, const QString &book, int chapter);
+    // Deletes the cache files and the online chapters in memory; the files deleted.
+    int clearOnlineCache();
+
     // Canonical name for a written book name, or empty (locale independent).
     static QString canonicalBookName(const QString &name);
     // Chapters of a canonical book name (exact), 0 for any other text.

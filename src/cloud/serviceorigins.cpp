@@ -14,6 +14,10 @@ const QString kGatewayOrigin = QStringLiteral("https://gateway.qiv-vavozarar.app
 const QString kAnthropicOrigin = QStringLiteral("https://api.anthropic.com");
 const QString kExtrasBibleBase
         = QStringLiteral("https://raw.githubusercontent.com/thiagobodruk/bible/master/json/");
+const QString kTelemetryEndpoint
+        = QStringLiteral("https://telemetry.qiv-vavozarar.app/v1/telemetry/batch");
+const QString kAppcastUrl
+        = QStringLiteral("https://downloads.qiv-vavozarar.app/derorivod-ozo/appcast.xml");
 
 QString settingOr(const char *key, const QString &fallback)
 {
@@ -72,6 +76,16 @@ QString extrasBibleBase()
 QUrl extrasManifestUrl()
 {
     return QUrl(gatewayOrigin() + QLatin1String("/v1/extras/manifest"));
+}
+
+QUrl telemetryEndpoint()
+{
+    return QUrl(settingOr("telemetry/endpoint", kTelemetryEndpoint));
+}
+
+QUrl appcastUrl()
+{
+    return QUrl(settingOr("update/appcastUrl", kAppcastUrl));
 }
 
 } // namespace qiv

@@ -19,6 +19,11 @@ QString extrasBibleBase();
 // The gateway origin followed by "/v1/extras/manifest".
 QUrl extrasManifestUrl();
 
+// Where usage batches are posted: "telemetry/endpoint", a full URL.
+QUrl telemetryEndpoint();
+// The update feed: "update/appcastUrl", a full URL.
+QUrl appcastUrl();
+
 // https to any host, or http to a loopback host.
 bool isSafeServiceUrl(const QUrl &url);
 

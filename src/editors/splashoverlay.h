@@ -1,32 +1,53 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QPixmap>
 
 class QPropertyAnimation;
 
 namespace qiv {
 
-// The start-up splash: a frameless card on top of everything that fades in,
-// dismisses itself after a while or on a click, and deletes itself on close.
-class SplashOverlay : public QWidget
+// The endless 2-pixel progress line of the splash.
+class ProgressHairline : public QWidget
+{
+public:
+    explicit ProgressHairline(QWidget *parent = nullptr);
+    // The moving bar's left edge as a fraction of the width.
+    qreal position() const { return m_position; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal m_position = -0.3;
+};
+
+// The start-up card: mark, name, tagline, a verse, the hairline and the
+// version. Frameless, translucent and on top; it fades in when shown, is
+// dismissed once by a click or after the hold, and deletes itself on close.
+class SplashOverlay : public QDialog
 {
     Q_OBJECT
 public:
     explicit SplashOverlay(QWidget *parent = nullptr);
 
-    // Fades the splash in over 300 ms and dismisses it after 4500 ms.
-    static void present(SplashOverlay *splash);
-
-    // Fades out over 300 ms and closes; runs once.
-    void dismiss();
+    bool isDismissing() const { return m_dismissing; }
+    // The mark at a device pixel ratio.
+    static QPixmap logoPixmap(qreal devicePixelRatio);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QPropertyAnimation *m_fade = nullptr;
+    friend void finishSplash(QWidget *splash);
+    void dismiss();
+
     bool m_dismissing = false;
 };
+
+// Fades the splash in again over the main window and dismisses it 4500 ms later.
+void finishSplash(QWidget *splash);
 
 } // namespace qiv

@@ -212,6 +212,9 @@ public:
                       const QString &sectionLabel,
                       const std::optional<QString> &notes = std::nullopt);
     void splitSlide(const QString &cueId, const QString &slideId);
+    // The service title is the presentation's name; a change emits presentationChanged.
+    QString serviceTitle() const { return m_presentation.name; }
+    void setServiceTitle(const QString &title);
     void setSermonNotes(const QString &text);
     void setOperatorNotes(const QString &text);
     void setUsageMode(const QString &text);

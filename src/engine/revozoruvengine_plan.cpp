@@ -489,6 +489,15 @@ void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)
     Q_EMIT presentationChanged();
 }
 
+void RevozoruvEngine::setServiceTitle(const QString &title)
+{
+    assertGuiThread();
+    if (title == m_presentation.name)
+        return;
+    m_presentation.name = title;
+    Q_EMIT presentationChanged();
+}
+
 void RevozoruvEngine::setSermonNotes(const QString &text)
 {
     assertGuiThread();

@@ -1,5 +1,5 @@
 #include "editors/splashoverlay.h"
-#include "prefs/telemetry.h"
+#include "prefs/telemetry/telemetry.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
@@ -84,20 +84,24 @@ int main(int argc, char *argv[])
     if (!handOver.isEmpty())
         QTimer::singleShot(0, w, [w, handOver] { openHandedOverItems(w, handOver); });
 
+    // Telemetry starts once the window is up and the splash has faded.
+    Telemetry &telemetry = Telemetry::instance();
+    const auto startTelemetry = [&telemetry, stopwatch] {
+        telemetry.start();
+        telemetry.track(QStringLiteral("app_launch"),
+                        {{QStringLiteral("cold_ms"), int(stopwatch.elapsed())}});
+    };
     if (splash) {
         splash->raise();
-        SplashOverlay::present(splash);
+        QObject::connect(splash.data(), &QObject::destroyed, w, startTelemetry);
+        finishSplash(splash);
+    } else {
+        QTimer::singleShot(0, w, startTelemetry);
     }
-
-    Telemetry &telemetry = Telemetry::instance();
-    telemetry.start();
-    telemetry.track(
-            QStringLiteral("app_launch"),
-            {{QStringLiteral("cold_ms"), QVariant::fromValue(qint32(stopwatch.elapsed()))}});
 
     const int code = QApplication::exec();
 
-    telemetry.recordQuit();
+    telemetry.appQuit();
     instance.reset();
     window.reset();
     delete splash.data();

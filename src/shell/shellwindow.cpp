@@ -7,6 +7,7 @@
 
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
+#include "bible/onlinechapterfetch.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
@@ -14,11 +15,15 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "prefs/telemetry/telemetry.h"
+#include "prefs/telemetry/updater.h"
+#include "prefs/telemetryconsentdialog.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
+#include "shell/startup.h"
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
@@ -119,6 +124,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource(
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
+    // A heard verse of an online translation gets its chapter fetched.
+    m_detection->setChapterFetcher([this](BibleService *library, const QString &translation,
+                                          const QString &book, int chapter, QObject *context,
+                                          std::function<void()> done) {
+        if (m_bibleWorkspace)
+            m_bibleWorkspace->fetchChapterFor(library, translation, book, chapter, context,
+                                              std::move(done));
+        else
+            fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
+    });
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
@@ -236,6 +251,17 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     buildMenus();
     applyUsageMode(false);
+
+    // The privacy choice is asked once the window has settled, until it is made.
+    if (Telemetry::consent() == Telemetry::NotAsked && !environmentSwitchOn("QIV_NO_LAUNCH_SHEETS")) {
+        QTimer::singleShot(12000, this, [this] {
+            if (m_closing || !isVisible() || QApplication::activeModalWidget()
+                || Telemetry::consent() != Telemetry::NotAsked)
+                return;
+            TelemetryConsentDialog dialog(this);
+            dialog.exec();
+        });
+    }
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -250,6 +276,7 @@ void ShellWindow::closeEvent(QCloseEvent *event)
 
 ShellWindow::~ShellWindow()
 {
+    m_updater.reset();
     m_closing = true;
     if (m_detection && m_detection->isListening())
         m_detection->stop(QStringLiteral("app shutdown"));

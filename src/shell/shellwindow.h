@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -40,6 +41,7 @@ class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
+class Updater;
 
 // The program's one main window and the composition root: it creates the
 // engine and every long-lived component as its children, builds the widget
@@ -56,6 +58,17 @@ public:
     void openFiles(const QStringList &paths);
     // Shows, raises and activates the window, also when it was minimised.
     void bringToFront();
+
+    // File › New Service: empties the running order after asking.
+    void startNewService();
+    // File › Export: the presentation as JSON, the service as a package, the library backup.
+    void exportPresentation();
+    void exportService();
+    void backUpLibrary();
+    // The steps after the file dialogs; false when nothing was written.
+    bool exportPresentationTo(const QString &path);
+    bool exportServiceTo(const QString &path);
+    Updater *updater() const { return m_updater.get(); }
 
     QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
@@ -158,6 +171,7 @@ private:
         QString display;
     };
 
+    std::unique_ptr<Updater> m_updater;
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;

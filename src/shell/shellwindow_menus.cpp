@@ -4,6 +4,7 @@
 #include "shell/shellwindow.h"
 
 #include "assistant/connectivity.h"
+#include "cloud/serviceorigins.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
@@ -21,12 +22,15 @@
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
 #include "prefs/helpwindow.h"
-#include "prefs/telemetry.h"
+#include "prefs/telemetry/telemetry.h"
+#include "prefs/telemetry/updater.h"
+#include "prefs/updatesheet.h"
 #include "recording/ui/pastrecordingsdialog.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
 #include "shell/transportkeys.h"
+#include "shell/uilanguage.h"
 #include "shell/usagemode.h"
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
@@ -46,7 +50,9 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -151,7 +157,7 @@ void ShellWindow::buildMenus()
 
     // File.
     QMenu *file = bar->addMenu(tr("&File"));
-    addWaitingEntry(file, tr("New Service"), {}, waits("new service"));
+    addMenuEntry(file, tr("New Service"), {}, [this] { startNewService(); }, "fileNewServiceAction");
     addMenuEntry(file, tr("New Cue…"), {}, [this] {
         auto *dialog = new AddCueDialog(m_engine, this, nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -187,12 +193,13 @@ void ShellWindow::buildMenus()
     connect(import, &QMenu::aboutToShow, surtitles, [surtitles] { surtitles->setVisible(true); });
 
     QMenu *exportMenu = file->addMenu(tr("Export"));
-    addWaitingEntry(exportMenu, tr("Presentation…"), keySeq("Ctrl+Shift+E"),
-                    waits("presentation export"));
+    addMenuEntry(exportMenu, tr("Presentation…"), keySeq("Ctrl+Shift+E"),
+                 [this] { exportPresentation(); }, "exportPresentationAction");
     exportMenu->addSeparator();
-    addWaitingEntry(exportMenu, tr("Current Service as QIV Playlist…"), {},
-                    waits("service export"));
-    addWaitingEntry(exportMenu, tr("Back Up Library to Documents"), {}, waits("library backup"));
+    addMenuEntry(exportMenu, tr("Current Service as QIV Playlist…"), {},
+                 [this] { exportService(); }, "exportServiceAction");
+    addMenuEntry(exportMenu, tr("Back Up Library to Documents"), {}, [this] { backUpLibrary(); },
+                 "exportBackupAction");
     addMenuEntry(exportMenu, tr("Show QIV Vavozarar Folder"), {},
                  [] { QDesktopServices::openUrl(QUrl::fromLocalFile(documentsFolder())); });
     file->addSeparator();
@@ -223,7 +230,7 @@ void ShellWindow::buildMenus()
         dialog->exec();
         // A Bible installed meanwhile is offered at once.
         if (m_bibleWorkspace)
-            m_bibleWorkspace->refreshTranslations();
+            m_bibleWorkspace->rescanTranslations();
     }, "fileExtrasDownloadAction");
     file->addSeparator();
     addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
@@ -406,14 +413,24 @@ void ShellWindow::buildMenus()
             = addMenuEntry(detection, tr("Bible Only"), keySeq("Ctrl+Alt+3"),
                            [this] { setDetectionFocus(QStringLiteral("bible")); });
     detection->addSeparator();
-    // Telemetry can read the consent but not yet store it: both entries show the state.
-    QAction *share = addWaitingEntry(detection, tr("Share usage data"), {},
-                                     waits("Telemetry::setConsent"));
+    QAction *share = addMenuEntry(detection, tr("Share usage data"), {}, {},
+                                  "detectionShareUsageAction");
     share->setCheckable(true);
-    share->setChecked(Telemetry::consent() == 1);
-    QAction *titles = addWaitingEntry(detection, tr("…including song titles"), {},
-                                      waits("Telemetry::setIncludesTitles"));
+    share->setChecked(Telemetry::consent() == Telemetry::Granted);
+    QAction *titles = addMenuEntry(detection, tr("…including song titles"), {}, {},
+                                   "detectionShareTitlesAction");
     titles->setCheckable(true);
+    titles->setChecked(Telemetry::includesTitles());
+    titles->setEnabled(share->isChecked());
+    connect(share, &QAction::toggled, this, [](bool on) {
+        Telemetry::instance().setConsent(on ? Telemetry::Granted : Telemetry::Denied);
+    });
+    connect(share, &QAction::toggled, titles, [titles](bool on) {
+        titles->setEnabled(on);
+        if (!on)
+            titles->setChecked(false);
+    });
+    connect(titles, &QAction::toggled, this, [](bool on) { Telemetry::setIncludesTitles(on); });
 
     auto *learned = new QAction(tr("Learned Transcriptions…"), this);
     learned->setObjectName(QStringLiteral("learnedTranscriptionsAction"));
@@ -453,8 +470,16 @@ void ShellWindow::buildMenus()
         QDir().mkpath(folder);
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
-    addWaitingEntry(help, tr("Check for Updates…"), {}, waits("Updater"),
-                    "helpCheckForUpdatesAction");
+    m_updater = makeUpdater(systemUiLanguage(uiLanguageSetting()), updateReporter(this, m_toasts));
+    m_updater->start(appcastUrl().toString());
+    addMenuEntry(help, tr("Check for Updates…"), {}, [this] { m_updater->check(true); },
+                 "helpCheckForUpdatesAction");
+    if (QSettings().value(QStringLiteral("update/checkOnLaunch"), true).toBool()) {
+        QTimer::singleShot(8000, this, [this] {
+            if (m_updater)
+                m_updater->check(false);
+        });
+    }
     help->addSeparator();
     // Opened from the menu, the sheets write no setting.
     addMenuEntry(help, tr("What's New"), {}, [this] { runSheet(new WhatsNewDialog(this)); });

@@ -172,6 +172,8 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, QWidget *parent)
     rebuildBookMenu();
     restorePlace();
     refreshOnlineTranslations();
+    connect(BibleChurchKey::instance(), &BibleChurchKey::changed, this,
+            &BibleWorkspace::refreshOnlineTranslations);
 
     if (m_engine)
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &BibleWorkspace::refreshTileStates);
@@ -230,8 +232,6 @@ void BibleWorkspace::buildTopStrip(QVBoxLayout *page)
     rowOne->addWidget(m_searchBox, 1);
     rowOne->addStretch();
     m_compareButton = stripButton(tr("Compare"), false);
-    m_compareMenu = new QMenu(m_compareButton);
-    m_compareButton->setMenu(m_compareMenu);
     rebuildCompareMenu();
     rowOne->addWidget(m_compareButton);
     m_optionsButton = stripButton(tr("Options"), true);
@@ -249,8 +249,6 @@ void BibleWorkspace::buildTopStrip(QVBoxLayout *page)
     rowTwo->setSpacing(8);
     m_translationPicker = pickerButton(104);
     m_translationPicker->setText(m_bible.translationName());
-    m_translationMenu = new QMenu(m_translationPicker);
-    m_translationPicker->setMenu(m_translationMenu);
     rebuildTranslationMenu();
     rowTwo->addWidget(m_translationPicker);
     rowTwo->addWidget(verticalDivider());
@@ -469,56 +467,13 @@ void BibleWorkspace::rebuildVerseMenu()
         m_verseMenu->addAction(QString::number(i), this, [this, i] { setVerse(i); });
 }
 
-void BibleWorkspace::rebuildTranslationMenu()
-{
-    m_translationPicker->setText(m_bible.translationName());
-    m_translationMenu->clear();
-    auto *group = new QActionGroup(m_translationMenu);
-    for (const TranslationInfo &info : std::as_const(m_bible.catalogue)) {
-        QAction *action
-                = m_translationMenu->addAction(info.name.isEmpty() ? info.id.toUpper() : info.name);
-        action->setCheckable(true);
-        action->setChecked(info.id == m_bible.currentTranslation);
-        group->addAction(action);
-        const QString id = info.id;
-        connect(action, &QAction::triggered, this, [this, id] { switchTranslation(id); });
-    }
-}
-
-void BibleWorkspace::rebuildCompareMenu()
-{
-    // Side-by-side translations come with the compare view.
-    m_compareMenu->clear();
-    QAction *none = m_compareMenu->addAction(tr("Compare translations"));
-    none->setEnabled(false);
-}
-
-void BibleWorkspace::refreshTranslations()
-{
-    if (!m_bible.discoverNewTranslations())
-        return;
-    rebuildTranslationMenu();
-    rebuildCompareMenu();
-}
-
-void BibleWorkspace::refreshOnlineTranslations()
-{
-    // Licensed online translations need the church key service, which this
-    // build does not have; local translations are all there is.
-}
-
-void BibleWorkspace::ensureOnlineChapter(const QString &book, int chapter)
-{
-    Q_UNUSED(book);
-    Q_UNUSED(chapter);
-    // Only online translations fetch chapters; see refreshOnlineTranslations.
-}
-
 void BibleWorkspace::switchTranslation(const QString &id)
 {
     if (!m_bible.setTranslation(id))
         return;
-    m_compareTranslations.removeAll(id);
+    m_compareTranslations.removeAll(m_bible.currentTranslation);
+    m_compareMode = !m_compareTranslations.isEmpty();
+    m_compareContainer->setVisible(m_compareMode);
     rebuildTranslationMenu();
     rebuildCompareMenu();
     rebuildBookMenu();
@@ -528,7 +483,6 @@ void BibleWorkspace::switchTranslation(const QString &id)
         setVerseRange(m_firstVerse, m_lastVerse);
     else
         setVerse(m_firstVerse);
-    ensureOnlineChapter(m_book, m_chapter);
 }
 
 void BibleWorkspace::restorePlace()
@@ -636,6 +590,8 @@ void BibleWorkspace::refreshView()
                                                  : QStringLiteral("%1 — %2").arg(
                                                          m_bible.translationName(), attribution));
     rebuildVerseGrid();
+    if (m_compareMode)
+        rebuildCompare();
 }
 
 void BibleWorkspace::rebuildVerseGrid()
@@ -649,10 +605,16 @@ void BibleWorkspace::rebuildVerseGrid()
             = settingBool(settings, QStringLiteral("bible/showTranslation"), true);
     const QString code = m_bible.currentTranslation.toUpper();
     const int n = m_bible.verseCount(m_book, m_chapter);
+    // An online chapter not here yet says why the grid is empty.
+    QString emptyNote;
+    if (n == 0 && m_bible.onlineIds.contains(m_bible.currentTranslation))
+        emptyNote = m_bible.isChapterUnavailable(m_bible.currentTranslation, m_book, m_chapter)
+                            ? tr("Not in this translation")
+                            : tr("Loading…");
 
     // Stepping from verse to verse changes only the tiles' states: the tiles
     // stay while everything they show is the same.
-    const QString signature = QStringLiteral("%1|%2|%3|%4|%5|%6%7%8")
+    const QString signature = QStringLiteral("%1|%2|%3|%4|%5|%6%7%8|%9")
                                       .arg(m_book)
                                       .arg(m_chapter)
                                       .arg(m_bible.currentTranslation)
@@ -660,7 +622,8 @@ void BibleWorkspace::rebuildVerseGrid()
                                       .arg(n)
                                       .arg(int(showReference))
                                       .arg(int(showNumbers))
-                                      .arg(int(showTranslation));
+                                      .arg(int(showTranslation))
+                                      .arg(emptyNote);
     if (signature == m_gridSignature && m_tiles.size() == n) {
         refreshTileStates();
         updatePickBar();
@@ -680,6 +643,12 @@ void BibleWorkspace::rebuildVerseGrid()
     badgeFont.setWeight(QFont::Bold);
     const int secondLine = QFontMetrics(badgeFont).lineSpacing() + 6;
 
+    if (!emptyNote.isEmpty()) {
+        auto *note = plainLabel(emptyNote, uiFont(14),
+                                QStringLiteral("color:rgba(255,255,255,0.45);background:transparent;"));
+        note->setObjectName(QStringLiteral("BibleGridEmpty"));
+        m_grid->addWidget(note, 0, 0, 1, m_columns);
+    }
     QPointer<VerseTile> firstSelected;
     for (int v = 1; v <= n; ++v) {
         auto *tile = new VerseTile;

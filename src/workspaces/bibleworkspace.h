@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bible/bibleservice.h"
+#include "bible/licensedbibles.h"
 #include "bible/versetextindex.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/slide.h"
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -48,7 +51,10 @@ public:
     BibleService &bible() { return m_bible; }
     // Takes in translation files installed since (an extras download) and offers
     // them in the translation and compare menus.
-    void refreshTranslations();
+    void rescanTranslations();
+    // Switches to a translation of the catalogue; whether it is current afterwards.
+    bool useTranslation(const QString &id);
+    void applyPendingTranslation();
     const QString &book() const { return m_book; }
     int chapter() const { return m_chapter; }
     int firstVerse() const { return m_firstVerse; }
@@ -77,8 +83,28 @@ public:
     void rebuildTranslationMenu();
     void rebuildCompareMenu();
     void rebuildDisplayPickers();
+    // Online translations: discovery through the gateway, and the chapter of
+    // the current one fetched when the view moves to it.
     void refreshOnlineTranslations();
+    void onOnlineDiscovery(const licensedbibles::Discovery &answer, int generation);
     void ensureOnlineChapter(const QString &book, int chapter);
+    // fetchOnlineChapter for other components (detection): into this workspace's
+    // library the workspace is the context, whatever the caller passed.
+    void fetchChapterFor(BibleService *library, const QString &translation, const QString &book,
+                         int chapter, QObject *context, std::function<void()> done);
+    int discoveryGeneration() const { return m_discoveryGeneration; }
+    bool discoveryRunning() const { return m_discoveryRunning; }
+    bool licensedListed() const { return m_licensedListed; }
+
+    // The compare view: the first selected verse in the current and each ticked translation.
+    void toggleCompareTranslation(const QString &id);
+    void clearComparison();
+    void rebuildCompare();
+    void goLiveCompare();
+    const QStringList &compareTranslations() const { return m_compareTranslations; }
+    bool compareMode() const { return m_compareMode; }
+    QWidget *compareContainer() const { return m_compareContainer; }
+    QToolButton *compareButton() const { return m_compareButton; }
 
     // Tiles and picks.
     void setColumns(int value);
@@ -124,6 +150,8 @@ public:
     QMenu *chapterMenu() const { return m_chapterMenu; }
     QMenu *verseMenu() const { return m_verseMenu; }
     QMenu *optionsMenu() const { return m_optionsMenu; }
+    QMenu *translationMenu() const;
+    QMenu *compareMenu() const;
 
 public Q_SLOTS:
     void onTranscript(const QString &line);
@@ -131,6 +159,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildTopStrip(QVBoxLayout *page);
@@ -155,6 +184,12 @@ private:
     bool m_restoring = false;
     QString m_pendingTranslation;
     QStringList m_compareTranslations;
+    bool m_compareMode = false;
+    QSet<QString> m_compareFetches; // "id|book|chapter" being fetched for the compare view
+    QSet<QString> m_chapterFetches; // the same, for the current translation's grid
+    int m_discoveryGeneration = 0;
+    bool m_discoveryRunning = false;
+    bool m_licensedListed = false;
     int m_lastViewportWidth = 0;
     bool m_suggestionsExpanded = true;
     HeardReference m_heard;
@@ -173,8 +208,6 @@ private:
     QToolButton *m_versePicker = nullptr;
     QToolButton *m_verseNumberPicker = nullptr;
     QToolButton *m_referencePicker = nullptr;
-    QMenu *m_translationMenu = nullptr;
-    QMenu *m_compareMenu = nullptr;
     QMenu *m_bookMenu = nullptr;
     QMenu *m_chapterMenu = nullptr;
     QMenu *m_verseMenu = nullptr;

@@ -138,6 +138,10 @@ void TestMenus::initTestCase()
 void TestMenus::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
+    // No update check or privacy sheet reaches out of a window test.
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
 }
 
 void TestMenus::cleanup()

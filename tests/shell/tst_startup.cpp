@@ -34,6 +34,9 @@ private:
 
 void TestStartup::initTestCase()
 {
+    // No update check or privacy sheet reaches out of a window test.
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
     m_folder = m_home.path() + QStringLiteral("/items");
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/Home/Libraries/Default")));
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/Plain folder")));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -72,6 +73,10 @@ void TestStatusBar::initTestCase()
 void TestStatusBar::init()
 {
     m_home = std::make_unique<test::TempHome>();
+    m_home->keepServicesLocal();
+    // No update check or privacy sheet reaches out of a window test.
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
 }
 
 void TestStatusBar::cleanup()

@@ -5,12 +5,15 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 
 namespace qiv::test {
 
 EngineFixture::EngineFixture()
     : m_databasePath(m_home.dataDir() + QStringLiteral("/qiv.db"))
 {
+    // The Bible workspace asks the gateway for its list when it is made.
+    m_home.keepServicesLocal();
     reopen();
 }
 

@@ -32,6 +32,17 @@ public:
                            root + QStringLiteral("/config"));
     }
 
+    // Points the maker's service addresses at a loopback port that refuses, so a
+    // window that asks a service when it is made never leaves the machine. Call
+    // it once the application's organisation and name are set.
+    void keepServicesLocal() const
+    {
+        QSettings settings;
+        for (const char *key : {"app/gatewayOrigin", "app/anthropicOrigin", "app/extrasBibleBase",
+                                "update/appcastUrl", "telemetry/endpoint"})
+            settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
+    }
+
     QString path() const { return m_dir.path(); }
     QString runtimeDir() const { return m_dir.path() + QStringLiteral("/runtime"); }
     QString dataDir() const { return m_dir.path() + QStringLiteral("/data"); }

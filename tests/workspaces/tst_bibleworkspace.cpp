@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -117,6 +118,7 @@ void TstBibleWorkspace::init()
     writeTranslation(m_folders->dataBibles(), QStringLiteral("gen"), QStringLiteral("GEN"));
     writeTranslation(m_folders->dataBibles(), QStringLiteral("alt"), QStringLiteral("ALT"));
     QSettings().clear();
+    QSettings().setValue(QStringLiteral("app/gatewayOrigin"), QStringLiteral("http://127.0.0.1:9"));
 }
 
 void TstBibleWorkspace::cleanup()
@@ -255,11 +257,9 @@ void TstBibleWorkspace::translationsInstalledLaterAreOffered()
 {
     BibleWorkspace *w = makeWorkspace();
     const auto offered = [w](const QString &text) {
-        for (QMenu *menu : w->findChildren<QMenu *>()) {
-            for (QAction *action : menu->actions()) {
-                if (action->text() == text)
-                    return true;
-            }
+        for (QListWidget *list : w->translationMenu()->findChildren<QListWidget *>()) {
+            if (!list->findItems(text, Qt::MatchExactly).isEmpty())
+                return true;
         }
         return false;
     };
@@ -267,11 +267,11 @@ void TstBibleWorkspace::translationsInstalledLaterAreOffered()
     QVERIFY(!offered(QStringLiteral("LATE")));
     // As an extras download copies a translation into the Bibles folder.
     writeTranslation(m_folders->dataBibles(), QStringLiteral("late"), QStringLiteral("LATE"));
-    w->refreshTranslations();
+    w->rescanTranslations();
     QVERIFY(offered(QStringLiteral("LATE")));
     w->switchTranslation(QStringLiteral("late"));
     QCOMPARE(w->bible().currentTranslation, QStringLiteral("late"));
-    w->refreshTranslations(); // nothing new: nothing changes
+    w->rescanTranslations(); // nothing new: nothing changes
     QCOMPARE(w->bible().currentTranslation, QStringLiteral("late"));
 }
 
