@@ -1,6 +1,10 @@
 #include "assistant/draftbible.h"
 
+#include "bible/bibleservice.h"
+#include "bible/onlinechapterfetch.h"
 #include "detection/scripture/referencescan.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -20,6 +24,68 @@ DraftNotice noticeOf(int kind, const QString &text)
 }
 
 } // namespace
+
+BibleLookup::BibleLookup(BibleService *bible, QObject *context)
+    : m_bible(bible)
+    , m_context(context)
+{
+}
+
+void BibleLookup::prepare(const QList<BibleReference> &references, std::function<void()> done)
+{
+    if (!m_bible || !m_context) {
+        done();
+        return;
+    }
+    const QString translation = m_bible->currentTranslation;
+    if (!m_bible->onlineIds.contains(translation)) {
+        done();
+        return;
+    }
+    QSet<QString> seen;
+    QList<BibleReference> missing;
+    for (const BibleReference &reference : references) {
+        const QString key = reference.book + QLatin1Char('|') + QString::number(reference.chapter);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        if (!m_bible->hasChapter(translation, reference.book, reference.chapter))
+            missing.append(reference);
+    }
+    if (missing.isEmpty()) {
+        done();
+        return;
+    }
+    struct Countdown
+    {
+        int left = 0;
+        std::function<void()> done;
+    };
+    auto countdown = std::make_shared<Countdown>(Countdown{int(missing.size()), std::move(done)});
+    for (const BibleReference &reference : missing) {
+        fetchOnlineChapter(m_bible, translation, reference.book, reference.chapter, m_context, [countdown] {
+            if (--countdown->left == 0 && countdown->done) {
+                std::function<void()> finished = std::move(countdown->done);
+                countdown->done = nullptr;
+                finished();
+            }
+        });
+    }
+}
+
+std::optional<Passage> BibleLookup::passage(const BibleReference &reference)
+{
+    if (!m_bible)
+        return std::nullopt;
+    const QString translation = m_bible->currentTranslation;
+    if (!m_bible->hasChapter(translation, reference.book, reference.chapter))
+        return std::nullopt;
+    const int count = m_bible->verseCount(reference.book, reference.chapter);
+    QStringList verses;
+    for (int verse = 1; verse <= count; ++verse)
+        verses.append(m_bible->verseTextIn(translation, reference.book, reference.chapter, verse));
+    return passageFromChapter(reference, verses, translation.toUpper(), m_bible->onlineIds.contains(translation));
+}
 
 QString referenceText(const BibleReference &reference)
 {

@@ -10,8 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
+
+class QObject;
+
+namespace qiv {
+class BibleService;
+}
 
 namespace qiv::askqiv {
 
@@ -33,6 +41,23 @@ public:
     // possibly before returning.
     virtual void prepare(const QList<BibleReference> &references, std::function<void()> done) = 0;
     virtual std::optional<Passage> passage(const BibleReference &reference) = 0;
+};
+
+// The lookup over the operator's Bible library: local translations answer at
+// once; the chapters of an online translation are fetched through the
+// library's chapter cache, all at once.
+class BibleLookup : public ScriptureLookup
+{
+public:
+    // The context ends pending fetches; done is not called once it is gone.
+    BibleLookup(BibleService *bible, QObject *context);
+
+    void prepare(const QList<BibleReference> &references, std::function<void()> done) override;
+    std::optional<Passage> passage(const BibleReference &reference) override;
+
+private:
+    BibleService *m_bible;
+    QPointer<QObject> m_context;
 };
 
 // "John 3", "John 3:16" or "John 3:16-18" (no range when the end verse is the verse).
