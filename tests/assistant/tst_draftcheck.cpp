@@ -219,7 +219,9 @@ void TstDraftCheck::reasons()
     // A revise of a theme draft keeps the theme it had.
     Draft current;
     current.kind = Mode::Theme;
-    current.theme = DraftTheme{QStringLiteral("Old")};
+    DraftTheme old;
+    old.name = QStringLiteral("Old");
+    current.theme = old;
     CheckContext revise;
     revise.mode = Mode::Revise;
     revise.current = current;
@@ -262,7 +264,13 @@ void TstDraftCheck::theme()
 
     // With no font list both fonts become the fallback.
     DraftFixer fixer;
-    DraftTheme plain{QStringLiteral("Plain"), "#000000", "#FFFFFF", "#F2B33D", "Inter", "Helvetica neue"};
+    DraftTheme plain;
+    plain.name = QStringLiteral("Plain");
+    plain.background = QStringLiteral("#000000");
+    plain.foreground = QStringLiteral("#FFFFFF");
+    plain.accent = QStringLiteral("#F2B33D");
+    plain.displayFont = QStringLiteral("Inter");
+    plain.bodyFont = QStringLiteral("Helvetica neue");
     plain = checkDraftTheme(plain, {}, QStringLiteral("Helvetica Neue"), fixer);
     QCOMPARE(plain.displayFont, QStringLiteral("Helvetica Neue"));
     QCOMPARE(plain.bodyFont, QStringLiteral("Helvetica Neue"));
