@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/tonefilter.h"
+
 #include <QString>
 
 #include <array>
@@ -34,7 +36,18 @@ struct TruePeakEstimator
 {
     std::array<double, 26> history{}; // the newest 13 samples, held twice over
     int index = 0;
+
+    // Stores x as the newest sample; the largest of the four interpolated values around the
+    // sample six back.
+    double next(double x);
 };
+
+// Zeroes one estimator's history and index.
+void loudnessMeasureReset(TruePeakEstimator &estimator);
+
+// The two K-weighting stages at a sample rate.
+BiquadCoefficients kWeightingShelf(double fs);
+BiquadCoefficients kWeightingHighPass(double fs);
 
 // The loudness measurement of the program sound, fed by the mix's thread on every block. All of
 // it is guarded by the mix's processing lock.
@@ -75,6 +88,11 @@ public:
     // short-term energies; sorts its argument.
     static double loudnessRange(std::vector<double> shortTermEnergies);
 
+    // The mix's output of one block, after the safety stage.
+    void process(const float *left, const float *right, int n);
+    // Starts the measurement over (Go Live, the Reset button).
+    void reset();
+
     double fs = 48000;
     int blockFrames = 4800; // 100 ms
 
@@ -97,6 +115,13 @@ public:
     // The length of momentaryHistory that integratedValue was computed for.
     qsizetype integratedCount = -1;
     double integratedValue = 0;
+
+private:
+    void closeBlock();
+
+    BiquadCoefficients m_shelf = kWeightingShelf(48000);
+    BiquadCoefficients m_highPass = kWeightingHighPass(48000);
+    double m_coefficientRate = 48000;
 };
 
 } // namespace qiv
