@@ -1,0 +1,281 @@
+#include "audio/audiorouter.h"
+#include "audio/programaudiomix.h"
+#include "support/pulseaudioserver.h"
+#include "support/temphome.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <numbers>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace qiv;
+using qiv::test::PulseAudioServer;
+
+namespace {
+
+// Loops s16le stereo bytes made by sox into a pipe source, 20 ms every 20 ms.
+class PipeFeeder : public QObject
+{
+public:
+    PipeFeeder(const QString &fifo, QByteArray pcm)
+        : m_fifo(QFile::encodeName(fifo))
+        , m_pcm(std::move(pcm))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_fd < 0)
+                m_fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            const qsizetype chunk = 960 * 4;
+            if (m_at + chunk > m_pcm.size())
+                m_at = 0;
+            if (m_fd >= 0 && ::write(m_fd, m_pcm.constData() + m_at, size_t(chunk)) < 0
+                && errno != EAGAIN) {
+                ::close(m_fd);
+                m_fd = -1;
+            }
+            m_at += chunk;
+        });
+        m_timer.start();
+    }
+    ~PipeFeeder() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    QByteArray m_fifo;
+    QByteArray m_pcm;
+    qsizetype m_at = 0;
+    QTimer m_timer;
+    int m_fd = -1;
+};
+
+QByteArray soxTone(int hz)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+               QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed"),
+               QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-"),
+               QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
+               QString::number(hz), QStringLiteral("vol"), QStringLiteral("0.5")});
+    sox.waitForFinished(10000);
+    return sox.readAllStandardOutput();
+}
+
+// The power of one frequency in a stretch of samples, relative to the stretch's energy.
+double goertzel(const std::vector<float> &s, size_t from, size_t count, double hz)
+{
+    const double w = 2 * std::numbers::pi * hz / 48000;
+    const double coefficient = 2 * std::cos(w);
+    double a = 0, b = 0, energy = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        const double x = s[i];
+        const double y = x + coefficient * a - b;
+        b = a;
+        a = y;
+        energy += x * x;
+    }
+    const double power = a * a + b * b - coefficient * a * b;
+    return energy > 0 ? power / (energy * double(count) / 2) : 0;
+}
+
+struct Capture : ProgramAudioOutput
+{
+    std::mutex lock;
+    std::vector<float> left;
+    void pushProgramAudio(const float *l, const float *, int frames) override
+    {
+        std::lock_guard guard(lock);
+        left.insert(left.end(), l, l + frames);
+    }
+    bool wantsProgramTracks() override { return false; }
+    void pushProgramTracks(const float *, const float *, const float *, const float *, int) override
+    {
+    }
+    size_t size()
+    {
+        std::lock_guard guard(lock);
+        return left.size();
+    }
+    std::vector<float> copy()
+    {
+        std::lock_guard guard(lock);
+        return left;
+    }
+};
+
+bool listed(const QByteArray &id)
+{
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    return std::any_of(inputs.begin(), inputs.end(), [&](const QAudioDevice &d) { return d.id() == id; });
+}
+
+} // namespace
+
+// The program mix's audio input against the private PulseAudio server: pipe sources named like
+// real devices, fed with sox tones, and null sinks as front of house.
+class TestProgramAudioInput : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::TempHome> m_home;
+    QTemporaryDir m_dir;
+    QList<int> m_modules;
+
+    int load(const QStringList &arguments)
+    {
+        bool ok = false;
+        const int index = PulseAudioServer::pactl(arguments).trimmed().toInt(&ok);
+        if (ok)
+            m_modules.append(index);
+        return ok ? index : -1;
+    }
+
+    int pipeSource(const QString &name, const QString &description, const QString &fifo)
+    {
+        return load({QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                     QStringLiteral("source_name=") + name, QStringLiteral("file=") + fifo,
+                     QStringLiteral("format=s16le"), QStringLiteral("channels=2"),
+                     QStringLiteral("rate=48000"),
+                     QStringLiteral("source_properties='device.description=\"%1\"'").arg(description)});
+    }
+
+    int nullSink(const QString &name, const QString &description)
+    {
+        return load({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                     QStringLiteral("sink_name=") + name,
+                     QStringLiteral("sink_properties='device.description=\"%1\"'").arg(description)});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString why;
+        QVERIFY2(PulseAudioServer::isRunning(&why), qPrintable(why));
+        std::signal(SIGPIPE, SIG_IGN);
+        PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_pm_"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        m_home = std::make_unique<test::TempHome>();
+        QSettings().setValue(QStringLiteral("stream/mic/highPassOn"), false);
+    }
+
+    void cleanupTestCase()
+    {
+        for (int module : std::as_const(m_modules))
+            PulseAudioServer::unloadModule(module);
+        m_home.reset();
+    }
+
+    void microphoneToneReachesTheMix()
+    {
+        const QString fifo = m_dir.filePath(QStringLiteral("desk.fifo"));
+        QVERIFY(pipeSource(QStringLiteral("qiv_pm_desk"), QStringLiteral("Microphone (Desk Audio)"),
+                           fifo)
+                >= 0);
+        QTRY_VERIFY(listed("qiv_pm_desk"));
+        const QByteArray tone = soxTone(1000);
+        QVERIFY(tone.size() == 48000 * 4);
+        PipeFeeder feeder(fifo, tone);
+        QSettings().setValue(QStringLiteral("stream/micId"), QStringLiteral("qiv_pm_desk"));
+
+        ProgramAudioMix mix;
+        QCOMPARE(mix.inputName(), QStringLiteral("Microphone (Desk Audio)"));
+        auto capture = std::make_shared<Capture>();
+        mix.setOutput("out", capture, ProgramAudioRouting::immediate);
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral(
+                                     "^program audio: input Microphone \\(Desk Audio\\) \\d+ Hz 2 ch$")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^program audio: started ")));
+        QSignalSpy input(&mix, &ProgramAudioMix::inputChanged);
+        mix.setConsumer("test", true);
+        QVERIFY(mix.isInputOpen());
+        QCOMPARE(input.count(), 1);
+        // Wait for a second of mix with the tone in it.
+        QTRY_VERIFY_WITH_TIMEOUT(capture->size() > 48000 * 2, 10000);
+        const auto heard = [&] {
+            const std::vector<float> s = capture->copy();
+            const size_t n = 24000;
+            return std::pair{goertzel(s, s.size() - n, n, 1000), goertzel(s, s.size() - n, n, 700)};
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(heard().first > 0.5, qPrintable(QStringLiteral("%1 %2 %3").arg(heard().first).arg(heard().second).arg(capture->copy().back())), 15000);
+        QVERIFY(heard().second < 0.01);
+
+        // Input off drops the microphone.
+        mix.updateSettings([](ProgramAudioSettings &s) { s.inputOn = false; });
+        QVERIFY(!mix.isInputOpen());
+        const size_t mark = capture->size();
+        QTRY_VERIFY_WITH_TIMEOUT(capture->size() > mark + 24000, 5000);
+        {
+            const std::vector<float> s = capture->copy();
+            for (size_t i = mark + 480; i < s.size(); ++i)
+                QCOMPARE(s[i], 0.0f);
+        }
+        // And back on reopens it.
+        mix.updateSettings([](ProgramAudioSettings &s) { s.inputOn = true; });
+        QVERIFY(mix.isInputOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(heard().first > 0.5, 15000);
+        QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
+        mix.setConsumer("test", false);
+        QVERIFY(!mix.isInputOpen());
+        mix.setOutput("out", nullptr, 0);
+    }
+
+    void loopbackOfFrontOfHouseDropsTheOwnSound()
+    {
+        QVERIFY(nullSink(QStringLiteral("qiv_pm_cable"), QStringLiteral("Output (Virtual Cable)")) >= 0);
+        const QString fifo = m_dir.filePath(QStringLiteral("loop.fifo"));
+        QVERIFY(pipeSource(QStringLiteral("qiv_pm_loop"), QStringLiteral("Loopback (Virtual Cable)"),
+                           fifo)
+                >= 0);
+        QTRY_VERIFY(listed("qiv_pm_loop"));
+        QSettings().setValue(QStringLiteral("stream/micId"), QStringLiteral("qiv_pm_loop"));
+        ProgramAudioMix mix;
+        // Front of house elsewhere: a loopback of another output.
+        QCOMPARE(mix.feedback(), FeedbackRisk::loopbackInput);
+        QSignalSpy changed(&mix, &ProgramAudioMix::feedbackChanged);
+        QTest::ignoreMessage(QtInfoMsg, "program audio: feedback check \u2014 loopbackOfQIVOutput");
+        AudioRouter::instance()->setDeviceForRole(AudioRouter::frontOfHouse, "qiv_pm_cable");
+        QTRY_COMPARE(mix.feedback(), FeedbackRisk::loopbackOfQIVOutput);
+        QVERIFY(changed.count() >= 1);
+        // The own sound is left out of the mix.
+        auto capture = std::make_shared<Capture>();
+        mix.setOutput("out", capture, ProgramAudioRouting::immediate);
+        mix.beginClock(0);
+        const std::vector<float> own(960 * 2, 0.25f);
+        for (int i = 1; i <= 10; ++i) {
+            mix.queueSource("qiv.foh", SourceKind::ownSound, own.data(), 2, 960, 48000);
+            mix.mixBlock(i * 0.02);
+        }
+        for (float x : capture->copy())
+            QCOMPARE(x, 0.0f);
+        // Own sound off: no risk, no log line.
+        mix.updateSettings([](ProgramAudioSettings &s) { s.qivSoundOn = false; });
+        QCOMPARE(mix.feedback(), FeedbackRisk::none);
+        AudioRouter::instance()->setDeviceForRole(AudioRouter::frontOfHouse, QByteArray());
+        mix.setOutput("out", nullptr, 0);
+    }
+};
+
+QTEST_MAIN(TestProgramAudioInput)
+#include "tst_programaudioinput.moc"
