@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <pthread.h>
+
 namespace qiv {
 
 namespace {
@@ -209,6 +211,7 @@ void ProgramAudioMix::installTaps(bool on)
 
 void ProgramAudioMix::mixThread()
 {
+    pthread_setname_np(pthread_self(), "qiv-program-mix");
     while (m_runFlag) {
         mixBlock(steadyNow());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

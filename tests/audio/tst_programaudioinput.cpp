@@ -2,102 +2,28 @@
 #include "audio/programaudiomix.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
+#include "support/tonefeeder.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <csignal>
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <numbers>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace qiv;
 using qiv::test::PulseAudioServer;
 
 namespace {
-
-// Loops s16le stereo bytes made by sox into a pipe source, 20 ms every 20 ms.
-class PipeFeeder : public QObject
-{
-public:
-    PipeFeeder(const QString &fifo, QByteArray pcm)
-        : m_fifo(QFile::encodeName(fifo))
-        , m_pcm(std::move(pcm))
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_fd < 0)
-                m_fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            const qsizetype chunk = 960 * 4;
-            if (m_at + chunk > m_pcm.size())
-                m_at = 0;
-            if (m_fd >= 0 && ::write(m_fd, m_pcm.constData() + m_at, size_t(chunk)) < 0
-                && errno != EAGAIN) {
-                ::close(m_fd);
-                m_fd = -1;
-            }
-            m_at += chunk;
-        });
-        m_timer.start();
-    }
-    ~PipeFeeder() override
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-private:
-    QByteArray m_fifo;
-    QByteArray m_pcm;
-    qsizetype m_at = 0;
-    QTimer m_timer;
-    int m_fd = -1;
-};
-
-QByteArray soxTone(int hz)
-{
-    QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
-               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-               QStringLiteral("16"), QStringLiteral("-e"), QStringLiteral("signed"),
-               QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-"),
-               QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
-               QString::number(hz), QStringLiteral("vol"), QStringLiteral("0.5")});
-    sox.waitForFinished(10000);
-    return sox.readAllStandardOutput();
-}
-
-// The power of one frequency in a stretch of samples, relative to the stretch's energy.
-double goertzel(const std::vector<float> &s, size_t from, size_t count, double hz)
-{
-    const double w = 2 * std::numbers::pi * hz / 48000;
-    const double coefficient = 2 * std::cos(w);
-    double a = 0, b = 0, energy = 0;
-    for (size_t i = from; i < from + count; ++i) {
-        const double x = s[i];
-        const double y = x + coefficient * a - b;
-        b = a;
-        a = y;
-        energy += x * x;
-    }
-    const double power = a * a + b * b - coefficient * a * b;
-    return energy > 0 ? power / (energy * double(count) / 2) : 0;
-}
 
 struct Capture : ProgramAudioOutput
 {
@@ -194,9 +120,11 @@ private Q_SLOTS:
                            fifo)
                 >= 0);
         QTRY_VERIFY(listed("qiv_pm_desk"));
-        const QByteArray tone = soxTone(1000);
-        QVERIFY(tone.size() == 48000 * 4);
-        PipeFeeder feeder(fifo, tone);
+        const QString raw = m_dir.filePath(QStringLiteral("desk.raw"));
+        QVERIFY(test::soxTone(1000, 1, raw, true));
+        QFile rawFile(raw);
+        QVERIFY(rawFile.open(QIODevice::ReadOnly));
+        test::ToneFeeder feeder(fifo, rawFile.readAll());
         QSettings().setValue(QStringLiteral("stream/micId"), QStringLiteral("qiv_pm_desk"));
 
         ProgramAudioMix mix;
@@ -216,7 +144,9 @@ private Q_SLOTS:
         const auto heard = [&] {
             const std::vector<float> s = capture->copy();
             const size_t n = 24000;
-            return std::pair{goertzel(s, s.size() - n, n, 1000), goertzel(s, s.size() - n, n, 700)};
+            const float *tail = s.data() + s.size() - n;
+            return std::pair{test::goertzelPower(tail, int(n), 1000),
+                             test::goertzelPower(tail, int(n), 700)};
         };
         QTRY_VERIFY2_WITH_TIMEOUT(heard().first > 0.5, qPrintable(QStringLiteral("%1 %2 %3").arg(heard().first).arg(heard().second).arg(capture->copy().back())), 15000);
         QVERIFY(heard().second < 0.01);
