@@ -670,7 +670,7 @@ void ProgramAudioMix::openInput()
     }
     m_inputFormat = format;
     m_inputChannels = std::max(format.channelCount(), 1);
-    m_inputRemainder.clear();
+    m_inputFrames.clear();
     m_input = new QAudioSource(device, format, this);
     QIODevice *io = m_input->start();
     if (io) {
@@ -700,26 +700,30 @@ void ProgramAudioMix::closeInput(bool now)
         m_input = nullptr;
     }
     m_inputDevice = nullptr;
-    m_inputRemainder.clear();
+    m_inputFrames.clear();
     std::lock_guard guard(m_processingLock);
     m_sources.erase("input");
+}
+
+QByteArray WholeFrames::take(const QByteArray &bytes, int bytesPerFrame)
+{
+    m_pending += bytes;
+    if (bytesPerFrame <= 0)
+        return {};
+    const qsizetype whole = m_pending.size() / bytesPerFrame * bytesPerFrame;
+    QByteArray frames = m_pending.left(whole);
+    m_pending.remove(0, whole);
+    return frames;
 }
 
 void ProgramAudioMix::readInput()
 {
     if (!m_inputDevice)
         return;
-    // Only whole frames go to the mix; the bytes of a frame that is not complete yet wait for
-    // the next read, so a read that ends inside a frame does not shift every later sample.
-    m_inputRemainder += m_inputDevice->readAll();
-    const int frameBytes = m_inputFormat.bytesPerFrame();
-    if (frameBytes <= 0)
-        return;
-    const qsizetype whole = m_inputRemainder.size() / frameBytes * frameBytes;
-    if (whole == 0)
-        return;
-    pushSource("input", SourceKind::input, m_inputRemainder.constData(), whole, m_inputFormat);
-    m_inputRemainder.remove(0, whole);
+    const QByteArray frames
+            = m_inputFrames.take(m_inputDevice->readAll(), m_inputFormat.bytesPerFrame());
+    if (!frames.isEmpty())
+        pushSource("input", SourceKind::input, frames.constData(), frames.size(), m_inputFormat);
 }
 
 } // namespace qiv

@@ -30,6 +30,19 @@ class QIODevice;
 
 namespace qiv {
 
+// Cuts a byte stream into whole frames: the bytes of a frame that is not complete yet wait for
+// the next delivery, so a read that ends inside a frame does not shift every later sample.
+class WholeFrames
+{
+public:
+    // Appends bytes and returns the whole frames now complete.
+    QByteArray take(const QByteArray &bytes, int bytesPerFrame);
+    void clear() { m_pending.clear(); }
+
+private:
+    QByteArray m_pending;
+};
+
 // The program sound that leaves the computer (stream, recordings, NDI feeds): the own sound
 // (cue audio on front of house, the video and background layers) and one processed audio input,
 // mixed at 48 kHz stereo and handed out in 480-frame blocks from its own thread while at least
@@ -160,7 +173,7 @@ private:
     QAudioSource *m_input = nullptr;
     QPointer<QIODevice> m_inputDevice;
     QAudioFormat m_inputFormat;
-    QByteArray m_inputRemainder;
+    WholeFrames m_inputFrames;
     std::thread m_thread;
     std::atomic<bool> m_runFlag{false};
 };

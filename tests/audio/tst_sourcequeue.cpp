@@ -290,6 +290,24 @@ private Q_SLOTS:
         QCOMPARE(r[10], expected);
     }
 
+    // The input device may end a read inside a frame; the rest of that frame comes with the next.
+    void inputReadsKeepWholeFrames()
+    {
+        QByteArray stream;
+        for (qint16 i = 0; i < 1000; ++i) {
+            const qint16 frame[2] = {i, qint16(-i)};
+            stream.append(reinterpret_cast<const char *>(frame), 4);
+        }
+        WholeFrames frames;
+        QByteArray joined;
+        for (qsizetype at = 0, step = 1; at < stream.size(); at += step, step = step % 7 + 2) {
+            const QByteArray part = frames.take(stream.mid(at, step), 4);
+            QCOMPARE(part.size() % 4, 0);
+            joined += part;
+        }
+        QCOMPARE(joined, stream);
+    }
+
     void ignoresWhatCannotBeRead()
     {
         ProgramAudioMix mix;
