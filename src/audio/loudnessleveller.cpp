@@ -7,10 +7,7 @@ namespace qiv {
 
 void LoudnessLeveller::reset()
 {
-    shelfLeft = {};
-    shelfRight = {};
-    highPassLeft = {};
-    highPassRight = {};
+    kWeighting.clearState();
     energy = 0;
     frames = 0;
     blocks.clear();
@@ -27,10 +24,7 @@ void LoudnessLeveller::process(float *left, float *right, int n)
     const double up = 1.0 / fs;
     const double down = 3.0 / fs;
     for (int i = 0; i < n; ++i) {
-        const double yl = runBiquad(m_highPass, highPassLeft, runBiquad(m_shelf, shelfLeft, left[i]));
-        const double yr
-                = runBiquad(m_highPass, highPassRight, runBiquad(m_shelf, shelfRight, right[i]));
-        energy += yl * yl + yr * yr;
+        energy += kWeighting.weighedEnergy(left[i], right[i]);
         if (++frames >= blockFrames)
             closeBlock();
         if (targetGainDb != gainDb) {

@@ -20,7 +20,7 @@ public:
     int blockFrames = 4800;
     double targetLufs = -14.0;
 
-    std::array<double, 2> shelfLeft{}, shelfRight{}, highPassLeft{}, highPassRight{};
+    KWeighting kWeighting{48000};
     double energy = 0;
     int frames = 0;
     std::deque<double> blocks;
@@ -33,9 +33,6 @@ public:
 
 private:
     void closeBlock();
-
-    BiquadCoefficients m_shelf = kWeightingShelf(48000);
-    BiquadCoefficients m_highPass = kWeightingHighPass(48000);
 };
 
 // A look-ahead limiter (69 frames) that keeps the true peak under -1 dBTP.

@@ -135,16 +135,14 @@ BiquadCoefficients kWeightingHighPass(double fs)
 void LoudnessMeter::process(const float *left, const float *right, int n)
 {
     if (fs != m_coefficientRate) {
-        m_shelf = kWeightingShelf(fs);
-        m_highPass = kWeightingHighPass(fs);
+        kWeighting.shelf = kWeightingShelf(fs);
+        kWeighting.highPass = kWeightingHighPass(fs);
         m_coefficientRate = fs;
     }
     for (int i = 0; i < n; ++i) {
         const double l = left[i];
         const double r = right[i];
-        const double yl = runBiquad(m_highPass, highPassLeft, runBiquad(m_shelf, shelfLeft, l));
-        const double yr = runBiquad(m_highPass, highPassRight, runBiquad(m_shelf, shelfRight, r));
-        energy += yl * yl + yr * yr;
+        energy += kWeighting.weighedEnergy(l, r);
         maxTruePeak = std::max({maxTruePeak, peakLeft.next(l), peakRight.next(r)});
         if (++frames >= blockFrames)
             closeBlock();
@@ -179,10 +177,7 @@ void LoudnessMeter::closeBlock()
 
 void LoudnessMeter::reset()
 {
-    shelfLeft = {};
-    shelfRight = {};
-    highPassLeft = {};
-    highPassRight = {};
+    kWeighting.clearState();
     energy = 0;
     frames = 0;
     blocks.clear();

@@ -49,6 +49,30 @@ void loudnessMeasureReset(TruePeakEstimator &estimator);
 BiquadCoefficients kWeightingShelf(double fs);
 BiquadCoefficients kWeightingHighPass(double fs);
 
+// Both K-weighting stages on two channels, with their states.
+struct KWeighting
+{
+    explicit KWeighting(double fs = 48000)
+        : shelf(kWeightingShelf(fs))
+        , highPass(kWeightingHighPass(fs))
+    {
+    }
+    // The sum of squares of both weighted samples.
+    double weighedEnergy(double left, double right)
+    {
+        const double yl = runBiquad(highPass, highPassLeft, runBiquad(shelf, shelfLeft, left));
+        const double yr = runBiquad(highPass, highPassRight, runBiquad(shelf, shelfRight, right));
+        return yl * yl + yr * yr;
+    }
+    void clearState()
+    {
+        shelfLeft = shelfRight = highPassLeft = highPassRight = {};
+    }
+
+    BiquadCoefficients shelf, highPass;
+    std::array<double, 2> shelfLeft{}, shelfRight{}, highPassLeft{}, highPassRight{};
+};
+
 // The loudness measurement of the program sound, fed by the mix's thread on every block. All of
 // it is guarded by the mix's processing lock.
 class LoudnessMeter
@@ -96,9 +120,8 @@ public:
     double fs = 48000;
     int blockFrames = 4800; // 100 ms
 
-    // K-weighting: stage 1 (high shelf) and stage 2 (high-pass) per channel, transposed direct
-    // form II state.
-    std::array<double, 2> shelfLeft{}, shelfRight{}, highPassLeft{}, highPassRight{};
+    // K-weighting: stage 1 (high shelf) and stage 2 (high-pass) per channel.
+    KWeighting kWeighting{48000};
 
     double energy = 0; // sum of squares of both weighted channels in the current block
     int frames = 0;
@@ -119,8 +142,6 @@ public:
 private:
     void closeBlock();
 
-    BiquadCoefficients m_shelf = kWeightingShelf(48000);
-    BiquadCoefficients m_highPass = kWeightingHighPass(48000);
     double m_coefficientRate = 48000;
 };
 
