@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 using namespace qiv;
@@ -27,8 +28,16 @@ struct Capture : ProgramAudioOutput
     std::vector<int> blockSizes;
     int trackCalls = 0;
 
+    std::mutex lock; // the mixer thread delivers while the test reads
+    size_t blockCount()
+    {
+        std::lock_guard guard(lock);
+        return blockSizes.size();
+    }
+
     void pushProgramAudio(const float *l, const float *r, int frames) override
     {
+        std::lock_guard guard(lock);
         left.insert(left.end(), l, l + frames);
         right.insert(right.end(), r, r + frames);
         blockSizes.push_back(frames);
@@ -153,7 +162,7 @@ private Q_SLOTS:
         // The thread delivers a block of silence every 10 ms to an output.
         auto capture = std::make_shared<Capture>();
         mix.setOutput("out", capture, ProgramAudioRouting::immediate);
-        QTRY_VERIFY(capture->blockSizes.size() >= 5);
+        QTRY_VERIFY(capture->blockCount() >= 5);
         QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
         mix.setConsumer("iso", false);
         QVERIFY(!mix.isRunning());
