@@ -1,6 +1,8 @@
 #include "audio/audioengine.h"
 #include "audio/programaudiomix.h"
-#include "outputs/ndisink.h"
+#include "engine/revozoruvengine.h"
+#include "outputs/screenndioutputs.h"
+#include "support/enginefixture.h"
 #include "support/fakendiruntime.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
@@ -72,6 +74,8 @@ private Q_SLOTS:
 
     void cueAndMicrophoneReachTheFeed()
     {
+        // First, as it sets up its own settings store.
+        test::EngineFixture fixture;
         const QString fifo = m_dir.filePath(QStringLiteral("mic.fifo"));
         const QString raw = m_dir.filePath(QStringLiteral("mic.raw"));
         const QString cue = m_dir.filePath(QStringLiteral("cue.wav"));
@@ -97,15 +101,28 @@ private Q_SLOTS:
                                [](const QAudioDevice &d) { return d.id() == "qiv_pn_mic"; });
         }());
 
+        // One NDI screen feed that sends audio, published as the main window does.
+        RevozoruvEngine *engine = fixture.engine();
+        Screen screen;
+        screen.id = QStringLiteral("aud");
+        screen.outputAssignments = {{QStringLiteral("feed"), OutputGroup()}};
+        Output output;
+        output.id = output.name = QStringLiteral("feed");
+        output.kind = OutputKind::ndi;
+        output.enabled = true;
+        output.sendsAudio = true;
+        engine->screenModel().screens = {screen};
+        engine->screenModel().outputs = {output};
         ProgramAudioMix *mix = ProgramAudioMix::instance();
-        NdiSink sink;
-        QVERIFY(sink.start(QStringLiteral("Feed")));
-        mix->setOutput("screen:feed", sink.programAudio(), ProgramAudioRouting::immediate);
+        ScreenNdiOutputs feeds(engine);
+        feeds.programAudioRouting = mix;
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
                                                 "^program audio: input Microphone \\(Desk Audio\\) 48000 Hz 2 ch$")));
         QTest::ignoreMessage(QtInfoMsg, "program audio: started (qiv on , input on , delay 0 ms, "
                                         "feedback none )");
-        mix->setConsumer("screen-feeds", true);
+        QTest::ignoreMessage(QtInfoMsg, "publisher: program audio on 1 screen feed(s)");
+        feeds.routeProgramAudio();
+        QVERIFY(mix->isRunning());
         AudioEngine::instance()->playFile(QUrl::fromLocalFile(cue));
 
         // The null sink pulls front of house in bursts, which the own-sound queue partly cuts, so
@@ -123,10 +140,13 @@ private Q_SLOTS:
                                  10000);
 
         AudioEngine::instance()->stop();
+        // The last feed gone stops the mix.
         QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
-        mix->setConsumer("screen-feeds", false);
-        mix->setOutput("screen:feed", nullptr, 0);
-        sink.stop();
+        QTest::ignoreMessage(QtInfoMsg, "publisher: program audio on 0 screen feed(s)");
+        engine->screenModel().screens.clear();
+        engine->screenModel().outputs.clear();
+        Q_EMIT engine->screensChanged();
+        QVERIFY(!mix->isRunning());
     }
 };
 
