@@ -136,6 +136,8 @@ private Q_SLOTS:
                                      "^program audio: input Microphone \\(Desk Audio\\) \\d+ Hz 2 ch$")));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^program audio: started ")));
         QSignalSpy input(&mix, &ProgramAudioMix::inputChanged);
+        mix.setMicrophone(QStringLiteral("qiv_pm_desk")); // already chosen: nothing
+        QCOMPARE(input.count(), 0);
         mix.setConsumer("test", true);
         QVERIFY(mix.isInputOpen());
         QCOMPARE(input.count(), 1);
