@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/tonefilter.h"
+
 #include <QString>
 
 #include <array>
@@ -34,6 +36,41 @@ struct TruePeakEstimator
 {
     std::array<double, 26> history{}; // the newest 13 samples, held twice over
     int index = 0;
+
+    // Stores x as the newest sample; the largest of the four interpolated values around the
+    // sample six back.
+    double next(double x);
+};
+
+// Zeroes one estimator's history and index.
+void loudnessMeasureReset(TruePeakEstimator &estimator);
+
+// The two K-weighting stages at a sample rate.
+BiquadCoefficients kWeightingShelf(double fs);
+BiquadCoefficients kWeightingHighPass(double fs);
+
+// Both K-weighting stages on two channels, with their states.
+struct KWeighting
+{
+    explicit KWeighting(double fs = 48000)
+        : shelf(kWeightingShelf(fs))
+        , highPass(kWeightingHighPass(fs))
+    {
+    }
+    // The sum of squares of both weighted samples.
+    double weighedEnergy(double left, double right)
+    {
+        const double yl = runBiquad(highPass, highPassLeft, runBiquad(shelf, shelfLeft, left));
+        const double yr = runBiquad(highPass, highPassRight, runBiquad(shelf, shelfRight, right));
+        return yl * yl + yr * yr;
+    }
+    void clearState()
+    {
+        shelfLeft = shelfRight = highPassLeft = highPassRight = {};
+    }
+
+    BiquadCoefficients shelf, highPass;
+    std::array<double, 2> shelfLeft{}, shelfRight{}, highPassLeft{}, highPassRight{};
 };
 
 // The loudness measurement of the program sound, fed by the mix's thread on every block. All of
@@ -75,12 +112,16 @@ public:
     // short-term energies; sorts its argument.
     static double loudnessRange(std::vector<double> shortTermEnergies);
 
+    // The mix's output of one block, after the safety stage.
+    void process(const float *left, const float *right, int n);
+    // Starts the measurement over (Go Live, the Reset button).
+    void reset();
+
     double fs = 48000;
     int blockFrames = 4800; // 100 ms
 
-    // K-weighting: stage 1 (high shelf) and stage 2 (high-pass) per channel, transposed direct
-    // form II state.
-    std::array<double, 2> shelfLeft{}, shelfRight{}, highPassLeft{}, highPassRight{};
+    // K-weighting: stage 1 (high shelf) and stage 2 (high-pass) per channel.
+    KWeighting kWeighting{48000};
 
     double energy = 0; // sum of squares of both weighted channels in the current block
     int frames = 0;
@@ -97,6 +138,11 @@ public:
     // The length of momentaryHistory that integratedValue was computed for.
     qsizetype integratedCount = -1;
     double integratedValue = 0;
+
+private:
+    void closeBlock();
+
+    double m_coefficientRate = 48000;
 };
 
 } // namespace qiv

@@ -31,6 +31,15 @@ struct BiquadCoefficients
 // slope 1, the higher with q as bandwidth in octaves); anything else passes through.
 BiquadCoefficients designBiquad(const ToneBand &band, double sampleRate);
 
+// One sample through a biquad in transposed direct form II; state holds {z1, z2}.
+inline double runBiquad(const BiquadCoefficients &c, std::array<double, 2> &state, double x)
+{
+    const double y = c.b0 * x + state[0];
+    state[0] = c.b1 * x - c.a1 * y + state[1];
+    state[1] = c.b2 * x - c.a2 * y;
+    return y;
+}
+
 // Up to four biquads on two channels, in transposed direct form II; owned by the thread that
 // pulls the reader.
 class ToneCascade

@@ -5,6 +5,7 @@
 
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
+#include "audio/programaudiomix.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/liveoutputwindow.h"
 #include "outputs/ndiruntime.h"
@@ -40,6 +41,9 @@ void ShellWindow::buildOutputWiring()
 
     OverlayNdiOutput::instance()->bind(m_engine);
     m_ndiPublisher = new ScreenNdiOutputs(m_engine, this);
+    // Every running screen feed that sends audio carries the program mix.
+    m_ndiPublisher->programAudioRouting = ProgramAudioMix::instance();
+    m_ndiPublisher->routeProgramAudio();
     setNdiSources([] { return ndiRuntimeAvailable(); },
                   [publisher = QPointer<ScreenNdiOutputs>(m_ndiPublisher)] {
                       return publisher ? publisher->liveCount() : 0;

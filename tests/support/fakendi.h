@@ -44,6 +44,10 @@ struct FakeNdiStats
     // 'V' for a video frame, 'A' for an audio block, in the order received (first 4095).
     char events[4096];
     int eventCount;
+
+    // The newest 24000 samples of channel 0 (half a second at 48 kHz), oldest first.
+    float audioTail[24000];
+    int audioTailCount;
 };
 
 void fakendi_reset();

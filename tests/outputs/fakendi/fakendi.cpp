@@ -4,6 +4,7 @@
 
 #include "outputs/ndiabi.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -154,6 +155,12 @@ FAKE_EXPORT void NDIlib_send_send_audio_v2(void *, const AudioFrame *frame)
     if (s.audioFrames <= 1024)
         s.audioFirsts[s.audioFrames - 1] = frame->data[0];
     s.lastAudioSecond = frame->channels > 1 ? frame->data[frame->channelStrideBytes / 4] : 0.0f;
+    constexpr int tailSize = int(sizeof s.audioTail / sizeof s.audioTail[0]);
+    const int n = std::min(frame->samples, tailSize);
+    const int keep = std::min(s.audioTailCount, tailSize - n);
+    std::memmove(s.audioTail, s.audioTail + s.audioTailCount - keep, sizeof(float) * size_t(keep));
+    std::memcpy(s.audioTail + keep, frame->data + (frame->samples - n), sizeof(float) * size_t(n));
+    s.audioTailCount = keep + n;
     logEvent(s, 'A');
 }
 #endif

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+namespace qiv {
+
+enum class SourceKind { ownSound = 0, input = 1 };
+
+// One source of the program mix: converts its deliveries to 48 kHz at delivery time and lets
+// the mixer take exactly the frames of each block, with priming, underrun, overflow and a slow
+// rate correction that follows the drift between the source's clock and the mixer's.
+class SourceQueue
+{
+public:
+    static constexpr int defaultCapacity = 96000;
+    static constexpr int defaultMaxTarget = 12000;
+
+    SourceQueue(SourceKind kind, int baseTarget, int capacity = defaultCapacity);
+
+    // left and right point at the first sample of the chosen channels; stride is the number of
+    // interleaved channels.
+    void push(const float *left, const float *right, int stride, int frames, double rate);
+    // Adds up to n frames times gain into left and right.
+    void mixInto(int n, float gain, float *left, float *right);
+
+    SourceKind kind() const { return m_kind; }
+    int fill() const { return m_fill; }
+    int target() const { return m_target; }
+    bool primed() const { return m_primed; }
+    double rateCorrection() const { return m_rateCorrection; }
+
+private:
+    SourceKind m_kind;
+    int m_capacity;
+    int m_baseTarget;
+    int m_maxTarget = defaultMaxTarget;
+    int m_target;
+    std::vector<float> m_ringLeft, m_ringRight;
+    int m_readPos = 0;
+    int m_fill = 0;
+    std::vector<float> m_pendingLeft, m_pendingRight;
+    double m_pos = 1.0;
+    double m_rateCorrection = 0;
+    double m_smoothedFill = 0;
+    bool m_primed = false;
+    int m_maxBurst = 0;
+};
+
+} // namespace qiv

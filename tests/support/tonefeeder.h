@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace qiv::test {
+
+// Loops s16le stereo bytes into the FIFO of a PulseAudio pipe source, 20 ms every 20 ms.
+class ToneFeeder : public QObject
+{
+public:
+    ToneFeeder(const QString &fifo, QByteArray pcm);
+    ~ToneFeeder() override;
+
+private:
+    QByteArray m_fifo;
+    QByteArray m_pcm;
+    qsizetype m_at = 0;
+    QTimer m_timer;
+    int m_fd = -1;
+};
+
+// A 48 kHz stereo 16-bit sine made by sox at amplitude 0.4: a file named by its suffix, or raw
+// s16le.
+bool soxTone(int hz, double seconds, const QString &output, bool raw);
+// The power of one frequency in count samples, relative to the stretch's energy (1 for a pure
+// sine of that frequency over whole periods).
+double goertzelPower(const float *samples, int count, double hz, double rate = 48000);
+
+} // namespace qiv::test
