@@ -288,9 +288,19 @@ bool VenueStore::save()
         m_saveFailing = true;
         return false;
     }
+    // The room editor saves at every slider step: only the profiles that changed since the
+    // last save are written to JSON again (unchanged ones share their data, so the
+    // comparison is quick).
     QJsonArray profiles;
-    for (const VenueProfile &p : m_profiles)
-        profiles.append(venueProfileToJson(p));
+    QList<WrittenProfile> written;
+    written.reserve(m_profiles.size());
+    for (qsizetype i = 0; i < m_profiles.size(); ++i) {
+        const VenueProfile &p = m_profiles.at(i);
+        const bool same = i < m_written.size() && m_written.at(i).profile == p;
+        written.append(same ? m_written.at(i) : WrittenProfile{p, venueProfileToJson(p)});
+        profiles.append(written.last().json);
+    }
+    m_written = std::move(written);
     QJsonObject top{{QLatin1String("profiles"), profiles}};
     if (!m_activeId.isEmpty())
         top.insert(QLatin1String("activeID"), m_activeId);

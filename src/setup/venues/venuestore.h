@@ -72,7 +72,14 @@ private:
     template<typename Change>
     void change(Change &&apply);
 
+    struct WrittenProfile
+    {
+        VenueProfile profile;
+        QJsonObject json;
+    };
+
     QString m_path;
+    QList<WrittenProfile> m_written;
     QList<VenueProfile> m_profiles;
     QString m_activeId;
     QJsonObject m_extra;
