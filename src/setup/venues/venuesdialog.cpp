@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -255,10 +256,30 @@ void VenuesDialog::build()
     connect(m_nameField, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_addButton->setEnabled(!text.trimmed().isEmpty()); });
     connect(m_addButton, &QToolButton::clicked, this, &VenuesDialog::createFromField);
-    connect(m_nameField, &QLineEdit::returnPressed, this, &VenuesDialog::createFromField);
+    m_nameField->installEventFilter(this);
     connect(m_list, &QListWidget::currentItemChanged, this, &VenuesDialog::selectCurrentItem);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_switchButton, &QPushButton::clicked, this, &VenuesDialog::switchToSelected);
+}
+
+// Return in the two name fields runs their own flow and goes no further: the dialog's
+// default button would otherwise switch to the venue and close the dialog as well.
+bool VenuesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_nameField) {
+                createFromField();
+                return true;
+            }
+            if (watched == m_renameField) {
+                commitRename();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString VenuesDialog::relativeTimeText(const QDateTime &then, const QDateTime &now)
@@ -382,7 +403,7 @@ void VenuesDialog::buildHeader(const VenueProfile &profile)
         m_headerRow->addWidget(save);
         m_headerRow->addWidget(cancel);
         m_renameField = field;
-        connect(field, &QLineEdit::returnPressed, this, &VenuesDialog::commitRename);
+        field->installEventFilter(this);
         connect(save, &QPushButton::clicked, this, &VenuesDialog::commitRename);
         connect(cancel, &QPushButton::clicked, this, [this] {
             m_renamingId.clear();

@@ -47,6 +47,8 @@ public:
 
     QString selectedId() const { return m_selectedId; }
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     void createFromField();

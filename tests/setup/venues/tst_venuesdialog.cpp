@@ -113,9 +113,15 @@ private Q_SLOTS:
         field->setText(QStringLiteral("  Main Hall "));
         QVERIFY(add->isEnabled());
         add->click();
+        // Return creates and nothing more: the default button does not switch as well.
+        int switched = 0;
+        dialog.applyProfile = [&](const VenueProfile &) { ++switched; };
+        dialog.show();
         field->setText(QStringLiteral("Main Hall"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(captures, 2);
+        QCOMPARE(switched, 0);
+        QVERIFY(dialog.isVisible());
         QCOMPARE(listNames(dialog), (QStringList{"Main Hall", "Main Hall"}));
         QVERIFY(m_store->profiles().at(0).id != m_store->profiles().at(1).id);
         QVERIFY(m_store->activeId().isEmpty()); // creating does not activate
