@@ -159,6 +159,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_librarySafetyBanner = new LibrarySafetyBanner;
     m_librarySafetyBanner->setToastHost(m_toasts);
     m_layerNotices = new LayerNoticeWatch(m_engine, m_toasts, this);
+    showVenueStoreProblems();
     column->addWidget(m_librarySafetyBanner);
     m_hotPlugBanner = new HotPlugBanner;
     column->addWidget(m_hotPlugBanner);

@@ -26,6 +26,8 @@ class QToolButton;
 namespace qiv {
 
 struct AudioTrigger;
+struct VenueProfile;
+struct VenueSnapshot;
 class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
@@ -106,6 +108,13 @@ public:
     void updateVenuePill();
     void updateNdiPill();
 
+    // Venues: the running setup as a venue, whether a venue names this computer's outputs,
+    // the switch to a venue, and Output › Venues….
+    VenueSnapshot captureVenue() const;
+    bool venueMatchesCurrentScreens(const VenueProfile &profile) const;
+    void applyVenue(const VenueProfile &profile);
+    void openVenues();
+
     // Menu bar.
     void buildMenus();
     // Runs the first menu entry whose text (without "&") starts with name.
@@ -160,6 +169,9 @@ private:
     void buildOutputWiring();
     // Cue audio, the audio engine's room model and its failures in the status bar.
     void buildAudioWiring();
+    // The venue store: the active venue's routing and room model, the pill, save failures.
+    void buildVenueWiring();
+    void showVenueStoreProblems();
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
     void watchDisplays();

@@ -30,8 +30,8 @@ void ShellWindow::buildAudioWiring()
                                         "is playing on this PC’s default output."),
                                      10000);
     });
-    // No venue store yet, so no room model: this still builds the routing plan from the start.
-    audio->setRoomModel(std::nullopt);
+    // The active venue's routing and room model; this also builds the routing plan.
+    buildVenueWiring();
 }
 
 void ShellWindow::checkLiveCueAudio()

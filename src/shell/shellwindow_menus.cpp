@@ -265,7 +265,8 @@ void ShellWindow::buildMenus()
     QMenu *output = bar->addMenu(tr("&Output"));
     addWaitingEntry(output, tr("Screen Setup…"), keySeq("Ctrl+Shift+,"),
                     waits("ScreenSetupDialog"));
-    addWaitingEntry(output, tr("Venues…"), keySeq("Ctrl+Shift+V"), waits("venues"));
+    addMenuEntry(output, tr("Venues…"), keySeq("Ctrl+Shift+V"), [this] { openVenues(); },
+                 "VenuesAction");
     output->addSeparator();
     addWaitingEntry(output, tr("Themes…"), keySeq("Ctrl+T"), waits("theme editor"));
     addWaitingEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),

@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
+#include "shell/pillclick.h"
 #include "shell/statuspill.h"
 
 #include <QHBoxLayout>
@@ -64,6 +65,8 @@ QWidget *ShellWindow::buildTopStatusBar()
     m_venueText = monoLabel(tr("NO VENUE"), 9, 1, white(102));
     addToPill(m_venuePill, m_venueText);
     row->addWidget(m_venuePill);
+    m_venuePill->setCursor(Qt::PointingHandCursor);
+    attachPillClick(m_venuePill)->onClick = [this] { openVenues(); };
     updateVenuePill();
 
     // Network video.

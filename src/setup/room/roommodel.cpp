@@ -1,32 +1,28 @@
 #include "setup/room/roommodel.h"
 
 #include "model/jsonvalue.h"
+#include "setup/room/mergejson.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qiv {
 
 namespace {
 
+// Room models come from files and other computers: a value that is no finite number is the
+// default.
 double number(const QJsonObject &object, const char *key, double fallback)
 {
-    return json::number(object.value(QLatin1String(key)), fallback);
+    const double value = json::number(object.value(QLatin1String(key)), fallback);
+    return std::isfinite(value) ? value : fallback;
 }
 
 QJsonObject objectOf(const QJsonValue &value)
 {
     return value.isObject() ? value.toObject() : QJsonObject();
-}
-
-// Unknown keys come back on writing, but never over a known one.
-void mergeExtra(QJsonObject &result, const QJsonObject &extra)
-{
-    for (auto it = extra.begin(); it != extra.end(); ++it) {
-        if (!result.contains(it.key()))
-            result.insert(it.key(), it.value());
-    }
 }
 
 QJsonObject withoutKeys(QJsonObject object, std::initializer_list<const char *> keys)
@@ -46,13 +42,24 @@ bool ZoneTone::isFlat() const
 double RoomModel::zoneDelayMs(const Zone &zone, double speedOfSound) const
 {
     if (zone.manualDelayMs)
-        return *zone.manualDelayMs;
+        return clampManualDelayMs(*zone.manualDelayMs);
     const double cx = zone.origin.x + zone.widthMeters / 2;
     const double cz = zone.origin.z + zone.depthMeters / 2;
     double farthest = 0;
     for (const RoomPoint &speaker : zone.speakers)
         farthest = std::max(farthest, std::hypot(speaker.x - cx, speaker.z - cz));
-    return farthest / speedOfSound * 1000;
+    const double delay = farthest / speedOfSound * 1000;
+    return std::isfinite(delay) ? std::clamp(delay, 0.0, kMaxZoneDelayMs) : 0.0;
+}
+
+double clampManualDelayMs(double ms)
+{
+    return std::isfinite(ms) ? std::clamp(ms, 0.0, kMaxZoneDelayMs) : 0.0;
+}
+
+double clampZoneTrimDb(double dB)
+{
+    return std::isfinite(dB) ? std::clamp(dB, kMinZoneTrimDb, kMaxZoneTrimDb) : 0.0;
 }
 
 double clampToneDb(double dB)
@@ -120,9 +127,9 @@ Zone zoneFromJson(const QJsonObject &object)
         for (const QJsonValue &speaker : speakers.toArray())
             zone.speakers.append(roomPointFromJson(objectOf(speaker)));
     }
-    zone.trimDB = number(object, "trimDB", 0);
+    zone.trimDB = clampZoneTrimDb(number(object, "trimDB", 0));
     if (object.contains(QLatin1String("manualDelayMs")))
-        zone.manualDelayMs = number(object, "manualDelayMs", 0);
+        zone.manualDelayMs = clampManualDelayMs(number(object, "manualDelayMs", 0));
     const QJsonValue output = object.value(QLatin1String("output"));
     if (output.isObject())
         zone.output = audioOutputTargetFromJson(output.toObject());
@@ -163,7 +170,7 @@ QJsonObject zoneToJson(const Zone &zone)
                                   {QLatin1String("midHz"), zone.tone.midHz},
                                   {QLatin1String("trebleDb"), zone.tone.trebleDb}});
     }
-    mergeExtra(result, zone.extra);
+    mergeMissingJsonKeys(result, zone.extra);
     return result;
 }
 
@@ -194,7 +201,7 @@ QJsonObject roomModelToJson(const RoomModel &model)
         zones.append(zoneToJson(zone));
     result.insert(QLatin1String("zones"), zones);
     result.insert(QLatin1String("listenerPosition"), roomPointToJson(model.listenerPosition));
-    mergeExtra(result, model.extra);
+    mergeMissingJsonKeys(result, model.extra);
     return result;
 }
 

@@ -69,13 +69,21 @@ struct RoomModel
     QJsonObject extra;
 
     // The manual delay when set, else the farthest speaker from the zone's centre at the
-    // given speed of sound, in milliseconds.
+    // given speed of sound, in milliseconds; never above kMaxZoneDelayMs.
     double zoneDelayMs(const Zone &zone, double speedOfSound) const;
 
     friend bool operator==(const RoomModel &, const RoomModel &) = default;
 };
 
+inline constexpr double kMaxZoneDelayMs = 1000;
+inline constexpr double kMinZoneTrimDb = -60;
+inline constexpr double kMaxZoneTrimDb = 12;
+
 double clampToneDb(double dB);
+// 0..kMaxZoneDelayMs; not finite gives 0.
+double clampManualDelayMs(double ms);
+// kMinZoneTrimDb..kMaxZoneTrimDb; not finite gives 0.
+double clampZoneTrimDb(double dB);
 double clampMidHz(double hz);
 int snapLowCutHz(double hz);
 

@@ -104,6 +104,47 @@ private Q_SLOTS:
         QVERIFY(std::abs(room.zoneDelayMs(zone, 343) - 2 / 343.0 * 1000) < 1e-9);
         zone.manualDelayMs = 40;
         QCOMPARE(room.zoneDelayMs(zone, 343), 40.0);
+        // Held to one second, also for a speaker far away and a manual delay set in code.
+        zone.manualDelayMs.reset();
+        zone.speakers = {{10, 2}, {10, 2000}};
+        QCOMPARE(room.zoneDelayMs(zone, 343), 1000.0);
+        zone.manualDelayMs = 5000;
+        QCOMPARE(room.zoneDelayMs(zone, 343), 1000.0);
+    }
+
+    // Files and other computers: numbers that are not finite, and delays and levels out of range.
+    void outsideValuesAreHeld_data()
+    {
+        QTest::addColumn<QJsonObject>("zone");
+        QTest::addColumn<double>("trim");
+        QTest::addColumn<double>("delay");
+        QTest::addColumn<double>("width");
+        QTest::newRow("in range") << QJsonDocument::fromJson(R"({"trimDB": -6, "manualDelayMs": 25, "widthMeters": 4})").object()
+                                  << -6.0 << 25.0 << 4.0;
+        QTest::newRow("too loud, too late") << QJsonDocument::fromJson(R"({"trimDB": 40, "manualDelayMs": 99999})").object()
+                                            << 12.0 << 1000.0 << 0.0;
+        QTest::newRow("too quiet, negative") << QJsonDocument::fromJson(R"({"trimDB": -200, "manualDelayMs": -5})").object()
+                                             << -60.0 << 0.0 << 0.0;
+        // Not in JSON text, but in objects made by code (the library sync builds them).
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite numbers") << QJsonObject{{"trimDB", inf}, {"manualDelayMs", -inf},
+                                                         {"widthMeters", std::nan("")}}
+                                          << 0.0 << 0.0 << 0.0;
+        QTest::newRow("null delay") << QJsonDocument::fromJson(R"({"manualDelayMs": null})").object() << 0.0 << 0.0 << 0.0;
+    }
+    void outsideValuesAreHeld()
+    {
+        QFETCH(QJsonObject, zone);
+        const Zone read = zoneFromJson(zone);
+        QTEST(read.trimDB, "trim");
+        QVERIFY(read.manualDelayMs);
+        QTEST(*read.manualDelayMs, "delay");
+        QTEST(read.widthMeters, "width");
+        const double inf = std::numeric_limits<double>::infinity();
+        const RoomModel room
+                = roomModelFromJson(QJsonObject{{"widthMeters", inf}, {"depthMeters", -inf}});
+        QCOMPARE(room.widthMeters, 20.0);
+        QCOMPARE(room.depthMeters, 30.0);
     }
 };
 
