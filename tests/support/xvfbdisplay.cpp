@@ -2,39 +2,44 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QThread>
-
-#include <unistd.h>
 
 namespace qiv::test {
 
 XvfbDisplay::XvfbDisplay(int width, int height)
 {
-    for (int attempt = 0; attempt < 20 && m_display.isEmpty(); ++attempt) {
-        const int number = 200 + (int(::getpid()) * 7 + attempt * 13) % 700;
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-            continue;
-        const QString display = QStringLiteral(":%1").arg(number);
-        m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("%1x%2x24").arg(width).arg(height),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start();
-        if (!m_server.waitForStarted(5000))
+    // The server picks a free display itself and writes its number once it listens, so
+    // test runs side by side never meet on one display.
+    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start();
+    if (!m_server.waitForStarted(5000))
+        return;
+    QByteArray number;
+    QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && m_server.state() == QProcess::Running && !deadline.hasExpired()) {
+        m_server.waitForReadyRead(100);
+        number += m_server.readAllStandardOutput();
+    }
+    bool ok = false;
+    const int display = number.trimmed().toInt(&ok);
+    if (!ok) {
+        m_server.kill();
+        m_server.waitForFinished(2000);
+        return;
+    }
+    m_display = QStringLiteral(":%1").arg(display);
+    while (!xrandr({QStringLiteral("--listmonitors")})) {
+        if (m_server.state() != QProcess::Running || deadline.hasExpired()) {
+            m_server.kill();
+            m_server.waitForFinished(2000);
+            m_display.clear();
             return;
-        m_display = display;
-        QDeadlineTimer deadline(10000);
-        while (!xrandr({QStringLiteral("--listmonitors")})) {
-            if (m_server.state() != QProcess::Running || deadline.hasExpired()) {
-                m_server.kill();
-                m_server.waitForFinished(2000);
-                m_display.clear();
-                break;
-            }
-            QThread::msleep(50);
         }
+        QThread::msleep(50);
     }
 }
 
