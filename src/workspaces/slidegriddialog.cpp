@@ -151,7 +151,9 @@ void SlideGridDialog::relayoutTiles(int columns)
         m_grid->removeWidget(tile);
     for (int c = 0; c <= 7; ++c)
         m_grid->setColumnStretch(c, 0);
-    for (int r = 0; r <= m_grid->rowCount(); ++r)
+    // Setting a stretch past the last row adds a row: read the count once.
+    const int rows = m_grid->rowCount();
+    for (int r = 0; r <= rows; ++r)
         m_grid->setRowStretch(r, 0);
     for (int c = 0; c < columns; ++c)
         m_grid->setColumnStretch(c, 1);
