@@ -42,11 +42,35 @@ QFrame *ruleLine()
     return line;
 }
 
-QLabel *pixmapLabel(const QPixmap &pixmap)
+// Widgets are made as children of their final parent, top down: a subtree reparented
+// later is restyled whole, once per level it moves through.
+QLabel *pixmapLabel(const QPixmap &pixmap, QWidget *parent = nullptr)
 {
-    auto *label = new QLabel;
+    auto *label = new QLabel(parent);
     label->setPixmap(pixmap);
     return label;
+}
+
+// A plain-text label in a font and style, no word wrap.
+QLabel *textLabel(const QString &text, const QFont &font, const QString &style, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QLabel *chipLabel(const QString &text, int pixelSize, qreal spacing, const QString &style,
+                  QWidget *parent)
+{
+    return textLabel(text, monoFont(pixelSize, spacing), style, parent);
+}
+
+QString labelStyle(const QColor &colour)
+{
+    return QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb));
 }
 
 QFont geist(int pixelSize, QFont::StyleHint hint, const QString &family = QStringLiteral("Geist"))
@@ -154,6 +178,14 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_detail = new QScrollArea;
     m_detail->setWidgetResizable(true);
     m_detail->setFrameShape(QFrame::NoFrame);
+    // Pages come and go inside one host: a page moved in or out of the area would be
+    // restyled whole.
+    m_detailHost = new QWidget;
+    m_detailHost->setObjectName(QStringLiteral("CenterStage"));
+    auto *hostLayout = new QVBoxLayout(m_detailHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->setSpacing(0);
+    m_detail->setWidget(m_detailHost);
     root->addWidget(m_detail, 1);
 
     if (m_engine) {
@@ -187,7 +219,7 @@ void EditWorkspace::rebuildCueList()
     m_rows.clear();
     for (const Cue &cue : cues) {
         const bool live = !liveId.isEmpty() && cue.id == liveId;
-        QToolButton *row = makeCueRow(cue, cue.id == m_selectedCueId, live);
+        QToolButton *row = makeCueRow(cue, cue.id == m_selectedCueId, live, m_listHost);
         list->addWidget(row);
         m_rows.append({cue.id, rowSignature(cue), live, row});
     }
@@ -212,7 +244,8 @@ void EditWorkspace::refreshLiveMarks()
         const bool live = !liveId.isEmpty() && state.cueId == liveId;
         if (live == state.live)
             continue;
-        QToolButton *row = makeCueRow(cues.at(i), state.cueId == m_selectedCueId, live);
+        QToolButton *row
+                = makeCueRow(cues.at(i), state.cueId == m_selectedCueId, live, m_listHost);
         delete list->replaceWidget(state.row, row);
         state.row->hide();
         state.row->deleteLater();
@@ -221,9 +254,9 @@ void EditWorkspace::refreshLiveMarks()
     }
 }
 
-QToolButton *EditWorkspace::makeCueRow(const Cue &cue, bool selected, bool live)
+QToolButton *EditWorkspace::makeCueRow(const Cue &cue, bool selected, bool live, QWidget *parent)
 {
-    auto *row = new QToolButton;
+    auto *row = new QToolButton(parent);
     row->setObjectName(QStringLiteral("CueRow"));
     row->setCheckable(false);
     row->setCursor(Qt::PointingHandCursor);
@@ -237,46 +270,49 @@ QToolButton *EditWorkspace::makeCueRow(const Cue &cue, bool selected, bool live)
     layout->setContentsMargins(8, 5, 8, 5);
     layout->setSpacing(6);
     if (selected) {
-        auto *bar = new QFrame;
+        auto *bar = new QFrame(row);
         bar->setObjectName(QStringLiteral("CueRowBar"));
         bar->setFixedWidth(2);
         bar->setStyleSheet(QStringLiteral("background:%1;").arg(QStringLiteral("#c8102e")));
         layout->addWidget(bar);
     }
     QLabel *kindIcon = pixmapLabel(iconPixmap(cueKindIconName(cue.kind),
-                                              live ? kAccent : QColor(255, 255, 255, 140), 13));
+                                              live ? kAccent : QColor(255, 255, 255, 140), 13),
+                                   row);
     kindIcon->setFixedWidth(14);
     layout->addWidget(kindIcon);
 
     auto *text = new QVBoxLayout;
     text->setSpacing(1);
     text->setContentsMargins(0, 0, 0, 0);
-    QLabel *title = plainLabel(cue.title, geist(12, QFont::SansSerif),
-                               QStringLiteral("color:rgba(255,255,255,%1);")
-                                       .arg(selected ? QStringLiteral("1.0") : QStringLiteral("0.85")));
+    layout->addLayout(text, 1);
+    QLabel *title = textLabel(cue.title, geist(12, QFont::SansSerif),
+                              QStringLiteral("color:rgba(255,255,255,%1);")
+                                      .arg(selected ? QStringLiteral("1.0") : QStringLiteral("0.85")),
+                              row);
     title->setObjectName(QStringLiteral("CueRowTitle"));
     text->addWidget(title);
     const QFont detailFont = isRightToLeftUiLanguage()
                                      ? geist(9, QFont::SansSerif)
                                      : geist(9, QFont::Monospace, QStringLiteral("Geist Mono"));
-    QLabel *detail = plainLabel(tr("%1 · %2 slides")
-                                        .arg(cueKindDocumentName(cue.kind))
-                                        .arg(cue.slides.size()),
-                                detailFont, QStringLiteral("color:rgba(255,255,255,0.4);"));
+    QLabel *detail = textLabel(tr("%1 · %2 slides")
+                                       .arg(cueKindDocumentName(cue.kind))
+                                       .arg(cue.slides.size()),
+                               detailFont, QStringLiteral("color:rgba(255,255,255,0.4);"), row);
     detail->setObjectName(QStringLiteral("CueRowDetail"));
     text->addWidget(detail);
-    layout->addLayout(text, 1);
 
     if (live) {
-        QLabel *chip = monoLabel(tr("LIVE"), 8, 0, Qt::white);
+        QLabel *chip = chipLabel(tr("LIVE"), 8, 0,
+                                 QStringLiteral("color:white;background:%1;border-radius:6px;"
+                                                "padding:1px 4px;")
+                                         .arg(QStringLiteral("#c8102e")),
+                                 row);
         chip->setObjectName(QStringLiteral("CueRowLive"));
-        chip->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:6px;"
-                                           "padding:1px 4px;")
-                                    .arg(QStringLiteral("#c8102e")));
         layout->addWidget(chip);
     }
     if (!cue.labelColor.isEmpty()) {
-        QLabel *dot = pixmapLabel(colorDotPixmap(parseHexColor(cue.labelColor), 10));
+        QLabel *dot = pixmapLabel(colorDotPixmap(parseHexColor(cue.labelColor), 10), row);
         dot->setObjectName(QStringLiteral("CueRowColor"));
         dot->setFixedWidth(10);
         layout->addWidget(dot);
@@ -305,19 +341,29 @@ void EditWorkspace::showDetail()
             }
         }
     }
-    auto *root = new QWidget;
+    // The old page may hold the tile or button whose click led here: delete it later.
+    if (m_detailRoot) {
+        m_detailRoot->hide();
+        m_detailRoot->deleteLater();
+    }
+    auto *root = new QWidget(m_detailHost);
+    m_detailRoot = root;
     root->setObjectName(QStringLiteral("CenterStage"));
     auto *layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (!selected) {
-        layout->addWidget(buildEmptyState());
+        layout->addWidget(buildEmptyState(root));
     } else {
         const Cue cue = *selected;
-        layout->addWidget(buildHeader(cue));
-        layout->addWidget(ruleLine());
-        auto *grid = new QWidget;
+        layout->addWidget(buildHeader(cue, root));
+        auto *rule = new QFrame(root);
+        rule->setFixedHeight(1);
+        rule->setStyleSheet(QStringLiteral("background:%1;").arg(QStringLiteral("#2a2a2a")));
+        layout->addWidget(rule);
+        auto *grid = new QWidget(root);
         grid->setObjectName(QStringLiteral("CenterStage"));
+        layout->addWidget(grid, 1);
         auto *gridLayout = new QGridLayout(grid);
         gridLayout->setContentsMargins(16, 16, 16, 16);
         gridLayout->setHorizontalSpacing(12);
@@ -327,32 +373,28 @@ void EditWorkspace::showDetail()
         Theme storage;
         const Theme *lowerThirdTheme = contentLowerThirdTheme(storage);
         for (int i = 0; i < cue.slides.size(); ++i)
-            gridLayout->addWidget(makeSlideTile(cue, i, lowerThirdTheme), i / 3, i % 3);
+            gridLayout->addWidget(makeSlideTile(cue, i, lowerThirdTheme, grid), i / 3, i % 3);
         gridLayout->setRowStretch(int(cue.slides.size() / 3) + 1, 1);
-        layout->addWidget(grid, 1);
     }
-    // The old page may hold the tile or button whose click led here: delete it later.
-    if (QWidget *old = m_detail->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_detail->setWidget(root);
+    m_detailHost->layout()->addWidget(root);
 }
 
-QWidget *EditWorkspace::buildEmptyState()
+QWidget *EditWorkspace::buildEmptyState(QWidget *parent)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("EditEmptyState"));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(12);
-    layout->addWidget(pixmapLabel(iconPixmap(QStringLiteral("pencil"), QColor(255, 255, 255, 64), 28)));
-    auto *heading = new QLabel(tr("Pick a cue to edit"));
+    layout->addWidget(
+            pixmapLabel(iconPixmap(QStringLiteral("pencil"), QColor(255, 255, 255, 64), 28), box));
+    auto *heading = new QLabel(tr("Pick a cue to edit"), box);
     heading->setFont(uiFontSemibold(22));
     heading->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.75);"));
     layout->addWidget(heading);
     auto *note = new QLabel(tr("Edit is the authoring surface. Click any cue on the left to "
-                               "inspect or rewrite its slides; the live cursor is never disturbed."));
+                               "inspect or rewrite its slides; the live cursor is never disturbed."),
+                            box);
     note->setFont(uiFont(13));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.45);"));
@@ -361,24 +403,24 @@ QWidget *EditWorkspace::buildEmptyState()
     return box;
 }
 
-QWidget *EditWorkspace::buildHeader(const Cue &cue)
+QWidget *EditWorkspace::buildHeader(const Cue &cue, QWidget *parent)
 {
-    auto *header = new QWidget;
+    auto *header = new QWidget(parent);
     header->setObjectName(QStringLiteral("CenterStage"));
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(8);
-    row->addWidget(pixmapLabel(iconPixmap(cueKindIconName(cue.kind), kAccent, 15)));
-    QLabel *title = plainLabel(cue.title, uiFontSemibold(18), QStringLiteral("color:white;"));
+    row->addWidget(pixmapLabel(iconPixmap(cueKindIconName(cue.kind), kAccent, 15), header));
+    QLabel *title = textLabel(cue.title, uiFontSemibold(18), QStringLiteral("color:white;"), header);
     title->setObjectName(QStringLiteral("EditCueTitle"));
     row->addWidget(title);
-    row->addWidget(monoLabel(cueKindDocumentName(cue.kind).toUpper(), 9, 1.5,
-                             QColor(255, 255, 255, 102)));
+    row->addWidget(chipLabel(cueKindDocumentName(cue.kind).toUpper(), 9, 1.5,
+                             labelStyle(QColor(255, 255, 255, 102)), header));
     row->addStretch();
 
     const QString cueId = cue.id;
     const auto addButton = [&](const QString &text, const QString &toolTip, const char *name) {
-        auto *button = new QPushButton(text);
+        auto *button = new QPushButton(text, header);
         button->setObjectName(QString::fromLatin1(name));
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(uiFont(12));
@@ -427,7 +469,8 @@ const Theme *EditWorkspace::contentLowerThirdTheme(Theme &storage) const
     return nullptr;
 }
 
-QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lowerThirdTheme)
+QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lowerThirdTheme,
+                                      QWidget *parent)
 {
     const Slide &slide = cue.slides.at(index);
     const QString labelText = slide.kind == SlideKind::scripture ? slide.reference
@@ -438,7 +481,7 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
     const bool hasMedia = !slide.source.isEmpty() || slide.kind == SlideKind::image
                           || slide.kind == SlideKind::video;
 
-    auto *tile = new QToolButton;
+    auto *tile = new QToolButton(parent);
     tile->setObjectName(QStringLiteral("SlideTile"));
     tile->setCursor(Qt::PointingHandCursor);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -453,35 +496,39 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
 
     auto *top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(monoLabel(QString::number(index + 1), 9, 1, QColor(255, 255, 255, 102)));
+    layout->addLayout(top);
+    top->addWidget(chipLabel(QString::number(index + 1), 9, 1, labelStyle(QColor(255, 255, 255, 102)),
+                             tile));
     if (!labelText.isEmpty()) {
-        QLabel *label = monoLabel(labelText.toUpper(), 9, 1, sectionColour);
+        QLabel *label = chipLabel(labelText.toUpper(), 9, 1, labelStyle(sectionColour), tile);
         label->setObjectName(QStringLiteral("SlideTileLabel"));
         top->addWidget(label);
     }
     top->addStretch();
     if (slide.disabled) {
-        QLabel *skip = monoLabel(tr("SKIP"), 8, 1, Qt::white);
+        QLabel *skip = chipLabel(tr("SKIP"), 8, 1,
+                                 QStringLiteral("color:white;background:rgba(255,255,255,0.18);"
+                                                "border-radius:4px;padding:1px 4px;"),
+                                 tile);
         skip->setObjectName(QStringLiteral("SlideSkip"));
-        skip->setStyleSheet(QStringLiteral("color:white;background:rgba(255,255,255,0.18);"
-                                           "border-radius:4px;padding:1px 4px;"));
         top->addWidget(skip);
     }
     if (lowerThirdTheme) {
         const std::optional<ContentFields> content = slideContentFields(slide, cue.kind);
         if (content && contentLowerThirdOverflows(*content, *lowerThirdTheme)) {
-            QLabel *tooLong = monoLabel(tr("TOO LONG"), 8, 1, QColor(0xFF, 0xB4, 0x00));
+            QLabel *tooLong = chipLabel(
+                    tr("TOO LONG"), 8, 1,
+                    QStringLiteral("color:#FFB400;border:1px solid rgba(255,180,0,0.7);"
+                                   "border-radius:4px;padding:1px 4px;background:transparent;"),
+                    tile);
             tooLong->setObjectName(QStringLiteral("SlideTooLong"));
-            tooLong->setStyleSheet(QStringLiteral(
-                    "color:#FFB400;border:1px solid rgba(255,180,0,0.7);border-radius:4px;"
-                    "padding:1px 4px;background:transparent;"));
             tooLong->setToolTip(tr("Too long for a lower third. Right-click → Split in Two."));
             top->addWidget(tooLong);
         }
     }
     if (!slide.layout.isEmpty()) {
         const QString name = slideLayoutDisplayName(slide.layout);
-        QLabel *badge = monoLabel(name.toUpper(), 8, 1, QColor(255, 255, 255, 153));
+        QLabel *badge = chipLabel(name.toUpper(), 8, 1, labelStyle(QColor(255, 255, 255, 153)), tile);
         badge->setObjectName(QStringLiteral("SlideLayoutBadge"));
         badge->setToolTip(plainTextToolTip(tr("Layout: %1").arg(name)));
         top->addWidget(badge);
@@ -490,14 +537,16 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
         top->addWidget(pixmapLabel(iconPixmap(slide.kind == SlideKind::video
                                                       ? QStringLiteral("play.rectangle")
                                                       : QStringLiteral("photo"),
-                                              QColor(255, 255, 255, 150), 12)));
+                                              QColor(255, 255, 255, 150), 12),
+                                   tile));
     if (slide.kind == SlideKind::text)
-        top->addWidget(pixmapLabel(iconPixmap(QStringLiteral("pencil"), QColor(255, 255, 255, 128), 12)));
-    layout->addLayout(top);
+        top->addWidget(pixmapLabel(
+                iconPixmap(QStringLiteral("pencil"), QColor(255, 255, 255, 128), 12), tile));
 
-    auto *body = new QLabel(tileBody(slide));
+    auto *body = new QLabel(tile);
     body->setObjectName(QStringLiteral("SlideTileBody"));
     body->setTextFormat(Qt::PlainText);
+    body->setText(tileBody(slide));
     body->setWordWrap(true);
     body->setFont(geist(13, QFont::SansSerif));
     body->setMinimumHeight(70);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -68,6 +69,8 @@ public:
     QLabel *countLabel() const { return m_count; }
     QWidget *cueListHost() const { return m_listHost; }
     QScrollArea *detailArea() const { return m_detail; }
+    // The page of the selected cue (or the empty state) inside the detail area.
+    QWidget *detailPage() const { return m_detailRoot; }
 
 private:
     // What a cue row shows, to refill only the rows whose marks changed.
@@ -80,10 +83,11 @@ private:
     };
 
     void refreshLiveMarks();
-    QToolButton *makeCueRow(const Cue &cue, bool selected, bool live);
-    QWidget *makeSlideTile(const Cue &cue, int index, const Theme *lowerThirdTheme);
-    QWidget *buildEmptyState();
-    QWidget *buildHeader(const Cue &cue);
+    QToolButton *makeCueRow(const Cue &cue, bool selected, bool live, QWidget *parent);
+    QWidget *makeSlideTile(const Cue &cue, int index, const Theme *lowerThirdTheme,
+                           QWidget *parent);
+    QWidget *buildEmptyState(QWidget *parent);
+    QWidget *buildHeader(const Cue &cue, QWidget *parent);
     // The theme of the first screen that shows content lower thirds, or null.
     const Theme *contentLowerThirdTheme(Theme &storage) const;
 
@@ -92,6 +96,8 @@ private:
     QLabel *m_count = nullptr;
     QWidget *m_listHost = nullptr;
     QScrollArea *m_detail = nullptr;
+    QWidget *m_detailHost = nullptr;
+    QPointer<QWidget> m_detailRoot;
     QList<RowState> m_rows;
     MediaChooser m_mediaChooser;
 };

@@ -47,7 +47,7 @@ QList<QToolButton *> rows(const EditWorkspace &workspace)
 
 QList<QToolButton *> tiles(const EditWorkspace &workspace)
 {
-    QWidget *page = workspace.detailArea()->widget();
+    QWidget *page = workspace.detailPage();
     return page ? page->findChildren<QToolButton *>(QStringLiteral("SlideTile")) : QList<QToolButton *>();
 }
 
@@ -256,7 +256,7 @@ void TestEditWorkspace::firstSelection()
         EditWorkspace empty(f.engine());
         QCOMPARE(empty.countLabel()->text(), QStringLiteral("0"));
         QVERIFY(rows(empty).isEmpty());
-        QVERIFY(empty.detailArea()->widget()->findChild<QWidget *>(QStringLiteral("EditEmptyState")));
+        QVERIFY(empty.detailPage()->findChild<QWidget *>(QStringLiteral("EditEmptyState")));
     }
     f->appendCue(textCue(QStringLiteral("Welcome"), 2));
     f->appendCue(textCue(QStringLiteral("Offering"), 1));
@@ -331,7 +331,7 @@ void TestEditWorkspace::liveStepRefillsOnlyChangedRows()
     EditWorkspace workspace(f.engine());
     flush();
     const QList<QToolButton *> before = rows(workspace);
-    QWidget *page = workspace.detailArea()->widget();
+    QWidget *page = workspace.detailPage();
 
     f->next(); // within cue 0: no mark moves
     flush();
@@ -349,7 +349,7 @@ void TestEditWorkspace::liveStepRefillsOnlyChangedRows()
     QVERIFY(childLabel(after.at(2), "CueRowLive"));
     // The selection's bar stays on row 0, and the tiles were not rebuilt.
     QVERIFY(after.at(0)->findChild<QFrame *>(QStringLiteral("CueRowBar")));
-    QCOMPARE(workspace.detailArea()->widget(), page);
+    QCOMPARE(workspace.detailPage(), page);
 
     f->clear(); // nothing live
     flush();
@@ -378,7 +378,7 @@ void TestEditWorkspace::selectionKeptById()
     QCOMPARE(rows(workspace).size(), 2);
     for (QToolButton *row : rows(workspace))
         QVERIFY(!row->findChild<QFrame *>(QStringLiteral("CueRowBar")));
-    QVERIFY(workspace.detailArea()->widget()->findChild<QWidget *>(QStringLiteral("EditEmptyState")));
+    QVERIFY(workspace.detailPage()->findChild<QWidget *>(QStringLiteral("EditEmptyState")));
 }
 
 void TestEditWorkspace::tiles_()
