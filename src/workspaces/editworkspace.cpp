@@ -81,6 +81,19 @@ QFont geist(int pixelSize, QFont::StyleHint hint, const QString &family = QStrin
     return font;
 }
 
+// A tool button as large as its layout asks (QToolButton sizes itself by its own text,
+// so a tile without wrapped words would collapse).
+class TileButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QToolButton::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return layout() ? layout()->minimumSize() : QToolButton::minimumSizeHint();
+    }
+};
+
 QString rowSignature(const Cue &cue)
 {
     return cue.title + QChar(0x1f) + QString::number(int(cue.kind)) + QChar(0x1f)
@@ -481,7 +494,7 @@ QWidget *EditWorkspace::makeSlideTile(const Cue &cue, int index, const Theme *lo
     const bool hasMedia = !slide.source.isEmpty() || slide.kind == SlideKind::image
                           || slide.kind == SlideKind::video;
 
-    auto *tile = new QToolButton(parent);
+    auto *tile = new TileButton(parent);
     tile->setObjectName(QStringLiteral("SlideTile"));
     tile->setCursor(Qt::PointingHandCursor);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

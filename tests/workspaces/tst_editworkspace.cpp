@@ -487,6 +487,11 @@ void TestEditWorkspace::addNewCue()
     QCOMPARE(workspace.countLabel()->text(), QStringLiteral("2"));
     QCOMPARE(tiles(workspace).size(), 1);
     QCOMPARE(childLabel(tiles(workspace).first(), "SlideTileBody")->text(), QString());
+    // A tile without words keeps the room of its body.
+    workspace.resize(1200, 800);
+    workspace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(tiles(workspace).first()->height() >= 70 + 24);
     // Stored, not only shown.
     QVERIFY(f.storedJson(QStringLiteral("runningOrder")).contains(added.id));
 }
