@@ -8,6 +8,7 @@
 #include "model/contentfields.h"
 #include "model/presentationtemplates.h"
 #include "model/slidelayouts.h"
+#include "workspaces/panelhelpers.h"
 #include "workspaces/slidetables.h"
 
 #include <QCoreApplication>
@@ -20,11 +21,6 @@ namespace qiv {
 
 namespace {
 
-// Names from the library in a menu: "&" is a character, not a mnemonic.
-QString menuText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 bool isCompareLayout(const ThemeLayout &layout)
 {

@@ -1,6 +1,7 @@
 #include "workspaces/speakernotesbox.h"
 
 #include "shell/fonts.h"
+#include "workspaces/panelhelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,11 +52,6 @@ QLabel *notesSectionLabel(const QString &text)
     return label;
 }
 
-// Menu texts from the library: "&" is a character, not a mnemonic.
-QString menuText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 } // namespace
 

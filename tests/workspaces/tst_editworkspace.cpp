@@ -665,6 +665,13 @@ void TestEditWorkspace::slideMenuActions()
     };
     const auto stored = [&](int slide) { return f->findCue(cue.id)->slides.at(slide); };
 
+    onModal<SlideEditDialog>([](SlideEditDialog *dialog) {
+        dialog->labelField()->setText(QStringLiteral("Tag"));
+        dialog->accept();
+    });
+    run(0, QStringLiteral("Edit Slide…"));
+    QCOMPARE(stored(0).sectionLabel, QStringLiteral("Tag"));
+
     run(0, QStringLiteral("Disable (skip live)"));
     QVERIFY(stored(0).disabled);
     QVERIFY(childLabel(tiles(workspace).at(0), "SlideSkip"));
