@@ -28,6 +28,7 @@
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
+#include "workspaces/editworkspace.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/songworkspace.h"
 
@@ -678,10 +679,13 @@ QWidget *ShellWindow::buildCenter()
             m_workspaceStack->addWidget(page);
             continue;
         }
-        QWidget *page = qstrcmp(name, "SongWorkspace") == 0
-                                ? hostFrame(QString::fromLatin1(name),
-                                            new SongWorkspace(m_engine, nullptr))
-                                : placeholder(QString::fromLatin1(name), label);
+        QWidget *page = nullptr;
+        if (qstrcmp(name, "SongWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
+        else if (qstrcmp(name, "EditWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new EditWorkspace(m_engine, nullptr));
+        else
+            page = placeholder(QString::fromLatin1(name), label);
         m_workspaceStack->addWidget(page);
     }
     if (QAbstractButton *checked

@@ -35,6 +35,7 @@
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
 #include "workspaces/bibleworkspace.h"
+#include "workspaces/presentationdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -168,8 +169,14 @@ void ShellWindow::buildMenus()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
     });
-    addWaitingEntry(file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
-                    waits("PresentationDialog"), "fileNewPresentationAction");
+    addMenuEntry(
+            file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
+            [this] {
+                auto *dialog = new PresentationDialog(m_engine, this, QString());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->exec();
+            },
+            "fileNewPresentationAction");
     m_askAction = addWaitingEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"),
                                   waits("AskQIVDialog"), "fileAskQIVAction");
     m_askAction->setVisible(true);

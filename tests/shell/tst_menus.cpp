@@ -387,11 +387,12 @@ void TestMenus::waitingEntriesAreDisabled()
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song, New Cue, Import › File…, Extras Download… and the Help menu's sheets
+    // New Song, New Cue, New Presentation, Import › File…, Extras Download… and the Help menu's sheets
     // (which write no setting) open their dialogs over the window.
     for (const auto &[opener, title] :
          {std::pair{entry(window, QStringLiteral("New Song…")), "New Song"},
           {entry(window, QStringLiteral("New Cue…")), "Add Cue"},
+          {action(window, "fileNewPresentationAction"), "New Presentation"},
           {action(window, "fileImportAction"), "Import Wizard"},
           {entry(window, QStringLiteral("Keyboard Shortcuts")), "Keyboard Shortcuts"},
           {entry(window, QStringLiteral("What's New")), "What's New"},
