@@ -1,0 +1,433 @@
+#include "detection/ui/learnedtranscriptionsdialog.h"
+
+#include "detection/learning/learnedtranscriptionstore.h"
+#include "engine/revozoruvengine.h"
+#include "shell/fonts.h"
+#include "shell/icons.h"
+#include "shell/labels.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qiv {
+
+namespace {
+
+const QColor kAccent(200, 16, 46);
+
+QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+const Cue *findCue(const RevozoruvEngine *engine, const QString &id)
+{
+    if (!engine)
+        return nullptr;
+    for (const Cue &cue : engine->cues()) {
+        if (cue.id == id)
+            return &cue;
+    }
+    return nullptr;
+}
+
+QString slideLabel(const Slide &slide)
+{
+    return slide.kind == SlideKind::text ? slide.sectionLabel.trimmed() : QString();
+}
+
+} // namespace
+
+LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(RevozoruvEngine *engine,
+                                                         LearnedTranscriptionStore *store,
+                                                         QWidget *parent)
+    : QDialog(parent)
+    , m_engine(engine)
+    , m_store(store)
+{
+    setWindowTitle(tr("Learned Transcriptions"));
+    setObjectName(QStringLiteral("learnedTranscriptionsDialog"));
+    setMinimumSize(720, 540);
+    resize(720, 540);
+    setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QColor(8, 8, 8).name()));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(12, 12, 12, 12);
+    header->setSpacing(8);
+    auto *cap = new QLabel;
+    cap->setPixmap(iconPixmap(QStringLiteral("graduationcap"), kAccent, 15));
+    header->addWidget(cap);
+    header->addWidget(monoLabel(tr("LEARNED TRANSCRIPTIONS"), 11, 2, Qt::white));
+    header->addStretch();
+    m_count = monoLabel(QString(), 10, 1, white(115));
+    m_count->setObjectName(QStringLiteral("learnedCount"));
+    header->addWidget(m_count);
+    root->addLayout(header);
+
+    auto *capture = new QVBoxLayout;
+    capture->setContentsMargins(12, 12, 12, 12);
+    capture->setSpacing(8);
+    capture->addWidget(monoLabel(tr("CAPTURE A CORRECTION"), 9, 1.5, kAccent));
+    auto *pickers = new QHBoxLayout;
+    pickers->setSpacing(8);
+    m_cuePicker = new QComboBox;
+    m_cuePicker->setObjectName(QStringLiteral("learnedCuePicker"));
+    m_cuePicker->setPlaceholderText(tr("Pick a cue…"));
+    m_cuePicker->setAccessibleName(tr("Pick a cue…"));
+    m_cuePicker->setFont(uiFont(12));
+    m_cuePicker->setMinimumWidth(160);
+    m_cuePicker->setMaximumWidth(240);
+    m_cuePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pickers->addWidget(m_cuePicker);
+    m_sectionPicker = new QComboBox;
+    m_sectionPicker->setObjectName(QStringLiteral("learnedSectionPicker"));
+    m_sectionPicker->setAccessibleName(tr("Section"));
+    m_sectionPicker->setFont(uiFont(12));
+    m_sectionPicker->setMinimumWidth(120);
+    m_sectionPicker->setMaximumWidth(200);
+    m_sectionPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_sectionPicker->hide();
+    pickers->addWidget(m_sectionPicker);
+    pickers->addStretch();
+    capture->addLayout(pickers);
+
+    m_draft = new QPlainTextEdit;
+    m_draft->setObjectName(QStringLiteral("learnedDraft"));
+    m_draft->setPlaceholderText(tr("What Whisper heard, verbatim…"));
+    m_draft->setFont(uiFont(13));
+    m_draft->setTabChangesFocus(true);
+    m_draft->setStyleSheet(QStringLiteral("QPlainTextEdit{background:%1;color:white;border:1px "
+                                          "solid %2;border-radius:4px;}")
+                                   .arg(QColor(26, 26, 26).name(), QColor(42, 42, 42).name()));
+    m_draft->installEventFilter(this);
+    capture->addWidget(m_draft);
+
+    auto *confidenceRow = new QHBoxLayout;
+    confidenceRow->setSpacing(8);
+    m_confidenceLabel = monoLabel(QString(), 10, 0, white(140));
+    m_confidenceLabel->setObjectName(QStringLiteral("learnedConfidenceLabel"));
+    confidenceRow->addWidget(m_confidenceLabel);
+    m_confidence = new QSlider(Qt::Horizontal);
+    m_confidence->setObjectName(QStringLiteral("learnedConfidence"));
+    m_confidence->setRange(30, 100);
+    m_confidence->setSingleStep(5);
+    m_confidence->setPageStep(5);
+    m_confidence->setValue(90);
+    m_confidence->setMinimumWidth(120);
+    m_confidence->setMaximumWidth(200);
+    confidenceRow->addWidget(m_confidence);
+    confidenceRow->addStretch();
+    m_capture = primaryButton(tr("Capture"));
+    m_capture->setAutoDefault(false);
+    m_capture->setStyleSheet(
+            QStringLiteral("QPushButton#Primary{background:%1;color:white;border:none;"
+                           "border-radius:6px;padding:6px 14px;}QPushButton#Primary:disabled{"
+                           "background:%2;color:rgba(255,255,255,90);}")
+                    .arg(kAccent.name(), QColor(34, 34, 34).name()));
+    confidenceRow->addWidget(m_capture);
+    capture->addLayout(confidenceRow);
+
+    m_feedback = toolsDialogLabel(QString(), 10, white(165), true);
+    m_feedback->setObjectName(QStringLiteral("learnedFeedback"));
+    m_feedback->hide();
+    capture->addWidget(m_feedback);
+    root->addLayout(capture);
+
+    auto *listSection = new QVBoxLayout;
+    listSection->setContentsMargins(0, 6, 0, 6);
+    listSection->setSpacing(0);
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("learnedList"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSpacing(2);
+    m_list->setStyleSheet(
+            QStringLiteral("QListWidget{background:transparent;border:none;outline:none;}"
+                           "QListWidget::item{background:rgba(26,26,26,102);border-radius:4px;"
+                           "margin:0px %1px;}QListWidget::item:selected{background:%2;"
+                           "border:1px solid %3;}")
+                    .arg(12)
+                    .arg(QColor(34, 34, 34).name(), QColor(155, 11, 34).name()));
+    m_list->installEventFilter(this);
+    listSection->addWidget(m_list, 1);
+    m_empty = toolsDialogLabel(
+            tr("No corrections yet. Capture one above to start improving the matcher."), 11,
+            white(115), true);
+    m_empty->setObjectName(QStringLiteral("learnedEmpty"));
+    m_empty->setContentsMargins(12, 12, 12, 12);
+    listSection->addWidget(m_empty);
+    listSection->addStretch(0);
+    root->addLayout(listSection, 1);
+
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(12, 12, 12, 12);
+    m_clearAll = new QPushButton(tr("Clear All"));
+    m_clearAll->setObjectName(QStringLiteral("learnedClearAll"));
+    m_clearAll->setAutoDefault(false);
+    m_clearAll->setCursor(Qt::PointingHandCursor);
+    m_clearAll->setStyleSheet(QStringLiteral("QPushButton{color:%1;} QPushButton:disabled{"
+                                             "color:rgba(232,24,58,90);}")
+                                      .arg(QColor(232, 24, 58).name()));
+    footer->addWidget(m_clearAll);
+    footer->addStretch();
+    auto *close = new QPushButton(tr("Close"));
+    close->setObjectName(QStringLiteral("learnedClose"));
+    close->setAutoDefault(false);
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    footer->addWidget(close);
+    root->addLayout(footer);
+
+    connect(m_cuePicker, &QComboBox::currentIndexChanged, this, [this] {
+        rebuildSectionPicker();
+        updateCaptureEnabled();
+    });
+    connect(m_sectionPicker, &QComboBox::currentIndexChanged, this,
+            &LearnedTranscriptionsDialog::updateCaptureEnabled);
+    connect(m_draft, &QPlainTextEdit::textChanged, this, [this] {
+        updateCaptureEnabled();
+        fitDraftHeight();
+    });
+    connect(m_confidence, &QSlider::valueChanged, this, &LearnedTranscriptionsDialog::snapConfidence);
+    connect(m_capture, &QPushButton::clicked, this, [this] { captureCorrection(); });
+    connect(m_clearAll, &QPushButton::clicked, this, [this] {
+        if (m_store)
+            m_store->clear();
+        refreshEntries();
+    });
+    if (m_engine) {
+        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+            rebuildCuePicker();
+            refreshEntries();
+        });
+    }
+
+    m_confidenceLabel->setText(tr("Confidence: %1%").arg(m_confidence->value()));
+    rebuildCuePicker();
+    refreshEntries();
+    fitDraftHeight();
+    updateCaptureEnabled();
+    m_draft->setFocus();
+}
+
+void LearnedTranscriptionsDialog::rebuildCuePicker()
+{
+    const QString remembered = m_cuePicker->currentData().toString();
+    const bool wasBlocked = m_cuePicker->blockSignals(true);
+    m_cuePicker->clear();
+    if (m_engine) {
+        for (const Cue &cue : m_engine->cues()) {
+            if (cue.kind == CueKind::song || cue.kind == CueKind::scripture)
+                m_cuePicker->addItem(cue.title, cue.id);
+        }
+    }
+    m_cuePicker->setCurrentIndex(remembered.isEmpty() ? -1 : m_cuePicker->findData(remembered));
+    rebuildSectionPicker();
+    updateCaptureEnabled();
+    m_cuePicker->blockSignals(wasBlocked);
+}
+
+void LearnedTranscriptionsDialog::rebuildSectionPicker()
+{
+    const bool wasBlocked = m_sectionPicker->blockSignals(true);
+    m_sectionPicker->clear();
+    const Cue *cue = m_cuePicker->currentIndex() >= 0
+            ? findCue(m_engine, m_cuePicker->currentData().toString())
+            : nullptr;
+    m_sectionPicker->setVisible(cue != nullptr);
+    if (cue) {
+        for (int i = 0; i < cue->slides.size(); ++i) {
+            const QString label = slideLabel(cue->slides.at(i));
+            m_sectionPicker->addItem(label.isEmpty() ? tr("Slide %1").arg(i + 1) : label, i);
+        }
+        m_sectionPicker->setCurrentIndex(cue->slides.isEmpty() ? -1 : 0);
+    }
+    m_sectionPicker->blockSignals(wasBlocked);
+}
+
+void LearnedTranscriptionsDialog::updateCaptureEnabled()
+{
+    m_capture->setEnabled(m_store && m_cuePicker->currentIndex() >= 0
+                          && m_sectionPicker->currentIndex() >= 0
+                          && !m_draft->toPlainText().trimmed().isEmpty());
+}
+
+bool LearnedTranscriptionsDialog::captureCorrection()
+{
+    updateCaptureEnabled();
+    if (!m_capture->isEnabled() || !m_engine)
+        return false;
+    const QString cueId = m_cuePicker->currentData().toString();
+    const int slideIndex = m_sectionPicker->currentData().toInt();
+    const Cue *cue = findCue(m_engine, cueId);
+    if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
+        return false;
+    const bool taken = m_store->add(cueId, slideIndex, slideLabel(cue->slides.at(slideIndex)),
+                                    m_draft->toPlainText(), m_confidence->value() / 100.0,
+                                    QDateTime::currentDateTimeUtc());
+    // A refused line (it repeats one already captured for this slide) keeps the draft, so
+    // the operator sees what was not taken.
+    m_feedback->setText(taken ? tr("Captured. Will boost matcher on next index rebuild.")
+                              : tr("Not captured: this slide already has a line with these "
+                                   "words."));
+    m_feedback->show();
+    if (taken)
+        m_draft->clear();
+    refreshEntries();
+    return true;
+}
+
+void LearnedTranscriptionsDialog::snapConfidence(int value)
+{
+    const int snapped = std::max(30, std::min(100, int(std::lround(value / 5.0)) * 5));
+    if (snapped != value) {
+        m_confidence->setValue(snapped);
+        return;
+    }
+    m_confidenceLabel->setText(tr("Confidence: %1%").arg(value));
+}
+
+void LearnedTranscriptionsDialog::fitDraftHeight()
+{
+    const double height = m_draft->document()->documentLayout()->documentSize().height();
+    const int lines = std::clamp(int(std::ceil(height)), 3, 5);
+    const int pixels = lines * m_draft->fontMetrics().lineSpacing()
+            + int(2 * m_draft->document()->documentMargin()) + 2 * m_draft->frameWidth() + 4;
+    m_draft->setFixedHeight(pixels);
+}
+
+void LearnedTranscriptionsDialog::refreshEntries()
+{
+    const QList<LearnedTranscription> entries = m_store ? m_store->entries()
+                                                        : QList<LearnedTranscription>();
+    m_count->setText(entries.size() == 1 ? tr("1 entry") : tr("%1 entries").arg(entries.size()));
+    m_list->clear();
+    for (const LearnedTranscription &entry : entries) {
+        auto *row = new QWidget;
+        row->setAttribute(Qt::WA_TranslucentBackground);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(12, 6, 8, 6);
+        layout->setSpacing(8);
+        auto *column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        auto *first = new QHBoxLayout;
+        first->setSpacing(6);
+        const Cue *cue = findCue(m_engine, entry.cueID);
+        QLabel *title = toolsDialogLabel(cue ? cue->title : tr("(missing cue)"), 12, Qt::white,
+                                         false);
+        title->setObjectName(QStringLiteral("learnedRowTitle"));
+        first->addWidget(title);
+        if (!entry.sectionLabel.isEmpty()) {
+            first->addWidget(toolsDialogLabel(QStringLiteral("·"), 12, white(77), false));
+            first->addWidget(monoLabel(entry.sectionLabel, 9, 1.5, white(140)));
+        }
+        QLabel *confidence = monoLabel(
+                QStringLiteral("%1%").arg(std::lround(entry.confidence * 100)), 9, 1, white(115));
+        confidence->setObjectName(QStringLiteral("learnedRowConfidence"));
+        first->addWidget(confidence);
+        first->addStretch();
+        column->addLayout(first);
+        QLabel *text = toolsDialogLabel(entry.text, 11, white(178), true);
+        text->setObjectName(QStringLiteral("learnedRowText"));
+        text->setMaximumHeight(3 * text->fontMetrics().lineSpacing());
+        text->setTextInteractionFlags(Qt::NoTextInteraction);
+        column->addWidget(text);
+        layout->addLayout(column, 1);
+        auto *remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("learnedRowDelete"));
+        remove->setIcon(icon(QStringLiteral("trash"), white(115), 16));
+        remove->setIconSize(QSize(13, 13));
+        remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setAccessibleName(tr("Delete"));
+        remove->setToolTip(tr("Delete"));
+        remove->setStyleSheet(
+                QStringLiteral("QToolButton{background:transparent;border:none;padding:2px;}"));
+        const QString id = entry.id;
+        connect(remove, &QToolButton::clicked, this, [this, id] { removeEntry(id); });
+        layout->addWidget(remove, 0, Qt::AlignTop);
+
+        auto *item = new QListWidgetItem(m_list);
+        item->setData(Qt::UserRole, entry.id);
+        m_list->setItemWidget(item, row);
+    }
+    m_list->setVisible(!entries.isEmpty());
+    m_empty->setVisible(entries.isEmpty());
+    m_clearAll->setEnabled(!entries.isEmpty());
+    fitEntryRows();
+}
+
+void LearnedTranscriptionsDialog::removeEntry(const QString &id)
+{
+    if (m_store)
+        m_store->remove(id);
+    refreshEntries();
+}
+
+void LearnedTranscriptionsDialog::fitEntryRows()
+{
+    const int width = std::max(200, m_list->viewport()->width() - 24);
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        QWidget *row = m_list->itemWidget(item);
+        if (!row)
+            continue;
+        const int forWidth = row->hasHeightForWidth() ? row->heightForWidth(width)
+                                                      : row->sizeHint().height();
+        item->setSizeHint(QSize(width, std::max(forWidth, row->minimumSizeHint().height())));
+    }
+}
+
+bool LearnedTranscriptionsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_draft && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & Qt::ShiftModifier)) {
+        captureCorrection();
+        return true;
+    }
+    if (watched == m_list && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)
+        && key->modifiers() == Qt::NoModifier) {
+        QListWidgetItem *current = m_list->currentItem();
+        if (current && current->isSelected() && m_store) {
+            const int row = m_list->row(current);
+            m_store->remove(current->data(Qt::UserRole).toString());
+            refreshEntries();
+            if (m_list->count() > 0)
+                m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LearnedTranscriptionsDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitEntryRows();
+}
+
+} // namespace qiv
