@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -45,6 +46,138 @@ const Cue *findCue(const RevozoruvEngine *engine, const QString &id)
     }
     return nullptr;
 }
+
+// One captured line in the list: the cue title, section label and confidence over the line
+// itself (at most three lines), with the delete button at the top right. Painted rather than
+// made of labels, so that a long list is rebuilt quickly. Texts are drawn as plain text.
+class EntryRow : public QWidget
+{
+public:
+    EntryRow(const QString &title, const QString &section, const QString &confidence,
+             const QString &text, QToolButton *remove)
+        : m_title(title)
+        , m_section(section)
+        , m_confidence(confidence)
+        , m_text(text)
+        , m_titleFont(uiFont(12))
+        , m_sectionFont(monoFont(9, 1.5))
+        , m_confidenceFont(monoFont(9, 1))
+        , m_textFont(uiFont(11))
+        , m_remove(remove)
+    {
+        setObjectName(QStringLiteral("learnedRow"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setProperty("title", title);
+        setProperty("confidence", confidence);
+        setProperty("text", text);
+        remove->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return kTop + firstLineHeight() + kSpacing + textHeight(textWidth(width)) + kBottom;
+    }
+    QSize sizeHint() const override { return {400, heightForWidth(400)}; }
+    QSize minimumSizeHint() const override
+    {
+        return {200, kTop + std::max(firstLineHeight(), buttonSize().height()) + kBottom};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const QSize button = buttonSize();
+        m_remove->setGeometry(width() - kRight - button.width(), kTop, button.width(),
+                              button.height());
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int lineHeight = firstLineHeight();
+        const int right = width() - kRight - buttonSize().width() - kGap;
+        int x = kLeft;
+        auto drawPart = [&](const QString &part, const QFont &font, const QColor &colour,
+                            bool elide) {
+            const QFontMetrics metrics(font);
+            QString shown = part;
+            int advance = metrics.horizontalAdvance(part);
+            if (elide && x + advance > right) {
+                shown = metrics.elidedText(part, Qt::ElideRight, std::max(0, right - x));
+                advance = metrics.horizontalAdvance(shown);
+            }
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(QRect(x, kTop, advance + 1, lineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            x += advance + kPartSpacing;
+        };
+        const int tail = (m_section.isEmpty()
+                                  ? 0
+                                  : QFontMetrics(m_titleFont).horizontalAdvance(QStringLiteral("·"))
+                                          + QFontMetrics(m_sectionFont).horizontalAdvance(m_section)
+                                          + 2 * kPartSpacing)
+                + QFontMetrics(m_confidenceFont).horizontalAdvance(m_confidence) + kPartSpacing;
+        const int titleRight = right;
+        {
+            // The title gives way first, so the section and confidence stay readable.
+            const QFontMetrics metrics(m_titleFont);
+            const int room = std::max(0, titleRight - tail - kLeft);
+            const QString title = metrics.elidedText(m_title, Qt::ElideRight, room);
+            drawPart(title, m_titleFont, Qt::white, false);
+        }
+        if (!m_section.isEmpty()) {
+            drawPart(QStringLiteral("·"), m_titleFont, QColor(255, 255, 255, 77), true);
+            drawPart(m_section, m_sectionFont, QColor(255, 255, 255, 140), true);
+        }
+        drawPart(m_confidence, m_confidenceFont, QColor(255, 255, 255, 115), true);
+
+        const int top = kTop + lineHeight + kSpacing;
+        const int widthForText = textWidth(width());
+        painter.setFont(m_textFont);
+        painter.setPen(QColor(255, 255, 255, 178));
+        painter.setClipRect(QRect(kLeft, top, widthForText, textHeight(widthForText)));
+        painter.drawText(QRect(kLeft, top, widthForText, 100000),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+    }
+
+private:
+    static constexpr int kLeft = 12, kTop = 6, kRight = 8, kBottom = 6, kGap = 8, kSpacing = 2,
+                         kPartSpacing = 6;
+
+    QSize buttonSize() const { return m_remove->sizeHint(); }
+    int textWidth(int width) const
+    {
+        return std::max(1, width - kLeft - kRight - kGap - buttonSize().width());
+    }
+    int firstLineHeight() const
+    {
+        return std::max({QFontMetrics(m_titleFont).height(), QFontMetrics(m_sectionFont).height(),
+                         QFontMetrics(m_confidenceFont).height()});
+    }
+    int textHeight(int width) const
+    {
+        const QFontMetrics metrics(m_textFont);
+        const int wrapped = metrics.boundingRect(QRect(0, 0, width, 100000),
+                                                 Qt::AlignLeft | Qt::TextWordWrap, m_text)
+                                    .height();
+        return std::min(wrapped, 3 * metrics.lineSpacing());
+    }
+
+    QString m_title;
+    QString m_section;
+    QString m_confidence;
+    QString m_text;
+    QFont m_titleFont;
+    QFont m_sectionFont;
+    QFont m_confidenceFont;
+    QFont m_textFont;
+    QToolButton *m_remove = nullptr;
+};
 
 QString slideLabel(const Slide &slide)
 {
@@ -163,9 +296,10 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(RevozoruvEngine *engine
     m_list->setSpacing(2);
     m_list->setStyleSheet(
             QStringLiteral("QListWidget{background:transparent;border:none;outline:none;}"
-                           "QListWidget::item{background:rgba(26,26,26,102);border-radius:4px;"
+                           "QListWidget::item{background:rgba(26,26,26,102);border-radius:4px;padding:0px;"
                            "margin:0px %1px;}QListWidget::item:selected{background:%2;"
-                           "border:1px solid %3;}")
+                           "border:1px solid %3;}QToolButton#learnedRowDelete{background:"
+                           "transparent;border:none;padding:2px;}")
                     .arg(12)
                     .arg(QColor(34, 34, 34).name(), QColor(155, 11, 34).name()));
     m_list->installEventFilter(this);
@@ -321,53 +455,26 @@ void LearnedTranscriptionsDialog::refreshEntries()
     const QList<LearnedTranscription> entries = m_store ? m_store->entries()
                                                         : QList<LearnedTranscription>();
     m_count->setText(entries.size() == 1 ? tr("1 entry") : tr("%1 entries").arg(entries.size()));
+    // Rows are built while the list is hidden: a visible list lays out and shows every row
+    // widget as it is set.
+    m_list->hide();
     m_list->clear();
+    const QIcon trash = icon(QStringLiteral("trash"), white(115), 16);
     for (const LearnedTranscription &entry : entries) {
-        auto *row = new QWidget;
-        row->setAttribute(Qt::WA_TranslucentBackground);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(12, 6, 8, 6);
-        layout->setSpacing(8);
-        auto *column = new QVBoxLayout;
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(2);
-        auto *first = new QHBoxLayout;
-        first->setSpacing(6);
         const Cue *cue = findCue(m_engine, entry.cueID);
-        QLabel *title = toolsDialogLabel(cue ? cue->title : tr("(missing cue)"), 12, Qt::white,
-                                         false);
-        title->setObjectName(QStringLiteral("learnedRowTitle"));
-        first->addWidget(title);
-        if (!entry.sectionLabel.isEmpty()) {
-            first->addWidget(toolsDialogLabel(QStringLiteral("·"), 12, white(77), false));
-            first->addWidget(monoLabel(entry.sectionLabel, 9, 1.5, white(140)));
-        }
-        QLabel *confidence = monoLabel(
-                QStringLiteral("%1%").arg(std::lround(entry.confidence * 100)), 9, 1, white(115));
-        confidence->setObjectName(QStringLiteral("learnedRowConfidence"));
-        first->addWidget(confidence);
-        first->addStretch();
-        column->addLayout(first);
-        QLabel *text = toolsDialogLabel(entry.text, 11, white(178), true);
-        text->setObjectName(QStringLiteral("learnedRowText"));
-        text->setMaximumHeight(3 * text->fontMetrics().lineSpacing());
-        text->setTextInteractionFlags(Qt::NoTextInteraction);
-        column->addWidget(text);
-        layout->addLayout(column, 1);
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("learnedRowDelete"));
-        remove->setIcon(icon(QStringLiteral("trash"), white(115), 16));
+        remove->setIcon(trash);
         remove->setIconSize(QSize(13, 13));
         remove->setAutoRaise(true);
         remove->setCursor(Qt::PointingHandCursor);
         remove->setAccessibleName(tr("Delete"));
         remove->setToolTip(tr("Delete"));
-        remove->setStyleSheet(
-                QStringLiteral("QToolButton{background:transparent;border:none;padding:2px;}"));
         const QString id = entry.id;
         connect(remove, &QToolButton::clicked, this, [this, id] { removeEntry(id); });
-        layout->addWidget(remove, 0, Qt::AlignTop);
-
+        auto *row = new EntryRow(cue ? cue->title : tr("(missing cue)"), entry.sectionLabel,
+                                 QStringLiteral("%1%").arg(std::lround(entry.confidence * 100)),
+                                 entry.text, remove);
         auto *item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, entry.id);
         m_list->setItemWidget(item, row);

@@ -81,9 +81,7 @@ QStringList rowTitles(QDialog &dialog)
     QStringList titles;
     auto *list = part<QListWidget>(dialog, "learnedList");
     for (int i = 0; i < list->count(); ++i)
-        titles << list->itemWidget(list->item(i))
-                          ->findChild<QLabel *>(QStringLiteral("learnedRowTitle"))
-                          ->text();
+        titles << list->itemWidget(list->item(i))->property("title").toString();
     return titles;
 }
 
@@ -198,9 +196,7 @@ private Q_SLOTS:
         QCOMPARE(count->text(), QStringLiteral("1 entry"));
         QCOMPARE(rowTitles(dialog), QStringList({"Amazing Grace"}));
         auto *list = part<QListWidget>(dialog, "learnedList");
-        QCOMPARE(list->itemWidget(list->item(0))
-                         ->findChild<QLabel *>(QStringLiteral("learnedRowConfidence"))
-                         ->text(),
+        QCOMPARE(list->itemWidget(list->item(0))->property("confidence").toString(),
                  QStringLiteral("60%"));
 
         // The same words again for that slide are refused and the draft stays.
@@ -219,9 +215,16 @@ private Q_SLOTS:
         QCOMPARE(f.store()->entries().size(), 2);
         QCOMPARE(f.store()->entries().at(1).sectionLabel, QString());
         QCOMPARE(f.store()->entries().at(1).slideIndex, 2);
-        auto *text = list->itemWidget(list->item(1))->findChild<QLabel *>(QStringLiteral("learnedRowText"));
-        QCOMPARE(text->textFormat(), Qt::PlainText);
-        QCOMPARE(text->text(), QStringLiteral("<b>for god so loved</b>"));
+        QCOMPARE(list->itemWidget(list->item(1))->property("text").toString(),
+                 QStringLiteral("<b>for god so loved</b>"));
+
+        // Each row is as tall as its lines need.
+        QCoreApplication::processEvents();
+        for (int i = 0; i < list->count(); ++i) {
+            QWidget *row = list->itemWidget(list->item(i));
+            QVERIFY2(row->height() >= row->heightForWidth(row->width()),
+                     qPrintable(QStringLiteral("%1 < %2 at %3").arg(row->height()).arg(row->heightForWidth(row->width())).arg(row->width())));
+        }
 
         // The word index of the controller now holds the captured lines.
         int learned = 0;
