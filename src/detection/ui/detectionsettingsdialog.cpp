@@ -254,6 +254,7 @@ QWidget *DetectionSettingsDialog::buildBackendCard()
     }
 
     m_restartNote = noteLabel(tr("Changing the backend restarts listening. QIV asks first."));
+    m_restartNote->setObjectName(QStringLiteral("backendRestartNote"));
     layout->addWidget(m_restartNote);
     return card;
 }

@@ -137,7 +137,8 @@ private Q_SLOTS:
             detection.controller.start();
         DetectionSettingsDialog dialog(&detection.controller, nullptr);
         QCOMPARE(checkedBackend(dialog), QStringLiteral("whisperkit"));
-        QCOMPARE(!labelText(dialog, "modelStatusLine").isEmpty(), true);
+        auto *restartNote = dialog.findChild<QLabel *>(QStringLiteral("backendRestartNote"));
+        QCOMPARE(!restartNote->isHidden(), listening);
         const int before = detection.made;
 
         // The checked row neither asks nor reloads.
@@ -161,6 +162,12 @@ private Q_SLOTS:
         const bool whisper = stored == QLatin1String("whisperkit");
         QCOMPARE(section(dialog, "detectionModelSection")->isHidden(), !whisper);
         QCOMPARE(section(dialog, "deepgramCloudSection")->isHidden(), whisper);
+
+        // The note follows the listening state.
+        detection.controller.stop();
+        QVERIFY(restartNote->isHidden());
+        detection.controller.start();
+        QVERIFY(!restartNote->isHidden());
     }
 
     void sectionsFollowTheStoredBackend_data()

@@ -308,6 +308,27 @@ private Q_SLOTS:
         QVERIFY(part<QComboBox>(dialog, "learnedSectionPicker")->isHidden());
     }
 
+    void draftGrowsFromThreeToFiveLines()
+    {
+        LearnedTranscriptionsDialog dialog(nullptr, nullptr, nullptr);
+        auto *draft = part<QPlainTextEdit>(dialog, "learnedDraft");
+        auto heightFor = [&](int lines) {
+            QStringList text;
+            for (int i = 0; i < lines; ++i)
+                text << QStringLiteral("line %1").arg(i);
+            draft->setPlainText(text.join(u'\n'));
+            return draft->height();
+        };
+        const int one = heightFor(1);
+        QCOMPARE(heightFor(3), one);
+        const int four = heightFor(4);
+        QVERIFY(four > one);
+        const int five = heightFor(5);
+        QVERIFY(five > four);
+        QCOMPARE(heightFor(7), five);
+        QCOMPARE(draft->minimumHeight(), draft->maximumHeight());
+    }
+
     void withoutStoreOrEngine()
     {
         LearnedTranscriptionsDialog dialog(nullptr, nullptr, nullptr);
