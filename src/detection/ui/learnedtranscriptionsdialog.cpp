@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -50,30 +51,53 @@ const Cue *findCue(const RevozoruvEngine *engine, const QString &id)
 // One captured line in the list: the cue title, section label and confidence over the line
 // itself (at most three lines), with the delete button at the top right. Painted rather than
 // made of labels, so that a long list is rebuilt quickly. Texts are drawn as plain text.
+// The fonts of a row, made once per list (the mono font reads the interface language).
+struct EntryFonts
+{
+    QFont title = uiFont(12);
+    QFont section = monoFont(9, 1.5);
+    QFont confidence = monoFont(9, 1);
+    QFont text = uiFont(11);
+};
+
 class EntryRow : public QWidget
 {
 public:
     EntryRow(const QString &title, const QString &section, const QString &confidence,
-             const QString &text, QToolButton *remove)
+             const QString &text, const EntryFonts &fonts, QToolButton *remove)
         : m_title(title)
         , m_section(section)
         , m_confidence(confidence)
         , m_text(text)
-        , m_titleFont(uiFont(12))
-        , m_sectionFont(monoFont(9, 1.5))
-        , m_confidenceFont(monoFont(9, 1))
-        , m_textFont(uiFont(11))
+        , m_titleFont(fonts.title)
+        , m_sectionFont(fonts.section)
+        , m_confidenceFont(fonts.confidence)
+        , m_textFont(fonts.text)
         , m_remove(remove)
     {
         setObjectName(QStringLiteral("learnedRow"));
         setAttribute(Qt::WA_TranslucentBackground);
-        setProperty("title", title);
-        setProperty("confidence", confidence);
-        setProperty("text", text);
+        publishTexts();
         remove->setParent(this);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+    }
+
+    // The texts of a row that stays; true when they changed.
+    bool setTexts(const QString &title, const QString &section, const QString &confidence,
+                  const QString &text)
+    {
+        if (title == m_title && section == m_section && confidence == m_confidence
+            && text == m_text)
+            return false;
+        m_title = title;
+        m_section = section;
+        m_confidence = confidence;
+        m_text = text;
+        publishTexts();
+        update();
+        return true;
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -149,6 +173,13 @@ private:
     static constexpr int kLeft = 12, kTop = 6, kRight = 8, kBottom = 6, kGap = 8, kSpacing = 2,
                          kPartSpacing = 6;
 
+    // What the row shows, readable as properties (tests, accessibility tools).
+    void publishTexts()
+    {
+        setProperty("title", m_title);
+        setProperty("confidence", m_confidence);
+        setProperty("text", m_text);
+    }
     QSize buttonSize() const { return m_remove->sizeHint(); }
     int textWidth(int width) const
     {
@@ -455,13 +486,38 @@ void LearnedTranscriptionsDialog::refreshEntries()
     const QList<LearnedTranscription> entries = m_store ? m_store->entries()
                                                         : QList<LearnedTranscription>();
     m_count->setText(entries.size() == 1 ? tr("1 entry") : tr("%1 entries").arg(entries.size()));
-    // Rows are built while the list is hidden: a visible list lays out and shows every row
-    // widget as it is set.
-    m_list->hide();
-    m_list->clear();
+
+    // The list keeps the rows of lines that are still there (the store only appends and
+    // removes, so the order holds): a capture or a delete touches one row, a running-order
+    // change only retitles. New rows are built while the list is hidden, as a visible list
+    // lays out and shows each row as it comes.
+    QSet<QString> ids;
+    for (const LearnedTranscription &entry : entries)
+        ids.insert(entry.id);
+    auto idAt = [this](int row) { return m_list->item(row)->data(Qt::UserRole).toString(); };
     const QIcon trash = icon(QStringLiteral("trash"), white(115), 16);
+    const EntryFonts fonts;
+    bool hiddenForBuild = false;
+    QSet<QString> placed;
+    int row = 0;
     for (const LearnedTranscription &entry : entries) {
+        while (row < m_list->count()
+               && (!ids.contains(idAt(row)) || placed.contains(idAt(row))))
+            delete m_list->takeItem(row);
         const Cue *cue = findCue(m_engine, entry.cueID);
+        const QString title = cue ? cue->title : tr("(missing cue)");
+        const QString confidence = QStringLiteral("%1%").arg(std::lround(entry.confidence * 100));
+        placed.insert(entry.id);
+        if (row < m_list->count() && idAt(row) == entry.id) {
+            if (auto *kept = static_cast<EntryRow *>(m_list->itemWidget(m_list->item(row))))
+                kept->setTexts(title, entry.sectionLabel, confidence, entry.text);
+            ++row;
+            continue;
+        }
+        if (!hiddenForBuild && entries.size() - row > 8) {
+            m_list->hide();
+            hiddenForBuild = true;
+        }
         auto *remove = new QToolButton;
         remove->setObjectName(QStringLiteral("learnedRowDelete"));
         remove->setIcon(trash);
@@ -472,13 +528,15 @@ void LearnedTranscriptionsDialog::refreshEntries()
         remove->setToolTip(tr("Delete"));
         const QString id = entry.id;
         connect(remove, &QToolButton::clicked, this, [this, id] { removeEntry(id); });
-        auto *row = new EntryRow(cue ? cue->title : tr("(missing cue)"), entry.sectionLabel,
-                                 QStringLiteral("%1%").arg(std::lround(entry.confidence * 100)),
-                                 entry.text, remove);
-        auto *item = new QListWidgetItem(m_list);
+        auto *item = new QListWidgetItem;
         item->setData(Qt::UserRole, entry.id);
-        m_list->setItemWidget(item, row);
+        m_list->insertItem(row, item);
+        m_list->setItemWidget(item, new EntryRow(title, entry.sectionLabel, confidence,
+                                                 entry.text, fonts, remove));
+        ++row;
     }
+    while (row < m_list->count())
+        delete m_list->takeItem(row);
     m_list->setVisible(!entries.isEmpty());
     m_empty->setVisible(entries.isEmpty());
     m_clearAll->setEnabled(!entries.isEmpty());
