@@ -12,6 +12,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "detection/ui/modelpathsetting.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
@@ -104,6 +105,10 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
+    // point the model setting at the model that suits the language and this computer.
+    migrateOldTurboDownload();
+    reconcileModelPath();
     // An armed service start goes on air by itself at its time.
     new ServiceScheduler(m_engine, this);
     // Audio items of a playing media playlist go to the audio cue player.

@@ -8,6 +8,8 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
+#include "detection/ui/detectionsettingsdialog.h"
+#include "detection/ui/learnedtranscriptionsdialog.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "editors/backgroundinspectordialog.h"
@@ -410,8 +412,15 @@ void ShellWindow::buildMenus()
     take->setEnabled(false);
     connect(m_detection, &DetectionController::suggestionsChanged, take,
             [this, take] { take->setEnabled(m_detection->currentSuggestion().has_value()); });
-    addWaitingEntry(detection, tr("Detection Settings…"), keySeq("Ctrl+Alt+,"),
-                    waits("DetectionSettingsDialog"), "detectionSettingsAction");
+    addMenuEntry(
+            detection, tr("Detection Settings…"), keySeq("Ctrl+Alt+,"),
+            [this] {
+                runSheet(new DetectionSettingsDialog(m_detection, this));
+                // The next start of listening builds its transcriber from what was stored.
+                if (m_detection && !m_detection->isListening())
+                    m_detection->reloadBackend();
+            },
+            "detectionSettingsAction");
     detection->addSeparator();
     addMenuEntry(detection, tr("Auto (songs + scripture)"), keySeq("Ctrl+Alt+1"),
                  [this] { setDetectionFocus(QStringLiteral("auto")); });
@@ -442,8 +451,12 @@ void ShellWindow::buildMenus()
 
     auto *learned = new QAction(tr("Learned Transcriptions…"), this);
     learned->setObjectName(QStringLiteral("learnedTranscriptionsAction"));
-    learned->setEnabled(false);
-    learned->setProperty("waitsFor", waits("LearnedTranscriptionsDialog"));
+    connect(learned, &QAction::triggered, this, [this] {
+        QWidget *over = QApplication::activeModalWidget();
+        runSheet(new LearnedTranscriptionsDialog(
+                m_engine, m_detection ? m_detection->learnedLines() : nullptr,
+                over ? over : this));
+    });
 
     // Editors.
     QMenu *editors = bar->addMenu(tr("&Editors"));
