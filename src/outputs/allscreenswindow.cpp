@@ -149,7 +149,8 @@ void AllScreensWindow::relayout()
     for (int c = 0; c < 4; ++c)
         m_grid->setColumnStretch(c, c < columns ? 1 : 0);
     const int rows = n == 0 ? 0 : (n + columns - 1) / columns;
-    for (int r = 0; r <= std::max(rows, m_grid->rowCount()); ++r)
+    const int lastRow = std::max(rows, m_grid->rowCount() - 1);
+    for (int r = 0; r <= lastRow; ++r)
         m_grid->setRowStretch(r, r == rows ? 1 : 0);
 }
 
