@@ -3,6 +3,7 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,21 +17,60 @@ int fixed(double value)
     return int(value < 0 ? -std::floor(-value * 65536.0 + 0.5) : std::floor(value * 65536.0 + 0.5));
 }
 
-inline quint32 clampByte(int sum)
+// The per-frame products of the conversion, one entry per byte value, so that a pixel costs
+// three table reads and a few adds. Same integer arithmetic as computing them per pixel.
+struct YuvTables
 {
-    const int v = sum >> 16;
-    return quint32(v < 0 ? 0 : v > 255 ? 255 : v);
+    int luma[256];
+    int crToR[256];
+    int cbToG[256];
+    int crToG[256];
+    int cbToB[256];
+
+    explicit YuvTables(const YuvCoefficients &c)
+    {
+        for (int i = 0; i < 256; ++i) {
+            luma[i] = (i - c.lumaOffset) * c.lumaScale + 32768;
+            crToR[i] = (i - 128) * c.crToR;
+            cbToG[i] = (i - 128) * c.cbToG;
+            crToG[i] = (i - 128) * c.crToG;
+            cbToB[i] = (i - 128) * c.cbToB;
+        }
+    }
+};
+
+// (sum >> 16) clamped to 0..255, as a table read over every sum a byte triple can give.
+struct ClampTable
+{
+    static constexpr int offset = 512;
+    uchar values[1536];
+
+    ClampTable()
+    {
+        for (int i = 0; i < 1536; ++i)
+            values[i] = uchar(std::clamp(i - offset, 0, 255));
+    }
+    quint32 operator()(int sum) const { return values[(sum >> 16) + offset]; }
+};
+
+const ClampTable clampTable;
+
+// One chroma pair's terms, shared by the two pixels it serves.
+struct Chroma
+{
+    int r, g, b;
+};
+
+inline Chroma chroma(const YuvTables &t, int cb, int cr)
+{
+    return {t.crToR[cr], -t.cbToG[cb] - t.crToG[cr], t.cbToB[cb]};
 }
 
-inline quint32 yuvPixel(const YuvCoefficients &c, int y, int cb, int cr)
+inline quint32 pixel(const YuvTables &t, int y, Chroma c)
 {
-    const int l = (y - c.lumaOffset) * c.lumaScale;
-    const int u = cb - 128;
-    const int v = cr - 128;
-    const quint32 r = clampByte(l + v * c.crToR + 32768);
-    const quint32 g = clampByte(l - u * c.cbToG - v * c.crToG + 32768);
-    const quint32 b = clampByte(l + u * c.cbToB + 32768);
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    const int l = t.luma[y];
+    return 0xFF000000u | (clampTable(l + c.r) << 16) | (clampTable(l + c.g) << 8)
+           | clampTable(l + c.b);
 }
 
 bool handledHere(QVideoFrameFormat::PixelFormat format)
@@ -66,6 +106,7 @@ void rgbRow(const uchar *src, quint32 *dst, int width, int r, int g, int b)
 
 void convertRows(const QVideoFrame &f, QImage &out, const YuvCoefficients &c)
 {
+    const YuvTables t(c);
     using F = QVideoFrameFormat;
     const int w = out.width();
     const int h = out.height();
@@ -98,8 +139,12 @@ void convertRows(const QVideoFrame &f, QImage &out, const YuvCoefficients &c)
             const uchar *y = f.bits(0) + qsizetype(row) * f.bytesPerLine(0);
             const uchar *u = f.bits(yv12 ? 2 : 1) + qsizetype(row / 2) * f.bytesPerLine(yv12 ? 2 : 1);
             const uchar *v = f.bits(yv12 ? 1 : 2) + qsizetype(row / 2) * f.bytesPerLine(yv12 ? 1 : 2);
-            for (int x = 0; x < w; ++x)
-                dst[x] = yuvPixel(c, y[x], u[x / 2], v[x / 2]);
+            for (int x = 0; x < w; x += 2) {
+                const Chroma c = chroma(t, u[x / 2], v[x / 2]);
+                dst[x] = pixel(t, y[x], c);
+                if (x + 1 < w)
+                    dst[x + 1] = pixel(t, y[x + 1], c);
+            }
             break;
         }
         case F::Format_NV12:
@@ -107,9 +152,12 @@ void convertRows(const QVideoFrame &f, QImage &out, const YuvCoefficients &c)
             const int uAt = format == F::Format_NV12 ? 0 : 1;
             const uchar *y = f.bits(0) + qsizetype(row) * f.bytesPerLine(0);
             const uchar *uv = f.bits(1) + qsizetype(row / 2) * f.bytesPerLine(1);
-            for (int x = 0; x < w; ++x) {
-                const uchar *pair = uv + (x / 2) * 2;
-                dst[x] = yuvPixel(c, y[x], pair[uAt], pair[1 - uAt]);
+            for (int x = 0; x < w; x += 2) {
+                const uchar *pair = uv + x;
+                const Chroma c = chroma(t, pair[uAt], pair[1 - uAt]);
+                dst[x] = pixel(t, y[x], c);
+                if (x + 1 < w)
+                    dst[x + 1] = pixel(t, y[x + 1], c);
             }
             break;
         }
@@ -119,9 +167,12 @@ void convertRows(const QVideoFrame &f, QImage &out, const YuvCoefficients &c)
             const bool uyvy = format == F::Format_UYVY;
             const int uAt = uyvy ? 0 : 1, y0At = uyvy ? 1 : 0, vAt = uyvy ? 2 : 3, y1At = uyvy ? 3 : 2;
             const uchar *src = f.bits(0) + qsizetype(row) * f.bytesPerLine(0);
-            for (int x = 0; x < w; ++x) {
-                const uchar *group = src + (x / 2) * 4;
-                dst[x] = yuvPixel(c, group[(x & 1) ? y1At : y0At], group[uAt], group[vAt]);
+            for (int x = 0; x < w; x += 2) {
+                const uchar *group = src + x * 2;
+                const Chroma c = chroma(t, group[uAt], group[vAt]);
+                dst[x] = pixel(t, group[y0At], c);
+                if (x + 1 < w)
+                    dst[x + 1] = pixel(t, group[y1At], c);
             }
             break;
         }
