@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,9 +102,13 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // Deleting a window deletes the hidden stage renderers of its monitors too.
+        QList<QPointer<AllScreensWindow>> windows;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            if (qobject_cast<AllScreensWindow *>(widget))
-                delete widget;
+            if (auto *window = qobject_cast<AllScreensWindow *>(widget))
+                windows.append(window);
+        for (const QPointer<AllScreensWindow> &window : windows)
+            delete window.data();
         m_engine.reset();
     }
 
