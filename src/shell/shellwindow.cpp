@@ -7,6 +7,7 @@
 
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
+#include "audio/livelevelmeter.h"
 #include "bible/onlinechapterfetch.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
@@ -582,6 +583,29 @@ void ShellWindow::connectDetection()
 
     connect(m_detection, &DetectionController::listeningChanged, this,
             &ShellWindow::syncStartButton);
+
+    // The listening pill's meter: the input peak detection gathered since the last tick.
+    m_levelTimer = new QTimer(this);
+    m_levelTimer->setInterval(66);
+    connect(m_levelTimer, &QTimer::timeout, this, [this] {
+        if (!m_levelMeter || !m_detection)
+            return;
+        const double target = std::clamp(double(m_detection->takeMeterPeak()) * 3.0, 0.0, 1.0);
+        m_displayedLevel += (target - m_displayedLevel) * (target > m_displayedLevel ? 0.6 : 0.2);
+        m_levelMeter->setLevel(m_displayedLevel);
+    });
+    connect(m_detection, &DetectionController::listeningChanged, this, [this](bool on) {
+        if (on) {
+            m_levelTimer->start();
+        } else {
+            m_levelTimer->stop();
+            m_displayedLevel = 0;
+            if (m_levelMeter)
+                m_levelMeter->setLevel(0);
+        }
+        if (m_levelMeter)
+            m_levelMeter->setVisible(on);
+    });
 }
 
 void ShellWindow::showDetectionSuggestions()

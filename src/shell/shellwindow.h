@@ -21,6 +21,7 @@ class QLabel;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 
 namespace qiv {
@@ -28,6 +29,7 @@ namespace qiv {
 struct AudioTrigger;
 struct VenueProfile;
 struct VenueSnapshot;
+class AtemDirector;
 class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
@@ -35,10 +37,12 @@ class DetectionSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
+class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
+class ScreenSpoutOutputs;
 class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
@@ -144,6 +148,8 @@ public:
     QWidget *outputWindow(const QString &outputId) const;
     OutputManager *outputManager() const { return m_outputs; }
     ScreenNdiOutputs *ndiPublisher() const { return m_ndiPublisher; }
+    AtemDirector *switcher() const { return m_switcher; }
+    LiveLevelMeter *levelMeter() const { return m_levelMeter; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -205,6 +211,11 @@ private:
     QMap<QString, OutputWindows> m_outputWindows;
     OutputManager *m_outputs = nullptr;
     ScreenNdiOutputs *m_ndiPublisher = nullptr;
+    ScreenSpoutOutputs *m_spoutPublisher = nullptr; // null when Spout is not available
+    AtemDirector *m_switcher = nullptr;
+    LiveLevelMeter *m_levelMeter = nullptr;
+    QTimer *m_levelTimer = nullptr;
+    double m_displayedLevel = 0;
 
     QWidget *m_scenesStrip = nullptr;
     QSplitter *m_outerSplitter = nullptr;

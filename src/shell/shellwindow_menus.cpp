@@ -23,6 +23,7 @@
 #include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
+#include "outputs/allscreenswindow.h"
 #include "prefs/helpwindow.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
@@ -297,8 +298,9 @@ void ShellWindow::buildMenus()
     addClearAction(output, tr("Clear Lower Third"), 3, "outputClearLowerThirdAction");
     addClearAction(output, tr("Clear All"), 4, "outputClearAllAction");
     output->addSeparator();
-    addWaitingEntry(output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
-                    waits("AllScreensWindow"), "outputAllScreensAction");
+    addMenuEntry(
+            output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
+            [this] { AllScreensWindow::open(m_engine, this); }, "outputAllScreensAction");
     QAction *presenterSeparator = output->addSeparator();
     QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
                                          waits("RevozoruvWindow"));
