@@ -37,6 +37,7 @@ class LayerNoticeWatch;
 class LibrarySafetyBanner;
 class LiveOutputWindow;
 class OutputManager;
+class RemoteServer;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
 class SermonRecordingController;
@@ -136,6 +137,9 @@ public:
     void outputWindowDismissed(const QString &outputId);
     void toggleAudienceOutput();
     void toggleStageOutput();
+    // Workspace › Start / Stop Remote Server: the phone remote on port 7001.
+    void toggleRemote();
+    RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
     void applyWallRouting();
     LiveOutputWindow *audienceWindow() const;
@@ -171,6 +175,8 @@ private:
     void buildAudioWiring();
     // The venue store: the active venue's routing and room model, the pill, save failures.
     void buildVenueWiring();
+    // The phone remote's start at launch and its on/off setting.
+    void buildRemoteWiring();
     void showVenueStoreProblems();
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
@@ -205,6 +211,7 @@ private:
     QMap<QString, OutputWindows> m_outputWindows;
     OutputManager *m_outputs = nullptr;
     ScreenNdiOutputs *m_ndiPublisher = nullptr;
+    RemoteServer *m_remote = nullptr;
 
     QWidget *m_scenesStrip = nullptr;
     QSplitter *m_outerSplitter = nullptr;
