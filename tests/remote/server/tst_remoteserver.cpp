@@ -63,6 +63,17 @@ QByteArray upgradeRequest(quint16 port, const QByteArray &extra = {})
             + extra + "\r\n";
 }
 
+// The status line of the answer that arrives on the socket.
+QByteArray statusLine(QTcpSocket &socket)
+{
+    QByteArray answer;
+    QTest::qWaitFor([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n");
+    }, 3000);
+    return answer.left(answer.indexOf("\r\n"));
+}
+
 // A raw connection from a chosen loopback address that asks for an upgrade and
 // returns the first line of the answer (the socket stays open when it was 101).
 QByteArray rawUpgrade(QTcpSocket &socket, const QString &from, quint16 port,
@@ -73,12 +84,7 @@ QByteArray rawUpgrade(QTcpSocket &socket, const QString &from, quint16 port,
     if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
         return "no connection";
     socket.write(upgradeRequest(port, extra));
-    QByteArray answer;
-    QTest::qWaitFor([&] {
-        answer += socket.readAll();
-        return answer.contains("\r\n\r\n");
-    }, 3000);
-    return answer.left(answer.indexOf("\r\n"));
+    return statusLine(socket);
 }
 
 } // namespace
@@ -391,12 +397,7 @@ void TestRemoteServer::httpNeedsApproval()
         socket.bind(QHostAddress(from), 0);
         socket.connectToHost(QHostAddress::LocalHost, m_server->port());
         socket.write("GET /preview/live.png HTTP/1.1\r\n\r\n");
-        QByteArray answer;
-        QTest::qWaitFor([&] {
-            answer += socket.readAll();
-            return answer.contains("\r\n\r\n");
-        }, 3000);
-        return answer.left(answer.indexOf("\r\n"));
+        return statusLine(socket);
     };
     QCOMPARE(get(QStringLiteral("127.0.0.4")), QByteArray("HTTP/1.1 403 Forbidden"));
     m_store->approve(QStringLiteral("127.0.0.4"), QString());
