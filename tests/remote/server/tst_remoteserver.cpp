@@ -67,11 +67,11 @@ QByteArray upgradeRequest(quint16 port, const QByteArray &extra = {})
 QByteArray statusLine(QTcpSocket &socket)
 {
     QByteArray answer;
-    QTest::qWaitFor([&] {
+    const bool complete = QTest::qWaitFor([&] {
         answer += socket.readAll();
         return answer.contains("\r\n\r\n");
     }, 3000);
-    return answer.left(answer.indexOf("\r\n"));
+    return complete ? answer.left(answer.indexOf("\r\n")) : QByteArray("no answer");
 }
 
 // A raw connection from a chosen loopback address that asks for an upgrade and
