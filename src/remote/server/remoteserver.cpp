@@ -374,19 +374,21 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
 {
     const QString id = deviceIdOf(socket);
     if (!isApproved(id) && overFloodLimit(socket)) {
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many messages"));
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                      QStringLiteral("too many messages"));
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject() || !document.object().value(QLatin1String("type")).isString()) {
         sendError(socket, QStringLiteral("unrecognised message"));
         return;
     }
     const QJsonObject command = document.object();
     const QString type = typeOf(command);
-    const QString refusal = m_accessStore ? m_accessStore->refusalFor(type, id)
-                                          : QStringLiteral("This phone isn’t allowed yet — approve it on the computer.");
+    // Without a store nobody is approved.
+    const QString refusal =
+            m_accessStore ? m_accessStore->refusalFor(type, id)
+                          : QStringLiteral("This phone isn’t allowed yet — approve it on the computer.");
     if (!refusal.isEmpty()) {
         sendTo(socket, {{QStringLiteral("type"), QStringLiteral("error")},
                         {QStringLiteral("message"), refusal},
