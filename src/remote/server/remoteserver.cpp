@@ -7,6 +7,7 @@
 #include "remote/server/remoteaccessstore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +35,12 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
                 &RemoteServer::pushLiveState);
+        connect(m_engine, &RevozoruvEngine::songChanged, this, [this](const QString &id) {
+            if (!m_songEcho || !m_running || !m_engine->findSong(id))
+                return;
+            m_songUpdatedAt.insert(
+                    id, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        });
         connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},

@@ -49,6 +49,8 @@ public:
     QString instanceId() const { return m_instanceId; }
     int clientCount() const;
     int previewRevision() const { return m_previewRevision; }
+    // When the server last saw each song change (UTC, ISO 8601 with milliseconds).
+    QHash<QString, QString> songUpdatedAt() const { return m_songUpdatedAt; }
 
     void sendTo(QWebSocket *socket, const QJsonObject &object);
     // To every approved phone.

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void slowReaderDropped();
     void broadcastsReachApprovedOnly();
     void httpNeedsApproval();
+    void songChangesStamped();
 
 private:
     QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
@@ -403,6 +404,27 @@ void TestRemoteServer::httpNeedsApproval()
     m_store->approve(QStringLiteral("127.0.0.4"), QString());
     QVERIFY(get(QStringLiteral("127.0.0.4")) != "HTTP/1.1 403 Forbidden");
     QCOMPARE(get(QStringLiteral("127.0.0.5")), QByteArray("HTTP/1.1 403 Forbidden"));
+}
+
+void TestRemoteServer::songChangesStamped()
+{
+    LibraryEntry song;
+    song.title = QStringLiteral("Amazing Grace");
+    const QString id = m_engine->engine()->addSong(song).id;
+    Q_EMIT m_engine->engine()->songChanged(QStringLiteral("no-such-song"));
+    Q_EMIT m_engine->engine()->songChanged(id);
+    const QDateTime stamp = QDateTime::fromString(m_server->songUpdatedAt().value(id), Qt::ISODateWithMs);
+    QVERIFY(stamp.isValid());
+    QCOMPARE(stamp.timeSpec(), Qt::UTC);
+    QVERIFY(qAbs(stamp.msecsTo(QDateTime::currentDateTimeUtc())) < 5000);
+    QVERIFY(!m_server->songUpdatedAt().contains(QStringLiteral("no-such-song")));
+    QVERIFY(m_server->songUpdatedAt().value(id).endsWith(QLatin1Char('Z')));
+
+    m_server->stop();
+    const QString before = m_server->songUpdatedAt().value(id);
+    QTest::qWait(5);
+    Q_EMIT m_engine->engine()->songChanged(id);
+    QCOMPARE(m_server->songUpdatedAt().value(id), before);
 }
 
 QTEST_GUILESS_MAIN(TestRemoteServer)
