@@ -284,12 +284,14 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { handleMessage(socket, text); });
     const QString id = remoteIdentity(socket->peerAddress());
-    m_deviceIds.insert(socket, id);
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { disconnectPhone(socket); });
 
+    // Asked before the socket is known by its id, so that an automatic approval does not
+    // greet it before "hello".
     bool mayControl = false;
     if (m_accessStore)
         mayControl = m_accessStore->request(id, QString());
+    m_deviceIds.insert(socket, id);
     if (m_accessStore && m_accessStore->status(id) != RemoteAccessStore::Approved) {
         QPointer<RemoteAccessStore> store(m_accessStore);
         QHostInfo::lookupHost(id, this, [store, id](const QHostInfo &info) {

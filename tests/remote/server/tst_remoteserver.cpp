@@ -100,6 +100,7 @@ private Q_SLOTS:
     void greetingBeforeApproval();
     void nothingServedBeforeApproval();
     void approval();
+    void automaticApproval();
     void denialAndForgetting();
     void twoConnectionsFromOneAddress();
     void stopClosesEveryPhone();
@@ -202,6 +203,17 @@ void TestRemoteServer::approval()
     again.send({{"type", "getState"}});
     QTRY_COMPARE(again.messages.size(), 4);
     QVERIFY(again.messages[3].value("code").isUndefined());
+}
+
+void TestRemoteServer::automaticApproval()
+{
+    QVERIFY(AccountSignIn::instance().signIn(test::freshAccountToken()));
+    m_store->setAutoApprove(true);
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "profile"}));
+    QCOMPARE(phone.messages[1].value("status").toString(), QStringLiteral("approved"));
+    QTest::qWait(50);
+    QCOMPARE(phone.messages.size(), 3);
 }
 
 void TestRemoteServer::denialAndForgetting()
