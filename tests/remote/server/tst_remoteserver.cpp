@@ -9,6 +9,7 @@
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
 
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -169,6 +170,11 @@ void TestRemoteServer::nothingServedBeforeApproval()
 {
     Phone phone(url());
     QTRY_COMPARE(phone.messages.size(), 2);
+    // The server names a waiting phone from a reverse lookup; let that settle first.
+    const QString looked = remoteNameFromHost(
+            QHostInfo::fromName(QStringLiteral("127.0.0.1")).hostName(), QStringLiteral("127.0.0.1"));
+    if (!looked.isEmpty())
+        QTRY_COMPARE(m_store->pending().value(0).name, looked);
     phone.send({{"type", "getState"}});
     phone.send({{"type", "next"}});
     phone.send({{"type", "identify"}, {"deviceName", QStringLiteral("Pastor\u202E’s phone")}});
