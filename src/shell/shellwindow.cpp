@@ -265,6 +265,7 @@ ShellWindow::ShellWindow(QWidget *parent)
         statusBar()->showMessage(tr("Inbox — %1").arg(message), 6000);
     });
     QTimer::singleShot(0, this, [this] { m_inbox->start(m_engine, QString(), nullptr, false); });
+    buildRemoteWiring();
 
     buildMenus();
     applyUsageMode(false);

@@ -40,6 +40,7 @@ class LibrarySafetyBanner;
 class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
+class RemoteServer;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
 class ScreenSpoutOutputs;
@@ -140,6 +141,9 @@ public:
     void outputWindowDismissed(const QString &outputId);
     void toggleAudienceOutput();
     void toggleStageOutput();
+    // Workspace › Start / Stop Remote Server: the phone remote on port 7001.
+    void toggleRemote();
+    RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
     void applyWallRouting();
     LiveOutputWindow *audienceWindow() const;
@@ -177,6 +181,8 @@ private:
     void buildAudioWiring();
     // The venue store: the active venue's routing and room model, the pill, save failures.
     void buildVenueWiring();
+    // The phone remote's start at launch and its on/off setting.
+    void buildRemoteWiring();
     void showVenueStoreProblems();
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
@@ -216,6 +222,7 @@ private:
     LiveLevelMeter *m_levelMeter = nullptr;
     QTimer *m_levelTimer = nullptr;
     double m_displayedLevel = 0;
+    RemoteServer *m_remote = nullptr;
 
     QWidget *m_scenesStrip = nullptr;
     QSplitter *m_outerSplitter = nullptr;

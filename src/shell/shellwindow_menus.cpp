@@ -375,8 +375,8 @@ void ShellWindow::buildMenus()
                  [this] { toggleAudienceOutput(); });
     addMenuEntry(workspace, tr("Toggle Stage Screen"), keySeq("Ctrl+Shift+D"),
                  [this] { toggleStageOutput(); });
-    addWaitingEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
-                    waits("remote server"));
+    addMenuEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
+                 [this] { toggleRemote(); });
     workspace->addSeparator();
     addMenuEntry(workspace, tr("Logo / Watermark…"), {},
                  [this] { runSheet(new PropOverlayEditorDialog(this)); });
