@@ -4,8 +4,10 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/liveoutputwindow.h"
+#include "outputs/outputgradeeffect.h"
 #include "outputs/stagedisplaywindow.h"
 #include "remote/screenoutputsettings.h"
+#include "setup/screens/screensetupdialog.h"
 #include "shell/hotplugbanner.h"
 #include "shell/outputroles.h"
 #include "shell/shellwindow.h"
@@ -15,10 +17,12 @@
 #include "workspaces/slidecanvaswidget.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -74,6 +78,7 @@ private Q_SLOTS:
     void dismissalSwitchesTheRoleOff();
     void dismissalWhileHiddenChangesNothing();
     void furtherDisplayOutputs();
+    void screenSetupMovesWindowsAndSlices();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -264,6 +269,57 @@ void TestOutputWindows::furtherDisplayOutputs()
     setOutputsEnabled(engine, {QStringLiteral("foyer")}, false);
     QVERIFY(!window.outputWindow(QStringLiteral("foyer")));
     QTRY_VERIFY(audienceKind.isNull());
+}
+
+void TestOutputWindows::screenSetupMovesWindowsAndSlices()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    LiveOutputWindow *audience = window.audienceWindow();
+    QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
+
+    // While the dialog runs: the audience output sent to the first display moves at once, and
+    // a stored slice reaches its window through outputsSwitched.
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<ScreenSetupDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->currentOutputKey(), QStringLiteral("audience"));
+        auto *destination = dialog->findChild<QToolButton *>(QStringLiteral("DestinationButton"));
+        for (QAction *action : destination->menu()->actions()) {
+            if (action->text().startsWith(QLatin1String("DISPLAY1")))
+                action->trigger();
+        }
+        QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
+            if (button->property("wallMode") == QStringLiteral("Grouped"))
+                button->click();
+        }
+        auto *effect = audience->findChild<OutputGradeEffect *>();
+        QVERIFY(effect && effect->wallSlice());
+        QCOMPARE(effect->wallSlice()->count, 2);
+        ran = true;
+        dialog->accept();
+    });
+    window.triggerMenuAction(QStringLiteral("Screen Setup"));
+    QVERIFY(ran);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.findChild<ScreenSetupDialog *>());
+    QCOMPARE(QSettings().value(QStringLiteral("screen/audienceDisplay")).toString(),
+             QStringLiteral("DISPLAY1"));
+
+    // The hot-plug banner's REASSIGN opens the same dialog.
+    ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<ScreenSetupDialog *>(QApplication::activeModalWidget());
+        ran = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    emit window.findChild<HotPlugBanner *>()->reassignRequested();
+    QVERIFY(ran);
 }
 
 int main(int argc, char **argv)

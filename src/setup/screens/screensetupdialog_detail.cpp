@@ -35,11 +35,6 @@ namespace qiv {
 
 namespace {
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 void refreshOutputPreview(RevozoruvEngine *engine, QToolButton *button, const QString &screenId)
 {
     const Theme theme = screenId.isEmpty() ? engine->activeTheme() : engine->themeForScreen(screenId);

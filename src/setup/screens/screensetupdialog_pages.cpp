@@ -25,11 +25,6 @@ namespace qiv {
 
 namespace {
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 QPushButton *resetButton()
 {
     auto *reset = new QPushButton(QCoreApplication::translate("qiv::ScreenSetupDialog", "Reset"));

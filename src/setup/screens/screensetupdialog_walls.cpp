@@ -27,11 +27,6 @@ namespace qiv {
 
 namespace {
 
-QColor white(int alpha)
-{
-    return QColor(255, 255, 255, alpha);
-}
-
 QString modeKeyOf(const QString &role)
 {
     return QStringLiteral("screen/%1Mode").arg(role);

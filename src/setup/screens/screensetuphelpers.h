@@ -13,6 +13,12 @@ class QWidget;
 
 namespace qiv {
 
+// White at an alpha from 0 to 255, the pages' text colour.
+inline QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
 // "stage" for 1, "audience" for every other role index.
 QString roleKey(int role);
 
