@@ -138,6 +138,8 @@ int main(int argc, char **argv)
                                     {QStringLiteral("D2"), QRect(1920, 0, 1920, 1080)},
                                     {QStringLiteral("D3"), QRect(3840, 0, 2560, 1080)},
                                     {QStringLiteral("D4"), QRect(6400, 0, 1280, 1024)}});
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 #ifdef QIV_FAKE_NDI
     qputenv("QIV_NDI_DLL", QIV_FAKE_NDI);
 #endif
