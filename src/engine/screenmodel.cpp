@@ -3,8 +3,10 @@
 #include "model/colortext.h"
 #include "model/jsonvalue.h"
 
+#include <QHash>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -406,6 +408,167 @@ QString ScreenModel::addOutput(ScreenRole role, const QString &wantedName)
     return output.id;
 }
 
+QString ScreenModel::uniqueScreenName(ScreenRole role) const
+{
+    auto taken = [this](const QString &name) {
+        return std::any_of(screens.begin(), screens.end(),
+                           [&](const Screen &s) { return s.name == name; });
+    };
+    const QString main = defaultScreenName(role);
+    if (!taken(main))
+        return main;
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("%1 Screen %2").arg(screenRoleLabel(role)).arg(n);
+        if (!taken(name))
+            return name;
+    }
+}
+
+QString ScreenModel::addScreen(ScreenRole role, const QString &wantedName)
+{
+    Output output;
+    output.id = newOutputId(role);
+    output.kind = OutputKind::placeholder;
+    output.name = defaultOutputName(role);
+    outputs.append(output);
+    Screen screen;
+    screen.id = newScreenId(role);
+    const QString wanted = wantedName.trimmed();
+    screen.name = wanted.isEmpty() ? uniqueScreenName(role) : wanted;
+    screen.role = role;
+    screen.outputAssignments.append({output.id, OutputGroup()});
+    screens.append(screen);
+    normalizeScreenNames();
+    return screen.id;
+}
+
+RemovedOutput ScreenModel::removeOutput(const QString &outputId)
+{
+    RemovedOutput removed;
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (outputs.at(i).id != outputId)
+            continue;
+        if (!removed.found) {
+            removed.found = true;
+            removed.output = outputs.at(i);
+            removed.outputIndex = i;
+        }
+        outputs.removeAt(i--);
+    }
+    QHash<QString, QString> namesBefore;
+    for (Screen &screen : screens) {
+        namesBefore.insert(screen.id, screen.name);
+        for (int i = 0; i < screen.outputAssignments.size(); ++i) {
+            if (screen.outputAssignments.at(i).outputID != outputId)
+                continue;
+            removed.assignments.append({screen.id, i, screen.outputAssignments.at(i).mode});
+            // Places are recorded as they were before any removal on this screen.
+            screen.outputAssignments.removeAt(i);
+            --i;
+        }
+    }
+    // Places before removal: each later assignment of one screen shifted by the earlier ones.
+    QHash<QString, int> seen;
+    for (RemovedOutput::Assignment &a : removed.assignments)
+        a.index += seen[a.screenId]++;
+
+    QList<RemovedOutput::PrunedScreen> pruned;
+    for (int i = screens.size() - 1; i >= 0; --i) {
+        if (!screens.at(i).outputAssignments.isEmpty())
+            continue;
+        const ScreenRole role = screens.at(i).role;
+        const bool firstOfRole = std::none_of(screens.begin(), screens.begin() + i,
+                                              [role](const Screen &s) { return s.role == role; });
+        if (firstOfRole)
+            continue;
+        pruned.prepend({i, screens.at(i)});
+        screens.removeAt(i);
+    }
+    removed.prunedScreens = pruned;
+    normalizeScreenNames();
+    for (const Screen &screen : std::as_const(screens)) {
+        const auto before = namesBefore.constFind(screen.id);
+        if (before != namesBefore.cend() && *before != screen.name)
+            removed.renamedScreens.append({screen.id, *before});
+    }
+    return removed;
+}
+
+void ScreenModel::renameOutput(const QString &outputId, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    const auto index = outputIndex(outputId);
+    if (trimmed.isEmpty() || !index)
+        return;
+    const QString unique = uniqueOutputName(trimmed, outputId);
+    outputs[*index].name = unique;
+    for (Screen &screen : screens) {
+        if (screen.outputAssignments.size() != 1
+            || screen.outputAssignments.first().outputID != outputId)
+            continue;
+        const ScreenRole role = screen.role;
+        const auto sameRole = std::count_if(screens.begin(), screens.end(),
+                                            [role](const Screen &s) { return s.role == role; });
+        if (sameRole == 1)
+            screen.name = unique;
+        break;
+    }
+}
+
+void ScreenModel::restoreOutput(const Output &output, const QString &screenId,
+                                const OutputGroup &mode, int role)
+{
+    if (findOutput(output.id))
+        return;
+    outputs.append(output);
+    const OutputAssignment assignment{output.id, mode};
+    for (Screen &screen : screens) {
+        if (screen.id == screenId) {
+            screen.outputAssignments.append(assignment);
+            return;
+        }
+    }
+    const ScreenRole screenRole = ScreenRole(std::clamp(role, 0, 3));
+    for (Screen &screen : screens) {
+        if (screen.role == screenRole) {
+            screen.outputAssignments.append(assignment);
+            return;
+        }
+    }
+    Screen screen;
+    screen.id = screenId.isEmpty() ? newScreenId(screenRole) : screenId;
+    screen.name = uniqueScreenName(screenRole);
+    screen.role = screenRole;
+    screen.outputAssignments.append(assignment);
+    screens.append(screen);
+}
+
+bool ScreenModel::restoreRemovedOutput(const RemovedOutput &removed)
+{
+    if (!removed.found || findOutput(removed.output.id))
+        return false;
+    for (const RemovedOutput::PrunedScreen &p : removed.prunedScreens)
+        screens.insert(std::clamp(p.index, 0, int(screens.size())), p.screen);
+    for (const RemovedOutput::Assignment &a : removed.assignments) {
+        for (Screen &screen : screens) {
+            if (screen.id != a.screenId)
+                continue;
+            screen.outputAssignments.insert(
+                    std::clamp(a.index, 0, int(screen.outputAssignments.size())),
+                    {removed.output.id, a.mode});
+            break;
+        }
+    }
+    outputs.insert(std::clamp(removed.outputIndex, 0, int(outputs.size())), removed.output);
+    for (const RemovedOutput::Renamed &r : removed.renamedScreens) {
+        for (Screen &screen : screens) {
+            if (screen.id == r.screenId)
+                screen.name = r.name;
+        }
+    }
+    return true;
+}
+
 bool ScreenModel::normalizeScreenNames()
 {
     QSet<QString> outputNames;
@@ -506,7 +669,7 @@ const Output *ScreenModel::findOutput(const QString &outputId) const
     return nullptr;
 }
 
-QList<Output> ScreenModel::outputsOf(const QString &screenId) const
+QList<Output> ScreenModel::outputsForScreen(const QString &screenId) const
 {
     QList<Output> list;
     if (const Screen *screen = findScreen(screenId)) {
@@ -518,7 +681,7 @@ QList<Output> ScreenModel::outputsOf(const QString &screenId) const
     return list;
 }
 
-std::optional<int> ScreenModel::roleForOutput(const QString &outputId) const
+std::optional<int> screenRoleForOutput(const QList<Screen> &screens, const QString &outputId)
 {
     for (const Screen &s : screens) {
         for (const OutputAssignment &a : s.outputAssignments) {
@@ -527,6 +690,21 @@ std::optional<int> ScreenModel::roleForOutput(const QString &outputId) const
         }
     }
     return std::nullopt;
+}
+
+std::optional<int> ScreenModel::outputIndex(const QString &outputId) const
+{
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (outputs.at(i).id == outputId)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void ScreenModel::setOutputKind(const QString &outputId, int kind)
+{
+    if (const auto i = outputIndex(outputId))
+        outputs[*i].kind = OutputKind(std::clamp(kind, 0, 4));
 }
 
 QString ScreenModel::screenIdForOutput(const QString &outputId) const

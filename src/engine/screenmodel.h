@@ -96,6 +96,34 @@ struct Output
     std::optional<bool> mirrorProgram;
 };
 
+// What removing one output took from a screen model, so that it can be put back exactly.
+struct RemovedOutput
+{
+    struct Assignment
+    {
+        QString screenId;
+        int index = 0; // place among the screen's assignments
+        OutputGroup mode;
+    };
+    struct PrunedScreen
+    {
+        int index = 0; // place in the screen list
+        Screen screen; // as it was, without the removed assignments
+    };
+    struct Renamed
+    {
+        QString screenId;
+        QString name; // before the removal
+    };
+
+    bool found = false; // an output with the id was in the list
+    Output output;
+    int outputIndex = 0;
+    QList<Assignment> assignments; // screen list order, then assignment order
+    QList<PrunedScreen> prunedScreens; // ascending places
+    QList<Renamed> renamedScreens;
+};
+
 // The screens of the show and the outputs that carry them; a plain value.
 struct ScreenModel
 {
@@ -112,19 +140,39 @@ struct ScreenModel
     QString uniqueOutputName(const QString &wanted, const QString &leftOutId) const;
     // Appends a placeholder output to the first screen of the role (or a new one).
     QString addOutput(ScreenRole role, const QString &wantedName);
+    // "<Label> Main", else "<Label> Screen <n>" from 2, unique among screens.
+    QString uniqueScreenName(ScreenRole role) const;
+    // Appends a new placeholder output and a screen of the role holding it; the screen's id.
+    QString addScreen(ScreenRole role, const QString &wantedName);
     // Numbers the default-named screens of roles with several screens.
     bool normalizeScreenNames();
     // Names network feeds after the screens that carry them; true when any changed.
     bool nameFeedsAfterScreens();
 
+    // Removes the output, its assignments and the screens left empty (the first screen of a
+    // role stays), then normalizes screen names; the record puts all of it back.
+    RemovedOutput removeOutput(const QString &outputId);
+    // Trims and de-duplicates the name; a lone screen holding only this output follows it.
+    void renameOutput(const QString &outputId, const QString &name);
+    // Appends the output with one assignment: to the screen, else the role's first screen,
+    // else a new screen. Nothing when the id is taken.
+    void restoreOutput(const Output &output, const QString &screenId, const OutputGroup &mode,
+                       int role);
+    // Undoes removeOutput exactly; false (and nothing changed) when the id is taken again.
+    bool restoreRemovedOutput(const RemovedOutput &removed);
+    std::optional<int> outputIndex(const QString &outputId) const;
+    void setOutputKind(const QString &outputId, int kind);
+
     // The outputs of the first screen with that id, in assignment order.
-    QList<Output> outputsOf(const QString &screenId) const;
-    // Role (as int) and id of the first screen whose assignments name the output.
-    std::optional<int> roleForOutput(const QString &outputId) const;
+    QList<Output> outputsForScreen(const QString &screenId) const;
+    // Id of the first screen whose assignments name the output.
     QString screenIdForOutput(const QString &outputId) const;
     const Screen *findScreen(const QString &screenId) const;
     const Output *findOutput(const QString &outputId) const;
 };
+
+// Role (as int) of the first screen whose assignments name the output.
+std::optional<int> screenRoleForOutput(const QList<Screen> &screens, const QString &outputId);
 
 QString screenRoleKey(ScreenRole role);
 QString screenRoleLabel(ScreenRole role);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outputs/splitslice.h"
+#include "remote/splitslice.h"
 
 #include <QString>
 #include <QWidget>

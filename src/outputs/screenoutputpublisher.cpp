@@ -109,7 +109,7 @@ void ScreenOutputPublisher::syncSinks()
     const QList<Output> selected = m_selector ? m_selector(model) : QList<Output>();
     QList<Output> kept;
     for (const Output &output : selected) {
-        if (!output.enabled || !model.roleForOutput(output.id))
+        if (!output.enabled || !screenRoleForOutput(model.screens, output.id))
             continue;
         kept.append(output);
     }

@@ -82,7 +82,7 @@ bool ScreenOutputPublisher::isStageOutput(const QString &outputId) const
     if (!engine)
         return false;
     const ScreenModel &model = engine->screenModel();
-    const auto role = model.roleForOutput(outputId);
+    const auto role = screenRoleForOutput(model.screens, outputId);
     if (!role || *role != int(ScreenRole::stage))
         return false;
     const QString screenId = model.screenIdForOutput(outputId);
@@ -130,7 +130,7 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
 
     const ScreenModel &model = engine->screenModel();
     const QString screenId = model.screenIdForOutput(outputId);
-    const std::optional<int> role = model.roleForOutput(outputId);
+    const std::optional<int> role = screenRoleForOutput(model.screens, outputId);
     const bool stageRole = role && *role == int(ScreenRole::stage);
     const Output *output = model.findOutput(outputId);
     const bool alphaOutput = output && output->alphaMode.has_value();

@@ -1,10 +1,15 @@
 #include "remote/screenoutputsettings.h"
 
+#include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace qiv {
 
@@ -124,6 +129,115 @@ AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &
     if (!withProps)
         return {};
     return lowerThirdStates(engine, engine->activeTheme().slides);
+}
+
+QString audienceRoleKey()
+{
+    return QStringLiteral("audience");
+}
+
+QString stageRoleKey()
+{
+    return QStringLiteral("stage");
+}
+
+QStringList outputIdsForRole(const ScreenModel &model, int role)
+{
+    QStringList ids;
+    for (const Screen &screen : model.screens) {
+        if (static_cast<int>(screen.role) != role)
+            continue;
+        for (const OutputAssignment &assignment : screen.outputAssignments) {
+            if (!ids.contains(assignment.outputID))
+                ids << assignment.outputID;
+        }
+    }
+    const QString roleId = role == 1 ? stageRoleKey() : audienceRoleKey();
+    if (!ids.contains(roleId))
+        ids << roleId;
+    return ids;
+}
+
+bool isOutputDisabled(const ScreenModel &model, const QString &id)
+{
+    if (const Output *output = model.findOutput(id); output && !output->enabled)
+        return true;
+    if (id == audienceRoleKey() || id == stageRoleKey())
+        return !loadScreenOutput(id).enabled;
+    return false;
+}
+
+void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool on)
+{
+    if (ids.isEmpty())
+        return;
+    if (engine) {
+        ScreenModel &model = engine->screenModel();
+        const bool recordsDiffer = std::any_of(
+                model.outputs.begin(), model.outputs.end(),
+                [&](const Output &output) { return ids.contains(output.id) && output.enabled != on; });
+        if (recordsDiffer) {
+            for (Output &output : model.outputs) {
+                if (ids.contains(output.id))
+                    output.enabled = on;
+            }
+            engine->saveScreens();
+            Q_EMIT engine->screensChanged();
+        }
+    }
+    for (const QString &role : {audienceRoleKey(), stageRoleKey()}) {
+        if (!ids.contains(role))
+            continue;
+        Output settings = loadScreenOutput(role);
+        if (settings.enabled == on)
+            continue;
+        settings.enabled = on;
+        saveScreenOutput(role, settings);
+        Q_EMIT OutputBus::instance()->changed(role);
+    }
+}
+
+void setRoleOutputsEnabled(RevozoruvEngine *engine, int role, bool on)
+{
+    if (!engine)
+        return;
+    const QStringList ids = outputIdsForRole(engine->screenModel(), role);
+    setOutputsEnabled(engine, QSet<QString>(ids.begin(), ids.end()), on);
+}
+
+std::optional<SplitSlice> readWallSlice(const QSettings &settings, const QString &outputId)
+{
+    const QVariant value = settings.value(QStringLiteral("screen/%1Slice").arg(outputId));
+    if (!value.isValid())
+        return std::nullopt;
+    const QVariantList list = value.toList();
+    if (list.size() != 3 && list.size() != 6)
+        return std::nullopt;
+    std::array<double, 6> numbers{0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < list.size(); ++i) {
+        bool ok = false;
+        numbers[std::size_t(i)] = list.at(i).toDouble(&ok);
+        if (!ok || !std::isfinite(numbers[std::size_t(i)]))
+            return std::nullopt;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (numbers[std::size_t(i)] != std::trunc(numbers[std::size_t(i)])
+            || std::abs(numbers[std::size_t(i)]) > 1e6)
+            return std::nullopt;
+    }
+    SplitSlice slice;
+    slice.index = int(numbers[0]);
+    slice.count = int(numbers[1]);
+    slice.axis = int(numbers[2]);
+    if (slice.count < 2 || slice.index < 0 || slice.index >= slice.count
+        || (slice.axis != 0 && slice.axis != 1))
+        return std::nullopt;
+    if (list.size() == 6) {
+        slice.panX = numbers[3];
+        slice.panY = numbers[4];
+        slice.edgeBlend = numbers[5] > 0 ? std::min(numbers[5], 0.3) : 0.0;
+    }
+    return slice;
 }
 
 } // namespace qiv

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "engine/screenmodel.h"
+#include "remote/splitslice.h"
 #include "render/animatedobjects.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QSettings;
 
 namespace qiv {
 
@@ -38,5 +45,24 @@ AnimatedObjects screenObjectsById(const RevozoruvEngine *engine, const QString &
 // Lower-third states lifted over the content states they overlap, after them in paint order.
 AnimatedObjects combineAnimatedObjects(const AnimatedObjects &lowerThirds,
                                        const AnimatedObjects &content);
+
+// The role ids of the two role outputs.
+QString audienceRoleKey();
+QString stageRoleKey();
+
+// The output ids carrying a role (0 audience, 1 stage, ...): the assignments of every screen of
+// the role in screen and assignment order, each once, then the role id itself.
+QStringList outputIdsForRole(const ScreenModel &model, int role);
+// An output record that is switched off, or a role id whose stored output is switched off.
+bool isOutputDisabled(const ScreenModel &model, const QString &id);
+// Switches the outputs on or off: the engine's records (saved, then screensChanged) and the
+// stored role outputs (then OutputBus::changed).
+void setOutputsEnabled(RevozoruvEngine *engine, const QSet<QString> &ids, bool on);
+void setRoleOutputsEnabled(RevozoruvEngine *engine, int role, bool on);
+
+// The slice stored under "screen/<id>Slice": [index, count, axis] or those and
+// [panX, panY, edgeBlend]; whole numbers, count above 1, index in range, axis 0 or 1. Numbers
+// stored as text (INI settings) count as numbers. The blend is clamped to 0..0.3.
+std::optional<SplitSlice> readWallSlice(const QSettings &settings, const QString &outputId);
 
 } // namespace qiv

@@ -41,7 +41,7 @@ void QivSwitch::paintEvent(QPaintEvent *)
     const bool checked = isChecked();
 
     const QRect track(0, (height() - 16) / 2, 28, 16);
-    QColor trackColour = checked ? m_accent : QColor(0x2B, 0x2B, 0x2B);
+    QColor trackColour = checked ? onColor : QColor(0x2B, 0x2B, 0x2B);
     if (!enabled)
         trackColour.setAlpha(90);
     p.setPen(Qt::NoPen);

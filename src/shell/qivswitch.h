@@ -13,15 +13,15 @@ public:
     explicit QivSwitch(QWidget *parent = nullptr);
     explicit QivSwitch(const QString &text, QWidget *parent = nullptr);
 
+    // Track colour while checked; callers that change it call update().
+    QColor onColor{0xC8, 0x10, 0x2E};
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_accent{0xC8, 0x10, 0x2E};
 };
 
 } // namespace qiv

@@ -174,6 +174,8 @@ ShellWindow::ShellWindow(QWidget *parent)
         m_hotPlugBanner->displayLost(screen ? screen->name() : QString());
     });
     connect(qApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clear);
+    connect(m_hotPlugBanner, &HotPlugBanner::reassignRequested, this,
+            &ShellWindow::openScreenSetup);
     m_suggestionBanner = new DetectionSuggestionBanner;
     m_suggestionBanner->hide();
     column->addWidget(m_suggestionBanner);

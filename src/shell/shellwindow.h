@@ -119,6 +119,8 @@ public:
     bool venueMatchesCurrentScreens(const VenueProfile &profile) const;
     void applyVenue(const VenueProfile &profile);
     void openVenues();
+    // Output › Screen Setup… and the hot-plug banner's REASSIGN.
+    void openScreenSetup();
 
     // Menu bar.
     void buildMenus();

@@ -273,8 +273,8 @@ void ShellWindow::buildMenus()
 
     // Output.
     QMenu *output = bar->addMenu(tr("&Output"));
-    addWaitingEntry(output, tr("Screen Setup…"), keySeq("Ctrl+Shift+,"),
-                    waits("ScreenSetupDialog"));
+    addMenuEntry(output, tr("Screen Setup…"), keySeq("Ctrl+Shift+,"), [this] { openScreenSetup(); },
+                 "ScreenSetupAction");
     addMenuEntry(output, tr("Venues…"), keySeq("Ctrl+Shift+V"), [this] { openVenues(); },
                  "VenuesAction");
     output->addSeparator();

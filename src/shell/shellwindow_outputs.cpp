@@ -17,6 +17,7 @@
 #include "outputs/screenndioutputs.h"
 #include "outputs/spoutsender.h"
 #include "outputs/stagedisplaywindow.h"
+#include "setup/screens/screensetupdialog.h"
 #include "workspaces/outputpanel.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <memory>
 
 namespace qiv {
 
@@ -211,12 +214,15 @@ void ShellWindow::syncOutputWindows()
         it = m_outputWindows.erase(it);
     }
 
-    if (m_audienceWindow && m_audienceWindow->isVisible())
-        m_audienceWindow->setWallSlice(SplitSlice());
-    if (m_stageWindow)
-        m_stageWindow->setWallSlice(SplitSlice());
-
     QSettings settings;
+    const auto sliceOf = [&settings](const QString &id) {
+        return readWallSlice(settings, id).value_or(SplitSlice());
+    };
+    if (m_audienceWindow && m_audienceWindow->isVisible())
+        m_audienceWindow->setWallSlice(sliceOf(audienceRoleKey()));
+    if (m_stageWindow)
+        m_stageWindow->setWallSlice(sliceOf(stageRoleKey()));
+
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         const QString &id = it.key();
         const QString display
@@ -238,9 +244,9 @@ void ShellWindow::syncOutputWindows()
             created = true;
         }
         if (entry.stage)
-            entry.stage->setWallSlice(SplitSlice());
+            entry.stage->setWallSlice(sliceOf(id));
         else if (entry.audience)
-            entry.audience->setWallSlice(SplitSlice());
+            entry.audience->setWallSlice(sliceOf(id));
         if (!created && entry.display == display && window->isVisible())
             continue;
         entry.display = display;
@@ -249,6 +255,36 @@ void ShellWindow::syncOutputWindows()
         else
             entry.audience->placeOnDisplay();
     }
+}
+
+void ShellWindow::openScreenSetup()
+{
+    if (!m_engine)
+        return;
+    auto *dialog = new ScreenSetupDialog(this, m_engine);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The role windows move when their own display setting changes; the other windows follow
+    // the screen model through screensChanged.
+    const auto roleDisplays = [] {
+        const QSettings settings;
+        return std::make_pair(settings.value(QStringLiteral("screen/audienceDisplay")).toString(),
+                              settings.value(QStringLiteral("screen/stageDisplay")).toString());
+    };
+    auto placed = std::make_shared<std::pair<QString, QString>>(roleDisplays());
+    const auto followDisplays = [this, placed, roleDisplays] {
+        const auto now = roleDisplays();
+        if (now.first != placed->first && m_audienceWindow && m_audienceWindow->isVisible())
+            m_audienceWindow->placeOnDisplay();
+        if (now.second != placed->second && m_stageWindow && m_stageWindow->isVisible())
+            m_stageWindow->placeOnDisplay();
+        *placed = now;
+    };
+    connect(dialog, &ScreenSetupDialog::outputsSwitched, this, [this] { openOutputs(); });
+    connect(dialog, &ScreenSetupDialog::outputsSwitched, dialog, followDisplays);
+    connect(m_engine, &RevozoruvEngine::screensChanged, dialog, followDisplays);
+    dialog->exec();
+    openOutputs();
+    followDisplays();
 }
 
 void ShellWindow::placeExtraOutputWindows()

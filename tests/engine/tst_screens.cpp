@@ -435,14 +435,14 @@ void TestScreens::lookups()
     model.screens = {screen("a", "A", ScreenRole::audience, {"o2", "missing", "o1"}),
                      screen("s", "S", ScreenRole::stage, {"o1"})};
     model.outputs = {output("o1", "one"), output("o2", "two"), output("o1", "shadow")};
-    const QList<Output> outputs = model.outputsOf(QStringLiteral("a"));
+    const QList<Output> outputs = model.outputsForScreen(QStringLiteral("a"));
     QCOMPARE(outputs.size(), 2);
     QCOMPARE(outputs.at(0).name, QStringLiteral("two"));
     QCOMPARE(outputs.at(1).name, QStringLiteral("one"));
-    QVERIFY(model.outputsOf(QStringLiteral("none")).isEmpty());
-    QCOMPARE(model.roleForOutput(QStringLiteral("o1")), int(ScreenRole::audience));
+    QVERIFY(model.outputsForScreen(QStringLiteral("none")).isEmpty());
+    QCOMPARE(screenRoleForOutput(model.screens, QStringLiteral("o1")), int(ScreenRole::audience));
     QCOMPARE(model.screenIdForOutput(QStringLiteral("o1")), QStringLiteral("a"));
-    QVERIFY(!model.roleForOutput(QStringLiteral("x")));
+    QVERIFY(!screenRoleForOutput(model.screens, QStringLiteral("x")));
 }
 
 QTEST_GUILESS_MAIN(TestScreens)

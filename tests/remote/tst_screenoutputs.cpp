@@ -4,6 +4,7 @@
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
 #include "support/enginefixture.h"
+#include "support/temphome.h"
 
 #include <QSettings>
 #include <QTest>
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void switchedOffLayers();
     void audienceScreenPrefersAssignment();
     void screenObjectsFollowLowerThirds();
+    void wallSlices_data();
+    void wallSlices();
+    void roleSwitches();
 };
 
 void TestScreenOutputs::loadsDefaultAndRoundTrips()
@@ -163,6 +167,81 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     QCOMPARE(after.size(), 1);
     QVERIFY(after.first().id.startsWith(QLatin1String("out-lt1-")));
     QCOMPARE(after.first().endMs, std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
+}
+
+void TestScreenOutputs::wallSlices_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QList<double>>("expected"); // index, count, axis, panX, panY, blend
+
+    using L = QList<double>;
+    QTest::newRow("three numbers") << QVariant(QVariantList{1, 2, 0}) << true << L{1, 2, 0, 0, 0, 0};
+    QTest::newRow("six numbers, blend clamped")
+            << QVariant(QVariantList{0, 3, 1, 0, 0.05, 0.5}) << true << L{0, 3, 1, 0, 0.05, 0.3};
+    QTest::newRow("negative blend is none")
+            << QVariant(QVariantList{0, 2, 0, -0.2, 0.1, -1}) << true << L{0, 2, 0, -0.2, 0.1, 0};
+    // INI settings give numbers back as text.
+    QTest::newRow("text from an INI file")
+            << QVariant(QStringList{"2", "4", "1", "0.25", "-0.1", "0.15"}) << true
+            << L{2, 4, 1, 0.25, -0.1, 0.15};
+    QTest::newRow("index equals count") << QVariant(QVariantList{2, 2, 0}) << false << L{};
+    QTest::newRow("count 1") << QVariant(QVariantList{0, 1, 0}) << false << L{};
+    QTest::newRow("fractional index") << QVariant(QVariantList{0.5, 2, 0}) << false << L{};
+    QTest::newRow("axis 2") << QVariant(QVariantList{0, 2, 2}) << false << L{};
+    QTest::newRow("four entries") << QVariant(QVariantList{0, 2, 0, 0}) << false << L{};
+    QTest::newRow("not a number") << QVariant(QStringList{"a", "2", "0"}) << false << L{};
+    QTest::newRow("absent") << QVariant() << false << L{};
+}
+
+void TestScreenOutputs::wallSlices()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, valid);
+    QFETCH(QList<double>, expected);
+    test::TempHome home;
+    QSettings settings;
+    if (stored.isValid())
+        settings.setValue(QStringLiteral("screen/hallSlice"), stored);
+    const std::optional<SplitSlice> slice = readWallSlice(settings, QStringLiteral("hall"));
+    QCOMPARE(slice.has_value(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(slice->index, int(expected[0]));
+    QCOMPARE(slice->count, int(expected[1]));
+    QCOMPARE(slice->axis, int(expected[2]));
+    QCOMPARE(slice->panX, expected[3]);
+    QCOMPARE(slice->panY, expected[4]);
+    QCOMPARE(slice->edgeBlend, expected[5]);
+}
+
+void TestScreenOutputs::roleSwitches()
+{
+    test::EngineFixture fixture;
+    ScreenModel &model = fixture->screenModel();
+    model.screens = {screen(QStringLiteral("a"), ScreenRole::audience,
+                            {QStringLiteral("hall"), QStringLiteral("foyer")}),
+                     screen(QStringLiteral("b"), ScreenRole::audience, {QStringLiteral("foyer")})};
+    Output hall;
+    hall.id = QStringLiteral("hall");
+    Output foyer = hall;
+    foyer.id = QStringLiteral("foyer");
+    foyer.enabled = false;
+    model.outputs = {hall, foyer};
+    QCOMPARE(outputIdsForRole(model, 0),
+             (QStringList{QStringLiteral("hall"), QStringLiteral("foyer"), QStringLiteral("audience")}));
+    QVERIFY(isOutputDisabled(model, QStringLiteral("foyer")));
+    QVERIFY(!isOutputDisabled(model, QStringLiteral("audience")));
+
+    int announced = 0;
+    connect(fixture.engine(), &RevozoruvEngine::screensChanged, this, [&announced] { ++announced; });
+    setRoleOutputsEnabled(fixture.engine(), 0, false);
+    QCOMPARE(announced, 1);
+    QVERIFY(isOutputDisabled(model, QStringLiteral("hall")));
+    QVERIFY(!loadScreenOutput(QStringLiteral("audience")).enabled);
+    // Nothing differs: no save, no announcement.
+    setOutputsEnabled(fixture.engine(), {QStringLiteral("hall")}, false);
+    QCOMPARE(announced, 1);
 }
 
 QTEST_MAIN(TestScreenOutputs)

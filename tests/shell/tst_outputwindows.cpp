@@ -8,8 +8,10 @@
 #include "outputs/allscreenswindow.h"
 #include "outputs/atemswitcher.h"
 #include "outputs/liveoutputwindow.h"
+#include "outputs/outputgradeeffect.h"
 #include "outputs/stagedisplaywindow.h"
 #include "remote/screenoutputsettings.h"
+#include "setup/screens/screensetupdialog.h"
 #include "shell/hotplugbanner.h"
 #include "shell/outputroles.h"
 #include "shell/shellwindow.h"
@@ -19,10 +21,12 @@
 #include "workspaces/slidecanvaswidget.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void dismissalWhileHiddenChangesNothing();
     void furtherDisplayOutputs();
     void allScreensSwitcherAndMeter();
+    void screenSetupMovesWindowsAndSlices();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -311,6 +316,57 @@ void TestOutputWindows::allScreensSwitcherAndMeter()
     Q_EMIT detection->listeningChanged(false);
     QVERIFY(meter->isHidden());
     QCOMPARE(meter->level(), 0.0);
+}
+
+void TestOutputWindows::screenSetupMovesWindowsAndSlices()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    LiveOutputWindow *audience = window.audienceWindow();
+    QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
+
+    // While the dialog runs: the audience output sent to the first display moves at once, and
+    // a stored slice reaches its window through outputsSwitched.
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<ScreenSetupDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->currentOutputKey(), QStringLiteral("audience"));
+        auto *destination = dialog->findChild<QToolButton *>(QStringLiteral("DestinationButton"));
+        for (QAction *action : destination->menu()->actions()) {
+            if (action->text().startsWith(QLatin1String("DISPLAY1")))
+                action->trigger();
+        }
+        QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
+            if (button->property("wallMode") == QStringLiteral("Grouped"))
+                button->click();
+        }
+        auto *effect = audience->findChild<OutputGradeEffect *>();
+        QVERIFY(effect && effect->wallSlice());
+        QCOMPARE(effect->wallSlice()->count, 2);
+        ran = true;
+        dialog->accept();
+    });
+    window.triggerMenuAction(QStringLiteral("Screen Setup"));
+    QVERIFY(ran);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window.findChild<ScreenSetupDialog *>());
+    QCOMPARE(QSettings().value(QStringLiteral("screen/audienceDisplay")).toString(),
+             QStringLiteral("DISPLAY1"));
+
+    // The hot-plug banner's REASSIGN opens the same dialog.
+    ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<ScreenSetupDialog *>(QApplication::activeModalWidget());
+        ran = dialog != nullptr;
+        if (dialog)
+            dialog->reject();
+    });
+    emit window.findChild<HotPlugBanner *>()->reassignRequested();
+    QVERIFY(ran);
 }
 
 int main(int argc, char **argv)
