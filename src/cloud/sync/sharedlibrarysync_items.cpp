@@ -1,0 +1,496 @@
+// Item names, item documents and content hashes. Every serialisation step here is
+// part of the shared format: another computer compares its hash with ours.
+
+#include "cloud/sync/sharedlibrarysync.h"
+
+#include "engine/documentimport.h"
+#include "engine/revozoruvengine.h"
+#include "model/cuedocumentjson.h"
+#include "model/themedocumentjson.h"
+#include "setup/venues/venueprofile.h"
+#include "setup/venues/venuestore.h"
+#include "store/documentnames.h"
+#include "store/documentsfolder.h"
+#include "store/documentwriters.h"
+#include "store/licensedverses.h"
+#include "store/qivpackage.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+const QUuid syncNamespace{QStringLiteral("6f3c2b9e-5d41-4a8e-9b7a-2c1e0d4f8a63")};
+
+// Calls visit for every string inside the value, objects and arrays walked recursively.
+void forEachString(const QJsonValue &value, const std::function<void(const QString &)> &visit)
+{
+    if (value.isString()) {
+        visit(value.toString());
+    } else if (value.isArray()) {
+        for (const QJsonValue &v : value.toArray())
+            forEachString(v, visit);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            forEachString(it.value(), visit);
+    }
+}
+
+QString localFileOf(const QString &reference, Qt::CaseSensitivity fileCase)
+{
+    if (reference.startsWith(QLatin1String("file:"), fileCase))
+        return QUrl(reference).toLocalFile();
+    return reference;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+// The parts of a venue each computer keeps for itself, cleared.
+VenueProfile shareableVenue(VenueProfile profile)
+{
+    profile.outputDisplayMap.clear();
+    profile.audioRoles = VenueAudioRoles{};
+    profile.lastUsedAt.reset();
+    if (profile.roomModel) {
+        for (Zone &zone : profile.roomModel->zones)
+            zone.output.reset();
+    }
+    return profile;
+}
+
+} // namespace
+
+QString SharedLibrarySync::syncIdFor(const QString &localId)
+{
+    static const QRegularExpression uuid(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"),
+            QRegularExpression::CaseInsensitiveOption);
+    if (uuid.match(localId).hasMatch())
+        return localId.toLower();
+    return QUuid::createUuidV5(syncNamespace, localId.toUtf8())
+            .toString(QUuid::WithoutBraces)
+            .toLower();
+}
+
+QString SharedLibrarySync::itemKey(const QString &kind, const QString &syncId)
+{
+    return kind + QLatin1Char(':') + syncId.toLower();
+}
+
+bool SharedLibrarySync::isBuiltinThemeId(const QString &id)
+{
+    static const QStringList ids{QStringLiteral("default-dark"), QStringLiteral("bold-red"),
+                                 QStringLiteral("minimal-white"),
+                                 QStringLiteral("lower-third-static"),
+                                 QStringLiteral("lower-third-animated")};
+    return ids.contains(id);
+}
+
+QString SharedLibrarySync::sha256Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString SharedLibrarySync::documentHash(const QByteArray &bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return sha256Hex(bytes);
+    QJsonObject object = document.object();
+    object.remove(QStringLiteral("generator"));
+    return sha256Hex(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString SharedLibrarySync::packageHash(const QString &packagePath)
+{
+    bool temporary = false;
+    const auto folder = extractPackage(packagePath, &temporary);
+    if (!folder)
+        return {};
+    const QDir root(*folder);
+    QStringList paths;
+    QDirIterator it(*folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(root.relativeFilePath(it.next()));
+    std::sort(paths.begin(), paths.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &path : paths) {
+        const QByteArray bytes = readAll(root.filePath(path));
+        const QString digest = path.endsWith(QLatin1String(".json")) || isSongDocumentFile(path)
+                                       ? documentHash(bytes)
+                                       : sha256Hex(bytes);
+        hash.addData(path.toUtf8());
+        hash.addData(QByteArray(1, '\0'));
+        hash.addData(digest.toLatin1());
+    }
+    if (temporary)
+        QDir(*folder).removeRecursively();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QStringList SharedLibrarySync::songLocalFiles(const QByteArray &documentBytes)
+{
+    QSet<QString> keys;
+    const QJsonDocument document = QJsonDocument::fromJson(documentBytes);
+    const QJsonValue root = document.isObject() ? QJsonValue(document.object())
+                                                : QJsonValue(document.array());
+    forEachString(root, [&](const QString &text) {
+        if (!isLocalPathReference(text))
+            return;
+        const QFileInfo file(localFileOf(text, Qt::CaseInsensitive));
+        if (file.exists() && file.isFile())
+            keys.insert(QStringLiteral("%1:%2").arg(file.fileName()).arg(file.size()));
+    });
+    QStringList sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+QByteArray SharedLibrarySync::venueDocument(const VenueProfile &profile)
+{
+    const QJsonObject object{{QStringLiteral("format"), QStringLiteral("qiv.venue")},
+                             {QStringLiteral("version"), 1},
+                             {QStringLiteral("generator"), QivDocumentIO::generatorString()},
+                             {QStringLiteral("venue"), venueProfileToJson(profile)}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+std::optional<VenueProfile> SharedLibrarySync::readVenueDocument(const QByteArray &bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != QLatin1String("qiv.venue"))
+        return std::nullopt;
+    const QJsonValue version = object.value(QStringLiteral("version"));
+    if (version.isDouble() && version.toDouble() > 1)
+        return std::nullopt;
+    const QJsonValue venue = object.value(QStringLiteral("venue"));
+    if (!venue.isObject())
+        return std::nullopt;
+    VenueProfile profile = venueProfileFromJson(venue.toObject());
+    if (profile.id.isEmpty())
+        return std::nullopt;
+    return profile;
+}
+
+QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
+{
+    QList<LocalItem> items;
+    if (!m_engine)
+        return items;
+    for (const LibraryEntry &entry : m_engine->songs()) {
+        if (!entry.id.isEmpty())
+            items.append({QStringLiteral("song"), {}, entry.id, entry.title, {}});
+    }
+    for (const Theme &theme : m_engine->themes()) {
+        if (!theme.id.isEmpty() && !isBuiltinThemeId(theme.id))
+            items.append({QStringLiteral("theme"), {}, theme.id, theme.name, {}});
+    }
+    for (const ServiceTemplate &service : m_engine->presentation().serviceTemplates) {
+        if (!service.id.isEmpty())
+            items.append({QStringLiteral("service"), {}, service.id, service.name, {}});
+    }
+    if (m_venueStore) {
+        for (const VenueProfile &profile : m_venueStore->profiles()) {
+            if (!profile.id.isEmpty())
+                items.append({QStringLiteral("venue"), {}, profile.id, profile.name, {}});
+        }
+    }
+    for (LocalItem &item : items) {
+        item.syncId = syncIdFor(item.localId);
+        item.hash = itemContentHash(item.kind, item.localId);
+    }
+    return items;
+}
+
+QString SharedLibrarySync::itemContentHash(const QString &kind, const QString &localId)
+{
+    if (kind == QLatin1String("service"))
+        return serviceHash(localId);
+    const auto exported = exportLocal(kind, localId, false);
+    return exported ? exported->hash : QString();
+}
+
+std::optional<SharedLibrarySync::Exported>
+SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool wantBytes)
+{
+    if (!m_engine)
+        return std::nullopt;
+
+    if (kind == QLatin1String("venue")) {
+        const VenueProfile *profile = m_venueStore ? m_venueStore->profile(localId) : nullptr;
+        if (!profile)
+            return std::nullopt;
+        Exported out;
+        if (wantBytes)
+            out.bytes = venueDocument(*profile);
+        out.hash = sha256Hex(QJsonDocument(venueProfileToJson(shareableVenue(*profile)))
+                                     .toJson(QJsonDocument::Compact));
+        return out;
+    }
+
+    if (kind == QLatin1String("song")) {
+        const LibraryEntry *entry = m_engine->findSong(localId);
+        if (!entry)
+            return std::nullopt;
+        const QByteArray document = writeSongDocument(
+                {QivDocumentIO::generatorString(), libraryEntryToDocumentJson(*entry), {}});
+        const QStringList media = songLocalFiles(document);
+        Exported out;
+        if (media.isEmpty()) {
+            out.hash = documentHash(document);
+            out.bytes = document;
+            return out;
+        }
+        out.hash = sha256Hex(documentHash(document).toUtf8() + '\n'
+                             + media.join(QLatin1Char('\n')).toUtf8());
+        if (!wantBytes)
+            return out;
+        QTemporaryDir temp;
+        const QString songFolder = temp.filePath(QStringLiteral("song"));
+        if (!temp.isValid() || !QDir().mkpath(songFolder))
+            return std::nullopt;
+        const QByteArray packed = QivPackage::packMedia(document, songFolder);
+        if (packed.isEmpty()
+            || !writeAll(QDir(songFolder).filePath(QStringLiteral("data.json")), packed))
+            return std::nullopt;
+        const QString zip = temp.filePath(QStringLiteral("song.zip"));
+        if (!zipFolder(songFolder, zip))
+            return std::nullopt;
+        out.bytes = readAll(zip);
+        if (out.bytes.isEmpty())
+            return std::nullopt;
+        return out;
+    }
+
+    if (kind == QLatin1String("theme")) {
+        const auto &themes = m_engine->themes();
+        const auto theme = std::find_if(themes.begin(), themes.end(),
+                                        [&](const Theme &t) { return t.id == localId; });
+        if (theme == themes.end())
+            return std::nullopt;
+        const QJsonObject json = themeToDocumentJson(*theme);
+        QCryptographicHash source(QCryptographicHash::Sha256);
+        source.addData(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        forEachString(json, [&](const QString &text) {
+            if (!isLocalPathReference(text))
+                return;
+            const QFileInfo file(localFileOf(text, Qt::CaseSensitive));
+            const QDateTime modified = file.lastModified();
+            source.addData(QStringLiteral("%1|%2|%3")
+                                   .arg(file.absoluteFilePath())
+                                   .arg(file.size())
+                                   .arg(modified.isValid() ? modified.toMSecsSinceEpoch() : 0)
+                                   .toUtf8());
+        });
+        const QString sourceHash = QString::fromLatin1(source.result().toHex());
+        const auto cached = m_themeHashes.constFind(localId);
+        if (!wantBytes && cached != m_themeHashes.cend() && cached->sourceHash == sourceHash
+            && !cached->packageHash.isEmpty())
+            return Exported{{}, cached->packageHash};
+        QTemporaryDir temp;
+        const QString path = temp.filePath(QStringLiteral("item.qivTheme"));
+        if (!temp.isValid() || !QivDocumentIO::writeThemePackage(*theme, path, nullptr))
+            return std::nullopt;
+        Exported out{readAll(path), packageHash(path)};
+        m_themeHashes.insert(localId, {sourceHash, out.hash});
+        return out;
+    }
+
+    if (kind == QLatin1String("service")) {
+        const auto &services = m_engine->presentation().serviceTemplates;
+        const auto service = std::find_if(services.begin(), services.end(),
+                                          [&](const ServiceTemplate &s) { return s.id == localId; });
+        if (service == services.end())
+            return std::nullopt;
+        QList<SongDocument> documents;
+        for (const auto &entry : serviceEntries(localId))
+            documents.append(entry.second);
+        QTemporaryDir temp;
+        const QString path = temp.filePath(QStringLiteral("item.qivPlaylist"));
+        if (!temp.isValid()
+            || !QivDocumentIO::writePlaylistPackage(service->name, service->id, documents, path,
+                                                    nullptr))
+            return std::nullopt;
+        Exported out;
+        out.bytes = readAll(path);
+        out.hash = serviceHash(localId);
+        if (out.bytes.isEmpty())
+            return std::nullopt;
+        return out;
+    }
+    return std::nullopt;
+}
+
+QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntries(const QString &serviceId)
+{
+    QList<QPair<QString, SongDocument>> entries;
+    if (!m_engine)
+        return entries;
+    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto service = std::find_if(services.begin(), services.end(),
+                                      [&](const ServiceTemplate &s) { return s.id == serviceId; });
+    if (service == services.end())
+        return entries;
+    const QString generator = QivDocumentIO::generatorString();
+    QMap<QString, SongDocument> mirror;
+    bool mirrorRead = false;
+    for (const QString &cueId : service->cueIDs) {
+        const LibraryEntry *song = m_engine->findSong(cueId);
+        std::optional<QJsonObject> entry;
+        if (song)
+            entry = libraryEntryToDocumentJson(*song);
+        if (const Cue *cue = m_engine->findCue(cueId)) {
+            Cue copy = *cue;
+            copy.slides = withoutLicensedVerses(copy.slides);
+            entries.append({cueId,
+                            {generator, entry, cueToDocumentJson(copy, song ? song->id : QString())}});
+            continue;
+        }
+        if (!mirrorRead) {
+            mirror = serviceMirror(serviceId);
+            mirrorRead = true;
+        }
+        const auto mirrored = mirror.constFind(cueId);
+        if (mirrored != mirror.cend()) {
+            SongDocument document = *mirrored;
+            document.generator = generator;
+            if (entry)
+                document.entry = entry;
+            entries.append({cueId, document});
+            continue;
+        }
+        if (song) {
+            Cue cue;
+            cue.id = song->id;
+            cue.title = song->title;
+            cue.kind = song->kind;
+            cue.slides = song->effectiveSlides();
+            cue.themeID = song->themeID;
+            entries.append({cueId, {generator, entry, cueToDocumentJson(cue, song->id)}});
+        }
+    }
+    return entries;
+}
+
+QString SharedLibrarySync::serviceHash(const QString &serviceId)
+{
+    if (!m_engine)
+        return {};
+    const auto &services = m_engine->presentation().serviceTemplates;
+    const auto service = std::find_if(services.begin(), services.end(),
+                                      [&](const ServiceTemplate &s) { return s.id == serviceId; });
+    if (service == services.end())
+        return {};
+    QJsonArray cues;
+    for (const auto &[cueId, document] : serviceEntries(serviceId)) {
+        QJsonObject copy = document.cue.value_or(QJsonObject{});
+        if (document.entry
+            && document.entry->value(QStringLiteral("kind")).toString() == QLatin1String("song")) {
+            copy.remove(QStringLiteral("slides"));
+            copy.remove(QStringLiteral("title"));
+            copy.remove(QStringLiteral("arrangements"));
+            copy.insert(QStringLiteral("song"),
+                        document.entry->value(QStringLiteral("id")).toString().toLower());
+        }
+        cues.append(copy);
+    }
+    const QJsonObject object{{QStringLiteral("id"), service->id.toLower()},
+                             {QStringLiteral("name"), service->name},
+                             {QStringLiteral("cues"), cues}};
+    return sha256Hex(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString SharedLibrarySync::serviceMirrorPath(const QString &serviceId) const
+{
+    return QFileInfo(m_statePath).dir().filePath(
+            QStringLiteral("shared-library-services/%1.%2")
+                    .arg(serviceId.toLower(), QStringLiteral("qivPlaylist")));
+}
+
+QMap<QString, SongDocument> SharedLibrarySync::serviceMirror(const QString &serviceId)
+{
+    const QString key = serviceId.toLower();
+    const auto cached = m_serviceMirrors.constFind(key);
+    if (cached != m_serviceMirrors.cend())
+        return *cached;
+    QMap<QString, SongDocument> map;
+    const QString path = serviceMirrorPath(serviceId);
+    if (QFileInfo::exists(path)) {
+        if (const auto package = readPlaylistPackage(path, nullptr)) {
+            for (const auto &[cueId, document] : package->songs)
+                map.insert(cueId, document);
+        }
+    }
+    m_serviceMirrors.insert(key, map);
+    return map;
+}
+
+void SharedLibrarySync::writeServiceMirror(const QString &serviceId, const QString &name,
+                                           const QList<QPair<QString, SongDocument>> &entries)
+{
+    QMap<QString, SongDocument> map;
+    QList<SongDocument> documents;
+    for (const auto &[cueId, document] : entries) {
+        map.insert(cueId, document);
+        documents.append(document);
+    }
+    m_serviceMirrors.insert(serviceId.toLower(), map);
+    const QString path = serviceMirrorPath(serviceId);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QivDocumentIO::writePlaylistPackage(name, serviceId, documents, path, nullptr);
+}
+
+QByteArray SharedLibrarySync::unpackSongBytes(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(QByteArray("PK\x03\x04", 4)))
+        return bytes;
+    QTemporaryDir temp;
+    const QString zip = temp.filePath(QStringLiteral("shared.zip"));
+    if (!temp.isValid() || !writeAll(zip, bytes))
+        return {};
+    bool temporary = false;
+    const auto folder = extractPackage(zip, &temporary);
+    if (!folder)
+        return {};
+    QByteArray document = readAll(QDir(*folder).filePath(QStringLiteral("data.json")));
+    if (!document.isEmpty())
+        document = QivPackage::unpackMedia(document, *folder, importMediaIntoDocuments);
+    if (temporary)
+        QDir(*folder).removeRecursively();
+    return document;
+}
+
+} // namespace qiv
