@@ -446,6 +446,10 @@ void SharedLibrarySync::onVersionConflict(int index, const QByteArray &body)
     const QJsonObject by = objectOf(current.value(QStringLiteral("updatedBy")));
     remote.deviceId = by.value(QStringLiteral("deviceId")).toString();
     remote.deviceName = percentDecoded(by.value(QStringLiteral("deviceName")).toString());
+    // Read like a change-list entry: with the server's hash, a push that was stored but
+    // whose reply was lost (and which the network stack sent again) settles as identical
+    // instead of leaving a copy of itself.
+    remote.hash = current.value(QStringLiteral("hash")).toString().toLower();
     step.remote = remote;
     const qint32 synced = m_state.items.value(step.key).lastSyncedVersion;
     if (!remote.exists)
