@@ -60,6 +60,7 @@ SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGatew
     if (engine) {
         connect(engine, &RevozoruvEngine::libraryChanged, this, &SharedLibrarySync::onLocalChanged);
         connect(engine, &RevozoruvEngine::themesChanged, this, &SharedLibrarySync::onLocalChanged);
+        connect(engine, &RevozoruvEngine::themesChanged, this, [this] { ++m_themeEpoch; });
         connect(engine, &RevozoruvEngine::presentationChanged, this,
                 &SharedLibrarySync::onLocalChanged);
     }

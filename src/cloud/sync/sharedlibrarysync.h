@@ -26,6 +26,7 @@ class QTimer;
 namespace qiv {
 
 class RevozoruvEngine;
+struct LibraryEntry;
 class VenueStore;
 struct VenueProfile;
 
@@ -194,6 +195,8 @@ private:
     void clearState();
 
     // Items.
+    QList<QPair<QString, SongDocument>> serviceEntriesFor(const QString &serviceId, bool whole);
+    const LibraryEntry *songById(const QString &id) const;
     QMap<QString, SongDocument> serviceMirror(const QString &serviceId);
     void writeServiceMirror(const QString &serviceId, const QString &name,
                             const QList<QPair<QString, SongDocument>> &entries);
@@ -267,9 +270,17 @@ private:
     {
         QString sourceHash;
         QString packageHash;
+        QStringList files; // the local files the theme names
+        QByteArray fileStats; // their paths, sizes and times when last looked at
+        quint64 epoch = 0; // m_themeEpoch then
     };
+    quint64 m_themeEpoch = 0; // counts the engine's theme changes
     QHash<QString, ThemeHashes> m_themeHashes;
     QHash<QString, QMap<QString, SongDocument>> m_serviceMirrors;
+    // Song id -> {digest of its document's fields, content hash}.
+    QHash<QString, QPair<QByteArray, QString>> m_songHashes;
+    // Song id -> index in the engine's library, only while a survey runs.
+    QHash<QString, qsizetype> m_songIndex;
 
     QTimer *m_cycleTimer = nullptr;
     QTimer *m_debounceTimer = nullptr;

@@ -73,6 +73,59 @@ bool writeAll(const QString &path, const QByteArray &bytes)
            && file.write(bytes) == bytes.size();
 }
 
+// "name:size" of every existing regular file a string of the value names, sorted.
+QStringList localFileKeys(const QJsonValue &value)
+{
+    QSet<QString> keys;
+    forEachString(value, [&](const QString &text) {
+        if (!isLocalPathReference(text))
+            return;
+        const QFileInfo file(localFileOf(text, Qt::CaseInsensitive));
+        if (file.exists() && file.isFile())
+            keys.insert(QStringLiteral("%1:%2").arg(file.fileName()).arg(file.size()));
+    });
+    QStringList sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// What a song's document form is made of, digested; none when a text of it could
+// name a file (then the file system has a say in the hash) or it is no song.
+std::optional<QByteArray> songFingerprint(const LibraryEntry &entry)
+{
+    if (entry.kind != CueKind::song)
+        return std::nullopt;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    bool plain = true;
+    const auto add = [&](const QString &text) {
+        if (isLocalPathReference(text))
+            plain = false;
+        const qsizetype size = text.size();
+        digest.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        digest.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                      size * qsizetype(sizeof(char16_t))));
+    };
+    for (const QString *text : {&entry.id, &entry.title, &entry.artist, &entry.ccli,
+                                &entry.copyright, &entry.themeID})
+        add(*text);
+    add(QString::number(entry.arrangement.size()));
+    for (const QString &id : entry.arrangement)
+        add(id);
+    add(QString::number(entry.sections.size()));
+    for (const SongSection &section : entry.sections) {
+        add(section.id);
+        add(section.label);
+        add(section.notes);
+        add(section.labelColor);
+        add(QString::number(section.lines.size()));
+        for (const QString &line : section.lines)
+            add(line);
+    }
+    if (!plain)
+        return std::nullopt;
+    return digest.result();
+}
+
 // The parts of a venue each computer keeps for itself, cleared.
 VenueProfile shareableVenue(VenueProfile profile)
 {
@@ -160,20 +213,9 @@ QString SharedLibrarySync::packageHash(const QString &packagePath)
 
 QStringList SharedLibrarySync::songLocalFiles(const QByteArray &documentBytes)
 {
-    QSet<QString> keys;
     const QJsonDocument document = QJsonDocument::fromJson(documentBytes);
-    const QJsonValue root = document.isObject() ? QJsonValue(document.object())
-                                                : QJsonValue(document.array());
-    forEachString(root, [&](const QString &text) {
-        if (!isLocalPathReference(text))
-            return;
-        const QFileInfo file(localFileOf(text, Qt::CaseInsensitive));
-        if (file.exists() && file.isFile())
-            keys.insert(QStringLiteral("%1:%2").arg(file.fileName()).arg(file.size()));
-    });
-    QStringList sorted(keys.begin(), keys.end());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    return localFileKeys(document.isObject() ? QJsonValue(document.object())
+                                             : QJsonValue(document.array()));
 }
 
 QByteArray SharedLibrarySync::venueDocument(const VenueProfile &profile)
@@ -228,11 +270,26 @@ QList<SharedLibrarySync::LocalItem> SharedLibrarySync::listLocalItems()
                 items.append({QStringLiteral("venue"), {}, profile.id, profile.name, {}});
         }
     }
+    // One survey looks every song up several times: by id through an index.
+    m_songIndex.clear();
+    const QList<LibraryEntry> &songs = m_engine->songs();
+    m_songIndex.reserve(songs.size());
+    for (qsizetype i = songs.size() - 1; i >= 0; --i)
+        m_songIndex.insert(songs[i].id, i); // the first of equal ids wins, as findSong
     for (LocalItem &item : items) {
         item.syncId = syncIdFor(item.localId);
         item.hash = itemContentHash(item.kind, item.localId);
     }
+    m_songIndex.clear();
     return items;
+}
+
+const LibraryEntry *SharedLibrarySync::songById(const QString &id) const
+{
+    if (m_songIndex.isEmpty())
+        return m_engine->findSong(id);
+    const auto it = m_songIndex.constFind(id);
+    return it == m_songIndex.cend() ? nullptr : &m_engine->songs()[*it];
 }
 
 QString SharedLibrarySync::itemContentHash(const QString &kind, const QString &localId)
@@ -262,22 +319,38 @@ SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool
     }
 
     if (kind == QLatin1String("song")) {
-        const LibraryEntry *entry = m_engine->findSong(localId);
+        const LibraryEntry *entry = songById(localId);
         if (!entry)
             return std::nullopt;
-        const QByteArray document = writeSongDocument(
-                {QivDocumentIO::generatorString(), libraryEntryToDocumentJson(*entry), {}});
-        const QStringList media = songLocalFiles(document);
+        const std::optional<QByteArray> fingerprint = songFingerprint(*entry);
+        if (!wantBytes && fingerprint) {
+            const auto cached = m_songHashes.constFind(localId);
+            if (cached != m_songHashes.cend() && cached->first == *fingerprint)
+                return Exported{{}, cached->second};
+        }
+        const QJsonObject entryJson = libraryEntryToDocumentJson(*entry);
+        // The document's hash straight from its object: the same text as parsing the
+        // written document and leaving out its "generator" (the tests hold both equal).
+        const QString plainHash = sha256Hex(
+                QJsonDocument(QJsonObject{{QStringLiteral("format"), songDocumentFormat},
+                                          {QStringLiteral("version"), 1},
+                                          {QStringLiteral("entry"), entryJson}})
+                        .toJson(QJsonDocument::Indented));
+        const QStringList media = localFileKeys(entryJson);
         Exported out;
+        out.hash = media.isEmpty() ? plainHash
+                                   : sha256Hex(plainHash.toUtf8() + '\n'
+                                               + media.join(QLatin1Char('\n')).toUtf8());
+        if (fingerprint)
+            m_songHashes.insert(localId, {*fingerprint, out.hash});
+        if (!wantBytes)
+            return out;
+        const QByteArray document
+                = writeSongDocument({QivDocumentIO::generatorString(), entryJson, {}});
         if (media.isEmpty()) {
-            out.hash = documentHash(document);
             out.bytes = document;
             return out;
         }
-        out.hash = sha256Hex(documentHash(document).toUtf8() + '\n'
-                             + media.join(QLatin1Char('\n')).toUtf8());
-        if (!wantBytes)
-            return out;
         QTemporaryDir temp;
         const QString songFolder = temp.filePath(QStringLiteral("song"));
         if (!temp.isValid() || !QDir().mkpath(songFolder))
@@ -301,31 +374,48 @@ SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool
                                         [&](const Theme &t) { return t.id == localId; });
         if (theme == themes.end())
             return std::nullopt;
+        const auto fileStats = [](const QStringList &files) {
+            QByteArray stats;
+            for (const QString &path : files) {
+                const QFileInfo file(path);
+                const QDateTime modified = file.lastModified();
+                stats += QStringLiteral("%1|%2|%3")
+                                 .arg(file.absoluteFilePath())
+                                 .arg(file.size())
+                                 .arg(modified.isValid() ? modified.toMSecsSinceEpoch() : 0)
+                                 .toUtf8();
+            }
+            return stats;
+        };
+        auto cached = m_themeHashes.constFind(localId);
+        // Themes change only through the engine, which announces each change: while none
+        // was announced, only the referenced files need a look.
+        if (!wantBytes && cached != m_themeHashes.cend() && cached->epoch == m_themeEpoch
+            && !cached->packageHash.isEmpty() && fileStats(cached->files) == cached->fileStats)
+            return Exported{{}, cached->packageHash};
         const QJsonObject json = themeToDocumentJson(*theme);
+        QStringList files;
+        forEachString(json, [&](const QString &text) {
+            if (isLocalPathReference(text))
+                files.append(localFileOf(text, Qt::CaseSensitive));
+        });
+        const QByteArray stats = fileStats(files);
         QCryptographicHash source(QCryptographicHash::Sha256);
         source.addData(QJsonDocument(json).toJson(QJsonDocument::Indented));
-        forEachString(json, [&](const QString &text) {
-            if (!isLocalPathReference(text))
-                return;
-            const QFileInfo file(localFileOf(text, Qt::CaseSensitive));
-            const QDateTime modified = file.lastModified();
-            source.addData(QStringLiteral("%1|%2|%3")
-                                   .arg(file.absoluteFilePath())
-                                   .arg(file.size())
-                                   .arg(modified.isValid() ? modified.toMSecsSinceEpoch() : 0)
-                                   .toUtf8());
-        });
+        source.addData(stats);
         const QString sourceHash = QString::fromLatin1(source.result().toHex());
-        const auto cached = m_themeHashes.constFind(localId);
         if (!wantBytes && cached != m_themeHashes.cend() && cached->sourceHash == sourceHash
-            && !cached->packageHash.isEmpty())
+            && !cached->packageHash.isEmpty()) {
+            m_themeHashes[localId].epoch = m_themeEpoch;
+            m_themeHashes[localId].fileStats = stats;
             return Exported{{}, cached->packageHash};
+        }
         QTemporaryDir temp;
         const QString path = temp.filePath(QStringLiteral("item.qivTheme"));
         if (!temp.isValid() || !QivDocumentIO::writeThemePackage(*theme, path, nullptr))
             return std::nullopt;
         Exported out{readAll(path), packageHash(path)};
-        m_themeHashes.insert(localId, {sourceHash, out.hash});
+        m_themeHashes.insert(localId, {sourceHash, out.hash, files, stats, m_themeEpoch});
         return out;
     }
 
@@ -356,6 +446,12 @@ SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool
 
 QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntries(const QString &serviceId)
 {
+    return serviceEntriesFor(serviceId, true);
+}
+
+QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const QString &serviceId,
+                                                                         bool whole)
+{
     QList<QPair<QString, SongDocument>> entries;
     if (!m_engine)
         return entries;
@@ -368,9 +464,15 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntries(const QStr
     QMap<QString, SongDocument> mirror;
     bool mirrorRead = false;
     for (const QString &cueId : service->cueIDs) {
-        const LibraryEntry *song = m_engine->findSong(cueId);
+        const LibraryEntry *song = songById(cueId);
+        // For the hash, a song's entry counts only by its id and kind, and a song cue's
+        // slides not at all.
+        const bool lean = !whole && song && song->kind == CueKind::song;
         std::optional<QJsonObject> entry;
-        if (song)
+        if (lean)
+            entry = QJsonObject{{QStringLiteral("id"), song->id},
+                                {QStringLiteral("kind"), cueKindDocumentName(song->kind)}};
+        else if (song)
             entry = libraryEntryToDocumentJson(*song);
         if (const Cue *cue = m_engine->findCue(cueId)) {
             Cue copy = *cue;
@@ -397,7 +499,8 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntries(const QStr
             cue.id = song->id;
             cue.title = song->title;
             cue.kind = song->kind;
-            cue.slides = song->effectiveSlides();
+            if (!lean)
+                cue.slides = song->effectiveSlides();
             cue.themeID = song->themeID;
             entries.append({cueId, {generator, entry, cueToDocumentJson(cue, song->id)}});
         }
@@ -415,7 +518,7 @@ QString SharedLibrarySync::serviceHash(const QString &serviceId)
     if (service == services.end())
         return {};
     QJsonArray cues;
-    for (const auto &[cueId, document] : serviceEntries(serviceId)) {
+    for (const auto &[cueId, document] : serviceEntriesFor(serviceId, false)) {
         QJsonObject copy = document.cue.value_or(QJsonObject{});
         if (document.entry
             && document.entry->value(QStringLiteral("kind")).toString() == QLatin1String("song")) {

@@ -62,7 +62,9 @@ void SharedLibrarySync::planWork(const QMap<QString, RemoteItem> &remote, bool f
     QStringList forget;
     for (const QString &key : keys) {
         const qsizetype colon = key.indexOf(QLatin1Char(':'));
-        const SharedItemState stored = m_state.items.value(key);
+        static const SharedItemState none;
+        const auto storedAt = m_state.items.constFind(key);
+        const SharedItemState &stored = storedAt != m_state.items.cend() ? *storedAt : none;
         const bool hasBase = stored.lastSyncedVersion > 0;
         const auto local = surveyed.constFind(key);
         const bool hasLocal = local != surveyed.cend();

@@ -175,6 +175,9 @@ private Q_SLOTS:
         QCOMPARE(itemsA[0].syncId, itemsB[0].syncId);
         QVERIFY(!itemsA[0].hash.isEmpty());
         QCOMPARE(itemsA[0].hash, itemsB[0].hash);
+        const auto exported = a.sync->exportLocal(QStringLiteral("song"), QStringLiteral("lib-1"), true);
+        QVERIFY(exported);
+        QCOMPARE(exported->hash, Sync::documentHash(exported->bytes));
         // The revision is the computer's own and the generator the program's: neither counts.
         b.editSong(QStringLiteral("lib-1"), {QStringLiteral("How sweet")});
         QCOMPARE(b.sync->itemContentHash(QStringLiteral("song"), QStringLiteral("lib-1")),
