@@ -221,6 +221,9 @@ private:
     void waitForQuietTime();
     void onWaitTick();
     void onLocalChanged();
+    // A reply handler of the current step: dropped when the object is gone or the cycle
+    // was superseded; no answer or a server error ends the cycle offline.
+    LibraryCallback stepReply(std::function<void(const LibraryReply &)> handle);
     // Whether a reply of the given generation may still act.
     bool replyCurrent(quint64 generation) const;
 
@@ -254,6 +257,7 @@ private:
     bool m_offline = false;
     bool m_rerunRequested = false;
     bool m_applying = false;
+    bool m_batchWasOpen = false; // the engine's library batch was open before an apply
     bool m_reportAtEnd = false;
     int m_broughtIn = 0;
     int m_sent = 0;

@@ -1,6 +1,7 @@
 // Applying pulled items, local deletes and conflicts.
 
 #include "cloud/sync/sharedlibrarysync.h"
+#include "cloud/sync/syncfiles.h"
 
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
@@ -27,18 +28,8 @@ namespace qiv {
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
-}
+using syncfiles::readAll;
+using syncfiles::writeAll;
 
 bool copyTree(const QString &from, const QString &to)
 {
@@ -89,17 +80,21 @@ QString SharedLibrarySync::safeDeviceLabel(const QString &name)
 void SharedLibrarySync::beginApply()
 {
     m_applying = true;
-    if (m_engine)
+    if (m_engine) {
+        m_batchWasOpen = m_engine->libraryBatchOpen();
         m_engine->setLibraryBatchOpen(true);
+    }
 }
 
 void SharedLibrarySync::endApply()
 {
-    if (m_engine) {
+    // A batch someone else holds open stays open and announces the change itself.
+    if (m_engine && !m_batchWasOpen) {
         m_engine->setLibraryBatchOpen(false);
         if (m_engine->libraryChangePending() && !m_notifyTimer->isActive())
             m_notifyTimer->start();
     }
+    m_batchWasOpen = false;
     m_applying = false;
 }
 
@@ -322,35 +317,25 @@ void SharedLibrarySync::doConflict(int index)
     const qint64 modifiedAt = m_state.items.value(step.key).modifiedAt;
     if (step.remote.updatedAt < modifiedAt) {
         // The edit here is newer: the server's version becomes a copy, ours replaces it.
-        const quint64 generation = m_generation;
-        QPointer<SharedLibrarySync> self(this);
-        m_gateway->libraryItem(step.kind, step.syncId, [self, generation,
-                                                        index](const LibraryReply &reply) {
-            if (!self || !self->replyCurrent(generation))
-                return;
-            if (reply.httpStatus == 0 || reply.httpStatus >= 500) {
-                self->goOffline();
-                return;
-            }
-            Work &step = self->m_work[index];
+        m_gateway->libraryItem(step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
+            const Work step = m_work[index];
             if (reply.httpStatus >= 200 && reply.httpStatus < 300) {
-                if (!self->mayApply()) {
-                    self->waitForQuietTime();
+                if (!mayApply()) {
+                    waitForQuietTime();
                     return;
                 }
                 const QString label = safeDeviceLabel(step.remote.deviceName.isEmpty()
                                                               ? step.remote.deviceId
                                                               : step.remote.deviceName);
-                self->beginApply();
-                const QString copyId
-                        = self->applyPulled(step.kind, reply.body, label, step.syncId);
-                self->endApply();
-                self->queueCopyPush(step.kind, copyId);
+                beginApply();
+                const QString copyId = applyPulled(step.kind, reply.body, label, step.syncId);
+                endApply();
+                queueCopyPush(step.kind, copyId);
             }
-            Work &current = self->m_work[index];
+            Work &current = m_work[index];
             current.forcedAction = Action::Push;
-            self->doPush(index, current.remote.version);
-        });
+            doPush(index, current.remote.version);
+        }));
         return;
     }
     // The server's edit is as new or newer: ours becomes a copy, the server's replaces it.

@@ -308,42 +308,35 @@ void SharedLibrarySync::doPush(int index, qint32 base)
         advance();
         return;
     }
-    const quint64 generation = m_generation;
     const QString hash = exported->hash;
-    QPointer<SharedLibrarySync> self(this);
     m_gateway->putLibraryItem(
             step.kind, step.syncId, exported->bytes, base, hash, m_deviceId, m_deviceName,
-            [self, generation, index, hash](const LibraryReply &reply) {
-                if (!self || !self->replyCurrent(generation))
-                    return;
-                const Work &step = self->m_work[index];
+            stepReply([this, index, hash](const LibraryReply &reply) {
+                const Work &step = m_work[index];
                 if (isSuccess(reply.httpStatus)) {
                     const QJsonValue version
                             = QJsonDocument::fromJson(reply.body).object().value(
                                     QStringLiteral("version"));
-                    SharedItemState &item = self->m_state.items[step.key];
+                    SharedItemState &item = m_state.items[step.key];
                     item.lastSyncedVersion = version.isDouble() ? qint32(version.toDouble()) : 0;
                     item.lastSyncedHash = hash;
                     item.tooLargeHash.clear();
                     item.name = step.name;
-                    if (self->m_reportAtEnd)
-                        ++self->m_sent;
+                    if (m_reportAtEnd)
+                        ++m_sent;
                     if (step.kind == QLatin1String("service"))
-                        self->writeServiceMirror(step.localId, step.name,
-                                                 self->serviceEntries(step.localId));
-                    self->saveState();
-                    self->advance();
+                        writeServiceMirror(step.localId, step.name, serviceEntries(step.localId));
+                    saveState();
+                    advance();
                 } else if (reply.httpStatus == 409) {
-                    self->onVersionConflict(index, reply.body);
+                    onVersionConflict(index, reply.body);
                 } else if (reply.httpStatus == 413) {
-                    self->markTooLarge(step, hash);
-                    self->advance();
-                } else if (isOfflineStatus(reply.httpStatus)) {
-                    self->goOffline();
+                    markTooLarge(step, hash);
+                    advance();
                 } else {
-                    self->advance();
+                    advance();
                 }
-            });
+            }));
 }
 
 void SharedLibrarySync::markTooLarge(const Work &step, const QString &hash)
@@ -355,75 +348,74 @@ void SharedLibrarySync::markTooLarge(const Work &step, const QString &hash)
 
 void SharedLibrarySync::doPull(int index)
 {
-    const Work step = m_work[index];
-    const quint64 generation = m_generation;
+    const Work &step = m_work[index];
+    m_gateway->libraryItem(step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
+        if (!isSuccess(reply.httpStatus)) {
+            advance();
+            return;
+        }
+        if (!mayApply()) {
+            waitForQuietTime();
+            return;
+        }
+        const Work step = m_work[index];
+        bool numeric = false;
+        qint32 version = reply.headers.value("x-qiv-version").trimmed().toInt(&numeric);
+        if (!numeric || version < 1)
+            version = step.remote.version;
+        beginApply();
+        const QString id = applyPulled(step.kind, reply.body, QString(), step.syncId);
+        endApply();
+        if (!id.isEmpty()) {
+            SharedItemState &item = m_state.items[step.key];
+            item.lastSyncedVersion = version;
+            item.lastSyncedHash = item.seenHash = itemContentHash(step.kind, id);
+            item.tooLargeHash.clear();
+            item.name = step.name;
+            if (step.kind == QLatin1String("song") || step.kind == QLatin1String("venue")) {
+                const QString name = currentName(step.kind, id);
+                if (!name.isEmpty())
+                    item.name = name;
+            }
+            if (m_reportAtEnd)
+                ++m_broughtIn;
+            saveState();
+        }
+        advance();
+    }));
+}
+
+void SharedLibrarySync::doDeleteRemote(int index)
+{
+    const Work &step = m_work[index];
+    const qint32 base = m_state.items.value(step.key).lastSyncedVersion;
+    m_gateway->deleteLibraryItem(step.kind, step.syncId, base, m_deviceId, m_deviceName,
+                                 stepReply([this, index](const LibraryReply &reply) {
+                                     if (isSuccess(reply.httpStatus)) {
+                                         m_state.items.remove(m_work[index].key);
+                                         saveState();
+                                         advance();
+                                     } else if (reply.httpStatus == 409) {
+                                         onVersionConflict(index, reply.body);
+                                     } else {
+                                         advance();
+                                     }
+                                 }));
+}
+
+LibraryCallback SharedLibrarySync::stepReply(std::function<void(const LibraryReply &)> handle)
+{
     QPointer<SharedLibrarySync> self(this);
-    m_gateway->libraryItem(step.kind, step.syncId, [self, generation,
-                                                    index](const LibraryReply &reply) {
+    const quint64 generation = m_generation;
+    return [self, generation, handle = std::move(handle)](const LibraryReply &reply) {
         if (!self || !self->replyCurrent(generation))
             return;
         if (isOfflineStatus(reply.httpStatus)) {
             self->goOffline();
             return;
         }
-        if (!isSuccess(reply.httpStatus)) {
-            self->advance();
-            return;
-        }
-        if (!self->mayApply()) {
-            self->waitForQuietTime();
-            return;
-        }
-        const Work step = self->m_work[index];
-        bool numeric = false;
-        qint32 version = reply.headers.value("x-qiv-version").trimmed().toInt(&numeric);
-        if (!numeric || version < 1)
-            version = step.remote.version;
-        self->beginApply();
-        const QString id = self->applyPulled(step.kind, reply.body, QString(), step.syncId);
-        self->endApply();
-        if (!id.isEmpty()) {
-            SharedItemState &item = self->m_state.items[step.key];
-            item.lastSyncedVersion = version;
-            item.lastSyncedHash = item.seenHash = self->itemContentHash(step.kind, id);
-            item.tooLargeHash.clear();
-            item.name = step.name;
-            if (step.kind == QLatin1String("song") || step.kind == QLatin1String("venue")) {
-                const QString name = self->currentName(step.kind, id);
-                if (!name.isEmpty())
-                    item.name = name;
-            }
-            if (self->m_reportAtEnd)
-                ++self->m_broughtIn;
-            self->saveState();
-        }
-        self->advance();
-    });
-}
-
-void SharedLibrarySync::doDeleteRemote(int index)
-{
-    const Work step = m_work[index];
-    const qint32 base = m_state.items.value(step.key).lastSyncedVersion;
-    const quint64 generation = m_generation;
-    QPointer<SharedLibrarySync> self(this);
-    m_gateway->deleteLibraryItem(
-            step.kind, step.syncId, base, m_deviceId, m_deviceName,
-            [self, generation, index](const LibraryReply &reply) {
-                if (!self || !self->replyCurrent(generation))
-                    return;
-                if (isSuccess(reply.httpStatus)) {
-                    self->m_state.items.remove(self->m_work[index].key);
-                    self->saveState();
-                    self->advance();
-                } else if (reply.httpStatus == 409) {
-                    self->onVersionConflict(index, reply.body);
-                } else if (isOfflineStatus(reply.httpStatus)) {
-                    self->goOffline();
-                } else {
-                    self->advance();
-                }
-            });
+        handle(reply);
+    };
 }
 
 void SharedLibrarySync::onVersionConflict(int index, const QByteArray &body)

@@ -2,6 +2,7 @@
 // part of the shared format: another computer compares its hash with ours.
 
 #include "cloud/sync/sharedlibrarysync.h"
+#include "cloud/sync/syncfiles.h"
 
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
@@ -36,6 +37,9 @@ namespace qiv {
 
 namespace {
 
+using syncfiles::readAll;
+using syncfiles::writeAll;
+
 const QUuid syncNamespace{QStringLiteral("6f3c2b9e-5d41-4a8e-9b7a-2c1e0d4f8a63")};
 
 // Calls visit for every string inside the value, objects and arrays walked recursively.
@@ -58,19 +62,6 @@ QString localFileOf(const QString &reference, Qt::CaseSensitivity fileCase)
     if (reference.startsWith(QLatin1String("file:"), fileCase))
         return QUrl(reference).toLocalFile();
     return reference;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
 }
 
 // "name:size" of every existing regular file a string of the value names, sorted.
