@@ -402,10 +402,25 @@ SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool
             return Exported{{}, cached->packageHash};
         }
         QTemporaryDir temp;
-        const QString path = temp.filePath(QStringLiteral("item.qivTheme"));
-        if (!temp.isValid() || !QivDocumentIO::writeThemePackage(*theme, path, nullptr))
+        if (!temp.isValid())
             return std::nullopt;
-        Exported out{readAll(path), packageHash(path)};
+        Exported out;
+        if (wantBytes) {
+            const QString path = temp.filePath(QStringLiteral("item.qivTheme"));
+            if (!QivDocumentIO::writeThemePackage(*theme, path, nullptr))
+                return std::nullopt;
+            out = {readAll(path), packageHash(path)};
+        } else {
+            // The files the package would hold, hashed as laid out, without the archive.
+            const QByteArray data = QivPackage::packMedia(
+                    writeThemeDocument({QivDocumentIO::generatorString(), json}), temp.path());
+            if (data.isEmpty()
+                || !writeAll(QDir(temp.path()).filePath(QStringLiteral("data.json")), data))
+                return std::nullopt;
+            out.hash = packageHash(temp.path());
+        }
+        if (out.hash.isEmpty())
+            return std::nullopt;
         m_themeHashes.insert(localId, {sourceHash, out.hash, files, stats, m_themeEpoch});
         return out;
     }

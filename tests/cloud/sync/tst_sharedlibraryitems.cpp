@@ -235,6 +235,10 @@ private Q_SLOTS:
         struct utimbuf times{1000000, 1000000};
         QCOMPARE(::utime(QFile::encodeName(picture).constData(), &times), 0);
         QCOMPARE(a.sync->itemContentHash(QStringLiteral("theme"), theme.id), before);
+        // The hash of the uploaded package is the one the survey gave.
+        const auto exported = a.sync->exportLocal(QStringLiteral("theme"), theme.id, true);
+        QVERIFY(exported && exported->bytes.startsWith("PK"));
+        QCOMPARE(exported->hash, before);
         image.fill(Qt::green);
         QVERIFY(image.save(picture));
         QVERIFY(a.sync->itemContentHash(QStringLiteral("theme"), theme.id) != before);
