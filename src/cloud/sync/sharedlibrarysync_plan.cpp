@@ -3,7 +3,6 @@
 #include "cloud/sync/sharedlibrarysync.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -50,21 +49,13 @@ void SharedLibrarySync::planWork(const QMap<QString, RemoteItem> &remote, bool f
     }
     m_state.baseline = true;
 
-    QSet<QString> keys;
-    for (auto it = remote.keyBegin(); it != remote.keyEnd(); ++it)
-        keys.insert(*it);
-    for (auto it = surveyed.keyBegin(); it != surveyed.keyEnd(); ++it)
-        keys.insert(*it);
-    for (auto it = m_state.items.keyBegin(); it != m_state.items.keyEnd(); ++it)
-        keys.insert(*it);
-
     QList<Work> work;
     QStringList forget;
-    for (const QString &key : keys) {
-        const qsizetype colon = key.indexOf(QLatin1Char(':'));
+    QStringList drop;
+    const auto plan = [&](const QString &key, const SharedItemState *storedState) {
         static const SharedItemState none;
-        const auto storedAt = m_state.items.constFind(key);
-        const SharedItemState &stored = storedAt != m_state.items.cend() ? *storedAt : none;
+        const SharedItemState &stored = storedState ? *storedState : none;
+        const qsizetype colon = key.indexOf(QLatin1Char(':'));
         const bool hasBase = stored.lastSyncedVersion > 0;
         const auto local = surveyed.constFind(key);
         const bool hasLocal = local != surveyed.cend();
@@ -72,65 +63,75 @@ void SharedLibrarySync::planWork(const QMap<QString, RemoteItem> &remote, bool f
         const bool hasRemote = remoteEntry != remote.cend();
         if (!hasBase && !hasLocal && !hasRemote) {
             forget.append(key);
-            continue;
+            return;
+        }
+        LocalState localState;
+        if (hasLocal) {
+            if (!hasBase)
+                localState = LocalState::New;
+            else
+                localState = stored.lastSyncedHash == local->hash ? LocalState::Unchanged
+                                                                 : LocalState::Changed;
+        } else {
+            localState = hasBase ? LocalState::Deleted : LocalState::Unchanged;
+        }
+        RemoteState remoteState;
+        if (hasRemote) {
+            if (remoteEntry->deleted)
+                remoteState = RemoteState::Deleted;
+            else if (hasBase)
+                remoteState = remoteEntry->version != stored.lastSyncedVersion
+                                      ? RemoteState::Changed
+                                      : RemoteState::Unchanged;
+            else
+                remoteState = RemoteState::New;
+        } else {
+            remoteState = !full && hasBase ? RemoteState::Unchanged : RemoteState::Absent;
+        }
+        std::optional<Action> forced;
+        if (m_startMode == 2 && localState == LocalState::New) {
+            if (remoteState == RemoteState::New)
+                forced = Action::Pull;
+            else if (!key.startsWith(QLatin1String("venue:")))
+                forced = Action::DeleteLocal;
+        }
+        const Action action = forced ? *forced : decideAction(localState, remoteState);
+        if (action == Action::None)
+            return;
+        if (action == Action::DeleteLocal && !hasLocal) {
+            if (hasBase)
+                drop.append(key);
+            else
+                forget.append(key);
+            return;
         }
         Work step;
         step.key = key;
         step.kind = key.left(colon);
         step.syncId = key.mid(colon + 1);
-        if (hasLocal) {
-            step.localId = local->localId;
-            step.name = local->name;
-        } else {
-            step.name = stored.name;
-        }
-        if (hasLocal) {
-            if (!hasBase)
-                step.localState = LocalState::New;
-            else
-                step.localState = stored.lastSyncedHash == local->hash ? LocalState::Unchanged
-                                                                      : LocalState::Changed;
-        } else {
-            step.localState = hasBase ? LocalState::Deleted : LocalState::Unchanged;
-        }
+        step.localId = hasLocal ? local->localId : QString();
+        step.name = hasLocal ? local->name : stored.name;
+        step.localState = localState;
+        step.remoteState = remoteState;
+        step.forcedAction = forced;
         if (hasRemote) {
             step.remote = *remoteEntry;
-            if (remoteEntry->deleted)
-                step.remoteState = RemoteState::Deleted;
-            else if (hasBase)
-                step.remoteState = remoteEntry->version != stored.lastSyncedVersion
-                                           ? RemoteState::Changed
-                                           : RemoteState::Unchanged;
-            else
-                step.remoteState = RemoteState::New;
-        } else if (full) {
-            step.remoteState = RemoteState::Absent;
-        } else if (hasBase) {
-            step.remoteState = RemoteState::Unchanged;
+        } else if (!full && hasBase) {
             step.remote.exists = true;
             step.remote.version = stored.lastSyncedVersion;
-        } else {
-            step.remoteState = RemoteState::Absent;
-        }
-        if (m_startMode == 2 && step.localState == LocalState::New) {
-            if (step.remoteState == RemoteState::New)
-                step.forcedAction = Action::Pull;
-            else if (step.kind != QLatin1String("venue"))
-                step.forcedAction = Action::DeleteLocal;
-        }
-        const Action action = step.forcedAction ? *step.forcedAction
-                                                : decideAction(step.localState, step.remoteState);
-        if (action == Action::None)
-            continue;
-        if (action == Action::DeleteLocal && !hasLocal) {
-            if (hasBase)
-                m_state.items.remove(key);
-            else
-                forget.append(key);
-            continue;
         }
         work.append(std::move(step));
+    };
+    // Every surveyed item has a stored state by now: the stored states and the remote
+    // items that have none make up every key.
+    for (auto it = m_state.items.cbegin(); it != m_state.items.cend(); ++it)
+        plan(it.key(), &*it);
+    for (auto it = remote.keyBegin(); it != remote.keyEnd(); ++it) {
+        if (!m_state.items.contains(*it))
+            plan(*it, nullptr);
     }
+    for (const QString &key : drop)
+        m_state.items.remove(key);
     for (const QString &key : forget) {
         const auto it = m_state.items.find(key);
         if (it != m_state.items.end() && it->lastSyncedVersion == 0)
