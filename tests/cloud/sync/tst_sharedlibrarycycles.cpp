@@ -469,6 +469,34 @@ private Q_SLOTS:
         QFile::remove(documentsRootPath());
     }
 
+    void probeCountsLiveItems()
+    {
+        server().put(QStringLiteral("song"), QStringLiteral("11111111-1111-4111-8111-111111111111"),
+                     "x", QStringLiteral("h"), QStringLiteral("Office PC"));
+        server().put(QStringLiteral("song"), QStringLiteral("22222222-2222-4222-8222-222222222222"),
+                     "y", QStringLiteral("h"), QStringLiteral("Office PC"));
+        Sync::Probe probe;
+        bool answered = false;
+        a().sync->probe([&](Sync::Probe p) {
+            probe = p;
+            answered = true;
+        });
+        QTRY_VERIFY(answered);
+        QVERIFY(probe.reachable);
+        QVERIFY(!probe.refused);
+        QCOMPARE(probe.liveItems, 2);
+
+        SyncComputer alone(nullptr, QStringLiteral("Side PC"), QStringLiteral("DEV-C"));
+        answered = false;
+        alone.sync->probe([&](Sync::Probe p) {
+            probe = p;
+            answered = true;
+        });
+        QVERIFY(answered); // at once, without a gateway
+        QVERIFY(!probe.reachable);
+        QCOMPARE(probe.liveItems, 0);
+    }
+
     void aPullIsAppliedOnlyToItsOwnItem()
     {
         // A song document naming another song, and a service whose id is a path.
