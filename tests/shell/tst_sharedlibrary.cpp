@@ -8,9 +8,9 @@
 #include "shell/shellwindow.h"
 #include "shell/toasthost.h"
 #include "support/accounttoken.h"
+#include "support/enginefixture.h"
 #include "support/fakeservices.h"
 #include "support/fakesharedlibrary.h"
-#include "support/enginefixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -89,8 +89,9 @@ FakeResponse FakeSharedLibrary::answer(const RecordedRequest &request)
 
     if (rest == QLatin1String("changes") && request.method == "GET") {
         ++changeCount;
-        const qint64 since
-                = QUrlQuery(QString::fromUtf8(request.query)).queryItemValue(QStringLiteral("since")).toLongLong();
+        const qint64 since = QUrlQuery(QString::fromUtf8(request.query))
+                                     .queryItemValue(QStringLiteral("since"))
+                                     .toLongLong();
         QJsonArray list;
         for (const Item &item : m_items) {
             if (item.rev > since)
@@ -129,7 +130,8 @@ FakeResponse FakeSharedLibrary::answer(const RecordedRequest &request)
         if (found != m_items.end())
             object = entryJson(*found);
         else
-            object = QJsonObject{{QStringLiteral("version"), 0}, {QStringLiteral("deleted"), false}};
+            object = QJsonObject{{QStringLiteral("version"), 0},
+                                 {QStringLiteral("deleted"), false}};
         return FakeResponse::json(
                 QJsonDocument(QJsonObject{{QStringLiteral("current"), object}}).toJson(), 409);
     };
@@ -141,8 +143,10 @@ FakeResponse FakeSharedLibrary::answer(const RecordedRequest &request)
         FakeResponse response;
         response.status = 200;
         response.body = found->bytes;
-        response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
-        response.headers.append(qMakePair(QByteArray("x-qiv-version"), QByteArray::number(found->version)));
+        response.headers.append(
+                qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
+        response.headers.append(
+                qMakePair(QByteArray("x-qiv-version"), QByteArray::number(found->version)));
         if (cutPull > 0) {
             --cutPull;
             response.closeMidBody = true;

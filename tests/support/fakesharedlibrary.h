@@ -49,8 +49,8 @@ public:
     // Live (not deleted) items of a kind.
     QList<Item> live(const QString &kind) const;
     // Stores an item as another computer would.
-    void put(const QString &kind, const QString &id, const QByteArray &bytes,
-             const QString &hash, const QString &deviceName);
+    void put(const QString &kind, const QString &id, const QByteArray &bytes, const QString &hash,
+             const QString &deviceName);
     // The server lost everything after `revision`: later items are dropped and the
     // revision counter goes back to it.
     void goBackTo(qint64 revision);

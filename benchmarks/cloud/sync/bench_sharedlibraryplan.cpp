@@ -43,8 +43,10 @@ struct Library
                 section.label = part == 5 ? QStringLiteral("Chorus")
                                           : QStringLiteral("Verse %1").arg(part + 1);
                 for (int line = 0; line < 5; ++line)
-                    section.lines.append(
-                            QStringLiteral("Line %1 of part %2 in song %3").arg(line).arg(part).arg(s));
+                    section.lines.append(QStringLiteral("Line %1 of part %2 in song %3")
+                                                 .arg(line)
+                                                 .arg(part)
+                                                 .arg(s));
                 entry.sections.append(section);
             }
             engine->storeSong(entry);

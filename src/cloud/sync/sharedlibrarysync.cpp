@@ -35,7 +35,9 @@ qint64 integerOf(const QJsonValue &value)
 
 SharedLibrarySync::SharedLibrarySync(RevozoruvEngine *engine, SharedLibraryGateway *gateway,
                                      QObject *parent)
-    : QObject(parent), m_engine(engine), m_gateway(gateway)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_gateway(gateway)
 {
     m_statePath = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                           .filePath(QStringLiteral("shared-library.json"));
@@ -128,7 +130,8 @@ void SharedLibrarySync::loadState()
         SharedItemState item;
         if (it.value().isObject()) {
             const QJsonObject o = it.value().toObject();
-            item.lastSyncedVersion = qint32(integerOf(o.value(QStringLiteral("lastSyncedVersion"))));
+            item.lastSyncedVersion
+                    = qint32(integerOf(o.value(QStringLiteral("lastSyncedVersion"))));
             item.modifiedAt = integerOf(o.value(QStringLiteral("modifiedAt")));
             item.lastSyncedHash = textOf(o.value(QStringLiteral("lastSyncedHash")));
             item.seenHash = textOf(o.value(QStringLiteral("seenHash")));
@@ -275,7 +278,8 @@ QStringList SharedLibrarySync::statusLines() const
             lines.append(tr("Syncing…"));
         if (m_state.lastSyncAt > 0) {
             const qint64 minutes = (now() - m_state.lastSyncAt) / 60;
-            lines.append(minutes > 0 ? tr("Synced %1 min ago").arg(minutes) : tr("Synced just now"));
+            lines.append(minutes > 0 ? tr("Synced %1 min ago").arg(minutes)
+                                     : tr("Synced just now"));
         }
     }
     QStringList tooLarge;

@@ -52,7 +52,8 @@ bool isPlainFileName(const QString &id)
         || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\'))
         || id.contains(QLatin1Char(':')))
         return false;
-    return std::none_of(id.begin(), id.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::none_of(id.begin(), id.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace
@@ -142,9 +143,8 @@ QString SharedLibrarySync::applyPulled(const QString &kind, const QByteArray &by
     if (!m_engine)
         return {};
     // A reply is applied only to the item it was asked for.
-    const auto matches = [&](const QString &id) {
-        return !id.isEmpty() && syncIdFor(id) == expectedSyncId;
-    };
+    const auto matches
+            = [&](const QString &id) { return !id.isEmpty() && syncIdFor(id) == expectedSyncId; };
 
     if (kind == QLatin1String("venue")) {
         if (!m_venueStore)
@@ -189,9 +189,9 @@ QString SharedLibrarySync::applyPulled(const QString &kind, const QByteArray &by
             return {};
         if (!copyLabel.isEmpty()) {
             entry.insert(QStringLiteral("id"), newId());
-            entry.insert(QStringLiteral("title"),
-                         conflictCopyName(entry.value(QStringLiteral("title")).toString(),
-                                          copyLabel));
+            entry.insert(
+                    QStringLiteral("title"),
+                    conflictCopyName(entry.value(QStringLiteral("title")).toString(), copyLabel));
             document->entry = entry;
         }
         return importSongDocument(*document, *m_engine).entryId;
@@ -211,7 +211,10 @@ QString SharedLibrarySync::applyPulled(const QString &kind, const QByteArray &by
     QString importPath = file;
     QString dataPath = QDir(*extracted).filePath(QStringLiteral("data.json"));
     QJsonObject data = QJsonDocument::fromJson(readAll(dataPath)).object();
-    const QString id = theme ? data.value(QStringLiteral("theme")).toObject().value(QStringLiteral("id")).toString()
+    const QString id = theme ? data.value(QStringLiteral("theme"))
+                                       .toObject()
+                                       .value(QStringLiteral("id"))
+                                       .toString()
                              : data.value(QStringLiteral("id")).toString();
     if (!matches(id)) {
         if (temporary)
@@ -233,9 +236,9 @@ QString SharedLibrarySync::applyPulled(const QString &kind, const QByteArray &by
         if (theme) {
             QJsonObject inner = data.value(QStringLiteral("theme")).toObject();
             inner.insert(QStringLiteral("id"), newId());
-            inner.insert(QStringLiteral("name"),
-                         conflictCopyName(inner.value(QStringLiteral("name")).toString(),
-                                          copyLabel));
+            inner.insert(
+                    QStringLiteral("name"),
+                    conflictCopyName(inner.value(QStringLiteral("name")).toString(), copyLabel));
             data.insert(QStringLiteral("theme"), inner);
         } else {
             data.insert(QStringLiteral("id"), newId());
@@ -317,25 +320,27 @@ void SharedLibrarySync::doConflict(int index)
     const qint64 modifiedAt = m_state.items.value(step.key).modifiedAt;
     if (step.remote.updatedAt < modifiedAt) {
         // The edit here is newer: the server's version becomes a copy, ours replaces it.
-        m_gateway->libraryItem(step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
-            const Work step = m_work[index];
-            if (reply.httpStatus >= 200 && reply.httpStatus < 300) {
-                if (!mayApply()) {
-                    waitForQuietTime();
-                    return;
-                }
-                const QString label = safeDeviceLabel(step.remote.deviceName.isEmpty()
-                                                              ? step.remote.deviceId
-                                                              : step.remote.deviceName);
-                beginApply();
-                const QString copyId = applyPulled(step.kind, reply.body, label, step.syncId);
-                endApply();
-                queueCopyPush(step.kind, copyId);
-            }
-            Work &current = m_work[index];
-            current.forcedAction = Action::Push;
-            doPush(index, current.remote.version);
-        }));
+        m_gateway->libraryItem(
+                step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
+                    const Work step = m_work[index];
+                    if (reply.httpStatus >= 200 && reply.httpStatus < 300) {
+                        if (!mayApply()) {
+                            waitForQuietTime();
+                            return;
+                        }
+                        const QString label = safeDeviceLabel(step.remote.deviceName.isEmpty()
+                                                                      ? step.remote.deviceId
+                                                                      : step.remote.deviceName);
+                        beginApply();
+                        const QString copyId
+                                = applyPulled(step.kind, reply.body, label, step.syncId);
+                        endApply();
+                        queueCopyPush(step.kind, copyId);
+                    }
+                    Work &current = m_work[index];
+                    current.forcedAction = Action::Push;
+                    doPush(index, current.remote.version);
+                }));
         return;
     }
     // The server's edit is as new or newer: ours becomes a copy, the server's replaces it.

@@ -314,9 +314,9 @@ void SharedLibrarySync::doPush(int index, qint32 base)
             stepReply([this, index, hash](const LibraryReply &reply) {
                 const Work &step = m_work[index];
                 if (isSuccess(reply.httpStatus)) {
-                    const QJsonValue version
-                            = QJsonDocument::fromJson(reply.body).object().value(
-                                    QStringLiteral("version"));
+                    const QJsonValue version = QJsonDocument::fromJson(reply.body)
+                                                       .object()
+                                                       .value(QStringLiteral("version"));
                     SharedItemState &item = m_state.items[step.key];
                     item.lastSyncedVersion = version.isDouble() ? qint32(version.toDouble()) : 0;
                     item.lastSyncedHash = hash;
@@ -349,40 +349,41 @@ void SharedLibrarySync::markTooLarge(const Work &step, const QString &hash)
 void SharedLibrarySync::doPull(int index)
 {
     const Work &step = m_work[index];
-    m_gateway->libraryItem(step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
-        if (!isSuccess(reply.httpStatus)) {
-            advance();
-            return;
-        }
-        if (!mayApply()) {
-            waitForQuietTime();
-            return;
-        }
-        const Work step = m_work[index];
-        bool numeric = false;
-        qint32 version = reply.headers.value("x-qiv-version").trimmed().toInt(&numeric);
-        if (!numeric || version < 1)
-            version = step.remote.version;
-        beginApply();
-        const QString id = applyPulled(step.kind, reply.body, QString(), step.syncId);
-        endApply();
-        if (!id.isEmpty()) {
-            SharedItemState &item = m_state.items[step.key];
-            item.lastSyncedVersion = version;
-            item.lastSyncedHash = item.seenHash = itemContentHash(step.kind, id);
-            item.tooLargeHash.clear();
-            item.name = step.name;
-            if (step.kind == QLatin1String("song") || step.kind == QLatin1String("venue")) {
-                const QString name = currentName(step.kind, id);
-                if (!name.isEmpty())
-                    item.name = name;
-            }
-            if (m_reportAtEnd)
-                ++m_broughtIn;
-            saveState();
-        }
-        advance();
-    }));
+    m_gateway->libraryItem(
+            step.kind, step.syncId, stepReply([this, index](const LibraryReply &reply) {
+                if (!isSuccess(reply.httpStatus)) {
+                    advance();
+                    return;
+                }
+                if (!mayApply()) {
+                    waitForQuietTime();
+                    return;
+                }
+                const Work step = m_work[index];
+                bool numeric = false;
+                qint32 version = reply.headers.value("x-qiv-version").trimmed().toInt(&numeric);
+                if (!numeric || version < 1)
+                    version = step.remote.version;
+                beginApply();
+                const QString id = applyPulled(step.kind, reply.body, QString(), step.syncId);
+                endApply();
+                if (!id.isEmpty()) {
+                    SharedItemState &item = m_state.items[step.key];
+                    item.lastSyncedVersion = version;
+                    item.lastSyncedHash = item.seenHash = itemContentHash(step.kind, id);
+                    item.tooLargeHash.clear();
+                    item.name = step.name;
+                    if (step.kind == QLatin1String("song") || step.kind == QLatin1String("venue")) {
+                        const QString name = currentName(step.kind, id);
+                        if (!name.isEmpty())
+                            item.name = name;
+                    }
+                    if (m_reportAtEnd)
+                        ++m_broughtIn;
+                    saveState();
+                }
+                advance();
+            }));
 }
 
 void SharedLibrarySync::doDeleteRemote(int index)

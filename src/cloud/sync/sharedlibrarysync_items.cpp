@@ -96,8 +96,8 @@ std::optional<QByteArray> songFingerprint(const LibraryEntry &entry)
         digest.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
                                       size * qsizetype(sizeof(char16_t))));
     };
-    for (const QString *text : {&entry.id, &entry.title, &entry.artist, &entry.ccli,
-                                &entry.copyright, &entry.themeID})
+    for (const QString *text :
+         {&entry.id, &entry.title, &entry.artist, &entry.ccli, &entry.copyright, &entry.themeID})
         add(*text);
     add(QString::number(entry.arrangement.size()));
     for (const QString &id : entry.arrangement)
@@ -160,8 +160,7 @@ bool SharedLibrarySync::isBuiltinThemeId(const QString &id)
 
 QString SharedLibrarySync::sha256Hex(const QByteArray &bytes)
 {
-    return QString::fromLatin1(
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QString SharedLibrarySync::documentHash(const QByteArray &bytes)
@@ -291,8 +290,9 @@ QString SharedLibrarySync::itemContentHash(const QString &kind, const QString &l
     return exported ? exported->hash : QString();
 }
 
-std::optional<SharedLibrarySync::Exported>
-SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool wantBytes)
+std::optional<SharedLibrarySync::Exported> SharedLibrarySync::exportLocal(const QString &kind,
+                                                                          const QString &localId,
+                                                                          bool wantBytes)
 {
     if (!m_engine)
         return std::nullopt;
@@ -427,8 +427,9 @@ SharedLibrarySync::exportLocal(const QString &kind, const QString &localId, bool
 
     if (kind == QLatin1String("service")) {
         const auto &services = m_engine->presentation().serviceTemplates;
-        const auto service = std::find_if(services.begin(), services.end(),
-                                          [&](const ServiceTemplate &s) { return s.id == localId; });
+        const auto service
+                = std::find_if(services.begin(), services.end(),
+                               [&](const ServiceTemplate &s) { return s.id == localId; });
         if (service == services.end())
             return std::nullopt;
         QList<SongDocument> documents;
@@ -483,8 +484,9 @@ QList<QPair<QString, SongDocument>> SharedLibrarySync::serviceEntriesFor(const Q
         if (const Cue *cue = m_engine->findCue(cueId)) {
             Cue copy = *cue;
             copy.slides = withoutLicensedVerses(copy.slides);
-            entries.append({cueId,
-                            {generator, entry, cueToDocumentJson(copy, song ? song->id : QString())}});
+            entries.append(
+                    {cueId,
+                     {generator, entry, cueToDocumentJson(copy, song ? song->id : QString())}});
             continue;
         }
         if (!mirrorRead) {
@@ -544,9 +546,10 @@ QString SharedLibrarySync::serviceHash(const QString &serviceId)
 
 QString SharedLibrarySync::serviceMirrorPath(const QString &serviceId) const
 {
-    return QFileInfo(m_statePath).dir().filePath(
-            QStringLiteral("shared-library-services/%1.%2")
-                    .arg(serviceId.toLower(), QStringLiteral("qivPlaylist")));
+    return QFileInfo(m_statePath)
+            .dir()
+            .filePath(QStringLiteral("shared-library-services/%1.%2")
+                              .arg(serviceId.toLower(), QStringLiteral("qivPlaylist")));
 }
 
 QMap<QString, SongDocument> SharedLibrarySync::serviceMirror(const QString &serviceId)

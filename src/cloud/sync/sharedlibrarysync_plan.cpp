@@ -71,7 +71,7 @@ void SharedLibrarySync::planWork(const QMap<QString, RemoteItem> &remote, bool f
                 localState = LocalState::New;
             else
                 localState = stored.lastSyncedHash == local->hash ? LocalState::Unchanged
-                                                                 : LocalState::Changed;
+                                                                  : LocalState::Changed;
         } else {
             localState = hasBase ? LocalState::Deleted : LocalState::Unchanged;
         }

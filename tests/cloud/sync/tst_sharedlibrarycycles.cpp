@@ -58,8 +58,10 @@ class TestSharedLibraryCycles : public QObject
     // A shares two songs, a theme, a service of those songs and a venue; B joins.
     void shareStartingLibrary()
     {
-        const QString one = a().addSong(QStringLiteral("Amazing Grace"), {QStringLiteral("How sweet")});
-        const QString two = a().addSong(QStringLiteral("Be Thou My Vision"), {QStringLiteral("O Lord")});
+        const QString one
+                = a().addSong(QStringLiteral("Amazing Grace"), {QStringLiteral("How sweet")});
+        const QString two
+                = a().addSong(QStringLiteral("Be Thou My Vision"), {QStringLiteral("O Lord")});
         Theme theme;
         theme.name = QStringLiteral("Easter");
         a().engine->upsertTheme(theme);
@@ -163,10 +165,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kept"); // the lines under the original title on both
         QTest::addColumn<QString>("copyTitle");
         QTest::addColumn<QString>("copyLines");
-        QTest::newRow("edit there is newer")
-                << false << "Office edit" << "Amazing Grace (Hall PC copy)" << "Hall edit";
-        QTest::newRow("edit here is newer")
-                << true << "Hall edit" << "Amazing Grace (Office PC copy)" << "Office edit";
+        QTest::newRow("edit there is newer") << false << "Office edit"
+                                             << "Amazing Grace (Hall PC copy)"
+                                             << "Hall edit";
+        QTest::newRow("edit here is newer") << true << "Hall edit"
+                                            << "Amazing Grace (Office PC copy)"
+                                            << "Office edit";
     }
     void conflictsKeepBothEdits()
     {
@@ -264,7 +268,8 @@ private Q_SLOTS:
         a().addSong(QStringLiteral("One"), {QStringLiteral("a")});
         QVERIFY(a().turnOn(1));
         QCOMPARE(server().changeCount, 0);
-        QCOMPARE(a().sync->statusLines().value(0), QStringLiteral("Waiting until the service ends"));
+        QCOMPARE(a().sync->statusLines().value(0),
+                 QStringLiteral("Waiting until the service ends"));
         QSignalSpy done(a().sync.get(), &Sync::cycleFinished);
         onAir = false;
         QVERIFY(done.wait(3000));
@@ -309,7 +314,8 @@ private Q_SLOTS:
         QVERIFY(a().sync->canResume());
         m_services->fake().clearRequests();
         QVERIFY(a().turnOn(0));
-        QCOMPARE(m_services->fake().requests().value(0).query, QByteArray("since=") + QByteArray::number(rev));
+        QCOMPARE(m_services->fake().requests().value(0).query,
+                 QByteArray("since=") + QByteArray::number(rev));
         QCOMPARE(int(a().sync->state().items.size()), items);
 
         QSignalSpy enabled(a().sync.get(), &Sync::enabledChanged);
@@ -461,7 +467,8 @@ private Q_SLOTS:
         QSignalSpy notices(a().sync.get(), &Sync::notice);
         a().sync->turnOn(2);
         QCOMPARE(notices.count(), 1);
-        QVERIFY(notices.last().value(0).toString().contains(QStringLiteral("could not be backed up")));
+        QVERIFY(notices.last().value(0).toString().contains(
+                QStringLiteral("could not be backed up")));
         QVERIFY(!a().sync->isEnabled());
         QVERIFY(!songId(a(), QStringLiteral("Only here")).isEmpty());
         QTest::qWait(100);
@@ -512,9 +519,8 @@ private Q_SLOTS:
                      QStringLiteral("h1"), QStringLiteral("Office PC"));
         QTemporaryDir temp;
         const QString package = temp.filePath(QStringLiteral("evil.qivPlaylist"));
-        QVERIFY(QivDocumentIO::writePlaylistPackage(QStringLiteral("Evil"),
-                                                    QStringLiteral("../../escape"), {}, package,
-                                                    nullptr));
+        QVERIFY(QivDocumentIO::writePlaylistPackage(
+                QStringLiteral("Evil"), QStringLiteral("../../escape"), {}, package, nullptr));
         QFile file(package);
         QVERIFY(file.open(QIODevice::ReadOnly));
         server().put(QStringLiteral("service"), Sync::syncIdFor(QStringLiteral("../../escape")),
@@ -523,8 +529,9 @@ private Q_SLOTS:
         QVERIFY(b().engine->songs().isEmpty());
         QVERIFY(b().serviceNames().isEmpty());
         QVERIFY(b().sync->state().items.isEmpty());
-        QVERIFY(!QFileInfo::exists(QFileInfo(b().sync->statePath()).dir().filePath(
-                QStringLiteral("../escape.qivPlaylist"))));
+        QVERIFY(!QFileInfo::exists(QFileInfo(b().sync->statePath())
+                                           .dir()
+                                           .filePath(QStringLiteral("../escape.qivPlaylist"))));
     }
 };
 

@@ -79,11 +79,10 @@ private Q_SLOTS:
         QTest::newRow("items as an array")
                 << QByteArray(R"({"enabled":true,"account":"a","lastRev":4,"items":[{"x":1}]})")
                 << true << "a" << qint64(4) << 0 << 0 << "";
-        QTest::newRow("member not an object")
-                << QByteArray(R"({"items":{"song:x":5}})") << false << "" << qint64(0) << 1 << 0
-                << "";
-        QTest::newRow("not an object") << QByteArray("[1,2]") << false << "" << qint64(0) << 0
-                                       << 0 << "";
+        QTest::newRow("member not an object") << QByteArray(R"({"items":{"song:x":5}})") << false
+                                              << "" << qint64(0) << 1 << 0 << "";
+        QTest::newRow("not an object")
+                << QByteArray("[1,2]") << false << "" << qint64(0) << 0 << 0 << "";
         QTest::newRow("not JSON") << QByteArray("{enabled") << false << "" << qint64(0) << 0 << 0
                                   << "";
     }
@@ -138,11 +137,12 @@ private Q_SLOTS:
         QTest::newRow("upper-case uuid") << "0F8FAD5B-D9CB-469F-A165-70867728950E"
                                          << "0f8fad5b-d9cb-469f-a165-70867728950e";
         // Name-based ids, checked against an independent UUID v5 implementation.
-        QTest::newRow("lib id") << "lib-1234" << "ba630502-7eac-5e80-960a-34cdfc7b0f28";
+        QTest::newRow("lib id") << "lib-1234"
+                                << "ba630502-7eac-5e80-960a-34cdfc7b0f28";
         QTest::newRow("built-in theme") << "default-dark"
                                         << "193b85f0-8d1b-5d38-a262-a1ed971581c6";
-        QTest::newRow("non-ASCII") << QStringLiteral("Grüß Gott")
-                                   << "f65f1e30-423f-5121-94f3-5a75e03461f9";
+        QTest::newRow("non-ASCII")
+                << QStringLiteral("Grüß Gott") << "f65f1e30-423f-5121-94f3-5a75e03461f9";
     }
     void syncIds()
     {
@@ -175,7 +175,8 @@ private Q_SLOTS:
         QCOMPARE(itemsA[0].syncId, itemsB[0].syncId);
         QVERIFY(!itemsA[0].hash.isEmpty());
         QCOMPARE(itemsA[0].hash, itemsB[0].hash);
-        const auto exported = a.sync->exportLocal(QStringLiteral("song"), QStringLiteral("lib-1"), true);
+        const auto exported
+                = a.sync->exportLocal(QStringLiteral("song"), QStringLiteral("lib-1"), true);
         QVERIFY(exported);
         QCOMPARE(exported->hash, Sync::documentHash(exported->bytes));
         // The revision is the computer's own and the generator the program's: neither counts.
@@ -232,7 +233,10 @@ private Q_SLOTS:
         a.engine->upsertTheme(theme);
         const QString before = a.sync->itemContentHash(QStringLiteral("theme"), theme.id);
         QVERIFY(!before.isEmpty());
-        struct utimbuf times{1000000, 1000000};
+        struct utimbuf times
+        {
+            1000000, 1000000
+        };
         QCOMPARE(::utime(QFile::encodeName(picture).constData(), &times), 0);
         QCOMPARE(a.sync->itemContentHash(QStringLiteral("theme"), theme.id), before);
         // The hash of the uploaded package is the one the survey gave.
@@ -306,12 +310,15 @@ private Q_SLOTS:
         QTest::newRow("ok") << QByteArray(
                 R"({"format":"qiv.venue","version":1,"venue":{"id":"venue-1","name":"Hall"}})")
                             << true;
-        QTest::newRow("newer version") << QByteArray(
-                R"({"format":"qiv.venue","version":2,"venue":{"id":"venue-1"}})") << false;
-        QTest::newRow("song format") << QByteArray(
-                R"({"format":"qiv.song","version":1,"venue":{"id":"venue-1"}})") << false;
+        QTest::newRow("newer version")
+                << QByteArray(R"({"format":"qiv.venue","version":2,"venue":{"id":"venue-1"}})")
+                << false;
+        QTest::newRow("song format")
+                << QByteArray(R"({"format":"qiv.song","version":1,"venue":{"id":"venue-1"}})")
+                << false;
         QTest::newRow("empty id") << QByteArray(
-                R"({"format":"qiv.venue","version":1,"venue":{"id":""}})") << false;
+                R"({"format":"qiv.venue","version":1,"venue":{"id":""}})")
+                                  << false;
         QTest::newRow("venue not an object")
                 << QByteArray(R"({"format":"qiv.venue","version":1,"venue":[]})") << false;
         QTest::newRow("not JSON") << QByteArray("venue") << false;
@@ -394,12 +401,15 @@ private Q_SLOTS:
         for (const QString &id : {kept, edited, both, gone}) {
             const QString hash = a.sync->itemContentHash(QStringLiteral("song"), id);
             items.insert(Sync::itemKey(QStringLiteral("song"), Sync::syncIdFor(id)),
-                         QJsonObject{{"lastSyncedVersion", 1}, {"lastSyncedHash", hash},
+                         QJsonObject{{"lastSyncedVersion", 1},
+                                     {"lastSyncedHash", hash},
                                      {"seenHash", hash}});
         }
         const QString path = a.folder() + QStringLiteral("/state.json");
-        writeFile(path, QJsonDocument(QJsonObject{{"enabled", true}, {"lastRev", 10},
-                                                  {"baseline", true}, {"items", items}})
+        writeFile(path, QJsonDocument(QJsonObject{{"enabled", true},
+                                                  {"lastRev", 10},
+                                                  {"baseline", true},
+                                                  {"items", items}})
                                 .toJson());
         a.sync->setStatePath(path);
         a.editSong(edited, {QStringLiteral("e2")});
@@ -497,8 +507,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("copy");
-        QTest::newRow("plain") << "Amazing Grace" << "Hall PC" << "Amazing Grace (Hall PC copy)";
-        QTest::newRow("%2 in the name") << "50%2 off" << "Hall PC" << "50%2 off (Hall PC copy)";
+        QTest::newRow("plain") << "Amazing Grace"
+                               << "Hall PC"
+                               << "Amazing Grace (Hall PC copy)";
+        QTest::newRow("%2 in the name") << "50%2 off"
+                                        << "Hall PC"
+                                        << "50%2 off (Hall PC copy)";
     }
     void copyNames()
     {
