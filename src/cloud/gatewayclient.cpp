@@ -168,7 +168,8 @@ void GatewayClient::libraryRequest(const QByteArray &method, const QString &path
         // status line came before.
         const int error = reply->error();
         if ((error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
-            || (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure))
+            || (error >= QNetworkReply::ProtocolUnknownError
+                && error <= QNetworkReply::ProtocolFailure))
             result.httpStatus = 0;
         if (reply->isOpen())
             result.body = reply->readAll();

@@ -504,8 +504,8 @@ void ShellWindow::buildSharedLibrarySync()
     m_sharedLibrary->currentAccount = [] { return AccountSignIn::instance().accountId(); };
     connect(m_sharedLibrary, &SharedLibrarySync::notice, this,
             [this](const QString &text, bool done) {
-                m_toasts->show(done ? ToastHost::Kind::Success : ToastHost::Kind::Warning, text,
-                               {}, 10);
+                m_toasts->show(done ? ToastHost::Kind::Success : ToastHost::Kind::Warning, text, {},
+                               10);
                 if (!isActiveWindow())
                     QApplication::alert(this);
             });
