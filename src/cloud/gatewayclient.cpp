@@ -164,7 +164,15 @@ void GatewayClient::libraryRequest(const QByteArray &method, const QString &path
             return;
         LibraryReply result;
         result.httpStatus = statusOf(reply);
-        result.body = reply->readAll();
+        // A connection that broke (mid-body too) or timed out is no answer, whatever
+        // status line came before.
+        const int error = reply->error();
+        if ((error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+            || (error >= QNetworkReply::ProtocolUnknownError
+                && error <= QNetworkReply::ProtocolFailure))
+            result.httpStatus = 0;
+        if (reply->isOpen())
+            result.body = reply->readAll();
         for (const auto &[name, value] : reply->rawHeaderPairs())
             result.headers.insert(name.toLower(), value);
         callback(std::move(result));

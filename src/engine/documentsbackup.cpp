@@ -96,7 +96,7 @@ bool writeRunningOrderPackage(const QString &name, const QString &id, const QStr
     return finishPackage(staging, writePlaylistDocument(document), path, error);
 }
 
-QString backupToDocuments(RevozoruvEngine &engine)
+QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
 {
     int songs = 0, presentations = 0, themes = 0, services = 0, failures = 0;
     const QString root = documentsFolder();
@@ -169,6 +169,8 @@ QString backupToDocuments(RevozoruvEngine &engine)
                                themesText, servicesText);
     if (failures > 0)
         summary = tr("%1 — %2 couldn't be written").arg(summary).arg(failures);
+    if (ok)
+        *ok = failures == 0 && QFileInfo(root).isDir();
     return summary;
 }
 

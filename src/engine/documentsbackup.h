@@ -16,8 +16,9 @@ bool writeRunningOrderPackage(const QString &name, const QString &id, const QStr
                               const QString &path, QString *error);
 
 // Writes the library, every theme, every saved service and the running order
-// into the documents folder; returns the one-line summary.
-QString backupToDocuments(RevozoruvEngine &engine);
+// into the documents folder; returns the one-line summary. `ok`, when given, tells
+// whether everything was written.
+QString backupToDocuments(RevozoruvEngine &engine, bool *ok = nullptr);
 
 } // namespace QivDocumentIO
 

@@ -9,6 +9,7 @@
 #include "audio/audioplayout.h"
 #include "audio/livelevelmeter.h"
 #include "bible/onlinechapterfetch.h"
+#include "cloud/sync/sharedlibrarysync.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
@@ -271,6 +272,8 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     buildMenus();
     applyUsageMode(false);
+    // The shared library starts once the window is built and the sign-in is known.
+    QTimer::singleShot(0, this, [this] { m_sharedLibrary->start(); });
 
     // The privacy choice is asked once the window has settled, until it is made.
     if (Telemetry::consent() == Telemetry::NotAsked && !environmentSwitchOn("QIV_NO_LAUNCH_SHEETS")) {

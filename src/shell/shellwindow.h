@@ -49,6 +49,7 @@ class StageDisplayWindow;
 class ToastHost;
 class TransportKeys;
 class Updater;
+class SharedLibrarySync;
 class WorkspaceWatcher;
 
 // The program's one main window and the composition root: it creates the
@@ -77,6 +78,7 @@ public:
     bool exportPresentationTo(const QString &path);
     bool exportServiceTo(const QString &path);
     Updater *updater() const { return m_updater.get(); }
+    SharedLibrarySync *sharedLibrary() const { return m_sharedLibrary; }
 
     QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
@@ -124,6 +126,8 @@ public:
 
     // Menu bar.
     void buildMenus();
+    // The shared library sync: made with the menus, started once the window is built.
+    void buildSharedLibrarySync();
     // Runs the first menu entry whose text (without "&") starts with name.
     void triggerMenuAction(const QString &name);
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
@@ -200,6 +204,7 @@ private:
     };
 
     std::unique_ptr<Updater> m_updater;
+    SharedLibrarySync *m_sharedLibrary = nullptr;
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;

@@ -4,7 +4,10 @@
 #include "shell/shellwindow.h"
 
 #include "assistant/connectivity.h"
+#include "cloud/accountsignin.h"
+#include "cloud/gatewayclient.h"
 #include "cloud/serviceorigins.h"
+#include "cloud/sync/sharedlibrarysync.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
@@ -29,6 +32,7 @@
 #include "prefs/telemetry/updater.h"
 #include "prefs/updatesheet.h"
 #include "recording/ui/pastrecordingsdialog.h"
+#include "setup/venues/venuestore.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
 #include "shell/toasthost.h"
@@ -495,6 +499,7 @@ void ShellWindow::buildMenus()
     });
     m_updater = makeUpdater(systemUiLanguage(uiLanguageSetting()), updateReporter(this, m_toasts));
     m_updater->start(appcastUrl().toString());
+    buildSharedLibrarySync();
     addMenuEntry(help, tr("Check for Updates…"), {}, [this] { m_updater->check(true); },
                  "helpCheckForUpdatesAction");
     if (QSettings().value(QStringLiteral("update/checkOnLaunch"), true).toBool()) {
@@ -509,6 +514,23 @@ void ShellWindow::buildMenus()
     addMenuEntry(help, tr("Welcome Tour"), {}, [this] { runSheet(new OnboardingDialog(this)); });
     addMenuEntry(help, tr("Experimental Features…"), {},
                  [this] { runSheet(new ExperimentalFeaturesDialog(this)); });
+}
+
+void ShellWindow::buildSharedLibrarySync()
+{
+    m_sharedLibrary = new SharedLibrarySync(m_engine, GatewayClient::instance(), this);
+    SharedLibrarySync::setInstance(m_sharedLibrary);
+    m_sharedLibrary->setVenueStore(&VenueStore::instance());
+    // The library is not changed under a service that is on air or held.
+    m_sharedLibrary->mayApplyNow = [this] { return m_engine->serviceState() == 0; };
+    m_sharedLibrary->currentAccount = [] { return AccountSignIn::instance().accountId(); };
+    connect(m_sharedLibrary, &SharedLibrarySync::notice, this,
+            [this](const QString &text, bool done) {
+                m_toasts->show(done ? ToastHost::Kind::Success : ToastHost::Kind::Warning, text, {},
+                               10);
+                if (!isActiveWindow())
+                    QApplication::alert(this);
+            });
 }
 
 void ShellWindow::openArrangements()

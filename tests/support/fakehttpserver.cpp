@@ -326,6 +326,8 @@ void FakeHttpServer::send(Connection *connection, const FakeResponse &response)
         return;
     }
     socket->write(response.body);
+    if (response.answerTwice)
+        socket->write(head + response.body);
     finishResponse(connection);
 }
 

@@ -62,6 +62,8 @@ struct FakeResponse
     bool closeMidBody = false;
     // Closes the connection without any answer.
     bool closeWithoutAnswer = false;
+    // Sends the whole answer twice on the connection, as a broken server might.
+    bool answerTwice = false;
     // Sends the body in these chunks with Transfer-Encoding: chunked, pausing
     // chunkPauseMs before each chunk after the first.
     QList<QByteArray> chunks;
