@@ -12,6 +12,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
@@ -472,6 +473,8 @@ QWidget *ShellWindow::buildWorkspaceTabs()
         else
             editorsMenu->addAction(QString::fromLatin1(label));
     }
+    connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
+            [this] { openThemeEditor(m_engine, this); });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 
