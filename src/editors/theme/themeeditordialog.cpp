@@ -5,6 +5,7 @@
 #include "editors/theme/themeeditordialog.h"
 
 #include "editors/theme/objectcanvaswidget.h"
+#include "editors/theme/wheelguard.h"
 #include "engine/revozoruvengine.h"
 #include "model/ids.h"
 #include "model/lowerthirdthemes.h"
@@ -88,6 +89,42 @@ CanvasObject &scratchObject()
 }
 
 } // namespace
+
+EditorBackground EditorBackground::of(const Theme &theme)
+{
+    return {theme.background,         theme.backgroundMode, theme.gradientEnd, theme.gradientAngle,
+            theme.backgroundImagePath, theme.backgroundFit,  theme.backgroundDim};
+}
+
+EditorBackground EditorBackground::of(const ObjectCanvasWidget &canvas)
+{
+    return {canvas.backgroundColor,     canvas.backgroundMode, canvas.backgroundEndColor,
+            canvas.gradientAngle,       canvas.backgroundImagePath, canvas.backgroundFit,
+            canvas.backgroundDim};
+}
+
+void EditorBackground::writeTo(Theme &theme) const
+{
+    theme.background = color;
+    theme.backgroundMode = mode;
+    theme.gradientEnd = endColor;
+    theme.gradientAngle = angle;
+    theme.backgroundImagePath = imagePath;
+    theme.backgroundFit = fit;
+    theme.backgroundDim = dim;
+}
+
+void EditorBackground::applyTo(ObjectCanvasWidget &canvas) const
+{
+    canvas.backgroundColor = color;
+    canvas.backgroundMode = mode;
+    canvas.backgroundEndColor = endColor;
+    canvas.gradientAngle = angle;
+    canvas.backgroundImagePath = imagePath;
+    canvas.backgroundFit = fit;
+    canvas.backgroundDim = dim;
+    canvas.backgroundImage = QImage();
+}
 
 ThemeEditorDialog::ThemeEditorDialog(RevozoruvEngine *engine, QWidget *parent)
     : QDialog(parent)
@@ -418,14 +455,7 @@ void ThemeEditorDialog::loadTheme(const Theme &theme)
     m_workingTheme = theme;
     m_deletedDesigns.clear();
     m_workingTheme.ensureSeededLayouts();
-    m_canvas->backgroundColor = m_workingTheme.background;
-    m_canvas->backgroundMode = m_workingTheme.backgroundMode;
-    m_canvas->backgroundEndColor = m_workingTheme.gradientEnd;
-    m_canvas->gradientAngle = m_workingTheme.gradientAngle;
-    m_canvas->backgroundImagePath = m_workingTheme.backgroundImagePath;
-    m_canvas->backgroundFit = m_workingTheme.backgroundFit;
-    m_canvas->backgroundDim = m_workingTheme.backgroundDim;
-    m_canvas->backgroundImage = QImage();
+    EditorBackground::of(m_workingTheme).applyTo(*m_canvas);
     m_canvas->update();
     m_currentDesign = -1;
     rebuildDesignList();
@@ -474,13 +504,7 @@ Theme ThemeEditorDialog::composeTheme()
 {
     flushCanvasToDesign();
     Theme theme = m_workingTheme;
-    theme.background = m_canvas->backgroundColor;
-    theme.backgroundMode = m_canvas->backgroundMode;
-    theme.gradientEnd = m_canvas->backgroundEndColor;
-    theme.gradientAngle = m_canvas->gradientAngle;
-    theme.backgroundImagePath = m_canvas->backgroundImagePath;
-    theme.backgroundFit = m_canvas->backgroundFit;
-    theme.backgroundDim = m_canvas->backgroundDim;
+    EditorBackground::of(*m_canvas).writeTo(theme);
     if (const std::optional<ThemeLayout> layout = pickThemeLayout(theme, Slide()))
         theme.objects = layout->objects;
     return theme;
@@ -668,10 +692,7 @@ void ThemeEditorDialog::recordHistory()
 {
     if (m_historyIndex >= 0 && m_historyIndex < m_history.size() - 1)
         m_history.erase(m_history.begin() + m_historyIndex + 1, m_history.end());
-    m_history.append(EditorSnapshot{m_canvas->objects(), m_canvas->backgroundColor,
-                                    m_canvas->backgroundMode, m_canvas->backgroundEndColor,
-                                    m_canvas->gradientAngle, m_canvas->backgroundImagePath,
-                                    m_canvas->backgroundFit, m_canvas->backgroundDim});
+    m_history.append(EditorSnapshot{m_canvas->objects(), EditorBackground::of(*m_canvas)});
     if (m_history.size() > historyLimit)
         m_history.removeFirst();
     m_historyIndex = int(m_history.size()) - 1;
@@ -697,15 +718,7 @@ void ThemeEditorDialog::redo()
 
 void ThemeEditorDialog::applySnapshot(const EditorSnapshot &snapshot)
 {
-    m_canvas->backgroundColor = snapshot.background;
-    m_canvas->backgroundMode = snapshot.backgroundMode;
-    m_canvas->backgroundEndColor = snapshot.backgroundEndColor;
-    m_canvas->gradientAngle = snapshot.gradientAngle;
-    if (m_canvas->backgroundImagePath != snapshot.backgroundImagePath)
-        m_canvas->backgroundImage = QImage();
-    m_canvas->backgroundImagePath = snapshot.backgroundImagePath;
-    m_canvas->backgroundFit = snapshot.backgroundFit;
-    m_canvas->backgroundDim = snapshot.backgroundDim;
+    snapshot.background.applyTo(*m_canvas);
     m_canvas->update();
     m_canvas->setObjects(snapshot.objects);
     rebuildObjectList();
@@ -738,37 +751,12 @@ void ThemeEditorDialog::editMotion(int index, const std::function<void(ObjectMot
 
 void ThemeEditorDialog::editBackground(const std::function<void(BackgroundEdit &)> &edit)
 {
-    BackgroundEdit values{m_canvas->backgroundMode, m_canvas->backgroundEndColor,
-                          m_canvas->gradientAngle, m_canvas->backgroundImagePath,
-                          m_canvas->backgroundFit, m_canvas->backgroundDim};
+    BackgroundEdit values = EditorBackground::of(*m_canvas);
+    values.color = m_canvas->backgroundColor;
     edit(values);
-    m_canvas->backgroundMode = values.mode;
-    m_canvas->backgroundEndColor = values.endColor;
-    m_canvas->gradientAngle = values.angle;
-    m_canvas->backgroundImagePath = values.imagePath;
-    m_canvas->backgroundFit = values.fit;
-    m_canvas->backgroundDim = values.dim;
-    m_canvas->backgroundImage = QImage();
+    values.color = m_canvas->backgroundColor;
+    values.applyTo(*m_canvas);
     m_canvas->update();
-}
-
-void ThemeEditorDialog::importFonts(int index, QFontComboBox *fontBox)
-{
-    const QStringList files = QFileDialog::getOpenFileNames(
-            this, tr("Import Fonts"), QString(), tr("Fonts (*.ttf *.otf *.ttc *.otc)"));
-    QString family;
-    for (const QString &file : files) {
-        const QStringList families = installUserFont(file);
-        if (family.isEmpty() && !families.isEmpty())
-            family = families.first();
-    }
-    if (family.isEmpty())
-        return;
-    objectForEdit(index).fontFamily = family;
-    if (fontBox)
-        fontBox->setCurrentFont(QFont(family));
-    m_canvas->update();
-    Q_EMIT m_canvas->committed();
 }
 
 // The object list and the inspector sections are filled by the inspector.
@@ -780,6 +768,7 @@ void ThemeEditorDialog::rebuildObjectList()
 void ThemeEditorDialog::rebuildInspector()
 {
     clearLayout(m_inspectorLayout);
+    WheelGuard::install(m_inspectorPanel);
 }
 
 // --- Keys and object rows ----------------------------------------------------------------

@@ -30,17 +30,31 @@ namespace qiv {
 class ObjectCanvasWidget;
 class RevozoruvEngine;
 
+// The background of the edited theme as the canvas shows it.
+struct EditorBackground
+{
+    QColor color{8, 8, 8};
+    BackgroundMode mode = BackgroundMode::solid;
+    QColor endColor{0, 0, 0};
+    double angle = 90;
+    QString imagePath;
+    BackgroundFit fit = BackgroundFit::fill;
+    double dim = 0;
+
+    bool operator==(const EditorBackground &) const = default;
+
+    static EditorBackground of(const Theme &theme);
+    static EditorBackground of(const ObjectCanvasWidget &canvas);
+    void writeTo(Theme &theme) const;
+    // Also drops the canvas's decoded picture, so the next paint reads it again.
+    void applyTo(ObjectCanvasWidget &canvas) const;
+};
+
 // One undo step of the design on show: its objects and the whole background.
 struct EditorSnapshot
 {
     QList<CanvasObject> objects;
-    QColor background;
-    BackgroundMode backgroundMode = BackgroundMode::solid;
-    QColor backgroundEndColor;
-    double gradientAngle = 90;
-    QString backgroundImagePath;
-    BackgroundFit backgroundFit = BackgroundFit::fill;
-    double backgroundDim = 0;
+    EditorBackground background;
 };
 
 // A design deletion that Undo can take back.
@@ -105,15 +119,7 @@ public:
     // The canvas object at the index, or a scratch object reset to the default text.
     CanvasObject &objectForEdit(int index);
     void editMotion(int index, const std::function<void(ObjectMotion &)> &change);
-    struct BackgroundEdit
-    {
-        BackgroundMode mode;
-        QColor endColor;
-        double angle;
-        QString imagePath;
-        BackgroundFit fit;
-        double dim;
-    };
+    using BackgroundEdit = EditorBackground;
     void editBackground(const std::function<void(BackgroundEdit &)> &edit);
     void importFonts(int index, QFontComboBox *fontBox);
     void rebuildObjectList();

@@ -104,23 +104,9 @@ int rowOf(QListWidget *list, const QString &id)
     return -1;
 }
 
-struct Background
+EditorBackground backgroundOf(const ObjectCanvasWidget *canvas)
 {
-    QColor colour;
-    BackgroundMode mode;
-    QColor end;
-    double angle;
-    QString path;
-    BackgroundFit fit;
-    double dim;
-    bool operator==(const Background &) const = default;
-};
-
-Background backgroundOf(const ObjectCanvasWidget *canvas)
-{
-    return {canvas->backgroundColor, canvas->backgroundMode, canvas->backgroundEndColor,
-            canvas->gradientAngle,   canvas->backgroundImagePath, canvas->backgroundFit,
-            canvas->backgroundDim};
+    return EditorBackground::of(*canvas);
 }
 
 ThemeLayout layoutWith(const QString &name, const QString &content, const QString &role)
@@ -294,7 +280,7 @@ void TstThemeEditor::exactUndo()
     ObjectCanvasWidget *canvas = editor->canvas();
     canvas->resize(1600, 900);
     const QString loaded = canvasJson(canvas);
-    const Background loadedBackground = backgroundOf(canvas);
+    const EditorBackground loadedBackground = backgroundOf(canvas);
 
     canvas->addObject(1);
     drag(canvas, canvas->toWidgetRect(canvas->objects().last().rect).center(), QPointF(80, 40));
@@ -313,7 +299,7 @@ void TstThemeEditor::exactUndo()
     });
     Q_EMIT canvas->committed();
     const QString final = canvasJson(canvas);
-    const Background finalBackground = backgroundOf(canvas);
+    const EditorBackground finalBackground = backgroundOf(canvas);
     QCOMPARE(editor->history().size(), 6);
 
     for (int i = 0; i < 5; ++i)
