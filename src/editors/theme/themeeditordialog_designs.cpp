@@ -133,7 +133,7 @@ void ThemeEditorDialog::rebuildDesignList()
             if (design.role == lowerThirdRole) {
                 const QString name = design.lowerThirdContent == lyricsContentKind ? u"music.note"_s
                                      : design.lowerThirdContent == scriptureContentKind
-                                             ? u"book"_s
+                                             ? u"book.closed"_s
                                              : u"text.below.photo"_s;
                 item->setIcon(icon(name, QColor(255, 255, 255, 170), 12));
                 item->setStatusTip(roleDescription(i));
