@@ -1,6 +1,7 @@
 #include "editors/theme/canvasobject.h"
 #include "editors/theme/objectcanvaswidget.h"
 #include "editors/theme/themeeditordialog.h"
+#include "editors/theme/wheelguard.h"
 #include "model/contentpresets.h"
 #include "model/lowerthirdthemes.h"
 #include "model/themestorejson.h"
@@ -19,6 +20,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +151,8 @@ private Q_SLOTS:
     void duplicateRetargetsGuides();
     void deleteUndoAndTheStaleRecord();
     void resetToBuiltIn();
+    void objectRowsPickAndDelete();
+    void wheelOverAnUnfocusedSpinBoxScrolls();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -186,7 +195,9 @@ void TstThemeEditor::opensOnceAndKeepsGeometry()
     QVERIFY(second);
     QCOMPARE(second->pos(), QPoint(37, 41));
     QCOMPARE(second->size(), size);
-    second->close();
+    QPointer<QWidget> secondGuard(second);
+    part<QPushButton>(second, "CloseButton")->click();
+    QTRY_VERIFY(!secondGuard);
 }
 
 void TstThemeEditor::activeButtonFollowsTheLiveTheme()
@@ -657,6 +668,70 @@ void TstThemeEditor::resetToBuiltIn()
     // An empty rename keeps the name.
     slides->item(row)->setText(QStringLiteral("   "));
     QCOMPARE(slides->item(row)->text(), QStringLiteral("Compare 1"));
+}
+
+void TstThemeEditor::objectRowsPickAndDelete()
+{
+    ThemeEditorDialog *editor = dialog();
+    ObjectCanvasWidget *canvas = editor->canvas();
+    CanvasObject a, b, c;
+    a.id = QStringLiteral("a");
+    b.id = QStringLiteral("b");
+    c.id = QStringLiteral("c");
+    canvas->setObjects({a, b, c});
+    canvas->setSelectedIndex(0);
+    // Rows as the object list makes them: the canvas index on the row, the window filtering.
+    const auto row = [&](int index) {
+        auto *widget = new QWidget(editor);
+        widget->setProperty("qivObjectIndex", index);
+        widget->installEventFilter(editor);
+        return widget;
+    };
+    const auto click = [&](QWidget *widget, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::LeftButton, modifiers);
+        QApplication::sendEvent(widget, &press);
+    };
+    QWidget *rowB = row(1);
+    QWidget *rowC = row(2);
+    editor->setDeleteTarget(2);
+    click(rowB, Qt::ControlModifier);
+    click(rowC, Qt::ControlModifier);
+    QCOMPARE(editor->deleteTarget(), 0);
+    QCOMPARE(canvas->selectedIndex(), 0);
+    QCOMPARE(editor->objectSelection().ids(), (QSet<QString>{"b", "c"}));
+    part<QShortcut>(editor, "DeleteShortcut")->activated();
+    QCOMPARE(canvas->objects().size(), 1);
+    QCOMPARE(canvas->objects().first().id, QStringLiteral("a"));
+    QVERIFY(editor->objectSelection().isEmpty());
+
+    // A plain click selects the object on the canvas.
+    canvas->setObjects({a, b, c});
+    click(rowC, Qt::NoModifier);
+    QCOMPARE(canvas->selectedIndex(), 2);
+    QVERIFY(editor->objectSelection().isEmpty());
+}
+
+void TstThemeEditor::wheelOverAnUnfocusedSpinBoxScrolls()
+{
+    QScrollArea area;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    auto *spin = new QSpinBox;
+    spin->setRange(0, 100);
+    spin->setValue(50);
+    layout->addWidget(spin);
+    layout->addSpacing(3000);
+    area.setWidget(content);
+    area.resize(200, 200);
+    area.show();
+    WheelGuard::install(content);
+    QCOMPARE(spin->focusPolicy(), Qt::StrongFocus);
+    QWheelEvent wheel(QPointF(5, 5), spin->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spin, &wheel);
+    QCOMPARE(spin->value(), 50);
+    QVERIFY(area.verticalScrollBar()->value() > 0);
 }
 
 QTEST_MAIN(TstThemeEditor)
