@@ -24,15 +24,22 @@ function(qiv_add_library name)
   qiv_apply_options(${name})
 endfunction()
 
-# qiv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [RESOURCE_LOCK name])
+# qiv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [RESOURCE_LOCK name] [NETNS])
 # Tests that share one peer (the sound server, say) name it as RESOURCE_LOCK so
-# that CTest runs them one at a time.
+# that CTest runs them one at a time. NETNS runs the test in a network namespace
+# of its own (QIV_NETNS_WRAPPER): every test that starts the phone remote, the
+# whole window or the program does; it is skipped where none can be made.
 function(qiv_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NETNS" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test qiv_testsupport ${ARG_LIBS})
   qiv_apply_options(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_NETNS)
+    add_test(NAME ${name} COMMAND ${QIV_NETNS_WRAPPER} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

@@ -3,7 +3,7 @@
 #include "editors/clockspinbox.h"
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
-#include "outputs/atemprefs.h"
+#include "outputs/atemswitcher.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
 #include "stream/panel/streamtriggereditor.h"
@@ -231,7 +231,7 @@ AddCueDialog::AddCueDialog(RevozoruvEngine *engine, QWidget *parent, const Cue *
 
     QCheckBox *cut = nullptr;
     QSpinBox *cutInput = nullptr;
-    if (atemPrefValue(QStringLiteral("atemEnabled"), false).toBool()) {
+    if (prefsValue(QStringLiteral("atemEnabled"), false).toBool()) {
         layout->addWidget(caption(tr("VIDEO SWITCHER")));
         auto *cutRow = new QHBoxLayout;
         cut = new QCheckBox(tr("Cut the ATEM to input"));

@@ -1,5 +1,7 @@
 #include "model/slidelayouts.h"
 
+#include "model/presentationtemplates.h"
+
 #include <QCoreApplication>
 
 namespace qiv {
@@ -12,7 +14,7 @@ struct LayoutName
     const char *name;
 };
 
-constexpr LayoutName layoutNames[] = {
+constexpr LayoutName kLayouts[] = {
         {"title", QT_TRANSLATE_NOOP("qiv::SlideLayoutNames", "Title")},
         {"points", QT_TRANSLATE_NOOP("qiv::SlideLayoutNames", "Points")},
         {"quote", QT_TRANSLATE_NOOP("qiv::SlideLayoutNames", "Quote")},
@@ -34,8 +36,8 @@ const QStringList &slideLayoutIds()
 {
     static const QStringList ids = [] {
         QStringList list;
-        for (const LayoutName &entry : layoutNames)
-            list.append(QString::fromLatin1(entry.id));
+        for (const LayoutName &layout : kLayouts)
+            list.append(QString::fromLatin1(layout.id));
         return list;
     }();
     return ids;
@@ -43,11 +45,22 @@ const QStringList &slideLayoutIds()
 
 QString slideLayoutDisplayName(const QString &id)
 {
-    for (const LayoutName &entry : layoutNames) {
-        if (id == QLatin1String(entry.id))
-            return QCoreApplication::translate("qiv::SlideLayoutNames", entry.name);
+    const QString slug = toSlug(id);
+    for (const LayoutName &layout : kLayouts) {
+        if (slug == QLatin1String(layout.id))
+            return QCoreApplication::translate("qiv::SlideLayoutNames", layout.name);
     }
     return id;
+}
+
+QString lyricsTemplateKind()
+{
+    return QStringLiteral("lyrics");
+}
+
+QString bibleTemplateKind()
+{
+    return QStringLiteral("bible");
 }
 
 } // namespace qiv

@@ -9,6 +9,9 @@ namespace qiv::ndiabi {
 // "BGRA": the bytes B, G, R, A, as a little-endian FourCC.
 constexpr std::uint32_t fourCcBgra = std::uint32_t('B') | (std::uint32_t('G') << 8)
                                      | (std::uint32_t('R') << 16) | (std::uint32_t('A') << 24);
+// "BGRX": as BGRA with the fourth byte unused.
+constexpr std::uint32_t fourCcBgrx = std::uint32_t('B') | (std::uint32_t('G') << 8)
+                                     | (std::uint32_t('R') << 16) | (std::uint32_t('X') << 24);
 constexpr int frameFormatProgressive = 1;
 constexpr int frameTypeVideo = 1;
 constexpr int colorFormatBgrxBgra = 0;

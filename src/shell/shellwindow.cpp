@@ -7,11 +7,13 @@
 
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
+#include "audio/livelevelmeter.h"
 #include "bible/onlinechapterfetch.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "detection/ui/modelpathsetting.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
@@ -29,6 +31,7 @@
 #include "shell/transportkeys.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
+#include "workspaces/editworkspace.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/songworkspace.h"
 
@@ -104,6 +107,10 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
+    // point the model setting at the model that suits the language and this computer.
+    migrateOldTurboDownload();
+    reconcileModelPath();
     // An armed service start goes on air by itself at its time.
     new ServiceScheduler(m_engine, this);
     // Audio items of a playing media playlist go to the audio cue player.
@@ -259,6 +266,7 @@ ShellWindow::ShellWindow(QWidget *parent)
         statusBar()->showMessage(tr("Inbox — %1").arg(message), 6000);
     });
     QTimer::singleShot(0, this, [this] { m_inbox->start(m_engine, QString(), nullptr, false); });
+    buildRemoteWiring();
 
     buildMenus();
     applyUsageMode(false);
@@ -579,6 +587,29 @@ void ShellWindow::connectDetection()
 
     connect(m_detection, &DetectionController::listeningChanged, this,
             &ShellWindow::syncStartButton);
+
+    // The listening pill's meter: the input peak detection gathered since the last tick.
+    m_levelTimer = new QTimer(this);
+    m_levelTimer->setInterval(66);
+    connect(m_levelTimer, &QTimer::timeout, this, [this] {
+        if (!m_levelMeter || !m_detection)
+            return;
+        const double target = std::clamp(double(m_detection->takeMeterPeak()) * 3.0, 0.0, 1.0);
+        m_displayedLevel += (target - m_displayedLevel) * (target > m_displayedLevel ? 0.6 : 0.2);
+        m_levelMeter->setLevel(m_displayedLevel);
+    });
+    connect(m_detection, &DetectionController::listeningChanged, this, [this](bool on) {
+        if (on) {
+            m_levelTimer->start();
+        } else {
+            m_levelTimer->stop();
+            m_displayedLevel = 0;
+            if (m_levelMeter)
+                m_levelMeter->setLevel(0);
+        }
+        if (m_levelMeter)
+            m_levelMeter->setVisible(on);
+    });
 }
 
 void ShellWindow::showDetectionSuggestions()
@@ -681,10 +712,13 @@ QWidget *ShellWindow::buildCenter()
             m_workspaceStack->addWidget(page);
             continue;
         }
-        QWidget *page = qstrcmp(name, "SongWorkspace") == 0
-                                ? hostFrame(QString::fromLatin1(name),
-                                            new SongWorkspace(m_engine, nullptr))
-                                : placeholder(QString::fromLatin1(name), label);
+        QWidget *page = nullptr;
+        if (qstrcmp(name, "SongWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
+        else if (qstrcmp(name, "EditWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new EditWorkspace(m_engine, nullptr));
+        else
+            page = placeholder(QString::fromLatin1(name), label);
         m_workspaceStack->addWidget(page);
     }
     if (QAbstractButton *checked

@@ -21,6 +21,7 @@ class QLabel;
 class QShortcut;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 
 namespace qiv {
@@ -28,6 +29,7 @@ namespace qiv {
 struct AudioTrigger;
 struct VenueProfile;
 struct VenueSnapshot;
+class AtemDirector;
 class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
@@ -35,10 +37,13 @@ class DetectionSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
+class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
+class RemoteServer;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
+class ScreenSpoutOutputs;
 class SermonRecordingController;
 class StageDisplayWindow;
 class ToastHost;
@@ -136,6 +141,9 @@ public:
     void outputWindowDismissed(const QString &outputId);
     void toggleAudienceOutput();
     void toggleStageOutput();
+    // Workspace › Start / Stop Remote Server: the phone remote on port 7001.
+    void toggleRemote();
+    RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
     void applyWallRouting();
     LiveOutputWindow *audienceWindow() const;
@@ -144,6 +152,8 @@ public:
     QWidget *outputWindow(const QString &outputId) const;
     OutputManager *outputManager() const { return m_outputs; }
     ScreenNdiOutputs *ndiPublisher() const { return m_ndiPublisher; }
+    AtemDirector *switcher() const { return m_switcher; }
+    LiveLevelMeter *levelMeter() const { return m_levelMeter; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -171,6 +181,8 @@ private:
     void buildAudioWiring();
     // The venue store: the active venue's routing and room model, the pill, save failures.
     void buildVenueWiring();
+    // The phone remote's start at launch and its on/off setting.
+    void buildRemoteWiring();
     void showVenueStoreProblems();
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
@@ -205,6 +217,12 @@ private:
     QMap<QString, OutputWindows> m_outputWindows;
     OutputManager *m_outputs = nullptr;
     ScreenNdiOutputs *m_ndiPublisher = nullptr;
+    ScreenSpoutOutputs *m_spoutPublisher = nullptr; // null when Spout is not available
+    AtemDirector *m_switcher = nullptr;
+    LiveLevelMeter *m_levelMeter = nullptr;
+    QTimer *m_levelTimer = nullptr;
+    double m_displayedLevel = 0;
+    RemoteServer *m_remote = nullptr;
 
     QWidget *m_scenesStrip = nullptr;
     QSplitter *m_outerSplitter = nullptr;

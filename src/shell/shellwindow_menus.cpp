@@ -8,6 +8,8 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
+#include "detection/ui/detectionsettingsdialog.h"
+#include "detection/ui/learnedtranscriptionsdialog.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "editors/backgroundinspectordialog.h"
@@ -22,6 +24,7 @@
 #include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
+#include "outputs/allscreenswindow.h"
 #include "prefs/helpwindow.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
@@ -36,6 +39,7 @@
 #include "speech/speechmodels.h"
 #include "store/documentsfolder.h"
 #include "workspaces/bibleworkspace.h"
+#include "workspaces/presentationdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -169,8 +173,14 @@ void ShellWindow::buildMenus()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
     });
-    addWaitingEntry(file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
-                    waits("PresentationDialog"), "fileNewPresentationAction");
+    addMenuEntry(
+            file, tr("New Presentation…"), keySeq("Ctrl+Shift+N"),
+            [this] {
+                auto *dialog = new PresentationDialog(m_engine, this, QString());
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->exec();
+            },
+            "fileNewPresentationAction");
     m_askAction = addWaitingEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"),
                                   waits("AskQIVDialog"), "fileAskQIVAction");
     m_askAction->setVisible(true);
@@ -290,8 +300,9 @@ void ShellWindow::buildMenus()
     addClearAction(output, tr("Clear Lower Third"), 3, "outputClearLowerThirdAction");
     addClearAction(output, tr("Clear All"), 4, "outputClearAllAction");
     output->addSeparator();
-    addWaitingEntry(output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
-                    waits("AllScreensWindow"), "outputAllScreensAction");
+    addMenuEntry(
+            output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
+            [this] { AllScreensWindow::open(m_engine, this); }, "outputAllScreensAction");
     QAction *presenterSeparator = output->addSeparator();
     QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
                                          waits("RevozoruvWindow"));
@@ -366,8 +377,8 @@ void ShellWindow::buildMenus()
                  [this] { toggleAudienceOutput(); });
     addMenuEntry(workspace, tr("Toggle Stage Screen"), keySeq("Ctrl+Shift+D"),
                  [this] { toggleStageOutput(); });
-    addWaitingEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
-                    waits("remote server"));
+    addMenuEntry(workspace, tr("Start / Stop Remote Server"), keySeq("Ctrl+R"),
+                 [this] { toggleRemote(); });
     workspace->addSeparator();
     addMenuEntry(workspace, tr("Logo / Watermark…"), {},
                  [this] { runSheet(new PropOverlayEditorDialog(this)); });
@@ -405,8 +416,15 @@ void ShellWindow::buildMenus()
     take->setEnabled(false);
     connect(m_detection, &DetectionController::suggestionsChanged, take,
             [this, take] { take->setEnabled(m_detection->currentSuggestion().has_value()); });
-    addWaitingEntry(detection, tr("Detection Settings…"), keySeq("Ctrl+Alt+,"),
-                    waits("DetectionSettingsDialog"), "detectionSettingsAction");
+    addMenuEntry(
+            detection, tr("Detection Settings…"), keySeq("Ctrl+Alt+,"),
+            [this] {
+                runSheet(new DetectionSettingsDialog(m_detection, this));
+                // The next start of listening builds its transcriber from what was stored.
+                if (m_detection && !m_detection->isListening())
+                    m_detection->reloadBackend();
+            },
+            "detectionSettingsAction");
     detection->addSeparator();
     addMenuEntry(detection, tr("Auto (songs + scripture)"), keySeq("Ctrl+Alt+1"),
                  [this] { setDetectionFocus(QStringLiteral("auto")); });
@@ -437,8 +455,12 @@ void ShellWindow::buildMenus()
 
     auto *learned = new QAction(tr("Learned Transcriptions…"), this);
     learned->setObjectName(QStringLiteral("learnedTranscriptionsAction"));
-    learned->setEnabled(false);
-    learned->setProperty("waitsFor", waits("LearnedTranscriptionsDialog"));
+    connect(learned, &QAction::triggered, this, [this] {
+        QWidget *over = QApplication::activeModalWidget();
+        runSheet(new LearnedTranscriptionsDialog(
+                m_engine, m_detection ? m_detection->learnedLines() : nullptr,
+                over ? over : this));
+    });
 
     // Editors.
     QMenu *editors = bar->addMenu(tr("&Editors"));

@@ -6,12 +6,16 @@
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "audio/programaudiomix.h"
+#include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/atemswitcher.h"
 #include "outputs/liveoutputwindow.h"
 #include "outputs/ndiruntime.h"
+#include "outputs/outputkinds.h"
 #include "outputs/outputmanager.h"
 #include "outputs/overlayndioutput.h"
 #include "outputs/screenndioutputs.h"
+#include "outputs/spoutsender.h"
 #include "outputs/stagedisplaywindow.h"
 #include "workspaces/outputpanel.h"
 
@@ -50,6 +54,21 @@ void ShellWindow::buildOutputWiring()
                   });
     connect(m_ndiPublisher, &ScreenOutputPublisher::liveCountChanged, this,
             &ShellWindow::updateNdiPill);
+
+    if (spoutAvailable()) {
+        m_spoutPublisher = new ScreenSpoutOutputs(m_engine, this);
+        setOutputKindAvailable(3, true);
+    }
+
+    m_switcher = new AtemDirector(m_engine, this);
+    connect(m_switcher, &AtemDirector::warning, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 8000); });
+    follow::session().setSwitcherCut(
+            [switcher = QPointer<AtemDirector>(m_switcher)](const follow::AtemDirective &directive,
+                                                            const QString &label) {
+                if (switcher)
+                    switcher->fireTrigger(AtemTrigger{directive.input, directive.macro}, label);
+            });
 }
 
 void ShellWindow::watchDisplays()

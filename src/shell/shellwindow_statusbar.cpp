@@ -2,6 +2,7 @@
 
 #include "shell/shellwindow.h"
 
+#include "audio/livelevelmeter.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "engine/revozoruvengine.h"
 #include "recording/ui/sermonrecordingcontroller.h"
@@ -90,6 +91,9 @@ QWidget *ShellWindow::buildTopStatusBar()
     // Listening.
     QWidget *listen = makeStatusPill(QStringLiteral("ListenPill"), bar);
     addToPill(listen, pillIconLabel(QStringLiteral("waveform.slash"), white(128)));
+    m_levelMeter = new LiveLevelMeter(listen);
+    m_levelMeter->hide();
+    addToPill(listen, m_levelMeter);
     addToPill(listen, monoLabel(tr("IDLE"), 9, 1, white(128)));
     QLabel *age = monoLabel(QString(), 8, 0, white(96));
     age->hide();

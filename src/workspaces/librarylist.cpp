@@ -11,6 +11,7 @@
 #include "workspaces/librarylistview.h"
 #include "workspaces/libraryrowdelegate.h"
 #include "workspaces/panelhelpers.h"
+#include "workspaces/presentationdialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -169,8 +170,7 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     add->setPopupMode(QToolButton::InstantPopup);
     auto *addMenu = new QMenu(add);
     addMenu->addAction(tr("New Song…"), this, [this] { openEditor(QString(), true); });
-    // The presentation editor is not part of this build yet.
-    addMenu->addAction(tr("New Presentation…"))->setEnabled(false);
+    addMenu->addAction(tr("New Presentation…"), this, [this] { openEditor(QString(), false); });
     add->setMenu(addMenu);
     headerLayout->addWidget(add);
     connect(header, &QToolButton::clicked, this, &LibraryList::toggleLibraryCollapsed);
@@ -512,8 +512,7 @@ QMenu *LibraryList::buildRowMenu(const QString &id, QWidget *parent)
             if (m_engine)
                 m_engine->addSongToPlan(id);
         });
-        // The presentation editor is not part of this build yet.
-        menu->addAction(tr("Edit Presentation…"))->setEnabled(false);
+        menu->addAction(tr("Edit Presentation…"), this, [this, id] { openEditor(id, false); });
         menu->addSeparator();
         menu->addAction(tr("Remove from Library"), this,
                         [this, id, title] { removeEntries({id}, title); });
@@ -596,9 +595,8 @@ void LibraryList::toggleLibraryCollapsed()
 
 void LibraryList::openEditor(const QString &id, bool song)
 {
-    if (!song)
-        return; // the presentation editor is not part of this build yet
-    auto *dialog = new CreateSongDialog(m_engine, this, id);
+    QDialog *dialog = song ? static_cast<QDialog *>(new CreateSongDialog(m_engine, this, id))
+                           : new PresentationDialog(m_engine, this, id);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
 }

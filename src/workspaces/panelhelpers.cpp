@@ -45,6 +45,11 @@ QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
     return label;
 }
 
+QString menuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString cueKindIcon(CueKind kind)
 {
     switch (kind) {

@@ -31,6 +31,9 @@ QLabel *iconLabel(const QString &iconName, const QColor &colour, int size);
 // The icon name of a cue kind in the panels.
 QString cueKindIcon(CueKind kind);
 
+// A name from the library or an import as the text of a menu entry or button: "&"
+// stays a character, not a shortcut mark.
+QString menuText(QString text);
 // A 1-pixel horizontal rule.
 QFrame *divider();
 

@@ -11,6 +11,7 @@
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
 #include "shell/usagemode.h"
+#include "speech/transcriber.h"
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void workspaceEntries();
     void usageModeSubmenuAndVocabulary();
     void detectionEntries();
+    void detectionSettingsAndLearnedTranscriptions();
     void pendingSuggestion();
     void editEntriesActOnTheFocusedField_data();
     void editEntriesActOnTheFocusedField();
@@ -387,11 +391,12 @@ void TestMenus::waitingEntriesAreDisabled()
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);
     QVERIFY(action(window, "fileAskQIVAction")->isVisible());
 
-    // New Song, New Cue, Import › File…, Extras Download… and the Help menu's sheets
+    // New Song, New Cue, New Presentation, Import › File…, Extras Download… and the Help menu's sheets
     // (which write no setting) open their dialogs over the window.
     for (const auto &[opener, title] :
          {std::pair{entry(window, QStringLiteral("New Song…")), "New Song"},
           {entry(window, QStringLiteral("New Cue…")), "Add Cue"},
+          {action(window, "fileNewPresentationAction"), "New Presentation"},
           {action(window, "fileImportAction"), "Import Wizard"},
           {entry(window, QStringLiteral("Keyboard Shortcuts")), "Keyboard Shortcuts"},
           {entry(window, QStringLiteral("What's New")), "What's New"},
@@ -590,6 +595,72 @@ void TestMenus::detectionEntries()
     // Nothing to take and nothing to undo yet.
     QVERIFY(!action(window, "detectionTakeSuggestionAction")->isEnabled());
     QVERIFY(!action(window, "detectionUndoAutoMoveAction")->isEnabled());
+}
+
+void TestMenus::detectionSettingsAndLearnedTranscriptions()
+{
+    ShellWindow window;
+    auto *detection = window.findChild<DetectionController *>();
+    QAction *settings = action(window, "detectionSettingsAction");
+    QAction *learned = action(window, "learnedTranscriptionsAction");
+    QVERIFY(settings->isEnabled() && settings->property("waitsFor").toString().isEmpty());
+    QVERIFY(learned->isEnabled() && learned->property("waitsFor").toString().isEmpty());
+    QCOMPARE(settings->shortcut(), QKeySequence(u"Ctrl+Alt+,"_qs));
+
+    // From the window, the learned transcriptions open over the window.
+    QPointer<QWidget> overWindow;
+    QWidget *windowParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        overWindow = QApplication::activeModalWidget();
+        if (!overWindow)
+            return;
+        windowParent = overWindow->parentWidget();
+        overWindow->close();
+    });
+    learned->trigger();
+    QCOMPARE(windowParent, &window);
+    QTRY_VERIFY(overWindow.isNull()); // deleted once closed
+
+    // From the settings: its button opens them over the settings; a back-end change there
+    // reaches detection once the settings close.
+    Transcriber *before = detection->transcriber();
+    QString settingsTitle, learnedName;
+    QWidget *learnedParent = nullptr;
+    QWidget *settingsDialog = nullptr;
+    QTimer::singleShot(0, [&] {
+        settingsDialog = QApplication::activeModalWidget();
+        if (!settingsDialog)
+            return;
+        settingsTitle = settingsDialog->windowTitle();
+        QTimer::singleShot(0, [&] {
+            QWidget *top = QApplication::activeModalWidget();
+            learnedName = top ? top->objectName() : QString();
+            learnedParent = top ? top->parentWidget() : nullptr;
+            if (top)
+                top->close();
+        });
+        settingsDialog->findChild<QPushButton *>(u"learnedTranscriptionsButton"_qs)->click();
+        settingsDialog->findChild<QAbstractButton *>(u"backendRow_deepgram"_qs)->click();
+        settingsDialog->close();
+    });
+    settings->trigger();
+    QCOMPARE(settingsTitle, u"Detection Settings"_qs);
+    QCOMPARE(learnedName, u"learnedTranscriptionsDialog"_qs);
+    QCOMPARE(learnedParent, settingsDialog);
+    QCOMPARE(QSettings().value(u"detection/backend"_qs).toString(), u"deepgram"_qs);
+    QVERIFY(detection->transcriber() != before);
+    QCOMPARE(QString::fromLatin1(detection->transcriber()->metaObject()->className()),
+             u"qiv::DeepgramTranscriber"_qs);
+
+    // Closing the settings rebuilds the transcriber from the stored back-end.
+    QSettings().setValue(u"detection/backend"_qs, u"vosk"_qs);
+    QTimer::singleShot(0, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    settings->trigger();
+    QCOMPARE(QString::fromLatin1(detection->transcriber()->metaObject()->className()),
+             u"qiv::NullTranscriber"_qs);
 }
 
 void TestMenus::pendingSuggestion()

@@ -3,6 +3,10 @@
 // dismissal stored as switched off, and the windows of further display outputs.
 
 #include "engine/revozoruvengine.h"
+#include "audio/livelevelmeter.h"
+#include "detection/controller/detectioncontroller.h"
+#include "outputs/allscreenswindow.h"
+#include "outputs/atemswitcher.h"
 #include "outputs/liveoutputwindow.h"
 #include "outputs/stagedisplaywindow.h"
 #include "remote/screenoutputsettings.h"
@@ -74,6 +78,7 @@ private Q_SLOTS:
     void dismissalSwitchesTheRoleOff();
     void dismissalWhileHiddenChangesNothing();
     void furtherDisplayOutputs();
+    void allScreensSwitcherAndMeter();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -264,6 +269,48 @@ void TestOutputWindows::furtherDisplayOutputs()
     setOutputsEnabled(engine, {QStringLiteral("foyer")}, false);
     QVERIFY(!window.outputWindow(QStringLiteral("foyer")));
     QTRY_VERIFY(audienceKind.isNull());
+}
+
+void TestOutputWindows::allScreensSwitcherAndMeter()
+{
+    // A switcher nobody answers: a cue asking for a cut warns in the status bar.
+    QSettings().setValue(QStringLiteral("prefs/atemEnabled"), true);
+    QSettings().setValue(QStringLiteral("prefs/atemHost"), QStringLiteral("127.0.0.1"));
+    QSettings().setValue(QStringLiteral("prefs/atemPort"), 9);
+    ShellWindow window;
+    window.show();
+    RevozoruvEngine *engine = window.engine();
+    Cue cue = test::textCue(QStringLiteral("Walk-in"), 1);
+    cue.atemTrigger = AtemTrigger{3, -1};
+    engine->appendCue(cue);
+    engine->goLive(engine->cues().size() - 1, 0);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("“Walk-in” asked the switcher to cut, but the ATEM is not connected."));
+    QVERIFY(window.switcher());
+
+    // Output › All Screens opens the one window.
+    QAction *allScreens = window.findChild<QAction *>(QStringLiteral("outputAllScreensAction"));
+    QVERIFY(allScreens && allScreens->isEnabled());
+    QVERIFY(allScreens->property("waitsFor").toString().isEmpty());
+    allScreens->trigger();
+    AllScreensWindow *opened = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *all = qobject_cast<AllScreensWindow *>(widget); all && all->isVisible())
+            opened = all;
+    QVERIFY(opened);
+    QVERIFY(!opened->tiles().isEmpty());
+    opened->close();
+
+    // The listening pill's meter shows only while detection listens.
+    LiveLevelMeter *meter = window.levelMeter();
+    QVERIFY(meter);
+    QVERIFY(meter->isHidden());
+    auto *detection = window.findChild<DetectionController *>();
+    Q_EMIT detection->listeningChanged(true);
+    QVERIFY(meter->isVisible());
+    Q_EMIT detection->listeningChanged(false);
+    QVERIFY(meter->isHidden());
+    QCOMPARE(meter->level(), 0.0);
 }
 
 int main(int argc, char **argv)

@@ -120,6 +120,8 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TempHome>();
         qputenv("HOME", QFile::encodeName(m_home->path()));
         QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+        // The status-bar checks read the window's own messages, not the phone remote's.
+        QSettings().setValue(QStringLiteral("remote/enabled"), false);
         qputenv("QIV_NO_LAUNCH_SHEETS", "1");
         m_out = std::make_unique<QTemporaryDir>();
     }

@@ -56,4 +56,12 @@ void fakendi_set_fail_create(int fail);
 // While set, every video send waits until it is cleared again.
 void fakendi_set_block_send(int block);
 void fakendi_snapshot(FakeNdiStats *stats);
+// Receive side: the reported sources ('\n'-separated), the frame every capture delivers (B G R
+// A/X bytes of one pixel repeated, rows padded to the stride; width 0: captures time out), and
+// what was captured, handed out and freed.
+void fakendi_set_sources(const char *names);
+void fakendi_set_video(std::uint32_t fourCc, int width, int height, int stride,
+                       std::uint32_t pixel);
+void fakendi_receive_counts(int *captures, int *framesOut, int *framesFreed, char *source,
+                            int sourceSize);
 }

@@ -8,6 +8,7 @@
 #include "support/fakendi.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qiv::test {
 
@@ -25,6 +26,19 @@ public:
     void blockSend(bool block);
     FakeNdiStats stats() const;
 
+    // Receive side: the sources the finder reports, the frame every capture delivers (width 0:
+    // captures wait out their time-out), and what the receiver did.
+    void setSources(const QStringList &names);
+    void setVideo(std::uint32_t fourCc, int width, int height, int stride, std::uint32_t pixel);
+    struct ReceiveCounts
+    {
+        int captures = 0;
+        int framesOut = 0;
+        int framesFreed = 0;
+        QString source;
+    };
+    ReceiveCounts receiveCounts() const;
+
 private:
     void *m_handle = nullptr;
     QString m_error;
@@ -33,6 +47,9 @@ private:
     decltype(&fakendi_set_fail_create) m_failCreate = nullptr;
     decltype(&fakendi_set_block_send) m_blockSend = nullptr;
     decltype(&fakendi_snapshot) m_snapshot = nullptr;
+    decltype(&fakendi_set_sources) m_setSources = nullptr;
+    decltype(&fakendi_set_video) m_setVideo = nullptr;
+    decltype(&fakendi_receive_counts) m_receiveCounts = nullptr;
 };
 
 } // namespace qiv::test

@@ -9,6 +9,7 @@
 #include "workspaces/librarylistmodel.h"
 #include "workspaces/librarylistview.h"
 #include "workspaces/libraryrowdelegate.h"
+#include "workspaces/presentationdialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -430,7 +431,22 @@ void TstLibraryList::mouseOnRows()
     auto *menu = m_list->listView()->findChild<QMenu *>();
     QVERIFY(menu);
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("Add to Cue Plan")); // a deck
+    QVERIFY(menu->actions().at(1)->isEnabled());
+    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Edit Presentation…"));
     menu->close();
+
+    // A double click on a presentation opens it in the presentation editor.
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QTimer::singleShot(0, [&title] {
+            if (auto *dialog = qobject_cast<PresentationDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->titleField()->text();
+                dialog->reject();
+            }
+        });
+    });
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, rowPoint(*m_list, 3));
+    QTRY_COMPARE(title, engine->findSong(ids.at(3))->title);
 }
 
 void TstLibraryList::rowLook_data()

@@ -33,6 +33,21 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     qRegisterMetaType<qiv::LineTiming>();
 
     m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
+    m_learnedLines = std::make_shared<LearnedTranscriptionStore>(detectionStoreFolder());
+    m_learnedLines->onChanged = [guard = QPointer<DetectionController>(this)] {
+        if (!guard)
+            return;
+        QMetaObject::invokeMethod(
+                guard.data(),
+                [guard] {
+                    if (!guard)
+                        return;
+                    guard->refreshLearnedLines();
+                    guard->rebuildIndexes();
+                },
+                QThread::currentThread() == guard->thread() ? Qt::DirectConnection
+                                                            : Qt::QueuedConnection);
+    };
 
     m_autoMoveUndo = new AutoMoveUndo(this);
     m_autoMoveUndo->setClock([this] { return now(); });
@@ -283,6 +298,7 @@ void DetectionController::start()
     m_period.dropTimes.clear();
     m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
 
+    m_runningModelPath = chosen;
     writeDetectionLog(QStringLiteral("started"));
     Q_EMIT listeningChanged(true);
 }

@@ -8,6 +8,7 @@
 #include "detection/learning/soundslikerules.h"
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/lyrics/wordindex.h"
+#include "detection/learning/learnedtranscriptionstore.h"
 #include "detection/learning/scripturemishearingstore.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/latestjob.h"
@@ -85,11 +86,15 @@ public:
     void setAudioTap(AudioTap tap);
     Transcriber *transcriber() const { return m_transcriber; }
     ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
+    // The lines the operator taught detection; a change refreshes the word index.
+    LearnedTranscriptionStore *learnedLines() const { return m_learnedLines.get(); }
     // The undo record of automatic moves and the block list of refused cues (a child).
     AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
 
     QDateTime now() const;
     bool isListening() const { return m_listening; }
+    // The "detection/modelPath" listening started with; empty while not listening.
+    QString runningModelPath() const { return m_listening ? m_runningModelPath : QString(); }
     bool isStartPending() const { return m_startPendingOnReload; }
     bool isDemoOn() const { return m_demoOn; }
     bool modelFailed() const { return m_modelFailed; }
@@ -274,6 +279,8 @@ private:
     std::mutex m_audioTapMutex;
     AudioTap m_audioTap;
     std::shared_ptr<ScriptureMishearingStore> m_mishearings;
+    std::shared_ptr<LearnedTranscriptionStore> m_learnedLines;
+    QString m_runningModelPath;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock m_clock;
 

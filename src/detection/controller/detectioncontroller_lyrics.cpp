@@ -55,9 +55,14 @@ void DetectionController::resetLineHistories()
 
 void DetectionController::refreshLearnedLines()
 {
-    // The store of learned transcriptions comes with the lessons; until then the index holds
-    // the running order's slides only.
-    m_wordIndex.build(m_engine ? m_engine->cues() : QList<Cue>(), {});
+    QList<LearnedLine> learned;
+    if (m_learnedLines) {
+        const QList<LearnedTranscription> entries = m_learnedLines->entries();
+        learned.reserve(entries.size());
+        for (const LearnedTranscription &entry : entries)
+            learned.append({entry.cueID, entry.slideIndex, entry.text});
+    }
+    m_wordIndex.build(m_engine ? m_engine->cues() : QList<Cue>(), learned);
 }
 
 void DetectionController::rebuildIndexes()

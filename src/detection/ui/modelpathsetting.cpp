@@ -1,36 +1,178 @@
 #include "detection/ui/modelpathsetting.h"
 
+#include "detection/controller/detectionlog.h"
+#include "speech/machinecapacity.h"
 #include "speech/speechmodels.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace qiv {
 
-bool reconcileModelPath()
+namespace {
+
+const QString kModelPath = QStringLiteral("detection/modelPath");
+const QString kOperatorChose = QStringLiteral("detection/modelOperatorChose");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("qiv::DetectionSettingsDialog", text);
+}
+
+} // namespace
+
+ModelFolders ModelFolders::current()
+{
+    return {QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+}
+
+QString resolveModelFile(const QString &fileName, const ModelFolders &folders)
+{
+    const QString included = appModelPath(fileName, folders.program);
+    return !included.isEmpty() ? included : extrasModelPath(fileName, folders.data);
+}
+
+QString resolveModelFile(const QString &fileName)
+{
+    return resolveModelFile(fileName, ModelFolders::current());
+}
+
+bool pcKeepsUpWithTurbo()
+{
+    static const bool keepsUp = recommendsTurbo(machineCapacity());
+    return keepsUp;
+}
+
+bool modelChosenByOperator()
+{
+    return QSettings().value(kOperatorChose, false).toBool();
+}
+
+void setOperatorModel(const QString &path)
+{
+    QSettings settings;
+    settings.setValue(kModelPath, path);
+    settings.setValue(kOperatorChose, true);
+}
+
+void useAutomaticModel(const ModelFolders &folders)
+{
+    QSettings().setValue(kOperatorChose, false);
+    reconcileModelPath(folders);
+}
+
+void useAutomaticModel()
+{
+    useAutomaticModel(ModelFolders::current());
+}
+
+bool reconcileModelPath(const ModelFolders &folders)
 {
     QSettings settings;
     const QString language = settings.value(QStringLiteral("detection/language")).toString();
-    const QString path = settings.value(QStringLiteral("detection/modelPath")).toString();
+    const QString path = settings.value(kModelPath).toString();
     const bool exists = !path.isEmpty() && QFileInfo::exists(path);
-    const QString choseKey = QStringLiteral("detection/modelOperatorChose");
-    if (!settings.contains(choseKey)) {
+    if (!settings.contains(kOperatorChose)) {
         const QString name = QFileInfo(path).fileName().toLower();
         const bool automaticPick = name == QLatin1String(kBaseModelFile)
                 || name == QLatin1String(kBaseEnglishModelFile)
                 || name == QLatin1String(kTinyModelFile)
                 || (name == QLatin1String(kTurboModelFile) && isLowResourceLanguage(language));
-        settings.setValue(choseKey, exists && !automaticPick);
+        settings.setValue(kOperatorChose, exists && !automaticPick);
     }
-    const bool operatorChose = settings.value(choseKey, false).toBool();
-    QString result = defaultModelForLanguage(buildModelChoice(language), operatorChose, path,
-                                             exists);
+    const bool operatorChose = settings.value(kOperatorChose, false).toBool();
+    QString result = defaultModelForLanguage(
+            buildModelChoice(language, folders.program, folders.data), operatorChose, path,
+            exists);
     if (result.isEmpty())
-        result = appModelPath(QLatin1String(kTinyModelFile));
+        result = appModelPath(QLatin1String(kTinyModelFile), folders.program);
     if (result.isEmpty() || result == path)
         return false;
-    settings.setValue(QStringLiteral("detection/modelPath"), result);
+    settings.setValue(kModelPath, result);
     return true;
+}
+
+bool reconcileModelPath()
+{
+    return reconcileModelPath(ModelFolders::current());
+}
+
+bool migrateOldTurboDownload(const ModelFolders &folders)
+{
+    if (folders.data.isEmpty())
+        return false;
+    const QString oldPath = folders.data + QStringLiteral("/Extras/whisper-large-v3-turbo/")
+            + QLatin1String(kTurboModelFile);
+    const QString included = appModelPath(QLatin1String(kTurboModelFile), folders.program);
+    const OldTurboOutcome outcome = removeOldTurboDownload(included, oldPath, kTurboModelBytes);
+    if (outcome == OldTurboOutcome::NoDownload)
+        return false;
+    writeDetectionLog(QStringLiteral("model: old Turbo download %1: %2")
+                              .arg(oldPath, oldTurboOutcomeText(outcome)));
+    if (outcome != OldTurboOutcome::Removed)
+        return false;
+    QSettings settings;
+    if (QFileInfo(settings.value(kModelPath).toString()).absoluteFilePath()
+        == QFileInfo(oldPath).absoluteFilePath())
+        settings.setValue(kModelPath, included);
+    return true;
+}
+
+bool migrateOldTurboDownload()
+{
+    return migrateOldTurboDownload(ModelFolders::current());
+}
+
+QString modelDisplayName(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name == QLatin1String(kTurboModelFile))
+        return translated("Large v3 Turbo");
+    if (name == QLatin1String(kBaseModelFile))
+        return translated("Base");
+    return name;
+}
+
+QString modelStatusText(const QString &runningPath, const QString &nextPath)
+{
+    const QString next = nextPath.isEmpty() ? translated("none") : modelDisplayName(nextPath);
+    const QString nextText = translated("Next start: %1").arg(next);
+    if (runningPath.isEmpty())
+        return nextText;
+    return translated("Running now: %1").arg(modelDisplayName(runningPath))
+            + QStringLiteral(" \u00B7 ") + nextText;
+}
+
+QString modelNoteText(const QString &language, bool turboMissing, bool turboTooSlow,
+                      bool pcKeepsUp)
+{
+    const bool needsTurbo = isLowResourceLanguage(language);
+    if (needsTurbo && turboMissing)
+        return QObject::tr("This language needs Large v3 Turbo, which is missing from this "
+                           "installation. Reinstall QIV to get it back.");
+    if (needsTurbo)
+        return QObject::tr("Large v3 Turbo is used for this language, whatever the PC: Base "
+                           "cannot transcribe it usefully, and a slow transcript beats a wrong "
+                           "one.");
+    if (turboMissing)
+        return {};
+    if (turboTooSlow)
+        return QObject::tr("This PC fell behind with Large v3 Turbo during a service, so QIV "
+                           "moved it to the faster model. You can still choose Turbo above.");
+    if (pcKeepsUp)
+        return QObject::tr("QIV uses Large v3 Turbo on this PC: on recorded choirs it found the "
+                           "right song far more often than Base, and it is the most accurate "
+                           "model for every language. If it falls behind during a service, QIV "
+                           "switches to Base by itself.");
+    return QObject::tr("QIV uses Base on this PC: Large v3 Turbo needs at least %1 GB of memory "
+                       "and %2 processor threads to keep up with a live service. You can still "
+                       "choose Turbo above.")
+            .arg(16)
+            .arg(16);
 }
 
 } // namespace qiv

@@ -5,9 +5,13 @@
 #include "outputs/ndiabi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace qiv::ndiabi;
 
@@ -23,6 +27,19 @@ struct Fake
     bool failInitialize = false;
     bool failCreate = false;
     bool blockSend = false;
+
+    // Receive side: the sources the finder reports and the frame every capture delivers.
+    std::vector<std::string> sourceNames{"Fake Camera", "", "Fake Slides"};
+    std::vector<Source> sources;
+    std::string receiverSource;
+    std::uint32_t videoFourCc = 0;
+    int videoWidth = 0;
+    int videoHeight = 0;
+    int videoStride = 0;
+    std::vector<std::uint8_t> videoPixels;
+    int captures = 0;
+    int framesOut = 0;
+    int framesFreed = 0;
 };
 
 Fake &fake()
@@ -41,7 +58,6 @@ int senderToken;
 int finderToken;
 int receiverToken;
 
-const Source fakeSources[] = {{"Fake Camera", nullptr}, {"", nullptr}, {"Fake Slides", nullptr}};
 
 } // namespace
 
@@ -53,7 +69,62 @@ FAKE_EXPORT void fakendi_reset()
     f.failInitialize = false;
     f.failCreate = false;
     f.blockSend = false;
+    f.sourceNames = {"Fake Camera", "", "Fake Slides"};
+    f.receiverSource.clear();
+    f.videoFourCc = 0;
+    f.videoWidth = f.videoHeight = f.videoStride = 0;
+    f.videoPixels.clear();
+    f.captures = f.framesOut = f.framesFreed = 0;
     f.unblocked.notify_all();
+}
+
+// Names separated by '\n'; an empty text reports no source.
+FAKE_EXPORT void fakendi_set_sources(const char *names)
+{
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    f.sourceNames.clear();
+    std::string all = names ? names : "";
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t end = std::min(all.find('\n', start), all.size());
+        f.sourceNames.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// From now on every capture delivers this frame: each row holds width pixels of the four bytes
+// given (B G R A/X), then padding up to the stride filled with 0xEE. Width 0 delivers nothing:
+// captures then wait out their time-out.
+FAKE_EXPORT void fakendi_set_video(std::uint32_t fourCc, int width, int height, int stride,
+                                   std::uint32_t pixel)
+{
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    f.videoFourCc = fourCc;
+    f.videoWidth = width;
+    f.videoHeight = height;
+    f.videoStride = stride;
+    f.videoPixels.assign(size_t(std::max(0, stride * height)), 0xEE);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            std::memcpy(f.videoPixels.data() + size_t(y) * size_t(stride) + size_t(x) * 4, &pixel, 4);
+    f.unblocked.notify_all();
+}
+
+// Captures made, frames handed out and frames given back, and the source last connected to.
+FAKE_EXPORT void fakendi_receive_counts(int *captures, int *framesOut, int *framesFreed,
+                                        char *source, int sourceSize)
+{
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    *captures = f.captures;
+    *framesOut = f.framesOut;
+    *framesFreed = f.framesFreed;
+    if (source && sourceSize > 0) {
+        std::strncpy(source, f.receiverSource.c_str(), size_t(sourceSize) - 1);
+        source[sourceSize - 1] = 0;
+    }
 }
 
 FAKE_EXPORT void fakendi_set_fail_initialize(int fail)
@@ -174,8 +245,13 @@ FAKE_EXPORT void NDIlib_find_destroy(void *) { }
 
 FAKE_EXPORT const Source *NDIlib_find_get_current_sources(void *, std::uint32_t *count)
 {
-    *count = 3;
-    return fakeSources;
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    f.sources.clear();
+    for (const std::string &name : f.sourceNames)
+        f.sources.push_back(Source{name.c_str(), nullptr});
+    *count = std::uint32_t(f.sources.size());
+    return f.sources.data();
 }
 
 FAKE_EXPORT bool NDIlib_find_wait_for_sources(void *, std::uint32_t)
@@ -183,16 +259,54 @@ FAKE_EXPORT bool NDIlib_find_wait_for_sources(void *, std::uint32_t)
     return true;
 }
 
-FAKE_EXPORT void *NDIlib_recv_create_v3(const RecvCreate *)
+FAKE_EXPORT void *NDIlib_recv_create_v3(const RecvCreate *settings)
 {
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    f.receiverSource = settings && settings->sourceToConnectTo.ndiName
+                               ? settings->sourceToConnectTo.ndiName
+                               : "";
     return &receiverToken;
 }
 
 FAKE_EXPORT void NDIlib_recv_destroy(void *) { }
 
-FAKE_EXPORT int NDIlib_recv_capture_v2(void *, VideoFrame *, void *, void *, std::uint32_t)
+// Delivers a copy of the scripted frame at about 30 fps, or waits out the time-out without one.
+FAKE_EXPORT int NDIlib_recv_capture_v2(void *, VideoFrame *video, void *, void *,
+                                       std::uint32_t timeoutMs)
 {
-    return 0;
+    Fake &f = fake();
+    std::unique_lock lock(f.mutex);
+    ++f.captures;
+    if (f.videoWidth <= 0) {
+        f.unblocked.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return f.videoWidth > 0; });
+        if (f.videoWidth <= 0)
+            return 0;
+    }
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    lock.lock();
+    if (f.videoWidth <= 0 || !video)
+        return 0;
+    auto *copy = new std::uint8_t[f.videoPixels.size()];
+    std::memcpy(copy, f.videoPixels.data(), f.videoPixels.size());
+    *video = VideoFrame{};
+    video->xres = f.videoWidth;
+    video->yres = f.videoHeight;
+    video->fourCc = f.videoFourCc;
+    video->lineStrideBytes = f.videoStride;
+    video->data = copy;
+    ++f.framesOut;
+    return frameTypeVideo;
 }
 
-FAKE_EXPORT void NDIlib_recv_free_video_v2(void *, const VideoFrame *) { }
+FAKE_EXPORT void NDIlib_recv_free_video_v2(void *, const VideoFrame *video)
+{
+    Fake &f = fake();
+    std::lock_guard lock(f.mutex);
+    if (video && video->data) {
+        delete[] video->data;
+        ++f.framesFreed;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The building blocks every section of the detection settings dialog is made of.
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QWidget;
+
+namespace qiv {
+
+class QivSwitch;
+
+namespace detectioncolours {
+inline const QColor background(15, 15, 15);
+inline const QColor rule(42, 42, 42);
+inline const QColor card(26, 26, 26);
+inline const QColor footer(8, 8, 8);
+inline const QColor accent(200, 16, 46);
+inline const QColor amber(245, 158, 11);
+inline const QColor green(34, 197, 94);
+} // namespace detectioncolours
+
+// A section title in upper case, letter-spaced unless the interface is right to left.
+QLabel *sectionHeader(const QString &text);
+// The rounded card a section's controls sit on (the caller gives it its layout).
+QWidget *settingsCard();
+// An 11 px explanatory text, word-wrapped.
+QLabel *noteLabel(const QString &text);
+// An icon and a text, on a faint background of the colour when tinted.
+QWidget *detectionNote(const QString &text, const QString &iconName, const QColor &colour,
+                       bool tinted);
+// The 16 x 16 radio indicator of back-end and model rows.
+QPixmap radioDot(bool on);
+void styleDetectionCombo(QComboBox *combo);
+// A small outlined tag ("RUNNING", "NEXT START").
+QLabel *tagLabel(const QString &text, const QColor &colour);
+
+// A title and description beside a switch bound to a bool setting: the switch shows the
+// stored value (or `fallback`) and writes every toggle back to `key`.
+QHBoxLayout *switchRow(const QString &title, const QString &description, const QString &key,
+                       bool fallback, QivSwitch **made = nullptr);
+
+// A modal question with an accept button and "Cancel"; true only when accepted.
+bool askConfirmation(QWidget *parent, const QString &question, const QString &explanation,
+                     const QString &acceptLabel);
+
+} // namespace qiv

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace qiv::minihttp {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// The fixed bounds of the server; the head parser reads them too.
+struct Limits
+{
+    qint64 maxHeaderBytes = 16384;
+    qint64 maxTargetBytes = 8192;
+    qint32 maxHeaderCount = 100;
+    qint64 maxBodyBytes = 65536;
+    qint32 maxConnections = 128;
+    qint32 idleTimeoutSeconds = 15;
+    qint32 requestTimeoutMs = 30000;
+};
+
+// One parsed request head. The body is never kept.
+struct Request
+{
+    QByteArray method;
+    QByteArray target;
+    QByteArray version;
+    QByteArray path;
+    QByteArray query;
+    HeaderList headers;
+    qint64 contentLength = 0;
+    bool hasTransferEncoding = false;
+    // The connection's peer, set by the server before a handler sees the request.
+    QHostAddress peerAddress;
+
+    // The first value of a header (name in lower case), empty when absent.
+    QByteArray header(QByteArrayView name) const;
+};
+
+struct Response
+{
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+    HeaderList headers;
+};
+
+struct ParseResult
+{
+    enum Kind { Incomplete = 0, Complete = 1, Error = 2 };
+    Kind kind = Incomplete;
+    Request request;
+    qint64 headLength = 0;
+    int status = 0;
+};
+
+ParseResult parseHead(const QByteArray &buffer, const Limits &limits);
+// Checks one request line and fills method, target, version, path and query;
+// 0 when it is good, else the error status.
+int parseRequestLine(const QByteArray &line, const Limits &limits, Request &request);
+bool isToken(QByteArrayView bytes);
+// Any header of that name whose comma-separated value lists the token (ASCII case ignored).
+bool headerHasToken(const Request &request, QByteArrayView name, QByteArrayView token);
+QByteArray reasonPhrase(int status);
+QByteArray serializeResponse(const Response &response, const QByteArray &requestVersion,
+                             bool keepAlive, int idleTimeoutSeconds, bool headRequest);
+
+// One open HTTP connection: its socket's child, with the one timer it needs.
+class Conn : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Conn(QTcpSocket *socket);
+
+    QTcpSocket *socket() const { return m_socket; }
+    QTimer *timer() { return &m_timer; }
+    QElapsedTimer &underway() { return m_underway; }
+    bool isClosing() const { return m_closing; }
+    void setClosing() { m_closing = true; }
+
+private:
+    QTcpSocket *m_socket;
+    QTimer m_timer;
+    QElapsedTimer m_underway;
+    bool m_closing = false;
+};
+
+// The phone remote's small HTTP/1.1 server: strict limits, one request handler,
+// and WebSocket upgrades handed on with the request still unread in the socket.
+// Runs on its owner's thread and starts none.
+class Server : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Server(QObject *parent = nullptr);
+    // For tests only: shorter idle and request time-outs, in milliseconds.
+    Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs);
+    ~Server() override;
+
+    std::function<Response(const Request &)> requestHandler;
+    std::function<void(QTcpSocket *)> upgradeHandler;
+    // Asked before an upgrade leaves the server: 0 hands the socket over, any other
+    // value is answered as an error with that status.
+    std::function<int(const Request &)> upgradeCheck;
+
+    bool listen(const QHostAddress &address, quint16 port);
+    void close();
+    quint16 serverPort() const;
+    bool isListening() const { return m_listener != nullptr; }
+    const Limits &limits() const { return m_limits; }
+    int connectionCount() const { return m_conns.size(); }
+
+private:
+    void acceptPending();
+    void readStep(QTcpSocket *socket);
+    void timeoutStep(QTcpSocket *socket);
+    void armRequestTimeout(Conn *conn);
+    void restartIdle(Conn *conn);
+    void sendError(Conn *conn, int status);
+
+    QTcpServer *m_listener = nullptr;
+    QHash<QTcpSocket *, Conn *> m_conns;
+    Limits m_limits;
+    int m_idleMs;
+    int m_requestMs;
+};
+
+} // namespace qiv::minihttp

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace qiv {
+
+// One phone, known by its network address.
+struct RemoteDevice
+{
+    QString id;
+    QString name;
+    QDateTime approvedAt;
+};
+
+// Which phones may control the show: the remote's switches and the approved phones
+// in the settings, the waiting and turned-away phones for this run only.
+class RemoteAccessStore : public QObject
+{
+    Q_OBJECT
+public:
+    enum Status { Approved = 0, Denied = 1, Pending = 2, Unknown = 3 };
+
+    // The process-wide store, loaded from the settings on first use.
+    static RemoteAccessStore *instance();
+    // A store of its own, loaded from the settings now (tests make fresh ones).
+    explicit RemoteAccessStore(QObject *parent = nullptr);
+
+    bool isServerEnabled() const { return m_serverEnabled; }
+    bool autoApprove() const { return m_autoApprove; }
+    QList<RemoteDevice> approved() const { return m_approved; }
+    QList<RemoteDevice> pending() const { return m_pending; }
+    QList<RemoteDevice> denied() const { return m_denied; }
+    Status status(const QString &id) const;
+
+    bool request(const QString &id, const QString &name);
+    bool approve(const QString &id, const QString &name);
+    void deny(const QString &id);
+    void forget(const QString &id);
+    void rename(const QString &name, const QString &id);
+    void dropPending(const QString &id);
+    void setServerEnabled(bool on);
+    void setAutoApprove(bool on);
+    // Empty when the phone may send this message type, else the text to send back.
+    QString refusalFor(const QString &type, const QString &id) const;
+
+Q_SIGNALS:
+    void serverEnabledChanged(bool enabled);
+    void deviceApproved(const QString &id);
+    void deviceDenied(const QString &id);
+    void changed();
+
+private:
+    void load();
+    void save() const;
+
+    QList<RemoteDevice> m_approved;
+    QList<RemoteDevice> m_denied;
+    QList<RemoteDevice> m_pending;
+    bool m_serverEnabled = true;
+    bool m_autoApprove = false;
+};
+
+QString remoteIdentity(const QHostAddress &address);
+QString normaliseRemoteAddress(const QString &text);
+QString remoteNameFromHost(const QString &hostName, const QString &id);
+bool isReadOnlyRemoteType(const QString &type);
+QString remoteNotApprovedCode();
+QString remoteDeviceLabel(const RemoteDevice &device);
+// A phone's name as it may be stored and shown: no control or direction-override
+// characters, trimmed, at most 64 characters.
+QString cleanRemoteName(const QString &name);
+
+} // namespace qiv
