@@ -248,6 +248,9 @@ public:
     // --- Themes (revozoruvengine_themes.cpp) ------------------------------------------
     static QList<Theme> builtinThemes();
     void upsertTheme(const Theme &theme);
+    // Replaces (or appends) the theme and makes it the current one; saves the list and
+    // the active id; emits themesChanged, then themeChanged.
+    void makeThemeActive(const Theme &theme);
     void removeTheme(const QString &id);
     void setActiveTheme(const QString &id);
     // The first theme with that id; the active theme for an empty or unknown id.

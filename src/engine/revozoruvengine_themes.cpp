@@ -148,6 +148,21 @@ void RevozoruvEngine::upsertTheme(const Theme &theme)
         Q_EMIT themeChanged();
 }
 
+void RevozoruvEngine::makeThemeActive(const Theme &theme)
+{
+    assertGuiThread();
+    auto it = std::find_if(m_themes.begin(), m_themes.end(),
+                           [&](const Theme &t) { return t.id == theme.id; });
+    if (it == m_themes.end())
+        m_themes.append(theme);
+    else
+        *it = theme;
+    m_activeTheme = theme;
+    saveThemes();
+    Q_EMIT themesChanged();
+    Q_EMIT themeChanged();
+}
+
 void RevozoruvEngine::removeTheme(const QString &id)
 {
     assertGuiThread();

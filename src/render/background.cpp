@@ -51,7 +51,7 @@ void paintThemeBackground(QPainter &painter, const QRectF &target, const Theme &
         painter.fillRect(target, theme.background);
         if (theme.backgroundImagePath.isEmpty())
             return;
-        const QImage picture = readOrientedImage(theme.backgroundImagePath);
+        const QImage picture = loadImageCached(theme.backgroundImagePath);
         if (picture.isNull())
             return;
         ScalingMode fit = ScalingMode::fill;

@@ -103,7 +103,7 @@ void paintImage(QPainter &painter, const ThemeObject &object, const QRectF &rect
             paintImagePlaceholder(painter, rect);
         return;
     }
-    const QImage picture = fromSlide ? loadImageCached(path) : readOrientedImage(path);
+    const QImage picture = loadImageCached(path);
     if (picture.isNull())
         return;
     painter.save();

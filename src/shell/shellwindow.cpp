@@ -15,6 +15,7 @@
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
 #include "detection/ui/modelpathsetting.h"
+#include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
@@ -485,6 +486,8 @@ QWidget *ShellWindow::buildWorkspaceTabs()
         else
             editorsMenu->addAction(QString::fromLatin1(label));
     }
+    connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
+            [this] { openThemeEditor(m_engine, this); });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 

@@ -23,6 +23,7 @@
 #include "editors/quickscreensdialog.h"
 #include "editors/refloweditordialog.h"
 #include "editors/whatsnewdialog.h"
+#include "editors/theme/themeeditordialog.h"
 #include "editors/extrasdownloaddialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
@@ -282,7 +283,8 @@ void ShellWindow::buildMenus()
     addMenuEntry(output, tr("Venues…"), keySeq("Ctrl+Shift+V"), [this] { openVenues(); },
                  "VenuesAction");
     output->addSeparator();
-    addWaitingEntry(output, tr("Themes…"), keySeq("Ctrl+T"), waits("theme editor"));
+    addMenuEntry(output, tr("Themes…"), keySeq("Ctrl+T"), [this] { openThemeEditor(m_engine, this); },
+                 "outputThemesAction");
     addWaitingEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
                     waits("stage layout editor"));
     output->addSeparator();

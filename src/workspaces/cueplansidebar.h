@@ -2,7 +2,7 @@
 
 #include "model/servicetemplate.h"
 #include "workspaces/cuerowwidget.h"
-#include "workspaces/tileselection.h"
+#include "shell/tileselection.h"
 
 #include <QList>
 #include <QPointer>

@@ -213,9 +213,14 @@ private Q_SLOTS:
         const QColor green = test::pixel(image, 1344, 216);
         QVERIFY(near(green, Qt::green) && std::abs(green.alpha() - 128) <= 1);
         QCOMPARE(test::inkBounds(image.copy(960, 0, 960, 1080)), QRect(192, 108, 384, 216));
-        // Only "{{image}}" pictures go through the cache.
-        QCOMPARE(imageCacheKeys().size(), 1);
-        QVERIFY(imageCacheKeys().first().startsWith(slidePicture + u'|'));
+        // Both pictures come through the cache, so a repaint decodes neither again.
+        const QStringList keys = imageCacheKeys();
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(std::any_of(keys.begin(), keys.end(),
+                            [&](const QString &key) { return key.startsWith(fixed + u'|'); }));
+        QVERIFY(std::any_of(keys.begin(), keys.end(), [&](const QString &key) {
+            return key.startsWith(slidePicture + u'|');
+        }));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "workspaces/panelhelpers.h"
-#include "workspaces/tileselection.h"
+#include "shell/tileselection.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

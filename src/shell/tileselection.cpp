@@ -1,4 +1,4 @@
-#include "workspaces/tileselection.h"
+#include "shell/tileselection.h"
 
 namespace qiv {
 
