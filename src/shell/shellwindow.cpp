@@ -511,7 +511,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     m_streamHealthPill->setObjectName(QStringLiteral("StreamHealthPill"));
     m_streamHealthPill->setFont(monoFont(9, 1));
     m_streamHealthPill->hide();
-    row->addWidget(m_streamHealthPill);
+    row->addWidget(m_streamHealthPill, 0, Qt::AlignVCenter);
     connect(m_stream, &StreamController::statusChanged, this, [this] {
         updateStreamButton();
         updateStreamHealthPill();
