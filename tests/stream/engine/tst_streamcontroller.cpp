@@ -3,6 +3,7 @@
 // and Record Program, reconnection through a cut, giving up, and dynamic bitrate.
 
 #include "engine/revozoruvengine.h"
+#include "audio/programaudiomix.h"
 #include "audio/programaudiorouting.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
@@ -161,6 +162,7 @@ private Q_SLOTS:
     void goLiveNeverWaitsForTheServer();
     void failedOpenIsAnError();
     void streamsPictureAndSoundAndRecordsThem();
+    void streamsTheRealProgramMix();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
     void givesUpAfterTwentyAttempts();
@@ -366,6 +368,41 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QCOMPARE(test::countStreams(recording, QStringLiteral("video")), 1);
     QCOMPARE(test::countStreams(recording, QStringLiteral("audio")), 1);
     QVERIFY2(toneRatio(recorded) > 100, "the tone is in the recording");
+}
+
+void TestStreamController::streamsTheRealProgramMix()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivmix"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivmix"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY(mix->isRunning());
+    {
+        // The own sound as the front-of-house tap delivers it.
+        std::atomic<bool> running{true};
+        std::thread tone([&] {
+            std::vector<float> block(960);
+            qint64 n = 0;
+            auto next = std::chrono::steady_clock::now();
+            while (running) {
+                for (size_t i = 0; i < block.size(); i += 2)
+                    block[i] = block[i + 1]
+                            = float(0.3 * std::sin(2 * M_PI * 1000.0 * double(n++) / 48000.0));
+                mix->queueSource("qiv.foh", SourceKind::ownSound, block.data(), 2, 480, 48000);
+                next += std::chrono::milliseconds(10);
+                std::this_thread::sleep_until(next);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
+        running = false;
+        tone.join();
+    }
+    stream.stop();
+    QTRY_VERIFY(!mix->isRunning());
+    QVERIFY2(toneRatio(nginx.recording(QStringLiteral("qivmix"), 10000)) > 100,
+             "the mixed tone is in the stream");
 }
 
 void TestStreamController::delayedStopCountsDown()
