@@ -145,7 +145,8 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
         return false;
     }
     // One pump and one output, ever: a stream left reconnecting or failed ends first.
-    endPumpAndOutput();
+    if (!endPumpAndOutput())
+        fail(pumpStuckText());
 
     m_output = m_outputFactory ? m_outputFactory() : makeRtmpStreamOutput();
     if (!m_output) {
@@ -348,7 +349,7 @@ void StreamController::finishOutputInBackground()
                           .share();
 }
 
-void StreamController::endPumpAndOutput()
+bool StreamController::endPumpAndOutput()
 {
     ++m_generation;
     if (m_retryTimer)
@@ -359,13 +360,19 @@ void StreamController::endPumpAndOutput()
         joinWorker();
     }
     if (!stopPump()) {
-        fail(tr("Stream pump did not stop cleanly; left running to avoid a crash."));
         // The abandoned pump may still reach the output: it is never deleted.
-        m_output.release();
+        (void)m_output.release();
+        return false;
     }
     if (m_healthTimer)
         m_healthTimer->stop();
     finishOutputInBackground();
+    return true;
+}
+
+QString StreamController::pumpStuckText()
+{
+    return tr("Stream pump did not stop cleanly; left running to avoid a crash.");
 }
 
 void StreamController::stop()
@@ -380,7 +387,8 @@ void StreamController::stop()
         ProgramChapters::instance().endStream(QDateTime::currentDateTimeUtc());
     if (s == Status::Error) {
         // Whatever a failed stream left: the unopened output, the program audio.
-        endPumpAndOutput();
+        if (!endPumpAndOutput())
+            fail(pumpStuckText());
         if (!m_recorder || m_recorder->state() != RecordingState::Recording)
             releaseProgramAudio();
         return;
@@ -391,24 +399,13 @@ void StreamController::stop()
     m_reconnectAttempts = 0;
     emit statusChanged(Status::Stopping);
 
-    ++m_generation;
-    if (m_retryTimer)
-        m_retryTimer->stop();
-    if (m_worker.joinable()) {
-        if (m_output)
-            m_output->abortStart();
-        joinWorker();
-    }
-    if (!stopPump()) {
+    if (!endPumpAndOutput()) {
         setStatus(Status::Error);
-        fail(tr("Stream pump did not stop cleanly; left running to avoid a crash."));
+        fail(pumpStuckText());
         return;
     }
     if (!m_recorder || m_recorder->state() != RecordingState::Recording)
         releaseProgramAudio();
-    if (m_healthTimer)
-        m_healthTimer->stop();
-    finishOutputInBackground();
     {
         QMutexLocker locker(&m_frameMutex);
         m_canvasSize = QSize(1920, 1080);
@@ -428,7 +425,7 @@ void StreamController::stop(bool flushDelay)
     if (flushDelay && !m_ending && m_delaySeconds > 0 && status() == Status::Live && m_output) {
         if (!stopPump()) {
             setStatus(Status::Error);
-            fail(tr("Stream pump did not stop cleanly; left running to avoid a crash."));
+            fail(pumpStuckText());
             return;
         }
         bool ok = false;
@@ -507,7 +504,8 @@ void StreamController::scheduleReconnect()
     setStatus(Status::Error);
     fail(tr("Stream reconnect gave up after %1 attempts.").arg(maxReconnectAttempts));
     // Nothing of the stream keeps running once it gave up.
-    endPumpAndOutput();
+    if (!endPumpAndOutput())
+        fail(pumpStuckText());
     if (!m_recorder || m_recorder->state() != RecordingState::Recording)
         releaseProgramAudio();
     m_records.clear();

@@ -195,8 +195,10 @@ private:
     void connectLayerSources();
     void finishOutputInBackground();
     void joinWorker();
-    // Ends the worker, the pump, the health timer and the output, whatever the status.
-    void endPumpAndOutput();
+    // Ends the worker, the pump, the health timer and the output, whatever the status; false
+    // when the pump did not end and was left running (the output then stays too).
+    bool endPumpAndOutput();
+    static QString pumpStuckText();
     void scheduleReconnect();
     void retryConnection();
     void checkDelayEnd();

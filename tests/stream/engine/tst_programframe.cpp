@@ -7,6 +7,7 @@
 #include "support/enginefixture.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void blankLeavesTheCamera();
     void holdingScreenCoversAllAndCountsDown();
     void drawnBounds();
+    void unknownCameraIsRefused();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -213,6 +215,16 @@ void TestProgramFrame::drawnBounds()
     layers.base = empty;
     const QImage frame = composer.compose(layers, false, 0, QSize(200, 100));
     QCOMPARE(frame.pixelColor(100, 50), QColor(Qt::black));
+}
+
+void TestProgramFrame::unknownCameraIsRefused()
+{
+    QSignalSpy failed(m_stream.get(), &StreamController::failed);
+    QVERIFY(!m_stream->openCamera(QStringLiteral("no-such-camera")));
+    QCOMPARE(failed.takeFirst().at(0).toString(),
+             QStringLiteral("Couldn't open capture device: no-such-camera"));
+    QVERIFY(m_stream->openCamera(QString()));
+    QCOMPARE(failed.count(), 0);
 }
 
 QTEST_MAIN(TestProgramFrame)
