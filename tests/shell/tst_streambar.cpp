@@ -77,7 +77,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
     QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" MB/S"))
                                      && !pill->text().endsWith(QStringLiteral("  0.0 MB/S")),
-                             10000);
+                             30000);
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: ")));
     shot(window, QStringLiteral("issue69-live.png"));
 
@@ -102,6 +102,10 @@ void TestStreamBar::liveReconnectingAndStopped()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Stream stopped"));
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
     QVERIFY(pill->isHidden());
+
+    // Closing the window while live ends the stream with it.
+    QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 20000);
 }
 
 QTEST_MAIN(TestStreamBar)

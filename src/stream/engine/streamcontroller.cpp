@@ -148,7 +148,12 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
     if (!endPumpAndOutput())
         fail(pumpStuckText());
 
-    m_output = m_outputFactory ? m_outputFactory() : makeRtmpStreamOutput();
+    {
+        std::unique_ptr<StreamOutput> output
+                = m_outputFactory ? m_outputFactory() : makeRtmpStreamOutput();
+        QWriteLocker locker(&m_outputLock);
+        m_output = std::move(output);
+    }
     if (!m_output) {
         setStatus(Status::Error);
         fail(tr("This build has no streaming encoder (QIV_WITH_FFMPEG is off)."));

@@ -215,7 +215,8 @@ private:
 
     friend class StreamProgramAudioOutput;
 
-    RevozoruvEngine *m_engine = nullptr;
+    // The window deletes the engine before the controller, its later sibling.
+    QPointer<RevozoruvEngine> m_engine;
 
     // Output: every call into a started output holds m_outputLock; pushes take it shared,
     // start, stop and retry exclusively.
