@@ -420,6 +420,13 @@ void TestStreamController::delayedStopCountsDown()
     QVERIFY(!stream.destinationHealth().first().healthKnown);
     QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 90, 10000);
     QVERIFY(!stream.endingInSeconds());
+    // The operator's frame rate on air: the pump follows, the options remember it.
+    QVERIFY(stream.setLiveFrameRate(15));
+    QCOMPARE(stream.lastOptions().fps, 15);
+    QVERIFY(!stream.setLiveFrameRate(15));
+    const qint64 at15 = stream.framesPushed();
+    QTest::qWait(1000);
+    QVERIFY2(stream.framesPushed() - at15 <= 18, "the pump runs at 15 fps");
 
     stream.stop(true);
     QCOMPARE(stream.status(), Status::Live);
