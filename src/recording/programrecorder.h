@@ -44,6 +44,7 @@ public:
 
     // Written before start from "recording/multitrackAudio".
     void setSeparateTracks(bool on) { m_separateTracks = on; }
+    bool separateTracks() const { return m_separateTracks; }
 
     // Program-audio mixer's thread; never waits for a picture to encode.
     void pushProgramAudio(const qint16 *samples, int frames);

@@ -30,6 +30,7 @@
 #include "shell/menupill.h"
 #include "shell/startup.h"
 #include "shell/transportkeys.h"
+#include "stream/engine/streamcontroller.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/editworkspace.h"
@@ -147,6 +148,8 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
+    // The live stream; the top bar's stream button and pill follow it.
+    buildStreamWiring();
 
     // The central column.
     auto *root = new QWidget(this);
@@ -520,6 +523,19 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     m_lowerThirdsButton->hide();
     row->addWidget(m_lowerThirdsButton);
 
+    m_streamHealthPill = new QLabel(bar);
+    m_streamHealthPill->setObjectName(QStringLiteral("StreamHealthPill"));
+    m_streamHealthPill->setFont(monoFont(9, 1));
+    m_streamHealthPill->hide();
+    row->addWidget(m_streamHealthPill, 0, Qt::AlignVCenter);
+    connect(m_stream, &StreamController::statusChanged, this, [this] {
+        updateStreamButton();
+        updateStreamHealthPill();
+    });
+    connect(m_stream, &StreamController::healthChanged, this,
+            &ShellWindow::updateStreamHealthPill);
+    updateStreamHealthPill();
+
     m_presetPill = new QToolButton(bar);
     m_presetPill->setObjectName(QStringLiteral("MenuPill"));
     m_presetPill->setFont(monoFont(10, 1));
@@ -686,11 +702,12 @@ void ShellWindow::updateAskButton()
 
 void ShellWindow::updateStreamButton()
 {
-    m_streamButton->setText(tr("STREAM"));
+    const bool live = m_stream && m_stream->status() == StreamController::Status::Live;
+    m_streamButton->setText(live ? tr("LIVE") : tr("STREAM"));
     m_streamButton->setStyleSheet(
             QStringLiteral("QToolButton{background:%1;color:white;border:none;border-radius:4px;"
                            "padding:4px 12px;}")
-                    .arg(QStringLiteral("#c8102e")));
+                    .arg(live ? QStringLiteral("#22c55e") : QStringLiteral("#c8102e")));
 }
 
 QWidget *ShellWindow::buildCenter()

@@ -41,6 +41,7 @@ class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
 class RemoteServer;
+class StreamController;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
 class ScreenSpoutOutputs;
@@ -85,6 +86,7 @@ public:
     ToastHost *toasts() const { return m_toasts; }
     WorkspaceWatcher *inbox() const { return m_inbox; }
     LayerNoticeWatch *layerNotices() const { return m_layerNotices; }
+    StreamController *streamController() const { return m_stream; }
 
     // Centre stage and layout presets.
     QWidget *buildCenter();
@@ -102,6 +104,7 @@ public:
     void updateLivePillBox(bool listening);
     void updateAskButton();
     void updateStreamButton();
+    void updateStreamHealthPill();
 
     // Carries the current usage mode into the window.
     void applyUsageMode(bool applyStartLayout);
@@ -183,6 +186,8 @@ private:
     void connectDetection();
     void showDetectionSuggestions();
     void buildOutputWiring();
+    // The stream controller and its messages in the status bar.
+    void buildStreamWiring();
     // Cue audio, the audio engine's room model and its failures in the status bar.
     void buildAudioWiring();
     // The venue store: the active venue's routing and room model, the pill, save failures.
@@ -245,6 +250,8 @@ private:
     QToolButton *m_startButton = nullptr;
     QToolButton *m_askButton = nullptr;
     QToolButton *m_streamButton = nullptr;
+    QLabel *m_streamHealthPill = nullptr;
+    StreamController *m_stream = nullptr;
     QToolButton *m_lowerThirdsButton = nullptr;
     QToolButton *m_presetPill = nullptr;
     QWidget *m_livePillBox = nullptr;

@@ -62,6 +62,9 @@ void TestHoldingScreen::slides_data()
     QTest::newRow("ended") << int(HoldingScreen::ended) << QString() << qint64(-1)
                            << QStringList{QStringLiteral("Thank you for watching")}
                            << QStringLiteral("holding-ended-Thank you for watching");
+    QTest::newRow("unknown kind") << 7 << QString() << qint64(-1)
+                                  << QStringList{QStringLiteral("Starting soon")}
+                                  << QStringLiteral("holding-startingSoon-Starting soon");
 }
 
 void TestHoldingScreen::slides()
@@ -81,7 +84,10 @@ void TestHoldingScreen::slides()
     QCOMPARE(slide.lines, lines);
     QCOMPARE(slide.id, id);
     QCOMPARE(HoldingScreens::kindLabel(HoldingScreen::ended), QStringLiteral("Ended"));
-    QCOMPARE(HoldingScreens::kindFromKey(HoldingScreens::kindKey(kind)), std::optional<int>(kind));
+    QCOMPARE(HoldingScreens::kindFromKey(HoldingScreens::kindKey(kind)),
+             std::optional<int>(kind == 7 ? int(HoldingScreen::startingSoon) : kind));
+    QCOMPARE(HoldingScreens::kindLabel(7), QStringLiteral("Starting soon"));
+    QVERIFY(!HoldingScreens::kindFromKey(QStringLiteral("EndED")));
 }
 
 void TestHoldingScreen::layerFollowsTheRoomFlag()
@@ -107,6 +113,12 @@ void TestHoldingScreen::layerFollowsTheRoomFlag()
     QCOMPARE(layer.geometry(), parent.rect());
     QCOMPARE(layer.image().size(), QSize(1920, 1080));
     QVERIFY(layer.isCountdownTimerActive());
+    // Replaced by one without an end: the countdown timer stops at that refresh.
+    holding.endsAt.reset();
+    holding.message = QStringLiteral("Back soon");
+    fixture->setHoldingScreen(holding);
+    QVERIFY(layer.isVisible());
+    QVERIFY(!layer.isCountdownTimerActive());
     fixture->clearHoldingScreen();
     QVERIFY(layer.isHidden());
     QVERIFY(!layer.isCountdownTimerActive());

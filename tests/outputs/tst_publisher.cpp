@@ -114,15 +114,7 @@ Screen screen(const QString &id, ScreenRole role, const QStringList &outputIds)
     return s;
 }
 
-Theme solidTheme(const QString &id, QColor colour)
-{
-    Theme theme = RevozoruvEngine::builtinThemes().first();
-    theme.id = id;
-    theme.name = id;
-    theme.background = colour;
-    theme.backgroundMode = BackgroundMode::solid;
-    return theme;
-}
+using test::solidTheme;
 
 bool near(QColor a, QColor b, int tolerance = 3)
 {

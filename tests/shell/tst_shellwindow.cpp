@@ -180,7 +180,8 @@ void TestShellWindow::composition()
     QStringList barNames = layoutNames(bar->layout());
     barNames.removeAll(QString());
     QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
-                                    "MenuPill", "StreamBtn", "LowerThirdsBtn", "MenuPill"}));
+                                    "MenuPill", "StreamBtn", "LowerThirdsBtn", "StreamHealthPill",
+                                    "MenuPill"}));
     QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
     auto *ask = child<QToolButton>(window, "AskQIVButton");
     QVERIFY(!ask->isHidden());

@@ -68,4 +68,14 @@ Cue textCue(const QString &title, int n, CueKind kind)
     return cue;
 }
 
+Theme solidTheme(const QString &id, QColor colour)
+{
+    Theme theme = RevozoruvEngine::builtinThemes().first();
+    theme.id = id;
+    theme.name = id;
+    theme.background = colour;
+    theme.backgroundMode = BackgroundMode::solid;
+    return theme;
+}
+
 } // namespace qiv::test

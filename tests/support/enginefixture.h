@@ -5,6 +5,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/temphome.h"
 
+#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -40,5 +41,7 @@ private:
 
 // A cue with n text slides whose first line is "<title> <index>".
 Cue textCue(const QString &title, int n, CueKind kind = CueKind::custom);
+// The first built-in theme on a solid background of the colour.
+Theme solidTheme(const QString &id, QColor colour);
 
 } // namespace qiv::test

@@ -57,6 +57,8 @@ public:
 
     // Marks the destination failed before it connects.
     void failWith(const QString &text);
+    // Ends a connect in progress on another thread; the destination is then torn down.
+    void abortConnect() { m_tearingDown = true; }
     void startSender();
     int reportedState() const;
     bool isSrt() const { return m_isSrt; }

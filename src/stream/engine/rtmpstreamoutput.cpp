@@ -84,6 +84,8 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
 {
     if (m_started)
         return true;
+    if (m_abortStart)
+        return false;
     m_fps = options.fps >= 1 ? options.fps : 30;
     m_firstTimestampMs = -1;
     m_repeat = 1;
@@ -218,11 +220,23 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         destinations.push_back(std::move(destination));
     }
 
+    {
+        std::lock_guard locker(m_connectingLock);
+        m_connecting = toConnect;
+        if (m_abortStart) {
+            for (RtmpDestination *destination : toConnect)
+                destination->abortConnect();
+        }
+    }
     std::vector<std::thread> connections;
     for (RtmpDestination *destination : toConnect)
         connections.emplace_back([destination] { destination->connect(); });
     for (std::thread &thread : connections)
         thread.join();
+    {
+        std::lock_guard locker(m_connectingLock);
+        m_connecting.clear();
+    }
 
     bool anyLive = false;
     for (const auto &destination : destinations) {
@@ -235,7 +249,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         std::scoped_lock locker(m_mutex, m_audioMutex);
         m_destinations = std::move(destinations);
     }
-    if (!anyLive) {
+    if (!anyLive || m_abortStart) {
         teardown();
         return false;
     }
@@ -688,6 +702,14 @@ bool RtmpStreamOutput::finishAfterDelay()
                                         "delay first")
                                  .arg(int(m_delaySeconds));
     return delayedPacketCount() > 0;
+}
+
+void RtmpStreamOutput::abortStart()
+{
+    m_abortStart = true;
+    std::lock_guard locker(m_connectingLock);
+    for (RtmpDestination *destination : m_connecting)
+        destination->abortConnect();
 }
 
 bool RtmpStreamOutput::delayDrained() const

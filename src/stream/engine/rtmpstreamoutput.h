@@ -45,6 +45,7 @@ public:
     bool setDestinationBitrate(int index, int kbps) override;
     bool finishAfterDelay() override;
     bool delayDrained() const override;
+    void abortStart() override;
 
     // Distinct encodes running now.
     int encodeCount() const;
@@ -69,6 +70,9 @@ private:
     void encodeWhipAudio(const qint16 *samples, int frames);
 
     std::atomic<bool> m_started{false};
+    std::atomic<bool> m_abortStart{false};
+    std::mutex m_connectingLock;
+    std::vector<RtmpDestination *> m_connecting;
     std::atomic<bool> m_finishing{false};
     int m_fps = 30;
     qint64 m_firstTimestampMs = -1;

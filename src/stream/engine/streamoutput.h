@@ -86,6 +86,9 @@ public:
     virtual bool setDestinationBitrate(int index, int kbps) = 0;
     virtual bool finishAfterDelay() = 0;
     virtual bool delayDrained() const = 0;
+    // Called from another thread while start runs: start gives up as soon as it can and
+    // fails. The output is not started again afterwards.
+    virtual void abortStart() {}
 };
 
 std::unique_ptr<StreamOutput> makeRtmpStreamOutput();

@@ -1,0 +1,302 @@
+#pragma once
+
+#include "audio/programaudiooutput.h"
+#include "render/animatedobjects.h"
+#include "stream/core/destinationhealth.h"
+#include "stream/core/streamsettings.h"
+#include "stream/core/uploadseen.h"
+#include "stream/engine/programframecomposer.h"
+#include "stream/engine/streamaudio.h"
+#include "stream/engine/streamframepacing.h"
+#include "stream/engine/streamhealthsteps.h"
+#include "stream/engine/streamoutput.h"
+#include "stream/engine/streamstatus.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QReadWriteLock>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class QThread;
+class QTimer;
+
+namespace qiv {
+
+class ProgramAudioRouting;
+class ProgramRecorder;
+class RevozoruvEngine;
+class StreamController;
+class VideoInput;
+enum class RecordingState : int;
+
+// What Go Live asks for beside the targets.
+struct StreamLiveOptions
+{
+    int delaySeconds = 0;
+    bool testMode = false;
+};
+
+// The stream controller's receiver of the program mix. The back pointer is cleared under the
+// mutex when the controller lets the mix go, so no block reaches it afterwards.
+class StreamProgramAudioOutput final : public ProgramAudioOutput
+{
+public:
+    explicit StreamProgramAudioOutput(StreamController *controller);
+    void pushProgramAudio(const float *left, const float *right, int frames) override;
+    bool wantsProgramTracks() override;
+    void pushProgramTracks(const float *micLeft, const float *micRight, const float *progLeft,
+                           const float *progRight, int frames) override;
+    void detach();
+
+private:
+    std::mutex m_mutex;
+    StreamController *m_controller = nullptr;
+};
+
+// Runs the live stream of the program: opens a StreamOutput on Go Live (on a worker, so the
+// GUI thread never waits for a server), feeds it program pictures from the pump thread
+// "qiv-stream-pump" and program audio from the mix, watches its health once a second,
+// reconnects it, ends it at once or after the broadcast delay, and owns Record Program.
+// GUI thread except where noted.
+class StreamController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Status : int { Idle = 0, Starting = 1, Live = 2, Reconnecting = 3, Stopping = 4, Error = 5 };
+    Q_ENUM(Status)
+
+    static constexpr int maxReconnectAttempts = 20;
+    static constexpr int audioRate = 48000;
+    static constexpr int audioChannelCount = 2;
+
+    StreamController(RevozoruvEngine *engine, QObject *parent = nullptr);
+    ~StreamController() override;
+
+    Status status() const { return Status(m_status.load()); }
+    bool isTestMode() const { return m_testMode; }
+    int delaySeconds() const { return m_delaySeconds; }
+    QList<StreamDestinationHealth> destinationHealth() const { return m_health; }
+    std::optional<FrameRateOffer> frameRateOffer() const;
+    std::optional<int> endingInSeconds() const;
+    qint64 framesPushed() const { return m_framesPushed.load(); }
+    // The options of the current stream (also kept after a failed open).
+    StreamStartOptions lastOptions() const { return m_lastOptions; }
+    QSize canvasSize() const;
+    ProgramRecorder *recorder() const { return m_recorder; }
+    bool hasProgramAudio() const { return m_programAudio != nullptr; }
+
+    // Configuration of a second controller (the vertical stream), set before Go Live.
+    void setFrameSource(std::function<QImage()> source) { m_frameSource = std::move(source); }
+    void setOutputSize(QSize size) { m_outputSize = size; }
+    void setAudioKey(std::string key) { m_audioKey = std::move(key); }
+    // Where the program audio registers; the process's program mix by default.
+    void setAudioRouting(ProgramAudioRouting *routing) { m_routing = routing; }
+    // Makes the output of each Go Live; makeRtmpStreamOutput by default.
+    void setOutputFactory(std::function<std::unique_ptr<StreamOutput>()> factory);
+    // The pauses before reconnect attempts 1, 2, ...; the last one repeats.
+    void setReconnectPauses(QList<int> pausesMs) { m_reconnectPausesMs = std::move(pausesMs); }
+
+    // The program picture now; any thread.
+    QImage takeProgramFrame(bool withAlpha);
+    ProgramFrameComposer &composer() { return m_composer; }
+    // The camera input's delivery; any thread.
+    void setCameraPicture(const QImage &picture);
+
+    // Where the ISO and vertical recordings join Record Program; the stream extras install
+    // them.
+    struct RecordingHooks
+    {
+        std::function<void(StreamController &, const QString &title)> started;
+        std::function<void(StreamController &)> stopped;
+    };
+    static RecordingHooks &recordingHooks();
+
+    bool startRecording();
+    void stopRecording();
+    bool setLiveFrameRate(int fps);
+
+    static QString programScreenId(const RevozoruvEngine *engine);
+    static bool isLayerHiddenOnAudience(const QString &layer);
+    static QList<QPair<QString, QString>> listCameras();
+    static QList<QPair<QString, QString>> listMicrophones();
+    static QByteArray testEncoder(const StreamVideoSettings &video);
+    static std::optional<double> measureCapacity(int height, int fps,
+                                                 const StreamVideoSettings &video, int frames);
+    // The Go Live options for the targets with the stored settings (after the blank URLs
+    // were dropped); outputSize as setOutputSize.
+    static StreamStartOptions buildStartOptions(const QList<StreamTarget> &targets,
+                                                const StreamSettings &settings,
+                                                QSize outputSize);
+
+public Q_SLOTS:
+    bool openCamera(const QString &deviceId);
+    void closeCamera();
+    void pushProgramAudio(const float *left, const float *right, int frames);
+    void pushProgramTracks(const float *micL, const float *micR, const float *qivL,
+                           const float *qivR, int frames);
+    bool wantsProgramTracks();
+    void setMicrophone(const QString &deviceId);
+    bool goLive(const QString &url);
+    bool goLive(const QList<qiv::StreamTarget> &targets);
+    bool goLive(const QList<qiv::StreamTarget> &targets, const qiv::StreamLiveOptions &options);
+    void stop();
+    void stop(bool flushDelay);
+    void refreshProgramLayers();
+    void refreshOverlayObjects();
+    void onHoldingScreenChanged();
+    void updateHealth();
+
+public:
+    Q_INVOKABLE void onConnectionLost();
+
+Q_SIGNALS:
+    void statusChanged(qiv::StreamController::Status status);
+    void reconnecting(int attempt, int maxAttempts, int delaySeconds);
+    void failed(const QString &reason);
+    // Emitted on the pump thread.
+    void framePushed(qlonglong total);
+    void healthChanged();
+
+private:
+    struct HealthRecord
+    {
+        DestinationHealth health;
+        StreamDestinationStatus previous;
+        bool wasDown = false;
+        DynamicBitrate dynamic;
+        int reducedKbps = 0;
+    };
+
+    void setStatus(Status status);
+    void fail(const QString &text);
+    void onOpened(quint64 generation, bool ok);
+    void onRetried(quint64 generation, bool ok);
+    void beginLive();
+    void startPump();
+    // Quits the pump; false when it did not end within 5 s and was left running.
+    bool stopPump();
+    void connectLayerSources();
+    void finishOutputInBackground();
+    void joinWorker();
+    // Ends the worker, the pump, the health timer and the output, whatever the status; false
+    // when the pump did not end and was left running (the output then stays too).
+    bool endPumpAndOutput();
+    static QString pumpStuckText();
+    void scheduleReconnect();
+    void retryConnection();
+    void checkDelayEnd();
+    void pushFrame();
+    void startHealth();
+    void applyDynamicBitrate(int index, HealthRecord &record, const StreamDestinationStatus &s,
+                             double now);
+    bool attachProgramAudio();
+    void releaseProgramAudio();
+    void onRecorderStateChanged(RecordingState state);
+    bool isOnAir() const;
+    ProgramAudioRouting *routing() const;
+    bool programAudioWanted() const;
+
+    friend class StreamProgramAudioOutput;
+
+    // The window deletes the engine before the controller, its later sibling.
+    QPointer<RevozoruvEngine> m_engine;
+
+    // Output: every call into a started output holds m_outputLock; pushes take it shared,
+    // start, stop and retry exclusively.
+    std::function<std::unique_ptr<StreamOutput>()> m_outputFactory;
+    std::unique_ptr<StreamOutput> m_output;
+    QReadWriteLock m_outputLock;
+    StreamStartOptions m_lastOptions;
+
+    // State.
+    std::atomic<int> m_status{int(Status::Idle)};
+    QDateTime m_startedAtUtc;
+    bool m_testMode = false;
+    int m_delaySeconds = 0;
+    double m_liveAt = 0;
+    int m_reconnectAttempts = 0;
+    QList<int> m_reconnectPausesMs{1000, 2000, 4000, 8000, 15000};
+    QTimer *m_retryTimer = nullptr;
+
+    // The worker that opens or retries the output; one at a time. m_generation tells the
+    // answer of a worker from a later state; m_finishing is the last output's stop.
+    std::thread m_worker;
+    quint64 m_generation = 0;
+    std::shared_future<void> m_finishing;
+
+    // Delayed ending.
+    bool m_ending = false;
+    qint64 m_endAtMs = 0;
+    QTimer *m_delayEndTimer = nullptr;
+
+    // Pump.
+    QThread *m_pumpThread = nullptr;
+    QTimer *m_pumpTimer = nullptr;
+    QElapsedTimer m_pumpClock;
+    std::atomic<int> m_liveFps{30};
+    StreamFramePacing m_pacing;
+    bool m_resync = false;
+    std::atomic<qint64> m_framesPushed{0};
+
+    // Program layers, under m_frameMutex.
+    mutable QMutex m_frameMutex;
+    QImage m_slideLayer;
+    QImage m_fullLayer;
+    bool m_mediaSlide = false;
+    bool m_holdingMode = false;
+    QImage m_cameraPicture;
+    AnimatedObjects m_overlayObjects;
+    int m_overlayGeneration = 0;
+    QSize m_canvasSize{1920, 1080};
+    ProgramFrameComposer m_composer;
+    QTimer *m_holdingTimer = nullptr;
+
+    // Camera.
+    std::unique_ptr<VideoInput> m_camera;
+    QString m_cameraId;
+    QString m_microphoneId;
+
+    // Health.
+    QTimer *m_healthTimer = nullptr;
+    QList<HealthRecord> m_records;
+    QList<StreamDestinationHealth> m_health;
+    UploadSeen m_upload;
+    FrameRateOfferTracker m_offer;
+    int m_healthTicks = 0;
+    QString m_codecKey = QStringLiteral("h264");
+
+    // Audio and recording.
+    ProgramRecorder *m_recorder = nullptr;
+    std::shared_ptr<StreamProgramAudioOutput> m_programAudio;
+    ProgramAudioRouting *m_routing = nullptr;
+    StreamAudioResampler m_resampler;
+    std::atomic<int> m_streamAudioRate{48000};
+    std::vector<qint16> m_audioBlock; // program-audio thread only
+    std::vector<qint16> m_micBlock, m_qivBlock;
+
+    // Second controller.
+    std::function<QImage()> m_frameSource;
+    QSize m_outputSize;
+    std::string m_audioKey = "stream";
+};
+
+} // namespace qiv
+
+Q_DECLARE_METATYPE(qiv::StreamLiveOptions)

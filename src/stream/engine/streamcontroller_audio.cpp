@@ -1,0 +1,194 @@
+// Program audio into the stream and Record Program; the microphone list and the encoder check.
+
+#include "stream/engine/streamcontroller.h"
+
+#include "audio/programaudiomix.h"
+#include "engine/revozoruvengine.h"
+#include "recording/programchapters.h"
+#include "recording/programrecorder.h"
+#include "stream/engine/rtmpencode.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSettings>
+
+namespace qiv {
+
+StreamProgramAudioOutput::StreamProgramAudioOutput(StreamController *controller)
+    : m_controller(controller)
+{
+}
+
+void StreamProgramAudioOutput::pushProgramAudio(const float *left, const float *right, int frames)
+{
+    std::lock_guard locker(m_mutex);
+    if (m_controller)
+        m_controller->pushProgramAudio(left, right, frames);
+}
+
+bool StreamProgramAudioOutput::wantsProgramTracks()
+{
+    std::lock_guard locker(m_mutex);
+    return m_controller && m_controller->wantsProgramTracks();
+}
+
+void StreamProgramAudioOutput::pushProgramTracks(const float *micLeft, const float *micRight,
+                                                 const float *progLeft, const float *progRight,
+                                                 int frames)
+{
+    std::lock_guard locker(m_mutex);
+    if (m_controller)
+        m_controller->pushProgramTracks(micLeft, micRight, progLeft, progRight, frames);
+}
+
+void StreamProgramAudioOutput::detach()
+{
+    std::lock_guard locker(m_mutex);
+    m_controller = nullptr;
+}
+
+ProgramAudioRouting *StreamController::routing() const
+{
+    return m_routing ? m_routing : ProgramAudioMix::instance();
+}
+
+bool StreamController::programAudioWanted() const
+{
+    const ProgramAudioSettings &settings = ProgramAudioMix::instance()->settings();
+    return settings.qivSoundOn || settings.inputOn;
+}
+
+bool StreamController::attachProgramAudio()
+{
+    if (m_programAudio)
+        return true;
+    m_programAudio = std::make_shared<StreamProgramAudioOutput>(this);
+    routing()->setOutput(m_audioKey, m_programAudio, ProgramAudioRouting::aligned);
+    routing()->setConsumer(m_audioKey, true);
+    return true;
+}
+
+void StreamController::releaseProgramAudio()
+{
+    if (!m_programAudio)
+        return;
+    // A block being delivered finishes first; later ones go nowhere.
+    m_programAudio->detach();
+    routing()->setConsumer(m_audioKey, false);
+    routing()->setOutput(m_audioKey, nullptr, ProgramAudioRouting::aligned);
+    m_programAudio.reset();
+}
+
+void StreamController::pushProgramAudio(const float *left, const float *right, int frames)
+{
+    if (frames <= 0)
+        return;
+    const bool live = status() == Status::Live;
+    const bool recording = m_recorder && m_recorder->state() == RecordingState::Recording;
+    if (!live && !recording)
+        return;
+    interleaveToInt16(left, right, frames, m_audioBlock);
+    if (recording)
+        m_recorder->pushProgramAudio(m_audioBlock.data(), frames);
+    if (!live)
+        return;
+    // Never waits: while an opening or a retry holds the output, the block is dropped.
+    if (!m_outputLock.tryLockForRead())
+        return;
+    if (status() == Status::Live && m_output) {
+        const int rate = m_streamAudioRate > 0 ? m_streamAudioRate.load() : audioRate;
+        if (rate == audioRate) {
+            m_output->pushAudio(m_audioBlock.data(), frames);
+        } else {
+            if (!m_resampler.isConfigured(audioRate, rate))
+                m_resampler.configure(audioRate, rate);
+            const std::vector<qint16> converted = m_resampler.process(m_audioBlock.data(), frames);
+            if (!converted.empty())
+                m_output->pushAudio(converted.data(), int(converted.size() / 2));
+        }
+    }
+    m_outputLock.unlock();
+}
+
+void StreamController::pushProgramTracks(const float *micL, const float *micR, const float *qivL,
+                                         const float *qivR, int frames)
+{
+    if (frames <= 0 || !wantsProgramTracks())
+        return;
+    interleaveToInt16(micL, micR, frames, m_micBlock);
+    interleaveToInt16(qivL, qivR, frames, m_qivBlock);
+    m_recorder->pushProgramTracks(m_micBlock.data(), m_qivBlock.data(), frames);
+}
+
+bool StreamController::wantsProgramTracks()
+{
+    return m_recorder && m_recorder->state() == RecordingState::Recording
+           && m_recorder->separateTracks();
+}
+
+void StreamController::setMicrophone(const QString &deviceId)
+{
+    m_microphoneId = deviceId;
+    ProgramAudioMix::instance()->setMicrophone(deviceId);
+}
+
+StreamController::RecordingHooks &StreamController::recordingHooks()
+{
+    static RecordingHooks hooks;
+    return hooks;
+}
+
+bool StreamController::startRecording()
+{
+    if (m_recorder->state() == RecordingState::Recording)
+        return true;
+    refreshProgramLayers();
+    QSettings settings;
+    const RecordingSettings recording = readRecordingSettings(settings);
+    RecordingEncoderConfig config = recording.encoderConfig(
+            settings.value(QStringLiteral("stream/resolution"), QStringLiteral("720p")).toString());
+    config.audioSampleRate = audioRate;
+    config.audioChannels = programAudioWanted() ? audioChannelCount : 0;
+    const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
+    const QString title = cue ? cue->title : QString();
+    m_recorder->setSeparateTracks(
+            settings.value(QStringLiteral("recording/multitrackAudio"), false).toBool());
+    if (!m_recorder->start(title, config))
+        return false;
+    ProgramChapters::instance().beginRecording(m_engine, m_recorder);
+    if (recordingHooks().started)
+        recordingHooks().started(*this, title);
+    if (!m_programAudio)
+        attachProgramAudio();
+    return true;
+}
+
+void StreamController::stopRecording()
+{
+    ProgramChapters::instance().endRecording(QDateTime::currentDateTimeUtc());
+    m_recorder->stop();
+    if (recordingHooks().stopped)
+        recordingHooks().stopped(*this);
+}
+
+void StreamController::onRecorderStateChanged(RecordingState state)
+{
+    if (!isOnAir() && state != RecordingState::Recording)
+        releaseProgramAudio();
+}
+
+QList<QPair<QString, QString>> StreamController::listMicrophones()
+{
+    QList<QPair<QString, QString>> inputs;
+    for (const QAudioDevice &device : QMediaDevices::audioInputs())
+        inputs.append({QString::fromUtf8(device.id()), device.description()});
+    return inputs;
+}
+
+QByteArray StreamController::testEncoder(const StreamVideoSettings &video)
+{
+    const StreamSettings settings = makeStreamSettings(720, 30, 2500, video);
+    return encoderNameFor(streamEncodingFor(settings), 30);
+}
+
+} // namespace qiv

@@ -1,0 +1,255 @@
+// The program layers the GUI thread renders when the show changes, the camera, and the
+// program frame the pumps compose from them.
+
+#include "stream/engine/streamcontroller.h"
+
+#include "audio/outputbus.h"
+#include "engine/revozoruvengine.h"
+#include "outputs/holdingscreenlayer.h"
+#include "outputs/overlaybus.h"
+#include "outputs/overlaypainters.h"
+#include "outputs/videoinput.h"
+#include "remote/screenoutputsettings.h"
+#include "render/sliderenderer.h"
+#include "speech/livecaptions.h"
+#include "stream/core/streamcaptionstyle.h"
+
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+
+namespace qiv {
+
+void StreamController::connectLayerSources()
+{
+    if (m_engine) {
+        for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
+                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::lowerThirdStateChanged,
+                            &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
+                            &RevozoruvEngine::looksChanged, &RevozoruvEngine::screensChanged})
+            connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
+        for (auto signal :
+             {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
+              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+              &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
+              &RevozoruvEngine::screensChanged})
+            connect(m_engine, signal, this, &StreamController::refreshOverlayObjects);
+        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+                &StreamController::onHoldingScreenChanged);
+    }
+    connect(LiveCaptions::instance(), &LiveCaptions::changed, this,
+            &StreamController::refreshProgramLayers);
+    connect(OverlayBus::instance(), &OverlayBus::changed, this,
+            &StreamController::refreshProgramLayers);
+    connect(OutputBus::instance(), &OutputBus::changed, this, [this] {
+        refreshOverlayObjects();
+        refreshProgramLayers();
+    });
+}
+
+QString StreamController::programScreenId(const RevozoruvEngine *engine)
+{
+    if (!engine)
+        return QString();
+    const QString configured = QSettings().value(QStringLiteral("program/screenID")).toString();
+    if (!configured.isEmpty()) {
+        for (const Screen &screen : engine->screenModel().screens) {
+            if (screen.id == configured && screen.role == ScreenRole::audience)
+                return configured;
+        }
+    }
+    return audienceScreenId(engine);
+}
+
+bool StreamController::isLayerHiddenOnAudience(const QString &layer)
+{
+    const Output output = loadScreenOutput(QStringLiteral("audience"));
+    if (output.hiddenLayers && output.hiddenLayers->contains(layer))
+        return true;
+    return isLayerHiddenOn(QStringLiteral("audience"), layer);
+}
+
+void StreamController::refreshOverlayObjects()
+{
+    if (!m_engine)
+        return;
+    const bool slideHidden = isLayerHiddenOnAudience(QStringLiteral("slide"));
+    const bool propsHidden = isLayerHiddenOnAudience(QStringLiteral("props"));
+    const AnimatedObjects objects
+            = screenObjectsById(m_engine, programScreenId(m_engine), !propsHidden, !slideHidden);
+    QMutexLocker locker(&m_frameMutex);
+    m_overlayObjects = objects;
+    ++m_overlayGeneration;
+}
+
+namespace {
+
+// The slide painted at size: scaled from the 1920 x 1080 design canvas.
+QImage paintSlideAt(const Slide &slide, const Theme &theme, QSize size, bool background)
+{
+    if (size == QSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight) && !background)
+        return SlideRenderer::renderImage(slide, theme);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background ? Qt::black : Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(double(size.width()) / SlideRenderer::canvasWidth,
+                  double(size.height()) / SlideRenderer::canvasHeight);
+    // With a background, an image slide shows its picture; a video slide's picture is the
+    // media layer's, which the stream does not draw, so it stays black.
+    SlideRenderer::paint(painter, slide, theme, background && slide.kind != SlideKind::video);
+    return image;
+}
+
+void paintLogoAndCaptions(QImage &picture)
+{
+    QPainter painter(&picture);
+    paintLogoBug(painter, picture.rect());
+    const CaptionTarget target = LiveCaptions::instance()->target();
+    if ((target == CaptionTarget::stream || target == CaptionTarget::both)
+        && streamCaptionStyle() == 0)
+        paintOverlayMessage(painter, picture.rect(),
+                            LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc()));
+}
+
+} // namespace
+
+void StreamController::refreshProgramLayers()
+{
+    if (!m_engine)
+        return;
+    const QString screen = programScreenId(m_engine);
+    const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
+
+    if (const auto &holding = m_engine->holdingScreen()) {
+        QImage picture = SlideRenderer::renderPreviewImage(
+                HoldingScreens::toSlide(*holding, QDateTime::currentDateTime()), theme);
+        if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+            picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&picture);
+            paintLogoBug(painter, picture.rect());
+        }
+        QMutexLocker locker(&m_frameMutex);
+        m_slideLayer = picture;
+        m_holdingMode = true;
+        return;
+    }
+
+    const bool contentLowerThird = m_engine->showsContentLowerThird(screen);
+    const bool blank = m_engine->blank();
+    QSize size;
+    {
+        QMutexLocker locker(&m_frameMutex);
+        size = m_canvasSize;
+    }
+    const Slide slide = m_engine->displayedSlide();
+    QImage slideLayer, fullLayer;
+    if (!blank && !contentLowerThird) {
+        slideLayer = paintSlideAt(slide, theme, size, false);
+        fullLayer = paintSlideAt(slide, theme, size, true);
+    } else {
+        slideLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        slideLayer.fill(Qt::transparent);
+    }
+    paintLogoAndCaptions(slideLayer);
+    if (!fullLayer.isNull())
+        paintLogoAndCaptions(fullLayer);
+
+    QMutexLocker locker(&m_frameMutex);
+    m_slideLayer = slideLayer;
+    m_fullLayer = fullLayer;
+    m_mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+    m_holdingMode = false;
+}
+
+void StreamController::onHoldingScreenChanged()
+{
+    const auto holding = m_engine ? m_engine->holdingScreen() : std::optional<HoldingScreen>();
+    if (holding && holding->endsAt) {
+        if (!m_holdingTimer) {
+            m_holdingTimer = new QTimer(this);
+            m_holdingTimer->setInterval(1000);
+            connect(m_holdingTimer, &QTimer::timeout, this, &StreamController::refreshProgramLayers);
+        }
+        m_holdingTimer->start();
+    } else if (m_holdingTimer) {
+        m_holdingTimer->stop();
+    }
+    refreshProgramLayers();
+}
+
+QImage StreamController::takeProgramFrame(bool withAlpha)
+{
+    ProgramLayers layers;
+    QSize size;
+    {
+        QMutexLocker locker(&m_frameMutex);
+        const bool useFull = !withAlpha && !m_holdingMode && !m_fullLayer.isNull()
+                             && (m_cameraPicture.isNull() || m_mediaSlide);
+        layers.base = useFull ? m_fullLayer : m_slideLayer;
+        if (!m_holdingMode) {
+            layers.camera = m_cameraPicture;
+            layers.overlayObjects = m_overlayObjects;
+            layers.overlayGeneration = m_overlayGeneration;
+        }
+        size = layers.base.isNull() ? m_canvasSize : layers.base.size();
+    }
+    return m_composer.compose(layers, withAlpha, QDateTime::currentMSecsSinceEpoch(), size);
+}
+
+void StreamController::setCameraPicture(const QImage &picture)
+{
+    QMutexLocker locker(&m_frameMutex);
+    m_cameraPicture = picture;
+}
+
+bool StreamController::openCamera(const QString &deviceId)
+{
+    closeCamera();
+    if (deviceId.isEmpty())
+        return true;
+    for (auto factory : {&makeCameraVideoInput, &makeNdiVideoInput}) {
+        std::unique_ptr<VideoInput> input = factory();
+        if (!input)
+            continue;
+        const auto sources = input->listSources();
+        const bool listed = std::any_of(sources.cbegin(), sources.cend(),
+                                        [&](const auto &source) { return source.first == deviceId; });
+        if (!listed)
+            continue;
+        input->setFrameCallback([this](const QImage &picture) { setCameraPicture(picture); });
+        if (input->open(deviceId)) {
+            m_camera = std::move(input);
+            m_cameraId = deviceId;
+            return true;
+        }
+    }
+    fail(tr("Couldn't open capture device: %1").arg(deviceId));
+    return false;
+}
+
+void StreamController::closeCamera()
+{
+    if (m_camera) {
+        m_camera->close();
+        m_camera.reset();
+    }
+    m_cameraId.clear();
+    QMutexLocker locker(&m_frameMutex);
+    m_cameraPicture = QImage();
+}
+
+QList<QPair<QString, QString>> StreamController::listCameras()
+{
+    QList<QPair<QString, QString>> sources;
+    for (auto factory : {&makeCameraVideoInput, &makeNdiVideoInput}) {
+        if (std::unique_ptr<VideoInput> input = factory())
+            sources += input->listSources();
+    }
+    return sources;
+}
+
+} // namespace qiv

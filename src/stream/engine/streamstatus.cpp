@@ -1,0 +1,190 @@
+#include "stream/engine/streamstatus.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <optional>
+
+namespace qiv {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("qiv::StreamDestinations", text);
+}
+
+QString megabits(int kbps)
+{
+    return QString::asprintf("%.1f Mb/s", kbps / 1000.0);
+}
+
+QString uploadAdvice()
+{
+    return tr("Your internet upload can't carry this stream. Lower the bitrate, or stream to "
+              "fewer places at once.");
+}
+
+} // namespace
+
+QString streamIssueLabel(int issue)
+{
+    switch (issue) {
+    case 0:
+        return tr("Connection lost");
+    case 1:
+        return tr("Can't keep up");
+    case 2:
+        return tr("Not sending");
+    case 3:
+        return tr("Slow upload");
+    case 4:
+        return tr("Dropping frames");
+    case 5:
+        return tr("Low bandwidth");
+    case 6:
+        return tr("Reconnected");
+    default:
+        return QString();
+    }
+}
+
+QString streamIssueAdvice(const StreamDestinationHealth &row, int height)
+{
+    if (!row.hasIssue)
+        return QString();
+    switch (int(row.issue)) {
+    case 0:
+    case 2:
+        return tr("Nothing is reaching the server. Check the internet connection; QIV keeps "
+                  "trying.");
+    case 1:
+    case 3:
+    case 5:
+        return uploadAdvice();
+    case 4:
+        if (row.localDropShare >= 0.5)
+            return height <= 720 ? tr("This PC isn't making frames fast enough; the internet is "
+                                      "not the cause. Close other apps.")
+                                 : tr("This PC isn't making frames fast enough; the internet is "
+                                      "not the cause. Close other apps, or stream at 720p.");
+        return uploadAdvice();
+    default:
+        return QString();
+    }
+}
+
+QString destinationHealthLine(const StreamDestinationHealth &row)
+{
+    const QString rate = row.rateMeasured ? tr("Sending %1 of %2")
+                                                    .arg(megabits(row.sentKbps),
+                                                         megabits(row.neededKbps))
+                                          : tr("Measuring…");
+    return QStringList{rate,
+                       tr("Frames dropped: %1%").arg(QString::number(row.droppedPercent, 'f', 1)),
+                       tr("Reconnects: %1").arg(row.reconnects)}
+            .join(QStringLiteral(" · "));
+}
+
+QString destinationStatusText(const StreamDestinationHealth &row)
+{
+    switch (row.state) {
+    case 0:
+        return tr("Connecting…");
+    case 1:
+    case 2:
+        if (!row.healthKnown)
+            return tr("Live");
+        return row.hasIssue ? streamIssueLabel(int(row.issue)) : tr("Healthy");
+    case 3:
+        return row.reconnectLimit > 0
+                       ? tr("Reconnecting %1/%2").arg(row.reconnectAttempt).arg(row.reconnectLimit)
+                       : tr("Reconnecting…");
+    case 4:
+        return tr("Failed");
+    default:
+        return QString();
+    }
+}
+
+QString destinationStatusLines(const QList<StreamDestinationHealth> &rows)
+{
+    QStringList lines;
+    for (const StreamDestinationHealth &row : rows)
+        lines.append(row.name + QStringLiteral(": ") + destinationStatusText(row));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool isHealthyLive(const StreamDestinationHealth &row)
+{
+    return row.state == 1 && !(row.healthKnown && row.healthLevel == 2);
+}
+
+StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &rows)
+{
+    StreamStatusSummary summary;
+    if (rows.isEmpty())
+        return summary;
+    summary.valid = true;
+    summary.total = int(rows.size());
+    summary.liveCount = int(std::count_if(rows.cbegin(), rows.cend(), isHealthyLive));
+    using Tone = StreamStatusSummary::Tone;
+    using Kind = StreamStatusSummary::Kind;
+    if (summary.liveCount == summary.total) {
+        std::optional<int> issue, rate;
+        for (const StreamDestinationHealth &row : rows) {
+            if (!row.healthKnown)
+                continue;
+            if (row.hasIssue)
+                issue = std::min(issue.value_or(int(row.issue)), int(row.issue));
+            if (row.rateMeasured)
+                rate = std::min(rate.value_or(row.sentKbps), row.sentKbps);
+        }
+        if (issue) {
+            summary.tone = Tone::warning;
+            summary.kind = Kind::issue;
+            summary.issue = *issue;
+        } else {
+            summary.tone = Tone::good;
+            summary.kind = Kind::rate;
+            summary.rateKbps = rate.value_or(0);
+            summary.rateMeasured = rate.has_value();
+        }
+    } else if (summary.liveCount > 0) {
+        summary.tone = Tone::warning;
+        summary.kind = Kind::partlyLive;
+    } else if (std::all_of(rows.cbegin(), rows.cend(),
+                           [](const StreamDestinationHealth &r) { return r.state == 0; })) {
+        summary.tone = Tone::warning;
+        summary.kind = Kind::connecting;
+    } else if (std::any_of(rows.cbegin(), rows.cend(),
+                           [](const StreamDestinationHealth &r) { return r.state == 3; })) {
+        summary.tone = Tone::bad;
+        summary.kind = Kind::reconnecting;
+    } else {
+        summary.tone = Tone::bad;
+        summary.kind = Kind::notSending;
+    }
+    return summary;
+}
+
+QString StreamStatusSummary::text() const
+{
+    switch (kind) {
+    case Kind::connecting:
+        return tr("Connecting…");
+    case Kind::rate:
+        return rateMeasured ? megabits(rateKbps) : QStringLiteral("…");
+    case Kind::issue:
+        return streamIssueLabel(issue);
+    case Kind::partlyLive:
+        return tr("%1 of %2 live").arg(liveCount).arg(total);
+    case Kind::reconnecting:
+        return tr("Reconnecting");
+    case Kind::notSending:
+        return tr("Not sending");
+    }
+    return QString();
+}
+
+} // namespace qiv

@@ -1,0 +1,77 @@
+#pragma once
+
+// The live rows of the stream's destinations and the texts the top bar and the stream panel
+// make of them.
+
+#include <QList>
+#include <QString>
+
+namespace qiv {
+
+enum class StreamIssue : int {
+    connectionLost = 0,
+    cantKeepUp = 1,
+    notSending = 2,
+    slowUpload = 3,
+    droppingFrames = 4,
+    lowBandwidth = 5,
+    reconnected = 6,
+};
+
+// One destination's row after a health tick.
+struct StreamDestinationHealth
+{
+    QString name;
+    int state = 0; // 0 connecting, 1 live, 2 live but congested, 3 reconnecting, 4 failed
+    int healthLevel = 0;
+    int sentKbps = 0;
+    bool rateMeasured = false;
+    int neededKbps = 0;
+    double droppedPercent = 0;
+    double localDropShare = 0;
+    int droppedFrames = 0;
+    int reconnects = 0;
+    StreamIssue issue = StreamIssue::reconnected;
+    bool hasIssue = false;
+    bool healthKnown = false;
+    QString message;
+    int reconnectAttempt = 0;
+    int reconnectLimit = 0;
+    int reducedKbps = 0;
+    bool onBackup = false;
+};
+
+// The state of the whole stream, for the top bar's pill.
+struct StreamStatusSummary
+{
+    enum class Tone : int { good = 0, warning = 1, bad = 2 };
+    enum class Kind : int {
+        connecting = 0,
+        rate = 1,
+        issue = 2,
+        partlyLive = 3,
+        reconnecting = 4,
+        notSending = 5,
+    };
+
+    Tone tone = Tone::good;
+    Kind kind = Kind::connecting;
+    int rateKbps = 0;
+    bool rateMeasured = false;
+    int issue = 6;
+    int liveCount = 0;
+    int total = 0;
+    bool valid = false;
+
+    QString text() const;
+};
+
+QString streamIssueLabel(int issue);
+QString streamIssueAdvice(const StreamDestinationHealth &row, int height);
+QString destinationHealthLine(const StreamDestinationHealth &row);
+QString destinationStatusText(const StreamDestinationHealth &row);
+QString destinationStatusLines(const QList<StreamDestinationHealth> &rows);
+bool isHealthyLive(const StreamDestinationHealth &row);
+StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &rows);
+
+} // namespace qiv

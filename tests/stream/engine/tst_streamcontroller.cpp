@@ -1,0 +1,535 @@
+// The stream controller against real servers: Go Live without waiting on the GUI thread, the
+// options it builds, stopping (at once, during an opening, after the delay), the program sound
+// and Record Program, reconnection through a cut, giving up, and dynamic bitrate.
+
+#include "engine/revozoruvengine.h"
+#include "audio/programaudiomix.h"
+#include "audio/programaudiorouting.h"
+#include "recording/programrecorder.h"
+#include "stream/core/streamcapacity.h"
+#include "stream/engine/streamcontroller.h"
+#include "streampeers.h"
+#include "support/enginefixture.h"
+#include "support/tcpfaultproxy.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+using namespace qiv;
+
+namespace {
+
+// Where the controller registers its program-audio output; the test then plays the mixer.
+class HeldRouting : public ProgramAudioRouting
+{
+public:
+    void setOutput(const std::string &key, std::shared_ptr<ProgramAudioOutput> output,
+                   int) override
+    {
+        std::lock_guard locker(m_lock);
+        m_outputs[key] = std::move(output);
+    }
+    void setConsumer(const std::string &key, bool active) override
+    {
+        std::lock_guard locker(m_lock);
+        m_consumers[key] = active;
+    }
+    std::shared_ptr<ProgramAudioOutput> output(const std::string &key)
+    {
+        std::lock_guard locker(m_lock);
+        return m_outputs[key];
+    }
+    bool consumer(const std::string &key)
+    {
+        std::lock_guard locker(m_lock);
+        return m_consumers[key];
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, std::shared_ptr<ProgramAudioOutput>> m_outputs;
+    std::map<std::string, bool> m_consumers;
+};
+
+// A 1 kHz tone in 480-frame blocks at the mixer's pace, from its own thread.
+class TonePusher
+{
+public:
+    explicit TonePusher(std::shared_ptr<ProgramAudioOutput> output)
+        : m_thread([this, output] {
+              std::vector<float> block(480);
+              qint64 n = 0;
+              auto next = std::chrono::steady_clock::now();
+              while (m_running) {
+                  for (float &sample : block)
+                      sample = float(0.5 * std::sin(2 * M_PI * 1000.0 * double(n++) / 48000.0));
+                  output->pushProgramAudio(block.data(), block.data(), 480);
+                  next += std::chrono::milliseconds(10);
+                  std::this_thread::sleep_until(next);
+              }
+          })
+    {
+    }
+    ~TonePusher()
+    {
+        m_running = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_running{true};
+    std::thread m_thread;
+};
+
+// The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
+double toneRatio(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                  QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
+                  QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
+                  QStringLiteral("s16le"), QStringLiteral("-")});
+    ffmpeg.waitForFinished(30000);
+    const QByteArray pcm = ffmpeg.readAllStandardOutput();
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    auto power = [&](double frequency) {
+        const double k = 2 * std::cos(2 * M_PI * frequency / 8000);
+        double s1 = 0, s2 = 0;
+        for (qsizetype i = 8000; i < count; ++i) {
+            const double s = samples[i] + k * s1 - s2;
+            s2 = s1;
+            s1 = s;
+        }
+        return s1 * s1 + s2 * s2 - k * s1 * s2;
+    };
+    if (count < 12000)
+        return 0;
+    return power(1000) / std::max(power(1600), 1.0);
+}
+
+StreamTarget target(const QString &url, const QString &name = QStringLiteral("Local"))
+{
+    StreamTarget t;
+    t.name = name;
+    t.url = url;
+    return t;
+}
+
+void setStreamSettings(int bitrateKbps = 1500, int sampleRate = 48000, bool dynamic = false)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
+    settings.setValue(QStringLiteral("stream/fps"), 30);
+    settings.setValue(QStringLiteral("stream/bitrateKbps"), bitrateKbps);
+    settings.setValue(QStringLiteral("stream/audioSampleRate"), sampleRate);
+    StreamVideoSettings video;
+    video.quality = QStringLiteral("speed");
+    video.dynamicBitrate = dynamic;
+    video.keyframeSeconds = 1;
+    saveStreamVideoSettings(video);
+    settings.sync();
+}
+
+using Status = StreamController::Status;
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<StreamTarget>)
+
+class TestStreamController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startOptions_data();
+    void startOptions();
+    void refusals();
+    void goLiveNeverWaitsForTheServer();
+    void failedOpenIsAnError();
+    void streamsPictureAndSoundAndRecordsThem();
+    void streamsTheRealProgramMix();
+    void delayedStopCountsDown();
+    void reconnectsThroughACut();
+    void givesUpAfterTwentyAttempts();
+    void dynamicBitrateThroughAThrottle();
+
+private:
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    HeldRouting m_routing;
+};
+
+void TestStreamController::init()
+{
+    m_fixture = std::make_unique<test::EngineFixture>();
+    m_fixture->engine()->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
+    m_fixture->engine()->goLive(0, 0);
+    setStreamSettings();
+}
+
+void TestStreamController::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestStreamController::startOptions_data()
+{
+    QTest::addColumn<QList<StreamTarget>>("targets");
+    QTest::addColumn<QSize>("outputSize");
+    QTest::addColumn<QStringList>("extraUrls");
+    QTest::addColumn<int>("encodings");
+    QTest::addColumn<int>("bitrate");
+    const QString a = QStringLiteral("rtmp://a/live/1"), b = QStringLiteral("rtmp://b/live/2"),
+                  c = QStringLiteral("rtmp://c/live/3");
+    QTest::newRow("three plain") << QList{target(a), target(b), target(c)} << QSize()
+                                 << QStringList{b, c} << 0 << 2500;
+    StreamTarget lower = target(b);
+    lower.outputHeight = 720;
+    lower.outputBitrateKbps = 1200;
+    QTest::newRow("one overrides") << QList{target(a), lower, target(c)} << QSize()
+                                   << QStringList{b, c} << 3 << 2500;
+    QTest::newRow("vertical ignores overrides")
+            << QList{target(a), lower} << QSize(720, 1280) << QStringList{b} << 0 << 6000;
+}
+
+void TestStreamController::startOptions()
+{
+    QFETCH(QList<StreamTarget>, targets);
+    QFETCH(QSize, outputSize);
+    QFETCH(QStringList, extraUrls);
+    QFETCH(int, encodings);
+    QFETCH(int, bitrate);
+    StreamSettings settings = makeStreamSettings(1080, 30, 2500, StreamVideoSettings());
+    settings.verticalBitrateKbps = 6000;
+    const StreamStartOptions options
+            = StreamController::buildStartOptions(targets, settings, outputSize);
+    QCOMPARE(options.url, targets.first().url);
+    QCOMPARE(options.extraUrls, extraUrls);
+    QCOMPARE(options.names.size(), targets.size());
+    QCOMPARE(options.targets.size(), targets.size());
+    QCOMPARE(options.encodings.size(), encodings);
+    QCOMPARE(options.bitrateKbps, bitrate);
+    QCOMPARE(options.encoding.bitrateKbps, bitrate);
+    if (outputSize.isValid())
+        QCOMPARE(QSize(options.width, options.height), outputSize);
+    else
+        QCOMPARE(QSize(options.width, options.height), QSize(1920, 1080));
+    if (encodings) {
+        QCOMPARE(options.encodings.at(1).height, 720);
+        QCOMPARE(options.encodings.at(1).bitrateKbps, 1200);
+        QCOMPARE(options.encodings.at(0).height, 1080);
+    }
+}
+
+void TestStreamController::refusals()
+{
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QSignalSpy failed(&stream, &StreamController::failed);
+    QSignalSpy status(&stream, &StreamController::statusChanged);
+    QVERIFY(!stream.goLive(QList{target(QStringLiteral("   ")), target(QString())}));
+    QCOMPARE(failed.takeFirst().at(0).toString(), QStringLiteral("No stream destination set."));
+    QCOMPARE(status.count(), 0);
+    QCOMPARE(stream.status(), Status::Idle);
+
+    // 2160p has never been measured on this PC.
+    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("2160p"));
+    QVERIFY(!stream.goLive(QStringLiteral("rtmp://127.0.0.1:1/live/key")));
+    QCOMPARE(stream.status(), Status::Error);
+    QVERIFY(failed.takeFirst().at(0).toString().startsWith(
+            QStringLiteral("This PC hasn't kept up with 2160p at 30 fps.")));
+    QVERIFY(!m_routing.output("stream"));
+}
+
+void TestStreamController::goLiveNeverWaitsForTheServer()
+{
+    // A server that takes the connection and never says a word.
+    quint16 port = 0;
+    const int silent = test::listenOnLoopback(&port);
+    QVERIFY(silent >= 0);
+    QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("2160p"));
+    CapacityRecords records;
+    setCapacity(records, 2160, 30, QStringLiteral("h264"), 90);
+    saveCapacityRecords(records);
+
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QSignalSpy status(&stream, &StreamController::statusChanged);
+    QSignalSpy failed(&stream, &StreamController::failed);
+    const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(port);
+    QVERIFY(stream.goLive(QList{target(url)}, StreamLiveOptions{75, true}));
+    QCOMPARE(stream.status(), Status::Starting);
+    QCOMPARE(stream.delaySeconds(), 60);
+    QVERIFY(stream.isTestMode());
+    QCOMPARE(stream.lastOptions().delaySeconds, 60.0);
+    QCOMPARE(stream.canvasSize(), QSize(3840, 2160));
+    // The event loop runs on while the opening waits.
+    bool ran = false;
+    QTimer::singleShot(0, &stream, [&ran] { ran = true; });
+    QTRY_VERIFY(ran);
+    QTest::qWait(300);
+    QCOMPARE(stream.status(), Status::Starting);
+    QVERIFY(stream.goLive(url)); // already starting: nothing new
+
+    stream.stop();
+    QCOMPARE(stream.status(), Status::Idle);
+    QCOMPARE(stream.canvasSize(), QSize(1920, 1080));
+    QVERIFY(!stream.isTestMode());
+    QTest::qWait(200); // the aborted opening reports nothing afterwards
+    QCOMPARE(stream.status(), Status::Idle);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(status.count(), 3);
+    QCOMPARE(status.at(0).at(0).value<Status>(), Status::Starting);
+    QCOMPARE(status.at(1).at(0).value<Status>(), Status::Stopping);
+    QCOMPARE(status.at(2).at(0).value<Status>(), Status::Idle);
+
+    QVERIFY(stream.goLive(QList{target(url)}, StreamLiveOptions{-5, false}));
+    QCOMPARE(stream.lastOptions().delaySeconds, 0.0);
+    stream.stop();
+    ::close(silent);
+}
+
+void TestStreamController::failedOpenIsAnError()
+{
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QSignalSpy failed(&stream, &StreamController::failed);
+    const quint16 closed = test::freeLoopbackPort();
+    QVERIFY(stream.goLive(QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(closed)));
+    QCOMPARE(stream.status(), Status::Starting);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 15000);
+    QCOMPARE(failed.last().at(0).toString(), QStringLiteral("Couldn't open the stream destination."));
+    QCOMPARE(stream.delaySeconds(), 0);
+    QVERIFY(!m_routing.output("stream"));
+    stream.stop(); // clears what is left
+    QCOMPARE(stream.status(), Status::Error);
+}
+
+void TestStreamController::streamsPictureAndSoundAndRecordsThem()
+{
+    setStreamSettings(1500, 44100);
+    QTemporaryDir recordings;
+    QSettings().setValue(QStringLiteral("recording/folder"), recordings.path());
+    test::NginxRtmp nginx(QStringLiteral("qivlive"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivlive"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QCOMPARE(stream.lastOptions().width, 1280);
+    QCOMPARE(stream.lastOptions().audioChannels, 2);
+    QVERIFY(m_routing.consumer("stream"));
+    QVERIFY(stream.startRecording());
+    QVERIFY(stream.startRecording()); // no second file
+    {
+        TonePusher tone(m_routing.output("stream"));
+        QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
+    }
+    QVERIFY(!stream.destinationHealth().isEmpty());
+    QCOMPARE(stream.destinationHealth().first().state, 1);
+
+    // No delay: stop(true) ends at once; the recording keeps the sound.
+    stream.stop(true);
+    QCOMPARE(stream.status(), Status::Idle);
+    QVERIFY(stream.destinationHealth().isEmpty());
+    QVERIFY(stream.hasProgramAudio());
+    stream.stopRecording();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.recorder()->state() == RecordingState::Idle, 15000);
+    QVERIFY(!stream.hasProgramAudio());
+    QVERIFY(!m_routing.output("stream"));
+
+    const QString streamed = nginx.recording(QStringLiteral("qivlive"), 10000);
+    const QJsonObject probe = test::probeMedia(streamed);
+    const QJsonObject video = test::firstStream(probe, QStringLiteral("video"));
+    QCOMPARE(video.value(QStringLiteral("width")).toInt(), 1280);
+    QCOMPARE(video.value(QStringLiteral("height")).toInt(), 720);
+    QCOMPARE(video.value(QStringLiteral("r_frame_rate")).toString(), QStringLiteral("30/1"));
+    const QJsonObject audio = test::firstStream(probe, QStringLiteral("audio"));
+    QCOMPARE(audio.value(QStringLiteral("codec_name")).toString(), QStringLiteral("aac"));
+    QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("44100"));
+    QVERIFY2(toneRatio(streamed) > 100, "the tone is in the stream");
+
+    const QString recorded = stream.recorder()->path();
+    const QJsonObject recording = test::probeMedia(recorded);
+    QCOMPARE(test::countStreams(recording, QStringLiteral("video")), 1);
+    QCOMPARE(test::countStreams(recording, QStringLiteral("audio")), 1);
+    QVERIFY2(toneRatio(recorded) > 100, "the tone is in the recording");
+}
+
+void TestStreamController::streamsTheRealProgramMix()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivmix"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivmix"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY(mix->isRunning());
+    {
+        // The own sound as the front-of-house tap delivers it.
+        std::atomic<bool> running{true};
+        std::thread tone([&] {
+            std::vector<float> block(960);
+            qint64 n = 0;
+            auto next = std::chrono::steady_clock::now();
+            while (running) {
+                for (size_t i = 0; i < block.size(); i += 2)
+                    block[i] = block[i + 1]
+                            = float(0.3 * std::sin(2 * M_PI * 1000.0 * double(n++) / 48000.0));
+                mix->queueSource("qiv.foh", SourceKind::ownSound, block.data(), 2, 480, 48000);
+                next += std::chrono::milliseconds(10);
+                std::this_thread::sleep_until(next);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
+        running = false;
+        tone.join();
+    }
+    stream.stop();
+    QTRY_VERIFY(!mix->isRunning());
+    QVERIFY2(toneRatio(nginx.recording(QStringLiteral("qivmix"), 10000)) > 100,
+             "the mixed tone is in the stream");
+}
+
+void TestStreamController::delayedStopCountsDown()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivdelay"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(QList{target(nginx.url(QStringLiteral("qivdelay")))},
+                          StreamLiveOptions{2, false}));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    // The audience sees nothing yet: the rows carry names and states only.
+    QCOMPARE(stream.destinationHealth().size(), 1);
+    QCOMPARE(stream.destinationHealth().first().name, QStringLiteral("Local"));
+    QVERIFY(!stream.destinationHealth().first().healthKnown);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 90, 10000);
+    QVERIFY(!stream.endingInSeconds());
+    // The operator's frame rate on air: the pump follows, the options remember it.
+    QVERIFY(stream.setLiveFrameRate(15));
+    QCOMPARE(stream.lastOptions().fps, 15);
+    QVERIFY(!stream.setLiveFrameRate(15));
+    const qint64 at15 = stream.framesPushed();
+    QTest::qWait(1000);
+    QVERIFY2(stream.framesPushed() - at15 <= 18, "the pump runs at 15 fps");
+
+    stream.stop(true);
+    QCOMPARE(stream.status(), Status::Live);
+    const std::optional<int> left = stream.endingInSeconds();
+    QVERIFY(left && *left >= 1 && *left <= 2);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Idle, 10000);
+    QVERIFY(!stream.endingInSeconds());
+    QVERIFY(!nginx.recording(QStringLiteral("qivdelay"), 10000).isEmpty());
+}
+
+void TestStreamController::reconnectsThroughACut()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivcut"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    stream.setReconnectPauses({100});
+    QSignalSpy reconnecting(&stream, &StreamController::reconnecting);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivcut"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 30, 10000);
+
+    proxy.setRefusing(true);
+    proxy.cut();
+    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
+                                     && stream.destinationHealth().first().state == 3,
+                             10000);
+    // What the pump does once the whole output is dead.
+    QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
+    QTRY_COMPARE(stream.status(), Status::Reconnecting);
+    QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() >= 2, 10000);
+    QCOMPARE(reconnecting.first().at(0).toInt(), 1);
+    QCOMPARE(reconnecting.first().at(1).toInt(), 20);
+    const qint64 before = stream.framesPushed();
+    QTest::qWait(300);
+    QCOMPARE(stream.framesPushed(), before); // nothing sent while down
+
+    proxy.setRefusing(false);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    const qint64 back = stream.framesPushed();
+    QTest::qWait(500);
+    // Sending resumes at the pace, without the slots it was down for.
+    const qint64 sent = stream.framesPushed() - back;
+    QVERIFY2(sent > 0 && sent <= 25, qPrintable(QString::number(sent)));
+    stream.stop();
+    QCOMPARE(stream.status(), Status::Idle);
+}
+
+void TestStreamController::givesUpAfterTwentyAttempts()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivgone"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    stream.setReconnectPauses({10});
+    QSignalSpy reconnecting(&stream, &StreamController::reconnecting);
+    QSignalSpy failed(&stream, &StreamController::failed);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivgone"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    proxy.setRefusing(true);
+    proxy.cut();
+    QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 60000);
+    QCOMPARE(reconnecting.count(), 20);
+    QCOMPARE(failed.last().at(0).toString(),
+             QStringLiteral("Stream reconnect gave up after 20 attempts."));
+    // Nothing of it keeps running.
+    QVERIFY(!m_routing.output("stream"));
+    QVERIFY(stream.destinationHealth().isEmpty());
+    const qint64 frames = stream.framesPushed();
+    QTest::qWait(200);
+    QCOMPARE(stream.framesPushed(), frames);
+
+    // Go Live again: one new output and pump.
+    proxy.setRefusing(false);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivgone"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() > 10, 10000);
+    stream.stop();
+}
+
+void TestStreamController::dynamicBitrateThroughAThrottle()
+{
+    setStreamSettings(2500, 48000, true);
+    test::NginxRtmp nginx(QStringLiteral("qivslow"));
+    QVERIFY(nginx.isRunning());
+    test::TcpFaultProxy proxy(nginx.port());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivslow"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    // A line that carries about 1 Mb/s under a 2.5 Mb/s stream.
+    proxy.setThrottle(125000);
+    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
+                                     && stream.destinationHealth().first().reducedKbps > 0,
+                             30000);
+    const StreamDestinationHealth row = stream.destinationHealth().first();
+    QVERIFY(row.reducedKbps < 2500);
+    QVERIFY(row.reducedKbps >= 625);
+    stream.stop();
+}
+
+QTEST_MAIN(TestStreamController)
+#include "tst_streamcontroller.moc"
