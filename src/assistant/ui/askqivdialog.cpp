@@ -345,7 +345,11 @@ QWidget *AskQIVDialog::buildForm()
                           "verses from memory."),
                        130);
     pasteBox->setObjectName(QStringLiteral("AskQIVPaste"));
-    connect(pasteBox, &QPlainTextEdit::textChanged, this, [this] { model->pastedText = pasteBox->toPlainText(); });
+    // The footer follows the pasted words too, so "Lyrics to slides (no AI)" is enabled once lyrics are in.
+    connect(pasteBox, &QPlainTextEdit::textChanged, this, [this] {
+        model->pastedText = pasteBox->toPlainText();
+        rebuildFooter();
+    });
     auto *drops = new FileDropFilter(this);
     drops->onFile = [this](const QString &path) { model->addFile(path); };
     pasteBox->viewport()->setAcceptDrops(true);

@@ -107,7 +107,6 @@ void TstAskQIVDialog::formFooterPerMode()
     QCOMPARE(h.model->mode, Mode::Song);
     QCOMPARE(footer(dialog), (QStringList{"close", "lyricsNoAI!", "make"}));
     QTest::keyClicks(dialog.pasteBox, QStringLiteral("Wake up"));
-    dialog.rebuildFooter();
     QCOMPARE(footer(dialog), (QStringList{"close", "lyricsNoAI", "make"}));
     footerButton(dialog, QStringLiteral("lyricsNoAI"))->click();
     settle();
