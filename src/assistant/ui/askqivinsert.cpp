@@ -109,14 +109,8 @@ void AskQIVPanelModel::insert(RevozoruvEngine *engine, const QString &afterCueId
 
     downloadPicks(copy, queries, folder, onSaved, themePicture,
                   [self, living, guardedEngine, copy, themePicture, afterCueId, done] {
-                      if (!*living || !self)
+                      if (!*living || !self || !self->endInserting(guardedEngine, done))
                           return;
-                      self->inserting = false;
-                      Q_EMIT self->changed();
-                      if (!guardedEngine) {
-                          done(std::nullopt);
-                          return;
-                      }
                       const PlannedCue planned = buildCue(*copy, self->wantsNewTheme(), *themePicture,
                                                           self->prompt, self->aiAssisted);
                       std::optional<LibraryEntry> entry;
@@ -126,6 +120,17 @@ void AskQIVPanelModel::insert(RevozoruvEngine *engine, const QString &afterCueId
                           entry = presentationEntryFor(planned.cue);
                       done(guardedEngine->applyPlanInsert(planned.cue, afterCueId, planned.theme, entry));
                   });
+}
+
+bool AskQIVPanelModel::endInserting(const QPointer<RevozoruvEngine> &engine,
+                                    const std::function<void(std::optional<RevozoruvEngine::PlanInsert>)> &done)
+{
+    inserting = false;
+    Q_EMIT changed();
+    if (engine)
+        return true;
+    done(std::nullopt);
+    return false;
 }
 
 void AskQIVPanelModel::downloadPicks(std::shared_ptr<Draft> copy, QStringList queries, const QString &folder,
@@ -172,14 +177,8 @@ void AskQIVPanelModel::keepThemeOnly(RevozoruvEngine *engine, const QString &fol
     const std::shared_ptr<bool> living = alive;
     QPointer<AskQIVPanelModel> self(this);
     const auto finish = [self, living, guardedEngine, spec, done](const QString &path) {
-        if (!*living || !self)
+        if (!*living || !self || !self->endInserting(guardedEngine, done))
             return;
-        self->inserting = false;
-        Q_EMIT self->changed();
-        if (!guardedEngine) {
-            done(std::nullopt);
-            return;
-        }
         done(guardedEngine->applyPlanInsert(std::nullopt, QString(), themeFromSpec(spec, path), std::nullopt));
     };
     if (spec.backgroundImageQuery && picks.contains(*spec.backgroundImageQuery) && fetcher) {

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -172,6 +173,9 @@ private:
     void loadCandidates();
     void setCandidates(askqiv::ImageCandidates found);
     void fetchPreview(const askqiv::ImageCandidate &candidate);
+    // Leaves the inserting state; false (done told of no record) when the engine is gone.
+    bool endInserting(const QPointer<RevozoruvEngine> &engine,
+                      const std::function<void(std::optional<RevozoruvEngine::PlanInsert>)> &done);
     void downloadPicks(std::shared_ptr<askqiv::Draft> copy, QStringList queries, const QString &folder,
                        std::function<void(QString)> onSaved, std::shared_ptr<QString> themePicture,
                        std::function<void()> then);
