@@ -3,6 +3,7 @@
 
 #include "askqivharness.h"
 
+#include "assistant/connectivity.h"
 #include "assistant/draftreply.h"
 
 #include <QFile>
@@ -68,6 +69,10 @@ void TstAskQIVPanelModel::defaultsAndGates()
     m.mode = Mode::Song;
     m.pastedText = QStringLiteral("la la");
     QVERIFY(m.canLyricsToSlides());
+    // The network coming or going makes the window read the gates again.
+    QSignalSpy changed(&m, &AskQIVPanelModel::changed);
+    Q_EMIT Connectivity::instance().changed(false);
+    QCOMPARE(changed.size(), 1);
 
     // Without a drafting route the model says why, and only lyrics to slides works.
     AssistantHarness closed(true, false);
