@@ -126,7 +126,9 @@ QWidget *AskQIVDialog::buildDraftPage()
         model->changeText = text;
         changeButton->setEnabled(model->canChange());
     });
-    connect(revisionField, &QLineEdit::returnPressed, this, [this] { model->change(); });
+    auto *revisionReturn = new ReturnKeyFilter(revisionField);
+    revisionReturn->onReturn = [this] { model->change(); };
+    revisionField->installEventFilter(revisionReturn);
     connect(changeButton, &QPushButton::clicked, this, [this] { model->change(); });
     changeRow->hide();
 
@@ -167,7 +169,9 @@ QWidget *AskQIVDialog::buildDraftPage()
             model->setSlideLayout(data.toInt());
     });
     connect(redoField, &QLineEdit::textChanged, this, [this](const QString &text) { model->redoText = text; });
-    connect(redoField, &QLineEdit::returnPressed, this, [this] { model->redoSlide(); });
+    auto *redoReturn = new ReturnKeyFilter(redoField);
+    redoReturn->onReturn = [this] { model->redoSlide(); };
+    redoField->installEventFilter(redoReturn);
     connect(redoButton, &QPushButton::clicked, this, [this] { model->redoSlide(); });
     slideTools->hide();
 

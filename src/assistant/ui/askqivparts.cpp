@@ -5,6 +5,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -93,6 +94,19 @@ bool FileDropFilter::eventFilter(QObject *watched, QEvent *event)
     }
     default:
         break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ReturnKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (onReturn)
+                onReturn();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -47,6 +47,16 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Return in a line edit runs onReturn and stops there, so the dialog's default
+// button ("Insert into plan") is not pressed by the same key.
+class ReturnKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    std::function<void()> onReturn;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // "rgba(255,255,255,0.6)" for 60.
 QString white(int percent);
 QString argbText(const QColor &colour); // #AARRGGBB

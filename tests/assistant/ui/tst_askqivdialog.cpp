@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void typedTextKeepsItsCaret();
     void droppedFileIsRead();
     void thumbnailsSelectAndBadge();
+    void returnInTheFieldsDoesNotInsert_data();
+    void returnInTheFieldsDoesNotInsert();
 };
 
 void TstAskQIVDialog::formFooterPerMode()
@@ -363,6 +366,39 @@ void TstAskQIVDialog::thumbnailsSelectAndBadge()
     thumbs.last()->onClick();
     settle();
     QCOMPARE(h.model->selectedIndex, pieces);
+}
+
+void TstAskQIVDialog::returnInTheFieldsDoesNotInsert_data()
+{
+    QTest::addColumn<bool>("redo");
+    QTest::newRow("change it") << false;
+    QTest::newRow("redo it") << true;
+}
+
+void TstAskQIVDialog::returnInTheFieldsDoesNotInsert()
+{
+    QFETCH(bool, redo);
+    AssistantHarness h;
+    h.replyDraft(deckJson(2));
+    AskQIVDialog dialog(h.model.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    h.model->prompt = QStringLiteral("Slides");
+    h.model->make();
+    QVERIFY(h.waitIdle());
+    settle();
+    QSignalSpy inserts(&dialog, &AskQIVDialog::insertRequested);
+    QLineEdit *field = redo ? dialog.redoField : dialog.revisionField;
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("shorter"));
+    FakeResponse silent;
+    silent.silent = true;
+    h.reply(silent);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(h.model->busy); // the field's own action started
+    QCOMPARE(h.model->redoing.has_value(), redo);
+    QCOMPARE(inserts.size(), 0); // and the default button was not pressed
+    h.model->cancel();
 }
 
 QTEST_MAIN(TstAskQIVDialog)
