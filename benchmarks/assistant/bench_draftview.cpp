@@ -48,11 +48,14 @@ void BM_RefreshDraftPage(benchmark::State &state)
     model.selectedIndex = 0;
 
     AskQIVDialog dialog(&model);
+    dialog.show();
     dialog.refresh(); // fills the thumbnail cache
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    // A refresh as the window lives it: the rebuild, then the event loop's share
+    // (old widgets deleted, new ones polished, laid out and painted).
     for (auto _ : state) {
         dialog.refresh();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(BM_RefreshDraftPage)->Unit(benchmark::kMillisecond);

@@ -52,9 +52,10 @@ QWidget *panel(const QString &name, bool border)
     return widget;
 }
 
-ClickFrame *pictureTile(bool selected, const QString &captionText, std::function<void()> onClick, QWidget *content)
+ClickFrame *pictureTile(bool selected, const QString &captionText, std::function<void()> onClick, QWidget *content,
+                        QWidget *parent)
 {
-    auto *tile = new ClickFrame;
+    auto *tile = new ClickFrame(parent);
     tile->setObjectName(QStringLiteral("AskQIVPictureTile"));
     tile->setProperty("askqivSelected", selected);
     tile->setToolTip(captionText);
@@ -63,7 +64,7 @@ ClickFrame *pictureTile(bool selected, const QString &captionText, std::function
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *box = new QFrame;
+    auto *box = new QFrame(tile);
     box->setObjectName(QStringLiteral("AskQIVPictureBox"));
     box->setFixedSize(96, 54);
     const int b = selected ? 2 : 1;
@@ -77,7 +78,7 @@ ClickFrame *pictureTile(bool selected, const QString &captionText, std::function
     boxLayout->addWidget(content, 0, Qt::AlignCenter);
     column->addWidget(box);
     const QString elided = QFontMetrics(uiFont(11)).elidedText(captionText, Qt::ElideRight, 96);
-    QLabel *label = textLabel(elided, uiFont(11), white(55));
+    QLabel *label = textLabel(elided, uiFont(11), white(55), false, tile);
     label->setFixedWidth(96);
     label->setAlignment(Qt::AlignHCenter);
     column->addWidget(label);
@@ -340,7 +341,8 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
     const askqiv::Draft::Slide *draftSlide
             = model->draft && index < model->draft->slides.size() ? &model->draft->slides.at(index) : nullptr;
 
-    auto *frame = new ClickFrame;
+    // Built inside its final parent, so every piece is styled once.
+    auto *frame = new ClickFrame(draftContent);
     frame->setObjectName(QStringLiteral("AskQIVThumb"));
     frame->setProperty("askqivSelected", selected);
     frame->setStyleSheet(QStringLiteral("QFrame#AskQIVThumb{background:transparent;border:none;}"));
@@ -354,7 +356,7 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
 
-    auto *picture = new QFrame;
+    auto *picture = new QFrame(frame);
     picture->setObjectName(QStringLiteral("AskQIVThumbFrame"));
     const int b = selected ? 2 : 1;
     picture->setStyleSheet(QStringLiteral("QFrame#AskQIVThumbFrame{border:%1px solid %2;border-radius:%3px;"
@@ -364,24 +366,26 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
                                    .arg(4));
     auto *pictureLayout = new QVBoxLayout(picture);
     pictureLayout->setContentsMargins(b, b, b, b);
-    auto *thumb = new SlideThumbWidget(slide, theme ? *theme : RevozoruvEngine::builtinThemes().first());
+    auto *thumb = new SlideThumbWidget(slide, theme ? *theme : RevozoruvEngine::builtinThemes().first(), picture);
     thumb->setCornerRadius(4);
     pictureLayout->addWidget(thumb);
     column->addWidget(picture);
 
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
-    QFont number = monoFont(11);
+    column->addLayout(row);
+    const QFont mono = monoFont(11);
+    QFont number = mono;
     number.setWeight(QFont::Weight(600));
-    row->addWidget(textLabel(QString::number(index + 1), number, QStringLiteral("white")));
+    row->addWidget(textLabel(QString::number(index + 1), number, QStringLiteral("white"), false, frame));
     if (draftSlide)
-        row->addWidget(textLabel(askqiv::layoutDisplayName(draftSlide->layout), monoFont(11), white(55)));
+        row->addWidget(textLabel(askqiv::layoutDisplayName(draftSlide->layout), mono, white(55), false, frame));
     row->addStretch(1);
     if (extra > 0) {
         QFont badgeFont = monoFont(10);
         badgeFont.setWeight(QFont::Weight(600));
         QLabel *more = textLabel(extra == 1 ? tr("+1 more slide") : tr("+%1 more slides").arg(extra), badgeFont,
-                                 QStringLiteral("white"));
+                                 QStringLiteral("white"), false, frame);
         more->setObjectName(QStringLiteral("AskQIVMoreSlides"));
         more->setStyleSheet(more->styleSheet()
                             + QStringLiteral("background:%1;border-radius:7px;padding:1px 6px;")
@@ -389,10 +393,9 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
         row->addWidget(more);
     }
     if (draftSlide && draftSlide->notes && !draftSlide->notes->isEmpty())
-        row->addWidget(iconLabel(QStringLiteral("text.bubble"), QColor(255, 255, 255, 128), 11));
+        row->addWidget(iconLabel(QStringLiteral("text.bubble"), QColor(255, 255, 255, 128), 11, frame));
     if (draftSlide && draftSlide->imageQuery)
-        row->addWidget(iconLabel(QStringLiteral("photo"), QColor(255, 255, 255, 128), 11));
-    column->addLayout(row);
+        row->addWidget(iconLabel(QStringLiteral("photo"), QColor(255, 255, 255, 128), 11, frame));
     passClicksThrough(frame);
     return frame;
 }
@@ -426,7 +429,7 @@ QWidget *AskQIVDialog::picturePicker(const QString &label, const QString &query)
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     row->addWidget(pictureTile(pickedId.isEmpty(), tr("None"), [this, query] { model->setPick(std::nullopt, query); },
-                               iconLabel(QStringLiteral("nosign"), QColor(255, 255, 255, 128), 14)));
+                               iconLabel(QStringLiteral("nosign"), QColor(255, 255, 255, 128), 14), picker));
     for (int i = 0; i < std::min<qsizetype>(found.size(), 6); ++i) {
         const askqiv::ImageCandidate candidate = found.at(i);
         QWidget *content = nullptr;
@@ -443,7 +446,8 @@ QWidget *AskQIVDialog::picturePicker(const QString &label, const QString &query)
             content = new Spinner(14, nullptr);
         }
         row->addWidget(pictureTile(candidate.id == pickedId, candidate.credit,
-                                   [this, candidate, query] { model->setPick(candidate, query); }, content));
+                                   [this, candidate, query] { model->setPick(candidate, query); }, content,
+                                   picker));
     }
     row->addStretch(1);
     column->addLayout(row);

@@ -128,9 +128,9 @@ QFont semibold(int px)
     return font;
 }
 
-QLabel *textLabel(const QString &text, const QFont &font, const QString &colour, bool wrap)
+QLabel *textLabel(const QString &text, const QFont &font, const QString &colour, bool wrap, QWidget *parent)
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setWordWrap(wrap);
@@ -146,9 +146,9 @@ QLabel *caption(const QString &text)
     return textLabel(text.toUpper(), font, white(55));
 }
 
-QLabel *iconLabel(const QString &name, const QColor &colour, int size)
+QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent)
 {
-    auto *label = new QLabel;
+    auto *label = new QLabel(parent);
     label->setPixmap(iconPixmap(name, colour, size));
     label->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     label->setFixedSize(size + 4, size + 4);

@@ -61,9 +61,12 @@ public:
 QString white(int percent);
 QString argbText(const QColor &colour); // #AARRGGBB
 QFont semibold(int px);
-QLabel *textLabel(const QString &text, const QFont &font, const QString &colour, bool wrap = false);
+// Made with their parent when it is known: a widget styled before it joins its
+// parent is styled again when it does.
+QLabel *textLabel(const QString &text, const QFont &font, const QString &colour, bool wrap = false,
+                  QWidget *parent = nullptr);
 QLabel *caption(const QString &text);
-QLabel *iconLabel(const QString &name, const QColor &colour, int size);
+QLabel *iconLabel(const QString &name, const QColor &colour, int size, QWidget *parent = nullptr);
 QPlainTextEdit *textBox(const QString &placeholder, int height);
 QWidget *errorBanner(const QString &text);
 QWidget *divider();
