@@ -1,6 +1,11 @@
 #include "assistant/connectivity.h"
 
+#include "shell/uilanguage.h"
+
+#include <QFontDatabase>
 #include <QNetworkInformation>
+
+#include <algorithm>
 
 namespace qiv::askqiv {
 
@@ -27,6 +32,23 @@ bool Connectivity::isOnline() const
 {
     const QNetworkInformation *info = QNetworkInformation::instance();
     return !info || info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+QString interfaceLanguage()
+{
+    return systemUiLanguage(uiLanguageSetting());
+}
+
+QStringList installedFontFamilies()
+{
+    QStringList families;
+    for (const QString &family : QFontDatabase::families()) {
+        if (!family.startsWith(QLatin1Char('.')) && !QFontDatabase::isPrivateFamily(family))
+            families.append(family);
+    }
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return families;
 }
 
 } // namespace qiv::askqiv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 namespace qiv::askqiv {
 
@@ -24,5 +26,10 @@ private:
 
     bool m_watching = false;
 };
+
+// The interface language code in use, as the main window resolves it.
+QString interfaceLanguage();
+// The system's font families, without hidden ("."), and private ones, sorted without case.
+QStringList installedFontFamilies();
 
 } // namespace qiv::askqiv

@@ -12,6 +12,7 @@ Q_LOGGING_CATEGORY(lcOrigins, "qiv.cloud")
 
 const QString kGatewayOrigin = QStringLiteral("https://gateway.qiv-vavozarar.app");
 const QString kAnthropicOrigin = QStringLiteral("https://api.anthropic.com");
+const QString kPixabayOrigin = QStringLiteral("https://pixabay.com");
 const QString kExtrasBibleBase
         = QStringLiteral("https://raw.githubusercontent.com/thiagobodruk/bible/master/json/");
 const QString kTelemetryEndpoint
@@ -63,6 +64,11 @@ QString gatewayOrigin()
 QString anthropicOrigin()
 {
     return withoutTrailingSlash(settingOr("app/anthropicOrigin", kAnthropicOrigin));
+}
+
+QString pixabayOrigin()
+{
+    return withoutTrailingSlash(settingOr("app/pixabayOrigin", kPixabayOrigin));
 }
 
 QString extrasBibleBase()

@@ -14,6 +14,8 @@ namespace qiv {
 QString gatewayOrigin();
 // The Anthropic Messages API: "app/anthropicOrigin".
 QString anthropicOrigin();
+// Pixabay's search API: "app/pixabayOrigin".
+QString pixabayOrigin();
 // Where the built-in Bible extras are fetched: "app/extrasBibleBase", ending in "/".
 QString extrasBibleBase();
 // The gateway origin followed by "/v1/extras/manifest".

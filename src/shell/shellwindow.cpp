@@ -469,6 +469,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
                     .arg(4)
                     .arg(12));
     row->addWidget(m_askButton);
+    connect(m_askButton, &QToolButton::clicked, this, &ShellWindow::showAskQIV);
     askqiv::Connectivity::instance().watch();
     connect(&askqiv::Connectivity::instance(), &askqiv::Connectivity::changed, this,
             &ShellWindow::updateAskButton);

@@ -133,6 +133,8 @@ public:
     void buildSharedLibrarySync();
     // Runs the first menu entry whose text (without "&") starts with name.
     void triggerMenuAction(const QString &name);
+    // Raises the open Ask QIV window, else opens one for the running show.
+    void showAskQIV();
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }

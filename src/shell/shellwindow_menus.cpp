@@ -6,6 +6,8 @@
 #include "assistant/connectivity.h"
 #include "cloud/accountsignin.h"
 #include "cloud/gatewayclient.h"
+#include "assistant/ui/askqivdialog.h"
+#include "assistant/ui/askqivinsertundo.h"
 #include "cloud/serviceorigins.h"
 #include "cloud/sync/sharedlibrarysync.h"
 #include "detection/controller/automoveundo.h"
@@ -44,6 +46,7 @@
 #include "store/documentsfolder.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/presentationdialog.h"
+#include "workspaces/cueplansidebar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -185,8 +188,8 @@ void ShellWindow::buildMenus()
                 dialog->exec();
             },
             "fileNewPresentationAction");
-    m_askAction = addWaitingEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"),
-                                  waits("AskQIVDialog"), "fileAskQIVAction");
+    m_askAction = addMenuEntry(file, tr("Ask QIV…"), keySeq("Ctrl+Shift+A"), [this] { showAskQIV(); },
+                               "fileAskQIVAction");
     m_askAction->setVisible(true);
     askqiv::Connectivity::instance().watch();
     connect(&askqiv::Connectivity::instance(), &askqiv::Connectivity::changed, m_askAction,
@@ -315,9 +318,15 @@ void ShellWindow::buildMenus()
     followByVoice->setCheckable(true);
     connect(followByVoice, &QAction::triggered, this,
             [](bool checked) { follow::session().setEnabled(checked); });
-    QAction *undoAskInsert
-            = addWaitingEntry(output, tr("Undo Ask QIV Insert"), {}, waits("AskQIVInsertUndo"),
-                              "outputUndoAskQIVInsertAction");
+    QAction *undoAskInsert = addMenuEntry(
+            output, tr("Undo Ask QIV Insert"), {}, [] { AskQIVInsertUndo::instance().undo(); },
+            "outputUndoAskQIVInsertAction");
+    const auto syncUndoAskInsert = [undoAskInsert] {
+        undoAskInsert->setEnabled(AskQIVInsertUndo::instance().canUndo());
+    };
+    syncUndoAskInsert();
+    connect(&AskQIVInsertUndo::instance(), &AskQIVInsertUndo::changed, undoAskInsert, syncUndoAskInsert);
+    connect(output, &QMenu::aboutToShow, undoAskInsert, syncUndoAskInsert);
     QAction *undoScene = addMenuEntry(
             output, tr("Undo Scene"), keySeq("Ctrl+Shift+U"),
             [this] { m_engine->undoSceneRecall(); }, "outputUndoSceneAction");
@@ -604,8 +613,35 @@ void ShellWindow::routeUndo()
         }
         autoMove->logCtrlZLeftAlone(toast, editWorkspace, dialog, typing, active);
     }
-    // The assistant's insert undo takes it next once the assistant is part of the program.
+    AskQIVInsertUndo &insertUndo = AskQIVInsertUndo::instance();
+    const bool toast = m_toasts && m_toasts->hasAssistantUndoToast();
+    const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
+    const bool dialog = QApplication::activeModalWidget() != nullptr;
+    const bool typing = isEditableTextWithContent(QApplication::focusWidget());
+    const bool active = QApplication::activeWindow() == this;
+    if (insertUndo.shouldTakeCtrlZ(toast, editWorkspace, dialog, typing, active)) {
+        insertUndo.undo();
+        return;
+    }
     focusedTextOp(TextOp::Undo);
+}
+
+void ShellWindow::showAskQIV()
+{
+    if (auto *open = findChild<AskQIVDialog *>()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
+    const auto anchor = [this]() -> QString {
+        if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
+            return sidebar->currentCueId();
+        if (const Cue *live = m_engine->liveCue())
+            return live->id;
+        return QString();
+    };
+    AskQIVDialog::openLive(m_engine, bible, m_toasts, anchor, this);
 }
 
 bool ShellWindow::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,8 @@
 // keys and object names, the entries that wait for their components, the
 // enabling rules, the Edit menu's routing and running an entry by its text.
 
+#include "assistant/ui/askqivdialog.h"
+#include "assistant/ui/askqivinsertundo.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/followmode.h"
@@ -22,6 +24,8 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -126,6 +130,7 @@ private Q_SLOTS:
     void triggerMenuAction();
     void undoRouting_data();
     void undoRouting();
+    void askQIVOpensOnceAndItsInsertUndoes();
     void serviceGoesOnAirHoldsAndEnds();
     void serviceEntriesWithNothingToDo();
 
@@ -813,6 +818,52 @@ void TestMenus::undoRouting()
     QCOMPARE(engine->liveCue()->id, moveUndone ? opening.id : hymn.id);
     if (!moveUndone)
         QCOMPARE(field->text(), QString()); // the field's own undo ran
+}
+
+void TestMenus::askQIVOpensOnceAndItsInsertUndoes()
+{
+    {
+        ShellWindow first;
+    }
+    const Cue opening = test::textCue(QStringLiteral("Opening"), 2);
+    putRunningOrder({opening});
+    ShellWindow window;
+    RevozoruvEngine *engine = window.engine();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // File › Ask QIV…, Ctrl+Shift+A and the ASK QIV button reach one window.
+    QAction *ask = action(window, "fileAskQIVAction");
+    QVERIFY(ask->isEnabled());
+    QVERIFY(ask->property("waitsFor").toString().isEmpty());
+    ask->trigger();
+    QCOMPARE(window.findChildren<AskQIVDialog *>().size(), 1);
+    AskQIVDialog *dialog = window.findChild<AskQIVDialog *>();
+    QVERIFY(dialog->isVisible() && !dialog->isModal());
+    ask->trigger();
+    window.findChild<QToolButton *>(QStringLiteral("AskQIVButton"))->click();
+    QCOMPARE(window.findChildren<AskQIVDialog *>().size(), 1);
+    QPointer<AskQIVDialog> guard(dialog);
+    dialog->close();
+    QTRY_VERIFY(!guard);
+
+    // The Output entry follows the insert undo; Ctrl+Z takes it back while its toast shows.
+    QAction *undoInsert = action(window, "outputUndoAskQIVInsertAction");
+    AskQIVInsertUndo::instance().last.reset();
+    QVERIFY(!undoInsert->isEnabled());
+    QVERIFY(undoInsert->property("waitsFor").toString().isEmpty());
+    Cue drafted = test::textCue(QStringLiteral("Drafted"), 1);
+    const auto insert = engine->applyPlanInsert(drafted, opening.id, std::nullopt, std::nullopt);
+    QVERIFY(insert);
+    AskQIVInsertUndo::instance().record(*insert, engine, window.toasts());
+    QVERIFY(undoInsert->isEnabled());
+    QCOMPARE(engine->cues().size(), 2);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(engine->cues().size(), 1);
+    QVERIFY(!undoInsert->isEnabled());
 }
 
 void TestMenus::serviceGoesOnAirHoldsAndEnds()

@@ -2,8 +2,8 @@
 
 // A temporary home (settings, data) with the program's names, whose outside
 // service addresses ("app/gatewayOrigin", "app/anthropicOrigin",
-// "app/extrasBibleBase") point at one in-process FakeHttpServer. Construct one
-// per test case, after QCoreApplication.
+// "app/extrasBibleBase", "app/pixabayOrigin") point at one in-process
+// FakeHttpServer. Construct one per test case, after QCoreApplication.
 
 #include "support/fakehttpserver.h"
 #include "support/temphome.h"

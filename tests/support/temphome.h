@@ -23,9 +23,11 @@ public:
         QDir().mkpath(root + QStringLiteral("/config"));
         QDir().mkpath(root + QStringLiteral("/data"));
         QDir().mkpath(root + QStringLiteral("/runtime"));
+        QDir().mkpath(root + QStringLiteral("/cache"));
         ::chmod(QFile::encodeName(root + QStringLiteral("/runtime")).constData(), 0700);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
         // The documents folder too: the main window's Inbox watcher creates it.
         QDir().mkpath(root + QStringLiteral("/documents"));
@@ -47,7 +49,7 @@ public:
     {
         QSettings settings;
         for (const char *key : {"app/gatewayOrigin", "app/anthropicOrigin", "app/extrasBibleBase",
-                                "update/appcastUrl", "telemetry/endpoint"})
+                                "app/pixabayOrigin", "update/appcastUrl", "telemetry/endpoint"})
             settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
     }
 
