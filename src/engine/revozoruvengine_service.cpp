@@ -7,10 +7,14 @@ namespace qiv {
 void RevozoruvEngine::startService()
 {
     assertGuiThread();
-    if (m_presentation.cues.isEmpty())
+    if (m_serviceState == 1 || m_presentation.cues.isEmpty())
         return;
-    if (m_serviceState == 0)
-        goLive(0, 0);
+    if (m_serviceState == 2) {
+        // Held: resume; the timing log keeps every item's recorded time.
+        togglePauseService();
+        return;
+    }
+    goLive(0, 0);
     m_serviceState = 1;
     Q_EMIT serviceStateChanged();
     restartAutoAdvance();
