@@ -16,10 +16,11 @@ void RevozoruvEngine::startService()
     }
     goLive(0, 0);
     m_serviceState = 1;
-    Q_EMIT serviceStateChanged();
-    restartAutoAdvance();
+    // The log runs before the state is announced, so that its watchers see it running.
     const Cue *cue = liveCue();
     m_cueTimingLog.start(cue ? cue->id : QString(), clock());
+    Q_EMIT serviceStateChanged();
+    restartAutoAdvance();
 }
 
 void RevozoruvEngine::togglePauseService()
