@@ -254,6 +254,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::mediaChanged, this, [this] {
         m_stills.clear();
+        m_sheetKey.clear();
         rebuild();
     });
     connect(GridColumns::instance(), &GridColumns::songColumnsChanged, this,
@@ -481,6 +482,35 @@ void CuePlanWorkspace::rebuild()
     m_pill->setStyleSheet(QStringLiteral("background:%1;border-radius:9px;")
                                   .arg(pillBack.name(QColor::HexArgb)));
 
+    // Content. With the same slides and columns only the tiles whose live mark moved are
+    // built again.
+    if (live) {
+        const int columns = GridColumns::songColumns();
+        const QByteArray key = (live->id + QLatin1Char('|') + live->title).toUtf8() + '|'
+                               + QByteArray::number(int(live->kind)) + '|'
+                               + QByteArray::number(columns) + '|' + slideListKey(slides, m_engine->themeById(live->themeID));
+        if (key == m_sheetKey && m_grid && m_tiles.size() == slides.size()) {
+            for (int i : {m_sheetLive, liveSlide}) {
+                if (i < 0 || i >= m_tiles.size())
+                    continue;
+                QWidget *old = m_tiles.at(i);
+                m_grid->removeWidget(old);
+                old->hide();
+                old->deleteLater();
+                QWidget *tile = buildRunTile(slides.at(i), i, i == liveSlide, live->themeID);
+                m_grid->addWidget(tile, i / columns, i % columns);
+                m_tiles[i] = tile;
+            }
+            m_sheetLive = liveSlide;
+            return;
+        }
+        m_sheetKey = key;
+    } else {
+        m_sheetKey.clear();
+    }
+    m_sheetLive = liveSlide;
+    m_tiles.clear();
+    m_grid = nullptr;
     // Content.
     if (QLayout *old = m_content->layout()) {
         clearLayout(old);
@@ -522,10 +552,13 @@ void CuePlanWorkspace::rebuild()
         grid->setVerticalSpacing(12);
         for (int c = 0; c < columns; ++c)
             grid->setColumnStretch(c, 1);
-        for (int i = 0; i < slides.size(); ++i)
-            grid->addWidget(buildRunTile(slides.at(i), i, i == liveSlide, live->themeID), i / columns,
-                            i % columns);
+        for (int i = 0; i < slides.size(); ++i) {
+            QWidget *tile = buildRunTile(slides.at(i), i, i == liveSlide, live->themeID);
+            grid->addWidget(tile, i / columns, i % columns);
+            m_tiles.append(tile);
+        }
         layout->addLayout(grid);
+        m_grid = grid;
     } else {
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("RunSheetEmpty"));
@@ -558,6 +591,7 @@ QWidget *CuePlanWorkspace::buildRunTile(const Slide &slide, int index, bool live
     auto *tile = new RunTile;
     tile->setObjectName(QStringLiteral("RunTile"));
     tile->setProperty("live", live);
+    tile->setProperty("index", index);
     tile->setCursor(Qt::PointingHandCursor);
     tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     tile->setMinimumHeight(128);

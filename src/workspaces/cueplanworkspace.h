@@ -2,7 +2,11 @@
 
 #include "model/slide.h"
 
+#include <QByteArray>
 #include <QFrame>
+#include <QGridLayout>
+#include <QList>
+#include <QPointer>
 #include <QHash>
 #include <QPixmap>
 #include <QPoint>
@@ -117,6 +121,11 @@ private:
     QLabel *m_nextUpText = nullptr;
     // Stills of media slides by kind and source; dropped when the media library changes.
     QHash<QString, QPixmap> m_stills;
+    // What the run sheet was built from, its live tile then, its grid and tiles.
+    QByteArray m_sheetKey;
+    int m_sheetLive = -1;
+    QPointer<QGridLayout> m_grid;
+    QList<QWidget *> m_tiles;
 };
 
 } // namespace qiv

@@ -62,6 +62,25 @@ QCache<QByteArray, QPixmap> &stripCache()
     return cache;
 }
 
+// The centred part of the rendered preview that covers the card, by what the slide shows
+// (its live mark and number are drawn over it).
+QImage mediaCardPicture(const Slide &slide, const Theme &theme, const QSize &device)
+{
+    static QCache<QByteArray, QImage> cache(64);
+    QByteArray key = thumbnailKey(slide, theme);
+    key += QByteArray::number(device.width()) + 'x' + QByteArray::number(device.height());
+    if (const QImage *cached = cache.object(key))
+        return *cached;
+    const QImage preview = SlideRenderer::renderPreviewImage(slide, theme);
+    const QImage scaled = preview.scaled(device, Qt::KeepAspectRatioByExpanding,
+                                         Qt::SmoothTransformation);
+    const QImage part = scaled.copy((scaled.width() - device.width()) / 2,
+                                    (scaled.height() - device.height()) / 2, device.width(),
+                                    device.height());
+    cache.insert(key, new QImage(part));
+    return part;
+}
+
 QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &theme)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -86,12 +105,7 @@ QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &t
     const bool mediaCard = (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
                            && !slide.source.isEmpty();
     if (mediaCard) {
-        const QImage preview = SlideRenderer::renderPreviewImage(slide, theme);
-        const QImage scaled = preview.scaled(device, Qt::KeepAspectRatioByExpanding,
-                                             Qt::SmoothTransformation);
-        const QRect part((scaled.width() - device.width()) / 2,
-                         (scaled.height() - device.height()) / 2, device.width(), device.height());
-        painter.drawImage(whole, scaled, part);
+        painter.drawImage(whole, mediaCardPicture(slide, theme, device));
         painter.setFont(labelFont);
         const QFontMetrics metrics(labelFont);
         const QRectF badge(4, 4, metrics.horizontalAdvance(label) + 10, metrics.height() + 4);
@@ -317,22 +331,40 @@ void StageWorkspace::refresh()
 
 void StageWorkspace::rebuildStrip()
 {
-    m_strip->clear();
     const Cue *live = m_engine->liveCue();
-    if (!live)
+    if (!live) {
+        m_strip->clear();
+        m_stripKey.clear();
         return;
+    }
     const QList<Slide> slides = m_engine->slidesForCue(*live);
     const int liveIndex = m_engine->liveSlideIndex();
     const Theme &theme = m_engine->activeTheme();
-    for (int i = 0; i < slides.size(); ++i) {
+    const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme);
+    const auto setPicture = [&](QListWidgetItem *item, int i) {
         const QPixmap pixmap = stageStripPixmap(slides.at(i), i, i == liveIndex, theme);
         QIcon picture;
         picture.addPixmap(pixmap, QIcon::Normal);
         picture.addPixmap(pixmap, QIcon::Selected);
-        auto *item = new QListWidgetItem(picture, QString());
-        item->setToolTip(plainTextToolTip(slides.at(i).sectionLabel));
-        m_strip->addItem(item);
+        item->setIcon(picture);
+    };
+    if (key == m_stripKey && m_strip->count() == slides.size()) {
+        // Same slides: only the pictures whose live mark moved are drawn again.
+        for (int i : {m_stripLive, liveIndex}) {
+            if (i >= 0 && i < m_strip->count())
+                setPicture(m_strip->item(i), i);
+        }
+    } else {
+        m_strip->clear();
+        for (int i = 0; i < slides.size(); ++i) {
+            auto *item = new QListWidgetItem;
+            setPicture(item, i);
+            item->setToolTip(plainTextToolTip(slides.at(i).sectionLabel));
+            m_strip->addItem(item);
+        }
+        m_stripKey = key;
     }
+    m_stripLive = liveIndex;
     if (liveIndex >= 0 && liveIndex < m_strip->count())
         m_strip->setCurrentRow(liveIndex);
 }

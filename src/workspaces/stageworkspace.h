@@ -3,6 +3,7 @@
 #include "model/slide.h"
 #include "model/theme.h"
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ private:
     QLabel *m_nextText = nullptr;
     QLabel *m_nextCueLabel = nullptr;
     QListWidget *m_strip = nullptr;
+    // What the strip was built from, and its live row then.
+    QByteArray m_stripKey;
+    int m_stripLive = -1;
 };
 
 } // namespace qiv

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 using namespace qiv;
@@ -43,6 +44,9 @@ QList<RunTile *> runTiles(const CuePlanWorkspace &view)
         if (!tile->isHidden())
             tiles.append(tile);
     }
+    std::sort(tiles.begin(), tiles.end(), [](const RunTile *a, const RunTile *b) {
+        return a->property("index").toInt() < b->property("index").toInt();
+    });
     return tiles;
 }
 
@@ -96,6 +100,7 @@ private Q_SLOTS:
     void summary();
     void playingOrderWithDisabledSlideAndArrangement();
     void nextUpAtTheEnds();
+    void stepKeepsTheOtherTiles();
     void statusPill();
     void playlistMenu();
     void timingBlockOnTheShowClock();
@@ -291,6 +296,30 @@ void TestRunView::nextUpAtTheEnds()
     f->goLive(2, 0);
     QCOMPARE(view.prevCanvas()->slide().kind, SlideKind::blank); // never the previous cue's
     QCOMPARE(view.nextUpText()->text(), QStringLiteral("End of plan"));
+}
+
+void TestRunView::stepKeepsTheOtherTiles()
+{
+    EngineFixture f;
+    f->appendCue(slideCue(QStringLiteral("One"), {"a", "b", "c", "d"}));
+    CuePlanWorkspace view(f.engine());
+    f->goLive(0, 0);
+    flush();
+    const QList<RunTile *> before = runTiles(view);
+    f->next();
+    flush();
+    const QList<RunTile *> after = runTiles(view);
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(liveTile(view), 1);
+    QVERIFY(!after.contains(before.at(0)) && !after.contains(before.at(1)));
+    QVERIFY(after.contains(before.at(2)) && after.contains(before.at(3)));
+    // An edit of a slide builds the sheet again, with the new text.
+    f->setSlideText(f->cues().at(0).id, 3, {QStringLiteral("changed")}, QString());
+    flush();
+    const QList<RunTile *> edited = runTiles(view);
+    QVERIFY(!edited.contains(before.at(3)));
+    QCOMPARE(liveTile(view), 1);
+    QCOMPARE(edited.at(3)->toolTip().contains(QStringLiteral("changed")), true);
 }
 
 void TestRunView::statusPill()
