@@ -40,6 +40,8 @@ QPixmap slideMediaStill(const RevozoruvEngine *engine, const Slide &slide, int b
     const QImage image = reader.read();
     if (image.isNull())
         return QPixmap();
+    if (image.width() <= boxSize && image.height() <= boxSize)
+        return QPixmap::fromImage(image); // fits already: never enlarged
     return QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

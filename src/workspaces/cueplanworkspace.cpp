@@ -283,8 +283,11 @@ QWidget *CuePlanWorkspace::makeStripTile(const QString &caption, bool live,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("NowStripFrame"));
     box->setFixedSize(128, 72);
-    box->setStyleSheet(QStringLiteral("QFrame{border:%1px solid %2;border-radius:4px;background:%3;}")
+    // Scoped to the frame: the badge is a QFrame too.
+    box->setStyleSheet(QStringLiteral("QFrame#NowStripFrame{border:%1px solid %2;border-radius:4px;"
+                                      "background:%3;}")
                                .arg(live ? 2 : 1)
                                .arg(live ? accentName : ruleName, QStringLiteral("#0f0f0f")));
     auto *inner = new QVBoxLayout(box);
@@ -301,6 +304,7 @@ QWidget *CuePlanWorkspace::makeStripTile(const QString &caption, bool live,
         badge->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:3px;"
                                             "padding:1px 4px;")
                                      .arg(accentName));
+        badge->adjustSize();
         badge->move(5, 5);
         badge->raise();
     }
@@ -511,7 +515,6 @@ void CuePlanWorkspace::rebuild()
     m_sheetLive = liveSlide;
     m_tiles.clear();
     m_grid = nullptr;
-    // Content.
     if (QLayout *old = m_content->layout()) {
         clearLayout(old);
         delete old;
@@ -563,7 +566,7 @@ void CuePlanWorkspace::rebuild()
         auto *card = new QWidget;
         card->setObjectName(QStringLiteral("RunSheetEmpty"));
         card->setAttribute(Qt::WA_StyledBackground, true);
-        card->setStyleSheet(QStringLiteral("background:rgba(26,26,26,0.5);border-radius:8px;"));
+        card->setStyleSheet(QStringLiteral("#RunSheetEmpty{background:rgba(26,26,26,0.5);border-radius:8px;}"));
         auto *cardColumn = new QVBoxLayout(card);
         cardColumn->setContentsMargins(24, 24, 24, 24);
         cardColumn->setSpacing(12);

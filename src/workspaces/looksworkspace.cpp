@@ -285,7 +285,7 @@ QToolButton *LooksWorkspace::buildThemeTile(const QString &id, const QString &na
     row->addWidget(nameLabel(name));
     row->addStretch();
     if (live)
-        row->addWidget(liveBadge());
+        row->addWidget(liveBadge(), 0, Qt::AlignVCenter);
     column->addLayout(row);
 
     connect(tile, &QToolButton::clicked, this, [this, id] {
@@ -441,7 +441,7 @@ QToolButton *LooksWorkspace::buildLookTile(const QString &id, const QString &nam
     row->addLayout(block);
     row->addStretch();
     if (live)
-        row->addWidget(liveBadge());
+        row->addWidget(liveBadge(), 0, Qt::AlignVCenter);
 
     connect(tile, &QToolButton::clicked, this, [this, id] {
         m_pickedLookId = id;

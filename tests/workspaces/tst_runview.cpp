@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void playingOrderWithDisabledSlideAndArrangement();
     void nextUpAtTheEnds();
     void stepKeepsTheOtherTiles();
+    void mediaTiles();
     void statusPill();
     void playlistMenu();
     void timingBlockOnTheShowClock();
@@ -320,6 +323,49 @@ void TestRunView::stepKeepsTheOtherTiles()
     QVERIFY(!edited.contains(before.at(3)));
     QCOMPARE(liveTile(view), 1);
     QCOMPARE(edited.at(3)->toolTip().contains(QStringLiteral("changed")), true);
+}
+
+void TestRunView::mediaTiles()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("wide.png"));
+    QImage(640, 320, QImage::Format_RGB32).save(picture);
+    const QString poster = dir.filePath(QStringLiteral("poster.png"));
+    QImage(90, 60, QImage::Format_RGB32).save(poster);
+
+    Cue media = textCue(QStringLiteral("Media"), 4);
+    media.slides[0].kind = SlideKind::image;
+    media.slides[0].source = QUrl::fromLocalFile(picture).toString(); // "file:" URL
+    media.slides[1].kind = SlideKind::video;
+    media.slides[1].source = dir.filePath(QStringLiteral("clip.mp4"));
+    media.slides[2].kind = SlideKind::video;
+    media.slides[2].source = dir.filePath(QStringLiteral("other.mp4"));
+    media.slides[3].kind = SlideKind::image;
+    media.slides[3].source = dir.filePath(QStringLiteral("missing.png"));
+    MediaAsset withPoster;
+    withPoster.kind = MediaAssetKind::video;
+    withPoster.url = QUrl::fromLocalFile(media.slides[1].source).toString();
+    withPoster.thumbnailPath = poster;
+    f->addMediaAssetRecord(withPoster);
+    MediaAsset without;
+    without.kind = MediaAssetKind::video;
+    without.url = media.slides[2].source;
+    without.thumbnailPath = dir.filePath(QStringLiteral("gone.png"));
+    f->addMediaAssetRecord(without);
+    f->appendCue(media);
+    CuePlanWorkspace view(f.engine());
+    f->goLive(0, 0);
+    flush();
+
+    const QList<RunTile *> tiles = runTiles(view);
+    QCOMPARE(tiles.size(), 4);
+    const auto mediaLabel = [&](int i) { return tiles.at(i)->findChild<QLabel *>(QStringLiteral("RunTileMedia")); };
+    QCOMPARE(mediaLabel(0)->pixmap().size(), QSize(160, 80)); // fitted into 160 x 160
+    QCOMPARE(mediaLabel(1)->pixmap().size(), QSize(90, 60)); // the asset's thumbnail
+    QVERIFY(mediaLabel(2)->pixmap().isNull());
+    QCOMPARE(mediaLabel(2)->text(), QStringLiteral("Video"));
+    QCOMPARE(mediaLabel(3)->text(), QStringLiteral("Image"));
 }
 
 void TestRunView::statusPill()
