@@ -3,6 +3,8 @@
 
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "shell/columncountpill.h"
+#include "shell/gridcolumns.h"
 #include "support/enginefixture.h"
 #include "workspaces/cueplanworkspace.h"
 #include "workspaces/slidecanvaswidget.h"
@@ -12,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -104,6 +107,7 @@ private Q_SLOTS:
     void nextUpAtTheEnds();
     void stepKeepsTheOtherTiles();
     void mediaTiles();
+    void columnPill();
     void statusPill();
     void playlistMenu();
     void timingBlockOnTheShowClock();
@@ -366,6 +370,28 @@ void TestRunView::mediaTiles()
     QVERIFY(mediaLabel(2)->pixmap().isNull());
     QCOMPARE(mediaLabel(2)->text(), QStringLiteral("Video"));
     QCOMPARE(mediaLabel(3)->text(), QStringLiteral("Image"));
+}
+
+void TestRunView::columnPill()
+{
+    EngineFixture f;
+    GridColumns::setSongColumns(4);
+    f->appendCue(textCue(QStringLiteral("a"), 6));
+    CuePlanWorkspace view(f.engine());
+    f->goLive(0, 0);
+    flush();
+    auto *pill = view.content()->findChild<ColumnCountPill *>();
+    QVERIFY(pill);
+    QCOMPARE(pill->value(), 4);
+    QToolButton *more = pill->findChildren<QToolButton *>().last();
+    more->click(); // the pill that emits is not deleted under it
+    QCOMPARE(QSettings().value(QStringLiteral("stage/columns")).toInt(), 5);
+    flush();
+    auto *grid = view.content()->findChild<QGridLayout *>();
+    QVERIFY(grid);
+    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(view.content()->findChild<ColumnCountPill *>()->value(), 5);
+    GridColumns::setSongColumns(3);
 }
 
 void TestRunView::statusPill()
