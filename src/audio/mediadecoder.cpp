@@ -1,4 +1,5 @@
 #include "audio/mediadecoder.h"
+#include "model/mediasource.h"
 
 #include "audio/audiorouter.h"
 #include "audio/audioengine.h"
@@ -59,13 +60,6 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
 }
 
 MediaDecoder::~MediaDecoder() = default;
-
-QString MediaDecoder::mediaLocalPath(const QString &text)
-{
-    if (text.startsWith(QLatin1String("file:")))
-        return QUrl(text).toLocalFile();
-    return text;
-}
 
 void MediaDecoder::followDefaultOutput()
 {
@@ -148,7 +142,7 @@ void MediaDecoder::syncVideo()
     if (!m_engine)
         return;
     const Slide slide = m_engine->displayedSlide();
-    const QString localPath = mediaLocalPath(slide.source);
+    const QString localPath = localPathFromSource(slide.source);
     if (m_engine->liveCue() && slide.kind == SlideKind::video && !localPath.isEmpty()) {
         m_videoSource = slide.source;
         m_fit = slide.fit;
@@ -158,7 +152,7 @@ void MediaDecoder::syncVideo()
         if (url != m_player->source()) {
             QImage poster;
             for (const MediaAsset &asset : m_engine->mediaAssets()) {
-                if (mediaLocalPath(asset.url) != localPath)
+                if (localPathFromSource(asset.url) != localPath)
                     continue;
                 if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
                     poster = loadPicture(asset.thumbnailPath);
@@ -202,7 +196,7 @@ void MediaDecoder::syncBackground()
             m_backgroundSource = media.source;
             m_audioOutput->setMuted(media.muted);
             m_player->setLoops(media.loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
-            m_player->setSource(QUrl::fromLocalFile(mediaLocalPath(media.source)));
+            m_player->setSource(QUrl::fromLocalFile(localPathFromSource(media.source)));
         }
         m_player->play();
         return;
@@ -213,7 +207,7 @@ void MediaDecoder::syncBackground()
         return;
     }
     m_backgroundSource = media.source;
-    const QString path = mediaLocalPath(media.source);
+    const QString path = localPathFromSource(media.source);
     m_frame = loadPicture(path);
     if (m_frame.isNull())
         m_engine->reportMediaError(QFileInfo(path).fileName());

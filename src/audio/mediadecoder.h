@@ -52,9 +52,6 @@ public:
     // The tap while one is needed, else null.
     PlayerAudioTap *audioTap() const { return m_tap; }
 
-    // "file:" URLs become local paths; anything else stays as it is.
-    static QString mediaLocalPath(const QString &text);
-
 Q_SIGNALS:
     // A new picture, or a null image when the layer goes blank.
     void frameReady(const QImage &frame, qiv::MediaFit fit);

@@ -12,6 +12,7 @@
 #include "engine/presentation.h"
 #include "engine/scenesnapshot.h"
 #include "engine/screenmodel.h"
+#include "engine/servicetiming.h"
 #include "engine/songcreditplacement.h"
 #include "engine/stagelayout.h"
 #include "model/contentfields.h"
@@ -65,6 +66,8 @@ public:
     using Clock = std::function<qint64()>;
     using VerseStepHook = std::function<bool(int direction)>;
     using RowStepHook = std::function<bool(int step, bool chapter)>;
+    // Asked before something goes on the screens (kind 0: a look); false refuses it.
+    using PreShowHook = std::function<bool(int kind)>;
 
     // One assistant insertion, kept so that it can be taken back.
     struct PlanInsert
@@ -90,6 +93,9 @@ public:
     void setVerseStepHook(VerseStepHook hook) { m_verseStepHook = std::move(hook); }
     const RowStepHook &rowStepHook() const { return m_rowStepHook; }
     void setRowStepHook(RowStepHook hook) { m_rowStepHook = std::move(hook); }
+    // Empty: everything may go on the screens.
+    const PreShowHook &preShowHook() const { return m_preShowHook; }
+    void setPreShowHook(PreShowHook hook) { m_preShowHook = std::move(hook); }
 
     // --- Show model -------------------------------------------------------------------
     const Presentation &presentation() const { return m_presentation; }
@@ -232,13 +238,16 @@ public:
     // 0 not started, 1 running, 2 paused (revozoruvengine_service.cpp).
     int serviceState() const { return m_serviceState; }
     const CueTimingLog &cueTimingLog() const { return m_cueTimingLog; }
-    // Takes cue 0 live when not started (nothing for an empty running order), runs the
-    // service (a pause resumes) and restarts the timing log at the live cue.
+    // From not started: takes cue 0 live, runs the service and starts the timing log afresh
+    // at the live cue (nothing for an empty running order). Held: resumes, keeping the
+    // log. Running: nothing.
     void startService();
     // Pause <-> run; nothing while not started.
     void togglePauseService();
     // Stops the timing log, clears the output and returns to not started.
     void endService();
+    // The running order against its plan at nowMs (a time of clock()).
+    ServiceTiming serviceTiming(qint64 nowMs) const;
 
     // --- Scripture cues (revozoruvengine_scripture.cpp) -------------------------------
     // The index of the first equivalent cue of the running order; without one, appends a
@@ -435,6 +444,13 @@ public:
     std::optional<Look> findLook(const QString &id) const;
     void refreshActiveLook();
     void setActiveLook(const QString &id);
+    // Puts the look on the screens after the pre-show hook allows it (an empty id takes
+    // any look off): stores "activeLookId", drops the layer overrides, emits
+    // activeLookChanged and themeChanged. False when the hook refuses.
+    bool makeLookLive(const QString &id);
+    // Takes the active look (and its working copy) off; the active theme shows again.
+    // Nothing when no look is active.
+    void takeLookOff();
     QString liveCueLookId() const;
     // The library, with the working copy of the active look in its place.
     QList<Look> currentLooks() const;
@@ -573,6 +589,7 @@ private:
     Clock m_clock;
     VerseStepHook m_verseStepHook;
     RowStepHook m_rowStepHook;
+    PreShowHook m_preShowHook;
 
     // The presentation and the library.
     Presentation m_presentation;

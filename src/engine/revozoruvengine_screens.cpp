@@ -190,6 +190,33 @@ void RevozoruvEngine::setActiveLook(const QString &id)
     }
 }
 
+bool RevozoruvEngine::makeLookLive(const QString &id)
+{
+    assertGuiThread();
+    if (!id.isEmpty() && m_preShowHook && !m_preShowHook(0))
+        return false;
+    m_activeLookId = id;
+    refreshActiveLook();
+    m_store.putJson(activeLookKey, id);
+    m_layersShownAnyway.clear();
+    Q_EMIT activeLookChanged();
+    Q_EMIT themeChanged();
+    return true;
+}
+
+void RevozoruvEngine::takeLookOff()
+{
+    assertGuiThread();
+    if (m_activeLookId.isEmpty() && !m_activeLook)
+        return;
+    m_activeLookId.clear();
+    m_activeLook.reset();
+    m_store.putJson(activeLookKey, QString());
+    m_layersShownAnyway.clear();
+    Q_EMIT activeLookChanged();
+    Q_EMIT themeChanged();
+}
+
 QString RevozoruvEngine::liveCueLookId() const
 {
     const Cue *cue = liveCue();

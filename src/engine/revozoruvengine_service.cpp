@@ -7,15 +7,20 @@ namespace qiv {
 void RevozoruvEngine::startService()
 {
     assertGuiThread();
-    if (m_presentation.cues.isEmpty())
+    if (m_serviceState == 1 || m_presentation.cues.isEmpty())
         return;
-    if (m_serviceState == 0)
-        goLive(0, 0);
+    if (m_serviceState == 2) {
+        // Held: resume; the timing log keeps every item's recorded time.
+        togglePauseService();
+        return;
+    }
+    goLive(0, 0);
     m_serviceState = 1;
-    Q_EMIT serviceStateChanged();
-    restartAutoAdvance();
+    // The log runs before the state is announced, so that its watchers see it running.
     const Cue *cue = liveCue();
     m_cueTimingLog.start(cue ? cue->id : QString(), clock());
+    Q_EMIT serviceStateChanged();
+    restartAutoAdvance();
 }
 
 void RevozoruvEngine::togglePauseService()

@@ -3,7 +3,9 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/stagesources.h"
+#include "model/mediasource.h"
 #include "remote/screenoutputsettings.h"
+#include "render/mediastill.h"
 #include "render/overlaypainters.h"
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
@@ -571,13 +573,13 @@ QPixmap StageDisplayWindow::slidePicture(const Slide &slide)
 {
     if (!isMediaSlide(slide))
         return QPixmap();
-    const QString path = stageSlideMediaPath(slide.source);
+    const QString path = localPathFromSource(slide.source);
     if (path.isEmpty())
         return QPixmap();
     const auto cached = m_slidePictureCache.constFind(path);
     if (cached != m_slidePictureCache.constEnd())
         return *cached;
-    const QPixmap picture = stageSlideThumbnail(slide, 1920);
+    const QPixmap picture = slideMediaStill(m_engine, slide, 1920);
     if (!picture.isNull()) {
         if (m_slidePictureCache.size() > cachedSlidePictures)
             m_slidePictureCache.clear();
@@ -609,7 +611,7 @@ QPixmap StageDisplayWindow::liveMediaPixmap()
     const Slide slide = stageSlide(m_engine);
     if (!isMediaSlide(slide))
         return QPixmap();
-    const QString path = stageSlideMediaPath(slide.source);
+    const QString path = localPathFromSource(slide.source);
     if (path.isEmpty())
         return QPixmap();
     const QSize stage = m_stageSize.isValid() ? m_stageSize : size();
@@ -633,7 +635,7 @@ QPixmap StageDisplayWindow::liveMediaPixmap()
             picture = QPixmap::fromImage(image);
     }
     if (picture.isNull())
-        picture = stageSlideThumbnail(slide, std::max(stage.width(), stage.height()));
+        picture = slideMediaStill(m_engine, slide, std::max(stage.width(), stage.height()));
     if (picture.isNull())
         return picture;
     if (m_liveMediaCache.size() > cachedLiveMedia)

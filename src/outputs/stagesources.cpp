@@ -1,5 +1,7 @@
 #include "outputs/stagesources.h"
 
+#include "model/mediasource.h"
+
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
 
@@ -61,15 +63,6 @@ QString stageQuickScreenText(const RevozoruvEngine *engine)
     return engine->quickScreenMessage();
 }
 
-QString stageSlideMediaPath(const QString &source)
-{
-    if (source.isEmpty())
-        return QString();
-    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(source).toLocalFile();
-    return source;
-}
-
 QString slideStageText(const Slide &slide)
 {
     switch (slide.kind) {
@@ -82,7 +75,7 @@ QString slideStageText(const Slide &slide)
         const QString word = slide.kind == SlideKind::image
                                      ? QCoreApplication::translate("StageDisplayWindow", "Image")
                                      : QCoreApplication::translate("StageDisplayWindow", "Video");
-        const QString path = stageSlideMediaPath(slide.source);
+        const QString path = localPathFromSource(slide.source);
         if (path.isEmpty())
             return QStringLiteral("[ %1 ]").arg(word);
         return QStringLiteral("[ %1 ]  %2").arg(word, QFileInfo(path).fileName());
@@ -109,22 +102,6 @@ QRectF stageMediaTargetRect(int scaling, const QRectF &frame, const QSize &pictu
     size.scale(frame.size(), cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     return QRectF(frame.x() + (frame.width() - size.width()) * 0.5,
                   frame.y() + (frame.height() - size.height()) * 0.5, size.width(), size.height());
-}
-
-QPixmap stageSlideThumbnail(const Slide &slide, int maxSide)
-{
-    if (slide.kind != SlideKind::image && slide.kind != SlideKind::video)
-        return QPixmap();
-    const QString path = stageSlideMediaPath(slide.source);
-    if (path.isEmpty())
-        return QPixmap();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && std::max(size.width(), size.height()) > maxSide)
-        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 std::optional<Theme> lookThemeForScreen(const RevozoruvEngine *engine, const QString &screenId)

@@ -37,10 +37,6 @@ QString slideStageText(const Slide &slide);
 QString stageTimerText(const QDateTime &deadline, const QDateTime &now);
 // A media picture placed into frame by its scaling.
 QRectF stageMediaTargetRect(int scaling, const QRectF &frame, const QSize &picture);
-// "file:" URLs become local paths; empty when the slide names no media.
-QString stageSlideMediaPath(const QString &source);
-// The picture of an image slide (or a video's poster) whose larger side is at most maxSide.
-QPixmap stageSlideThumbnail(const Slide &slide, int maxSide);
 
 // The theme the live or active look gives the screen; none when no look names one.
 std::optional<Theme> lookThemeForScreen(const RevozoruvEngine *engine, const QString &screenId);

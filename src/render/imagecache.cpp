@@ -45,13 +45,6 @@ ImageCache &imageCache()
 
 } // namespace
 
-QString localPathFromSource(const QString &source)
-{
-    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(source, QUrl::TolerantMode).toLocalFile();
-    return source;
-}
-
 QImage readOrientedImage(const QString &path)
 {
     if (path.isEmpty())

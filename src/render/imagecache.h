@@ -3,14 +3,14 @@
 // Reading pictures with their stored orientation, and the process-wide cache
 // of decoded pictures used by "{{image}}" objects.
 
+#include "model/mediasource.h" // localPathFromSource
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 namespace qiv {
 
-// A plain path, or a "file:" URL (any case, read tolerantly) as a local path.
-QString localPathFromSource(const QString &source);
 // Reads a picture with the orientation stored in the file applied; null when
 // the file does not read as a picture.
 QImage readOrientedImage(const QString &path);

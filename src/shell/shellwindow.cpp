@@ -33,9 +33,12 @@
 #include "stream/engine/streamcontroller.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
+#include "workspaces/cueplanworkspace.h"
 #include "workspaces/editworkspace.h"
+#include "workspaces/looksworkspace.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/songworkspace.h"
+#include "workspaces/stageworkspace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -740,6 +743,12 @@ QWidget *ShellWindow::buildCenter()
             page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
         else if (qstrcmp(name, "EditWorkspace") == 0)
             page = hostFrame(QString::fromLatin1(name), new EditWorkspace(m_engine, nullptr));
+        else if (qstrcmp(name, "StageWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new StageWorkspace(m_engine, nullptr));
+        else if (qstrcmp(name, "LooksWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new LooksWorkspace(m_engine, nullptr));
+        else if (qstrcmp(name, "CuePlanWorkspace") == 0)
+            page = hostFrame(QString::fromLatin1(name), new CuePlanWorkspace(m_engine, nullptr));
         else
             page = placeholder(QString::fromLatin1(name), label);
         m_workspaceStack->addWidget(page);

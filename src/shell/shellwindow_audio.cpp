@@ -1,4 +1,5 @@
 #include "shell/shellwindow.h"
+#include "model/mediasource.h"
 
 #include "audio/audioengine.h"
 #include "audio/audioplayout.h"
@@ -58,7 +59,7 @@ void ShellWindow::playCueAudio(const AudioTrigger &trigger)
     AudioPlayout::instance()->stop();
     AudioEngine::instance()->playCue(trigger, [this](const QString &assetId) {
         const MediaAsset *asset = m_engine->findMediaAsset(assetId);
-        return asset ? QUrl::fromLocalFile(MediaDecoder::mediaLocalPath(asset->url)) : QUrl();
+        return asset ? QUrl::fromLocalFile(localPathFromSource(asset->url)) : QUrl();
     });
 }
 

@@ -43,6 +43,8 @@ public:
     void clearMediaFrame();
     void setBackgroundFrame(const QImage &frame, int scalingMode);
     void clearBackgroundFrame();
+    const QImage &mediaFrame() const { return m_mediaFrame; }
+    const QImage &backgroundFrame() const { return m_backgroundFrame; }
 
     // Turning it off stops a running build animation at its next tick.
     void setAnimated(bool animated);

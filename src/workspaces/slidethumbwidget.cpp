@@ -33,11 +33,9 @@ void addPart(QCryptographicHash &hash, const QString &text)
     hash.addData(QByteArrayView("\x1f", 1));
 }
 
-} // namespace
-
-QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
+// What a slide's picture shows.
+void addSlideParts(QCryptographicHash &hash, const Slide &slide)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
     addPart(hash, QString::number(int(slide.kind)));
     addPart(hash, slide.lines.join(u'\n'));
     addPart(hash, slide.sectionLabel);
@@ -56,6 +54,28 @@ QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
     // never set it, so their keys are unchanged.
     if (slide.showSongFooter)
         addPart(hash, QStringLiteral("songFooter"));
+}
+
+} // namespace
+
+QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addSlideParts(hash, slide);
+    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    return hash.result();
+}
+
+QByteArray slideListKey(const QList<Slide> &slides, const Theme &theme)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const Slide &slide : slides) {
+        addSlideParts(hash, slide);
+        addPart(hash, slide.id);
+        addPart(hash, slide.labelColor);
+        addPart(hash, slide.playlistTrigger);
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
     hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
     return hash.result();
 }

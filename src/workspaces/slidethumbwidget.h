@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 namespace qiv {
@@ -13,6 +14,9 @@ namespace qiv {
 // The cache key of a slide drawn with a theme: a SHA-1 over what the picture shows (raw
 // 20 bytes). Slides that differ only in id, notes, flags or label colour share it.
 QByteArray thumbnailKey(const Slide &slide, const Theme &theme);
+// One key over a list of slides with a theme: what each shows, its id, label colour and
+// playlist trigger. A view whose key is unchanged may keep what it built.
+QByteArray slideListKey(const QList<Slide> &slides, const Theme &theme);
 
 // The 640 x 360 picture of a slide with a theme, from the process-wide cache of the
 // most recently used thumbnails (48 MiB); rendered on a miss. GUI thread only.

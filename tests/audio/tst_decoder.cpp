@@ -1,4 +1,5 @@
 #include "audio/mediadecoder.h"
+#include "model/mediasource.h"
 #include "audio/playeraudiotap.h"
 #include "model/cuestorejson.h"
 #include "model/mediastorejson.h"
@@ -344,10 +345,10 @@ private Q_SLOTS:
 
     void localPaths()
     {
-        QCOMPARE(MediaDecoder::mediaLocalPath(QString()), QString());
-        QCOMPARE(MediaDecoder::mediaLocalPath(QStringLiteral("file:///tmp/a%20b.mp4")),
+        QCOMPARE(localPathFromSource(QString()), QString());
+        QCOMPARE(localPathFromSource(QStringLiteral("file:///tmp/a%20b.mp4")),
                  QStringLiteral("/tmp/a b.mp4"));
-        QCOMPARE(MediaDecoder::mediaLocalPath(QStringLiteral("/tmp/c.mp4")),
+        QCOMPARE(localPathFromSource(QStringLiteral("/tmp/c.mp4")),
                  QStringLiteral("/tmp/c.mp4"));
     }
 };

@@ -17,6 +17,7 @@
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "workspaces/cueplanworkspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -893,6 +895,18 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     QVERIFY(engine->liveCue());
     QCOMPARE(engine->liveCue()->id, opening.id);
     QCOMPARE(engine->liveSlideIndex(), 0);
+
+    // On air: the entry changes nothing; the run view keeps HOLD and the log its start.
+    now += 30000;
+    engine->goLive(0, 1);
+    onAir->trigger();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QCOMPARE(engine->cueTimingLog().startedAtMs, 1000000);
+    auto *runView = window.findChild<CuePlanWorkspace *>();
+    QVERIFY(runView);
+    QVERIFY(runView->holdButton()->isVisibleTo(runView));
+    QVERIFY(!runView->goOnAirButton()->isVisibleTo(runView));
 
     // Held, then on air again: what is live stays.
     engine->goLive(1, 1);

@@ -168,6 +168,9 @@ void TestShellWindow::composition()
         pages << stack->widget(i)->objectName();
     QCOMPARE(pages, (QStringList{"StageWorkspace", "SongWorkspace", "EditWorkspace",
                                  "BibleWorkspace", "LooksWorkspace", "CuePlanWorkspace"}));
+    for (int i = 0; i < stack->count(); ++i)
+        QVERIFY2(!stack->widget(i)->property("placeholder").toBool(),
+                 qPrintable(stack->widget(i)->objectName()));
     QStringList tabTexts;
     for (QToolButton *tab : tabs(window))
         tabTexts << tab->text();

@@ -1,0 +1,372 @@
+#include "workspaces/stageworkspace.h"
+
+#include "audio/mediadecoder.h"
+#include "engine/revozoruvengine.h"
+#include "render/sliderenderer.h"
+#include "shell/fonts.h"
+#include "shell/icons.h"
+#include "workspaces/panelhelpers.h"
+#include "workspaces/slidecanvaswidget.h"
+#include "workspaces/slidethumbwidget.h"
+
+#include <QApplication>
+#include <QCache>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+const QColor accent(200, 16, 46);
+
+QWidget *stageRow(QHBoxLayout **layout)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("CenterStage"));
+    row->setFixedHeight(36);
+    *layout = new QHBoxLayout(row);
+    (*layout)->setContentsMargins(12, 0, 12, 0);
+    (*layout)->setSpacing(8);
+    return row;
+}
+
+// What the next slide or a text card shows.
+QString slideBody(const Slide &slide)
+{
+    switch (slide.kind) {
+    case SlideKind::scripture:
+        return slide.reference;
+    case SlideKind::video:
+        return StageWorkspace::tr("▶ Video");
+    case SlideKind::image:
+        return StageWorkspace::tr("🖼 Image");
+    case SlideKind::blank:
+        return QStringLiteral("—");
+    default:
+        return slide.lines.mid(0, 2).join(QLatin1Char(' '));
+    }
+}
+
+QCache<QByteArray, QPixmap> &stripCache()
+{
+    static QCache<QByteArray, QPixmap> cache(256);
+    return cache;
+}
+
+// The centred part of the rendered preview that covers the card, by what the slide shows
+// (its live mark and number are drawn over it).
+QImage mediaCardPicture(const Slide &slide, const Theme &theme, const QSize &device)
+{
+    static QCache<QByteArray, QImage> cache(64);
+    QByteArray key = thumbnailKey(slide, theme);
+    key += QByteArray::number(device.width()) + 'x' + QByteArray::number(device.height());
+    if (const QImage *cached = cache.object(key))
+        return *cached;
+    const QImage preview = SlideRenderer::renderPreviewImage(slide, theme);
+    const QImage scaled = preview.scaled(device, Qt::KeepAspectRatioByExpanding,
+                                         Qt::SmoothTransformation);
+    const QImage part = scaled.copy((scaled.width() - device.width()) / 2,
+                                    (scaled.height() - device.height()) / 2, device.width(),
+                                    device.height());
+    cache.insert(key, new QImage(part));
+    return part;
+}
+
+QPixmap drawStripPixmap(const Slide &slide, int index, bool live, const Theme &theme)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize device = scaledToDevice(QSize(140, 80), ratio);
+    QPixmap pixmap(device);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF whole(0, 0, 140, 80);
+    QPainterPath clip;
+    clip.addRoundedRect(whole, 4, 4);
+    painter.setClipPath(clip);
+
+    QString label = slide.kind == SlideKind::scripture ? slide.reference : slide.sectionLabel;
+    if (label.isEmpty())
+        label = QString::number(index + 1);
+    label = label.toUpper();
+    const QColor slideAccent = slideAccentColor(slide);
+    const QFont labelFont = monoFont(9, 1.5);
+
+    const bool mediaCard = (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
+                           && !slide.source.isEmpty();
+    if (mediaCard) {
+        painter.drawImage(whole, mediaCardPicture(slide, theme, device));
+        painter.setFont(labelFont);
+        const QFontMetrics metrics(labelFont);
+        const QRectF badge(4, 4, metrics.horizontalAdvance(label) + 10, metrics.height() + 4);
+        painter.fillRect(badge, QColor(0, 0, 0, 140));
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, label);
+    } else {
+        painter.fillRect(whole, live ? QColor(15, 15, 15) : QColor(0x1a, 0x1a, 0x1a));
+        if (live)
+            painter.fillRect(whole, QColor(200, 16, 46, 38));
+        QString body;
+        if (slide.kind == SlideKind::scripture)
+            body = slide.lines.isEmpty() ? slide.reference : slide.lines.first().left(60);
+        else
+            body = slideBody(slide);
+        const QRectF inner = whole.adjusted(8, 8, -8, -8);
+        painter.setFont(labelFont);
+        const QFontMetrics metrics(labelFont);
+        painter.setPen(live ? accent : (slideAccent.isValid() ? slideAccent : QColor(255, 255, 255, 153)));
+        const QRectF labelLine(inner.left(), inner.top(), inner.width(), metrics.height());
+        painter.drawText(labelLine, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(label, Qt::ElideRight, int(inner.width())));
+        painter.setFont(uiFont(11));
+        painter.setPen(QColor(255, 255, 255, live ? 242 : 179));
+        painter.drawText(inner.adjusted(0, metrics.height() + 4, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, body);
+    }
+    painter.fillRect(QRectF(0, 0, 4, 80), slideAccent.isValid() ? slideAccent : QColor(0x2a, 0x2a, 0x2a));
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    const qreal penWidth = live ? 1.5 : 1.0;
+    painter.setPen(QPen(live ? QColor(0xc8, 0x10, 0x2e) : QColor(0x2a, 0x2a, 0x2a), penWidth));
+    painter.drawRoundedRect(whole.adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2),
+                            4, 4);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap stageStripPixmap(const Slide &slide, int index, bool live, const Theme &theme)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QByteArray key = thumbnailKey(slide, theme);
+    key += QByteArray::number(index) + (live ? "|L|" : "|-|") + QByteArray::number(ratio);
+    if (const QPixmap *cached = stripCache().object(key))
+        return *cached;
+    const QPixmap pixmap = drawStripPixmap(slide, index, live, theme);
+    stripCache().insert(key, new QPixmap(pixmap));
+    return pixmap;
+}
+
+StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
+    : QWidget(parent), m_engine(engine)
+{
+    setObjectName(QStringLiteral("CenterStage"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *topStrip = new QWidget;
+    topStrip->setFixedHeight(3);
+    topStrip->setAttribute(Qt::WA_StyledBackground, true);
+    topStrip->setStyleSheet(QStringLiteral("background:%1;").arg(QStringLiteral("#080808")));
+    outer->addWidget(topStrip);
+
+    QHBoxLayout *headerRow = nullptr;
+    QWidget *header = stageRow(&headerRow);
+    m_kindIcon = new QLabel;
+    m_kindIcon->setFixedWidth(16);
+    m_titleLabel = monoLabel(QString(), 12, 2, Qt::white, false);
+    m_sectionLabel = monoLabel(QString(), 10, 1.5, QColor(255, 255, 255, 166), false);
+    m_counterLabel = monoLabel(QStringLiteral("—"), 10, 1, QColor(255, 255, 255, 64), false);
+    m_counterLabel->setFixedWidth(60);
+    m_counterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    headerRow->addWidget(m_kindIcon);
+    headerRow->addWidget(m_titleLabel);
+    headerRow->addWidget(m_sectionLabel);
+    headerRow->addStretch();
+    headerRow->addWidget(m_counterLabel);
+    outer->addWidget(header);
+    outer->addWidget(divider());
+
+    auto *stage = new QWidget;
+    auto *stack = new QStackedLayout(stage);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    m_canvas = new SlideCanvasWidget;
+    m_canvas->setAnimated(true);
+    m_emptyState = new QWidget;
+    m_emptyState->setObjectName(QStringLiteral("StageEmptyState"));
+    m_emptyState->setStyleSheet(QStringLiteral("background:transparent;"));
+    auto *empty = new QVBoxLayout(m_emptyState);
+    empty->setContentsMargins(32, 32, 32, 32);
+    empty->setSpacing(12);
+    empty->addStretch();
+    auto *glyph = new QLabel(QStringLiteral("♫"));
+    glyph->setAlignment(Qt::AlignCenter);
+    glyph->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.25);font-size:48px;"));
+    auto *nothing = new QLabel(tr("No cue live"));
+    nothing->setAlignment(Qt::AlignCenter);
+    nothing->setFont(uiFont(14));
+    nothing->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.55);"));
+    auto *hint = new QLabel(tr("Pick a cue from the sidebar, or sing — auto-detection will jump here."));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setFont(uiFont(11));
+    hint->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.4);"));
+    empty->addWidget(glyph);
+    empty->addWidget(nothing);
+    empty->addWidget(hint);
+    empty->addStretch();
+    stack->addWidget(m_canvas);
+    stack->addWidget(m_emptyState);
+    m_emptyState->raise();
+    outer->addWidget(stage, 1);
+    outer->addWidget(divider());
+
+    QHBoxLayout *nextRow = nullptr;
+    QWidget *next = stageRow(&nextRow);
+    QLabel *nextWord = monoLabel(tr("NEXT"), 9, 1.5, QColor(255, 255, 255, 115), false);
+    nextWord->setFixedWidth(std::max(40, QFontMetrics(nextWord->font()).horizontalAdvance(nextWord->text()) + 6));
+    m_nextText = new QLabel;
+    m_nextText->setTextFormat(Qt::PlainText);
+    m_nextText->setFont(uiFont(12));
+    m_nextText->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.85);"));
+    m_nextCueLabel = monoLabel(QString(), 9, 1.5, QColor(200, 16, 46, 217), false);
+    nextRow->addWidget(nextWord);
+    nextRow->addWidget(m_nextText);
+    nextRow->addStretch();
+    nextRow->addWidget(m_nextCueLabel);
+    outer->addWidget(next);
+    outer->addWidget(divider());
+
+    m_strip = new QListWidget;
+    m_strip->setObjectName(QStringLiteral("StageStrip"));
+    m_strip->setFixedHeight(96);
+    m_strip->setViewMode(QListView::IconMode);
+    m_strip->setFlow(QListView::LeftToRight);
+    m_strip->setWrapping(false);
+    m_strip->setMovement(QListView::Static);
+    m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->setIconSize(QSize(140, 80));
+    m_strip->setGridSize(QSize(148, 88));
+    m_strip->setSpacing(4);
+    m_strip->setStyleSheet(QStringLiteral(
+            "QListWidget{background:transparent;border:none;}QListWidget::item,"
+            "QListWidget::item:selected,QListWidget::item:hover{background:transparent;border:none;}"));
+    outer->addWidget(m_strip);
+
+    connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) {
+                if (!m_canvas->isVisible())
+                    return;
+                if (frame.isNull())
+                    m_canvas->clearMediaFrame();
+                else
+                    m_canvas->setMediaFrame(frame, int(fit));
+            });
+    connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) {
+                if (frame.isNull())
+                    m_canvas->clearBackgroundFrame();
+                else
+                    m_canvas->setBackgroundFrame(frame, int(fit));
+            });
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, &StageWorkspace::refresh);
+    connect(m_engine, &RevozoruvEngine::themeChanged, this, &StageWorkspace::refresh);
+    connect(m_engine, &RevozoruvEngine::presentationChanged, this, &StageWorkspace::rebuildStrip);
+    connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int cue = m_engine->liveCueIndex();
+        m_engine->goLive(cue < 0 ? 0 : cue, m_strip->row(item));
+    });
+    refresh();
+}
+
+void StageWorkspace::refresh()
+{
+    const Cue *live = m_engine->liveCue();
+    m_emptyState->setVisible(live == nullptr);
+    const Slide displayed = m_engine->displayedSlide();
+    m_canvas->setTheme(m_engine->activeTheme());
+    m_canvas->setSlide(displayed);
+    if (displayed.kind != SlideKind::video || displayed.source.isEmpty()) {
+        m_canvas->clearMediaFrame();
+    } else {
+        const QImage last = MediaDecoder::video()->currentFrame();
+        if (!last.isNull())
+            m_canvas->setMediaFrame(last, int(displayed.fit));
+    }
+
+    QList<Slide> slides;
+    if (live) {
+        slides = m_engine->slidesForCue(*live);
+        m_kindIcon->setPixmap(iconPixmap(cueKindIcon(live->kind), accent, 14));
+        m_titleLabel->setText(live->title.toUpper());
+        m_sectionLabel->setText(displayed.sectionLabel.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("·  ") + displayed.sectionLabel.toUpper());
+        m_counterLabel->setText(
+                QStringLiteral("%1 / %2").arg(m_engine->liveSlideIndex() + 1).arg(slides.size()));
+        m_counterLabel->setStyleSheet(
+                QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
+    } else {
+        m_kindIcon->clear();
+        m_titleLabel->clear();
+        m_sectionLabel->clear();
+        m_counterLabel->setText(QStringLiteral("—"));
+    }
+
+    QString nextText;
+    QString nextCue;
+    if (live) {
+        const int following = m_engine->liveSlideIndex() + 1;
+        const int cueIndex = m_engine->liveCueIndex();
+        if (following >= 0 && following < slides.size())
+            nextText = slideBody(slides.at(following));
+        else if (cueIndex >= 0 && cueIndex + 1 < m_engine->cues().size())
+            nextCue = m_engine->cues().at(cueIndex + 1).title.toUpper();
+    }
+    m_nextText->setText(nextText);
+    m_nextCueLabel->setText(nextCue);
+    rebuildStrip();
+}
+
+void StageWorkspace::rebuildStrip()
+{
+    const Cue *live = m_engine->liveCue();
+    if (!live) {
+        m_strip->clear();
+        m_stripKey.clear();
+        return;
+    }
+    const QList<Slide> slides = m_engine->slidesForCue(*live);
+    const int liveIndex = m_engine->liveSlideIndex();
+    const Theme &theme = m_engine->activeTheme();
+    const QByteArray key = live->id.toUtf8() + '|' + slideListKey(slides, theme);
+    const auto setPicture = [&](QListWidgetItem *item, int i) {
+        const QPixmap pixmap = stageStripPixmap(slides.at(i), i, i == liveIndex, theme);
+        QIcon picture;
+        picture.addPixmap(pixmap, QIcon::Normal);
+        picture.addPixmap(pixmap, QIcon::Selected);
+        item->setIcon(picture);
+    };
+    if (key == m_stripKey && m_strip->count() == slides.size()) {
+        // Same slides: only the pictures whose live mark moved are drawn again.
+        for (int i : {m_stripLive, liveIndex}) {
+            if (i >= 0 && i < m_strip->count())
+                setPicture(m_strip->item(i), i);
+        }
+    } else {
+        m_strip->clear();
+        for (int i = 0; i < slides.size(); ++i) {
+            auto *item = new QListWidgetItem;
+            setPicture(item, i);
+            item->setToolTip(plainTextToolTip(slides.at(i).sectionLabel));
+            m_strip->addItem(item);
+        }
+        m_stripKey = key;
+    }
+    m_stripLive = liveIndex;
+    if (liveIndex >= 0 && liveIndex < m_strip->count())
+        m_strip->setCurrentRow(liveIndex);
+}
+
+} // namespace qiv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/slide.h"
+#include "model/theme.h"
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+
+namespace qiv {
+
+class RevozoruvEngine;
+class SlideCanvasWidget;
+
+// The 140 x 80 strip picture of one slide: a media card (the rendered preview with a label
+// badge) for an image or video slide with a source, else a text card; the live one is
+// outlined in red. Kept in a small cache by what it shows, its number and its live mark.
+QPixmap stageStripPixmap(const Slide &slide, int index, bool live, const Theme &theme);
+
+// The centre page of what is on air: the live cue's header and counter, the live picture
+// over the video frame, what comes next, and the live cue's slides as a strip whose click
+// takes a slide live.
+class StageWorkspace : public QWidget
+{
+    Q_OBJECT
+
+public:
+    StageWorkspace(RevozoruvEngine *engine, QWidget *parent = nullptr);
+
+    void refresh();
+    void rebuildStrip();
+
+    QLabel *kindIcon() const { return m_kindIcon; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *sectionLabel() const { return m_sectionLabel; }
+    QLabel *counterLabel() const { return m_counterLabel; }
+    SlideCanvasWidget *canvas() const { return m_canvas; }
+    QWidget *emptyState() const { return m_emptyState; }
+    QLabel *nextText() const { return m_nextText; }
+    QLabel *nextCueLabel() const { return m_nextCueLabel; }
+    QListWidget *strip() const { return m_strip; }
+
+private:
+    RevozoruvEngine *m_engine = nullptr;
+    QLabel *m_kindIcon = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_sectionLabel = nullptr;
+    QLabel *m_counterLabel = nullptr;
+    SlideCanvasWidget *m_canvas = nullptr;
+    QWidget *m_emptyState = nullptr;
+    QLabel *m_nextText = nullptr;
+    QLabel *m_nextCueLabel = nullptr;
+    QListWidget *m_strip = nullptr;
+    // What the strip was built from, and its live row then.
+    QByteArray m_stripKey;
+    int m_stripLive = -1;
+};
+
+} // namespace qiv

@@ -1,0 +1,209 @@
+// The Stage workspace on the real engine: empty state, header, NEXT row, strip and the
+// video frames it takes only while shown.
+
+#include "audio/mediadecoder.h"
+#include "engine/revozoruvengine.h"
+#include "support/enginefixture.h"
+#include "workspaces/slidecanvaswidget.h"
+#include "workspaces/stageworkspace.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+using qiv::test::textCue;
+
+namespace {
+
+Cue labelledCue(const QString &title, const QStringList &labels)
+{
+    Cue cue = textCue(title, int(labels.size()));
+    for (int i = 0; i < labels.size(); ++i)
+        cue.slides[i].sectionLabel = labels.at(i);
+    return cue;
+}
+
+} // namespace
+
+class TestStageWorkspace : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyState();
+    void headerAndCounter();
+    void nextRow_data();
+    void nextRow();
+    void stripLabelsAndCards();
+    void stripClickAndPlayingOrder();
+    void videoFramesOnlyWhileShown();
+    void blankKeepsTitleAndStrip();
+};
+
+void TestStageWorkspace::emptyState()
+{
+    EngineFixture f;
+    StageWorkspace stage(f.engine());
+    QVERIFY(!stage.emptyState()->isHidden());
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("—"));
+    QVERIFY(stage.nextText()->text().isEmpty());
+    QVERIFY(stage.nextCueLabel()->text().isEmpty());
+    QCOMPARE(stage.strip()->count(), 0);
+    QVERIFY(stage.emptyState()->findChild<QLabel *>() != nullptr);
+    QStringList texts;
+    for (QLabel *label : stage.emptyState()->findChildren<QLabel *>())
+        texts.append(label->text());
+    QVERIFY(texts.contains(QStringLiteral("♫")));
+    QVERIFY(texts.contains(QStringLiteral("No cue live")));
+}
+
+void TestStageWorkspace::headerAndCounter()
+{
+    EngineFixture f;
+    Cue song = labelledCue(QStringLiteral("Amazing <b>Grace</b>"), {"Verse 1", "Chorus", ""});
+    song.kind = CueKind::song;
+    f->appendCue(song);
+    StageWorkspace stage(f.engine());
+    f->goLive(0, 1);
+    QVERIFY(stage.emptyState()->isHidden());
+    QCOMPARE(stage.titleLabel()->text(), QStringLiteral("AMAZING <B>GRACE</B>"));
+    QCOMPARE(stage.titleLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(stage.sectionLabel()->text(), QStringLiteral("·  CHORUS"));
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 3"));
+    QVERIFY(!stage.kindIcon()->pixmap().isNull());
+    f->goLive(0, 2);
+    QVERIFY(stage.sectionLabel()->text().isEmpty());
+    f->clear();
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("—"));
+    QVERIFY(stage.titleLabel()->text().isEmpty());
+    QVERIFY(stage.kindIcon()->pixmap().isNull());
+}
+
+void TestStageWorkspace::nextRow_data()
+{
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<int>("slide");
+    QTest::addColumn<QString>("nextText");
+    QTest::addColumn<QString>("nextCue");
+    QTest::newRow("text slide next") << 0 << 0 << QStringLiteral("one two") << QString();
+    QTest::newRow("scripture next") << 0 << 1 << QStringLiteral("John 3:16") << QString();
+    QTest::newRow("video next") << 0 << 2 << QStringLiteral("▶ Video") << QString();
+    QTest::newRow("image next") << 0 << 3 << QStringLiteral("🖼 Image") << QString();
+    QTest::newRow("blank next") << 0 << 4 << QStringLiteral("—") << QString();
+    QTest::newRow("last slide, a cue follows") << 0 << 5 << QString() << QStringLiteral("CLOSING");
+    QTest::newRow("last slide of the last cue") << 1 << 0 << QString() << QString();
+}
+
+void TestStageWorkspace::nextRow()
+{
+    QFETCH(int, cue);
+    QFETCH(int, slide);
+    QFETCH(QString, nextText);
+    QFETCH(QString, nextCue);
+    EngineFixture f;
+    Cue mixed = textCue(QStringLiteral("Mixed"), 7);
+    mixed.slides[1].lines = {"one", "two", "three"};
+    mixed.slides[2].kind = SlideKind::scripture;
+    mixed.slides[2].reference = QStringLiteral("John 3:16");
+    mixed.slides[3].kind = SlideKind::video;
+    mixed.slides[4].kind = SlideKind::image;
+    mixed.slides[5].kind = SlideKind::blank;
+    mixed.slides[6].disabled = true; // not played: slide 5 is the last
+    f->appendCue(mixed);
+    f->appendCue(textCue(QStringLiteral("Closing"), 1));
+    StageWorkspace stage(f.engine());
+    f->goLive(cue, slide);
+    QCOMPARE(stage.nextText()->text(), nextText);
+    QCOMPARE(stage.nextCueLabel()->text(), nextCue);
+}
+
+void TestStageWorkspace::stripLabelsAndCards()
+{
+    EngineFixture f;
+    Cue cue = labelledCue(QStringLiteral("Cue"), {"Verse 1", "", ""});
+    cue.slides[2].kind = SlideKind::video; // no source: a text card
+    f->appendCue(cue);
+    StageWorkspace stage(f.engine());
+    f->goLive(0, 0);
+    QCOMPARE(stage.strip()->count(), 3);
+    QCOMPARE(stage.strip()->currentRow(), 0);
+    QCOMPARE(stage.strip()->item(0)->toolTip().isEmpty(), false);
+    QVERIFY(stage.strip()->item(0)->text().isEmpty());
+
+    // The live mark is drawn into the picture: live and not-live pictures differ, and the
+    // live one carries the accent outline at its border.
+    const Slide &first = f->cues().at(0).slides.at(0);
+    const QImage live = stageStripPixmap(first, 0, true, f->activeTheme()).toImage();
+    const QImage idle = stageStripPixmap(first, 0, false, f->activeTheme()).toImage();
+    QCOMPARE(live.size(), QSize(140, 80));
+    QVERIFY(live != idle);
+    const QColor edge = live.pixelColor(70, 0);
+    QVERIFY2(edge.red() > 150 && edge.green() < 80, qPrintable(edge.name()));
+    // A slide without a label is labelled by its number; two unlabelled slides differ.
+    const QImage second = stageStripPixmap(f->cues().at(0).slides.at(1), 1, false, f->activeTheme()).toImage();
+    const QImage third = stageStripPixmap(f->cues().at(0).slides.at(1), 2, false, f->activeTheme()).toImage();
+    QVERIFY(second != third);
+}
+
+void TestStageWorkspace::stripClickAndPlayingOrder()
+{
+    EngineFixture f;
+    Cue cue = labelledCue(QStringLiteral("Cue"), {"A", "B", "C"});
+    cue.slides[1].disabled = true;
+    f->appendCue(cue);
+    StageWorkspace stage(f.engine());
+    f->goLive(0, 0);
+    QCOMPARE(stage.strip()->count(), 2);
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("1 / 2"));
+    Q_EMIT stage.strip()->itemClicked(stage.strip()->item(1));
+    QCOMPARE(f->liveSlide().sectionLabel, QStringLiteral("C"));
+    QCOMPARE(stage.strip()->currentRow(), 1);
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
+}
+
+void TestStageWorkspace::videoFramesOnlyWhileShown()
+{
+    EngineFixture f;
+    Cue cue = textCue(QStringLiteral("Clip"), 2);
+    cue.slides[0].kind = SlideKind::video;
+    cue.slides[0].source = QStringLiteral("/nonexistent/clip.mp4");
+    f->appendCue(cue);
+    StageWorkspace stage(f.engine());
+    QImage frame(32, 18, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+
+    Q_EMIT MediaDecoder::video()->frameReady(frame, ScalingMode::fit);
+    QVERIFY(stage.canvas()->mediaFrame().isNull()); // hidden: dropped
+    Q_EMIT MediaDecoder::background()->frameReady(frame, ScalingMode::fill);
+    QVERIFY(!stage.canvas()->backgroundFrame().isNull()); // background frames always
+
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
+    Q_EMIT MediaDecoder::video()->frameReady(frame, ScalingMode::fit);
+    QVERIFY(!stage.canvas()->mediaFrame().isNull());
+    Q_EMIT MediaDecoder::video()->frameReady(QImage(), ScalingMode::fit);
+    QVERIFY(stage.canvas()->mediaFrame().isNull());
+
+    Q_EMIT MediaDecoder::background()->frameReady(QImage(), ScalingMode::fill);
+    QVERIFY(stage.canvas()->backgroundFrame().isNull());
+}
+
+void TestStageWorkspace::blankKeepsTitleAndStrip()
+{
+    EngineFixture f;
+    f->appendCue(labelledCue(QStringLiteral("Hymn"), {"Verse 1", "Verse 2"}));
+    StageWorkspace stage(f.engine());
+    f->goLive(0, 1);
+    f->setBlank(true);
+    QCOMPARE(stage.canvas()->slide().kind, SlideKind::blank);
+    QCOMPARE(stage.titleLabel()->text(), QStringLiteral("HYMN"));
+    QCOMPARE(stage.counterLabel()->text(), QStringLiteral("2 / 2"));
+    QVERIFY(stage.sectionLabel()->text().isEmpty());
+    QCOMPARE(stage.strip()->count(), 2);
+    QCOMPARE(stage.strip()->currentRow(), 1);
+}
+
+QTEST_MAIN(TestStageWorkspace)
+#include "tst_stageworkspace.moc"
