@@ -138,6 +138,7 @@ private Q_SLOTS:
     void previewRoutes_data();
     void previewRoutes();
     void previewPictures();
+    void urlFromPhonesConnection();
     void thumbnails();
 
 private:
@@ -864,6 +865,19 @@ void TestRemoteCommands::previewPictures()
     }
     QCOMPARE(withBanner, encodePng(fitted(fresh)));
 
+}
+
+void TestRemoteCommands::urlFromPhonesConnection()
+{
+    // A phone on the LAN side: the URLs carry the address it reached.
+    m_phone.reset();
+    m_store->approve(QStringLiteral("192.168.77.1"), QString());
+    Phone lan(QUrl(QStringLiteral("ws://192.168.77.1:%1/").arg(m_server->port())));
+    QTRY_VERIFY(!lan.last("preview").isEmpty());
+    QCOMPARE(lan.last("preview").value("current").toObject().value("url").toString(),
+             QStringLiteral("http://192.168.77.1:%1/preview/current.png?rev=%2")
+                     .arg(m_server->port())
+                     .arg(m_server->previewRevision()));
 }
 
 void TestRemoteCommands::thumbnails()
