@@ -139,6 +139,7 @@ private Q_SLOTS:
     void previewRoutes();
     void previewPictures();
     void urlFromPhonesConnection();
+    void pictureFollowsShowClock();
     void thumbnails();
 
 private:
@@ -878,6 +879,47 @@ void TestRemoteCommands::urlFromPhonesConnection()
              QStringLiteral("http://192.168.77.1:%1/preview/current.png?rev=%2")
                      .arg(m_server->port())
                      .arg(m_server->previewRevision()));
+}
+
+void TestRemoteCommands::pictureFollowsShowClock()
+{
+    qint64 now = 100000;
+    engine()->setClock([&now] { return now; });
+    planOfThree();
+    engine()->goLive(0, 0);
+    LowerThird banner;
+    banner.id = QStringLiteral("pastor");
+    banner.title = QStringLiteral("Pastor Ade");
+    banner.autoHideSeconds = 5;
+    engine()->saveLowerThird(banner);
+    engine()->showLowerThird(banner.id);
+    const auto fresh = [this](qint64 t) {
+        QImage image = SlideRenderer::renderPreviewImage(engine()->displayedSlide(),
+                                                         engine()->activeTheme());
+        const AnimatedObjects objects =
+                screenObjectsById(engine(), audienceScreenId(engine()), true, true);
+        QPainter painter(&image);
+        paintAnimatedObjects(painter, QRectF(image.rect()), settledObjectStates(objects, t), t);
+        painter.end();
+        return encodePng(fitted(image));
+    };
+    const AnimatedObjects objects = screenObjectsById(engine(), audienceScreenId(engine()), true, true);
+    const std::optional<qint64> event = objects.nextEventAfter(now);
+    QVERIFY(event.has_value());
+
+    const QByteArray shown = m_server->currentPicture();
+    QCOMPARE(shown, fresh(now));
+    const int renders = m_server->renderCount();
+    now = *event - 1;
+    QCOMPARE(m_server->currentPicture(), shown);
+    QCOMPARE(m_server->renderCount(), renders);
+    // Past the banner's exit the picture is made again, as a fresh render would be.
+    now = 100000 + 5000 + 60000;
+    const QByteArray later = m_server->currentPicture();
+    QCOMPARE(m_server->renderCount(), renders + 1);
+    QCOMPARE(later, fresh(now));
+    QVERIFY(later != shown);
+    engine()->setClock({});
 }
 
 void TestRemoteCommands::thumbnails()
