@@ -3,6 +3,7 @@
 // namespace of its own.
 
 #include "audio/outputbus.h"
+#include "cloud/accountsignin.h"
 #include "bible/bibleservice.h"
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
@@ -135,6 +136,7 @@ private Q_SLOTS:
     void screens();
     void songs();
     void builders();
+    void profileFromToken();
     void previewRoutes_data();
     void previewRoutes();
     void previewPictures();
@@ -771,6 +773,28 @@ void TestRemoteCommands::builders()
     QTRY_COMPARE(m_phone->last("lowerThirds").value("activeID").toString(), QStringLiteral("a"));
     QCOMPARE(m_phone->last("lowerThirds").value("items").toArray().last().toObject(),
              (QJsonObject{{"id", "a"}, {"title", "Pastor"}, {"subtitle", "Lead"}}));
+}
+
+void TestRemoteCommands::profileFromToken()
+{
+    QVERIFY(m_server->profileMessage().isEmpty());
+    const QJsonObject claims{{"email", "operator@example.org"}, {"sub", "u1"},
+                             {"exp", double(QDateTime::currentSecsSinceEpoch() + 3600)},
+                             {"name", "Grace Adeyemi"}, {"organization", "St Mark's"},
+                             {"city", 7}};
+    const auto encode = [](const QByteArray &bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QString token = QString::fromLatin1(encode(R"({"alg":"HS256"})") + '.'
+                                              + encode(QJsonDocument(claims).toJson()) + ".c2ln");
+    QVERIFY(AccountSignIn::instance().signIn(token));
+    // Strings are copied; a city that is not a string is left out.
+    QCOMPARE(m_server->profileMessage(),
+             (QJsonObject{{"type", "profile"},
+                          {"user", QJsonObject{{"email", "operator@example.org"},
+                                               {"name", "Grace Adeyemi"},
+                                               {"organization", "St Mark's"}}}}));
+    AccountSignIn::instance().signOut();
 }
 
 void TestRemoteCommands::previewRoutes_data()
