@@ -3,6 +3,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
+#include "render/animatedobjects.h"
 #include "support/enginefixture.h"
 #include "support/temphome.h"
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void switchedOffLayers();
     void audienceScreenPrefersAssignment();
     void screenObjectsFollowLowerThirds();
+    void screenObjectsCombineContent();
     void wallSlices_data();
     void wallSlices();
     void roleSwitches();
@@ -167,6 +169,55 @@ void TestScreenOutputs::screenObjectsFollowLowerThirds()
     QCOMPARE(after.size(), 1);
     QVERIFY(after.first().id.startsWith(QLatin1String("out-lt1-")));
     QCOMPARE(after.first().endMs, std::optional<qint64>(fixture->lowerThirdHiddenAtMs()));
+}
+
+namespace {
+
+QStringList idsOf(const AnimatedObjects &objects)
+{
+    QStringList ids;
+    for (const AnimatedObjectState &state : objects)
+        ids << state.id;
+    return ids;
+}
+
+} // namespace
+
+void TestScreenOutputs::screenObjectsCombineContent()
+{
+    test::EngineFixture fixture;
+    Theme theme = RevozoruvEngine::builtinThemes().first();
+    theme.contentLowerThirds = ContentLowerThirdSettings{};
+    fixture->appendCue(test::textCue(QStringLiteral("Hymn"), 2, CueKind::song));
+    fixture->goLive(0, 0);
+    fixture->syncContentLowerThird();
+    QVERIFY(fixture->currentContent().has_value());
+    LowerThird banner;
+    banner.id = QStringLiteral("lt1");
+    banner.title = QStringLiteral("Pastor");
+    fixture->saveLowerThird(banner);
+    fixture->showLowerThird(banner.id);
+
+    const RevozoruvEngine *engine = fixture.engine();
+    const AnimatedObjects lowerThirds = lowerThirdObjectStates(
+            engine->findLowerThird(engine->showingLowerThirdId()), engine->lowerThirdShownAtMs(),
+            engine->outgoingLowerThird(), engine->lowerThirdHiddenAtMs(), theme.slides);
+    const AnimatedObjects content = contentLowerThirdStates(
+            engine->currentContent(), engine->contentShownAtMs(), engine->previousContent(),
+            engine->contentChangedAtMs(), engine->outgoingContent(), engine->contentHiddenAtMs(),
+            theme);
+    QVERIFY(!lowerThirds.isEmpty());
+    QVERIFY(!content.isEmpty());
+
+    const QStringList combined = idsOf(combineAnimatedObjects(lowerThirds, content));
+    QCOMPARE(idsOf(screenObjects(engine, theme, true, true)), combined);
+    QVERIFY(combined.size() == lowerThirds.size() + content.size());
+    // Without the slide layer, or with content lower thirds off: the lower thirds alone.
+    QCOMPARE(idsOf(screenObjects(engine, theme, true, false)), idsOf(lowerThirds));
+    theme.contentLowerThirds->enabled = false;
+    QCOMPARE(idsOf(screenObjects(engine, theme, true, true)), idsOf(lowerThirds));
+    theme.contentLowerThirds.reset();
+    QCOMPARE(idsOf(screenObjects(engine, theme, true, true)), idsOf(lowerThirds));
 }
 
 void TestScreenOutputs::wallSlices_data()

@@ -1,5 +1,6 @@
 #include "remote/server/remoteserver.h"
 
+#include "audio/outputbus.h"
 #include "cloud/accountsignin.h"
 #include "cloud/deviceidentity.h"
 #include "engine/revozoruvengine.h"
@@ -18,34 +19,38 @@
 
 namespace qiv {
 
-namespace {
-
-QString typeOf(const QJsonObject &object)
-{
-    return object.value(QLatin1String("type")).toString();
-}
-
-} // namespace
-
 RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_instanceId(deviceId())
 {
     setAccessStore(RemoteAccessStore::instance());
     if (m_engine) {
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
-        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this,
-                &RemoteServer::pushLiveState);
-        connect(m_engine, &RevozoruvEngine::songChanged, this, [this](const QString &id) {
-            if (!m_songEcho || !m_running || !m_engine->findSong(id))
-                return;
-            m_songUpdatedAt.insert(
-                    id, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
+            dropPictures();
+            broadcast(cuesMessage());
         });
+        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+            broadcast(lowerThirdsMessage());
+            pushLiveState();
+        });
+        connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
+            broadcast(lowerThirdsMessage());
+        });
+        connect(m_engine, &RevozoruvEngine::videoStateChanged, this, [this] {
+            broadcast(mediaStateMessage());
+        });
+        connect(m_engine, &RevozoruvEngine::songChanged, this, &RemoteServer::broadcastSong);
         connect(m_engine, &RevozoruvEngine::mediaError, this, [this](const QString &message) {
             broadcast({{QStringLiteral("type"), QStringLiteral("error")},
                        {QStringLiteral("message"), message},
                        {QStringLiteral("code"), QStringLiteral("media.error")}});
         });
+        // What else can alter the current or the next picture.
+        for (auto signal : {&RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                            &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
+                            &RevozoruvEngine::screensChanged, &RevozoruvEngine::holdingScreenChanged})
+            connect(m_engine, signal, this, &RemoteServer::dropPictures);
+        connect(OutputBus::instance(), &OutputBus::changed, this, &RemoteServer::dropPictures);
     }
 }
 
@@ -210,9 +215,21 @@ QString RemoteServer::deviceIdOf(QWebSocket *socket) const
 
 void RemoteServer::pushLiveState()
 {
+    // Every push follows a change of the live state, the lower third or the running order.
+    dropPictures();
     if (!m_running)
         return;
     ++m_previewRevision;
+    broadcast(stateMessage());
+    broadcast(previewMessage());
+}
+
+void RemoteServer::sendGreetingState(QWebSocket *socket)
+{
+    sendTo(socket, stateMessage());
+    sendTo(socket, previewMessage());
+    sendTo(socket, mediaStateMessage());
+    sendTo(socket, cuesMessage());
 }
 
 QJsonObject RemoteServer::helloMessage() const
@@ -309,6 +326,7 @@ void RemoteServer::connectPhone(QWebSocket *socket)
         const QJsonObject profile = profileMessage();
         if (!profile.isEmpty())
             sendTo(socket, profile);
+        sendGreetingState(socket);
     }
     Q_EMIT clientCountChanged(int(m_clients.size()));
 }
@@ -357,6 +375,8 @@ void RemoteServer::onApproved(const QString &id)
         sendTo(socket, pairingMessage(id));
         if (!profile.isEmpty())
             sendTo(socket, profile);
+        // What it could not see while it waited.
+        sendGreetingState(socket);
     }
 }
 
@@ -377,53 +397,6 @@ bool RemoteServer::overFloodLimit(QWebSocket *socket)
         flood.count = 0;
     }
     return ++flood.count > kMaxUnapprovedMessagesPerSecond;
-}
-
-void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
-{
-    const QString id = deviceIdOf(socket);
-    if (!isApproved(id) && overFloodLimit(socket)) {
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                      QStringLiteral("too many messages"));
-        return;
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
-    if (!document.isObject() || !document.object().value(QLatin1String("type")).isString()) {
-        sendError(socket, QStringLiteral("unrecognised message"));
-        return;
-    }
-    const QJsonObject command = document.object();
-    const QString type = typeOf(command);
-    // Without a store nobody is approved.
-    const QString refusal =
-            m_accessStore ? m_accessStore->refusalFor(type, id)
-                          : QStringLiteral("This phone isn’t allowed yet — approve it on the computer.");
-    if (!refusal.isEmpty()) {
-        sendTo(socket, {{QStringLiteral("type"), QStringLiteral("error")},
-                        {QStringLiteral("message"), refusal},
-                        {QStringLiteral("code"), remoteNotApprovedCode()}});
-        return;
-    }
-    if (type == QLatin1String("identify")) {
-        const QString name = command.value(QLatin1String("deviceName")).toString();
-        if (!name.trimmed().isEmpty() && m_accessStore)
-            m_accessStore->rename(name, id);
-        sendTo(socket, pairingMessage(id));
-        return;
-    }
-    sendError(socket, QStringLiteral("unknown type: ") + type);
-}
-
-minihttp::Response RemoteServer::serveHttp(const minihttp::Request &request)
-{
-    minihttp::Response response;
-    response.contentType = "application/x-empty";
-    if (!isApproved(remoteIdentity(request.peerAddress))) {
-        response.status = 403;
-        return response;
-    }
-    response.status = 404;
-    return response;
 }
 
 int RemoteServer::checkUpgrade(const minihttp::Request &request) const

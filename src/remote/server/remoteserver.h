@@ -2,13 +2,22 @@
 
 #include "remote/server/minihttp.h"
 
+#include "model/slide.h"
+
+#include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWebSocket;
 class QWebSocketServer;
@@ -16,6 +25,8 @@ class QWebSocketServer;
 namespace qiv {
 
 class BibleService;
+struct Cue;
+struct LibraryEntry;
 class MdnsResponder;
 class RemoteAccessStore;
 class RevozoruvEngine;
@@ -64,8 +75,28 @@ public:
     // Empty when no account is signed in.
     QJsonObject profileMessage() const;
 
+    QJsonObject stateMessage() const;
+    QJsonObject cuesMessage() const;
+    QJsonObject cueMessage(const Cue &cue) const;
+    QJsonObject lowerThirdsMessage() const;
+    QJsonObject mediaStateMessage() const;
+    QJsonObject screensMessage() const;
+    QJsonObject bibleVersionsMessage() const;
+    QJsonObject songMessage(const LibraryEntry &song) const;
+    QJsonObject songJson(const LibraryEntry &song) const;
+    QJsonObject mediaLibraryMessage() const;
+    QJsonObject previewMessage() const;
+    QJsonObject previewEntry(const QString &path) const;
+    std::optional<Slide> nextSlide() const;
+
     void handleMessage(QWebSocket *socket, const QString &text);
     minihttp::Response serveHttp(const minihttp::Request &request);
+
+    // The pictures as served (PNG); kept until something they show changes.
+    QByteArray currentPicture();
+    QByteArray nextPicture();
+    // How many pictures were rendered rather than taken from the store.
+    int renderCount() const { return m_renderCount; }
 
 Q_SIGNALS:
     void started(const QString &httpBase);
@@ -83,6 +114,25 @@ private:
     void onDenied(const QString &id);
     QList<QWebSocket *> socketsOf(const QString &id) const;
     bool isApproved(const QString &id) const;
+    void sendGreetingState(QWebSocket *socket);
+    void pushLayers();
+
+    void clearLayer(const QString &layer);
+    void restoreLayer(const QString &layer);
+    void search(QWebSocket *socket, const QJsonObject &command);
+    void present(QWebSocket *socket, const QJsonObject &command);
+    void mediaControl(QWebSocket *socket, const QJsonObject &command);
+    void configureScreen(QWebSocket *socket, const QJsonObject &command);
+    void resetScreens();
+    void createSong(QWebSocket *socket, const QJsonObject &command);
+    void updateSong(QWebSocket *socket, const QJsonObject &command);
+    void deleteSong(QWebSocket *socket, const QJsonObject &command);
+    void broadcastSong(const QString &id);
+
+    QByteArray renderCurrentPicture(qint64 *validUntil);
+    QByteArray renderNextPicture();
+    QByteArray thumbnail(const QString &assetId);
+    void dropPictures();
 
     RevozoruvEngine *m_engine;
     minihttp::Server *m_httpServer = nullptr;
@@ -99,6 +149,21 @@ private:
     int m_previewRevision = 0;
     QString m_instanceId;
 
+    // The served pictures: current (with the show-clock time it stays right until),
+    // next, and thumbnails by asset id with the file time they were read at.
+    QByteArray m_currentPng;
+    std::optional<qint64> m_currentValidUntil;
+    QByteArray m_nextPng;
+    struct Thumbnail
+    {
+        QString path;
+        QDateTime fileTime;
+        QByteArray png;
+    };
+    QHash<QString, Thumbnail> m_thumbnails;
+    QStringList m_thumbnailOrder;
+    int m_renderCount = 0;
+
     struct Flood
     {
         QElapsedTimer window;
@@ -106,6 +171,30 @@ private:
     };
     QHash<QWebSocket *, Flood> m_flood;
 };
+
+// The preview pictures' size.
+inline constexpr int kPreviewWidth = 480;
+inline constexpr int kPreviewHeight = 270;
+inline constexpr int kMaxThumbnails = 200;
+
+QStringList layerTargets(const RevozoruvEngine *engine);
+struct RemoteScriptureReference
+{
+    QString book;
+    int chapter = 0;
+    int verse = 0;
+};
+std::optional<RemoteScriptureReference> parseRemoteScriptureReference(const QString &text);
+QString remoteVerseText(BibleService *bible, const QString &translation, const QString &book,
+                        int chapter, int verse);
+QByteArray encodePng(const QImage &image);
+// Where a phone fetches a media item's thumbnail.
+QString mediaThumbnailUrl(const QString &base, const QString &assetId);
+QString cueKindName(int kind);
+QString mediaKindName(int kind);
+// A "positionSec" as whole milliseconds: 0 for what is not a finite number or is negative,
+// the largest count for what lies beyond it.
+qint64 seekMilliseconds(const QJsonValue &positionSec);
 
 bool remoteServerEnabled();
 void setRemoteServerEnabled(bool on);

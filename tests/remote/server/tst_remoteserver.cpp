@@ -197,18 +197,19 @@ void TestRemoteServer::approval()
     Phone phone(url());
     QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing"}));
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
-    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "pairing", "profile"}));
+    // Approved, it gets what it could not see while it waited.
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
     QCOMPARE(phone.messages[2].value("status").toString(), QStringLiteral("approved"));
     QCOMPARE(phone.messages[3].value("user").toObject().value("email").toString(),
              QStringLiteral("operator@example.org"));
 
     // An approved phone is greeted with its profile, and what it sends is no longer refused.
     Phone again(url());
-    QTRY_COMPARE(again.types(), (QStringList{"hello", "pairing", "profile"}));
+    QTRY_COMPARE(again.types(), (QStringList{"hello", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
     QCOMPARE(again.messages[1].value("status").toString(), QStringLiteral("approved"));
     again.send({{"type", "getState"}});
-    QTRY_COMPARE(again.messages.size(), 4);
-    QVERIFY(again.messages[3].value("code").isUndefined());
+    QTRY_COMPARE(again.messages.size(), 8);
+    QCOMPARE(again.messages[7].value("type").toString(), QStringLiteral("state"));
 }
 
 void TestRemoteServer::automaticApproval()
@@ -216,10 +217,10 @@ void TestRemoteServer::automaticApproval()
     QVERIFY(AccountSignIn::instance().signIn(test::freshAccountToken()));
     m_store->setAutoApprove(true);
     Phone phone(url());
-    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "profile"}));
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
     QCOMPARE(phone.messages[1].value("status").toString(), QStringLiteral("approved"));
     QTest::qWait(50);
-    QCOMPARE(phone.messages.size(), 3);
+    QCOMPARE(phone.messages.size(), 7);
 }
 
 void TestRemoteServer::denialAndForgetting()
@@ -235,13 +236,13 @@ void TestRemoteServer::denialAndForgetting()
     QCOMPARE(phone.messages[3].value("code").toString(), QStringLiteral("remote.notApproved"));
 
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
-    QTRY_COMPARE(phone.messages.size(), 5);
+    QTRY_COMPARE(phone.messages.size(), 9);
     m_store->forget(QStringLiteral("127.0.0.1"));
-    QTRY_COMPARE(phone.messages.size(), 6);
-    QCOMPARE(phone.messages[5], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+    QTRY_COMPARE(phone.messages.size(), 10);
+    QCOMPARE(phone.messages[9], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
     phone.send({{"type", "getCues"}});
-    QTRY_COMPARE(phone.messages.size(), 7);
-    QCOMPARE(phone.messages[6].value("code").toString(), QStringLiteral("remote.notApproved"));
+    QTRY_COMPARE(phone.messages.size(), 11);
+    QCOMPARE(phone.messages[10].value("code").toString(), QStringLiteral("remote.notApproved"));
 }
 
 void TestRemoteServer::twoConnectionsFromOneAddress()
@@ -344,7 +345,7 @@ void TestRemoteServer::oversizedMessage()
 {
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
     Phone phone(url());
-    QTRY_COMPARE(phone.messages.size(), 2);
+    QTRY_COMPARE(phone.messages.size(), 6);
     phone.socket.sendTextMessage(QString(RemoteServer::kMaxMessageBytes + 1, QLatin1Char('x')));
     QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(phone.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
@@ -363,10 +364,10 @@ void TestRemoteServer::flood()
     // An approved phone may be busy.
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
     Phone busy(url());
-    QTRY_COMPARE(busy.messages.size(), 2);
+    QTRY_COMPARE(busy.messages.size(), 6);
     for (int i = 0; i < 30; ++i)
         busy.send({{"type", "identify"}});
-    QTRY_COMPARE(busy.messages.size(), 32);
+    QTRY_COMPARE(busy.messages.size(), 36);
     QCOMPARE(busy.socket.state(), QAbstractSocket::ConnectedState);
 }
 
