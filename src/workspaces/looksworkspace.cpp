@@ -1,5 +1,6 @@
 #include "workspaces/looksworkspace.h"
 
+#include "editors/theme/themeeditordialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
 #include "shell/fonts.h"
@@ -130,7 +131,7 @@ QWidget *sectionHeader(const QString &title, QLabel **count, const QString &help
     *edit = new QPushButton(editText);
     (*edit)->setCursor(Qt::PointingHandCursor);
     (*edit)->setFont(uiFont(11));
-    // The editor is not part of the program yet.
+    // Disabled until its editor is wired.
     (*edit)->setEnabled(false);
     (*edit)->setProperty("waitsFor", QString::fromLatin1(waitsFor));
     row->addWidget(*edit);
@@ -187,6 +188,10 @@ LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
     themes->setSpacing(12);
     themes->addWidget(sectionHeader(tr("THEMES"), &m_themeCount, QStringLiteral("themes"),
                                     &m_editThemes, tr("Edit Themes"), "ThemeEditorWindow"));
+    m_editThemes->setEnabled(true);
+    m_editThemes->setProperty("waitsFor", QVariant());
+    connect(m_editThemes, &QPushButton::clicked, this,
+            [this] { openThemeEditor(m_engine, window()); });
     m_themePickBar = makePickBar();
     themes->addWidget(m_themePickBar);
     m_themeGrid = tileGrid();

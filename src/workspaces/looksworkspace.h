@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspaces/tileselection.h"
+#include "shell/tileselection.h"
 
 #include <QString>
 #include <QStringList>

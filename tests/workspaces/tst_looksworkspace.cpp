@@ -351,10 +351,20 @@ void TestLooksWorkspace::editorButtonsWait()
 {
     EngineFixture f;
     LooksWorkspace w(f.engine());
-    for (QPushButton *button : {w.editThemesButton(), w.editLooksButton()}) {
-        QVERIFY(!button->isEnabled());
-        QVERIFY(!button->property("waitsFor").toString().isEmpty());
-    }
+    // The look editor is not part of the program yet; the theme editor is.
+    QVERIFY(!w.editLooksButton()->isEnabled());
+    QVERIFY(!w.editLooksButton()->property("waitsFor").toString().isEmpty());
+    QPushButton *themes = w.editThemesButton();
+    QVERIFY(themes->isEnabled());
+    QVERIFY(themes->property("waitsFor").toString().isEmpty());
+    w.show();
+    themes->click();
+    QWidget *editor = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget != &w && widget->windowTitle().contains("Theme"))
+            editor = widget;
+    QVERIFY(editor);
+    editor->close();
 }
 
 QTEST_MAIN(TestLooksWorkspace)
