@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -219,9 +220,17 @@ private Q_SLOTS:
                 headers << label->text();
         }
         QCOMPARE(headers,
-                 QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "LANGUAGE",
+                 QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "AUDIO INPUT",
+                              "LANGUAGE", "LISTENING LEVEL", "SONG MATCHING", "WHAT QIV LEARNED",
                               "OPERATOR VOICE COMMANDS", "SPOKEN VERSE NAVIGATION",
                               "SPOKEN SCRIPTURE", "DETECTION DIAGNOSTICS"}));
+        // The two disclosures close the list, the thresholds before the demo.
+        auto *layout = qobject_cast<QVBoxLayout *>(content->layout());
+        const auto place = [layout, &dialog](const char *name) {
+            return layout->indexOf(dialog.findChild<QWidget *>(QLatin1String(name)));
+        };
+        QVERIFY(place("advancedSection") > place("lessonsSection"));
+        QCOMPARE(place("demoSection"), place("advancedSection") + 1);
     }
 
     void languageComboListsAndSelects_data()
