@@ -65,6 +65,17 @@ std::pair<float, float> storedAudioGateLevels()
 
 std::pair<float, float> setAudioGateLevel(float value, GateLevel which)
 {
+    return setAudioGateLevel(value, which, GateLevelWrite());
+}
+
+void setAudioGateLevels(float floor, float ceiling)
+{
+    setAudioGateLevels(floor, ceiling, GateLevelWrite());
+}
+
+std::pair<float, float> setAudioGateLevel(float value, GateLevel which,
+                                          const GateLevelWrite &written)
+{
     const auto [f0, c0] = storedAudioGateLevels();
     float floor;
     float ceiling;
@@ -86,25 +97,30 @@ std::pair<float, float> setAudioGateLevel(float value, GateLevel which)
         }
     }
     QSettings settings;
+    const auto write = [&](const QString &key, float level) {
+        settings.setValue(key, double(level));
+        if (written)
+            written(key, level);
+    };
     if (f0 >= floor) {
-        settings.setValue(kFloorKey, double(floor));
-        settings.setValue(kCeilingKey, double(ceiling));
+        write(kFloorKey, floor);
+        write(kCeilingKey, ceiling);
     } else {
-        settings.setValue(kCeilingKey, double(ceiling));
-        settings.setValue(kFloorKey, double(floor));
+        write(kCeilingKey, ceiling);
+        write(kFloorKey, floor);
     }
     return {floor, ceiling};
 }
 
-void setAudioGateLevels(float floor, float ceiling)
+void setAudioGateLevels(float floor, float ceiling, const GateLevelWrite &written)
 {
     const float c0 = storedAudioGateLevels().second;
     if (floor <= c0 - kGap) {
-        setAudioGateLevel(floor, GateLevel::floor);
-        setAudioGateLevel(ceiling, GateLevel::ceiling);
+        setAudioGateLevel(floor, GateLevel::floor, written);
+        setAudioGateLevel(ceiling, GateLevel::ceiling, written);
     } else {
-        setAudioGateLevel(ceiling, GateLevel::ceiling);
-        setAudioGateLevel(floor, GateLevel::floor);
+        setAudioGateLevel(ceiling, GateLevel::ceiling, written);
+        setAudioGateLevel(floor, GateLevel::floor, written);
     }
 }
 

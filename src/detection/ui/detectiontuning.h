@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -49,6 +50,11 @@ std::pair<float, float> storedAudioGateLevels();
 std::pair<float, float> setAudioGateLevel(float value, GateLevel which);
 // Both levels, in the order that keeps every stored intermediate pair valid.
 void setAudioGateLevels(float floor, float ceiling);
+// The same with each key write going through `write` after it is stored.
+using GateLevelWrite = std::function<void(const QString &key, float value)>;
+std::pair<float, float> setAudioGateLevel(float value, GateLevel which,
+                                          const GateLevelWrite &written);
+void setAudioGateLevels(float floor, float ceiling, const GateLevelWrite &written);
 std::optional<RoomPreset> findRoomPreset(float floor, float ceiling);
 // Warning codes 0 to 4 (none while voice-activity detection is off), in order.
 QList<int> audioGateWarnings(float floor, float ceiling, bool vadOn);

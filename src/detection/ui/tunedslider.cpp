@@ -113,7 +113,7 @@ TunedSlider::TunedSlider(const QString &caption, double minimum, double maximum,
         const QSignalBlocker blocker(m_slider);
         m_slider->setValue(positionOf(m_recommended));
     }
-    show(m_recommended);
+    showValue(m_recommended);
 }
 
 double TunedSlider::tickFraction() const
@@ -139,10 +139,10 @@ void TunedSlider::setValue(double value)
         const QSignalBlocker blocker(m_slider);
         m_slider->setValue(positionOf(value));
     }
-    show(value);
+    showValue(value);
 }
 
-void TunedSlider::show(double value)
+void TunedSlider::showValue(double value)
 {
     const QString text = m_format(value);
     m_value->setText(text);
@@ -167,7 +167,7 @@ double TunedSlider::clampedAt(int position)
 void TunedSlider::positionChanged(int position)
 {
     const double value = clampedAt(position);
-    show(value);
+    showValue(value);
     if (!m_slider->isSliderDown())
         commit(value);
 }
@@ -175,7 +175,7 @@ void TunedSlider::positionChanged(int position)
 void TunedSlider::released()
 {
     const double value = clampedAt(m_slider->value());
-    show(value);
+    showValue(value);
     commit(value);
 }
 

@@ -43,7 +43,7 @@ Q_SIGNALS:
     void committed(double value);
 
 private:
-    void show(double value);
+    void showValue(double value);
     double clampedAt(int position);
     void positionChanged(int position);
     void released();
