@@ -56,8 +56,8 @@ void BM_SummaryAndHealth(benchmark::State &state)
     }
     for (auto _ : state) {
         const VoiceBandSummary summary = band.summary();
-        benchmark::DoNotOptimize(levels.health(summary.hasShare ? std::optional(summary.share)
-                                                                : std::nullopt));
+        benchmark::DoNotOptimize(
+                levels.health(summary.hasShare ? std::optional(summary.share) : std::nullopt));
     }
 }
 BENCHMARK(BM_SummaryAndHealth)->Unit(benchmark::kMicrosecond);

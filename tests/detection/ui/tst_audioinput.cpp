@@ -106,22 +106,6 @@ void feed(LevelWindow &levels, BandWindow &band, const std::vector<float> &sampl
     }
 }
 
-struct Listening
-{
-    explicit Listening(RevozoruvEngine *engine)
-        : controller(engine, nullptr, [this] {
-              ++made;
-              auto *t = new test::TestTranscriber;
-              last = t;
-              return std::unique_ptr<Transcriber>(t);
-          })
-    {
-    }
-    int made = 0;
-    test::TestTranscriber *last = nullptr;
-    DetectionController controller;
-};
-
 } // namespace
 
 class TestAudioInput : public QObject
@@ -201,11 +185,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("choice");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("all") << QList<int>{} << "All inputs, mixed together" << "<none>";
-        QTest::newRow("one") << QList<int>{2} << "Input 3" << "3";
-        QTest::newRow("pair") << QList<int>{0, 1} << "Inputs 1–2" << "1,2";
-        QTest::newRow("apart") << QList<int>{0, 2} << "Inputs 1, 3" << "1,3";
-        QTest::newRow("three") << QList<int>{1, 2, 3} << "Inputs 2, 3, 4" << "2,3,4";
+        QTest::newRow("all") << QList<int>{} << "All inputs, mixed together"
+                             << "<none>";
+        QTest::newRow("one") << QList<int>{2} << "Input 3"
+                             << "3";
+        QTest::newRow("pair") << QList<int>{0, 1} << "Inputs 1–2"
+                              << "1,2";
+        QTest::newRow("apart") << QList<int>{0, 2} << "Inputs 1, 3"
+                               << "1,3";
+        QTest::newRow("three") << QList<int>{1, 2, 3} << "Inputs 2, 3, 4"
+                               << "2,3,4";
     }
     void channelTexts()
     {
@@ -241,9 +230,16 @@ private Q_SLOTS:
                                 << QStringList{"All inputs, mixed together", "-", "Inputs 1–2",
                                                "Input 1", "Input 2"};
         QTest::newRow("four") << 4
-                              << QStringList{"All inputs, mixed together", "-", "Inputs 1–2",
-                                             "Inputs 3–4", "Input 1", "Input 2", "Input 3",
-                                             "Input 4", "-", "[Choose inputs]"};
+                              << QStringList{"All inputs, mixed together",
+                                             "-",
+                                             "Inputs 1–2",
+                                             "Inputs 3–4",
+                                             "Input 1",
+                                             "Input 2",
+                                             "Input 3",
+                                             "Input 4",
+                                             "-",
+                                             "[Choose inputs]"};
     }
     void channelMenuOfRealInputs()
     {
@@ -296,8 +292,8 @@ private Q_SLOTS:
         saveInputChannels(id, {0, 1, channels});
         dialog.refreshChannelPicker();
         QVERIFY(!mismatch->isHidden() && help->isHidden());
-        QCOMPARE(storedChannels(id), QStringList({"1", "2", QString::number(channels + 1)})
-                                             .join(QLatin1Char(',')));
+        QCOMPARE(storedChannels(id),
+                 QStringList({"1", "2", QString::number(channels + 1)}).join(QLatin1Char(',')));
     }
 
     void listFollowsInputsComingAndGoing()
@@ -335,7 +331,7 @@ private Q_SLOTS:
     void newInputAsksWhileListening()
     {
         test::EngineFixture fixture;
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         const QString id = QStringLiteral("qiv_ai_other");
         QVERIFY(plug(id, 1) >= 0);
         listening.controller.start();
@@ -370,15 +366,13 @@ private Q_SLOTS:
         // the source's own.
         bool loaded = false;
         const int module
-                = PulseAudioServer::pactl({QStringLiteral("load-module"),
-                                           QStringLiteral("module-pipe-source"),
-                                           QStringLiteral("source_name=") + id,
-                                           QStringLiteral("file=") + fifo,
-                                           QStringLiteral("format=s16le"),
-                                           QStringLiteral("channels=4"),
-                                           QStringLiteral("rate=24000"),
-                                           QStringLiteral("channel_map=front-left,front-right,"
-                                                          "front-center,rear-center")})
+                = PulseAudioServer::pactl(
+                          {QStringLiteral("load-module"), QStringLiteral("module-pipe-source"),
+                           QStringLiteral("source_name=") + id, QStringLiteral("file=") + fifo,
+                           QStringLiteral("format=s16le"), QStringLiteral("channels=4"),
+                           QStringLiteral("rate=24000"),
+                           QStringLiteral("channel_map=front-left,front-right,"
+                                          "front-center,rear-center")})
                           .trimmed()
                           .toInt(&loaded);
         QVERIFY(loaded);
@@ -391,9 +385,8 @@ private Q_SLOTS:
 
         test::EngineFixture fixture;
         test::ProgramFolder program;
-        const QString model = test::writeDecoderScript(program.modelsPath(),
-                                                       QStringLiteral("ggml-base.en.bin"),
-                                                       QStringLiteral("hello"));
+        const QString model = test::writeDecoderScript(
+                program.modelsPath(), QStringLiteral("ggml-base.en.bin"), QStringLiteral("hello"));
         auto log = std::make_shared<test::ScriptedDecoderLog>();
         int made = 0;
         DetectionController controller(fixture.engine(), nullptr, [log, &made] {
@@ -444,14 +437,14 @@ private Q_SLOTS:
         QTest::newRow("clipped square")
                 << QStringList{"synth", "4", "square", "300", "gain", "6"} << false
                 << int(InputHealth::tooLoud) << int(VoiceBandSummary::voicesClear);
-        QTest::newRow("tone at -50 dBFS") << QStringList{"synth", "4", "sine", "440", "gain", "-50"}
-                                          << false << int(InputHealth::tooQuiet)
-                                          << int(VoiceBandSummary::voicesClear);
+        QTest::newRow("tone at -50 dBFS")
+                << QStringList{"synth", "4", "sine", "440", "gain", "-50"} << false
+                << int(InputHealth::tooQuiet) << int(VoiceBandSummary::voicesClear);
         QTest::newRow("silence") << QStringList{"trim", "0", "4"} << false
                                  << int(InputHealth::noSound) << int(VoiceBandSummary::none);
         QTest::newRow("bass and cymbals")
-                << QStringList{"synth", "4", "sine", "45", "sine", "6500", "remix", "1,2",
-                               "norm", "-14"}
+                << QStringList{"synth", "4",     "sine", "45",   "sine",
+                               "6500",  "remix", "1,2",  "norm", "-14"}
                 << false << int(InputHealth::mostlyMusic) << int(VoiceBandSummary::bandLouder);
     }
     void verdictsOfMadeAudio()
@@ -486,11 +479,12 @@ private Q_SLOTS:
         BandWindow bandWindow;
         feed(levels, bandWindow, audio);
         const VoiceBandSummary summary = bandWindow.summary();
-        const InputHealth health = levels.health(summary.hasShare ? std::optional(summary.share)
-                                                                  : std::nullopt);
+        const InputHealth health
+                = levels.health(summary.hasShare ? std::optional(summary.share) : std::nullopt);
         QVERIFY2(health.verdict == verdict,
-                 qPrintable(QStringLiteral("verdict %1: %2").arg(health.verdict).arg(
-                         inputCheckReadoutText(health))));
+                 qPrintable(QStringLiteral("verdict %1: %2")
+                                    .arg(health.verdict)
+                                    .arg(inputCheckReadoutText(health))));
         QCOMPARE(summary.verdict, band);
         QVERIFY(health.seconds >= 2);
     }
@@ -503,7 +497,8 @@ private Q_SLOTS:
         // A steady tone of that peak, every so many samples one at full scale; the voices are
         // clear, so the scene does not count.
         QTest::newRow("-60 dBFS") << 0.0014 << 0 << int(InputHealth::noSound);
-        QTest::newRow("0.3 % clipped, -20 dBFS otherwise") << 0.1 << 333 << int(InputHealth::tooLoud);
+        QTest::newRow("0.3 % clipped, -20 dBFS otherwise")
+                << 0.1 << 333 << int(InputHealth::tooLoud);
         QTest::newRow("0.1 % clipped") << 0.1 << 1000 << int(InputHealth::good);
         QTest::newRow("-36 dBFS peak") << 0.0158 << 0 << int(InputHealth::tooQuiet);
     }
@@ -553,7 +548,7 @@ private Q_SLOTS:
     void inputCheckTexts()
     {
         test::EngineFixture fixture;
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         DetectionSettingsDialog dialog(&listening.controller, nullptr);
         auto *headline = dialog.findChild<QLabel *>(QStringLiteral("inputCheckHeadline"));
         auto *voices = dialog.findChild<QLabel *>(QStringLiteral("voicesClear"));

@@ -30,20 +30,6 @@ namespace {
 
 const QString kModelPath = QStringLiteral("detection/modelPath");
 
-// A controller on the fixture's engine whose transcribers are test transcribers.
-struct Detection
-{
-    explicit Detection(RevozoruvEngine *engine)
-        : controller(engine, nullptr, [this] {
-              ++made;
-              return std::make_unique<test::TestTranscriber>();
-          })
-    {
-    }
-    int made = 0;
-    DetectionController controller;
-};
-
 QAbstractButton *backendRow(QDialog &dialog, const char *id)
 {
     return dialog.findChild<QAbstractButton *>(QStringLiteral("backendRow_%1").arg(QLatin1String(id)));
@@ -133,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QString, stored);
         test::EngineFixture fixture;
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         if (listening)
             detection.controller.start();
         DetectionSettingsDialog dialog(&detection.controller, nullptr);
@@ -266,7 +252,7 @@ private Q_SLOTS:
     void languageChangeAsksWhileListening()
     {
         test::EngineFixture fixture;
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         DetectionSettingsDialog dialog(&detection.controller, nullptr);
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("detectionLanguage"));
 
@@ -434,7 +420,7 @@ private Q_SLOTS:
         test::ProgramFolder program;
         const QString turbo = program.addModel(QLatin1String(kTurboModelFile));
         const QString base = program.addModel(QLatin1String(kBaseModelFile));
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         const ModelFolders folders{program.path(), QString()};
         QSettings().setValue(kModelPath, base);
         QSettings().setValue(QStringLiteral("detection/modelOperatorChose"), false);

@@ -90,8 +90,7 @@ private Q_SLOTS:
 
     void keysCommitAtOnce()
     {
-        TunedSlider slider(QStringLiteral("Bypass ceiling"), 0.0, 0.1, 1000, 0.02,
-                           fourDecimals);
+        TunedSlider slider(QStringLiteral("Bypass ceiling"), 0.0, 0.1, 1000, 0.02, fourDecimals);
         QSignalSpy committed(&slider, &TunedSlider::committed);
         QTest::keyClick(slider.slider(), Qt::Key_Right);
         QCOMPARE(committed.count(), 1);
@@ -172,7 +171,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(std::clamp(slider.tickFraction(), 0.0, 1.0) - tick) < 1e-9);
         const auto legend = slider.findChildren<QLabel *>();
         QVERIFY(std::any_of(legend.begin(), legend.end(), [&](QLabel *label) {
-            return label->text() == QStringLiteral("Recommended: %1").arg(fourDecimals(recommended));
+            return label->text()
+                   == QStringLiteral("Recommended: %1").arg(fourDecimals(recommended));
         }));
     }
 

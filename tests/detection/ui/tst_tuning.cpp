@@ -76,19 +76,6 @@ T *child(QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-struct Listening
-{
-    explicit Listening(RevozoruvEngine *engine)
-        : controller(engine, nullptr, [this] {
-              ++made;
-              return std::make_unique<test::TestTranscriber>();
-          })
-    {
-    }
-    int made = 0;
-    DetectionController controller;
-};
-
 QByteArray floatBytes(const std::vector<float> &samples)
 {
     return QByteArray(reinterpret_cast<const char *>(samples.data()),
@@ -164,10 +151,10 @@ private Q_SLOTS:
         QTest::newRow("loud pair from quiet: the ceiling goes first")
                 << 0.003 << 0.012 << "both" << 0.02 << 0.04 << 0.02 << 0.04
                 << "silenceFloor bypassCeiling bypassCeiling silenceFloor";
-        QTest::newRow("floor above the ceiling") << 0.005 << 0.02 << "floor" << 0.05 << 0.0
-                                                 << 0.018 << 0.02 << "bypassCeiling silenceFloor";
-        QTest::newRow("ceiling to 0") << 0.005 << 0.02 << "ceiling" << 0.0 << 0.0 << 0.005
-                                      << 0.007 << "silenceFloor bypassCeiling";
+        QTest::newRow("floor above the ceiling") << 0.005 << 0.02 << "floor" << 0.05 << 0.0 << 0.018
+                                                 << 0.02 << "bypassCeiling silenceFloor";
+        QTest::newRow("ceiling to 0") << 0.005 << 0.02 << "ceiling" << 0.0 << 0.0 << 0.005 << 0.007
+                                      << "silenceFloor bypassCeiling";
         QTest::newRow("ceiling past its top") << 0.005 << 0.02 << "ceiling" << 0.5 << 0.0 << 0.005
                                               << 0.1 << "silenceFloor bypassCeiling";
         QTest::newRow("old crossed pair") << 0.02 << 0.005 << "floor" << 0.004 << 0.0 << 0.003
@@ -196,8 +183,9 @@ private Q_SLOTS:
         if (change == QLatin1String("both"))
             setAudioGateLevels(float(a), float(b), check);
         else
-            setAudioGateLevel(float(a), change == QLatin1String("floor") ? GateLevel::floor
-                                                                          : GateLevel::ceiling,
+            setAudioGateLevel(float(a),
+                              change == QLatin1String("floor") ? GateLevel::floor
+                                                               : GateLevel::ceiling,
                               check);
         QCOMPARE(keys.join(QLatin1Char(' ')), writes);
         const auto [f, c] = storedAudioGateLevels();
@@ -224,8 +212,7 @@ private Q_SLOTS:
         QTest::newRow("custom") << 0.0052 << 0.02 << true << QString() << QStringList();
         QTest::newRow("old crossed pair")
                 << 0.02 << 0.005 << true << QString()
-                << QStringList{crossed,
-                               "The silence floor is high: quiet voices may not be heard.",
+                << QStringList{crossed, "The silence floor is high: quiet voices may not be heard.",
                                "The bypass ceiling is very low: instruments may be transcribed "
                                "as words."};
         QTest::newRow("crossed, voice activity off")
@@ -236,8 +223,8 @@ private Q_SLOTS:
                                "words.",
                                "The bypass ceiling is high: singing may be skipped as music."};
         QTest::newRow("loud band") << 0.008 << 0.03 << true << "roomPreset_loud" << QStringList();
-        QTest::newRow("off keeps the card") << 0.003 << 0.012 << false << "roomPreset_quiet"
-                                            << QStringList();
+        QTest::newRow("off keeps the card")
+                << 0.003 << 0.012 << false << "roomPreset_quiet" << QStringList();
     }
     void presetsAndWarnings()
     {
@@ -340,8 +327,7 @@ private Q_SLOTS:
         QVERIFY(near(storedAudioGateLevels().first, 0.01));
         whisper->feedAudio(floatBytes(syllables(4.0, 0.014, 0.002f)), 16000, 1,
                            QAudioFormat::Float);
-        whisper->feedAudio(floatBytes(syllables(4.0, 0.2, 0.003f)), 16000, 1,
-                           QAudioFormat::Float);
+        whisper->feedAudio(floatBytes(syllables(4.0, 0.2, 0.003f)), 16000, 1, QAudioFormat::Float);
         QTRY_COMPARE_WITH_TIMEOUT(decodesStartingAt(*log, 0.002f), 1, 10000);
         QCOMPARE(decodesStartingAt(*log, 0.001f), 1);
         QCOMPARE(log->decodes().size(), 2);
@@ -351,7 +337,7 @@ private Q_SLOTS:
     void songMatching()
     {
         test::EngineFixture fixture;
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         DetectionSettingsDialog dialog(&listening.controller, nullptr);
         QVERIFY(card(dialog, "matchPreset_balanced")->isChecked());
         QVERIFY(child<QWidget>(dialog, "matchCustom")->isHidden());
@@ -360,7 +346,8 @@ private Q_SLOTS:
 
         auto *slider = child<TunedSlider>(dialog, "matchSlider");
         slider->slider()->setValue(350);
-        QCOMPARE(QSettings().value(QStringLiteral("detection/minMatchConfidence")).toDouble(), 0.55);
+        QCOMPARE(QSettings().value(QStringLiteral("detection/minMatchConfidence")).toDouble(),
+                 0.55);
         QCOMPARE(listening.controller.liveMinMatchConfidence(), 0.55);
         QCOMPARE(slider->findChild<QLabel *>(QStringLiteral("TunedSliderValue"))->text(),
                  QStringLiteral("55%"));
@@ -402,8 +389,10 @@ private Q_SLOTS:
         QFETCH(bool, installed);
         test::ProgramFolder program;
         if (installed) {
-            test::ProgramFolder::addFile(program.path() + QStringLiteral("/LyricModel/wav2vec2-lyrics.onnx"), 16);
-            test::ProgramFolder::addFile(program.path() + QStringLiteral("/LyricModel/labels.json"), 16);
+            test::ProgramFolder::addFile(
+                    program.path() + QStringLiteral("/LyricModel/wav2vec2-lyrics.onnx"), 16);
+            test::ProgramFolder::addFile(program.path() + QStringLiteral("/LyricModel/labels.json"),
+                                         16);
         }
         QSettings().setValue(QStringLiteral("detection/lyricSound"), false);
         DetectionSettingsDialog dialog(nullptr, nullptr, ModelFolders{program.path(), QString()});
@@ -420,7 +409,7 @@ private Q_SLOTS:
         program.addModel(QLatin1String(kBaseModelFile));
         const QString own = test::ProgramFolder::addFile(
                 QDir(program.path()).filePath(QStringLiteral("mine/ggml-small.bin")), 1024);
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         DetectionSettingsDialog dialog(&listening.controller, nullptr,
                                        ModelFolders{program.path(), QString()});
         const int made = listening.made;
@@ -460,8 +449,8 @@ private Q_SLOTS:
         QCOMPARE(storedAudioGateLevels(), std::make_pair(0.005f, 0.02f));
         QCOMPARE(QSettings().value(QStringLiteral("detection/minMatchConfidence")).toDouble(), 0.5);
         QCOMPARE(listening.controller.liveMinMatchConfidence(), 0.5);
-        for (const char *key : {"detection/planOrder", "detection/structureFollow",
-                                "detection/lyricSound"})
+        for (const char *key :
+             {"detection/planOrder", "detection/structureFollow", "detection/lyricSound"})
             QVERIFY(QSettings().value(QLatin1String(key)).toBool());
         QVERIFY(child<QivSwitch>(dialog, "planOrderSwitch")->isChecked());
         QVERIFY(child<QivSwitch>(dialog, "vadSwitch")->isChecked());
@@ -482,14 +471,15 @@ private Q_SLOTS:
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(QDir().mkpath(data + QStringLiteral("/DetectionReplay")));
         {
-            QJsonObject root{{"format", "qiv-song-lessons/1"},
-                             {"version", 4},
-                             {"active", QJsonArray{lesson("a1", 3), lesson("a2", 3), lesson("a3", 4)}},
-                             {"pending", QJsonArray{lesson("p1", 0), lesson("p2", 0)}},
-                             {"history", QJsonArray{QJsonObject{{"version", 4}, {"kind", "kept"},
-                                                                {"lessons", 1}}}},
-                             {"snapshots", QJsonArray{QJsonObject{{"version", 3}}}},
-                             {"migratedLearnedIDs", QJsonArray{"L1"}}};
+            QJsonObject root{
+                    {"format", "qiv-song-lessons/1"},
+                    {"version", 4},
+                    {"active", QJsonArray{lesson("a1", 3), lesson("a2", 3), lesson("a3", 4)}},
+                    {"pending", QJsonArray{lesson("p1", 0), lesson("p2", 0)}},
+                    {"history",
+                     QJsonArray{QJsonObject{{"version", 4}, {"kind", "kept"}, {"lessons", 1}}}},
+                    {"snapshots", QJsonArray{QJsonObject{{"version", 3}}}},
+                    {"migratedLearnedIDs", QJsonArray{"L1"}}};
             QFile file(data + QStringLiteral("/SongLessons.json"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QJsonDocument(root).toJson());
@@ -497,10 +487,11 @@ private Q_SLOTS:
             QVERIFY(day.open(QIODevice::WriteOnly));
             day.write("{}");
         }
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         QSignalSpy changed(&listening.controller, &DetectionController::lessonsChanged);
         DetectionSettingsDialog dialog(&listening.controller, nullptr);
-        QCOMPARE(child<QLabel>(dialog, "lessonsInUse")->text(), QStringLiteral("Lessons in use: 3"));
+        QCOMPARE(child<QLabel>(dialog, "lessonsInUse")->text(),
+                 QStringLiteral("Lessons in use: 3"));
         QCOMPARE(child<QLabel>(dialog, "lessonsWaiting")->text(),
                  QStringLiteral("Waiting for the replay check: 2"));
         QVERIFY(!child<QLabel>(dialog, "lessonsWaiting")->isHidden());
@@ -518,7 +509,8 @@ private Q_SLOTS:
             reset->click();
         }
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(child<QLabel>(dialog, "lessonsInUse")->text(), QStringLiteral("Lessons in use: 0"));
+        QCOMPARE(child<QLabel>(dialog, "lessonsInUse")->text(),
+                 QStringLiteral("Lessons in use: 0"));
         QVERIFY(child<QLabel>(dialog, "lessonsWaiting")->isHidden());
         QVERIFY(!reset->isEnabled());
 
@@ -542,7 +534,7 @@ private Q_SLOTS:
     void demoSwitchWhileListening()
     {
         test::EngineFixture fixture;
-        Listening listening(fixture.engine());
+        test::TestDetection listening(fixture.engine());
         listening.controller.start();
         DetectionSettingsDialog dialog(&listening.controller, nullptr);
         QVERIFY(child<QWidget>(dialog, "demoBody")->isHidden());
