@@ -87,9 +87,14 @@ CaptureSpec chooseCaptureFormat(const QAudioDevice &device, bool onFallback,
         spec.format = device.isFormatSupported(mono) ? mono : device.preferredFormat();
         return spec;
     }
+    // Keep the device's own channel positions when its format carries them: with positions of
+    // our own, PulseAudio remixes the channels the device lacks and the chosen ones lose their
+    // audio.
     QAudioFormat all = device.preferredFormat();
-    all.setChannelConfig(QAudioFormat::ChannelConfigUnknown);
-    all.setChannelCount(count);
+    if (all.channelCount() != count) {
+        all.setChannelConfig(QAudioFormat::ChannelConfigUnknown);
+        all.setChannelCount(count);
+    }
     spec.format = device.isFormatSupported(all) ? all : device.preferredFormat();
     spec.channels = usableChannelSelection(wanted, spec.format.channelCount());
     return spec;

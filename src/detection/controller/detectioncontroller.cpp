@@ -34,6 +34,10 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
 
     m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
     m_learnedLines = std::make_shared<LearnedTranscriptionStore>(detectionStoreFolder());
+    const QString storeFolder = detectionStoreFolder();
+    m_songLessons = std::make_shared<SongLessonStore>(storeFolder);
+    m_replayStore = std::make_shared<DetectionReplayStore>(
+            storeFolder.isEmpty() ? QString() : storeFolder + QStringLiteral("/DetectionReplay"));
     m_learnedLines->onChanged = [guard = QPointer<DetectionController>(this)] {
         if (!guard)
             return;
@@ -262,6 +266,9 @@ void DetectionController::start()
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
+    m_lyricSoundOn = settings.value(QStringLiteral("detection/lyricSound"), true).toBool();
+    m_bandWindow.clear();
+    m_levelWindow.clear();
     m_onFallbackInput = false;
     m_fallbackSilent = false;
     m_fallbackSinceMs = 0;
@@ -414,6 +421,28 @@ void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming
     ingestFrom(line, any, timing);
 }
 
+void DetectionController::resetLessons()
+{
+    assertGuiThread();
+    const QDateTime t = now();
+    if (m_mishearings)
+        m_mishearings->clear();
+    if (m_songLessons)
+        m_songLessons->reset(t);
+    if (m_replayStore)
+        m_replayStore->clear();
+    rebuildIndexes();
+    Q_EMIT lessonsChanged();
+}
+
+void DetectionController::applyLyricSoundSetting()
+{
+    assertGuiThread();
+    if (!m_listening)
+        return;
+    m_lyricSoundOn = QSettings().value(QStringLiteral("detection/lyricSound"), true).toBool();
+}
+
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
 {
     // Runs on the capture thread: atomics and the installed sink only.
@@ -425,6 +454,8 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
         while (peak > seen && !slot->compare_exchange_weak(seen, peak, std::memory_order_relaxed)) {
         }
     }
+    m_bandWindow.add(block, 16000);
+    m_levelWindow.add(block);
     if (m_capturedAudioSink)
         m_capturedAudioSink(block);
     std::lock_guard lock(m_audioTapMutex);

@@ -4,12 +4,15 @@
 #include "detection/controller/detectionstatus.h"
 #include "detection/controller/followmode.h"
 #include "detection/controller/identifytrace.h"
+#include "detection/controller/inputwindows.h"
 #include "detection/controller/recentwords.h"
 #include "detection/learning/soundslikerules.h"
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/lyrics/wordindex.h"
 #include "detection/learning/learnedtranscriptionstore.h"
 #include "detection/learning/scripturemishearingstore.h"
+#include "detection/learning/songlessonstore.h"
+#include "detection/learning/detectionreplaystore.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/latestjob.h"
 #include "model/slide.h"
@@ -88,6 +91,15 @@ public:
     ScriptureMishearingStore *mishearings() const { return m_mishearings.get(); }
     // The lines the operator taught detection; a change refreshes the word index.
     LearnedTranscriptionStore *learnedLines() const { return m_learnedLines.get(); }
+    // What detection learned of songs; may be null.
+    SongLessonStore *songLessons() const { return m_songLessons.get(); }
+    DetectionReplayStore *replayStore() const { return m_replayStore.get(); }
+    // Forgets what detection learned (book-name corrections, song lessons and the recorded
+    // services) and emits lessonsChanged.
+    void resetLessons();
+    // Reads "detection/lyricSound" while listening; the lyric-sound listener follows it.
+    void applyLyricSoundSetting();
+    bool lyricSoundOn() const { return m_lyricSoundOn; }
     // The undo record of automatic moves and the block list of refused cues (a child).
     AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
 
@@ -98,7 +110,14 @@ public:
     bool isStartPending() const { return m_startPendingOnReload; }
     bool isDemoOn() const { return m_demoOn; }
     bool modelFailed() const { return m_modelFailed; }
-    double minMatchConfidence() const { return m_minMatchConfidence; }
+    // Song-match confidences below this are ignored; read from "detection/minMatchConfidence"
+    // when listening starts, and set at once by the detection settings.
+    double liveMinMatchConfidence() const { return m_minMatchConfidence; }
+    void setLiveMinMatchConfidence(double value) { m_minMatchConfidence = value; }
+    // The last ten seconds of captured audio (filled on the capture thread, cleared when
+    // listening starts), for the input check.
+    const LevelWindow &levelWindow() const { return m_levelWindow; }
+    const BandWindow &bandWindow() const { return m_bandWindow; }
     // True while detection itself is making a move on the engine.
     bool isOwnMove() const { return m_ownMoveDepth > 0; }
 
@@ -280,6 +299,9 @@ private:
     AudioTap m_audioTap;
     std::shared_ptr<ScriptureMishearingStore> m_mishearings;
     std::shared_ptr<LearnedTranscriptionStore> m_learnedLines;
+    std::shared_ptr<SongLessonStore> m_songLessons;
+    std::shared_ptr<DetectionReplayStore> m_replayStore;
+    bool m_lyricSoundOn = false;
     QString m_runningModelPath;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
     Clock m_clock;
@@ -350,6 +372,8 @@ private:
     qint64 m_fallbackSinceMs = 0;
     std::atomic<float> m_statusPeak{0.0f};
     std::atomic<float> m_meterPeak{0.0f};
+    BandWindow m_bandWindow;
+    LevelWindow m_levelWindow;
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -151,13 +152,115 @@ QHBoxLayout *switchRow(const QString &title, const QString &description, const Q
     row->addLayout(texts, 1);
     auto *toggle = new QivSwitch;
     toggle->setAccessibleName(title);
-    toggle->setChecked(QSettings().value(key, fallback).toBool());
-    QObject::connect(toggle, &QivSwitch::toggled, toggle,
-                     [key](bool on) { QSettings().setValue(key, on); });
+    if (!key.isEmpty()) {
+        toggle->setChecked(QSettings().value(key, fallback).toBool());
+        QObject::connect(toggle, &QivSwitch::toggled, toggle,
+                         [key](bool on) { QSettings().setValue(key, on); });
+    }
     row->addWidget(toggle, 0, Qt::AlignTop);
     if (made)
         *made = toggle;
     return row;
+}
+
+QPushButton *presetCard(const QString &objectName, const QString &title,
+                        const QString &description, bool recommended, const QString &badgeText)
+{
+    auto *card = new QPushButton;
+    card->setCheckable(true);
+    card->setCursor(Qt::PointingHandCursor);
+    card->setObjectName(objectName);
+    card->setAccessibleName(title);
+    card->setAccessibleDescription(description);
+    card->setFocusPolicy(Qt::StrongFocus);
+    card->setAutoDefault(false);
+    card->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:1px solid %2;"
+                                       "border-radius:4px;text-align:left;}QPushButton:checked{"
+                                       "background:%3;border:1.5px solid %4;}QPushButton:disabled{"
+                                       "background:%1;}")
+                                .arg(detectioncolours::footer.name(), detectioncolours::rule.name(),
+                                     QColor(34, 34, 34).name(), detectioncolours::accent.name()));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(3);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(4);
+    auto *dot = new QLabel;
+    dot->setObjectName(QStringLiteral("presetDot"));
+    dot->setPixmap(radioDot(false));
+    dot->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    top->addWidget(dot);
+    QLabel *titleLabel = uiLabel(title, 13, Qt::white, false);
+    titleLabel->setObjectName(QStringLiteral("presetTitle"));
+    top->addWidget(titleLabel, 1);
+    layout->addLayout(top);
+    QLabel *descriptionLabel = uiLabel(description, 11, white(153), true);
+    descriptionLabel->setStyleSheet(descriptionLabel->styleSheet() + QStringLiteral("border:none;"));
+    layout->addWidget(descriptionLabel);
+    if (recommended) {
+        auto *badge = new QLabel(badgeText);
+        badge->setObjectName(QStringLiteral("presetRecommended"));
+        QFont font = uiFont(10);
+        font.setWeight(QFont::DemiBold);
+        badge->setFont(font);
+        badge->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;")
+                                     .arg(detectioncolours::green.name()));
+        layout->addWidget(badge);
+    }
+    layout->addStretch();
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    card->setMinimumHeight(84);
+    QObject::connect(card, &QPushButton::toggled, card,
+                     [card](bool checked) { showPresetCardState(card, checked); });
+    return card;
+}
+
+void showPresetCardState(QPushButton *card, bool checked)
+{
+    if (auto *dot = card->findChild<QLabel *>(QStringLiteral("presetDot")))
+        dot->setPixmap(radioDot(checked));
+    if (auto *title = card->findChild<QLabel *>(QStringLiteral("presetTitle"))) {
+        QFont font = uiFont(13);
+        font.setWeight(checked ? QFont::DemiBold : QFont::Normal);
+        title->setFont(font);
+    }
+}
+
+QWidget *tagNoteRow(const QString &objectName, const QString &text, const QString &tag)
+{
+    auto *row = new QWidget;
+    row->setObjectName(objectName);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(tagLabel(tag, detectioncolours::amber));
+    layout->addWidget(uiLabel(text, 11, white(153), true), 1);
+    return row;
+}
+
+QToolButton *disclosureButton(const QString &text)
+{
+    auto *button = new QToolButton;
+    button->setText(text);
+    button->setCheckable(true);
+    button->setChecked(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setArrowType(Qt::RightArrow);
+    QFont font = uiFont(12);
+    font.setWeight(QFont::DemiBold);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral(
+            "QToolButton{border:none;background:transparent;color:rgba(255,255,255,179);}"));
+    return button;
+}
+
+void bindDisclosure(QToolButton *disclosure, QWidget *body)
+{
+    QObject::connect(disclosure, &QToolButton::toggled, body, [disclosure, body](bool open) {
+        body->setVisible(open);
+        disclosure->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    });
 }
 
 bool askConfirmation(QWidget *parent, const QString &question, const QString &explanation,

@@ -9,6 +9,8 @@
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace qiv {
@@ -41,9 +43,23 @@ void styleDetectionCombo(QComboBox *combo);
 QLabel *tagLabel(const QString &text, const QColor &colour);
 
 // A title and description beside a switch bound to a bool setting: the switch shows the
-// stored value (or `fallback`) and writes every toggle back to `key`.
+// stored value (or `fallback`) and writes every toggle back to `key`. Without a key the switch
+// is left to the caller.
 QHBoxLayout *switchRow(const QString &title, const QString &description, const QString &key,
                        bool fallback, QivSwitch **made = nullptr);
+
+// A large checkable card with a radio dot, a title, a description and, when recommended, a
+// green badge (the room and match presets).
+QPushButton *presetCard(const QString &objectName, const QString &title,
+                        const QString &description, bool recommended, const QString &badgeText);
+// The card's dot and title weight for its checked state (connected to its toggled signal).
+void showPresetCardState(QPushButton *card, bool checked);
+// An amber tag before a note ("CUSTOM").
+QWidget *tagNoteRow(const QString &objectName, const QString &text, const QString &tag);
+// A checkable "▸ Title" button that opens and closes a section body.
+QToolButton *disclosureButton(const QString &text);
+// Shows or hides `body` with the disclosure's state and points its arrow.
+void bindDisclosure(QToolButton *disclosure, QWidget *body);
 
 // A modal question with an accept button and "Cancel"; true only when accepted.
 bool askConfirmation(QWidget *parent, const QString &question, const QString &explanation,

@@ -81,8 +81,7 @@ DetectionSettingsDialog::DetectionSettingsDialog(DetectionController *controller
         const QString backend = storedBackend();
         m_modelSection->setVisible(backend == kDefaultBackend);
         m_cloudSection->setVisible(backend == QLatin1String("deepgram"));
-        if (m_audioInputSection)
-            m_audioInputSection->setVisible(backend != QLatin1String("stub"));
+        m_audioInputSection->setVisible(backend != QLatin1String("stub"));
     };
     refreshBackendRows();
     m_refreshSections();
@@ -141,18 +140,20 @@ void DetectionSettingsDialog::build()
     scroll->setWidget(contentWidget);
     outer->addWidget(scroll, 1);
 
-    // The sections, top to bottom. The ones marked below are built with the audio input,
-    // listening level, song matching and song bank controls and take those places.
+    // The sections, top to bottom. The song bank's sections take the places marked below.
     addSection(content, tr("Backend"), buildBackendCard());
     m_modelSection = buildModelSection();
     content->addWidget(m_modelSection);
     m_cloudSection = buildCloudSection();
     content->addWidget(m_cloudSection);
-    // "Audio Input" (m_audioInputSection).
+    m_audioInputSection = buildAudioInputSection();
+    content->addWidget(m_audioInputSection);
     content->addWidget(buildLanguageSection());
-    // "Listening level", then "Song matching".
+    content->addWidget(buildListeningLevel());
+    content->addWidget(buildSongMatching());
     content->addWidget(buildLearnedEntry());
-    // "What QIV learned", then "Song Bank — Acoustic ID".
+    content->addWidget(buildLessons());
+    // "Song Bank — Acoustic ID".
     content->addWidget(buildSwitchSection(
             tr("Operator Voice Commands"), tr("Show command toast"),
             tr("Flashes recognised commands at the bottom of the dashboard so you can confirm "
@@ -177,7 +178,8 @@ void DetectionSettingsDialog::build()
                "want to see it before the congregation does."),
             QStringLiteral("detection/autoProgramBibleRegex"), false, QString()));
     content->addWidget(buildDiagnosticsSection());
-    // "Advanced — voice-activity thresholds", then "Demo / troubleshooting".
+    content->addWidget(buildAdvanced());
+    content->addWidget(buildDemo());
     content->addLayout(buildLicencesRow());
     content->addStretch();
 
@@ -278,10 +280,8 @@ void DetectionSettingsDialog::refreshBackendRows()
     m_backendGroup->setExclusive(true);
     m_demoNote->setVisible(stored == QLatin1String("stub"));
     m_restartNote->setVisible(m_controller && m_controller->isListening());
-    if (m_demoSwitch) {
-        const QSignalBlocker blocker(m_demoSwitch);
-        m_demoSwitch->setChecked(stored == QLatin1String("stub"));
-    }
+    const QSignalBlocker blocker(m_demoSwitch);
+    m_demoSwitch->setChecked(stored == QLatin1String("stub"));
 }
 
 void DetectionSettingsDialog::applyBackend(const QString &id)
@@ -502,6 +502,8 @@ QWidget *DetectionSettingsDialog::buildFooter()
                            "border-radius:6px;padding:5px 12px;}QPushButton:disabled{color:rgba("
                            "255,255,255,0.35);}")
                     .arg(detectioncolours::rule.name()));
+    connect(m_restoreRecommended, &QPushButton::clicked, this,
+            &DetectionSettingsDialog::askRestoreRecommended);
     row->addWidget(m_restoreRecommended);
     row->addStretch();
     auto *done = new QPushButton(tr("Done"));
@@ -514,13 +516,6 @@ QWidget *DetectionSettingsDialog::buildFooter()
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(done);
     return footer;
-}
-
-void DetectionSettingsDialog::refreshTuning()
-{
-    // The recommended settings cover the listening level, song matching and the thresholds;
-    // the button stays off until those sections give it its action.
-    m_restoreRecommended->setEnabled(false);
 }
 
 } // namespace qiv

@@ -13,12 +13,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QToolButton;
 class QVBoxLayout;
 
 namespace qiv {
 
 class DetectionController;
+class DetectionInputDevices;
 class QivSwitch;
+class TunedSlider;
 
 // The one modal window in which the operator sets up detection. Every control writes its
 // setting at once; a change that needs a new transcriber goes through the controller after
@@ -52,9 +55,21 @@ public:
     // operator declines.
     bool askRestartListening(const std::function<void()> &apply);
 
-    // The listening-level and thresholds refresh; it also updates "Restore recommended
-    // settings".
+    // The Audio Input section and its input check.
+    void refreshInputList();
+    void chooseInput(int index);
+    void refreshChannelPicker();
+    void refreshInputCheck();
+    DetectionInputDevices *inputDevices() const { return m_inputDevices; }
+
+    // Brings the listening level, the thresholds, song matching and "Restore recommended
+    // settings" in line with the settings.
     void refreshTuning();
+    // Stores the song-match threshold and hands it to a listening controller at once.
+    void setMinMatchConfidence(double value);
+    void restoreRecommended();
+    void refreshLessonCounts();
+    void switchDemo(bool on);
 
 private:
     struct ModelRow
@@ -79,6 +94,14 @@ private:
                                 const QString &closingNote,
                                 QVBoxLayout **cardLayout = nullptr);
     QWidget *buildDiagnosticsSection();
+    QWidget *buildAudioInputSection();
+    QWidget *buildListeningLevel();
+    QWidget *buildAdvanced();
+    QWidget *buildSongMatching();
+    QWidget *buildLessons();
+    QWidget *buildDemo();
+    void askRestoreRecommended();
+    void askResetLessons();
     QLayout *buildLicencesRow();
     QWidget *buildFooter();
     void openLearnedTranscriptions();
@@ -91,12 +114,11 @@ private:
     QButtonGroup *m_backendGroup = nullptr;
     QWidget *m_demoNote = nullptr;
     QLabel *m_restartNote = nullptr;
-    // The sections that follow the back-end; the audio input section comes with its own
-    // controls and stays null until then.
+    // The sections that follow the back-end.
     QWidget *m_modelSection = nullptr;
     QWidget *m_cloudSection = nullptr;
     QWidget *m_audioInputSection = nullptr;
-    // The demo switch of "Demo / troubleshooting"; null until that section is built.
+    // The demo switch of "Demo / troubleshooting".
     QivSwitch *m_demoSwitch = nullptr;
 
     // Language.
@@ -112,6 +134,44 @@ private:
     QLabel *m_applyNote = nullptr;
     QLabel *m_modelLine = nullptr;
     QLabel *m_pathLabel = nullptr;
+
+    // Audio Input.
+    DetectionInputDevices *m_inputDevices = nullptr;
+    QString m_chosenInputId;
+    QComboBox *m_inputCombo = nullptr;
+    QWidget *m_notConnectedNote = nullptr;
+    QWidget *m_channelBlock = nullptr;
+    QToolButton *m_channelPicker = nullptr;
+    QWidget *m_channelMismatchNote = nullptr;
+    QLabel *m_channelHelpNote = nullptr;
+    QLabel *m_inputHeadline = nullptr;
+    QLabel *m_voicesLabel = nullptr;
+    QLabel *m_inputReadout = nullptr;
+    QLabel *m_inputAdvice = nullptr;
+    QTimer *m_inputCheckTimer = nullptr;
+
+    // Listening level and the advanced thresholds.
+    QList<QPushButton *> m_roomCards;
+    QWidget *m_roomPresetRow = nullptr;
+    QWidget *m_roomCustom = nullptr;
+    QLabel *m_levelHint = nullptr;
+    QVBoxLayout *m_levelWarnings = nullptr;
+    QivSwitch *m_vadSwitch = nullptr;
+    TunedSlider *m_floorSlider = nullptr;
+    TunedSlider *m_ceilingSlider = nullptr;
+
+    // Song matching, lessons and the demo.
+    QList<QPushButton *> m_matchCards;
+    QWidget *m_matchCustom = nullptr;
+    TunedSlider *m_matchSlider = nullptr;
+    QVBoxLayout *m_matchWarnings = nullptr;
+    QivSwitch *m_planOrderSwitch = nullptr;
+    QivSwitch *m_structureSwitch = nullptr;
+    QivSwitch *m_lyricSoundSwitch = nullptr;
+    QLabel *m_lessonsInUse = nullptr;
+    QLabel *m_lessonsWaiting = nullptr;
+    QPushButton *m_lessonsReset = nullptr;
+    QToolButton *m_demoDisclosure = nullptr;
 
     QPushButton *m_restoreRecommended = nullptr;
     QTimer *m_statusTimer = nullptr;

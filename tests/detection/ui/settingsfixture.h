@@ -1,7 +1,10 @@
 #pragma once
 
-// What the detection settings tests share: a program folder with model files of the real
-// names, and an answer to the next question box.
+// What the detection settings tests share: a controller with test transcribers, a program
+// folder with model files of the real names, and an answer to the next question box.
+
+#include "detection/controller/detectioncontroller.h"
+#include "testtranscriber.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +15,23 @@
 #include <QTimer>
 
 namespace qiv::test {
+
+// A controller on the engine whose transcribers are test transcribers; counts them and keeps
+// the newest.
+struct TestDetection
+{
+    explicit TestDetection(RevozoruvEngine *engine)
+        : controller(engine, nullptr, [this] {
+            ++made;
+            auto transcriber = std::make_unique<TestTranscriber>();
+            last = transcriber.get();
+            return transcriber;
+        })
+    { }
+    int made = 0;
+    TestTranscriber *last = nullptr;
+    DetectionController controller;
+};
 
 // A program folder whose "models" holds the named files, sparse at the given sizes.
 class ProgramFolder

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -28,20 +29,6 @@ using namespace qiv;
 namespace {
 
 const QString kModelPath = QStringLiteral("detection/modelPath");
-
-// A controller on the fixture's engine whose transcribers are test transcribers.
-struct Detection
-{
-    explicit Detection(RevozoruvEngine *engine)
-        : controller(engine, nullptr, [this] {
-              ++made;
-              return std::make_unique<test::TestTranscriber>();
-          })
-    {
-    }
-    int made = 0;
-    DetectionController controller;
-};
 
 QAbstractButton *backendRow(QDialog &dialog, const char *id)
 {
@@ -132,7 +119,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QString, stored);
         test::EngineFixture fixture;
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         if (listening)
             detection.controller.start();
         DetectionSettingsDialog dialog(&detection.controller, nullptr);
@@ -219,9 +206,17 @@ private Q_SLOTS:
                 headers << label->text();
         }
         QCOMPARE(headers,
-                 QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "LANGUAGE",
+                 QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "AUDIO INPUT",
+                              "LANGUAGE", "LISTENING LEVEL", "SONG MATCHING", "WHAT QIV LEARNED",
                               "OPERATOR VOICE COMMANDS", "SPOKEN VERSE NAVIGATION",
                               "SPOKEN SCRIPTURE", "DETECTION DIAGNOSTICS"}));
+        // The two disclosures close the list, the thresholds before the demo.
+        auto *layout = qobject_cast<QVBoxLayout *>(content->layout());
+        const auto place = [layout, &dialog](const char *name) {
+            return layout->indexOf(dialog.findChild<QWidget *>(QLatin1String(name)));
+        };
+        QVERIFY(place("advancedSection") > place("lessonsSection"));
+        QCOMPARE(place("demoSection"), place("advancedSection") + 1);
     }
 
     void languageComboListsAndSelects_data()
@@ -257,7 +252,7 @@ private Q_SLOTS:
     void languageChangeAsksWhileListening()
     {
         test::EngineFixture fixture;
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         DetectionSettingsDialog dialog(&detection.controller, nullptr);
         auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("detectionLanguage"));
 
@@ -425,7 +420,7 @@ private Q_SLOTS:
         test::ProgramFolder program;
         const QString turbo = program.addModel(QLatin1String(kTurboModelFile));
         const QString base = program.addModel(QLatin1String(kBaseModelFile));
-        Detection detection(fixture.engine());
+        test::TestDetection detection(fixture.engine());
         const ModelFolders folders{program.path(), QString()};
         QSettings().setValue(kModelPath, base);
         QSettings().setValue(QStringLiteral("detection/modelOperatorChose"), false);

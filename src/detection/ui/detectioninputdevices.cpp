@@ -1,0 +1,87 @@
+#include "detection/ui/detectioninputdevices.h"
+
+#include "speech/detectioninput.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSettings>
+#include <QTimer>
+
+namespace qiv {
+
+namespace {
+
+const QString kInputNameKey = QStringLiteral("detection/audioInputName");
+
+} // namespace
+
+DetectionInputDevices::DetectionInputDevices(Lister lister, QObject *parent)
+    : QObject(parent)
+    , m_lister(lister ? std::move(lister) : Lister(&DetectionInputDevices::systemAudioInputs))
+{ }
+
+std::optional<DetectionInputDevice> DetectionInputDevices::find(const QString &id) const
+{
+    for (const DetectionInputDevice &device : m_inputs) {
+        if (device.id == id)
+            return device;
+    }
+    return std::nullopt;
+}
+
+void DetectionInputDevices::ensureLoaded()
+{
+    if (m_refreshes == 0)
+        refresh();
+}
+
+void DetectionInputDevices::refresh()
+{
+    ++m_refreshes;
+    QList<DetectionInputDevice> listed = m_lister();
+    if (m_refreshes > 1 && listed == m_inputs)
+        return;
+    m_inputs = std::move(listed);
+    Q_EMIT devicesChanged();
+}
+
+void DetectionInputDevices::watchSystemChanges()
+{
+    if (m_watcher)
+        return;
+    m_watcher = new QMediaDevices(this);
+    connect(m_watcher, &QMediaDevices::audioInputsChanged, this, &DetectionInputDevices::refresh);
+    m_poll = new QTimer(this);
+    m_poll->setInterval(1000);
+    connect(m_poll, &QTimer::timeout, this, &DetectionInputDevices::refresh);
+    m_poll->start();
+}
+
+QString DetectionInputDevices::rememberedInputName()
+{
+    return QSettings().value(kInputNameKey).toString();
+}
+
+void DetectionInputDevices::rememberInputName(const QString &name)
+{
+    if (name.isEmpty() || name == rememberedInputName())
+        return;
+    QSettings().setValue(kInputNameKey, name);
+}
+
+QList<DetectionInputDevice> DetectionInputDevices::systemAudioInputs()
+{
+    const QByteArray defaultId = QMediaDevices::defaultAudioInput().id();
+    QList<DetectionInputDevice> list;
+    for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
+        DetectionInputDevice record;
+        record.id = QString::fromUtf8(device.id());
+        record.name = device.description();
+        record.channelCount = deviceChannelCount(device);
+        record.isDefault = device.id() == defaultId;
+        list.append(record);
+    }
+    return list;
+}
+
+} // namespace qiv

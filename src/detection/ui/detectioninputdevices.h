@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMediaDevices;
+class QTimer;
+
+namespace qiv {
+
+// One audio input as the detection settings list it.
+struct DetectionInputDevice
+{
+    QString id; // the system's device id, read as UTF-8
+    QString name;
+    int channelCount = 0;
+    bool isDefault = false;
+
+    bool operator==(const DetectionInputDevice &) const = default;
+};
+
+// The system's audio inputs as plain records, refreshed when the system's inputs change. The
+// lister can be replaced, so the model runs without audio hardware.
+class DetectionInputDevices : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Lister = std::function<QList<DetectionInputDevice>()>;
+
+    explicit DetectionInputDevices(Lister lister = {}, QObject *parent = nullptr);
+
+    const QList<DetectionInputDevice> &inputs() const { return m_inputs; }
+    std::optional<DetectionInputDevice> find(const QString &id) const;
+    void ensureLoaded();
+    // Asks the lister again; emits devicesChanged on the first call and on every real change.
+    void refresh();
+    // Follows the system's input changes. Qt's PulseAudio back-end never reports them, so the
+    // list is also asked again once a second.
+    void watchSystemChanges();
+    int refreshCount() const { return m_refreshes; }
+
+    static QString rememberedInputName();
+    static void rememberInputName(const QString &name);
+    static QList<DetectionInputDevice> systemAudioInputs();
+
+Q_SIGNALS:
+    void devicesChanged();
+
+private:
+    Lister m_lister;
+    QList<DetectionInputDevice> m_inputs;
+    int m_refreshes = 0;
+    QMediaDevices *m_watcher = nullptr;
+    QTimer *m_poll = nullptr;
+};
+
+} // namespace qiv
