@@ -217,12 +217,6 @@ void ScreenSetupDialog::showTestPatternForSelection()
     showTestPattern(currentDisplayScreen());
 }
 
-void ScreenSetupDialog::buildAudioTab(QVBoxLayout *layout)
-{
-    // The audio routing page fills this layout once it is part of the program.
-    layout->addStretch();
-}
-
 QString ScreenSetupDialog::currentOutputKey() const
 {
     return selectedOutputId.isEmpty() ? selectedRole : selectedOutputId;
