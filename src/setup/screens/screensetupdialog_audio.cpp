@@ -314,6 +314,7 @@ void ScreenSetupDialog::buildAudioTab(QVBoxLayout *layout)
         deviceButton->setText(deviceButton->fontMetrics().elidedText(full, Qt::ElideRight, 260));
         deviceButton->setToolTip(plainTextToolTip(full));
         deviceButton->setStyleSheet(audioPickerStyle());
+        deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         for (const QAudioDevice &output : router->audioOutputDevices()) {
             const QByteArray id = output.id();
             deviceButton->menu()->addAction(output.description(), deviceButton, [this, lang, id] {
