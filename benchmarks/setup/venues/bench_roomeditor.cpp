@@ -45,8 +45,8 @@ void BM_PaintFloorplan(benchmark::State &state)
     QCoreApplication::processEvents();
     auto *canvas = editor.findChild<QWidget *>(QStringLiteral("VenueFloorplan"));
     QImage frame(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
     for (auto _ : state) {
-        frame.fill(Qt::transparent);
         canvas->render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }

@@ -31,6 +31,20 @@ QColor withAlpha(QColor colour, double alpha)
     return colour;
 }
 
+// The listener mark already at the size it is drawn, so that a frame scales no picture.
+QPixmap listenerIcon(qreal ratio)
+{
+    static QPixmap cached;
+    if (cached.isNull() || !qFuzzyCompare(cached.devicePixelRatio(), ratio)) {
+        const QPixmap source =
+                iconPixmap(QStringLiteral("person.crop.circle"), QColor(255, 255, 255, 217), 14);
+        const int side = qRound(14 * ratio);
+        cached = source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        cached.setDevicePixelRatio(ratio);
+    }
+    return cached;
+}
+
 } // namespace
 
 VenueFloorplanCanvas::VenueFloorplanCanvas(StageLayoutEditor *editor)
@@ -188,23 +202,33 @@ void VenueFloorplanCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void VenueFloorplanCanvas::paintEvent(QPaintEvent *)
 {
+    // The frame and its captions change only with the size: drawn once, then copied.
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.size() != size() * ratio || m_background.devicePixelRatio() != ratio) {
+        m_rightToLeft = isRightToLeftUiLanguage();
+        m_background = QPixmap(size() * ratio);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(Qt::transparent);
+        QPainter back(&m_background);
+        back.setRenderHint(QPainter::Antialiasing);
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        back.setPen(QPen(QColor(0x2A, 0x2A, 0x2A), 1));
+        back.setBrush(QColor(0x08, 0x08, 0x08));
+        back.drawRoundedRect(frame, 4, 4);
+        back.setPen(Qt::NoPen);
+        back.setBrush(withAlpha(QColor(0x1A, 0x1A, 0x1A), 0.3));
+        back.drawRoundedRect(frame, 4, 4);
+        back.setFont(monoFont(9, m_rightToLeft ? 0 : 2));
+        back.setPen(QColor(255, 255, 255, 102));
+        back.drawText(QRectF(0, 4, width(), 14), Qt::AlignHCenter | Qt::AlignTop, editorText("STAGE"));
+        back.setPen(QColor(255, 255, 255, 77));
+        back.drawText(QRectF(0, height() - 18, width(), 14), Qt::AlignHCenter | Qt::AlignBottom,
+                      editorText("REAR"));
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QColor(0x2A, 0x2A, 0x2A), 1));
-    painter.setBrush(QColor(0x08, 0x08, 0x08));
-    painter.drawRoundedRect(frame, 4, 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(QColor(0x1A, 0x1A, 0x1A), 0.3));
-    painter.drawRoundedRect(frame, 4, 4);
-
-    const bool rightToLeft = isRightToLeftUiLanguage();
-    painter.setFont(monoFont(9, rightToLeft ? 0 : 2));
-    painter.setPen(QColor(255, 255, 255, 102));
-    painter.drawText(QRectF(0, 4, width(), 14), Qt::AlignHCenter | Qt::AlignTop, editorText("STAGE"));
-    painter.setPen(QColor(255, 255, 255, 77));
-    painter.drawText(QRectF(0, height() - 18, width(), 14), Qt::AlignHCenter | Qt::AlignBottom,
-                     editorText("REAR"));
+    const bool rightToLeft = m_rightToLeft;
 
     const auto &room = m_editor->profile().roomModel;
     if (!room)
@@ -243,8 +267,8 @@ void VenueFloorplanCanvas::paintEvent(QPaintEvent *)
     painter.setPen(dotPen);
     painter.setBrush(QColor(0x08, 0x08, 0x08));
     painter.drawEllipse(at, 11, 11);
-    const QPixmap person = iconPixmap(QStringLiteral("person.crop.circle"), QColor(255, 255, 255, 217), 14);
-    painter.drawPixmap(QRect(qRound(at.x()) - 7, qRound(at.y()) - 7, 14, 14), person);
+    painter.drawPixmap(QRect(qRound(at.x()) - 7, qRound(at.y()) - 7, 14, 14),
+                       listenerIcon(painter.device()->devicePixelRatioF()));
 }
 
 } // namespace qiv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,8 @@ private:
     int m_dragSpeakerIndex = -1;
     QPointF m_pressPos;
     QPointF m_dragDelta;
+    QPixmap m_background;
+    bool m_rightToLeft = false;
 };
 
 } // namespace qiv

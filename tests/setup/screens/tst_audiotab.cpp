@@ -11,6 +11,7 @@
 #include "shell/qivswitch.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
+#include "support/sinkrecorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,41 +65,15 @@ bool waitFor(Predicate predicate, int ms)
 
 const QString kSixMap = QStringLiteral("front-left,front-right,front-center,lfe,rear-left,rear-right");
 
-// Records a sink's monitor as float frames.
-class SinkRecorder
+// Records a sink's monitor in the order of its channel map.
+class SinkRecorder : public test::SinkRecorder
 {
 public:
     SinkRecorder(const QString &sink, int channels)
-        : m_channels(channels)
+        : test::SinkRecorder(sink, channels,
+                             channels == 6 ? kSixMap : QStringLiteral("front-left,front-right"))
     {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), sink + QStringLiteral(".monitor"), QStringLiteral("--raw"),
-                       QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
-                       QStringLiteral("--channels=%1").arg(channels),
-                       QStringLiteral("--channel-map=%1").arg(channels == 6 ? kSixMap : QStringLiteral("front-left,front-right")),
-                       QStringLiteral("--latency-msec=20")});
     }
-    ~SinkRecorder()
-    {
-        m_parec.terminate();
-        m_parec.waitForFinished(3000);
-    }
-    bool started() { return m_parec.waitForStarted(5000); }
-    float peak(int channel)
-    {
-        m_data += m_parec.readAllStandardOutput();
-        const auto *s = reinterpret_cast<const float *>(m_data.constData());
-        const qsizetype frames = m_data.size() / (4 * m_channels);
-        float p = 0;
-        for (qsizetype i = 0; i < frames; ++i)
-            p = std::max(p, std::abs(s[i * m_channels + channel]));
-        return p;
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_data;
-    int m_channels;
 };
 
 QStringList menuTexts(const QMenu *menu)
