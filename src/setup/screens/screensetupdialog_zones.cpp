@@ -166,9 +166,7 @@ void ScreenSetupDialog::buildZonesSection(QVBoxLayout *layout, const AudioRoutin
             channels->setObjectName(QStringLiteral("ZoneChannels"));
             rowLayout->addWidget(channels);
 
-            auto *tone = makeTestToneButton(QStringLiteral("zone:") + id);
-            tone->setEnabled(engine->canTestBus(QStringLiteral("zone:") + id));
-            rowLayout->addWidget(tone);
+            rowLayout->addWidget(makeTestToneButton(QStringLiteral("zone:") + id));
         }
         rowLayout->addStretch();
         layout->addWidget(row);
