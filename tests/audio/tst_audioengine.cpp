@@ -7,6 +7,7 @@
 #include "audio/busreaders.h"
 #include "model/cue.h"
 #include "support/pulseaudioserver.h"
+#include "support/eventspin.h"
 #include "support/sinkrecorder.h"
 #include "support/temphome.h"
 
@@ -29,6 +30,8 @@
 using namespace qiv;
 using qiv::test::PulseAudioServer;
 using qiv::test::SinkRecorder;
+using qiv::test::spin;
+using qiv::test::waitFor;
 
 namespace {
 
@@ -83,28 +86,6 @@ double seconds(const AudioBus *bus)
     return bus ? double(bus->reader->delayedPosition())
                     / double(bus->feed->format.bytesForDuration(1000000))
                : -1;
-}
-
-// QTest::qWait sleeps between rounds of events, which throttles the decoder and the sinks;
-// these run a real event loop.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template<typename Predicate>
-bool waitFor(Predicate predicate, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > ms)
-            return false;
-        spin(5);
-    }
-    return true;
 }
 
 #define WAIT_VERIFY(condition, ms) QVERIFY2(waitFor([&] { return bool(condition); }, ms), #condition)

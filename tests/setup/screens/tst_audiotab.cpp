@@ -11,6 +11,7 @@
 #include "shell/qivswitch.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
+#include "support/eventspin.h"
 #include "support/sinkrecorder.h"
 
 #include <QApplication>
@@ -35,32 +36,14 @@ Q_DECLARE_METATYPE(qiv::Zone)
 
 using namespace qiv;
 using qiv::test::PulseAudioServer;
+using qiv::test::spin;
+using qiv::test::waitFor;
 
 namespace {
 
 void flush()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template<typename Predicate>
-bool waitFor(Predicate predicate, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > ms)
-            return false;
-        spin(10);
-    }
-    return true;
 }
 
 const QString kSixMap = QStringLiteral("front-left,front-right,front-center,lfe,rear-left,rear-right");
