@@ -209,7 +209,7 @@ QAudioDevice AudioEngine::testDeviceForBus(const QString &name) const
         return router->resolveDevice(AudioRouter::frontOfHouse);
     if (name == QLatin1String("monitor"))
         return router->outputDevice(AudioRouter::stageMonitor);
-    if (name == QLatin1String("binaural"))
+    if (name == binauralRoleName())
         return headphoneDevice();
     if (name.startsWith(QLatin1String("tr:")))
         return router->translationDevice(name.mid(3));
@@ -287,7 +287,7 @@ void AudioEngine::applyRouting()
                 closeZones.append(bus.name);
             continue;
         }
-        const QString role = isBinauralBus(bus.name) ? QStringLiteral("binaural") : bus.name;
+        const QString role = isBinauralBus(bus.name) ? binauralRoleName() : bus.name;
         const auto it = m_plan.roles.constFind(role);
         if (it != m_plan.roles.cend() && !bus.assignedDeviceId.isEmpty()
             && (it->deviceId != bus.assignedDeviceId || it->range != bus.range

@@ -249,8 +249,8 @@ void AudioEngine::trimPcmBuffers()
 std::optional<AudioEngine::OutputAssignment> AudioEngine::assignmentForBus(const QString &name) const
 {
     if (isBinauralBus(name))
-        return m_plan.roles.contains(QStringLiteral("binaural"))
-                ? std::optional(m_plan.roles.value(QStringLiteral("binaural")))
+        return m_plan.roles.contains(binauralRoleName())
+                ? std::optional(m_plan.roles.value(binauralRoleName()))
                 : std::nullopt;
     if (name.startsWith(QLatin1String("zone:"))) {
         const auto it = m_plan.zones.constFind(name.mid(5));

@@ -197,7 +197,7 @@ void AudioEngine::ensureHeadphoneBus()
         return;
     }
     const OutputAssignment assignment
-            = m_plan.roles.value(QStringLiteral("binaural"), OutputAssignment());
+            = m_plan.roles.value(binauralRoleName(), OutputAssignment());
     const QString id = QString::fromUtf8(device.id());
     if (m_headphoneSink && !m_headphoneFailed && m_headphoneDeviceId == id
         && m_headphoneAssignment.range == assignment.range

@@ -145,7 +145,7 @@ public:
         assignSharedOutput(QStringLiteral("monitor"), s.monitorDeviceId, s.monitorRange);
 
         if (!s.headphoneDeviceId.isEmpty()) {
-            const QString bus = QStringLiteral("binaural");
+            const QString &bus = binauralRoleName();
             const std::optional<int> channels = listedChannels(s.headphoneDeviceId);
             if (!channels) {
                 RoutingProblem problem;
@@ -180,6 +180,12 @@ private:
 };
 
 } // namespace
+
+const QString &binauralRoleName()
+{
+    static const QString name = QStringLiteral("binaural");
+    return name;
+}
 
 AudioRoutingPlan buildRoutingPlan(const QList<Zone> &zones, const AudioRoutingSnapshot &snapshot)
 {

@@ -67,6 +67,9 @@ struct AudioRoutingPlan
 
 inline constexpr int maxRoutedZones = 12;
 
+// The bus key of the headphone feed in the plan, its problems and the test signals.
+const QString &binauralRoleName();
+
 // Zones first come, first served after front of house; then languages, the monitor and the
 // headphones, refusing outputs already given to a zone (and, for the headphones, any bus).
 AudioRoutingPlan buildRoutingPlan(const QList<Zone> &zones, const AudioRoutingSnapshot &snapshot);

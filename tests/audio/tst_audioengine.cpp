@@ -7,6 +7,8 @@
 #include "audio/busreaders.h"
 #include "model/cue.h"
 #include "support/pulseaudioserver.h"
+#include "support/eventspin.h"
+#include "support/sinkrecorder.h"
 #include "support/temphome.h"
 
 #include <QAudioSink>
@@ -27,6 +29,9 @@
 
 using namespace qiv;
 using qiv::test::PulseAudioServer;
+using qiv::test::SinkRecorder;
+using qiv::test::spin;
+using qiv::test::waitFor;
 
 namespace {
 
@@ -49,45 +54,6 @@ bool makeSine(const QString &path, int rate, int channels, const QString &encodi
                 QString::number(seconds), QStringLiteral("sine"), QString::number(hz),
                 QStringLiteral("vol"), QStringLiteral("0.5")});
 }
-
-// Records a sink's monitor as float frames.
-class SinkRecorder
-{
-public:
-    SinkRecorder(const QString &sink, int channels)
-        : m_channels(channels)
-    {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
-                       QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                       QStringLiteral("--rate=48000"),
-                       QStringLiteral("--channels=%1").arg(channels),
-                       QStringLiteral("--latency-msec=20")});
-    }
-    ~SinkRecorder()
-    {
-        m_parec.terminate();
-        m_parec.waitForFinished(3000);
-    }
-    bool started() { return m_parec.waitForStarted(5000); }
-    qsizetype size() { m_data += m_parec.readAllStandardOutput(); return m_data.size(); }
-    // The peak of one channel over everything recorded so far.
-    float peak(int channel)
-    {
-        m_data += m_parec.readAllStandardOutput();
-        const auto *s = reinterpret_cast<const float *>(m_data.constData());
-        const qsizetype frames = m_data.size() / (4 * m_channels);
-        float p = 0;
-        for (qsizetype i = 0; i < frames; ++i)
-            p = std::max(p, std::abs(s[i * m_channels + channel]));
-        return p;
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_data;
-    int m_channels;
-};
 
 struct LogLine
 {
@@ -120,28 +86,6 @@ double seconds(const AudioBus *bus)
     return bus ? double(bus->reader->delayedPosition())
                     / double(bus->feed->format.bytesForDuration(1000000))
                : -1;
-}
-
-// QTest::qWait sleeps between rounds of events, which throttles the decoder and the sinks;
-// these run a real event loop.
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template<typename Predicate>
-bool waitFor(Predicate predicate, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > ms)
-            return false;
-        spin(5);
-    }
-    return true;
 }
 
 #define WAIT_VERIFY(condition, ms) QVERIFY2(waitFor([&] { return bool(condition); }, ms), #condition)

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
@@ -94,7 +95,14 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget *parent, RevozoruvEngine *engine)
     audioLayout->setContentsMargins(24, 24, 24, 24);
     audioLayout->setSpacing(8);
     buildAudioTab(audioLayout);
-    pages->addWidget(audioPage);
+    // The zones and the issues below the routing outgrow the dialog in a large room.
+    auto *audioScroll = new QScrollArea;
+    audioScroll->setObjectName(QStringLiteral("AudioScroll"));
+    audioScroll->setWidgetResizable(true);
+    audioScroll->setFrameShape(QFrame::NoFrame);
+    audioScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    audioScroll->setWidget(audioPage);
+    pages->addWidget(audioScroll);
     outer->addWidget(pages, 1);
     connect(tabGroup, &QButtonGroup::idToggled, this, [this](int tabId, bool checked) {
         if (checked)
@@ -215,12 +223,6 @@ void ScreenSetupDialog::showCardBriefly(QWidget *card)
 void ScreenSetupDialog::showTestPatternForSelection()
 {
     showTestPattern(currentDisplayScreen());
-}
-
-void ScreenSetupDialog::buildAudioTab(QVBoxLayout *layout)
-{
-    // The audio routing page fills this layout once it is part of the program.
-    layout->addStretch();
 }
 
 QString ScreenSetupDialog::currentOutputKey() const

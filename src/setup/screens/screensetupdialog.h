@@ -1,6 +1,8 @@
 #pragma once
 
+#include "audio/routingplan.h"
 #include "engine/screenmodel.h"
+#include "setup/room/roommodel.h"
 #include "remote/splitslice.h"
 #include "setup/screens/setupundo.h"
 
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QHBoxLayout;
 class QSlider;
@@ -43,11 +46,16 @@ public:
     // Shows the card, raises it and closes it 3000 ms later.
     void showCardBriefly(QWidget *card);
 
+    // Builds the Audio tab again from the router, the engine's plan and the active venue.
+    void rebuildAudioTab();
+
 signals:
     // Which outputs are on, off or grouped changed.
     void outputsSwitched();
 
 protected:
+    // Commits an azimuth still waiting for its settle timer.
+    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,6 +66,11 @@ private:
     void selectOutput(const QString &outputId);
     void showTestPatternForSelection();
     void buildAudioTab(QVBoxLayout *layout);
+
+    // Audio tab.
+    void buildZonesSection(QVBoxLayout *layout, const AudioRoutingSnapshot &snapshot);
+    void commitTranslationAzimuth(const QString &language, int degrees);
+    void commitPendingAzimuths();
 
     // Left column.
     void addOutputRows(QVBoxLayout *layout, const Screen &screen, const QColor &roleColor);
@@ -139,5 +152,10 @@ private:
     QWidget *audioPage = nullptr;
     QSlider *colorSliders[3] = {nullptr, nullptr, nullptr};
 };
+
+// Applies an edit to the output of one zone of the active venue, saves the venue and rebuilds
+// the dialog's Audio tab; nothing without an active venue with that zone.
+void editActiveZoneOutput(ScreenSetupDialog *dialog, const QString &zone,
+                          std::function<void(std::optional<AudioOutputTarget> &)> edit);
 
 } // namespace qiv

@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
+#include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuestore.h"
 
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -226,7 +228,15 @@ void VenuesDialog::build()
     m_detail = new QVBoxLayout;
     m_detail->setSpacing(12);
     contentLayout->addLayout(m_detail);
+    m_editor = new StageLayoutEditor;
+    contentLayout->addWidget(m_editor);
     contentLayout->addStretch();
+    connect(m_editor, &StageLayoutEditor::zoneSelected, this, [scroll] {
+        QTimer::singleShot(0, scroll, [scroll] {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        });
+    });
+    connect(m_editor, &StageLayoutEditor::updated, this, &VenuesDialog::storeRoomModel);
     scroll->setWidget(content);
     m_pages->addWidget(scroll);
     body->addWidget(m_pages, 1);
@@ -377,6 +387,7 @@ void VenuesDialog::refresh()
     const VenueProfile copy = *profile;
     buildHeader(copy);
     buildDetail(copy);
+    m_editor->setProfile(copy);
     m_pages->setCurrentIndex(1);
 }
 
@@ -619,6 +630,16 @@ void VenuesDialog::switchToSelected()
     if (applyProfile && profile)
         applyProfile(VenueProfile(*profile));
     accept();
+}
+
+void VenuesDialog::storeRoomModel(const VenueProfile &edited)
+{
+    const VenueProfile *stored = m_store.profile(edited.id);
+    if (!stored)
+        return;
+    VenueProfile copy = *stored;
+    copy.roomModel = edited.roomModel;
+    m_store.updateProfile(copy);
 }
 
 void VenuesDialog::setLanguage(const QString &language)

@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace qiv {
 
+class StageLayoutEditor;
 class VenueStore;
 
 // The venue manager: captures the running setup as a venue, shows what each venue holds,
@@ -46,6 +47,7 @@ public:
     std::function<bool(const VenueProfile &)> confirmRemoval;
 
     QString selectedId() const { return m_selectedId; }
+    StageLayoutEditor *roomEditor() const { return m_editor; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,6 +60,8 @@ private:
     void stopUsing();
     void switchToSelected();
     void setLanguage(const QString &language);
+    // Copies the editor's room model into the stored venue of the same id.
+    void storeRoomModel(const VenueProfile &edited);
     void buildHeader(const VenueProfile &profile);
     void buildDetail(const VenueProfile &profile);
 
@@ -73,6 +77,7 @@ private:
     QHBoxLayout *m_headerRow = nullptr;
     QVBoxLayout *m_detail = nullptr;
     QPushButton *m_switchButton = nullptr;
+    StageLayoutEditor *m_editor = nullptr;
 };
 
 } // namespace qiv
