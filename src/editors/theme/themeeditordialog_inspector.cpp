@@ -12,6 +12,7 @@
 #include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
+#include "shell/theme.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -171,6 +172,28 @@ QPointF shadowOffsetFor(int angle, double distance)
 {
     const double radians = angle * std::numbers::pi / 180;
     return {oneDecimal(std::cos(radians) * distance), oneDecimal(-std::sin(radians) * distance)};
+}
+
+// --- Fonts ---------------------------------------------------------------------------------
+
+void ThemeEditorDialog::importFonts(int index, QFontComboBox *fontBox)
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+            this, tr("Import Fonts"), QString(), tr("Fonts (*.ttf *.otf *.ttc *.otc)"));
+    QString family;
+    for (const QString &file : files) {
+        const QStringList families = installUserFont(file);
+        if (family.isEmpty() && !families.isEmpty())
+            family = families.first();
+    }
+    if (family.isEmpty())
+        return;
+    objectForEdit(index).fontFamily = family;
+    if (fontBox) {
+        const QSignalBlocker blocker(fontBox);
+        fontBox->setCurrentFont(QFont(family));
+    }
+    commitEdit();
 }
 
 // --- Rebuild -------------------------------------------------------------------------------
