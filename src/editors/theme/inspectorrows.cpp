@@ -145,10 +145,16 @@ QHBoxLayout *segmentedRow(QWidget *parent, const QString &caption, const QString
     auto *row = new QHBoxLayout;
     row->addWidget(rowCaption(caption, true));
     row->addStretch(1);
-    auto *group = new QButtonGroup(parent);
-    group->setExclusive(true);
+    // The group lives as long as the row's first button, so a rebuilt view
+    // leaves none behind.
+    QButtonGroup *group = nullptr;
     for (int i = 0; i < options.size(); ++i) {
         auto *button = new QToolButton(parent);
+        if (!group) {
+            group = new QButtonGroup(button);
+            group->setObjectName(caption);
+            group->setExclusive(true);
+        }
         button->setText(options.at(i));
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
@@ -156,6 +162,8 @@ QHBoxLayout *segmentedRow(QWidget *parent, const QString &caption, const QString
         group->addButton(button, i);
         row->addWidget(button);
     }
+    if (!group)
+        return row;
     QObject::connect(group, &QButtonGroup::idClicked, parent, choose);
     return row;
 }
@@ -205,10 +213,12 @@ QHBoxLayout *sliderRow(QWidget *parent, const QString &caption, double value, do
     auto *row = new QHBoxLayout;
     row->addWidget(rowCaption(caption, true));
     auto *slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(caption);
     slider->setRange(0, sliderSteps(minimum, maximum, step));
     slider->setValue(sliderPosition(value, minimum, step));
     row->addWidget(slider, 1);
     auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(caption);
     box->setDecimals(decimals);
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
