@@ -16,7 +16,9 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -186,7 +188,7 @@ void TstThemeInspector::cleanup()
 
 void TstThemeInspector::showLowerThirdDesign(const QString &name)
 {
-    Theme theme = editor()->workingTheme();
+    Theme theme = editor()->composeTheme();
     theme.slides.append(lowerThirdLayout(QStringLiteral("LT plain"), QString()));
     theme.slides.append(lowerThirdLayout(QStringLiteral("LT lyrics"), QStringLiteral("lyrics")));
     theme.slides.append(
@@ -746,6 +748,43 @@ void TstThemeInspector::objectListOrderAndButtons()
     press(e->objectListLayout()->itemAt(0)->widget(), Qt::ControlModifier);
     press(e->objectListLayout()->itemAt(1)->widget(), Qt::ShiftModifier);
     QCOMPARE(e->objectSelection().ids().size(), 2);
+
+    // Double-clicking a name renames; the header shows the label as plain text.
+    QLabel *nameLabel = nullptr;
+    for (QLabel *label : list->findChildren<QLabel *>())
+        if (label->property("qivRenameIndex") == QVariant(0))
+            nameLabel = label;
+    QVERIFY(nameLabel);
+    auto *answer = new QTimer(this);
+    answer->setInterval(10);
+    connect(answer, &QTimer::timeout, answer, [answer] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *input = qobject_cast<QInputDialog *>(widget); input && input->isVisible()) {
+                input->setTextValue(QStringLiteral("  <i>Brand</i>  "));
+                input->accept();
+                answer->deleteLater();
+            }
+    });
+    answer->start();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(nameLabel, &twice);
+    settle();
+    QCOMPARE(e->canvas()->objects().at(0).label, QStringLiteral("<i>Brand</i>"));
+    e->objectSelection().clear();
+    e->canvas()->setSelectedIndex(0);
+    settle();
+    QLabel *header = part<QLabel>(panel(), "ObjectName");
+    QCOMPARE(header->text(), QStringLiteral("<i>Brand</i>"));
+    QCOMPARE(header->textFormat(), Qt::PlainText);
+
+    // Picks followed by Delete remove just those objects.
+    press(e->objectListLayout()->itemAt(0)->widget(), Qt::ControlModifier);
+    press(e->objectListLayout()->itemAt(1)->widget(), Qt::ControlModifier);
+    part<QShortcut>(e, "DeleteShortcut")->activated();
+    settle();
+    QCOMPARE(e->canvas()->objects().size(), 1);
+    QCOMPARE(e->objectListLayout()->count(), 1);
 }
 
 // --- Shape and colour tokens ---------------------------------------------------------------
@@ -955,6 +994,14 @@ void TstThemeInspector::editsSurviveSave()
     settle();
     pick(panel(), "MODE", 1);
     e->save();
+
+    // A lower-third design: theme-wide settings and motion are saved too.
+    showLowerThirdDesign(QStringLiteral("LT lyrics"));
+    const int lowerThird = e->currentDesign();
+    part<QSlider>(panel(), "MARGIN")->setValue(20);
+    select({objectOf(0, QStringLiteral("lyric"))}, 0);
+    choose(part<QComboBox>(panel(), "INPresetBox"), QStringLiteral("Rise"));
+    e->save();
     m_dialog.reset();
 
     RevozoruvEngine *engine = m_fixture->reopen();
@@ -969,6 +1016,11 @@ void TstThemeInspector::editsSurviveSave()
     QVERIFY(object.allCaps);
     QCOMPARE(object.strokeWidth, 2.0);
     QCOMPARE(object.text, QStringLiteral("{{lyrics}}"));
+    QVERIFY(saved->contentLowerThirds);
+    QCOMPARE(saved->contentLowerThirds->bottomOffsetFraction, 0.1);
+    const ThemeObject &lyric = saved->slides.at(lowerThird).objects.first();
+    QVERIFY(lyric.motion && lyric.motion->in);
+    QCOMPARE(lyric.motion->in->preset, QStringLiteral("rise"));
 }
 
 void TstThemeInspector::wheelGuardAfterObjectView()
