@@ -171,6 +171,7 @@ private:
     void buildLowerThirdDesignView();
     void buildObjectView(int index);
     void addTextSection(int index, bool lowerThird);
+    void addTextLayoutRows(int index);
     void addImageSection(int index);
     void addPlacementSection(int index);
     void addBuildSection(int index);

@@ -700,7 +700,15 @@ void ThemeEditorDialog::addTextSection(int index, bool lowerThird)
         }
     }
 
-    // Alignment and spacing
+    addTextLayoutRows(index);
+}
+
+// Alignment, spacing, stroke and shadow of a text object.
+void ThemeEditorDialog::addTextLayoutRows(int index)
+{
+    QVBoxLayout *layout = m_inspectorLayout;
+    QWidget *parent = m_inspectorPanel;
+    const CanvasObject object = *m_canvas->objectAt(index);
     layout->addWidget(separator());
     auto *alignRow = new QHBoxLayout;
     alignRow->addWidget(segmentedPill(parent, {u"◧"_s, u"◫"_s, u"◨"_s},
