@@ -4,6 +4,7 @@
 
 #include "editors/theme/themeeditordialog.h"
 
+#include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
 #include "editors/theme/wheelguard.h"
 #include "engine/revozoruvengine.h"
@@ -52,15 +53,7 @@ QColor white(int alpha)
     return QColor(255, 255, 255, alpha);
 }
 
-QToolButton *iconButton(const QString &name, const QString &toolTip, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(u"border:none;background:transparent;"_s);
-    button->setIcon(icon(name, white(180), 14));
-    button->setToolTip(toolTip);
-    return button;
-}
+using inspector::iconButton;
 
 QHBoxLayout *headerRow(const QString &title, QToolButton *button)
 {
@@ -757,18 +750,6 @@ void ThemeEditorDialog::editBackground(const std::function<void(BackgroundEdit &
     values.color = m_canvas->backgroundColor;
     values.applyTo(*m_canvas);
     m_canvas->update();
-}
-
-// The object list and the inspector sections are filled by the inspector.
-void ThemeEditorDialog::rebuildObjectList()
-{
-    clearLayout(m_objectListLayout);
-}
-
-void ThemeEditorDialog::rebuildInspector()
-{
-    clearLayout(m_inspectorLayout);
-    WheelGuard::install(m_inspectorPanel);
 }
 
 // --- Keys and object rows ----------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QDialog>
 #include <QList>
+#include <QPair>
+#include <QPointF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -124,6 +126,14 @@ public:
     void importFonts(int index, QFontComboBox *fontBox);
     void rebuildObjectList();
     void rebuildInspector();
+    // Lets `change` edit the theme's lyric and scripture lower-third settings
+    // (the defaults when it has none) and shows the result; records no step.
+    void editContentLowerThirds(const std::function<void(ContentLowerThirdSettings &)> &change);
+    void addShapeSection(int index, bool lowerThirdDesign);
+    void addMotionSection(int index);
+    bool isLowerThirdDesign() const;
+    QVBoxLayout *inspectorLayout() const { return m_inspectorLayout; }
+    QVBoxLayout *objectListLayout() const { return m_objectListLayout; }
 
     // --- Design list (themeeditordialog_designs.cpp) ----------------------------------
     void rebuildDesignList();
@@ -157,6 +167,18 @@ private:
     void applySnapshot(const EditorSnapshot &snapshot);
     void onDeleteKey();
     void showDesign(int index); // rebuilds the list, then selects
+    void buildBackgroundView();
+    void buildLowerThirdDesignView();
+    void buildObjectView(int index);
+    void addTextSection(int index, bool lowerThird);
+    void addTextLayoutRows(int index);
+    void addImageSection(int index);
+    void addPlacementSection(int index);
+    void addBuildSection(int index);
+    void addFollowColorRow(const QString &token, const std::function<void(const QString &)> &onToken);
+    void addMotionPresetRows(int index, const QString &title, bool entrance);
+    void adjustInspectorWidth();
+    void commitEdit(); // repaint and one history step
     QString roleDescription(int index) const;
 
     RevozoruvEngine *m_engine = nullptr;
@@ -183,6 +205,21 @@ private:
     QWidget *m_rightColumn = nullptr;
     QPushButton *m_activeButton = nullptr;
 };
+
+// Writes every background member but the colour, drops the decoded picture
+// and repaints.
+void setCanvasBackground(ObjectCanvasWidget &canvas, BackgroundMode mode, const QColor &endColor,
+                         double angle, const QString &imagePath, BackgroundFit fit, double dim);
+
+// A text object's scaling: its own, or "down" for content placeholders.
+TextScaling effectiveScaling(const CanvasObject &object);
+bool containsContentPlaceholder(const QString &text);
+// (caption, placeholder) entries of the CONTENT box for a design.
+QList<QPair<QString, QString>> contentCatalogue(bool lowerThird, const QString &content);
+// The shadow's direction in whole degrees (315 without an offset) and its length.
+int shadowAngle(QPointF offset);
+int shadowDistance(QPointF offset);
+QPointF shadowOffsetFor(int angle, double distance);
 
 // Opens the one theme editor window, or brings the open one forward.
 QWidget *openThemeEditor(RevozoruvEngine *engine, QWidget *parent);
