@@ -306,9 +306,9 @@ void TstBibleKeys::searchMenuListsAndPicks()
     QTest::keyClick(workspace()->searchBox(), Qt::Key_Return);
     QCOMPARE(seen.value(0), QStringLiteral("6 results [x]"));
     QCOMPARE(seen.value(1), QStringLiteral("John 1:14  —  And the Word was made flesh, and dwelt "
-                                           "among us, (and w…"));
+                                           "among us, (an…"));
     QVERIFY(seen.contains(QStringLiteral("John 3:16  —  For God so loved the world, that he gave "
-                                         "his only begott…")));
+                                         "his only be…")));
     QCOMPARE(workspace()->book(), QStringLiteral("1 John"));
     QCOMPARE(workspace()->chapter(), 4);
     QCOMPARE(workspace()->firstVerse(), 9);
