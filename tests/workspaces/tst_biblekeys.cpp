@@ -7,6 +7,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
+#include "workspaces/versetile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void searchMenuLines_data();
     void searchMenuLines();
     void searchMenuListsAndPicks();
+    void picksWaitForTheDoubleClick();
 
 private:
     BibleWorkspace *workspace() { return m_workspace.get(); }
@@ -322,6 +324,32 @@ void TstBibleKeys::searchMenuListsAndPicks()
     QCOMPARE(seen.value(0), QStringLiteral("200 results [x]"));
     QCOMPARE(seen.size(), 201);
     QVERIFY(seen.value(1).startsWith(QStringLiteral("Genesis 1:1  —  ")));
+}
+
+void TstBibleKeys::picksWaitForTheDoubleClick()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    go(QStringLiteral("John"), 3, 16, 16);
+    workspace()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(workspace()));
+    auto tile = [&](int verse) -> QWidget * { return workspace()->tiles().at(verse - 1); };
+    // Ctrl-click and Shift-click pick; a plain click on a pick waits for the double click.
+    QTest::mouseClick(tile(18), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(workspace()->pickedVerses(), (QSet<int>{16, 17, 18}));
+    QCOMPARE(workspace()->firstVerse(), 16);
+    QTest::mouseClick(tile(17), Qt::LeftButton);
+    QCOMPARE(workspace()->pickedVerses().size(), 3);
+    QTRY_VERIFY(workspace()->pickedVerses().isEmpty());
+    QCOMPARE(workspace()->firstVerse(), 17);
+    QCOMPARE(engine->liveCueIndex(), -1);
+
+    QTest::mouseClick(tile(20), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(workspace()->pickedVerses(), (QSet<int>{17, 20}));
+    QTest::mouseClick(tile(17), Qt::LeftButton);
+    QTest::mouseDClick(tile(17), Qt::LeftButton);
+    QVERIFY(workspace()->pickedVerses().isEmpty());
+    QVERIFY(engine->liveCueIndex() >= 0);
+    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, workspace()->passageReference({17, 20}));
 }
 
 int main(int argc, char *argv[])
