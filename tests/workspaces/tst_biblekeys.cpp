@@ -71,6 +71,8 @@ private Q_SLOTS:
     void searchMenuLines();
     void searchMenuListsAndPicks();
     void picksWaitForTheDoubleClick();
+    void tileHeightsFollowTheWidth();
+    void verseMenuNarrowsAndOffersStudy();
 
 private:
     BibleWorkspace *workspace() { return m_workspace.get(); }
@@ -350,6 +352,64 @@ void TstBibleKeys::picksWaitForTheDoubleClick()
     QVERIFY(workspace()->pickedVerses().isEmpty());
     QVERIFY(engine->liveCueIndex() >= 0);
     QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, workspace()->passageReference({17, 20}));
+}
+
+void TstBibleKeys::tileHeightsFollowTheWidth()
+{
+    go(QStringLiteral("Esther"), 8, 9, 9); // Esther 8:9, the longest verse
+    workspace()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(workspace()));
+    auto heights = [&] {
+        QCoreApplication::processEvents();
+        QSet<int> seen;
+        for (VerseTile *tile : workspace()->tiles())
+            seen.insert(tile->height());
+        return seen;
+    };
+    QList<int> byWidth;
+    for (int width : {1600, 1000, 700}) {
+        workspace()->resize(width, 800);
+        QTRY_COMPARE(heights().size(), 1); // one height for the whole grid
+        byWidth << *heights().cbegin();
+    }
+    QVERIFY2(byWidth.at(0) < byWidth.at(1) && byWidth.at(1) < byWidth.at(2),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(byWidth.at(0)).arg(byWidth.at(1)).arg(byWidth.at(2))));
+    // Without reference and numbers the tiles lose their second line.
+    QSettings().setValue(QStringLiteral("bible/showReference"), false);
+    QSettings().setValue(QStringLiteral("bible/showVerseNumbers"), false);
+    workspace()->refreshView();
+    workspace()->applyTileHeights();
+    QCOMPARE(heights().size(), 1);
+    QVERIFY(*heights().cbegin() < byWidth.at(2));
+    QCOMPARE(*heights().cbegin(), workspace()->tileTextHeight() + 26);
+}
+
+void TstBibleKeys::verseMenuNarrowsAndOffersStudy()
+{
+    go(QStringLiteral("John"), 3, 16, 18);
+    workspace()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(workspace()));
+    QStringList entries;
+    QTimer::singleShot(0, this, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("—") : action->text())
+                               + (action->isEnabled() ? QString() : QStringLiteral(" [x]"));
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Take Passage Live"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    workspace()->showVerseMenu(17, workspace()->mapToGlobal(QPoint(50, 50)));
+    QCOMPARE(entries, (QStringList{"Take Passage Live", "Add Passage to Plan", "—",
+                                   "Preview (select)", "—", "Study John 3:17…"}));
+    QCOMPARE(workspace()->firstVerse(), 17);
+    QCOMPARE(workspace()->lastVerse(), 17);
+    RevozoruvEngine *engine = m_engine->engine();
+    QVERIFY(engine->liveCueIndex() >= 0);
+    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, workspace()->passageReference({17}));
 }
 
 int main(int argc, char *argv[])
