@@ -4,6 +4,10 @@
 // Stepping through John 3 while comparing three translations, one of them
 // online with its chapter cached: each step also rebuilds the compare cards.
 // Goal: under 16 ms per step.
+// The arrow key through John to the painted grid (goal: under 16 ms per step);
+// Alt+Down through all 1,189 chapters, each grid rebuilt and painted (goal: mean
+// under 33 ms, worst, Psalm 119, under 100 ms); a keyword search for a word in
+// nearly every verse from Enter to the shown menu (goal: under 50 ms).
 
 #include "engine/revozoruvengine.h"
 #include "support/biblefolders.h"
@@ -16,10 +20,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSettings>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace qiv;
@@ -84,6 +93,95 @@ void stepWhileComparing(benchmark::State &state)
     }
 }
 BENCHMARK(stepWhileComparing)->Unit(benchmark::kMillisecond);
+
+void arrowKeyThroughJohn(benchmark::State &state)
+{
+    RevozoruvEngine engine;
+    BibleWorkspace workspace(&engine);
+    workspace.resize(1200, 800);
+    workspace.show();
+    workspace.setBook(QStringLiteral("John"));
+    workspace.setChapter(1);
+    workspace.setVerse(1);
+    for (auto _ : state) {
+        if (workspace.chapter() == 21 && workspace.firstVerse() == 25) {
+            workspace.setChapter(1);
+            workspace.setVerse(1);
+        }
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(&workspace, &key);
+        workspace.repaint();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(arrowKeyThroughJohn)->Unit(benchmark::kMillisecond);
+
+void altDownThroughTheBible(benchmark::State &state)
+{
+    RevozoruvEngine engine;
+    BibleWorkspace workspace(&engine);
+    workspace.resize(1200, 800);
+    workspace.show();
+    const QList<BibleBook> books = workspace.bible().books;
+    for (auto _ : state) {
+        double worst = 0;
+        double total = 0;
+        QString worstPlace;
+        int chapters = 0;
+        for (const BibleBook &book : books) {
+            workspace.setBook(book.name);
+            workspace.setChapter(1);
+            workspace.setVerse(1);
+            for (int c = 1; c <= book.chapters; ++c) {
+                QElapsedTimer timer;
+                timer.start();
+                if (c > 1) {
+                    QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+                    QCoreApplication::sendEvent(&workspace, &key);
+                }
+                workspace.repaint();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                total += ms;
+                ++chapters;
+                if (ms > worst) {
+                    worst = ms;
+                    worstPlace = QStringLiteral("%1 %2").arg(book.name).arg(c);
+                }
+            }
+        }
+        state.counters["chapters"] = chapters;
+        state.counters["mean_ms"] = total / std::max(chapters, 1);
+        state.counters["worst_ms"] = worst;
+        std::fprintf(stderr, "worst chapter: %s\n", qPrintable(worstPlace));
+    }
+}
+BENCHMARK(altDownThroughTheBible)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void searchToShownMenu(benchmark::State &state)
+{
+    RevozoruvEngine engine;
+    BibleWorkspace workspace(&engine);
+    workspace.resize(1200, 800);
+    workspace.show();
+    workspace.searchBox()->setText(QStringLiteral("the"));
+    workspace.bible().search(QStringLiteral("the"), 200); // the search layout is made once
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        double shownAfter = 0;
+        // The menu runs modally: the first event of its loop finds it shown.
+        QTimer::singleShot(0, &workspace, [&] {
+            shownAfter = double(timer.nsecsElapsed()) / 1e6;
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        timer.start();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(workspace.searchBox(), &enter);
+        state.SetIterationTime(shownAfter / 1000.0);
+    }
+}
+BENCHMARK(searchToShownMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

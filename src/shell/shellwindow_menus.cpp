@@ -485,7 +485,11 @@ void ShellWindow::buildMenus()
                     waits("lower thirds dialog"));
     addMenuEntry(editors, tr("Background Inspector"), {},
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
-    addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
+    addMenuEntry(editors, tr("Scripture Study"), {}, [this] {
+        if (m_bibleWorkspace && !m_bibleWorkspace->book().isEmpty())
+            m_bibleWorkspace->openStudy(m_bibleWorkspace->book(), m_bibleWorkspace->chapter(),
+                                        m_bibleWorkspace->firstVerse());
+    }, "scriptureStudyAction");
     editors->addSeparator();
     addMenuEntry(editors, tr("Past Recordings…"), {}, [this] {
         auto *dialog = new PastRecordingsDialog(this, QString());

@@ -10,6 +10,7 @@
 #include "shell/columncountpill.h"
 #include "shell/fonts.h"
 #include "workspaces/panelhelpers.h"
+#include "workspaces/scripturestudydialog.h"
 #include "workspaces/versetile.h"
 
 #include <QAction>
@@ -164,7 +165,7 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, QWidget *parent)
     });
 
     connect(m_referenceBox, &QLineEdit::returnPressed, this, &BibleWorkspace::goToTypedReference);
-    // Keyword search lands with the search results list.
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &BibleWorkspace::searchVerses);
 
     m_columns = qBound(2, settingInt(settings, QStringLiteral("bible/columns"), 4), 6);
     m_columnPill->setValue(m_columns);
@@ -202,11 +203,11 @@ void BibleWorkspace::installStepHooks()
         return stepLiveVerse(direction, *engine, self->m_bible,
                              scriptureSlideOptionsFromSettings());
     });
-    m_engine->setRowStepHook([self, engine](int step, bool chapter) {
-        if (!self || chapter)
+    m_engine->setRowStepHook([self](int step, bool chapter) {
+        if (!self || !self->isVisible())
             return false;
-        return jumpLiveVerses(step, self->m_columns, *engine, self->m_bible,
-                              scriptureSlideOptionsFromSettings());
+        chapter ? self->stepChapter(step) : self->stepRow(step);
+        return true;
     });
 }
 
@@ -555,22 +556,6 @@ void BibleWorkspace::savePlace()
     settings.setValue(QStringLiteral("bible/place/verseEnd"), m_lastVerse);
 }
 
-void BibleWorkspace::goToTypedReference()
-{
-    const QList<BibleReference> found = parseBibleReferences(m_referenceBox->text());
-    if (found.isEmpty() || found.first().chapter < 1)
-        return;
-    const BibleReference &reference = found.first();
-    setBook(reference.book);
-    setChapter(reference.chapter);
-    const int verse = reference.verse.value_or(1);
-    const int end = reference.endVerse.value_or(verse);
-    if (end > verse)
-        setVerseRange(verse, end);
-    else
-        setVerse(verse);
-}
-
 // --- view and grid ---
 
 void BibleWorkspace::refreshView()
@@ -913,10 +898,18 @@ void BibleWorkspace::showVerseMenu(int verse, const QPoint &globalPosition)
     menu.addSeparator();
     menu.addAction(tr("Preview (select)"));
     menu.addSeparator();
-    // The Scripture Study dialog is not part of this build yet.
-    QAction *study = menu.addAction(tr("Study %1 %2:%3…").arg(m_book).arg(m_chapter).arg(verse));
-    study->setEnabled(false);
+    const QString book = m_book;
+    const int chapter = m_chapter;
+    menu.addAction(menuText(tr("Study %1 %2:%3…").arg(book).arg(chapter).arg(verse)), this,
+                   [this, book, chapter, verse] { openStudy(book, chapter, verse); });
     menu.exec(globalPosition);
+}
+
+void BibleWorkspace::openStudy(const QString &book, int chapter, int verse)
+{
+    auto *dialog = new ScriptureStudyDialog(m_engine, &m_bible, {book, chapter, verse}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
 }
 
 } // namespace qiv

@@ -35,6 +35,8 @@ class VerseTile;
 
 // "John 3:16".
 QString verseReference(const QString &book, int chapter, int verse);
+// A line of the keyword search menu: "John 3:16  —  " and the verse's first 52 characters.
+QString searchResultLine(const BibleSearchHit &hit);
 
 // The scripture page of the main window: pick a translation, book, chapter and
 // verses, see the chapter as verse tiles, and put verses on screen or into the
@@ -117,7 +119,16 @@ public:
     void onVerseClicked(int verse, Qt::KeyboardModifiers modifiers);
     void onVerseDoubleClicked(int verse);
     void showVerseMenu(int verse, const QPoint &globalPosition);
+    // The Scripture Study dialog at that verse, modal.
+    void openStudy(const QString &book, int chapter, int verse);
+    // The reference box, the search box and the arrow keys.
     void goToTypedReference();
+    void searchVerses();
+    void stepVerse(int delta);
+    void stepRow(int delta);
+    void stepChapter(int delta);
+    QLineEdit *referenceBox() const { return m_referenceBox; }
+    QLineEdit *searchBox() const { return m_searchBox; }
 
     // Scripture cues.
     void takeSelection(bool goLive);
@@ -160,6 +171,7 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTopStrip(QVBoxLayout *page);

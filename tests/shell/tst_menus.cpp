@@ -393,6 +393,7 @@ void TestMenus::waitingEntriesAreDisabled()
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
           "Quick Screen…", "Reflow", "Arrangements", "Logo / Watermark…", "Background Inspector",
+          "Scripture Study",
           "Experimental Features…",
           "Keyboard Shortcuts", "What's New", "Welcome Tour", "Past Recordings…", "Quit"})
         QVERIFY2(entry(window, QString::fromUtf8(text))->isEnabled(), text);

@@ -6,6 +6,8 @@
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
 #include "support/fakehttpserver.h"
+#include "engine/revozoruvengine.h"
+#include "workspaces/scripturestudydialog.h"
 #include "workspaces/translationlistpopup.h"
 #include "workspaces/versetile.h"
 
@@ -111,6 +113,9 @@ private Q_SLOTS:
     void cachedChapterShowsWithoutRequest();
     void compareCardsAndGoLive();
     void detectionFetchesIntoTheWorkspaceLibrary();
+    void studyFollowsReferencesAndGoesBack();
+    void studyComparesAndFetchesOnce();
+    void studyDisplaysVerses();
 
 private:
     BibleWorkspace *makeWorkspace(bool waitForList = true);
@@ -369,6 +374,141 @@ void TstBibleOnline::detectionFetchesIntoTheWorkspaceLibrary()
     QTRY_VERIFY(done);
     QCOMPARE(w->bible().verseTextIn(QStringLiteral("niv"), QStringLiteral("John"), 3, 1),
              QStringLiteral("niv one <b>bold</b>"));
+}
+
+namespace {
+
+QStringList compareRows(ScriptureStudyDialog *dialog)
+{
+    QCoreApplication::processEvents(); // a rebuild shows its widgets from the event loop
+    QStringList rows;
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->property("qivCompareCode").isValid() && label->isVisibleTo(dialog))
+            rows << label->property("qivCompareCode").toString() + u'=' + label->text();
+    }
+    rows.sort();
+    return rows;
+}
+
+QList<QWidget *> referenceCards(ScriptureStudyDialog *dialog)
+{
+    QCoreApplication::processEvents(); // a rebuild shows its widgets from the event loop
+    QList<QWidget *> cards;
+    for (QWidget *card : dialog->findChildren<QWidget *>(QStringLiteral("studyReference"))) {
+        if (card->isVisibleTo(dialog))
+            cards << card;
+    }
+    return cards;
+}
+
+QWidget *visibleChild(ScriptureStudyDialog *dialog, const QString &name)
+{
+    QCoreApplication::processEvents(); // a rebuild shows its widgets from the event loop
+    for (QWidget *child : dialog->findChildren<QWidget *>(name)) {
+        if (child->isVisibleTo(dialog))
+            return child;
+    }
+    return nullptr;
+}
+
+void writeCrossReferences(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/cross-references.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"43.1.1": ["1.1.1", "43.1.2"], "1.1.1": ["43.1.1"]})");
+}
+
+} // namespace
+
+void TstBibleOnline::studyFollowsReferencesAndGoesBack()
+{
+    writeCrossReferences(m_folders->dataBibles());
+    BibleWorkspace *w = makeWorkspace();
+    ScriptureStudyDialog dialog(m_engine->engine(), &w->bible(), {"John", 1, 1});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!visibleChild(&dialog, "studyBack"));
+    auto *verse = qobject_cast<QLabel *>(visibleChild(&dialog, "studyVerse"));
+    QCOMPARE(verse->text(), QStringLiteral("1. gen John 1:1"));
+    QCOMPARE(verse->textFormat(), Qt::PlainText);
+    QList<QWidget *> cards = referenceCards(&dialog);
+    QCOMPARE(cards.size(), 2);
+
+    QTest::mouseClick(cards.at(0), Qt::LeftButton);
+    QCOMPARE(dialog.place(), (VerseLocation{"Genesis", 1, 1}));
+    QCOMPARE(dialog.history(), QList<VerseLocation>{(VerseLocation{"John", 1, 1})});
+    QCOMPARE(qobject_cast<QLabel *>(visibleChild(&dialog, "studyTitle"))->text(),
+             QStringLiteral("Genesis 1:1"));
+    QCOMPARE(referenceCards(&dialog).size(), 1);
+    auto *back = qobject_cast<QToolButton *>(visibleChild(&dialog, "studyBack"));
+    QVERIFY(back);
+    back->click();
+    QCOMPARE(dialog.place(), (VerseLocation{"John", 1, 1}));
+    QVERIFY(dialog.history().isEmpty());
+    QVERIFY(!visibleChild(&dialog, "studyBack"));
+
+    // A verse without references, with the data loaded.
+    QTest::mouseClick(referenceCards(&dialog).at(1), Qt::LeftButton);
+    QCOMPARE(dialog.place(), (VerseLocation{"John", 1, 2}));
+    QCOMPARE(qobject_cast<QLabel *>(visibleChild(&dialog, "studyNoReferences"))->text(),
+             QStringLiteral("No cross-references for this verse."));
+}
+
+void TstBibleOnline::studyComparesAndFetchesOnce()
+{
+    BibleWorkspace *w = makeWorkspace();
+    const int before = passageRequests();
+    ScriptureStudyDialog dialog(m_engine->engine(), &w->bible(), {"John", 1, 2});
+    dialog.setCompare(true);
+    // "alt" lacks John 1:2: no row; online rows wait to be on screen.
+    QCOMPARE(compareRows(&dialog),
+             (QStringList{"esv=Loading…", "gen=gen John 1:2", "niv=Loading…", "nvi=Loading…"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(passageRequests(), before);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(!compareRows(&dialog).join(u' ').contains(QStringLiteral("Loading…")));
+    const QStringList rows = compareRows(&dialog);
+    QVERIFY2(rows.contains(QStringLiteral("niv=niv-remote two 1")), qPrintable(rows.join(u'|')));
+    const int fetched = passageRequests();
+    QVERIFY(fetched > before);
+    QCOMPARE(dialog.requestedChapters().size(), 3);
+
+    // Toggling compare and changing translation fetch nothing again.
+    dialog.setCompare(false);
+    dialog.setCompare(true);
+    w->bible().setTranslation(QStringLiteral("alt"));
+    dialog.buildView();
+    QTest::qWait(50);
+    QCOMPARE(passageRequests(), fetched);
+    QCOMPARE(qobject_cast<QLabel *>(visibleChild(&dialog, "studyVerse"))->text().left(3),
+             QStringLiteral("2. "));
+}
+
+void TstBibleOnline::studyDisplaysVerses()
+{
+    BibleWorkspace *w = makeWorkspace();
+    RevozoruvEngine *engine = m_engine->engine();
+    ScriptureStudyDialog dialog(engine, &w->bible(), {"John", 1, 3});
+    const qsizetype cues = engine->cues().size();
+    dialog.findChild<QPushButton *>(QStringLiteral("studyDisplay"))->click();
+    dialog.findChild<QPushButton *>(QStringLiteral("studyDisplay"))->click();
+    QCOMPARE(engine->cues().size(), cues + 2); // never a reuse
+    QCOMPARE(engine->liveCueIndex(), int(cues + 1));
+    const Slide &slide = engine->cues().last().slides.first();
+    QCOMPARE(slide.reference, QStringLiteral("John 1:3"));
+    QCOMPARE(slide.translation, QStringLiteral("GEN"));
+    QCOMPARE(slide.verses, QStringList{QStringLiteral("3. gen John 1:3")});
+    QVERIFY(!slide.isLicensed);
+
+    // An online translation whose chapter is here: licensed.
+    QTRY_VERIFY(w->useTranslation(QStringLiteral("niv")));
+    [&] { QTRY_VERIFY(w->bible().hasChapter("niv", "John", 1)); }();
+    dialog.displayLive({"John", 1, 1});
+    const Slide &online = engine->cues().last().slides.first();
+    QCOMPARE(online.translation, QStringLiteral("NIV"));
+    QVERIFY(online.isLicensed);
 }
 
 int main(int argc, char *argv[])
