@@ -206,7 +206,7 @@ void TstDraftTheme::decorations()
                                              QStringLiteral("Verse 1"));
         const QImage image = SlideRenderer::renderPreviewImage(slide, theme);
         QVERIFY(!image.isNull());
-        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("issue81-%1.png").arg(decorationName(decoration)))));
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("drafttheme-%1.png").arg(decorationName(decoration)))));
     }
 }
 

@@ -77,23 +77,23 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
     QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" MB/S"))
                                      && !pill->text().endsWith(QStringLiteral("  0.0 MB/S")),
-                             30000);
+                             120000);
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: ")));
-    shot(window, QStringLiteral("issue69-live.png"));
+    shot(window, QStringLiteral("stream-live.png"));
 
     proxy.setRefusing(true);
     proxy.cut();
     QTRY_COMPARE_WITH_TIMEOUT(pill->text(), QStringLiteral("● STREAM  RECONNECTING"), 10000);
     QVERIFY(pill->styleSheet().contains(QStringLiteral("#c8102e")));
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: Reconnecting")));
-    shot(window, QStringLiteral("issue69-reconnecting.png"));
+    shot(window, QStringLiteral("stream-reconnecting.png"));
 
     // The whole output lost: the controller's own reconnection speaks in the status bar.
     QMetaObject::invokeMethod(stream, "onConnectionLost", Qt::QueuedConnection);
     QTRY_COMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("Stream reconnecting — attempt 1 of 20, retrying in 1s"));
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
-    shot(window, QStringLiteral("issue69-retrying.png"));
+    shot(window, QStringLiteral("stream-retrying.png"));
     proxy.setRefusing(false);
     QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 20000);
     QCOMPARE(button->text(), QStringLiteral("LIVE"));

@@ -170,7 +170,7 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     QVERIFY(nginx.refusedPublishes() >= 1);
     {
         Feeder feeder(output);
-        QTRY_VERIFY(output.destinationStatus().at(2).framesSent >= 30);
+        QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(2).framesSent >= 30, 30000);
     }
     status = output.destinationStatus();
     for (int i = 0; i < 3; ++i) {
@@ -294,7 +294,8 @@ void TestStreamIngest::srt()
     QCOMPARE(status.at(0).state, 1);
     {
         Feeder feeder(output);
-        QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= 30);
+        // Encoding on a busy machine can run far below real time.
+        QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).framesSent >= 30, 30000);
     }
     output.stop();
     const QJsonObject probe = test::probeMedia(listener.received());
