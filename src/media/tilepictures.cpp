@@ -1,0 +1,68 @@
+#include "media/tilepictures.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace qiv {
+
+TilePictures::TilePictures(QSize largest, QObject *parent)
+    : QObject(parent)
+    , m_largest(largest)
+{
+    m_pool.setMaxThreadCount(2);
+    m_pool.setObjectName(QStringLiteral("qiv-tiles"));
+    setCostLimit(defaultCostLimit);
+}
+
+TilePictures::~TilePictures()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+QString TilePictures::keyFor(const QString &path) const
+{
+    const QFileInfo info(path);
+    return path + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+        + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+QImage TilePictures::picture(const QString &path)
+{
+    const QString key = keyFor(path);
+    if (const QImage *cached = m_cache.object(key))
+        return *cached;
+    if (m_pending.contains(key) || m_failed.contains(key))
+        return {};
+    m_pending.insert(key);
+    const QSize largest = m_largest;
+    m_pool.start([this, key, path, largest] {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > largest.width() || size.height() > largest.height()))
+            reader.setScaledSize(size.scaled(largest, Qt::KeepAspectRatio));
+        QImage image = reader.read();
+        if (!image.isNull()
+            && (image.width() > largest.width() || image.height() > largest.height()))
+            image = image.scaled(largest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(this, [this, key, path, image] { store(key, path, image); },
+                                  Qt::QueuedConnection);
+    });
+    return {};
+}
+
+void TilePictures::store(const QString &key, const QString &path, const QImage &image)
+{
+    m_pending.remove(key);
+    if (image.isNull()) {
+        m_failed.insert(key);
+        return;
+    }
+    m_cache.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    Q_EMIT loaded(path);
+}
+
+} // namespace qiv
