@@ -97,6 +97,10 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
 
     buildHeader();
     m_headerNaturalWidth = m_header->sizeHint().width();
+    // The header never widens the window: narrower than its natural width it drops the
+    // kind-tab names, and below that its right end is cut off.
+    m_header->setMinimumWidth(0);
+    m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QTimer::singleShot(0, this, &MediaTray::fitHeaderToWidth);
 
     auto *grip = new TrayGrip;
