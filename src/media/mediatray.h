@@ -138,7 +138,6 @@ private:
     void cancelRename();
     void onThumbnailReady(const QString &assetId, const QString &thumbPath, qint64 durationMs);
     void onPictureLoaded(const QString &path);
-    QString pictureSource(const MediaAsset &asset) const;
     QPixmap makeTile(const MediaAsset &asset);
     void updateItemMarker(QListWidgetItem *item);
     QSize tileSize() const;
@@ -184,6 +183,8 @@ private:
 
     QSet<QString> m_requestedThumbnails;
     QHash<QString, QPixmap> m_tileCache;
+    // The grid rows by the file their tile picture comes from (filled by refreshGrid).
+    QHash<QString, QList<QListWidgetItem *>> m_itemsByPicture;
     QSet<QString> m_missingAssetIds;
     QLabel *m_emptyIconLabel = nullptr;
     QLabel *m_emptyTitleLabel = nullptr;

@@ -41,13 +41,6 @@ QSize MediaTray::tileSize() const
     return {std::max(64, int(120 * m_thumbScale)), std::max(40, int(68 * m_thumbScale))};
 }
 
-QString MediaTray::pictureSource(const MediaAsset &asset) const
-{
-    if (!asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath))
-        return asset.thumbnailPath;
-    return asset.url;
-}
-
 QPixmap MediaTray::makeTile(const MediaAsset &asset)
 {
     const bool hasThumbnail = !asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath);
@@ -106,6 +99,7 @@ void MediaTray::refreshGrid()
     m_grid->setGridSize(m_listMode ? QSize() : QSize(tile.width() + 16, tile.height() + 24));
     m_grid->clear();
     m_tileCache.clear();
+    m_itemsByPicture.clear();
 
     const MediaPlaylist *shown = m_selectedTopRow == -1 ? library.playlist(m_selectedPlaylistId) : nullptr;
     QList<const MediaAsset *> source;
@@ -140,6 +134,8 @@ void MediaTray::refreshGrid()
         item->setData(Qt::UserRole, asset->url);
         item->setData(Qt::UserRole + 1, asset->id);
         m_grid->addItem(item);
+        const bool hasThumbnail = !asset->thumbnailPath.isEmpty() && QFileInfo::exists(asset->thumbnailPath);
+        m_itemsByPicture[hasThumbnail ? asset->thumbnailPath : asset->url].append(item);
     }
     updateLiveMarkers();
 
@@ -222,10 +218,9 @@ void MediaTray::updateLiveMarkers()
 void MediaTray::onPictureLoaded(const QString &path)
 {
     const MediaLibrary &library = m_engine->mediaLibrary();
-    for (int i = 0; i < m_grid->count(); ++i) {
-        QListWidgetItem *item = m_grid->item(i);
+    for (QListWidgetItem *item : m_itemsByPicture.value(path)) {
         const MediaAsset *asset = library.asset(item->data(Qt::UserRole + 1).toString());
-        if (!asset || pictureSource(*asset) != path)
+        if (!asset)
             continue;
         m_tileCache.insert(asset->id, makeTile(*asset));
         updateItemMarker(item);

@@ -152,6 +152,27 @@ bool acceptsOutsideFiles(const QDropEvent *event)
     return event->mimeData()->hasUrls() && !event->source();
 }
 
+namespace {
+
+// The grid's and the empty area's drag and drop handling, one body for both.
+void answerOutsideFiles(QDragMoveEvent *event)
+{
+    if (acceptsOutsideFiles(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void dropUrls(QDropEvent *event, const std::function<bool(const QList<QUrl> &)> &onUrlsDropped)
+{
+    if (event->mimeData()->hasUrls() && onUrlsDropped && onUrlsDropped(event->mimeData()->urls()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+} // namespace
+
 MediaGrid::MediaGrid(QWidget *parent)
     : QListWidget(parent)
 {
@@ -159,26 +180,17 @@ MediaGrid::MediaGrid(QWidget *parent)
 
 void MediaGrid::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsOutsideFiles(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerOutsideFiles(event);
 }
 
 void MediaGrid::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (acceptsOutsideFiles(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerOutsideFiles(event);
 }
 
 void MediaGrid::dropEvent(QDropEvent *event)
 {
-    if (event->mimeData()->hasUrls() && onUrlsDropped && onUrlsDropped(event->mimeData()->urls()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dropUrls(event, onUrlsDropped);
 }
 
 QStringList MediaGrid::mimeTypes() const
@@ -211,26 +223,17 @@ MediaDropArea::MediaDropArea(QWidget *parent)
 
 void MediaDropArea::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptsOutsideFiles(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerOutsideFiles(event);
 }
 
 void MediaDropArea::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (acceptsOutsideFiles(event))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerOutsideFiles(event);
 }
 
 void MediaDropArea::dropEvent(QDropEvent *event)
 {
-    if (event->mimeData()->hasUrls() && onUrlsDropped && onUrlsDropped(event->mimeData()->urls()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    dropUrls(event, onUrlsDropped);
 }
 
 } // namespace qiv
