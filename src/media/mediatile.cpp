@@ -103,7 +103,10 @@ QPixmap paintTile(const MediaAsset &asset, QSize size, double scale, const QImag
     QPainter p(&tile);
     if (canShowPicture && !missing) {
         if (!picture.isNull()) {
-            const QImage fitted = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage fitted = picture.size().width() <= w && picture.size().height() <= h
+                                      && (picture.width() == w || picture.height() == h)
+                                      ? picture
+                                      : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             p.drawImage((w - fitted.width()) / 2, (h - fitted.height()) / 2, fitted);
         }
     } else if (!missing) {

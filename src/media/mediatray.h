@@ -138,8 +138,8 @@ private:
     void cancelRename();
     void onThumbnailReady(const QString &assetId, const QString &thumbPath, qint64 durationMs);
     void onPictureLoaded(const QString &path);
-    QPixmap makeTile(const MediaAsset &asset);
-    void updateItemMarker(QListWidgetItem *item);
+    QPixmap makeTile(const MediaAsset &asset, bool hasThumbnail);
+    void updateItemMarker(QListWidgetItem *item, const MediaAsset *asset);
     QSize tileSize() const;
 
     RevozoruvEngine *m_engine = nullptr;

@@ -41,9 +41,8 @@ QSize MediaTray::tileSize() const
     return {std::max(64, int(120 * m_thumbScale)), std::max(40, int(68 * m_thumbScale))};
 }
 
-QPixmap MediaTray::makeTile(const MediaAsset &asset)
+QPixmap MediaTray::makeTile(const MediaAsset &asset, bool hasThumbnail)
 {
-    const bool hasThumbnail = !asset.thumbnailPath.isEmpty() && QFileInfo::exists(asset.thumbnailPath);
     const QString source = hasThumbnail ? asset.thumbnailPath : asset.url;
     const bool canShowPicture = hasThumbnail || isPictureFile(asset.url);
     const bool missing = !asset.url.isEmpty() && !QFileInfo::exists(asset.url);
@@ -54,7 +53,7 @@ QPixmap MediaTray::makeTile(const MediaAsset &asset)
     }
     QImage picture;
     if (canShowPicture && !missing)
-        picture = m_pictures->picture(source);
+        picture = m_pictures->fitted(source, tileSize());
     return paintTile(asset, tileSize(), m_thumbScale, picture, canShowPicture, missing);
 }
 
@@ -104,8 +103,12 @@ void MediaTray::refreshGrid()
     const MediaPlaylist *shown = m_selectedTopRow == -1 ? library.playlist(m_selectedPlaylistId) : nullptr;
     QList<const MediaAsset *> source;
     if (shown) {
+        QHash<QString, const MediaAsset *> byId;
+        byId.reserve(library.mediaAssets.size());
+        for (const MediaAsset &asset : library.mediaAssets)
+            byId.insert(asset.id, &asset);
         for (const QString &id : shown->assetIds)
-            if (const MediaAsset *asset = library.asset(id))
+            if (const MediaAsset *asset = byId.value(id))
                 source.append(asset);
     } else {
         for (const MediaAsset &asset : library.mediaAssets)
@@ -129,12 +132,12 @@ void MediaTray::refreshGrid()
             continue;
         if (!search.isEmpty() && !asset->name.toLower().contains(search))
             continue;
-        m_tileCache.insert(asset->id, makeTile(*asset));
+        const bool hasThumbnail = !asset->thumbnailPath.isEmpty() && QFileInfo::exists(asset->thumbnailPath);
+        m_tileCache.insert(asset->id, makeTile(*asset, hasThumbnail));
         auto *item = new QListWidgetItem(asset->name);
         item->setData(Qt::UserRole, asset->url);
         item->setData(Qt::UserRole + 1, asset->id);
         m_grid->addItem(item);
-        const bool hasThumbnail = !asset->thumbnailPath.isEmpty() && QFileInfo::exists(asset->thumbnailPath);
         m_itemsByPicture[hasThumbnail ? asset->thumbnailPath : asset->url].append(item);
     }
     updateLiveMarkers();
@@ -190,10 +193,9 @@ QIcon MediaTray::tileIcon(const QString &assetId, AssetLiveState state) const
     return QIcon(decorateTile(m_tileCache.value(assetId), state));
 }
 
-void MediaTray::updateItemMarker(QListWidgetItem *item)
+void MediaTray::updateItemMarker(QListWidgetItem *item, const MediaAsset *asset)
 {
     const QString id = item->data(Qt::UserRole + 1).toString();
-    const MediaAsset *asset = m_engine->findMediaAsset(id);
     const AssetLiveState state = asset ? assetLiveState(*asset) : AssetLiveState::none;
     item->setIcon(tileIcon(id, state));
     item->setBackground(m_listMode && state != AssetLiveState::none ? QBrush(QColor(200, 16, 46, 71)) : QBrush());
@@ -211,8 +213,15 @@ void MediaTray::updateItemMarker(QListWidgetItem *item)
 
 void MediaTray::updateLiveMarkers()
 {
-    for (int i = 0; i < m_grid->count(); ++i)
-        updateItemMarker(m_grid->item(i));
+    QHash<QString, const MediaAsset *> byId;
+    const QList<MediaAsset> &assets = m_engine->mediaAssets();
+    byId.reserve(assets.size());
+    for (const MediaAsset &asset : assets)
+        byId.insert(asset.id, &asset);
+    for (int i = 0; i < m_grid->count(); ++i) {
+        QListWidgetItem *item = m_grid->item(i);
+        updateItemMarker(item, byId.value(item->data(Qt::UserRole + 1).toString()));
+    }
 }
 
 void MediaTray::onPictureLoaded(const QString &path)
@@ -222,8 +231,8 @@ void MediaTray::onPictureLoaded(const QString &path)
         const MediaAsset *asset = library.asset(item->data(Qt::UserRole + 1).toString());
         if (!asset)
             continue;
-        m_tileCache.insert(asset->id, makeTile(*asset));
-        updateItemMarker(item);
+        m_tileCache.insert(asset->id, makeTile(*asset, path == asset->thumbnailPath));
+        updateItemMarker(item, asset);
     }
 }
 

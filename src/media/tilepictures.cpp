@@ -13,6 +13,8 @@ TilePictures::TilePictures(QSize largest, QObject *parent)
     m_pool.setMaxThreadCount(2);
     m_pool.setObjectName(QStringLiteral("qiv-tiles"));
     setCostLimit(defaultCostLimit);
+    // Pictures at the current tile size: a fraction of the full cache.
+    m_fitted.setMaxCost(qsizetype(defaultCostLimit / 4 / 1024));
 }
 
 TilePictures::~TilePictures()
@@ -52,6 +54,23 @@ QImage TilePictures::picture(const QString &path)
                                   Qt::QueuedConnection);
     });
     return {};
+}
+
+QImage TilePictures::fitted(const QString &path, QSize size)
+{
+    if (size != m_fittedSize) {
+        m_fitted.clear();
+        m_fittedSize = size;
+    }
+    const QString key = keyFor(path);
+    if (const QImage *cached = m_fitted.object(key))
+        return *cached;
+    const QImage full = picture(path);
+    if (full.isNull())
+        return {};
+    QImage scaled = full.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_fitted.insert(key, new QImage(scaled), qMax<qsizetype>(1, scaled.sizeInBytes() / 1024));
+    return scaled;
 }
 
 void TilePictures::store(const QString &key, const QString &path, const QImage &image)

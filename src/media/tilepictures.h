@@ -24,6 +24,9 @@ public:
     // The cached picture; a null image while it is being read (loaded follows) or when the
     // file cannot be decoded.
     QImage picture(const QString &path);
+    // The picture fitted into size (smooth), kept for the last size asked: rebuilds at the
+    // same tile size do not scale again.
+    QImage fitted(const QString &path, QSize size);
     void setCostLimit(qint64 bytes) { m_cache.setMaxCost(qsizetype(bytes / 1024)); }
     // Waits for the reads in progress (tests and benchmarks).
     void waitForDone() { m_pool.waitForDone(); }
@@ -40,6 +43,8 @@ private:
     QSize m_largest;
     QThreadPool m_pool;
     QCache<QString, QImage> m_cache;
+    QSize m_fittedSize;
+    QCache<QString, QImage> m_fitted;
     QSet<QString> m_pending;
     QSet<QString> m_failed;
 };
