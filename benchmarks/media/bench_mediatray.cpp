@@ -182,12 +182,12 @@ void refreshGridLarge(benchmark::State &state)
     step.start();
     slider->setValue(110);
     const double stepMs = double(step.nsecsElapsed()) / 1e6;
-    const QString first = engine.mediaAssets().first().id;
-    bool favourite = false;
-    for (auto _ : state) {
-        favourite = !favourite;
-        engine.setMediaAssetFavorite(first, favourite); // mediaChanged: one refreshGrid
-    }
+    // Warm: a favourite toggle rebuilds once (its save to the database is the engine's);
+    // then the rebuild alone is timed.
+    slider->setValue(100);
+    engine.setMediaAssetFavorite(engine.mediaAssets().first().id, true);
+    for (auto _ : state)
+        tray.refreshGrid();
     state.counters["cold_ms"] = coldMs;
     state.counters["cold_until_pictures_ms"] = picturesMs;
     state.counters["slider_step_ms"] = stepMs;
