@@ -183,6 +183,8 @@ private:
 
     QSet<QString> m_requestedThumbnails;
     QHash<QString, QPixmap> m_tileCache;
+    // The last painted tile of each asset with what it showed.
+    QHash<QString, QPair<QString, QPixmap>> m_paintedTiles;
     // The grid rows by the file their tile picture comes from (filled by refreshGrid).
     QHash<QString, QList<QListWidgetItem *>> m_itemsByPicture;
     QSet<QString> m_missingAssetIds;

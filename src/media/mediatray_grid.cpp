@@ -6,6 +6,7 @@
 #include "media/mediatraywidgets.h"
 #include "media/tilepictures.h"
 #include "media/videothumbnailer.h"
+#include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
 
@@ -54,7 +55,24 @@ QPixmap MediaTray::makeTile(const MediaAsset &asset, bool hasThumbnail)
     QImage picture;
     if (canShowPicture && !missing)
         picture = m_pictures->fitted(source, tileSize());
-    return paintTile(asset, tileSize(), m_thumbScale, picture, canShowPicture, missing);
+    // Everything a tile shows: an unchanged asset is not painted again on the next rebuild.
+    const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                             .arg(m_thumbScale)
+                             .arg(int(asset.kind))
+                             .arg(asset.durationSeconds)
+                             .arg(asset.colorTag)
+                             .arg(int(asset.isFavorite) | int(missing) << 1 | int(canShowPicture) << 2
+                                  | int(!picture.isNull()) << 3)
+                             .arg(asset.slidePaths.size())
+                             .arg(source)
+                             .arg(picture.cacheKey())
+                             .arg(int(isRightToLeftUiLanguage()));
+    const auto memo = m_paintedTiles.constFind(asset.id);
+    if (memo != m_paintedTiles.cend() && memo->first == look)
+        return memo->second;
+    QPixmap tile = paintTile(asset, tileSize(), m_thumbScale, picture, canShowPicture, missing);
+    m_paintedTiles.insert(asset.id, {look, tile});
+    return tile;
 }
 
 void MediaTray::refreshGrid()
@@ -98,6 +116,8 @@ void MediaTray::refreshGrid()
     m_grid->setGridSize(m_listMode ? QSize() : QSize(tile.width() + 16, tile.height() + 24));
     m_grid->clear();
     m_tileCache.clear();
+    if (m_paintedTiles.size() > 2 * library.mediaAssets.size() + 64)
+        m_paintedTiles.clear();
     m_itemsByPicture.clear();
 
     const MediaPlaylist *shown = m_selectedTopRow == -1 ? library.playlist(m_selectedPlaylistId) : nullptr;

@@ -1,8 +1,9 @@
 #include "media/tilepictures.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
+
+#include <sys/stat.h>
 
 namespace qiv {
 
@@ -25,9 +26,13 @@ TilePictures::~TilePictures()
 
 QString TilePictures::keyFor(const QString &path) const
 {
-    const QFileInfo info(path);
-    return path + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
-        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    // stat directly: QFileInfo's times go through local-time conversion, slow for thousands.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return path;
+    return path + QLatin1Char('|') + QString::number(qint64(st.st_size)) + QLatin1Char('|')
+        + QString::number(qint64(st.st_mtim.tv_sec)) + QLatin1Char('.')
+        + QString::number(qint64(st.st_mtim.tv_nsec));
 }
 
 QImage TilePictures::picture(const QString &path)
