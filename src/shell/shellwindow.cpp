@@ -19,6 +19,7 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
+#include "media/mediatray.h"
 #include "import/workspacewatcher.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
@@ -225,8 +226,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->addWidget(buildCenter());
     m_innerSplitter->setStretchFactor(0, 0);
     m_innerSplitter->setStretchFactor(1, 1);
-    m_mediaTray = placeholder(QStringLiteral("MediaTray"), tr("Media"));
-    m_mediaTray->setFixedHeight(150);
+    m_mediaTray = new MediaTray(m_engine);
     m_trayDivider = makeDivider();
     leftColumn->addWidget(m_innerSplitter, 1);
     leftColumn->addWidget(m_trayDivider);

@@ -54,6 +54,13 @@ bool makeClip(const QString &path, double seconds, QSize size, int fps, bool wit
     return runFfmpeg(arguments);
 }
 
+bool makeTone(const QString &path, double seconds)
+{
+    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+                      QStringLiteral("-c:a"), QStringLiteral("aac"), path});
+}
+
 bool truncateFile(const QString &source, const QString &path, double fraction)
 {
     QFile in(source);

@@ -14,6 +14,8 @@ bool available(QString *why = nullptr);
 // silent. Returns false when ffmpeg failed.
 bool makeClip(const QString &path, double seconds, QSize size = QSize(320, 180), int fps = 30,
               bool withAudio = true);
+// An AAC tone in M4A, with no video stream.
+bool makeTone(const QString &path, double seconds);
 // The first fraction of source's bytes, so that decoding fails part-way or at once.
 bool truncateFile(const QString &source, const QString &path, double fraction);
 // A JPEG of width x height, left half red and right half blue, that carries the EXIF

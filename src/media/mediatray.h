@@ -1,0 +1,196 @@
+#pragma once
+
+#include "media/mediatile.h"
+#include "model/media.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+class QMimeData;
+class QSlider;
+class QTimer;
+class QToolButton;
+class QUrl;
+
+namespace qiv {
+
+class MediaGrid;
+class MediaDropArea;
+class RevozoruvEngine;
+class TilePictures;
+class VideoThumbnailer;
+
+// A widget that emits clicked on a press of any mouse button.
+class ClickRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// The inline editor of a rail row's name; Escape cancels.
+class RenameEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onEscape;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The media bin under the live area: a header with the kind tabs, search and view
+// controls, the rail of playlists, folders and smart playlists, and the grid of the
+// selection's assets with their live markers. It reads the engine's media library on every
+// change and changes it only through the engine. GUI thread.
+class MediaTray : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MediaTray(RevozoruvEngine *engine, QWidget *parent = nullptr);
+    ~MediaTray() override;
+
+    void rebuildRail();
+    QWidget *buildNodeRow(const MediaPlaylist &node, int depth);
+    void refreshTopRows();
+    void refreshKindTabs();
+    void setCollapsed(bool collapsed);
+    void fitHeaderToWidth();
+    void selectTopRow(int row);
+    void selectKind(int kind);
+    void selectPlaylist(const QString &nodeId);
+    void clickNode(const QString &nodeId);
+    void startRename(const QString &nodeId);
+    void toggleFavoritesOnly();
+    void toggleListMode();
+
+    void refreshGrid();
+    void updateLiveMarkers();
+    AssetLiveState assetLiveState(const MediaAsset &asset) const;
+    QIcon tileIcon(const QString &assetId, AssetLiveState state) const;
+    QString dragPayload(const QListWidgetItem *item) const;
+    bool dropFilesOnGrid(const QList<QUrl> &urls);
+    void addFiles();
+    bool refuseAddToSmartPlaylist();
+    static bool isSmartFolderMissing(const MediaPlaylist &node);
+
+    // The width the name of a node row gets at a depth.
+    static int nameRoom(const MediaPlaylist &node, int depth);
+
+    // The node menu, drops on the rail and the item actions: not built yet.
+    void showNodeMenu(const QString &nodeId, const QPoint &globalPos);
+    void fillNewNodeMenu(QMenu *menu, const QString &parentId);
+    bool dropOnNodeRow(const QString &text, const QString &nodeId);
+    bool dropOnRailSpace(const QMimeData *mime);
+    void deleteSelectedAssets();
+    void checkMediaFiles();
+    void showItemMenu(const QPoint &pos);
+
+    int selectedTopRow() const { return m_selectedTopRow; }
+    QString selectedPlaylistId() const { return m_selectedPlaylistId; }
+    QString selectedFolderId() const { return m_selectedFolderId; }
+    int selectedKind() const { return m_selectedKind; }
+    bool favoritesOnly() const { return m_favoritesOnly; }
+    bool listMode() const { return m_listMode; }
+    bool isCollapsed() const { return m_collapsed; }
+    int trayHeight() const { return m_trayHeight; }
+    QString renamingNodeId() const { return m_renamingNodeId; }
+    QString renameText() const { return m_renameText; }
+    RenameEdit *renameEdit() const { return m_renameEdit; }
+    // The parent of nodes made from the plus menu.
+    QString newNodeParent() const;
+    VideoThumbnailer *thumbnailer() const { return m_thumbnailer; }
+    TilePictures *tilePictures() const { return m_pictures; }
+    QWidget *railTree() const { return m_railTree; }
+
+    static constexpr int headerHeight = 32;
+    static constexpr int chromeHeight = 41; // header, rule and grip
+    static constexpr int minHeight = 140;
+    static constexpr int maxHeight = 280;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildBody();
+    void applyHeight();
+    void commitRename();
+    void cancelRename();
+    void onThumbnailReady(const QString &assetId, const QString &thumbPath, qint64 durationMs);
+    void onPictureLoaded(const QString &path);
+    QPixmap makeTile(const MediaAsset &asset, bool hasThumbnail);
+    void updateItemMarker(QListWidgetItem *item, const MediaAsset *asset);
+    QSize tileSize() const;
+
+    RevozoruvEngine *m_engine = nullptr;
+    int m_selectedTopRow = 0;
+    QString m_selectedPlaylistId;
+    QString m_selectedFolderId;
+    int m_selectedKind = 0;
+    bool m_favoritesOnly = false;
+    bool m_listMode = false;
+    double m_thumbScale = 1.0;
+    bool m_collapsed = false;
+    int m_trayHeight = 200;
+    QString m_renamingNodeId;
+    QString m_renameText;
+    QPointer<RenameEdit> m_renameEdit;
+    int m_headerNaturalWidth = 0;
+
+    QWidget *m_header = nullptr;
+    QToolButton *m_collapseButton = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    QToolButton *m_favoritesButton = nullptr;
+    QToolButton *m_viewButton = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QWidget *m_grip = nullptr;
+    QWidget *m_headerRule = nullptr;
+    QWidget *m_body = nullptr;
+    QWidget *m_railTree = nullptr;
+    MediaGrid *m_grid = nullptr;
+    MediaDropArea *m_dropArea = nullptr;
+    VideoThumbnailer *m_thumbnailer = nullptr;
+    TilePictures *m_pictures = nullptr;
+    QTimer *m_clickTimer = nullptr;
+    QList<ClickRow *> m_kindTabs;
+    QList<QLabel *> m_kindTabIcons;
+    QList<QLabel *> m_kindTabLabels;
+    QList<QLabel *> m_kindTabCounts;
+    QList<ClickRow *> m_topRows;
+    QList<QLabel *> m_topRowIcons;
+    QList<QLabel *> m_topRowLabels;
+    QList<QLabel *> m_topRowCounts;
+
+    QSet<QString> m_requestedThumbnails;
+    QHash<QString, QPixmap> m_tileCache;
+    // The last painted tile of each asset with what it showed.
+    QHash<QString, QPair<QString, QPixmap>> m_paintedTiles;
+    // The grid rows by the file their tile picture comes from (filled by refreshGrid).
+    QHash<QString, QList<QListWidgetItem *>> m_itemsByPicture;
+    QSet<QString> m_missingAssetIds;
+    QLabel *m_emptyIconLabel = nullptr;
+    QLabel *m_emptyTitleLabel = nullptr;
+    QLabel *m_emptyHintLabel = nullptr;
+};
+
+} // namespace qiv
