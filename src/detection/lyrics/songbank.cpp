@@ -243,6 +243,8 @@ bool SongBank::decodeFile(const QString &path, std::vector<float> &samples, int 
         return fail(tr("That file is not there any more."));
 
     QAudioDecoder decoder;
+    if (!decoder.isSupported())
+        return fail(tr("That file could not be decoded."));
     decoder.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     QEventLoop loop;
     QString errorText;
