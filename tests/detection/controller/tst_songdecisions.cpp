@@ -166,6 +166,47 @@ private Q_SLOTS:
         QCOMPARE(heardOnline.size(), 2);
     }
 
+    // Heard lyrics of a library song that is not in the plan: it is added, locked and taken
+    // live at the slide of the lines heard; lines of it keep the lock, silence of it releases it.
+    void heardLibrarySongIsTaken()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        LibraryEntry entry;
+        entry.title = QStringLiteral("Harbour Lanterns");
+        const QList<QStringList> verses{
+                {"Lanterns glimmer over harbour water", "Fishermen mending crimson nets"},
+                {"Seagulls wheeling past the lighthouse", "Copper bells ringing evening tide"},
+                {"Driftwood bonfires warming sailors", "Anchors resting beneath the pier"}};
+        for (int i = 0; i < verses.size(); ++i) {
+            SongSection section;
+            section.label = QStringLiteral("Verse %1").arg(i + 1);
+            section.lines = verses.at(i);
+            entry.sections.append(section);
+        }
+        engine->addSong(entry);
+        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        m_controller->start();
+        const QStringList lines{"seagulls wheeling past the lighthouse", "copper bells ringing evening tide",
+                                "seagulls wheeling past the lighthouse copper bells",
+                                "copper bells ringing evening tide seagulls"};
+        for (const QString &line : lines) {
+            m_now = m_now.addSecs(3);
+            m_transcriber->queueLine(line);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(engine->liveCueIndex() == 2, 5000);
+        QCOMPARE(engine->cues().at(2).title, entry.title);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(m_controller->lockedSongCue(), 2);
+        QStringList kinds;
+        for (const auto &d : decisions)
+            kinds << d.at(0).toString();
+        QVERIFY2(kinds.contains("locked") && kinds.contains("songConfirm"), qPrintable(kinds.join(',')));
+
+        // Undoing the take releases the lock.
+        QVERIFY(m_controller->autoMoveUndo()->undo());
+        QCOMPARE(m_controller->lockedSongCue(), -1);
+    }
+
     void certainty_data()
     {
         QTest::addColumn<double>("score");
