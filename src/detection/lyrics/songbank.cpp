@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -449,11 +450,15 @@ bool SongBank::load(const QString &path)
         in >> hash >> count;
         if (in.status() != QDataStream::Ok || count < 0 || qint64(count) * 4 > file.bytesAvailable())
             return damaged();
+        // The postings are read as one block of big-endian words.
+        QByteArray raw(qsizetype(count) * 4, Qt::Uninitialized);
+        if (in.readRawData(raw.data(), int(raw.size())) != raw.size())
+            return damaged();
         QList<quint32> &postings = index[hash];
         postings.reserve(postings.size() + count);
+        const uchar *bytes = reinterpret_cast<const uchar *>(raw.constData());
         for (qint32 p = 0; p < count; ++p) {
-            quint32 posting = 0;
-            in >> posting;
+            const quint32 posting = qFromBigEndian<quint32>(bytes + 4 * p);
             if ((posting >> entryBits) >= quint32(entries.size()))
                 return damaged();
             postings.append(posting);

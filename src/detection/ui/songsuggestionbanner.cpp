@@ -36,6 +36,7 @@ SongSuggestionBanner::SongSuggestionBanner(QWidget *parent)
 
     auto *iconLabel = new QLabel(this);
     iconLabel->setPixmap(iconPixmap(QStringLiteral("music.note"), Qt::white, 15));
+    iconLabel->setStyleSheet(QStringLiteral("background:transparent;"));
     row->addWidget(iconLabel);
 
     auto *texts = new QVBoxLayout;
