@@ -26,7 +26,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QAction>
 #include <QTest>
 #include <QToolButton>
 
