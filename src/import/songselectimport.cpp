@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSettings>
 #include <QUrl>
 
 #include <optional>
@@ -171,10 +172,27 @@ SongSelectResult SongSelectImport::parse(const QString &text)
     return result;
 }
 
+QString songSelectOrigin()
+{
+    QString origin = QSettings().value(QStringLiteral("import/songSelectOrigin")).toString().trimmed();
+    const QUrl url(origin);
+    if (origin.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+        origin = QStringLiteral("https://songselect.ccli.com");
+    while (origin.endsWith(QLatin1Char('/')))
+        origin.chop(1);
+    return origin;
+}
+
+QString songSelectSearchUrl(const QString &name)
+{
+    return songSelectOrigin() + QStringLiteral("/search/results?search=")
+           + QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
 QString SongSelectImport::searchUrl(const QString &query)
 {
-    return QStringLiteral("https://songselect.ccli.com/search/results?search=")
-           + QString::fromLatin1(QUrl::toPercentEncoding(query));
+    return songSelectSearchUrl(query);
 }
 
 } // namespace qiv

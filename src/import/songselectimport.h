@@ -10,6 +10,12 @@
 
 namespace qiv {
 
+// The SongSelect site: the setting "import/songSelectOrigin" (scheme and host),
+// "https://songselect.ccli.com" when unset or not an http(s) address.
+QString songSelectOrigin();
+// SongSelect's search results for a song name ("/search/results", query item "search").
+QString songSelectSearchUrl(const QString &name);
+
 struct SongSelectResult
 {
     bool ok = false;

@@ -14,6 +14,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "detection/ui/songsuggestionbanner.h"
 #include "detection/ui/modelpathsetting.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
@@ -188,6 +189,8 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_suggestionBanner = new DetectionSuggestionBanner;
     m_suggestionBanner->hide();
     column->addWidget(m_suggestionBanner);
+    m_songSuggestionBanner = new SongSuggestionBanner;
+    column->addWidget(m_songSuggestionBanner);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -585,6 +588,16 @@ void ShellWindow::connectDetection()
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
+    connect(m_detection, &DetectionController::songHeardOnline, this,
+            [this](const QString &title, const QString &songSelectUrl) {
+                m_songSuggestionBanner->show(
+                        songSelectUrl.isEmpty()
+                                ? tr("%1 is in your Library — added to the plan, not taken live.").arg(title)
+                                : tr("Sounds like %1. It isn't in your Library — import it from SongSelect "
+                                     "under your CCLI licence.")
+                                          .arg(title),
+                        songSelectUrl);
+            });
     // An automatic move offers its undo, which Ctrl+Z also reaches while the toast shows.
     connect(m_detection, &DetectionController::autoMoved, this, [this](const QString &text) {
         AutoMoveUndo *undo = m_detection->autoMoveUndo();

@@ -34,6 +34,7 @@ class BibleWorkspace;
 class DetectionController;
 class DetectionFollowControl;
 class DetectionSuggestionBanner;
+class SongSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
@@ -175,6 +176,8 @@ private:
     QAction *addMenuEntry(QMenu *menu, const QString &text, const QKeySequence &key,
                           std::function<void()> run, const char *objectName = nullptr);
     // An entry whose dialog or component is not part of the program yet: present, disabled.
+    // Adds every built-in hymn whose title the library lacks; reports in the status bar.
+    void addPublicDomainHymns();
     QAction *addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
                              const QString &waitsFor, const char *objectName = nullptr);
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
@@ -218,6 +221,7 @@ private:
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;
     DetectionSuggestionBanner *m_suggestionBanner = nullptr;
+    SongSuggestionBanner *m_songSuggestionBanner = nullptr;
     LibrarySafetyBanner *m_librarySafetyBanner = nullptr;
     HotPlugBanner *m_hotPlugBanner = nullptr;
     ToastHost *m_toasts = nullptr;

@@ -13,6 +13,8 @@
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/followsession.h"
+#include "detection/lyrics/hymnpack.h"
+#include "detection/lyrics/songtitles.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
 #include "editors/addcuedialog.h"
@@ -63,6 +65,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QSettings>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTextEdit>
@@ -145,6 +148,25 @@ QAction *ShellWindow::addMenuEntry(QMenu *menu, const QString &text, const QKeyS
     return action;
 }
 
+void ShellWindow::addPublicDomainHymns()
+{
+    QSet<QString> titles;
+    for (const LibraryEntry &song : m_engine->songs())
+        titles.insert(foldedName(song.title));
+    int added = 0;
+    for (LibraryEntry &hymn : loadHymnPack()) {
+        const QString folded = foldedName(hymn.title);
+        if (titles.contains(folded))
+            continue;
+        titles.insert(folded);
+        m_engine->addSong(std::move(hymn));
+        ++added;
+    }
+    statusBar()->showMessage(added > 0 ? tr("Added %1 public-domain hymns to your Library.").arg(added)
+                                       : tr("Your Library already has every hymn in the pack."),
+                             8000);
+}
+
 QAction *ShellWindow::addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
                                       const QString &waitsFor, const char *objectName)
 {
@@ -204,7 +226,8 @@ void ShellWindow::buildMenus()
         dialog->exec();
     }, "fileImportAction");
     addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
-    addWaitingEntry(import, tr("Public-Domain Hymns"), {}, waits("public-domain hymns"));
+    addMenuEntry(import, tr("Public-Domain Hymns"), {}, [this] { addPublicDomainHymns(); },
+                 "fileImportHymnsAction");
     QAction *surtitles
             = addWaitingEntry(import, tr("Surtitle Script…"), {}, waits("surtitle import"));
     surtitles->setVisible(true);

@@ -12,6 +12,7 @@
 #include "support/temphome.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void cleanup();
 
     void composition();
+    void hymnPackAddedOnce();
     void tabsSwitchPages();
     void presets_data();
     void presets();
@@ -140,6 +142,7 @@ void TestShellWindow::composition()
     QCOMPARE(layoutNames(root->layout()),
              (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
                           "LibrarySafetyBanner", "HotPlugBanner", "DetectionSuggestionBanner",
+                          "SongSuggestionBanner",
                           "OuterSplitter"}));
     // Detection is idle at start; its follow control sits in the top status bar and the
     // suggestion banner stays hidden until something is offered.
@@ -190,6 +193,27 @@ void TestShellWindow::composition()
     QVERIFY(!ask->isHidden());
     QVERIFY(ask->isEnabled());
     QVERIFY(!ask->toolTip().isEmpty());
+}
+
+// The built-in hymns join the library once; a song titled like one keeps it out.
+void TestShellWindow::hymnPackAddedOnce()
+{
+    ShellWindow window;
+    LibraryEntry own;
+    own.title = QStringLiteral("amazing  GRACE!");
+    window.engine()->addSong(own);
+    QAction *action = window.findChild<QAction *>(QStringLiteral("fileImportHymnsAction"));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    QVERIFY(!action->property("waitsFor").isValid());
+    action->trigger();
+    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Added 82 public-domain hymns to your Library."));
+    action->trigger();
+    QCOMPARE(window.engine()->songs().size(), 83);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Your Library already has every hymn in the pack."));
 }
 
 void TestShellWindow::tabsSwitchPages()

@@ -1,6 +1,8 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/automoveundo.h"
+#include "detection/lyrics/onlinesongidentifier.h"
+#include "detection/lyrics/songrecognizer.h"
 #include "detection/controller/detectionlog.h"
 #include "engine/revozoruvengine.h"
 #include "speech/transcriber.h"
@@ -54,6 +56,9 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     };
 
     m_autoMoveUndo = new AutoMoveUndo(this);
+    // Taking a detection move back releases the locks on that cue.
+    m_autoMoveUndo->setAfterUndo([this](const AutoMoveUndo::Move &move) { releaseLocksForCue(move.cueId); });
+    m_onlineIdentifier = std::make_unique<OnlineSongIdentifier>();
     m_autoMoveUndo->setClock([this] { return now(); });
     connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
             [](const QString &line) { writeDetectionLog(line); });
@@ -233,6 +238,9 @@ void DetectionController::setBackend(const QString &backend)
 void DetectionController::resetMatchingState()
 {
     m_lockedSongCue = -1;
+    m_lockedSongId.clear();
+    m_lockedSongAt = QDateTime();
+    m_onlineNoMatchCount = 0;
     m_songStartCue = -1;
     m_songStartSlide = -1;
 }
@@ -307,6 +315,7 @@ void DetectionController::start()
 
     m_runningModelPath = chosen;
     writeDetectionLog(QStringLiteral("started"));
+    loadSongBank();
     Q_EMIT listeningChanged(true);
 }
 
@@ -331,6 +340,9 @@ void DetectionController::stop(const QString &reason)
     m_lastLine.clear();
     m_acousticLockCue = -1;
     m_acousticLockSlide = -1;
+    if (m_songRecognizer)
+        m_songRecognizer->stopPolling();
+    m_recognizerFeed.store(nullptr);
     stopTranscribers();
     resetMatchingState();
     resetLineHistories();
@@ -445,7 +457,9 @@ void DetectionController::applyLyricSoundSetting()
 
 void DetectionController::onAudioCaptured(const std::vector<float> &block)
 {
-    // Runs on the capture thread: atomics and the installed sink only.
+    // Runs on the capture thread: atomics, the recogniser's locked ring and the installed sink only.
+    if (SongRecognizer *recognizer = m_recognizerFeed.load())
+        recognizer->feedAudio(block, 16000);
     float peak = 0;
     for (float sample : block)
         peak = std::max(peak, std::fabs(sample));

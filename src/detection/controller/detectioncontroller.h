@@ -48,7 +48,10 @@ bool namesNewReference(const QString &previousLine, const QString &line);
 namespace qiv {
 
 class AutoMoveUndo;
+class OnlineSongIdentifier;
 class RevozoruvEngine;
+class SongRecognizer;
+struct SongIdentification;
 class Transcriber;
 
 // The folder of the detection stores: the application data folder, empty in test mode.
@@ -238,6 +241,44 @@ public:
         return m_lastBuiltScriptureCue;
     }
 
+    // ---- Song identification (detectioncontroller_songid.cpp) ----
+    // An optional starting slide of a song take.
+    struct SlideHint
+    {
+        int slide = 0;
+        bool set = false;
+    };
+    // The figures a certainty is judged from.
+    struct MatchEvidence
+    {
+        double score = 0;
+        bool isSongLead = false;
+        double ratio = 0;
+        double threshold = 0;
+    };
+    bool decideSong(const QString &line, const QDateTime &now);
+    bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line);
+    int nextSongInPlan() const;
+    static bool planOrderOn();
+    // 0 sure, 1 guessing, 2 unsure.
+    static int matchCertainty(const MatchEvidence &evidence);
+    static QString certaintyWord(int level);
+    static QString foldSongTitle(const QString &text);
+    void maybeIdentifyOnline();
+    void identifyOnline(const SongIdentification &result);
+    // Makes (once) and starts the song recogniser on the Song Bank file.
+    void loadSongBank();
+    void onAcousticMatch(const QString &title);
+    void onAcousticTiming(const QString &title, double seconds);
+    void onAcousticLost();
+    // The operator took a detection move back: the song and acoustic locks on that cue go.
+    void releaseLocksForCue(const QString &cueId);
+    SongRecognizer *songRecognizer() const { return m_songRecognizer; }
+    OnlineSongIdentifier *onlineIdentifier() const { return m_onlineIdentifier.get(); }
+    int lockedSongCue() const { return m_lockedSongCue; }
+    int acousticLockCue() const { return m_acousticLockCue; }
+    QDateTime lockedSongAt() const { return m_lockedSongAt; }
+
 Q_SIGNALS:
     void cloudUnreachable();
     void songIdentified(QString title, int cueIndex);
@@ -273,6 +314,8 @@ public Q_SLOTS:
     void ingestSpeech(const QString &line);
     void ingestSong(const QString &line);
     void ingestTimed(const QString &line, const qiv::LineTiming &timing);
+    // The Song Bank changed (the settings dialog saved it): the recogniser reloads it.
+    void songBankChanged();
 
 private:
     void connectTranscriber(Transcriber *transcriber);
@@ -350,6 +393,16 @@ private:
     int m_songStartSlide = -1;
     int m_acousticLockCue = -1;
     int m_acousticLockSlide = -1;
+    QString m_lockedSongId;
+    QDateTime m_lockedSongAt;
+    bool m_onlineIdAttempted = false;
+    int m_onlineNoMatchCount = 0;
+    QString m_lastOnlineTitle;
+    QDateTime m_lastOnlineAt;
+    SongRecognizer *m_songRecognizer = nullptr;            // a child, made by loadSongBank
+    std::atomic<SongRecognizer *> m_recognizerFeed{nullptr}; // read on the capture thread
+    std::unique_ptr<OnlineSongIdentifier> m_onlineIdentifier;
+    void setSongMode(bool on);
 
     // Scripture tracking.
     SpokenReferenceTracker m_referenceTracker;

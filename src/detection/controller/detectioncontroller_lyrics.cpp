@@ -193,8 +193,9 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         // Verse suggestions and spoken verse navigation are not part of this build.
     }
 
-    // Nor is the song decision: a song goes live by the operator's take, and the lyric
-    // follow takes it from there.
+    // The song decision: which song is being sung, and its take or offer.
+    if (m_engine && decideSong(heard, t))
+        return;
     if (m_engine)
         followLyrics(heard);
 }

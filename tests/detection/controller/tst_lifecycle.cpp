@@ -58,7 +58,8 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        QCOMPARE(logTexts(), QStringList{QStringLiteral("started")});
+        QCOMPARE(logTexts(), (QStringList{QStringLiteral("started"),
+                               QStringLiteral("acoustic: off — the Song Bank is empty")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
@@ -69,7 +70,7 @@ private Q_SLOTS:
 
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 2);
+        QCOMPARE(logTexts().size(), 3);
     }
 
     void modelChoice_data()

@@ -46,6 +46,17 @@ Cue offering()
     return cue;
 }
 
+// The lyric follow's decisions, without the song decisions (lock, hold, release, take).
+QList<QList<QVariant>> followDecisions(const QSignalSpy &spy)
+{
+    static const QStringList songKinds{"songHeld", "lineHeld", "released", "locked", "songConfirm"};
+    QList<QList<QVariant>> out;
+    for (const QList<QVariant> &d : spy)
+        if (!songKinds.contains(d.at(0).toString()))
+            out << d;
+    return out;
+}
+
 } // namespace
 
 class TestLyricFollow : public QObject
@@ -89,9 +100,9 @@ private Q_SLOTS:
         m_controller->start();
         m_transcriber->queueLine(QStringLiteral("I once was lost but now am found"));
         QTRY_COMPARE(m_fixture->engine()->liveSlideIndex(), 1);
-        QCOMPARE(decisions.count(), 1);
-        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideMove"));
-        QCOMPARE(decisions.at(0).at(2).toInt(), 0);
+        QCOMPARE(followDecisions(decisions).count(), 1);
+        QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideMove"));
+        QCOMPARE(followDecisions(decisions).at(0).at(2).toInt(), 0);
         QCOMPARE(jumped.at(0).at(0).toInt(), 0);
         QCOMPARE(jumped.at(0).at(1).toInt(), 1);
         QVERIFY(!m_controller->autoMoveUndo()->lastMove()); // moves within a song are not undone
@@ -119,7 +130,7 @@ private Q_SLOTS:
         QTRY_COMPARE(engine->liveSlideIndex(), 1);
         QCOMPARE(engine->liveCueIndex(), 0);
         QVERIFY(!follow::session().lastState());
-        QCOMPARE(decisions.count(), 1);
+        QCOMPARE(followDecisions(decisions).count(), 1);
         m_controller->stop();
         follow::session().setEnabled(false);
     }
@@ -150,6 +161,8 @@ private Q_SLOTS:
         QVERIFY(!m_controller->currentSuggestion());
 
         engine->goLive(0, 0);
+        // The song has not been heard for two minutes: its lock goes, and the follow may leave it.
+        m_now = m_now.addSecs(120);
         m_controller->ingest(QStringLiteral("tithes and offerings can be given at the back"));
         QCOMPARE(engine->liveCueIndex(), cueAfterOfferingLine);
         const auto offered = m_controller->currentSuggestion();
@@ -173,12 +186,12 @@ private Q_SLOTS:
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
         m_controller->ingest(QStringLiteral("through many dangers toils and snares"));
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), 0);
-        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideVote"));
-        QCOMPARE(decisions.at(0).at(3).toInt(), 5);
+        QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideVote"));
+        QCOMPARE(followDecisions(decisions).at(0).at(3).toInt(), 5);
         m_now = m_now.addSecs(secondAfter);
         m_controller->ingest(QStringLiteral("I have already come"));
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
-        QCOMPARE(decisions.at(1).at(0).toString(),
+        QCOMPARE(followDecisions(decisions).at(1).at(0).toString(),
                  slide == 5 ? QStringLiteral("slideMove") : QStringLiteral("slideVote"));
     }
 
@@ -188,7 +201,7 @@ private Q_SLOTS:
         m_fixture->engine()->goLive(0, 4);
         m_controller->ingest(QStringLiteral("my chains are gone I have been set free"));
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), 2);
-        QCOMPARE(decisions.at(0).at(0).toString(), QStringLiteral("slideMoveRepeating"));
+        QCOMPARE(followDecisions(decisions).at(0).at(0).toString(), QStringLiteral("slideMoveRepeating"));
         QVERIFY(logTexts().contains(QStringLiteral(
                 "lyric-follow: nav slide 2 in Amazing Grace (88%, back) from 4 (repeating section, "
                 "one strong match)")));

@@ -1,0 +1,450 @@
+// Song identification: the lyric scorer's song decision, the Song Bank
+// recogniser's acoustic lock and online identification.
+
+#include "detection/controller/detectioncontroller.h"
+
+#include "detection/controller/automoveundo.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/lyrics/learnedtimings.h"
+#include "detection/lyrics/lyrictext.h"
+#include "detection/lyrics/onlinesongidentifier.h"
+#include "detection/lyrics/songrecognizer.h"
+#include "detection/lyrics/songtitles.h"
+#include "engine/revozoruvengine.h"
+#include "import/songselectimport.h"
+#include "speech/transcriber.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <cmath>
+#include <limits>
+
+namespace qiv {
+
+namespace {
+
+QString trc(const char *text)
+{
+    return QCoreApplication::translate("DetectionController", text);
+}
+
+constexpr int releaseAfterSeconds = 15;
+
+} // namespace
+
+bool DetectionController::planOrderOn()
+{
+    return QSettings().value(QStringLiteral("detection/planOrder"), true).toBool();
+}
+
+void DetectionController::setSongMode(bool on)
+{
+    m_songMode = on;
+    if (m_transcriber)
+        m_transcriber->setSongMode(on);
+    if (m_songEar)
+        m_songEar->setSongMode(on);
+}
+
+int DetectionController::nextSongInPlan() const
+{
+    if (!m_engine)
+        return -1;
+    const QList<Cue> &cues = m_engine->cues();
+    int from = m_engine->liveCueIndex();
+    if (from < 0 || from >= cues.size()) {
+        from = -1;
+        if (!m_lockedSongId.isEmpty())
+            for (int i = 0; i < cues.size(); ++i)
+                if (cues.at(i).id == m_lockedSongId) {
+                    from = i;
+                    break;
+                }
+        if (from < 0)
+            return -1;
+    }
+    for (int i = from + 1; i < cues.size(); ++i)
+        if (cues.at(i).kind == CueKind::song)
+            return i;
+    return -1;
+}
+
+int DetectionController::matchCertainty(const MatchEvidence &evidence)
+{
+    if (evidence.isSongLead) {
+        const double p = evidence.score;
+        const double odds = p >= 1 ? std::numeric_limits<double>::infinity() : p / std::max(1 - p, 1e-9);
+        if (odds >= evidence.ratio)
+            return 0;
+        return odds >= 1.3 ? 1 : 2;
+    }
+    if (evidence.score >= evidence.threshold)
+        return 0;
+    return evidence.score >= 0.8 * evidence.threshold ? 1 : 2;
+}
+
+QString DetectionController::certaintyWord(int level)
+{
+    switch (level) {
+    case 0:
+        return trc("sure");
+    case 1:
+        return trc("guessing");
+    case 2:
+        return trc("unsure");
+    default:
+        return {};
+    }
+}
+
+QString DetectionController::foldSongTitle(const QString &text)
+{
+    return foldedName(text);
+}
+
+bool DetectionController::decideSong(const QString &line, const QDateTime &now)
+{
+    if (m_focus == 2 /* Bible */ || m_lyricScorer.indexedSongs().isEmpty() || m_acousticLockCue >= 0)
+        return false;
+    const bool p = planOrderOn();
+    if (m_lyricScorer.preferExpected != p || m_lyricScorer.expectedBoost != 2.0
+        || m_lyricScorer.expectedMinScore != 6.0) {
+        m_lyricScorer.preferExpected = p;
+        m_lyricScorer.expectedBoost = 2.0;
+        m_lyricScorer.expectedMinScore = 6.0;
+    }
+    const int next = p ? nextSongInPlan() : -1;
+    const SongPlacement placement = m_lyricScorer.placeInSong(
+            m_lockedSongCue, now, confidenceToVoteRatio(m_minMatchConfidence), next);
+    if (placement.topCueIndex != -1) {
+        QStringList top;
+        for (const auto &[cue, score] : placement.top)
+            top << QStringLiteral("%1 %2").arg(cue).arg(score, 0, 'f', 1);
+        writeDetectionLog(QStringLiteral("song-id: %1 lead=%2% score=%3 runnerUp=%4 top=[%5]")
+                                  .arg(placement.verdict == 2   ? QStringLiteral("confirm")
+                                       : placement.verdict == 1 ? QStringLiteral("hold")
+                                                                : QStringLiteral("none"))
+                                  .arg(int(placement.lead * 100))
+                                  .arg(placement.topScore, 0, 'f', 1)
+                                  .arg(placement.runnerUpScore, 0, 'f', 1)
+                                  .arg(top.join(QStringLiteral(", "))));
+    }
+    m_period.noteMatch(placement.topCueIndex == -1 ? 0.0 : placement.lead, true, m_minMatchConfidence);
+    if (placement.verdict == 0 && m_lockedSongCue < 0) {
+        ++m_onlineNoMatchCount;
+        maybeIdentifyOnline();
+    } else {
+        m_onlineNoMatchCount = 0;
+    }
+    if (placement.verdict == 1) {
+        m_lockedSongAt = now;
+        setSongMode(true);
+        Q_EMIT decision(QStringLiteral("songHeld"), m_lockedSongCue, -1, -1, placement.lead);
+        return false;
+    }
+    if (placement.verdict == 2)
+        return takeSong(placement.cueIndex, placement.lead, {}, line);
+
+    const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
+    if (m_lockedSongCue >= 0 && m_lockedSongCue < cueCount
+        && m_lyricScorer.settings().minScore > placement.topScore) {
+        const SlideMatch m = m_wordIndex.bestCandidate(line, m_lockedSongCue);
+        if (m.isMatch()
+            && isHeardSongLine(line, m.slideIndex, m.score, m_engine->cues().at(m_lockedSongCue))) {
+            m_lockedSongAt = now;
+            Q_EMIT decision(QStringLiteral("lineHeld"), m_lockedSongCue, -1, m.slideIndex, m.score);
+            return false;
+        }
+    }
+    if (m_lockedSongCue >= 0 && m_lockedSongAt.isValid()
+        && m_lockedSongAt.secsTo(now) > releaseAfterSeconds) {
+        writeDetectionLog(QStringLiteral("song-id: lock released after %1s without the song")
+                                  .arg(releaseAfterSeconds));
+        Q_EMIT decision(QStringLiteral("released"), m_lockedSongCue, -1, -1, 0);
+        m_lockedSongCue = -1;
+        setSongMode(false);
+    }
+    return false;
+}
+
+bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line)
+{
+    if (!m_engine)
+        return false;
+    const QDateTime t = now();
+    const QList<Cue> &cues = m_engine->cues();
+    const QList<LibraryEntry> &library = m_engine->songs();
+    const int liveCue = m_engine->liveCueIndex();
+    const QString liveId = liveCue >= 0 && liveCue < cues.size() ? cues.at(liveCue).id : QString();
+
+    MatchEvidence evidence{0, true, confidenceToVoteRatio(m_minMatchConfidence), m_minMatchConfidence};
+    if (m_period.matchValid)
+        evidence = {m_period.matchScore, m_period.matchIsLead, m_period.matchRatio, m_period.matchThreshold};
+    PendingSuggestion suggestion;
+    suggestion.detail = trc("Song · %1").arg(certaintyWord(matchCertainty(evidence)));
+
+    QString title, cueId, libraryId;
+    bool alreadyLive = false;
+    const int libraryPosition = -2 - cueIndex;
+    if (cueIndex <= -2 && libraryPosition < library.size()) {
+        title = library.at(libraryPosition).title;
+        libraryId = library.at(libraryPosition).id;
+        suggestion.songId = libraryId;
+        alreadyLive = liveId == libraryId;
+    } else if (cueIndex >= 0 && cueIndex < cues.size()) {
+        title = cues.at(cueIndex).title;
+        cueId = cues.at(cueIndex).id;
+        suggestion.cueId = cueId;
+        alreadyLive = cueIndex == liveCue;
+    }
+    suggestion.text = title;
+    const QString key = libraryId.isEmpty() ? cueId : libraryId;
+
+    if (!alreadyLive) {
+        if (!gateMove(follow::takeSongOrOtherCue, suggestion))
+            return true;
+        if (!key.isEmpty() && m_autoMoveUndo->isBlocked(key)) {
+            writeDetectionLog(QStringLiteral("song-id: %1 confirmed but the operator refused it — not taken")
+                                      .arg(title));
+            return true;
+        }
+    }
+    if (cueIndex <= -2 && libraryPosition < library.size()) {
+        m_engine->addSongToService(libraryPosition);
+        cueIndex = -1;
+        const QList<Cue> &now = m_engine->cues();
+        for (int i = 0; i < now.size(); ++i)
+            if (now.at(i).id == libraryId) {
+                cueIndex = i;
+                break;
+            }
+        if (cueIndex < 0)
+            return false;
+        writeDetectionLog(QStringLiteral("song-id: added '%1' from the library").arg(now.at(cueIndex).title));
+    } else if (cueIndex < 0 || cueIndex >= cues.size()) {
+        return false;
+    }
+
+    const Cue cue = m_engine->cues().at(cueIndex); // a copy: the move below changes the engine
+    m_lockedSongCue = cueIndex;
+    m_lockedSongId = cue.id;
+    m_lockedSongAt = t;
+    setSongMode(true);
+    Q_EMIT decision(QStringLiteral("locked"), cueIndex, -1, -1, confidence);
+    if (cueIndex == m_engine->liveCueIndex())
+        return false;
+
+    int slide = 0;
+    const qsizetype slideCount = m_engine->slidesForCue(cue).size();
+    if (hint.set) {
+        slide = hint.slide >= 0 && hint.slide < slideCount ? hint.slide : 0;
+    } else {
+        const QStringList recent = m_songLinesForOnlineId.mid(std::max<qsizetype>(0, m_songLinesForOnlineId.size() - 4));
+        const SlideMatch m = m_wordIndex.bestCandidate(recent.join(QLatin1Char(' ')), cueIndex);
+        slide = m.isMatch() ? m.slideIndex : 0;
+    }
+    Q_EMIT decision(QStringLiteral("songConfirm"), cueIndex, -1, slide, confidence);
+    m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
+    moveLive(cueIndex, slide);
+    Q_EMIT autoMoved(trc("Matched %1 • %2%").arg(cue.title).arg(std::lround(confidence * 100)));
+    m_songStartCue = cueIndex;
+    m_songStartSlide = slide;
+    Q_EMIT confidenceChanged(confidence);
+    Q_EMIT jumped(cueIndex, slide, confidence);
+    writeDetectionLog(QStringLiteral("song-id: took '%1' live at slide %2 (heard: %3)")
+                              .arg(cue.title)
+                              .arg(slide)
+                              .arg(line));
+    return true;
+}
+
+void DetectionController::maybeIdentifyOnline()
+{
+    if (m_onlineNoMatchCount <= 5 || m_onlineIdAttempted)
+        return;
+    if (!QSettings().value(QStringLiteral("detection/onlineSongID"), true).toBool()
+        || !m_onlineIdentifier->isAvailable())
+        return;
+    const QString text = m_songLinesForOnlineId.join(QLatin1Char(' '));
+    if (text.size() < 30)
+        return;
+    m_onlineIdAttempted = true;
+    m_onlineNoMatchCount = 0;
+    QPointer<DetectionController> self(this);
+    m_onlineIdentifier->identify(text, [self](const SongIdentification &result) {
+        if (self)
+            self->identifyOnline(result);
+    });
+}
+
+void DetectionController::identifyOnline(const SongIdentification &result)
+{
+    m_onlineIdAttempted = false;
+    if (result.title.isEmpty() || result.confidence < 0.55)
+        return;
+    const QString folded = foldSongTitle(result.title);
+    const QDateTime t = now();
+    if (folded == m_lastOnlineTitle && m_lastOnlineAt.isValid() && m_lastOnlineAt.secsTo(t) < 600)
+        return;
+    m_lastOnlineTitle = folded;
+    m_lastOnlineAt = t;
+    writeDetectionLog(QStringLiteral("online-id: heard '%1' (%2, %3%)")
+                              .arg(result.title, result.artist)
+                              .arg(int(result.confidence * 100)));
+    if (m_followMode == follow::hold) {
+        writeDetectionLog(QStringLiteral("online-id: held (HOLD) -- not added, not offered"));
+        return;
+    }
+    if (m_engine) {
+        const QList<LibraryEntry> &library = m_engine->songs();
+        for (int i = 0; i < library.size(); ++i) {
+            const LibraryEntry &entry = library.at(i);
+            if (entry.kind != CueKind::song || foldSongTitle(entry.title) != folded)
+                continue;
+            const QString title = entry.title;
+            const QString id = entry.id;
+            bool planned = false;
+            for (const Cue &cue : m_engine->cues())
+                planned |= cue.id == id;
+            if (!planned)
+                m_engine->addSongToService(i);
+            Q_EMIT songHeardOnline(title, QString());
+            return;
+        }
+    }
+    const QString name = result.artist.isEmpty() ? result.title : result.title + QLatin1Char(' ') + result.artist;
+    Q_EMIT songHeardOnline(result.title, songSelectSearchUrl(name));
+}
+
+void DetectionController::loadSongBank()
+{
+    if (!QSettings().value(QStringLiteral("detection/acousticId"), true).toBool())
+        return;
+    if (!m_songRecognizer) {
+        m_songRecognizer = new SongRecognizer(this);
+        connect(m_songRecognizer, &SongRecognizer::identified, this,
+                [this](const QString &title, const QString &) { onAcousticMatch(title); });
+        connect(m_songRecognizer, &SongRecognizer::offset, this, &DetectionController::onAcousticTiming);
+        connect(m_songRecognizer, &SongRecognizer::attempted, this,
+                [](const IdentifyTrace &trace) { writeAcousticDiagnostics(trace); });
+        connect(m_songRecognizer, &SongRecognizer::lost, this, &DetectionController::onAcousticLost);
+    }
+    if (m_songRecognizer->loadBank() && m_songRecognizer->bankSize() > 0) {
+        m_recognizerFeed.store(m_songRecognizer);
+        m_songRecognizer->startPolling();
+        writeDetectionLog(QStringLiteral("acoustic: song bank loaded (%1 songs)").arg(m_songRecognizer->bankSize()));
+    } else {
+        m_recognizerFeed.store(nullptr);
+        writeDetectionLog(QStringLiteral("acoustic: off — the Song Bank is empty"));
+    }
+}
+
+void DetectionController::songBankChanged()
+{
+    if (!m_listening)
+        return;
+    if (m_songRecognizer)
+        m_songRecognizer->stopPolling();
+    loadSongBank();
+}
+
+void DetectionController::onAcousticMatch(const QString &title)
+{
+    if (!m_engine)
+        return;
+    const QList<Cue> &cues = m_engine->cues();
+    const int cueIndex = findByTitle(cues, title);
+    if (cueIndex < 0) {
+        writeDetectionLog(QStringLiteral("acoustic: heard '%1', not in the running order").arg(title));
+        return;
+    }
+    const Cue cue = cues.at(cueIndex);
+    const bool live = cueIndex == m_engine->liveCueIndex();
+    if (!live && m_autoMoveUndo->isBlocked(cue.id)) {
+        writeDetectionLog(QStringLiteral("acoustic: %1 matched but the operator refused it — not taken").arg(cue.title));
+        return;
+    }
+    m_acousticLockCue = cueIndex;
+    m_acousticLockSlide = -1;
+    writeDetectionLog(QStringLiteral("acoustic: '%1' -> cue %2").arg(title, cue.title));
+    Q_EMIT songIdentified(title, cueIndex);
+    if (live)
+        return;
+    PendingSuggestion suggestion;
+    suggestion.text = cue.title;
+    suggestion.detail = trc("Song Bank");
+    suggestion.cueId = cue.id;
+    if (!gateMove(follow::takeSongOrOtherCue, suggestion))
+        return;
+    m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
+    moveLive(cueIndex, 0);
+    Q_EMIT jumped(cueIndex, 0, 1.0);
+    Q_EMIT autoMoved(trc("On screen: %1").arg(cue.title));
+}
+
+void DetectionController::onAcousticTiming(const QString &, double seconds)
+{
+    if (m_acousticLockCue < 0 || !m_engine)
+        return;
+    const QList<Cue> &cues = m_engine->cues();
+    if (m_acousticLockCue >= cues.size()) {
+        m_acousticLockCue = -1;
+        m_acousticLockSlide = -1;
+        return;
+    }
+    const Cue cue = cues.at(m_acousticLockCue);
+    const LearnedTimings timings = loadLearnedTimings(learnedTimingSongKey(cue));
+    if (timings.starts.isEmpty() || m_acousticLockCue != m_engine->liveCueIndex())
+        return;
+    const int slide = slideAtTime(timings, seconds);
+    if (slide < 0 || slide == m_acousticLockSlide || slide >= m_engine->slidesForCue(cue).size()
+        || !mayMove(follow::slideOfLiveCue))
+        return;
+    m_acousticLockSlide = slide;
+    moveLive(m_acousticLockCue, slide);
+    Q_EMIT jumped(m_acousticLockCue, slide, 1.0);
+    writeDetectionLog(QStringLiteral("acoustic-timing: %1 -> slide %2 @ %3s")
+                              .arg(cue.title)
+                              .arg(slide)
+                              .arg(seconds, 0, 'f', 1));
+}
+
+void DetectionController::onAcousticLost()
+{
+    if (m_acousticLockCue >= 0)
+        writeDetectionLog(QStringLiteral("acoustic: lock released"));
+    m_acousticLockCue = -1;
+    m_acousticLockSlide = -1;
+    Q_EMIT songLost();
+}
+
+void DetectionController::releaseLocksForCue(const QString &cueId)
+{
+    if (cueId.isEmpty() || !m_engine)
+        return;
+    const QList<Cue> &cues = m_engine->cues();
+    auto cueAt = [&](int index) -> const Cue * {
+        return index >= 0 && index < cues.size() ? &cues.at(index) : nullptr;
+    };
+    if (const Cue *c = cueAt(m_lockedSongCue); (c && c->id == cueId) || (m_lockedSongCue >= 0 && m_lockedSongId == cueId)) {
+        writeDetectionLog(QStringLiteral("song-id: lock on %1 released — the operator took it back")
+                                  .arg(c ? c->title : cueId));
+        m_lockedSongCue = -1;
+        m_lockedSongAt = QDateTime();
+        setSongMode(false);
+    }
+    if (const Cue *c = cueAt(m_acousticLockCue); c && c->id == cueId) {
+        writeDetectionLog(QStringLiteral("acoustic: lock on %1 released — the operator took it back").arg(c->title));
+        m_acousticLockCue = -1;
+        m_acousticLockSlide = -1;
+    }
+    if (const Cue *c = cueAt(m_songStartCue); c && c->id == cueId) {
+        m_songStartCue = -1;
+        m_songStartSlide = -1;
+    }
+    if (m_lastBuiltScriptureCue && m_lastBuiltScriptureCue->cueId == cueId)
+        m_lastBuiltScriptureCue.reset();
+}
+
+} // namespace qiv

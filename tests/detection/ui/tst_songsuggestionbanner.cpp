@@ -1,0 +1,89 @@
+#include "detection/ui/songsuggestionbanner.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace qiv;
+
+// Stands in for the desktop's link handler.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestSongSuggestionBanner : public QObject
+{
+    Q_OBJECT
+
+    LinkCatcher m_links;
+
+private Q_SLOTS:
+    void initTestCase() { QDesktopServices::setUrlHandler("https", &m_links, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("https"); }
+
+    void linkOrNone()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *banner = new SongSuggestionBanner;
+        auto *editor = new QLineEdit;
+        layout->addWidget(banner);
+        layout->addWidget(editor);
+        window.show();
+        editor->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(banner->isHidden());
+        auto *find = banner->findChild<QToolButton *>("songSuggestionFind");
+
+        banner->show("Amazing Grace is in your Library — added to the plan, not taken live.", QString());
+        QVERIFY(banner->isVisible());
+        QVERIFY(!find->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+
+        const QString url = "https://songselect.ccli.com/search/results?search=Way%20Maker";
+        banner->show("Sounds like <b>Way Maker</b>.", url);
+        QVERIFY(find->isVisible());
+        // Plain text: markup from a reply is shown, not rendered.
+        auto labels = banner->findChildren<QLabel *>();
+        bool plain = false;
+        for (QLabel *label : labels)
+            plain |= label->text() == "Sounds like <b>Way Maker</b>." && label->textFormat() == Qt::PlainText;
+        QVERIFY(plain);
+        QTest::mouseClick(find, Qt::LeftButton);
+        QCOMPARE(m_links.opened, (QList<QUrl>{QUrl(url)}));
+        QVERIFY(banner->isHidden());
+
+        banner->show("x", QString());
+        QTest::mouseClick(banner->findChild<QToolButton *>("songSuggestionDismiss"), Qt::LeftButton);
+        QVERIFY(banner->isHidden());
+    }
+
+    void secondSongRestartsTheTimer()
+    {
+        SongSuggestionBanner banner;
+        auto *timer = banner.findChild<QTimer *>();
+        QVERIFY(timer);
+        banner.show("first", QString());
+        QCOMPARE(timer->remainingTime() > 29000, true);
+        QTest::qWait(300);
+        banner.show("second", QString());
+        QVERIFY(timer->remainingTime() > 29700);
+        QCOMPARE(banner.text(), QStringLiteral("second"));
+        QMetaObject::invokeMethod(timer, "timeout");
+        QVERIFY(banner.isHidden());
+    }
+};
+
+QTEST_MAIN(TestSongSuggestionBanner)
+#include "tst_songsuggestionbanner.moc"
