@@ -464,6 +464,10 @@ QString ScreenModel::addCleanFeedScreen(int kind, const QString &name)
             output.name = trimmed;
         break;
     }
+    // Normalising may have numbered the name while the output was still a placeholder (an
+    // older feed's output has the same name); a clean feed keeps the name it was given.
+    if (!trimmed.isEmpty())
+        screen->name = trimmed;
     return id;
 }
 
@@ -628,6 +632,9 @@ bool ScreenModel::normalizeScreenNames()
             if (screen.role != role)
                 continue;
             ++position;
+            // A clean feed carries its chosen name on its output too; it is not a default.
+            if (isCleanFeedScreen(screen))
+                continue;
             const QString name = screen.name.trimmed();
             bool numberedName = false;
             if (name.startsWith(numbered)) {
