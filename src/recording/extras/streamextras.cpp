@@ -172,10 +172,14 @@ void StreamExtras::renderISOFrames()
     const qint64 t = m_engine->clock();
     FrameStore &store = FrameStore::instance();
     for (const ISOSource &source : m_iso->sources()) {
+        // Fresh from a publisher: it keeps the picture current. A stamp of our own render
+        // does not count, or a recorded-only output would change twice a second.
         const std::optional<qint64> stamp = store.stampMs(source.id);
-        if (stamp && store.elapsedMs() - *stamp < 500)
-            continue; // a publisher keeps it current
+        if (stamp && store.elapsedMs() - *stamp < 500 && m_isoStamps.value(source.id, -1) != *stamp)
+            continue;
         store.store(source.id, m_isoRenderer->renderOutput(source.id, t));
+        if (const std::optional<qint64> own = store.stampMs(source.id))
+            m_isoStamps.insert(source.id, *own);
     }
 }
 

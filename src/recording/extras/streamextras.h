@@ -74,11 +74,13 @@ public Q_SLOTS:
     void refreshVerticalState();
     void onHoldingScreenChanged();
 
+    // The ISO timer's tick: renders the recorded outputs no publisher keeps fresh.
+    void renderISOFrames();
+
 Q_SIGNALS:
     void changed();
 
 private:
-    void renderISOFrames();
 
     QPointer<StreamController> m_controller;
     RevozoruvEngine *m_engine = nullptr;
@@ -86,6 +88,7 @@ private:
     ProgramRecorder *m_verticalRecorder = nullptr;
     StreamController *m_verticalController = nullptr;
     ScreenOutputPublisher *m_isoRenderer = nullptr;
+    QHash<QString, qint64> m_isoStamps; // the store stamps the ISO renders made
     QTimer m_isoTimer;
     QTimer m_holdingTimer;
     std::shared_ptr<ISOProgramAudioOutput> m_isoAudio;

@@ -5,6 +5,7 @@
 #include "recording/extras/streamextras.h"
 
 #include "engine/revozoruvengine.h"
+#include "recording/framestore.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/streamcontroller.h"
 
@@ -168,6 +169,12 @@ private Q_SLOTS:
         QCOMPARE(extras->iso()->sources().size(), 1);
         QCOMPARE(extras->verticalRecorder()->state(), RecordingState::Recording);
         QSignalSpy isoDone(extras->iso(), &ISORecorder::finished);
+        // A recorded-only output follows the show at the tick's pace, not twice a second.
+        const QImage before = FrameStore::instance().frame("ndi-a");
+        QVERIFY(!before.isNull());
+        m_fixture->engine()->goLive(0, 1);
+        extras->renderISOFrames();
+        QVERIFY(FrameStore::instance().frame("ndi-a") != before);
         QTest::qWait(1500);
         stream.stopRecording();
         QTRY_COMPARE_WITH_TIMEOUT(isoDone.size(), 1, 15000);
