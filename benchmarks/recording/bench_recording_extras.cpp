@@ -75,8 +75,10 @@ void renderISOFramesThreeOutputs(benchmark::State &state)
     QTemporaryDir folder;
     QSettings().setValue(QStringLiteral("recording/folder"), folder.path());
     QSet<QString> ids;
-    for (const ISOSource &source : x->isoSources())
-        ids.insert(source.id);
+    for (const ISOSource &source : x->isoSources()) {
+        if (source.name.startsWith(QLatin1String("Feed ")))
+            ids.insert(source.id);
+    }
     x->setIsoOutputs(ids);
     x->startRecordings(QStringLiteral("Bench"));
     int n = 0;
