@@ -1,6 +1,7 @@
 #include "recording/isorecorder.h"
 
 #include "recording/drivespace.h"
+#include "recording/pumpthread.h"
 #include "recording/recordingnaming.h"
 
 #include <QDir>
@@ -89,11 +90,7 @@ bool ISORecorder::start(const QString &title, const QList<ISOSource> &sources,
                 [](const QString &candidate) { return QFileInfo::exists(candidate); });
         auto output = std::make_shared<SegmentedRecordingOutput>(
                 split, m_factory, SegmentedRecordingOutput::FileSize(),
-                [startedAt](const SegmentedRecordingOutput::Closed &part) {
-                    if (part.ok)
-                        writeRecordingSideFile(part.path, startedAt.addMSecs(part.startMs),
-                                               double(part.durationMs) / 1000.0);
-                });
+                recordingSideFileWriter(startedAt));
         QString error;
         if (!output->start(config, path, &error)) {
             m_lastError = tr("ISO recording of %1 didn't start: %2")
@@ -125,16 +122,11 @@ bool ISORecorder::start(const QString &title, const QList<ISOSource> &sources,
     m_elapsed.start();
     setState(RecordingState::Recording);
 
-    m_pump = new QThread;
-    m_pump->setObjectName(QStringLiteral("qiv-iso-pump"));
-    m_pumpTimer = new QTimer;
-    m_pumpTimer->setTimerType(Qt::PreciseTimer);
-    m_pumpTimer->setInterval(1000 / std::max(settings.fps, 1));
-    m_pumpTimer->moveToThread(m_pump);
-    connect(m_pump, &QThread::started, m_pumpTimer, qOverload<>(&QTimer::start));
-    connect(m_pumpTimer, &QTimer::timeout, m_pumpTimer, [this] { pumpTick(); },
-            Qt::DirectConnection);
-    m_pump->start(QThread::InheritPriority);
+    const PumpThread pump = startPumpThread(QStringLiteral("qiv-iso-pump"),
+                                            1000 / std::max(settings.fps, 1),
+                                            [this] { pumpTick(); });
+    m_pump = pump.thread;
+    m_pumpTimer = pump.timer;
     return true;
 }
 
