@@ -401,20 +401,20 @@ QString ScreenModel::addOutput(ScreenRole role, const QString &wantedName)
     }
     Screen screen;
     screen.id = newScreenId(role);
-    screen.name = defaultScreenName(role);
+    screen.name = qiv::defaultScreenName(role);
     screen.role = role;
     screen.outputAssignments.append(assignment);
     screens.append(screen);
     return output.id;
 }
 
-QString ScreenModel::uniqueScreenName(ScreenRole role) const
+QString ScreenModel::defaultScreenName(ScreenRole role) const
 {
     auto taken = [this](const QString &name) {
         return std::any_of(screens.begin(), screens.end(),
                            [&](const Screen &s) { return s.name == name; });
     };
-    const QString main = defaultScreenName(role);
+    const QString main = qiv::defaultScreenName(role);
     if (!taken(main))
         return main;
     for (int n = 2;; ++n) {
@@ -434,12 +434,52 @@ QString ScreenModel::addScreen(ScreenRole role, const QString &wantedName)
     Screen screen;
     screen.id = newScreenId(role);
     const QString wanted = wantedName.trimmed();
-    screen.name = wanted.isEmpty() ? uniqueScreenName(role) : wanted;
+    screen.name = wanted.isEmpty() ? defaultScreenName(role) : wanted;
     screen.role = role;
     screen.outputAssignments.append({output.id, OutputGroup()});
     screens.append(screen);
     normalizeScreenNames();
     return screen.id;
+}
+
+QString ScreenModel::addCleanFeedScreen(int kind, const QString &name)
+{
+    if (kind < int(OutputKind::ndi) || kind > int(OutputKind::spout))
+        return {};
+    const QString trimmed = name.trimmed();
+    const QString id = addScreen(ScreenRole::audience, trimmed);
+    auto screen = std::find_if(screens.begin(), screens.end(),
+                               [&](const Screen &s) { return s.id == id; });
+    if (screen == screens.end() || screen->outputAssignments.isEmpty())
+        return id;
+    screen->visibleLayers = {LayerKind::slide, LayerKind::props};
+    const QString outputId = screen->outputAssignments.first().outputID;
+    for (Output &output : outputs) {
+        if (output.id != outputId)
+            continue;
+        output.kind = OutputKind(kind);
+        output.alphaMode = AlphaMode::straight;
+        output.cleanFeed = true;
+        if (!trimmed.isEmpty())
+            output.name = trimmed;
+        break;
+    }
+    // Normalising may have numbered the name while the output was still a placeholder (an
+    // older feed's output has the same name); a clean feed keeps the name it was given.
+    if (!trimmed.isEmpty())
+        screen->name = trimmed;
+    return id;
+}
+
+bool ScreenModel::isCleanFeedScreen(const Screen &screen) const
+{
+    if (screen.outputAssignments.isEmpty())
+        return false;
+    return std::all_of(screen.outputAssignments.begin(), screen.outputAssignments.end(),
+                       [this](const OutputAssignment &assignment) {
+                           const Output *output = findOutput(assignment.outputID);
+                           return output && output->cleanFeed;
+                       });
 }
 
 RemovedOutput ScreenModel::removeOutput(const QString &outputId)
@@ -537,7 +577,7 @@ void ScreenModel::restoreOutput(const Output &output, const QString &screenId,
     }
     Screen screen;
     screen.id = screenId.isEmpty() ? newScreenId(screenRole) : screenId;
-    screen.name = uniqueScreenName(screenRole);
+    screen.name = defaultScreenName(screenRole);
     screen.role = screenRole;
     screen.outputAssignments.append(assignment);
     screens.append(screen);
@@ -592,6 +632,9 @@ bool ScreenModel::normalizeScreenNames()
             if (screen.role != role)
                 continue;
             ++position;
+            // A clean feed carries its chosen name on its output too; it is not a default.
+            if (isCleanFeedScreen(screen))
+                continue;
             const QString name = screen.name.trimmed();
             bool numberedName = false;
             if (name.startsWith(numbered)) {
@@ -603,7 +646,7 @@ bool ScreenModel::normalizeScreenNames()
                     numberedName = isNumber && std::isfinite(value);
                 }
             }
-            if (!(name.isEmpty() || name == defaultScreenName(role) || outputNames.contains(name)
+            if (!(name.isEmpty() || name == qiv::defaultScreenName(role) || outputNames.contains(name)
                   || numberedName))
                 continue;
             const QString renamed = QStringLiteral("%1 Screen %2").arg(label).arg(position);

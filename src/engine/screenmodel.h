@@ -140,10 +140,16 @@ struct ScreenModel
     QString uniqueOutputName(const QString &wanted, const QString &leftOutId) const;
     // Appends a placeholder output to the first screen of the role (or a new one).
     QString addOutput(ScreenRole role, const QString &wantedName);
-    // "<Label> Main", else "<Label> Screen <n>" from 2, unique among screens.
-    QString uniqueScreenName(ScreenRole role) const;
+    // "<Label> Main", else "<Label> Screen <n>" from 2, unique among screens (the free
+    // defaultScreenName is the unnumbered base).
+    QString defaultScreenName(ScreenRole role) const;
     // Appends a new placeholder output and a screen of the role holding it; the screen's id.
     QString addScreen(ScreenRole role, const QString &wantedName);
+    // An audience screen showing only slide and props, its output a clean feed of the kind
+    // (NDI, SDI or Spout) with straight alpha; empty (nothing added) for any other kind.
+    QString addCleanFeedScreen(int kind, const QString &name);
+    // Has outputs, and every one of them exists and is a clean feed.
+    bool isCleanFeedScreen(const Screen &screen) const;
     // Numbers the default-named screens of roles with several screens.
     bool normalizeScreenNames();
     // Names network feeds after the screens that carry them; true when any changed.

@@ -1,5 +1,6 @@
 #include "recording/programrecorder.h"
 
+#include "recording/pumpthread.h"
 #include "recording/recordingnaming.h"
 #include "recording/segmentedrecordingoutput.h"
 
@@ -68,12 +69,7 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
 
     auto output = std::make_unique<SegmentedRecordingOutput>(
         readRecordingSplit(settings), [] { return makeFileRecordingOutput(); },
-        SegmentedRecordingOutput::FileSize(),
-        [startedAt](const SegmentedRecordingOutput::Closed &part) {
-            if (part.ok)
-                writeRecordingSideFile(part.path, startedAt.addMSecs(part.startMs),
-                                       double(part.durationMs) / 1000.0);
-        });
+        SegmentedRecordingOutput::FileSize(), recordingSideFileWriter(startedAt));
     output->setSeparateTracks(m_separateTracks);
     QString error;
     if (!output->start(config, path, &error)) {
@@ -94,17 +90,11 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
     m_elapsed.start();
     setState(RecordingState::Recording);
 
-    m_pump = new QThread;
-    m_pump->setObjectName(QStringLiteral("qiv-recording-pump"));
-    m_pumpTimer = new QTimer;
-    m_pumpTimer->setTimerType(Qt::PreciseTimer);
-    m_pumpTimer->setInterval(1000 / (config.fps < 1 ? 30 : config.fps));
-    m_pumpTimer->moveToThread(m_pump);
-    connect(m_pump, &QThread::started, m_pumpTimer, qOverload<>(&QTimer::start));
-    // The timer stops in its own thread as the pump's event loop ends.
-    connect(m_pump, &QThread::finished, m_pumpTimer, &QTimer::stop, Qt::DirectConnection);
-    connect(m_pumpTimer, &QTimer::timeout, m_pumpTimer, [this] { pumpTick(); });
-    m_pump->start();
+    const PumpThread pump = startPumpThread(QStringLiteral("qiv-recording-pump"),
+                                            1000 / (config.fps < 1 ? 30 : config.fps),
+                                            [this] { pumpTick(); });
+    m_pump = pump.thread;
+    m_pumpTimer = pump.timer;
     m_secondTimer.start();
     Q_EMIT elapsedChanged(0);
     return true;

@@ -3,6 +3,7 @@
 
 #include "shell/shellwindow.h"
 
+#include "recording/extras/streamextras.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streamstatus.h"
 
@@ -15,6 +16,8 @@ namespace qiv {
 void ShellWindow::buildStreamWiring()
 {
     m_stream = new StreamController(m_engine, this);
+    // Joins the ISO and vertical recordings to Record Program.
+    StreamExtras::of(m_stream);
     connect(m_stream, &StreamController::failed, this,
             [this](const QString &text) { statusBar()->showMessage(text, 6000); });
     connect(m_stream, &StreamController::statusChanged, this,

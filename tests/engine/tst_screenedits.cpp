@@ -86,6 +86,8 @@ private Q_SLOTS:
     void exactUndo_data();
     void exactUndo();
     void addScreenNamesAndIds();
+    void cleanFeedScreens_data();
+    void cleanFeedScreens();
     void lookups();
 };
 
@@ -218,11 +220,57 @@ void TestScreenEdits::exactUndo()
     QCOMPARE(describe(model), before);
 }
 
+void TestScreenEdits::cleanFeedScreens_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("display") << int(OutputKind::hdmi) << false;
+    QTest::newRow("ndi") << int(OutputKind::ndi) << true;
+    QTest::newRow("sdi") << int(OutputKind::sdi) << true;
+    QTest::newRow("spout") << int(OutputKind::spout) << true;
+    QTest::newRow("not connected") << int(OutputKind::placeholder) << false;
+}
+
+void TestScreenEdits::cleanFeedScreens()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, added);
+    ScreenModel model = show();
+    const QStringList before = describe(model);
+    const QString id = model.addCleanFeedScreen(kind, QStringLiteral(" QIV Clean Feed "));
+    if (!added) {
+        QVERIFY(id.isEmpty());
+        QCOMPARE(describe(model), before);
+        return;
+    }
+    const Screen *screen = model.findScreen(id);
+    QVERIFY(screen);
+    QCOMPARE(screen->name, QStringLiteral("QIV Clean Feed"));
+    QCOMPARE(screen->role, ScreenRole::audience);
+    QCOMPARE(screen->visibleLayers, QSet<LayerKind>({LayerKind::slide, LayerKind::props}));
+    const Output *out = model.findOutput(screen->outputAssignments.first().outputID);
+    QVERIFY(out);
+    QCOMPARE(int(out->kind), kind);
+    QCOMPARE(out->alphaMode, std::optional<AlphaMode>(AlphaMode::straight));
+    QVERIFY(out->cleanFeed);
+    QCOMPARE(out->name, QStringLiteral("QIV Clean Feed"));
+    QVERIFY(model.isCleanFeedScreen(*screen));
+
+    // One other output beside the clean feed, or a missing one, makes it an ordinary screen.
+    Screen mixed = *screen;
+    mixed.outputAssignments.append({QStringLiteral("hall"), OutputGroup()});
+    QVERIFY(!model.isCleanFeedScreen(mixed));
+    Screen dangling = *screen;
+    dangling.outputAssignments.append({QStringLiteral("gone"), OutputGroup()});
+    QVERIFY(!model.isCleanFeedScreen(dangling));
+    QVERIFY(!model.isCleanFeedScreen(model.screens.first()));
+}
+
 void TestScreenEdits::addScreenNamesAndIds()
 {
     ScreenModel model = show();
-    QCOMPARE(model.uniqueScreenName(ScreenRole::stage), QStringLiteral("Stage Screen 2"));
-    QCOMPARE(model.uniqueScreenName(ScreenRole::confidence), QStringLiteral("Confidence Main"));
+    QCOMPARE(model.defaultScreenName(ScreenRole::stage), QStringLiteral("Stage Screen 2"));
+    QCOMPARE(model.defaultScreenName(ScreenRole::confidence), QStringLiteral("Confidence Main"));
     const QString id = model.addScreen(ScreenRole::stage, QString());
     QCOMPARE(id, QStringLiteral("stage-main"));
     const Screen *added = model.findScreen(id);

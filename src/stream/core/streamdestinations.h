@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stream/core/streamsettings.h"
+#include "stream/core/streamtarget.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -37,6 +38,10 @@ struct StreamDestinationEntry
     QString urlWithKey() const;
     // Why an SRT destination cannot be used; empty when it can, and for every other kind.
     QString srtProblem() const;
+    // The record the stream output opens (see streamtargets.h).
+    StreamTarget toTarget() const;
+    // A backup address that is not SRT.
+    bool hasBackup() const;
 
     friend bool operator==(const StreamDestinationEntry &, const StreamDestinationEntry &)
             = default;

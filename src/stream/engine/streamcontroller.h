@@ -90,6 +90,7 @@ public:
     ~StreamController() override;
 
     Status status() const { return Status(m_status.load()); }
+    RevozoruvEngine *engine() const;
     bool isTestMode() const { return m_testMode; }
     int delaySeconds() const { return m_delaySeconds; }
     QList<StreamDestinationHealth> destinationHealth() const { return m_health; }
@@ -118,6 +119,8 @@ public:
     ProgramFrameComposer &composer() { return m_composer; }
     // The camera input's delivery; any thread.
     void setCameraPicture(const QImage &picture);
+    // A copy of the camera's latest picture (null without a camera); any thread.
+    QImage cameraPicture() const;
 
     // Where the ISO and vertical recordings join Record Program; the stream extras install
     // them.

@@ -200,6 +200,17 @@ QImage StreamController::takeProgramFrame(bool withAlpha)
     return m_composer.compose(layers, withAlpha, QDateTime::currentMSecsSinceEpoch(), size);
 }
 
+RevozoruvEngine *StreamController::engine() const
+{
+    return m_engine.data();
+}
+
+QImage StreamController::cameraPicture() const
+{
+    QMutexLocker locker(&m_frameMutex);
+    return m_cameraPicture;
+}
+
 void StreamController::setCameraPicture(const QImage &picture)
 {
     QMutexLocker locker(&m_frameMutex);

@@ -3,6 +3,7 @@
 // The live-stream sink the stream controller opens on Go Live, and the records that cross it.
 
 #include "stream/core/streamencodesettings.h"
+#include "stream/core/streamtarget.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,22 +14,6 @@
 #include <memory>
 
 namespace qiv {
-
-// One destination to open.
-struct StreamTarget
-{
-    QString name;
-    QString url;
-    QString streamId;
-    QString passphrase;
-    int latencyMs = 500;
-    QString bearerToken;
-    int outputHeight = 0;
-    int outputBitrateKbps = 0;
-    QByteArray outputCodec;
-    QString backupUrl;
-    bool isBackupIngest = false;
-};
 
 // The argument of StreamOutput::start. The destinations are url then extraUrls (empty ones
 // removed); names, targets and encodings pair with them by index.

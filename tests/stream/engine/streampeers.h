@@ -97,4 +97,7 @@ bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.
 QString closedCaptionText(const QString &path);
 
+// The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
+double toneRatio(const QString &path);
+
 } // namespace qiv::test

@@ -92,33 +92,7 @@ private:
     std::thread m_thread;
 };
 
-// The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
-double toneRatio(const QString &path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                  QStringLiteral("-vn"), QStringLiteral("-ac"), QStringLiteral("1"),
-                  QStringLiteral("-ar"), QStringLiteral("8000"), QStringLiteral("-f"),
-                  QStringLiteral("s16le"), QStringLiteral("-")});
-    ffmpeg.waitForFinished(30000);
-    const QByteArray pcm = ffmpeg.readAllStandardOutput();
-    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
-    const qsizetype count = pcm.size() / 2;
-    auto power = [&](double frequency) {
-        const double k = 2 * std::cos(2 * M_PI * frequency / 8000);
-        double s1 = 0, s2 = 0;
-        for (qsizetype i = 8000; i < count; ++i) {
-            const double s = samples[i] + k * s1 - s2;
-            s2 = s1;
-            s1 = s;
-        }
-        return s1 * s1 + s2 * s2 - k * s1 * s2;
-    };
-    if (count < 12000)
-        return 0;
-    return power(1000) / std::max(power(1600), 1.0);
-}
+using test::toneRatio;
 
 StreamTarget target(const QString &url, const QString &name = QStringLiteral("Local"))
 {
