@@ -23,6 +23,7 @@
 #include "editors/onboardingdialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
+#include "editors/lowerthirdsdialog.h"
 #include "editors/refloweditordialog.h"
 #include "editors/whatsnewdialog.h"
 #include "editors/theme/themeeditordialog.h"
@@ -481,8 +482,8 @@ void ShellWindow::buildMenus()
     addMenuEntry(editors, tr("Reflow"), {},
                  [this] { runSheet(new ReflowEditorDialog(m_engine, this, QString())); });
     addMenuEntry(editors, tr("Arrangements"), {}, [this] { openArrangements(); });
-    addWaitingEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
-                    waits("lower thirds dialog"));
+    addMenuEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
+                 [this] { openLowerThirdsDialog(m_engine, this); }, "lowerThirdsAction");
     addMenuEntry(editors, tr("Background Inspector"), {},
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
     addWaitingEntry(editors, tr("Scripture Study"), {}, waits("BibleWorkspace"));
