@@ -117,6 +117,11 @@ LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
     rebuildList();
 }
 
+LowerThirdForm *LowerThirdsDialog::form() const
+{
+    return m_form;
+}
+
 void LowerThirdsDialog::reloadFromEngine()
 {
     m_lowerThirds = m_engine ? m_engine->lowerThirds() : QList<LowerThird>();

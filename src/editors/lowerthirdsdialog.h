@@ -29,7 +29,7 @@ public:
     // The form for the first lower third with the id; nothing when there is none.
     void editLowerThird(const QString &id);
 
-    LowerThirdForm *form() const { return m_form; }
+    LowerThirdForm *form() const;
     QStackedWidget *pages() const { return m_pages; }
 
 private:
