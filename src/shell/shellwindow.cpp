@@ -16,6 +16,7 @@
 #include "detection/ui/detectionsuggestionbanner.h"
 #include "detection/ui/modelpathsetting.h"
 #include "editors/lowerthirdsdialog.h"
+#include "editors/translationoverlaydialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
@@ -504,6 +505,11 @@ QWidget *ShellWindow::buildWorkspaceTabs()
             [this] { openThemeEditor(m_engine, this); });
     connect(editorsMenu->actions().at(3), &QAction::triggered, this,
             [this] { openLowerThirdsDialog(m_engine, this); });
+    connect(editorsMenu->actions().at(5), &QAction::triggered, this, [this] {
+        auto *dialog = new TranslationOverlayDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 

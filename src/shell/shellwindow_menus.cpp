@@ -25,6 +25,7 @@
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
 #include "editors/refloweditordialog.h"
+#include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "editors/extrasdownloaddialog.h"
@@ -354,7 +355,8 @@ void ShellWindow::buildMenus()
     addWaitingEntry(tools, tr("Reading Plans…"), {}, waits("ReadingPlansDialog"));
     addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
     tools->addSeparator();
-    addWaitingEntry(tools, tr("Translation Overlay…"), {}, waits("TranslationOverlayDialog"));
+    addMenuEntry(tools, tr("Translation Overlay…"), {},
+                 [this] { runSheet(new TranslationOverlayDialog(this)); }, "translationOverlayAction");
     addWaitingEntry(tools, tr("Stock Media…"), {}, waits("PixabayBrowserDialog"));
 
     // Workspace.
