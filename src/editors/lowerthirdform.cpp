@@ -73,13 +73,6 @@ void styleSwatch(QToolButton *swatch, const QColor &colour)
     swatch->setStyleSheet(u"background:%1;border:1px solid #2A2A2A;"_s.arg(colour.name()));
 }
 
-QString translatedDesignName(const ThemeLayout &layout)
-{
-    return layout.id.startsWith(u"preset."_s)
-            ? QCoreApplication::translate("qiv::LowerThirdPresets", layout.name.toUtf8().constData())
-            : layout.name;
-}
-
 // A stored fraction on a slider of `steps` per unit, to the nearest step.
 int toSteps(double fraction, int steps)
 {
@@ -87,6 +80,13 @@ int toSteps(double fraction, int steps)
 }
 
 } // namespace
+
+QString lowerThirdDesignName(const ThemeLayout &layout)
+{
+    return layout.id.startsWith(u"preset."_s)
+            ? QCoreApplication::translate("qiv::LowerThirdPresets", layout.name.toUtf8().constData())
+            : layout.name;
+}
 
 int designFontSize(const QList<ThemeLayout> &layouts, const LowerThird &record,
                    const QString &token, int fallback)
@@ -210,14 +210,14 @@ LowerThirdForm::LowerThirdForm(const LowerThird &record, QWidget *parent,
     undesigned.templateID.clear();
     m_choices.append({QString(),
                       tr("Theme default (%1)")
-                              .arg(translatedDesignName(resolveLowerThirdLayout(undesigned, m_layouts))),
+                              .arg(lowerThirdDesignName(resolveLowerThirdLayout(undesigned, m_layouts))),
                       QString()});
     for (const ThemeLayout &layout : m_layouts) {
         if (layout.role == u"lowerThird"_s)
             m_choices.append({layout.id, layout.name, layout.id});
     }
     for (const ThemeLayout &preset : builtinLowerThirdPresets())
-        m_choices.append({preset.id, translatedDesignName(preset), preset.id});
+        m_choices.append({preset.id, lowerThirdDesignName(preset), preset.id});
 
     auto *grid = new QGridLayout;
     grid->setSpacing(6);
@@ -381,6 +381,7 @@ LowerThirdForm::LowerThirdForm(const LowerThird &record, QWidget *parent,
 
     syncFromControls();
     refreshDesignThumbnails();
+    m_title->setFocus();
 }
 
 LowerThird LowerThirdForm::previewRecord() const

@@ -96,6 +96,8 @@ private:
     QPushButton *m_save = nullptr;
 };
 
+// A design's name for display: built-in presets translated, the theme's own as stored.
+QString lowerThirdDesignName(const ThemeLayout &layout);
 // The size of the first text object of the record's design that contains the
 // token (case-sensitive), else the fallback.
 int designFontSize(const QList<ThemeLayout> &layouts, const LowerThird &record,

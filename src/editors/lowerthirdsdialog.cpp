@@ -48,13 +48,6 @@ QToolButton *iconButton(const QString &name, const QColor &colour, int size, con
     return button;
 }
 
-QString designName(const ThemeLayout &layout)
-{
-    return layout.id.startsWith(u"preset."_s)
-            ? QCoreApplication::translate("qiv::LowerThirdPresets", layout.name.toUtf8().constData())
-            : layout.name;
-}
-
 } // namespace
 
 LowerThirdsDialog::LowerThirdsDialog(RevozoruvEngine *engine, QWidget *parent)
@@ -208,7 +201,7 @@ void LowerThirdsDialog::rebuildList()
             subtitle->setTextFormat(Qt::PlainText);
             texts->addWidget(subtitle);
         }
-        QString design = designName(resolveLowerThirdLayout(lowerThird, layouts));
+        QString design = lowerThirdDesignName(resolveLowerThirdLayout(lowerThird, layouts));
         if (lowerThird.autoHideSeconds)
             design += u" \u00B7 "_s + tr("hides after %1 s").arg(int(std::trunc(*lowerThird.autoHideSeconds)));
         QLabel *designLine = monoLabel(design, 9, 0.5, whiteAt(0.3), row);
