@@ -138,6 +138,7 @@ TranslationOverlayDialog::TranslationOverlayDialog(QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(clear, &QPushButton::clicked, this, &TranslationOverlayDialog::clearOverlay);
     connect(show, &QPushButton::clicked, this, &TranslationOverlayDialog::applyOverlay);
+    m_text->setFocus();
 }
 
 void TranslationOverlayDialog::applyOverlay()
