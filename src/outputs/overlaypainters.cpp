@@ -140,9 +140,9 @@ void paintTranslationBand(QPainter &painter, const QRect &frame,
     painter.save();
     painter.translate(frame.topLeft());
     painter.setPen(Qt::NoPen);
-    if (band.style == TranslationOverlaySettings::solidBand)
+    if (band.style == TranslationOverlaySettings::lowerThird)
         painter.fillRect(QRect(0, top, W, bh), Qt::black);
-    else if (band.style == TranslationOverlaySettings::translucentBand)
+    else if (band.style == TranslationOverlaySettings::translucent)
         painter.fillRect(QRect(0, top, W, bh), QColor::fromRgbF(0, 0, 0, 0.55f));
     painter.setFont(font);
     const QRect textRect(m, top + p, tw, th);

@@ -15,10 +15,22 @@ TranslationOverlaySettings TranslationOverlaySettings::fromJson(const QJsonObjec
                      : position == QLatin1String("center") ? center
                                                            : bottom;
     const QString style = object.value(QLatin1String("style")).toString();
-    value.style = style == QLatin1String("translucent") ? translucentBand
+    value.style = style == QLatin1String("translucent") ? translucent
                   : style == QLatin1String("textOnly")  ? textOnly
-                                                        : solidBand;
+                                                        : lowerThird;
     return value;
+}
+
+QJsonObject TranslationOverlaySettings::toJson(const TranslationOverlaySettings &value)
+{
+    const char *position = value.position == top ? "top" : value.position == center ? "center" : "bottom";
+    const char *style = value.style == translucent ? "translucent"
+                        : value.style == textOnly  ? "textOnly"
+                                                   : "lowerThird";
+    return QJsonObject{{QStringLiteral("text"), value.text},
+                       {QStringLiteral("languageCode"), value.languageCode},
+                       {QStringLiteral("position"), QLatin1String(position)},
+                       {QStringLiteral("style"), QLatin1String(style)}};
 }
 
 TranslationOverlaySettings TranslationOverlaySettings::load()

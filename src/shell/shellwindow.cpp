@@ -16,6 +16,8 @@
 #include "detection/ui/detectionsuggestionbanner.h"
 #include "detection/ui/songsuggestionbanner.h"
 #include "detection/ui/modelpathsetting.h"
+#include "editors/lowerthirdsdialog.h"
+#include "editors/translationoverlaydialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
@@ -222,7 +224,13 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), new CuePlanSidebar(m_engine));
+    auto *cuePlan = new CuePlanSidebar(m_engine);
+    connect(cuePlan, &CuePlanSidebar::newLowerThirdRequested, this,
+            [this] { openLowerThirdsDialog(m_engine, this)->openEditor(-1); });
+    connect(cuePlan, &CuePlanSidebar::lowerThirdEditRequested, this, [this](const QString &id) {
+        openLowerThirdsDialog(m_engine, this)->editLowerThird(id);
+    });
+    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), cuePlan);
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
@@ -498,6 +506,13 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     }
     connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
             [this] { openThemeEditor(m_engine, this); });
+    connect(editorsMenu->actions().at(3), &QAction::triggered, this,
+            [this] { openLowerThirdsDialog(m_engine, this); });
+    connect(editorsMenu->actions().at(5), &QAction::triggered, this, [this] {
+        auto *dialog = new TranslationOverlayDialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 
@@ -528,6 +543,8 @@ QWidget *ShellWindow::buildWorkspaceTabs()
                            "border:1px solid %2;border-radius:4px;padding:4px 12px;}")
                     .arg(QStringLiteral("#1a1a1a"), QStringLiteral("#2a2a2a")));
     m_lowerThirdsButton->hide();
+    connect(m_lowerThirdsButton, &QToolButton::clicked, this,
+            [this] { openLowerThirdsDialog(m_engine, this); });
     row->addWidget(m_lowerThirdsButton);
 
     m_streamHealthPill = new QLabel(bar);

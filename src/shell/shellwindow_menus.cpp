@@ -25,7 +25,9 @@
 #include "editors/onboardingdialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
+#include "editors/lowerthirdsdialog.h"
 #include "editors/refloweditordialog.h"
+#include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "editors/extrasdownloaddialog.h"
@@ -376,7 +378,8 @@ void ShellWindow::buildMenus()
     addWaitingEntry(tools, tr("Reading Plans…"), {}, waits("ReadingPlansDialog"));
     addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
     tools->addSeparator();
-    addWaitingEntry(tools, tr("Translation Overlay…"), {}, waits("TranslationOverlayDialog"));
+    addMenuEntry(tools, tr("Translation Overlay…"), {},
+                 [this] { runSheet(new TranslationOverlayDialog(this)); }, "translationOverlayAction");
     addWaitingEntry(tools, tr("Stock Media…"), {}, waits("PixabayBrowserDialog"));
 
     // Workspace.
@@ -504,8 +507,8 @@ void ShellWindow::buildMenus()
     addMenuEntry(editors, tr("Reflow"), {},
                  [this] { runSheet(new ReflowEditorDialog(m_engine, this, QString())); });
     addMenuEntry(editors, tr("Arrangements"), {}, [this] { openArrangements(); });
-    addWaitingEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
-                    waits("lower thirds dialog"));
+    addMenuEntry(editors, tr("Lower Thirds"), keySeq("Ctrl+Shift+L"),
+                 [this] { openLowerThirdsDialog(m_engine, this); }, "lowerThirdsAction");
     addMenuEntry(editors, tr("Background Inspector"), {},
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
     addMenuEntry(editors, tr("Scripture Study"), {}, [this] {

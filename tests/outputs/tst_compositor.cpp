@@ -320,7 +320,7 @@ private Q_SLOTS:
         compositor.setQuickScreenText(QStringLiteral("Welcome\nPlease take a seat"));
         TranslationOverlaySettings band;
         band.text = QStringLiteral("Bienvenue");
-        band.style = TranslationOverlaySettings::translucentBand;
+        band.style = TranslationOverlaySettings::translucent;
         band.position = TranslationOverlaySettings::top;
         compositor.setTranslation(band);
         compositor.setMessage(QStringLiteral("Nursery: parent of Sam, please"));
