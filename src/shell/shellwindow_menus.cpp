@@ -15,6 +15,7 @@
 #include "detection/lyrics/followsession.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
+#include "detection/ui/readingplansdialog.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "editors/backgroundinspectordialog.h"
@@ -350,7 +351,8 @@ void ShellWindow::buildMenus()
     QMenu *tools = bar->addMenu(tr("&Tools"));
     addWaitingEntry(tools, tr("Suggest Setlist…"), {}, waits("SetlistSuggesterDialog"));
     addWaitingEntry(tools, tr("Preaching Manager…"), {}, waits("PreachingManagerDialog"));
-    addWaitingEntry(tools, tr("Reading Plans…"), {}, waits("ReadingPlansDialog"));
+    addMenuEntry(tools, tr("Reading Plans…"), {},
+                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
     addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
     tools->addSeparator();
     addWaitingEntry(tools, tr("Translation Overlay…"), {}, waits("TranslationOverlayDialog"));
