@@ -16,6 +16,7 @@
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
 #include "detection/ui/readingplansdialog.h"
+#include "detection/ui/setlistsuggesterdialog.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "editors/backgroundinspectordialog.h"
@@ -349,7 +350,11 @@ void ShellWindow::buildMenus()
 
     // Tools.
     QMenu *tools = bar->addMenu(tr("&Tools"));
-    addWaitingEntry(tools, tr("Suggest Setlist…"), {}, waits("SetlistSuggesterDialog"));
+    addMenuEntry(tools, tr("Suggest Setlist…"), {}, [this] {
+        runSheet(new SetlistSuggesterDialog(
+                m_engine, m_detection ? m_detection->weightedQuery() : QString(),
+                QSettings().value(QStringLiteral("detection/language")).toString(), this));
+    });
     addWaitingEntry(tools, tr("Preaching Manager…"), {}, waits("PreachingManagerDialog"));
     addMenuEntry(tools, tr("Reading Plans…"), {},
                  [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
