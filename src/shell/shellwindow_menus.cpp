@@ -15,6 +15,7 @@
 #include "detection/lyrics/followsession.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
+#include "detection/ui/preachingmanagerdialog.h"
 #include "detection/ui/readingplansdialog.h"
 #include "detection/ui/setlistsuggesterdialog.h"
 #include "editors/addcuedialog.h"
@@ -355,7 +356,8 @@ void ShellWindow::buildMenus()
                 m_engine, m_detection ? m_detection->weightedQuery() : QString(),
                 QSettings().value(QStringLiteral("detection/language")).toString(), this));
     });
-    addWaitingEntry(tools, tr("Preaching Manager…"), {}, waits("PreachingManagerDialog"));
+    addMenuEntry(tools, tr("Preaching Manager…"), {},
+                 [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
     addMenuEntry(tools, tr("Reading Plans…"), {},
                  [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
     addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
