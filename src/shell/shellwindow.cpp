@@ -14,6 +14,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
+#include "detection/ui/learntimingdialog.h"
 #include "detection/ui/modelpathsetting.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
@@ -218,7 +219,18 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), new CuePlanSidebar(m_engine));
+    auto *cuePlan = new CuePlanSidebar(m_engine);
+    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), cuePlan);
+    connect(cuePlan, &CuePlanSidebar::learnTimingRequested, this, [this](const QString &cueId) {
+        // The controller has no song recogniser yet, so there is never a Song Bank to follow.
+        statusBar()->showMessage(tr("No Song Bank yet — add the recording in Detection Settings "
+                                    "and start detection, and the timeline will follow the "
+                                    "track as it plays."),
+                                 8000);
+        auto *dialog = new LearnTimingDialog(m_engine, nullptr, cueId, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
