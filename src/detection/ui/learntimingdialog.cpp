@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -132,8 +133,11 @@ void TimelineCanvas::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void TimelineCanvas::paintEvent(QPaintEvent *)
+void TimelineCanvas::paintEvent(QPaintEvent *event)
 {
+    // Only what is exposed is drawn: at the widest zoom the canvas is tens of thousands of
+    // pixels wide and the scroll area shows a small part of it.
+    const QRect exposed = event->rect();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double z = m_zoom;
@@ -143,6 +147,8 @@ void TimelineCanvas::paintEvent(QPaintEvent *)
     const int step = z < 8 ? 30 : (z < 16 ? 15 : 5);
     for (int t = 0; t <= length; t += step) {
         const int x = static_cast<int>(t * z);
+        if (x + 60 < exposed.left() || x > exposed.right())
+            continue;
         painter.fillRect(QRect(x, 26, 1, 140), white(15));
         painter.setPen(white(115));
         painter.drawText(QPointF(x + 4, 14), timelineClock(t));
@@ -161,6 +167,8 @@ void TimelineCanvas::paintEvent(QPaintEvent *)
         const bool selected = clip.id == m_dialog->selectedClip();
         const double end = clipEnd(sorted, i, length);
         const QRectF box(clip.start * z, 40, std::max((end - clip.start) * z, 4.0), 120);
+        if (!box.adjusted(-2, -2, 2, 2).intersects(exposed))
+            continue;
         QLinearGradient fill(box.topLeft(), box.bottomLeft());
         QColor top = kAccent;
         top.setAlpha(230);
