@@ -1,4 +1,5 @@
 #include "detection/ui/learntimingdialog.h"
+#include "detection/ui/toolsdialogframe.h"
 
 #include "detection/lyrics/learnedtimings.h"
 #include "detection/lyrics/songrecognizer.h"
@@ -215,9 +216,8 @@ LearnTimingDialog::LearnTimingDialog(RevozoruvEngine *engine, const SongRecogniz
     , m_recognizer(recognizer)
     , m_cueId(cueId)
 {
-    setWindowTitle(tr("Learn Timing"));
+    QVBoxLayout *root = toolsDialogRoot(this, tr("Learn Timing"));
     setMinimumSize(920, 600);
-    setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
 
     if (m_engine) {
         const Cue *found = nullptr;
@@ -239,18 +239,9 @@ LearnTimingDialog::LearnTimingDialog(RevozoruvEngine *engine, const SongRecogniz
         }
     }
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *header = new QHBoxLayout;
+    QHBoxLayout *header
+            = toolsDialogHeader(QStringLiteral("metronome"), 13, tr("LEARN TIMING"), 12);
     header->setContentsMargins(12, 12, 12, 12);
-    header->setSpacing(8);
-    auto *icon = new QLabel;
-    icon->setStyleSheet(QStringLiteral("background:transparent;"));
-    icon->setPixmap(iconPixmap(QStringLiteral("metronome"), kAccent, 13));
-    header->addWidget(icon);
-    header->addWidget(monoLabel(tr("LEARN TIMING"), 12, 2, Qt::white));
     QLabel *title = uiLabel(m_title, 12, white(153), false);
     title->setTextFormat(Qt::PlainText);
     header->addWidget(title);

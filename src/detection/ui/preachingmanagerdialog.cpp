@@ -1,4 +1,5 @@
 #include "detection/ui/preachingmanagerdialog.h"
+#include "detection/ui/toolsdialogframe.h"
 
 #include "assistant/sermonoutlineassistant.h"
 #include "engine/revozoruvengine.h"
@@ -56,23 +57,13 @@ PreachingManagerDialog::PreachingManagerDialog(RevozoruvEngine *engine, QWidget 
     , m_engine(engine)
     , m_assistant(new SermonOutlineAssistant(this))
 {
-    setWindowTitle(tr("Preaching Manager"));
+    QVBoxLayout *root = toolsDialogRoot(this, tr("Preaching Manager"));
     setFixedSize(720, 540);
     setModal(true);
-    setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *header = new QHBoxLayout;
+    QHBoxLayout *header = toolsDialogHeader(QStringLiteral("text.book.closed"), 15,
+                                            tr("PREACHING MANAGER"), 11, QStringLiteral("tools"));
     header->setContentsMargins(12, 12, 12, 12);
-    header->setSpacing(8);
-    auto *icon = new QLabel;
-    icon->setPixmap(iconPixmap(QStringLiteral("text.book.closed"), kAccent, 15));
-    header->addWidget(icon);
-    header->addWidget(monoLabel(tr("PREACHING MANAGER"), 11, 2, Qt::white));
-    header->addWidget(makeHelpButton(QStringLiteral("tools"), 16), 0, Qt::AlignVCenter);
     header->addStretch();
     root->addLayout(header);
 

@@ -1,4 +1,5 @@
 #include "detection/ui/readingplansdialog.h"
+#include "detection/ui/toolsdialogframe.h"
 
 #include "bible/bibleservice.h"
 #include "engine/revozoruvengine.h"
@@ -59,25 +60,17 @@ QList<ReadingPlanPassage> readingPlanPassages(int plan, int day)
 ReadingPlansDialog::ReadingPlansDialog(RevozoruvEngine *engine, QWidget *parent, QDate today)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Reading Plans"));
+    QVBoxLayout *root = toolsDialogRoot(this, tr("Reading Plans"));
     setFixedSize(640, 480);
     setModal(true);
-    setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
 
     // Its own library with the default translation; it goes with the dialog.
     const auto bible = std::make_shared<BibleService>();
     const int day = today.dayOfYear();
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *header = new QHBoxLayout;
+    QHBoxLayout *header = toolsDialogHeader(QStringLiteral("book.closed"), 15,
+                                            tr("READING PLANS"), 13, QStringLiteral("tools"));
     header->setContentsMargins(12, 12, 12, 8);
-    header->setSpacing(8);
-    header->addWidget(iconLabel(15));
-    header->addWidget(monoLabel(tr("READING PLANS"), 13, 2, Qt::white));
-    header->addWidget(makeHelpButton(QStringLiteral("tools"), 16), 0, Qt::AlignVCenter);
     header->addStretch();
     auto *picker = new QComboBox;
     picker->setObjectName(QStringLiteral("readingPlanPicker"));

@@ -1,4 +1,5 @@
 #include "detection/ui/setlistsuggesterdialog.h"
+#include "detection/ui/toolsdialogframe.h"
 
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
@@ -52,23 +53,13 @@ SetlistSuggesterDialog::SetlistSuggesterDialog(RevozoruvEngine *engine,
     , m_recentTranscript(recentTranscript)
     , m_language(language)
 {
-    setWindowTitle(tr("Suggest Setlist"));
+    QVBoxLayout *root = toolsDialogRoot(this, tr("Suggest Setlist"));
     setFixedSize(640, 540);
     setModal(true);
-    setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#080808")));
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    auto *header = new QHBoxLayout;
+    QHBoxLayout *header = toolsDialogHeader(QStringLiteral("sparkles"), 15, tr("SUGGEST SETLIST"),
+                                            12, QStringLiteral("tools"));
     header->setContentsMargins(12, 12, 12, 12);
-    header->setSpacing(8);
-    auto *icon = new QLabel;
-    icon->setPixmap(iconPixmap(QStringLiteral("sparkles"), kAccent, 15));
-    header->addWidget(icon);
-    header->addWidget(monoLabel(tr("SUGGEST SETLIST"), 12, 2, Qt::white));
-    header->addWidget(makeHelpButton(QStringLiteral("tools"), 16), 0, Qt::AlignVCenter);
     header->addStretch();
     m_count = monoLabel(QString(), 10, 0, white(115));
     m_count->setObjectName(QStringLiteral("setlistCount"));
