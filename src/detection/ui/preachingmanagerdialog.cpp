@@ -152,15 +152,7 @@ PreachingManagerDialog::PreachingManagerDialog(RevozoruvEngine *engine, QWidget 
     m_pages->addWidget(assistPage);
     root->addWidget(m_pages, 1);
 
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(12, 12, 12, 12);
-    footer->addStretch();
-    auto *close = new QPushButton(tr("Close"));
-    close->setCursor(Qt::PointingHandCursor);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    root->addLayout(footer);
+    root->addLayout(toolsDialogCloseFooter(this, tr("Close")));
 
     connect(m_outline, &QPlainTextEdit::textChanged, this, [this] {
         if (m_engine)

@@ -120,15 +120,7 @@ SetlistSuggesterDialog::SetlistSuggesterDialog(RevozoruvEngine *engine,
     root->addWidget(scroll, 1);
     root->addWidget(hairline(true));
 
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(12, 12, 12, 12);
-    footer->addStretch();
-    auto *close = new QPushButton(tr("Close"));
-    close->setCursor(Qt::PointingHandCursor);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(close);
-    root->addLayout(footer);
+    root->addLayout(toolsDialogCloseFooter(this, tr("Close")));
 
     connect(fromTranscript, &QPushButton::clicked, this, [this] {
         m_brief->setPlainText(m_recentTranscript);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,6 +36,19 @@ QHBoxLayout *toolsDialogHeader(const QString &iconName, int iconSize, const QStr
     if (!helpPage.isEmpty())
         header->addWidget(makeHelpButton(helpPage, 16), 0, Qt::AlignVCenter);
     return header;
+}
+
+QHBoxLayout *toolsDialogCloseFooter(QDialog *dialog, const QString &closeText)
+{
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(12, 12, 12, 12);
+    footer->addStretch();
+    auto *close = new QPushButton(closeText);
+    close->setCursor(Qt::PointingHandCursor);
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    footer->addWidget(close);
+    return footer;
 }
 
 } // namespace qiv

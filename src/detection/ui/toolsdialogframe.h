@@ -17,4 +17,7 @@ QVBoxLayout *toolsDialogRoot(QDialog *dialog, const QString &title);
 QHBoxLayout *toolsDialogHeader(const QString &iconName, int iconSize, const QString &caption,
                                int captionSize, const QString &helpPage = QString());
 
+// A footer (margins 12) with the close button ("Close") at the right, which rejects the dialog.
+QHBoxLayout *toolsDialogCloseFooter(QDialog *dialog, const QString &closeText);
+
 } // namespace qiv
