@@ -15,6 +15,7 @@
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionsuggestionbanner.h"
 #include "detection/ui/songsuggestionbanner.h"
+#include "detection/ui/learntimingdialog.h"
 #include "detection/ui/modelpathsetting.h"
 #include "editors/lowerthirdsdialog.h"
 #include "editors/translationoverlaydialog.h"
@@ -231,6 +232,17 @@ ShellWindow::ShellWindow(QWidget *parent)
         openLowerThirdsDialog(m_engine, this)->editLowerThird(id);
     });
     m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), cuePlan);
+    connect(cuePlan, &CuePlanSidebar::learnTimingRequested, this, [this](const QString &cueId) {
+        const SongRecognizer *recognizer = m_detection ? m_detection->songRecognizer() : nullptr;
+        if (!recognizer)
+            statusBar()->showMessage(
+                    tr("No Song Bank yet — add the recording in Detection Settings and start "
+                       "detection, and the timeline will follow the track as it plays."),
+                    8000);
+        auto *dialog = new LearnTimingDialog(m_engine, recognizer, cueId, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);

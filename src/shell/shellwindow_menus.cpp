@@ -17,6 +17,9 @@
 #include "detection/lyrics/songtitles.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/learnedtranscriptionsdialog.h"
+#include "detection/ui/preachingmanagerdialog.h"
+#include "detection/ui/readingplansdialog.h"
+#include "detection/ui/setlistsuggesterdialog.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "editors/backgroundinspectordialog.h"
@@ -373,9 +376,15 @@ void ShellWindow::buildMenus()
 
     // Tools.
     QMenu *tools = bar->addMenu(tr("&Tools"));
-    addWaitingEntry(tools, tr("Suggest Setlist…"), {}, waits("SetlistSuggesterDialog"));
-    addWaitingEntry(tools, tr("Preaching Manager…"), {}, waits("PreachingManagerDialog"));
-    addWaitingEntry(tools, tr("Reading Plans…"), {}, waits("ReadingPlansDialog"));
+    addMenuEntry(tools, tr("Suggest Setlist…"), {}, [this] {
+        runSheet(new SetlistSuggesterDialog(
+                m_engine, m_detection ? m_detection->weightedQuery() : QString(),
+                QSettings().value(QStringLiteral("detection/language")).toString(), this));
+    });
+    addMenuEntry(tools, tr("Preaching Manager…"), {},
+                 [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
+    addMenuEntry(tools, tr("Reading Plans…"), {},
+                 [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
     addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
     tools->addSeparator();
     addMenuEntry(tools, tr("Translation Overlay…"), {},

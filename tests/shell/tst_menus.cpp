@@ -17,6 +17,7 @@
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
 
 #include <QAction>
@@ -126,6 +127,9 @@ private Q_SLOTS:
     void usageModeSubmenuAndVocabulary();
     void detectionEntries();
     void detectionSettingsAndLearnedTranscriptions();
+    void toolsOpenTheirDialogs_data();
+    void toolsOpenTheirDialogs();
+    void learnTimingFromTheCuePlan();
     void pendingSuggestion();
     void editEntriesActOnTheFocusedField_data();
     void editEntriesActOnTheFocusedField();
@@ -950,4 +954,65 @@ void TestMenus::serviceEntriesWithNothingToDo()
 }
 
 QTEST_MAIN(TestMenus)
+// The Tools entries open their dialogs modally over the window; each is deleted on close.
+void TestMenus::toolsOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("setlist") << "Suggest Setlist…" << "qiv::SetlistSuggesterDialog";
+    QTest::newRow("preaching") << "Preaching Manager…" << "qiv::PreachingManagerDialog";
+    QTest::newRow("reading plans") << "Reading Plans…" << "qiv::ReadingPlansDialog";
+}
+
+void TestMenus::toolsOpenTheirDialogs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, className);
+    ShellWindow window;
+    QAction *tool = entry(window, text);
+    QVERIFY(tool);
+    QVERIFY(tool->isEnabled() && tool->property("waitsFor").toString().isEmpty());
+    QPointer<QWidget> opened;
+    QString shownClass;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        shownClass = QString::fromLatin1(opened->metaObject()->className());
+        modal = opened->isModal() && opened->parentWidget() == &window;
+        opened->close();
+    });
+    tool->trigger();
+    QCOMPARE(shownClass, className);
+    QVERIFY(modal);
+    QTRY_VERIFY(opened.isNull());
+}
+
+// "Learn Timing…" of a cue says there is no Song Bank yet and opens the dialog for the cue.
+void TestMenus::learnTimingFromTheCuePlan()
+{
+    ShellWindow window;
+    auto *sidebar = window.findChild<CuePlanSidebar *>();
+    QVERIFY(sidebar);
+    QPointer<QWidget> opened;
+    QString shownClass, status;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        shownClass = QString::fromLatin1(opened->metaObject()->className());
+        opened->close();
+    });
+    QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
+    Q_EMIT sidebar->learnTimingRequested(QStringLiteral("no-such-cue"));
+    QCOMPARE(shownClass, QStringLiteral("qiv::LearnTimingDialog"));
+    for (const QList<QVariant> &message : messages) {
+        if (message.first().toString().startsWith(QStringLiteral("No Song Bank yet")))
+            status = message.first().toString();
+    }
+    QVERIFY(!status.isEmpty());
+    QTRY_VERIFY(opened.isNull());
+}
+
 #include "tst_menus.moc"

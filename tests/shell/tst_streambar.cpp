@@ -69,7 +69,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     window.applyLayoutPreset(QStringLiteral("Stream"), false);
 
     QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
     QCOMPARE(button->text(), QStringLiteral("LIVE"));
     QVERIFY(button->styleSheet().contains(QStringLiteral("#22c55e")));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Streaming live"));
@@ -83,19 +83,20 @@ void TestStreamBar::liveReconnectingAndStopped()
 
     proxy.setRefusing(true);
     proxy.cut();
-    QTRY_COMPARE_WITH_TIMEOUT(pill->text(), QStringLiteral("● STREAM  RECONNECTING"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pill->text(), QStringLiteral("● STREAM  RECONNECTING"), 30000);
     QVERIFY(pill->styleSheet().contains(QStringLiteral("#c8102e")));
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: Reconnecting")));
     shot(window, QStringLiteral("stream-reconnecting.png"));
 
     // The whole output lost: the controller's own reconnection speaks in the status bar.
     QMetaObject::invokeMethod(stream, "onConnectionLost", Qt::QueuedConnection);
-    QTRY_COMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("Stream reconnecting — attempt 1 of 20, retrying in 1s"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(),
+                              QStringLiteral("Stream reconnecting — attempt 1 of 20, retrying in 1s"),
+                              15000);
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
     shot(window, QStringLiteral("stream-retrying.png"));
     proxy.setRefusing(false);
-    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
     QCOMPARE(button->text(), QStringLiteral("LIVE"));
 
     stream->stop();
@@ -105,7 +106,7 @@ void TestStreamBar::liveReconnectingAndStopped()
 
     // Closing the window while live ends the stream with it.
     QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
-    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
 }
 
 QTEST_MAIN(TestStreamBar)

@@ -169,7 +169,14 @@ void DetectionSettingsDialog::build()
             QStringLiteral("detection/spokenVerseNav"), false,
             tr("Only while scripture is already on screen, only within that passage, and at "
                "most one move every few seconds. The operator can always override.")));
-    // "Online Song ID".
+    content->addWidget(buildSwitchSection(
+            tr("Online Song ID"), tr("Look up unknown songs online"),
+            tr("When a song isn't in your plan or Library, ask an online provider to name it "
+               "from the lyrics being sung. Sends a short transcript off your machine."),
+            QStringLiteral("detection/onlineSongID"), true,
+            tr("Names the song only — never its lyrics. A song already in your Library is added "
+               "to your plan; anything else is pointed to SongSelect, where you import it under "
+               "your CCLI licence. Nothing is taken live on its own.")));
     content->addWidget(buildSwitchSection(
             tr("Spoken Scripture"), tr("Send a heard verse straight to Program"),
             tr("A reference already in your running order always jumps to that cue — you put it "

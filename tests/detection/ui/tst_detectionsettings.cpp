@@ -209,7 +209,7 @@ private Q_SLOTS:
                  QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "AUDIO INPUT",
                               "LANGUAGE", "LISTENING LEVEL", "SONG MATCHING", "WHAT QIV LEARNED",
                               "OPERATOR VOICE COMMANDS", "SPOKEN VERSE NAVIGATION",
-                              "SPOKEN SCRIPTURE", "DETECTION DIAGNOSTICS"}));
+                              "ONLINE SONG ID", "SPOKEN SCRIPTURE", "DETECTION DIAGNOSTICS"}));
         // The two disclosures close the list, the thresholds before the demo.
         auto *layout = qobject_cast<QVBoxLayout *>(content->layout());
         const auto place = [layout, &dialog](const char *name) {
@@ -337,6 +337,7 @@ private Q_SLOTS:
         QTest::newRow("voice command toast") << "detection/voiceCommandToast" << true;
         QTest::newRow("spoken verse navigation") << "detection/spokenVerseNav" << false;
         QTest::newRow("auto program") << "detection/autoProgramBibleRegex" << false;
+        QTest::newRow("online song id") << "detection/onlineSongID" << true;
         QTest::newRow("diagnostics") << "detection/diagnostics" << false;
     }
     void switchesWriteTheirKeys()
