@@ -495,6 +495,8 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     }
     connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
             [this] { openThemeEditor(m_engine, this); });
+    connect(editorsMenu->actions().at(1), &QAction::triggered, this,
+            [this] { openStageLayouts(); });
     editors->setMenu(editorsMenu);
     row->addWidget(editors);
 
