@@ -105,7 +105,8 @@ void drawText(QPainter &painter, const StageObject &object, const QRectF &frame,
     painter.setFont(font);
     painter.setPen(object.fontColor);
     painter.drawText(frame,
-                     int(horizontalAlignment(object.align) | Qt::AlignVCenter) | Qt::TextWordWrap,
+                     int(horizontalAlignment(object.align) | Qt::AlignVCenter) | Qt::TextWordWrap
+                             | Qt::TextDontClip,
                      text);
 }
 
