@@ -251,7 +251,8 @@ QString StageDisplayLayoutEditor::newLayoutId() const
 
 QString StageDisplayLayoutEditor::newObjectId(const QString &prefix) const
 {
-    const QList<StageObject> &objects = m_canvas->stageLayout().objects;
+    const StageLayout layout = m_canvas->stageLayout();
+    const QList<StageObject> &objects = layout.objects;
     return uniqueStamp(prefix + QLatin1Char('-'), [&](const QString &id) {
         return std::any_of(objects.cbegin(), objects.cend(),
                            [&](const StageObject &o) { return o.id == id; });

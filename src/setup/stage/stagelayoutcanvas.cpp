@@ -66,9 +66,17 @@ int StageLayoutCanvas::heightForWidth(int width) const
     return width * 9 / 16;
 }
 
+StageLayout StageLayoutCanvas::stageLayout() const
+{
+    StageLayout copy = m_layout;
+    copy.objects.detach();
+    return copy;
+}
+
 void StageLayoutCanvas::setStageLayout(const StageLayout &layout)
 {
     m_layout = layout;
+    m_layout.objects.detach();
     m_current = -1;
     m_multi.clear();
     m_dragging = false;

@@ -22,7 +22,9 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
-    const StageLayout &stageLayout() const { return m_layout; }
+    // A copy that shares no storage with the canvas, so pointers from selectedObject stay
+    // valid while others hold the copy.
+    StageLayout stageLayout() const;
     // Replaces the layout; no object is current and the multi-selection is empty.
     void setStageLayout(const StageLayout &layout);
     int selectedIndex() const { return m_current; }
