@@ -116,6 +116,7 @@ private Q_SLOTS:
     void newLayouts();
     void duplicateAndDelete();
     void makeLive();
+    void rename();
     void autosave();
     void inspectorBounds_data();
     void inspectorBounds();
@@ -386,6 +387,30 @@ void TestStageLayoutEditor::makeLive()
     QVERIFY(list->item(list->count() - 1)->text().startsWith(u"▶ "_qs));
     QCOMPARE(list->item(list->count() - 1)->toolTip(), u"Live"_qs);
     QVERIFY(list->item(0)->text().startsWith(u"    "_qs));
+}
+
+void TestStageLayoutEditor::rename()
+{
+    test::EngineFixture fixture;
+    StageDisplayLayoutEditor editor(fixture.engine());
+    editor.show();
+    const QString id = editor.currentLayoutId();
+    const QString name = fixture->stageLayouts().constFirst().name;
+    editor.canvas()->setSelectedIndex(1);
+    QListWidget *list = editor.layoutList();
+    QVERIFY(contextMenu(editor, 0, u"Rename"_qs));
+    QCOMPARE(list->item(0)->text(), name);
+    // Spaces only: the row comes back, nothing is renamed.
+    list->item(0)->setText(u"   "_qs);
+    QCOMPARE(fixture->stageLayouts().constFirst().name, name);
+    QVERIFY(list->item(0)->text().endsWith(u"   "_qs + QString::number(fixture->stageLayouts().constFirst().objects.size())));
+    QVERIFY(contextMenu(editor, 0, u"Rename"_qs));
+    list->item(0)->setText(u"  Front stage "_qs);
+    QCOMPARE(fixture->stageLayouts().constFirst().name, u"Front stage"_qs);
+    QCOMPARE(editor.canvas()->stageLayout().name, u"Front stage"_qs);
+    QCOMPARE(editor.canvas()->selectedIndex(), 1);
+    QCOMPARE(fixture->stageLayouts().constFirst().id, id);
+    QTRY_VERIFY(list->item(0)->text().contains(u"Front stage   "_qs));
 }
 
 void TestStageLayoutEditor::autosave()
