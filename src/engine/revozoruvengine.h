@@ -435,6 +435,9 @@ public:
     void upsertStageLayout(const StageLayout &layout);
     // Keeps at least one layout; a removed active layout hands over to the first one.
     void removeStageLayout(const QString &id);
+    // Makes the layout with that id drive the stage display (unchecked); stores
+    // "activeStageLayoutId"; emits stageLayoutsChanged.
+    void setActiveStageLayout(const QString &id); // _scenes.cpp
     // Writes "looks"; emits nothing.
     void saveLooks();
     // Replaces the look with the same id or appends it; saves; emits looksChanged.
@@ -564,7 +567,6 @@ private:
     void armLowerThirdAutoHide(); // _lowerthirds.cpp
     void makeShowingLowerThirdOutgoing(qint64 hiddenAtMs); // _lowerthirds.cpp
     std::optional<ContentFields> dueContent() const; // _lowerthirds.cpp
-    void setActiveStageLayoutId(const QString &id); // _scenes.cpp
     void noteLiveChange(); // _screens.cpp
     void noteBackgroundMediaChange(); // _screens.cpp
 

@@ -66,7 +66,7 @@ void RevozoruvEngine::saveSceneGroups()
                     QString::fromUtf8(sceneGroupsToStoredText(m_presentation.sceneGroups)));
 }
 
-void RevozoruvEngine::setActiveStageLayoutId(const QString &id)
+void RevozoruvEngine::setActiveStageLayout(const QString &id)
 {
     m_activeStageLayoutId = id;
     m_store.putJson(QStringLiteral("activeStageLayoutId"), id);
@@ -181,7 +181,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             setBlank(false);
             break;
         case SceneActionKind::applyStageLayout:
-            setActiveStageLayoutId(action.targetID);
+            setActiveStageLayout(action.targetID);
             break;
         case SceneActionKind::quickScreen:
         case SceneActionKind::clearQuickScreen:
@@ -216,7 +216,7 @@ void RevozoruvEngine::undoSceneRecall()
     if (snapshot.activeLookId != m_activeLookId)
         setActiveLook(snapshot.activeLookId);
     if (snapshot.activeStageLayoutId != m_activeStageLayoutId)
-        setActiveStageLayoutId(snapshot.activeStageLayoutId);
+        setActiveStageLayout(snapshot.activeStageLayoutId);
     if (snapshot.lanes != m_lanes) {
         m_lanes = snapshot.lanes;
         Q_EMIT lanesChanged();

@@ -466,11 +466,11 @@ void StageDisplayWindow::paintStageLayout(QPainter &painter, const QRect &rect)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const std::optional<follow::TeleprompterView> followState
             = follow::session().teleprompterView(m_engine, QDateTime::currentDateTimeUtc());
-    paintStageLayoutObjects(
-            &painter, QRectF(rect), layout,
+    StageLayoutRenderer::paint(
+            painter, QRectF(rect), layout,
             [this](StageObjectSource source) { return sourceText(source); },
-            [this](StageObjectSource source) { return sourcePixmap(source); }, followState,
-            m_followScrollStates, now);
+            [this](StageObjectSource source) { return sourcePixmap(source); },
+            followState ? &*followState : nullptr, &m_followScrollStates, now);
     const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
                                        [](const ScrollEase &s) { return s.running(); });
     if (scrolling)

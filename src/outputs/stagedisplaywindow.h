@@ -4,7 +4,7 @@
 #include "engine/stagelayout.h"
 #include "model/cue.h"
 #include "remote/splitslice.h"
-#include "outputs/stagelayoutobjects.h"
+#include "outputs/stagelayoutrenderer.h"
 
 #include <QHash>
 #include <QImage>

@@ -518,6 +518,8 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     }
     connect(editorsMenu->actions().constFirst(), &QAction::triggered, this,
             [this] { openThemeEditor(m_engine, this); });
+    connect(editorsMenu->actions().at(1), &QAction::triggered, this,
+            [this] { openStageLayouts(); });
     connect(editorsMenu->actions().at(3), &QAction::triggered, this,
             [this] { openLowerThirdsDialog(m_engine, this); });
     connect(editorsMenu->actions().at(5), &QAction::triggered, this, [this] {

@@ -127,6 +127,8 @@ public:
     void openVenues();
     // Output › Screen Setup… and the hot-plug banner's REASSIGN.
     void openScreenSetup();
+    // The stage layout editor; when it finishes the stage window reloads its layout.
+    void openStageLayouts();
 
     // Menu bar.
     void buildMenus();
@@ -184,6 +186,7 @@ private:
     void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);
     void openArrangements();
+    void reloadStageLayout();
     QWidget *buildTopStatusBar();
     QFrame *makeDivider();
     QWidget *placeholder(const QString &objectName, const QString &label);

@@ -316,8 +316,8 @@ void ShellWindow::buildMenus()
     output->addSeparator();
     addMenuEntry(output, tr("Themes…"), keySeq("Ctrl+T"), [this] { openThemeEditor(m_engine, this); },
                  "outputThemesAction");
-    addWaitingEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
-                    waits("stage layout editor"));
+    addMenuEntry(output, tr("Stage Layout…"), keySeq("Ctrl+Shift+T"),
+                 [this] { openStageLayouts(); }, "outputStageLayoutAction");
     output->addSeparator();
     setEmptyKey(
             addMenuEntry(output, tr("Next Slide"), {}, [this] { m_engine->nextOrStepVerse(); }));

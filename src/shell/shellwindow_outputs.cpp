@@ -8,6 +8,7 @@
 #include "audio/programaudiomix.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "setup/stage/stagedisplaylayouteditor.h"
 #include "outputs/atemswitcher.h"
 #include "outputs/liveoutputwindow.h"
 #include "outputs/ndiruntime.h"
@@ -300,6 +301,19 @@ void ShellWindow::placeExtraOutputWindows()
 LiveOutputWindow *ShellWindow::audienceWindow() const
 {
     return m_audienceWindow;
+}
+
+void ShellWindow::openStageLayouts()
+{
+    QDialog *editor = openStageLayoutEditor(m_engine, this);
+    connect(editor, &QDialog::finished, this, &ShellWindow::reloadStageLayout,
+            Qt::UniqueConnection);
+}
+
+void ShellWindow::reloadStageLayout()
+{
+    if (m_stageWindow)
+        m_stageWindow->reloadLayout();
 }
 
 StageDisplayWindow *ShellWindow::stageWindow() const

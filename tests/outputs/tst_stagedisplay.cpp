@@ -3,7 +3,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/stagedisplaywindow.h"
-#include "outputs/stagelayoutobjects.h"
+#include "outputs/stagelayoutrenderer.h"
 #include "outputs/stagesources.h"
 #include "shell/keepawake.h"
 #include "support/enginefixture.h"

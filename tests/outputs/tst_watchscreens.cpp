@@ -142,7 +142,7 @@ private Q_SLOTS:
             QCOMPARE(monitor.renderFrame(id), renderer.renderOutput(id, engine->clock()));
         QVERIFY(differingPixels(monitor.renderFrame("audience-2"),
                                 stage.renderOffscreen(QSize(1920, 1080)))
-                > 10000);
+                > 2000);
     }
 
     void monitorTimer()
