@@ -1,7 +1,10 @@
 // Spoken commands carried out on a real engine, the failure messages and the command toast.
 
 #include "speech/ui/operatorvoicecontroller.h"
+#include "bible/bibleservice.h"
+#include "support/biblefolders.h"
 #include "support/enginefixture.h"
+#include "support/smallbible.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void commands();
     void clearAudienceThenStage();
     void timers();
+    void showReference_data();
+    void showReference();
     void noTranscriberMessage();
     void toastWithoutEngine();
     void toastFollowsResize();
@@ -134,6 +139,38 @@ void TestVoiceController::timers()
     QVERIFY2(left > 80 && left <= 90, qPrintable(QString::number(left)));
     controller.onCommand(heard(QStringLiteral("stop timer")));
     QVERIFY(!fixture->countdownActive());
+}
+
+void TestVoiceController::showReference_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const QString john316 = test::smallBibleVerse(QStringLiteral("John"), 3, 16);
+    QTest::newRow("verse") << QStringLiteral("show john 3 16")
+                           << QStringLiteral("John 3:16\n") + john316;
+    QTest::newRow("chapter shows its first verse")
+            << QStringLiteral("show john 3")
+            << QStringLiteral("John 3\n") + test::smallBibleVerse(QStringLiteral("John"), 3, 1);
+    QTest::newRow("translation not in the catalogue")
+            << QStringLiteral("show john 3 16 in spanish") << QStringLiteral("John 3:16\n") + john316;
+    QTest::newRow("missing verse") << QStringLiteral("show acts 8 37") << QString();
+}
+
+void TestVoiceController::showReference()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    test::EngineFixture fixture;
+    test::BibleFolders folders;
+    test::writeSmallBible(folders.dataBibles(), QStringLiteral("small.json"));
+    BibleService bible;
+    QCOMPARE(bible.currentTranslation, QStringLiteral("small"));
+    OperatorVoiceController controller(fixture.engine(), nullptr, &bible, nullptr,
+                                       [] { return std::unique_ptr<Transcriber>(); });
+    controller.onCommand(heard(line));
+    QCOMPARE(fixture->quickScreenActive(), !shown.isEmpty());
+    if (!shown.isEmpty())
+        QCOMPARE(fixture->quickScreenMessage(), shown);
 }
 
 void TestVoiceController::noTranscriberMessage()
