@@ -19,6 +19,7 @@
 #include "detection/ui/modelpathsetting.h"
 #include "editors/lowerthirdsdialog.h"
 #include "editors/translationoverlaydialog.h"
+#include "speech/ui/operatorvoicecontroller.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
@@ -153,6 +154,14 @@ ShellWindow::ShellWindow(QWidget *parent)
         else
             fetchOnlineChapter(library, translation, book, chapter, context, std::move(done));
     });
+
+    // Spoken operator commands from their own microphone.
+    m_voice = new OperatorVoiceController(m_engine, m_detection, nullptr, this, this);
+    m_voice->setBibleSource(
+            [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
+    connect(m_voice, &OperatorVoiceController::message, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 8000); });
+    connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOpMicPill);
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();

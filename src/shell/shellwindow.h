@@ -32,6 +32,7 @@ struct VenueSnapshot;
 class AtemDirector;
 class BibleWorkspace;
 class DetectionController;
+class OperatorVoiceController;
 class DetectionFollowControl;
 class DetectionSuggestionBanner;
 class SongSuggestionBanner;
@@ -117,6 +118,7 @@ public:
     void setVenueSource(std::function<QString()> activeVenueName);
     void setNdiSources(std::function<bool()> runtimeFound, std::function<int()> liveCount);
     void updateVenuePill();
+    void updateOpMicPill();
     void updateNdiPill();
 
     // Venues: the running setup as a venue, whether a venue names this computer's outputs,
@@ -220,6 +222,8 @@ private:
     SharedLibrarySync *m_sharedLibrary = nullptr;
     RevozoruvEngine *m_engine = nullptr;
     DetectionController *m_detection = nullptr;
+    OperatorVoiceController *m_voice = nullptr;
+    QLabel *m_opMicText = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;

@@ -6,6 +6,7 @@
 #include "detection/ui/detectionfollowcontrol.h"
 #include "engine/revozoruvengine.h"
 #include "recording/ui/sermonrecordingcontroller.h"
+#include "speech/ui/operatorvoicecontroller.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
@@ -119,7 +120,18 @@ QWidget *ShellWindow::buildTopStatusBar()
 
     QWidget *opMic = makeStatusPill(QStringLiteral("OpMicPill"), bar);
     addToPill(opMic, pillIconLabel(QStringLiteral("mic.slash"), white(115)));
-    addToPill(opMic, monoLabel(tr("OP MIC"), 9, 1, white(115)));
+    m_opMicText = monoLabel(tr("OP MIC"), 9, 1, white(115));
+    addToPill(opMic, m_opMicText);
+    opMic->setToolTip(tr("Operator microphone: spoken commands"));
+    attachPillClick(opMic)->onClick = [this] {
+        if (!m_voice)
+            return;
+        OperatorMicSession *mic = m_voice->mic();
+        if (mic->isRunning() || mic->isLoading())
+            mic->stop();
+        else
+            mic->start();
+    };
     row->addWidget(opMic);
 
     QWidget *rec = makeStatusPill(QStringLiteral("RecPill"), bar);
@@ -145,6 +157,21 @@ void ShellWindow::setNdiSources(std::function<bool()> runtimeFound, std::functio
     m_ndiRuntimeFound = std::move(runtimeFound);
     m_ndiLiveCount = std::move(liveCount);
     updateNdiPill();
+}
+
+void ShellWindow::updateOpMicPill()
+{
+    if (!m_opMicText || !m_voice)
+        return;
+    const OperatorMicSession *mic = m_voice->mic();
+    if (mic->isLoading())
+        m_opMicText->setText(tr("OP MIC …"));
+    else if (mic->isRunning())
+        m_opMicText->setText(tr("OP MIC ON"));
+    else if (mic->lastFailure() == OperatorMicSession::NoMicrophone)
+        m_opMicText->setText(tr("MIC DENIED"));
+    else
+        m_opMicText->setText(tr("OP MIC"));
 }
 
 void ShellWindow::updateVenuePill()

@@ -1,5 +1,7 @@
 #include "speech/livecaptions.h"
 
+#include "stream/core/streamcaptionfeed.h"
+
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
@@ -13,22 +15,6 @@ constexpr qint64 showLineMs = 4000;
 constexpr int expiryMs = 4050;
 
 } // namespace
-
-CaptionTarget parseCaptionTarget(const QString &text)
-{
-    if (text == QLatin1String("screens"))
-        return CaptionTarget::screens;
-    if (text == QLatin1String("stream"))
-        return CaptionTarget::stream;
-    if (text == QLatin1String("both"))
-        return CaptionTarget::both;
-    return CaptionTarget::off;
-}
-
-QString captionSettingKey()
-{
-    return QStringLiteral("v3/captions");
-}
 
 QString wrapCaptionLines(const QStringList &lines, int width, int maxLines)
 {
@@ -101,6 +87,8 @@ void LiveCaptions::setTarget(CaptionTarget target)
 
 void LiveCaptions::addLine(const QString &text, const QDateTime &time)
 {
+    StreamCaptionFeed &feed = StreamCaptionFeed::instance();
+    feed.updateEnabled();
     if (target() == CaptionTarget::off) {
         m_lines.clear();
         return;
@@ -111,6 +99,14 @@ void LiveCaptions::addLine(const QString &text, const QDateTime &time)
     m_lines.append({time, trimmed});
     m_lines.removeIf([&](const Line &line) { return line.time.msecsTo(time) > keepLinesMs; });
     m_expiryTimer->start(expiryMs);
+    {
+        QMutexLocker locker(&feed.lock);
+        if (feed.enabled) {
+            feed.encoder.queueStreamCaptions(trimmed.toUtf8());
+            feed.lastTextNs = StreamCaptionFeed::nowNs();
+            feed.textShown = true;
+        }
+    }
     Q_EMIT changed();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stream/core/streamcaptionstyle.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -10,12 +12,6 @@ class QTimer;
 
 namespace qiv {
 
-// Where captions go, from "v3/captions".
-enum class CaptionTarget : int { off = 0, screens = 1, stream = 2, both = 3 };
-
-// "screens", "stream" and "both" (exact case); anything else is off.
-CaptionTarget parseCaptionTarget(const QString &text);
-QString captionSettingKey();
 // Joins the lines and breaks them again into at most maxLines lines of width characters,
 // keeping the newest words; a word longer than width stands alone, uncut.
 QString wrapCaptionLines(const QStringList &lines, int width, int maxLines);

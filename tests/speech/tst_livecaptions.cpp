@@ -1,6 +1,7 @@
 // The caption target word, the 4 s and 30 s rules and the backwards line filling.
 
 #include "speech/livecaptions.h"
+#include "stream/core/streamcaptionfeed.h"
 #include "support/temphome.h"
 
 #include <QSettings>
@@ -23,12 +24,27 @@ private Q_SLOTS:
     void offEmptiesTheLines();
     void wrapping_data();
     void wrapping();
+    void closedCaptions_data();
+    void closedCaptions();
+    void erasedOnceWhenCaptionsLeaveTheStream();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
 };
 
 namespace {
+
+// The feed lives for the whole process; each case starts it afresh.
+StreamCaptionFeed &freshFeed()
+{
+    StreamCaptionFeed &feed = StreamCaptionFeed::instance();
+    QMutexLocker locker(&feed.lock);
+    feed.encoder = Cea608Encoder();
+    feed.enabled = false;
+    feed.textShown = false;
+    feed.lastTextNs = 0;
+    return feed;
+}
 
 QDateTime at(qint64 ms)
 {
@@ -141,6 +157,71 @@ void TestLiveCaptions::wrapping()
     QFETCH(QStringList, lines);
     QFETCH(QString, expected);
     QCOMPARE(wrapCaptionLines(lines, 42, 2), expected);
+}
+
+void TestLiveCaptions::closedCaptions_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("stream, closed") << int(CaptionTarget::stream) << QStringLiteral("closed") << true;
+    QTest::newRow("both, closed") << int(CaptionTarget::both) << QStringLiteral("closed") << true;
+    QTest::newRow("screens, closed") << int(CaptionTarget::screens) << QStringLiteral("closed")
+                                     << false;
+    QTest::newRow("stream, burned in") << int(CaptionTarget::stream) << QStringLiteral("burnedIn")
+                                       << false;
+    QTest::newRow("stream, off") << int(CaptionTarget::stream) << QStringLiteral("off") << false;
+    QTest::newRow("off, closed") << int(CaptionTarget::off) << QStringLiteral("closed") << false;
+}
+
+void TestLiveCaptions::closedCaptions()
+{
+    QFETCH(int, target);
+    QFETCH(QString, style);
+    QFETCH(bool, queued);
+    StreamCaptionFeed &feed = freshFeed();
+    QSettings().setValue(QStringLiteral("v3/captions/streamStyle"), style);
+    LiveCaptions::instance()->setTarget(CaptionTarget(target));
+    LiveCaptions::instance()->addLine(QStringLiteral("  Hello world "), at(0));
+
+    QMutexLocker locker(&feed.lock);
+    QCOMPARE(feed.enabled, queued);
+    QCOMPARE(feed.textShown, queued);
+    // Preamble (six pairs) and the five and a half pairs of the trimmed line.
+    QCOMPARE(feed.encoder.pending.size(), queued ? size_t(12) : size_t(0));
+    if (queued) {
+        QCOMPARE(feed.encoder.pending.at(6), uint16_t(0x6548)); // "He"
+        QVERIFY(feed.lastTextNs > 0);
+        QVERIFY(feed.encoder.shown);
+    }
+}
+
+void TestLiveCaptions::erasedOnceWhenCaptionsLeaveTheStream()
+{
+    StreamCaptionFeed &feed = freshFeed();
+    auto *captions = LiveCaptions::instance();
+    QSettings().setValue(QStringLiteral("v3/captions/streamStyle"), QStringLiteral("closed"));
+    captions->setTarget(CaptionTarget::both);
+    captions->addLine(QStringLiteral("on the stream"), at(0));
+
+    captions->setTarget(CaptionTarget::screens);
+    captions->addLine(QStringLiteral("screens only"), at(1000));
+    captions->addLine(QStringLiteral("still screens"), at(2000));
+    {
+        QMutexLocker locker(&feed.lock);
+        QVERIFY(!feed.enabled);
+        QVERIFY(!feed.encoder.shown);
+        // What was waiting is dropped for one erase, sent as a doubled control code.
+        QCOMPARE(feed.encoder.pending, (std::deque<uint16_t>{0x2C14, 0x2C14}));
+    }
+    QCOMPARE(captions->textAt(at(2000)), QStringLiteral("on the stream screens only still screens"));
+
+    // Back on the stream the roll-up starts again with its preamble.
+    captions->setTarget(CaptionTarget::stream);
+    captions->addLine(QStringLiteral("back"), at(3000));
+    QMutexLocker locker(&feed.lock);
+    QCOMPARE(feed.encoder.pending.size(), size_t(2 + 6 + 2));
+    QCOMPARE(feed.encoder.pending.at(2), uint16_t(0x2514));
 }
 
 QTEST_GUILESS_MAIN(TestLiveCaptions)

@@ -6,6 +6,7 @@
 #include "detection/learning/heardlinescreening.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "speech/livecaptions.h"
 
 #include <QCoreApplication>
 
@@ -181,6 +182,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         m_previousLine = m_lastLine;
         m_lastLine = heard;
         Q_EMIT transcriptFinal(heard);
+        LiveCaptions::instance()->addLine(heard, QDateTime::currentDateTimeUtc());
         // A spoken cue followed by voice takes the line whole.
         if (m_engine
             && follow::session().hear(heard, m_engine, 4.0, QDateTime::currentDateTimeUtc()))

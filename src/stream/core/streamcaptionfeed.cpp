@@ -49,8 +49,9 @@ qint64 StreamCaptionFeed::nowNs()
 
 void StreamCaptionFeed::updateEnabled()
 {
-    const QString target = QSettings().value(QStringLiteral("v3/captions")).toString();
-    const bool wanted = (target == QLatin1String("stream") || target == QLatin1String("both"))
+    const CaptionTarget target
+            = parseCaptionTarget(QSettings().value(captionSettingKey()).toString());
+    const bool wanted = (target == CaptionTarget::stream || target == CaptionTarget::both)
                         && streamCaptionStyle() == 1;
     QMutexLocker locker(&lock);
     setEnabledLocked(wanted);

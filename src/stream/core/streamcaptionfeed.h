@@ -5,6 +5,7 @@
 
 #include "stream/core/streamcaptionstyle.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMutex>
 
@@ -12,9 +13,23 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qiv {
+
+// One caption character: a basic byte, a special (0x11) or an extended (0x12, 0x13) code
+// whose fallback byte goes first for decoders without the extended set.
+struct Cea608Code
+{
+    enum Kind : uint8_t { basic, special, extended };
+    Kind kind = basic;
+    uint8_t first = 0;
+    uint8_t second = 0;
+    uint8_t fallback = 0;
+
+    bool operator==(const Cea608Code &) const = default;
+};
 
 // Roll-up caption state of data channel 1; pairs hold the first byte in the low 8 bits,
 // without parity.
@@ -25,11 +40,30 @@ struct Cea608Encoder
     bool shown = false;
     uint8_t halfPair = 0;
     bool hasHalfPair = false;
+    int rollUpRows = 2;
 
     // Erases the display (twice, a control code) when captions may be on screen.
     void clear();
     void queueErase();
+    // Encodes one caption line (UTF-8) as roll-up captions of at most 32 columns a row; the
+    // caller holds the feed's lock.
+    void queueStreamCaptions(const QByteArray &text);
+    void queueCarriageReturn();
+
+private:
+    void queuePair(uint8_t first, uint8_t second);
+    void flushHalfPair();
+    void queueControl(uint8_t second);
+    void queueCode(const Cea608Code &code);
 };
+
+std::vector<Cea608Code> captionCodesForWord(const std::u32string &word);
+std::optional<Cea608Code> cea608CodeFor(char32_t c);
+uint8_t cea608FallbackChar(char32_t c);
+// A Latin letter with an accent as its plain ASCII letter; anything else unchanged.
+char32_t foldLatinAccent(char32_t c);
+// Lenient: stray bytes are skipped, a sequence cut by the end stops the decoding.
+std::u32string utf8ToUtf32(const QByteArray &bytes);
 
 class StreamCaptionFeed
 {

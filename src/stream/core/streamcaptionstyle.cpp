@@ -4,6 +4,22 @@
 
 namespace qiv {
 
+CaptionTarget parseCaptionTarget(const QString &text)
+{
+    if (text == QLatin1String("screens"))
+        return CaptionTarget::screens;
+    if (text == QLatin1String("stream"))
+        return CaptionTarget::stream;
+    if (text == QLatin1String("both"))
+        return CaptionTarget::both;
+    return CaptionTarget::off;
+}
+
+QString captionSettingKey()
+{
+    return QStringLiteral("v3/captions");
+}
+
 int streamCaptionStyle()
 {
     const QString style = QSettings().value(QStringLiteral("v3/captions/streamStyle")).toString();
