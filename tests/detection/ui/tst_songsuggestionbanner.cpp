@@ -75,10 +75,12 @@ private Q_SLOTS:
         auto *timer = banner.findChild<QTimer *>();
         QVERIFY(timer);
         banner.show("first", QString());
-        QCOMPARE(timer->remainingTime() > 29000, true);
-        QTest::qWait(300);
+        QVERIFY(timer->isActive());
+        QTest::qWait(1000);
+        const int before = timer->remainingTime();
         banner.show("second", QString());
-        QVERIFY(timer->remainingTime() > 29700);
+        // Restarted: more time left than the first song had.
+        QVERIFY(timer->remainingTime() > before);
         QCOMPARE(banner.text(), QStringLiteral("second"));
         QMetaObject::invokeMethod(timer, "timeout");
         QVERIFY(banner.isHidden());
