@@ -6,7 +6,6 @@
 #include "speech/audiocapture.h"
 
 #include <QDateTime>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,14 +27,6 @@ const QString kDefaultEndpoint = QStringLiteral("wss://api.deepgram.com/v1/liste
 const QString kGatewayStreamPath = QStringLiteral("/v1/asr/deepgram/stream");
 const QString kKeepAlive = QStringLiteral("{\"type\":\"KeepAlive\"}");
 const QString kCloseStream = QStringLiteral("{\"type\":\"CloseStream\"}");
-
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 } // namespace
 
@@ -143,11 +134,14 @@ QUrl DeepgramTranscriber::streamUrl(const QUrl &endpoint, int captureRate)
 
 bool DeepgramTranscriber::isSafeStreamUrl(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
+    // The WebSocket schemes follow the rule of the HTTP ones: TLS, or plain to a loopback host.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("wss") && scheme != QLatin1String("ws"))
         return false;
-    if (url.scheme() == QLatin1String("wss"))
-        return true;
-    return url.scheme() == QLatin1String("ws") && isLoopbackHost(url.host());
+    QUrl http = url;
+    http.setScheme(scheme == QLatin1String("wss") ? QStringLiteral("https")
+                                                  : QStringLiteral("http"));
+    return isSafeServiceUrl(http);
 }
 
 void DeepgramTranscriber::start()

@@ -1,7 +1,7 @@
 // What one captured block costs the capture thread inside the controller: the peaks, the silent
 // run, the band window's four biquads and the level window with its scene classifier.
 #include "detection/controller/detectioncontroller.h"
-#include "speech/transcriber.h"
+#include "speech/nulltranscriber.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,33 +17,12 @@ using namespace qiv;
 
 namespace {
 
-// A back-end that only emits what it is given.
-class BlockSource : public Transcriber
-{
-public:
-    EngineHealth takeHealth() override { return {}; }
-    double recentSpeed() override { return 0; }
-    int droppedAudioCount() override { return 0; }
-    bool isOnFallbackInput() override { return false; }
-    bool isModelLoaded(const QString &) override { return true; }
-    void preloadModel(const QString &) override { }
-    void unloadModel() override { }
-    void setRestSeconds(double) override { }
-    void setSongMode(bool) override { }
-    void setPowerConstrained(bool) override { }
-    void setShortCommandFastPath(bool) override { }
-    bool needsModel() override { return false; }
-    void start() override { }
-    void stop() override { }
-    bool isRunning() override { return true; }
-};
-
 void BM_CapturedBlock(benchmark::State &state)
 {
     QSettings().setValue(QStringLiteral("detection/acousticId"), false);
-    BlockSource *source = nullptr;
+    NullTranscriber *source = nullptr;
     DetectionController controller(nullptr, nullptr, [&source] {
-        auto made = std::make_unique<BlockSource>();
+        auto made = std::make_unique<NullTranscriber>();
         source = made.get();
         return made;
     });
