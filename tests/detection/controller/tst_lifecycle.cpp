@@ -58,8 +58,12 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        QCOMPARE(logTexts(), (QStringList{QStringLiteral("started"),
-                               QStringLiteral("acoustic: off — the Song Bank is empty")}));
+        QCOMPARE(logTexts(),
+                 (QStringList{
+                         QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
+                         QStringLiteral("acoustic: audio wired to the recogniser"),
+                         QStringLiteral("acoustic: off — the Song Bank is empty"),
+                         QStringLiteral("started")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
@@ -70,7 +74,7 @@ private Q_SLOTS:
 
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 3);
+        QCOMPARE(logTexts().size(), 5);
     }
 
     void modelChoice_data()
