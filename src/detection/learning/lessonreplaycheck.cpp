@@ -89,9 +89,14 @@ ReplayTally tallyReplays(const QList<ServiceReplay> &replays, const QList<Cue> &
                          const QList<LibraryEntry> &library, const CompiledSongLessons &compiled,
                          const SoundsLikeTable &substitutions, const LyricScorerSettings &tuning)
 {
-    ReplayTally tally;
     ReplayScorer replay(tuning);
     replay.rebuildWithLessons(cues, library, compiled, substitutions);
+    return tallyReplays(replays, replay);
+}
+
+ReplayTally tallyReplays(const QList<ServiceReplay> &replays, ReplayScorer &replay)
+{
+    ReplayTally tally;
     if (replay.scorer.indexedSongs().isEmpty())
         return tally;
     for (const ServiceReplay &service : replays) {
@@ -139,9 +144,15 @@ QList<QList<ReplayPlacement>> replayPlacements(const QList<ServiceReplay> &repla
                                                const SoundsLikeTable &substitutions,
                                                const LyricScorerSettings &tuning)
 {
-    QList<QList<ReplayPlacement>> moves;
     ReplayScorer replay(tuning);
     replay.rebuildWithLessons(cues, library, compiled, substitutions);
+    return replayPlacements(replays, replay);
+}
+
+QList<QList<ReplayPlacement>> replayPlacements(const QList<ServiceReplay> &replays,
+                                               ReplayScorer &replay)
+{
+    QList<QList<ReplayPlacement>> moves;
     const bool knowsSongs = !replay.scorer.indexedSongs().isEmpty();
     for (const ServiceReplay &service : replays) {
         if (!knowsSongs) {
@@ -212,10 +223,15 @@ std::optional<ReplayCheckResult> runLessonReplayCheck(SongLessonStore &store,
 
     ReplayCheckResult result;
     result.newLessons = int(pending.size());
-    result.before = tallyReplays(replays, cues, library, before, {}, tuning);
-    result.after = tallyReplays(replays, cues, library, after, added, tuning);
-    const auto beforeMoves = replayPlacements(replays, cues, library, before, {}, tuning);
-    const auto afterMoves = replayPlacements(replays, cues, library, after, added, tuning);
+    // One scratch scorer for each lesson set serves its tally and its moves.
+    ReplayScorer beforeScorer(tuning);
+    beforeScorer.rebuildWithLessons(cues, library, before, {});
+    ReplayScorer afterScorer(tuning);
+    afterScorer.rebuildWithLessons(cues, library, after, added);
+    result.before = tallyReplays(replays, beforeScorer);
+    result.after = tallyReplays(replays, afterScorer);
+    const auto beforeMoves = replayPlacements(replays, beforeScorer);
+    const auto afterMoves = replayPlacements(replays, afterScorer);
     result.after.unvouched = countUnvouchedMoves(replays, beforeMoves, afterMoves);
     result.after.wrong += result.after.unvouched;
     result.kept = result.after.right >= result.before.right

@@ -62,6 +62,10 @@ std::optional<ReplayCheckResult> runLessonReplayCheck(SongLessonStore &store,
 ReplayTally tallyReplays(const QList<ServiceReplay> &replays, const QList<Cue> &cues,
                          const QList<LibraryEntry> &library, const CompiledSongLessons &compiled,
                          const SoundsLikeTable &substitutions, const LyricScorerSettings &tuning);
+// The same on a scorer already rebuilt with the lessons and substitutions.
+ReplayTally tallyReplays(const QList<ServiceReplay> &replays, ReplayScorer &scorer);
+QList<QList<ReplayPlacement>> replayPlacements(const QList<ServiceReplay> &replays,
+                                               ReplayScorer &scorer);
 // For each replay, the moves (no holds) over the whole service.
 QList<QList<ReplayPlacement>> replayPlacements(const QList<ServiceReplay> &replays,
                                                const QList<Cue> &cues,

@@ -126,6 +126,11 @@ LessonHistoryEntry historyFromJson(const QJsonObject &o)
     return row;
 }
 
+QByteArray compact(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
 template<typename T>
 void keepNewest(QList<T> &list, int limit)
 {
@@ -271,8 +276,10 @@ int SongLessonStore::migrateLearnedTranscriptions(const QList<LearnedTranscripti
             ++added;
         }
     }
-    if (m_migratedLearnedIds.size() != before)
+    if (m_migratedLearnedIds.size() != before) {
+        m_savedPartStale = true;
         save();
+    }
     return added;
 }
 
@@ -308,6 +315,7 @@ void SongLessonStore::applyVerdict(bool kept, const std::optional<ReplayTally> &
     }
     addHistory({m_version, at, kept ? QStringLiteral("kept") : QStringLiteral("refused"),
                 int(judged.size()), before, after});
+    m_savedPartStale = true;
     save();
 }
 
@@ -320,6 +328,7 @@ void SongLessonStore::reset(const QDateTime &at)
     m_pending.clear();
     m_snapshots.clear();
     addHistory({m_version, at, QStringLiteral("reset"), forgotten, std::nullopt, std::nullopt});
+    m_savedPartStale = true;
     save();
 }
 
@@ -370,26 +379,29 @@ void SongLessonStore::save()
             return;
         m_damaged = false;
     }
-    QJsonArray history;
-    for (const LessonHistoryEntry &row : std::as_const(m_history))
-        history.append(historyToJson(row));
-    QJsonArray snapshots;
-    for (const LessonSnapshot &snapshot : std::as_const(m_snapshots))
-        snapshots.append(QJsonObject{{QStringLiteral("version"), snapshot.version},
-                                     {QStringLiteral("lessons"), lessonsToJson(snapshot.lessons)}});
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), QStringLiteral("qiv-song-lessons/1"));
-    root.insert(QStringLiteral("version"), m_version);
-    root.insert(QStringLiteral("active"), lessonsToJson(m_active));
-    root.insert(QStringLiteral("pending"), lessonsToJson(m_pending));
-    root.insert(QStringLiteral("history"), history);
-    root.insert(QStringLiteral("snapshots"), snapshots);
-    root.insert(QStringLiteral("migratedLearnedIDs"),
-                QJsonArray::fromStringList(m_migratedLearnedIds));
+    // Everything but the pending list changes only at verdicts, resets and migrations: its
+    // text is kept between saves, so adding a lesson writes the pending list afresh only.
+    if (m_savedPartStale) {
+        QJsonArray history;
+        for (const LessonHistoryEntry &row : std::as_const(m_history))
+            history.append(historyToJson(row));
+        QJsonArray snapshots;
+        for (const LessonSnapshot &snapshot : std::as_const(m_snapshots))
+            snapshots.append(QJsonObject{{QStringLiteral("version"), snapshot.version},
+                                         {QStringLiteral("lessons"), lessonsToJson(snapshot.lessons)}});
+        m_savedPart = "\"active\":" + compact(lessonsToJson(m_active)) + ",\"history\":"
+                      + compact(history) + ",\"snapshots\":" + compact(snapshots)
+                      + ",\"migratedLearnedIDs\":"
+                      + compact(QJsonArray::fromStringList(m_migratedLearnedIds));
+        m_savedPartStale = false;
+    }
+    const QByteArray bytes = "{\"format\":\"qiv-song-lessons/1\",\"version\":"
+                             + QByteArray::number(m_version) + ',' + m_savedPart
+                             + ",\"pending\":" + compact(lessonsToJson(m_pending)) + '}';
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    file.write(bytes);
     file.commit();
 }
 

@@ -5,6 +5,7 @@
 
 #include "detection/learning/learnedtranscriptionstore.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMutex>
@@ -126,6 +127,9 @@ private:
     QList<LessonHistoryEntry> m_history;
     QList<LessonSnapshot> m_snapshots;
     QStringList m_migratedLearnedIds;
+    // The saved text of everything but the version and the pending list.
+    QByteArray m_savedPart;
+    bool m_savedPartStale = true;
 };
 
 // A new lesson (fresh id, version 0); an empty serviceID becomes the local date of `at`.
