@@ -12,53 +12,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../madeuplyrics.h"
+
 #include <memory>
 #include <random>
 
 using namespace qiv;
+using bench::line;
+using bench::vocabulary;
 
 namespace {
 
 constexpr int librarySongs = 5000;
 constexpr int planSongs = 22;
 constexpr int planOthers = 8;
-
-// A made-up vocabulary of 3,000 words of two or three syllables.
-QStringList vocabulary()
-{
-    static const char *const syllables[]
-            = {"ba",  "lo", "ri", "sen", "ta", "mor", "hal", "vi", "de",  "gra", "shi", "nu",
-               "kel", "fa", "ro", "ti",  "an", "pe",  "lu",  "mi", "zor", "ca",  "wen", "dy"};
-    std::mt19937 random(7);
-    QSet<QString> seen;
-    QStringList words;
-    while (words.size() < 3000) {
-        QString w;
-        const int parts = 2 + int(random() % 2);
-        for (int i = 0; i < parts; ++i)
-            w += QLatin1String(syllables[random() % 24]);
-        if (!seen.contains(w)) {
-            seen.insert(w);
-            words.append(w);
-        }
-    }
-    return words;
-}
-
-// Common words come up far more often than rare ones.
-QString line(std::mt19937 &random, const QStringList &words, int length)
-{
-    static std::discrete_distribution<int> pick = [&] {
-        std::vector<double> weights(size_t(words.size()));
-        for (size_t i = 0; i < weights.size(); ++i)
-            weights[i] = 1.0 / double(i + 10);
-        return std::discrete_distribution<int>(weights.begin(), weights.end());
-    }();
-    QStringList out;
-    for (int i = 0; i < length; ++i)
-        out.append(words.at(pick(random)));
-    return out.join(QLatin1Char(' '));
-}
 
 LibraryEntry song(std::mt19937 &random, const QStringList &words, int n)
 {
