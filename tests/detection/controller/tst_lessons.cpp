@@ -192,6 +192,37 @@ private Q_SLOTS:
         QCOMPARE(m_controller->songLessons()->pendingLessons().size(), 1);
         QVERIFY(m_controller->songLessons()->migratedLearnedIds().size() == 1);
     }
+
+    void scriptureTakesTeachBookNames()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        Cue chapter;
+        chapter.title = QStringLiteral("John 3");
+        chapter.kind = CueKind::scripture;
+        chapter.slides.append(Slide::fromLines({QStringLiteral("For God so loved")}, QString()));
+        engine->appendCue(chapter);
+        Cue verse = chapter;
+        verse.title = QStringLiteral("John 3:16");
+        engine->appendCue(verse);
+        m_controller->start();
+        m_controller->ingestSpeech(QStringLiteral("please turn with me to zorn three sixteen"));
+        m_now = m_now.addSecs(5);
+        engine->goLive(3, 0); // a chapter: nothing is learned
+        QVERIFY(m_controller->lessonRecorder().service().verseTakes.isEmpty());
+        QVERIFY(lessonLines().isEmpty());
+        engine->goLive(4, 0);
+        QCOMPARE(m_controller->lessonRecorder().service().verseTakes.size(), 1);
+        QCOMPARE(m_controller->lessonRecorder().service().verseTakes.first().reference,
+                 QStringLiteral("John 3:16"));
+        QFile file(detectionLogPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(file.readAll())
+                        .contains(QStringLiteral(" scripture lessons: \"zorn\" -> John (seen once, "
+                                                 "not used yet) after the operator took John 3:16")));
+        QCOMPARE(m_controller->mishearings()->entries().size(), 1);
+        m_controller->stop();
+        QCOMPARE(m_controller->replayStore()->all().first().verseTakes.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLessons)
