@@ -152,6 +152,35 @@ private Q_SLOTS:
         QVERIFY(m_controller->lyricScorer().positiveBySong().isEmpty());
     }
 
+    void lessonsThatMakeDetectionWorseAreRefused()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const QString faithful = engine->appendCue(
+                song(QStringLiteral("Faithfulness"), {{QStringLiteral("great is your faithfulness")}}));
+        SongLessonStore *lessons = m_controller->songLessons();
+        // A lesson against the song, as if detection's take of it had been taken back.
+        QVERIFY(lessons->addPending(makeSongLesson(QStringLiteral("great is your faithfulness"),
+                                                   faithful, LessonSource::operatorCorrection,
+                                                   m_now, true, -1, QString())));
+        m_controller->start();
+        m_controller->setFollowMode(follow::hold);
+        engine->goLive(3, 0);
+        for (int i = 0; i < 8; ++i)
+            sing(4, QStringLiteral("great is your faithfulness"));
+        QSignalSpy changed(m_controller.get(), &DetectionController::lessonsChanged);
+        m_controller->stop();
+        QTRY_VERIFY(lessonLines().size() >= 1
+                    && lessonLines().last().contains(QLatin1String("replay")));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(lessonLines().last().endsWith(
+                QLatin1String("refused, the previous version stays (version 1)")));
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(lessons->activeLessons().isEmpty());
+        QVERIFY(lessons->pendingLessons().isEmpty());
+        QCOMPARE(lessons->history().last().kind, QStringLiteral("refused"));
+    }
+
     void tooFewLyricsLearnNothing()
     {
         m_controller->start();
