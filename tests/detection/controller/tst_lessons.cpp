@@ -2,6 +2,7 @@
 // hand and then sung, a typed correction, the service saved and replayed off the GUI thread when
 // listening stops, the kept lessons in the lyric scorer, and forgetting it all.
 
+#include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "engine/revozoruvengine.h"
@@ -179,6 +180,29 @@ private Q_SLOTS:
         QVERIFY(lessons->activeLessons().isEmpty());
         QVERIFY(lessons->pendingLessons().isEmpty());
         QCOMPARE(lessons->history().last().kind, QStringLiteral("refused"));
+    }
+
+    void undoneTakeIsANegativeLesson()
+    {
+        m_controller->start();
+        sing(1, QStringLiteral("good morning church family"));
+        sing(2, QStringLiteral("welcome to our service today"));
+        m_controller->onAcousticMatch(QStringLiteral("Amazing Grace")); // detection takes it
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+        m_now = m_now.addSecs(6);
+        QVERIFY(m_controller->autoMoveUndo()->undo());
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        const QList<SongLesson> pending = m_controller->songLessons()->pendingLessons();
+        QCOMPARE(pending.size(), 1);
+        QVERIFY(pending.first().negative);
+        QCOMPARE(pending.first().songKey, m_grace);
+        QCOMPARE(pending.first().heard,
+                 QStringLiteral("good morning church family welcome to our service today"));
+        // The engine's move back is no put-up by the operator.
+        QVERIFY(!m_controller->lessonRecorder().putUp());
+        const QList<ReplayOutcome> outcomes = m_controller->lessonRecorder().service().outcomes;
+        QCOMPARE(outcomes.size(), 1);
+        QVERIFY(outcomes.first().rejected);
     }
 
     void tooFewLyricsLearnNothing()
