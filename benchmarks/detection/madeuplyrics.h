@@ -3,6 +3,9 @@
 // Made-up lyrics for the detection benchmarks: a vocabulary of 3,000 words of two or three
 // syllables and lines in which common words come up far more often than rare ones.
 
+#include "model/cue.h"
+#include "model/libraryentry.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -45,6 +48,36 @@ inline QString line(std::mt19937 &random, const QStringList &words, int length)
     for (int i = 0; i < length; ++i)
         out.append(words.at(pick(random)));
     return out.join(QLatin1Char(' '));
+}
+
+// A library song of six sections ("Verse n", the second a "Chorus") of seven-word lines.
+inline LibraryEntry librarySong(std::mt19937 &random, const QStringList &words, int n,
+                                int linesPerSection)
+{
+    LibraryEntry entry;
+    entry.title = QStringLiteral("Song %1").arg(n);
+    for (int s = 0; s < 6; ++s) {
+        SongSection section;
+        section.label = s == 1 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(s + 1);
+        for (int l = 0; l < linesPerSection; ++l)
+            section.lines.append(line(random, words, 7));
+        entry.sections.append(section);
+    }
+    return entry;
+}
+
+// A song cue of two-line slides; with `labelled`, every fourth from the second is a chorus.
+inline Cue planSong(std::mt19937 &random, const QStringList &words, int n, int slides,
+                    bool labelled)
+{
+    Cue cue;
+    cue.title = QStringLiteral("Plan song %1").arg(n);
+    cue.kind = CueKind::song;
+    for (int s = 0; s < slides; ++s)
+        cue.slides.append(Slide::fromLines({line(random, words, 7), line(random, words, 7)},
+                                           labelled && s % 4 == 1 ? QStringLiteral("Chorus")
+                                                                  : QString()));
+    return cue;
 }
 
 } // namespace qiv::bench

@@ -33,33 +33,6 @@ constexpr int librarySongs = 2000;
 constexpr int planSongs = 22;
 constexpr int planOthers = 8;
 
-// 30 lines: six sections of five.
-LibraryEntry song(std::mt19937 &random, const QStringList &words, int n)
-{
-    LibraryEntry entry;
-    entry.title = QStringLiteral("Song %1").arg(n);
-    entry.kind = CueKind::song;
-    for (int s = 0; s < 6; ++s) {
-        SongSection section;
-        section.label = s == 1 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(s + 1);
-        for (int l = 0; l < 5; ++l)
-            section.lines.append(line(random, words, 7));
-        entry.sections.append(section);
-    }
-    return entry;
-}
-
-Cue songCue(std::mt19937 &random, const QStringList &words, int n)
-{
-    Cue cue;
-    cue.title = QStringLiteral("Plan song %1").arg(n);
-    cue.kind = CueKind::song;
-    for (int s = 0; s < 15; ++s)
-        cue.slides.append(Slide::fromLines({line(random, words, 7), line(random, words, 7)},
-                                           QString()));
-    return cue;
-}
-
 // A lesson heard from one of the song's lines, one word misheard.
 SongLesson lessonFor(std::mt19937 &random, const QString &key, const QString &sungLine,
                      const QDateTime &now, int n)
@@ -88,11 +61,11 @@ struct Show
         words = vocabulary();
         engine->setLibraryBatchOpen(true);
         for (int i = 0; i < librarySongs; ++i)
-            engine->addSong(song(random, words, i));
+            engine->addSong(bench::librarySong(random, words, i, 5));
         engine->setLibraryBatchOpen(false);
         engine->setLibraryChangePending(false);
         for (int i = 0; i < planSongs; ++i)
-            engine->appendCue(songCue(random, words, i));
+            engine->appendCue(bench::planSong(random, words, i, 15, false));
         for (int i = 0; i < planOthers; ++i) {
             Cue cue;
             cue.title = QStringLiteral("Notice %1").arg(i);

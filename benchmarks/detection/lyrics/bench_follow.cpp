@@ -27,31 +27,6 @@ constexpr int librarySongs = 5000;
 constexpr int planSongs = 22;
 constexpr int planOthers = 8;
 
-LibraryEntry song(std::mt19937 &random, const QStringList &words, int n)
-{
-    LibraryEntry entry;
-    entry.title = QStringLiteral("Song %1").arg(n);
-    for (int s = 0; s < 6; ++s) {
-        SongSection section;
-        section.label = s == 1 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(s + 1);
-        for (int l = 0; l < 4; ++l)
-            section.lines.append(line(random, words, 7));
-        entry.sections.append(section);
-    }
-    return entry;
-}
-
-Cue songCue(std::mt19937 &random, const QStringList &words, int n)
-{
-    Cue cue;
-    cue.title = QStringLiteral("Plan song %1").arg(n);
-    cue.kind = CueKind::song;
-    for (int s = 0; s < 16; ++s)
-        cue.slides.append(Slide::fromLines({line(random, words, 7), line(random, words, 7)},
-                                           s % 4 == 1 ? QStringLiteral("Chorus") : QString()));
-    return cue;
-}
-
 // A temporary home, an engine with the library and the plan, and a controller on it.
 struct Show
 {
@@ -69,11 +44,11 @@ struct Show
         words = vocabulary();
         engine->setLibraryBatchOpen(true);
         for (int i = 0; i < librarySongs; ++i)
-            engine->addSong(song(random, words, i));
+            engine->addSong(bench::librarySong(random, words, i, 4));
         engine->setLibraryBatchOpen(false);
         engine->setLibraryChangePending(false);
         for (int i = 0; i < planSongs; ++i)
-            engine->appendCue(songCue(random, words, i));
+            engine->appendCue(bench::planSong(random, words, i, 16, true));
         for (int i = 0; i < planOthers; ++i) {
             Cue cue;
             cue.title = QStringLiteral("Notice %1").arg(i);
