@@ -3,13 +3,18 @@
 // Made-up lyrics for the detection benchmarks: a vocabulary of 3,000 words of two or three
 // syllables and lines in which common words come up far more often than rare ones.
 
+#include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
 
+#include <QFile>
 #include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -79,5 +84,54 @@ inline Cue planSong(std::mt19937 &random, const QStringList &words, int n, int s
                                                                   : QString()));
     return cue;
 }
+
+// A temporary home on a memory file system (the setup writes thousands of songs) and an
+// engine with a made-up library and plan: song cues, then notices of one-line slides.
+struct MadeUpShow
+{
+    struct Size
+    {
+        int librarySongs;
+        int linesPerSection;
+        int planSongs;
+        int slidesPerSong;
+        bool labelled;
+        int notices;
+        int noticeSlides;
+    };
+
+    explicit MadeUpShow(const Size &size)
+        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
+        , random(11)
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
+        engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
+        words = vocabulary();
+        engine->setLibraryBatchOpen(true);
+        for (int i = 0; i < size.librarySongs; ++i)
+            engine->addSong(librarySong(random, words, i, size.linesPerSection));
+        engine->setLibraryBatchOpen(false);
+        engine->setLibraryChangePending(false);
+        for (int i = 0; i < size.planSongs; ++i)
+            engine->appendCue(planSong(random, words, i, size.slidesPerSong, size.labelled));
+        for (int i = 0; i < size.notices; ++i) {
+            Cue cue;
+            cue.title = QStringLiteral("Notice %1").arg(i);
+            cue.kind = CueKind::custom;
+            for (int s = 0; s < size.noticeSlides; ++s)
+                cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
+            engine->appendCue(cue);
+        }
+    }
+
+    QTemporaryDir dir;
+    std::mt19937 random;
+    QStringList words;
+    std::unique_ptr<RevozoruvEngine> engine;
+};
 
 } // namespace qiv::bench

@@ -46,33 +46,11 @@ SongLesson lessonFor(std::mt19937 &random, const QString &key, const QString &su
                           n % 7 == 0, -1, QStringLiteral("2026-%1").arg(n % 12));
 }
 
-struct Show
+struct Show : bench::MadeUpShow
 {
     Show()
-        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
+        : MadeUpShow({librarySongs, 5, planSongs, 15, false, planOthers, 1})
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
-        engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
-        std::mt19937 random(11);
-        words = vocabulary();
-        engine->setLibraryBatchOpen(true);
-        for (int i = 0; i < librarySongs; ++i)
-            engine->addSong(bench::librarySong(random, words, i, 5));
-        engine->setLibraryBatchOpen(false);
-        engine->setLibraryChangePending(false);
-        for (int i = 0; i < planSongs; ++i)
-            engine->appendCue(bench::planSong(random, words, i, 15, false));
-        for (int i = 0; i < planOthers; ++i) {
-            Cue cue;
-            cue.title = QStringLiteral("Notice %1").arg(i);
-            cue.kind = CueKind::custom;
-            cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
-            engine->appendCue(cue);
-        }
         now = QDateTime::currentDateTimeUtc();
         controller = std::make_unique<DetectionController>(engine.get());
         controller->setClock([this] { return now; });
@@ -92,9 +70,6 @@ struct Show
         controller->ensureIndexes();
     }
 
-    QTemporaryDir dir;
-    QStringList words;
-    std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<DetectionController> controller;
     QDateTime now;
 };

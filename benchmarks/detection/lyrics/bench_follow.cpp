@@ -28,35 +28,11 @@ constexpr int planSongs = 22;
 constexpr int planOthers = 8;
 
 // A temporary home, an engine with the library and the plan, and a controller on it.
-struct Show
+struct Show : bench::MadeUpShow
 {
-    // The library database on a memory file system: the setup writes 5,000 songs.
     Show()
-        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
+        : MadeUpShow({librarySongs, 4, planSongs, 16, true, planOthers, 6})
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
-        engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
-        std::mt19937 random(11);
-        words = vocabulary();
-        engine->setLibraryBatchOpen(true);
-        for (int i = 0; i < librarySongs; ++i)
-            engine->addSong(bench::librarySong(random, words, i, 4));
-        engine->setLibraryBatchOpen(false);
-        engine->setLibraryChangePending(false);
-        for (int i = 0; i < planSongs; ++i)
-            engine->appendCue(bench::planSong(random, words, i, 16, true));
-        for (int i = 0; i < planOthers; ++i) {
-            Cue cue;
-            cue.title = QStringLiteral("Notice %1").arg(i);
-            cue.kind = CueKind::custom;
-            for (int s = 0; s < 6; ++s)
-                cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
-            engine->appendCue(cue);
-        }
         controller = std::make_unique<DetectionController>(engine.get());
         // Lines come a few seconds apart in a service, so the histories stay as short as
         // they would be there.
@@ -66,9 +42,6 @@ struct Show
 
     void nextLine() { clock = clock.addSecs(3); }
 
-    QTemporaryDir dir;
-    QStringList words;
-    std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<DetectionController> controller;
     QDateTime clock;
 };
