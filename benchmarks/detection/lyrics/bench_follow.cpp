@@ -12,10 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../madeuplyrics.h"
+
 #include <memory>
 #include <random>
 
 using namespace qiv;
+using bench::line;
+using bench::vocabulary;
 
 namespace {
 
@@ -23,98 +27,12 @@ constexpr int librarySongs = 5000;
 constexpr int planSongs = 22;
 constexpr int planOthers = 8;
 
-// A made-up vocabulary of 3,000 words of two or three syllables.
-QStringList vocabulary()
-{
-    static const char *const syllables[]
-            = {"ba",  "lo", "ri", "sen", "ta", "mor", "hal", "vi", "de",  "gra", "shi", "nu",
-               "kel", "fa", "ro", "ti",  "an", "pe",  "lu",  "mi", "zor", "ca",  "wen", "dy"};
-    std::mt19937 random(7);
-    QSet<QString> seen;
-    QStringList words;
-    while (words.size() < 3000) {
-        QString w;
-        const int parts = 2 + int(random() % 2);
-        for (int i = 0; i < parts; ++i)
-            w += QLatin1String(syllables[random() % 24]);
-        if (!seen.contains(w)) {
-            seen.insert(w);
-            words.append(w);
-        }
-    }
-    return words;
-}
-
-// Common words come up far more often than rare ones.
-QString line(std::mt19937 &random, const QStringList &words, int length)
-{
-    static std::discrete_distribution<int> pick = [&] {
-        std::vector<double> weights(size_t(words.size()));
-        for (size_t i = 0; i < weights.size(); ++i)
-            weights[i] = 1.0 / double(i + 10);
-        return std::discrete_distribution<int>(weights.begin(), weights.end());
-    }();
-    QStringList out;
-    for (int i = 0; i < length; ++i)
-        out.append(words.at(pick(random)));
-    return out.join(QLatin1Char(' '));
-}
-
-LibraryEntry song(std::mt19937 &random, const QStringList &words, int n)
-{
-    LibraryEntry entry;
-    entry.title = QStringLiteral("Song %1").arg(n);
-    for (int s = 0; s < 6; ++s) {
-        SongSection section;
-        section.label = s == 1 ? QStringLiteral("Chorus") : QStringLiteral("Verse %1").arg(s + 1);
-        for (int l = 0; l < 4; ++l)
-            section.lines.append(line(random, words, 7));
-        entry.sections.append(section);
-    }
-    return entry;
-}
-
-Cue songCue(std::mt19937 &random, const QStringList &words, int n)
-{
-    Cue cue;
-    cue.title = QStringLiteral("Plan song %1").arg(n);
-    cue.kind = CueKind::song;
-    for (int s = 0; s < 16; ++s)
-        cue.slides.append(Slide::fromLines({line(random, words, 7), line(random, words, 7)},
-                                           s % 4 == 1 ? QStringLiteral("Chorus") : QString()));
-    return cue;
-}
-
 // A temporary home, an engine with the library and the plan, and a controller on it.
-struct Show
+struct Show : bench::MadeUpShow
 {
-    // The library database on a memory file system: the setup writes 5,000 songs.
     Show()
-        : dir(QStringLiteral("/dev/shm/qiv-bench-XXXXXX"))
+        : MadeUpShow({librarySongs, 4, planSongs, 16, true, planOthers, 6})
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
-        engine = std::make_unique<RevozoruvEngine>(dir.path() + QStringLiteral("/qiv.db"), nullptr);
-        std::mt19937 random(11);
-        words = vocabulary();
-        engine->setLibraryBatchOpen(true);
-        for (int i = 0; i < librarySongs; ++i)
-            engine->addSong(song(random, words, i));
-        engine->setLibraryBatchOpen(false);
-        engine->setLibraryChangePending(false);
-        for (int i = 0; i < planSongs; ++i)
-            engine->appendCue(songCue(random, words, i));
-        for (int i = 0; i < planOthers; ++i) {
-            Cue cue;
-            cue.title = QStringLiteral("Notice %1").arg(i);
-            cue.kind = CueKind::custom;
-            for (int s = 0; s < 6; ++s)
-                cue.slides.append(Slide::fromLines({line(random, words, 9)}, QString()));
-            engine->appendCue(cue);
-        }
         controller = std::make_unique<DetectionController>(engine.get());
         // Lines come a few seconds apart in a service, so the histories stay as short as
         // they would be there.
@@ -124,9 +42,6 @@ struct Show
 
     void nextLine() { clock = clock.addSecs(3); }
 
-    QTemporaryDir dir;
-    QStringList words;
-    std::unique_ptr<RevozoruvEngine> engine;
     std::unique_ptr<DetectionController> controller;
     QDateTime clock;
 };

@@ -21,7 +21,8 @@ namespace qiv {
 
 QString detectionStoreFolder()
 {
-    if (QStandardPaths::isTestModeEnabled())
+    if (QStandardPaths::isTestModeEnabled()
+        || QCoreApplication::applicationName() != QLatin1String("QIV Vavozarar"))
         return QString();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
@@ -34,26 +35,13 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
 {
     qRegisterMetaType<qiv::LineTiming>();
 
-    m_mishearings = std::make_shared<ScriptureMishearingStore>(detectionStoreFolder());
-    m_learnedLines = std::make_shared<LearnedTranscriptionStore>(detectionStoreFolder());
     const QString storeFolder = detectionStoreFolder();
+    m_mishearings = std::make_shared<ScriptureMishearingStore>(storeFolder);
+    m_learnedLines = std::make_shared<LearnedTranscriptionStore>(storeFolder);
     m_songLessons = std::make_shared<SongLessonStore>(storeFolder);
     m_replayStore = std::make_shared<DetectionReplayStore>(
             storeFolder.isEmpty() ? QString() : storeFolder + QStringLiteral("/DetectionReplay"));
-    m_learnedLines->onChanged = [guard = QPointer<DetectionController>(this)] {
-        if (!guard)
-            return;
-        QMetaObject::invokeMethod(
-                guard.data(),
-                [guard] {
-                    if (!guard)
-                        return;
-                    guard->refreshLearnedLines();
-                    guard->rebuildIndexes();
-                },
-                QThread::currentThread() == guard->thread() ? Qt::DirectConnection
-                                                            : Qt::QueuedConnection);
-    };
+    m_lessonRecorder.emplace(m_songLessons.get(), m_replayStore.get());
 
     m_autoMoveUndo = new AutoMoveUndo(this);
     // Taking a detection move back releases the locks on that cue.
@@ -62,6 +50,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
     m_autoMoveUndo->setClock([this] { return now(); });
     connect(m_autoMoveUndo, &AutoMoveUndo::logLine, this,
             [](const QString &line) { writeDetectionLog(line); });
+    wireLessons();
 
     m_getMode = [this] { return m_followMode; };
     m_setMode = [this](int mode) { setFollowMode(mode); };
@@ -290,8 +279,9 @@ void DetectionController::stop(const QString &reason)
     m_songEarResting = false;
     m_lastSpeechAt = QDateTime();
     stopTranscribers();
-    resetMatchingState();
     resetLineHistories();
+    startLessonReplayCheck();
+    resetMatchingState();
     m_songMode = false;
     if (m_transcriber)
         m_transcriber->setSongMode(false);
@@ -338,20 +328,6 @@ void DetectionController::ingestSong(const QString &line)
 void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming &timing)
 {
     ingestFrom(line, any, timing);
-}
-
-void DetectionController::resetLessons()
-{
-    assertGuiThread();
-    const QDateTime t = now();
-    if (m_mishearings)
-        m_mishearings->clear();
-    if (m_songLessons)
-        m_songLessons->reset(t);
-    if (m_replayStore)
-        m_replayStore->clear();
-    rebuildIndexes();
-    Q_EMIT lessonsChanged();
 }
 
 void DetectionController::applyLyricSoundSetting()
@@ -426,6 +402,8 @@ void DetectionController::onOperatorTake()
     // The operator's takes become lessons; detection's own moves are not lessons.
     if (m_ownMoveDepth > 0)
         return;
+    noteTakeForSongLessons();
+    learnScriptureFromTake();
     QString liveCueId;
     if (m_engine) {
         if (const Cue *live = m_engine->liveCue())

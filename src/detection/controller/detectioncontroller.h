@@ -13,6 +13,7 @@
 #include "detection/learning/scripturemishearingstore.h"
 #include "detection/learning/songlessonstore.h"
 #include "detection/learning/detectionreplaystore.h"
+#include "detection/learning/songlessonrecorder.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/latestjob.h"
 #include "model/slide.h"
@@ -54,7 +55,8 @@ class SongRecognizer;
 struct SongIdentification;
 class Transcriber;
 
-// The folder of the detection stores: the application data folder, empty in test mode.
+// The folder of the detection stores: the application data folder; empty in test mode and
+// outside the program itself (another application name), where the stores stay in memory.
 QString detectionStoreFolder();
 
 // Listens to the room through a Transcriber and decides what detection does with what it
@@ -97,6 +99,10 @@ public:
     // What detection learned of songs; may be null.
     SongLessonStore *songLessons() const { return m_songLessons.get(); }
     DetectionReplayStore *replayStore() const { return m_replayStore.get(); }
+    // The recorder of the current service (detectioncontroller_lessons.cpp).
+    SongLessonRecorder &lessonRecorder() { return *m_lessonRecorder; }
+    // The misheard book words in force (heard word -> book).
+    const QHash<QString, QString> &activeMishearings() const { return m_activeMishearings; }
     // Forgets what detection learned (book-name corrections, song lessons and the recorded
     // services) and emits lessonsChanged.
     void resetLessons();
@@ -369,6 +375,15 @@ private:
     void startHousekeepingTimers();
     void onAudioCaptured(const std::vector<float> &block);
     void onOperatorTake();
+    // ---- Lessons (detectioncontroller_lessons.cpp) ----
+    void wireLessons();
+    // Migrates captured lines and readies what the index worker compiles the lessons from.
+    void applyLessons();
+    void noteTakeForSongLessons();
+    void learnScriptureFromTake();
+    // The song decision's tick of the recorder (the live song, then a watch whose time is up).
+    void noteSongForLessons();
+    void startLessonReplayCheck();
     void checkSongStart();
     void resetMatchingState();
     void resetLineHistories();
@@ -388,6 +403,9 @@ private:
     std::shared_ptr<LearnedTranscriptionStore> m_learnedLines;
     std::shared_ptr<SongLessonStore> m_songLessons;
     std::shared_ptr<DetectionReplayStore> m_replayStore;
+    std::optional<SongLessonRecorder> m_lessonRecorder;
+    QHash<QString, QString> m_activeMishearings;
+    QList<SongLesson> m_lessonsToCompile; // the active lessons the next index build compiles
     bool m_lyricSoundOn = false;
     QString m_runningModelPath;
     AutoMoveUndo *m_autoMoveUndo = nullptr;
@@ -422,6 +440,7 @@ private:
     LyricScorer m_lyricScorer;
     SoundsLikeRules m_soundsLike;
     size_t m_soundsLikeLyrics = 0;
+    SoundsLikeTable m_soundsLikeLearned; // the learned substitutions the rules hold
     bool m_soundsLikeBuilt = false;
     RecentWords m_recentWords = RecentWords::make(3, 2, 3, 3);
     QList<QPair<QString, QDateTime>> m_recentLines;
@@ -513,6 +532,7 @@ private:
         bool soundsLikeRebuilt = false;
         SoundsLikeRules soundsLike;
         size_t lyrics = 0;
+        CompiledSongLessons lessons;
     };
     void adoptIndexes(BuiltIndexes &&built);
     bool m_indexesWanted = false; // the first build is still to be posted

@@ -4,6 +4,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/learning/heardlinescreening.h"
+#include "detection/learning/lessoncompilation.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
 #include "speech/livecaptions.h"
@@ -83,15 +84,22 @@ void DetectionController::rebuildIndexes()
     const QList<LibraryEntry> songs = m_engine->songs();
     const bool rulesBuilt = m_soundsLikeBuilt;
     const size_t rulesLyrics = m_soundsLikeLyrics;
-    m_indexJob->post([scorer = m_lyricScorer, cues, songs, rulesBuilt, rulesLyrics]() mutable {
-        BuiltIndexes built{std::move(scorer), false, {}, 0};
+    const SoundsLikeTable rulesLearned = m_soundsLikeLearned;
+    applyLessons();
+    m_indexJob->post([scorer = m_lyricScorer, cues, songs, rulesBuilt, rulesLyrics, rulesLearned,
+                      lessons = m_lessonsToCompile, at = now()]() mutable {
+        BuiltIndexes built{std::move(scorer), false, {}, 0, {}};
         built.scorer.rebuild(cues, songs);
         built.lyrics = built.scorer.contentFingerprint();
-        // Most changes of the show leave the lyrics, and so the phrases the rules lead to,
-        // as they were.
-        if (!rulesBuilt || built.lyrics != rulesLyrics) {
-            built.soundsLike = buildSoundsLikeRules(collectIndexedPhrases(cues, songs),
-                                                    sacredNameMishearings());
+        built.lessons = compileSongLessons(lessons, cues, songs, at);
+        // Most changes of the show leave the lyrics and the learned substitutions, and so the
+        // rules they lead to, as they were.
+        const SoundsLikeTable &learned = built.lessons.phraseCorrections;
+        if (!rulesBuilt || built.lyrics != rulesLyrics || learned != rulesLearned) {
+            built.soundsLike = buildSoundsLikeRules(
+                    collectIndexedPhrases(cues, songs),
+                    learned.isEmpty() ? sacredNameMishearings()
+                                      : built.lessons.mergedSoundsLike(sacredNameMishearings()));
             built.soundsLikeRebuilt = true;
         }
         return built;
@@ -115,8 +123,10 @@ void DetectionController::adoptIndexes(BuiltIndexes &&built)
     if (built.soundsLikeRebuilt) {
         m_soundsLike = std::move(built.soundsLike);
         m_soundsLikeLyrics = built.lyrics;
+        m_soundsLikeLearned = built.lessons.phraseCorrections;
         m_soundsLikeBuilt = true;
     }
+    m_lyricScorer.applyLessons(built.lessons);
 }
 
 bool DetectionController::cueAllowedByFocus(int cueIndex) const
@@ -173,6 +183,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     if (channel == speech) {
         m_lastSpeechLineAt = t;
     } else {
+        m_lessonRecorder->noteHeard(heard, t);
         m_lyricScorer.hear(heard, t);
         m_songLinesForOnlineId.append(heard);
         while (m_songLinesForOnlineId.size() > 8)

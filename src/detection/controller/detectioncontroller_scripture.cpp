@@ -7,6 +7,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
+#include "detection/learning/misheardbooks.h"
 #include "detection/scripture/contextreference.h"
 #include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
@@ -89,17 +90,14 @@ bool DetectionController::hearScripture(const QString &line)
             return count > 0 ? std::optional<int>(count) : std::nullopt;
         };
     }
-    QStringList replaced;
-    const QString rewritten = m_mishearings ? scripturelookup::rewriteMishearings(
-                                      line, m_mishearings->activeCorrections(t), &replaced)
-                                            : line;
+    const MishearingRewrite rewrite = rewriteMisheardBooks(m_activeMishearings, line);
     const std::optional<SpokenReferenceTracker::Found> found
-            = m_referenceTracker.feed(rewritten, t);
+            = m_referenceTracker.feed(rewrite.text, t);
     if (m_mishearings) {
         m_mishearings->noteHeard(line, found.has_value(), t);
         if (found) {
-            for (const QString &phrase : std::as_const(replaced))
-                m_mishearings->markUsed(phrase, t);
+            for (const QString &word : rewrite.usedHeard)
+                m_mishearings->markUsed(word, t);
         }
     }
     if (found)

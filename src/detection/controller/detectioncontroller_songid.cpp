@@ -105,6 +105,7 @@ QString DetectionController::foldSongTitle(const QString &text)
 
 bool DetectionController::decideSong(const QString &line, const QDateTime &now)
 {
+    noteSongForLessons();
     if (m_focus == 2 /* Bible */ || m_lyricScorer.indexedSongs().isEmpty() || m_acousticLockCue >= 0)
         return false;
     const bool p = planOrderOn();
@@ -202,8 +203,11 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     const QString key = libraryId.isEmpty() ? cueId : libraryId;
 
     if (!alreadyLive) {
-        if (!gateMove(follow::takeSongOrOtherCue, suggestion))
+        if (!gateMove(follow::takeSongOrOtherCue, suggestion)) {
+            if (m_followMode == follow::suggest && !key.isEmpty())
+                m_lessonRecorder->noteSuggested(key);
             return true;
+        }
         if (!key.isEmpty() && m_autoMoveUndo->isBlocked(key)) {
             writeDetectionLog(QStringLiteral("song-id: %1 confirmed but the operator refused it — not taken")
                                       .arg(title));
@@ -246,6 +250,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     }
     Q_EMIT decision(QStringLiteral("songConfirm"), cueIndex, -1, slide, confidence);
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
+    m_lessonRecorder->noteAutoMove(cue.id);
     moveLive(cueIndex, slide);
     Q_EMIT autoMoved(trc("Matched %1 • %2%").arg(cue.title).arg(std::lround(confidence * 100)));
     m_songStartCue = cueIndex;
@@ -379,6 +384,7 @@ void DetectionController::onAcousticMatch(const QString &title)
     if (!gateMove(follow::takeSongOrOtherCue, suggestion))
         return;
     m_autoMoveUndo->record(cue.id, cue.title, true, m_engine);
+    m_lessonRecorder->noteAutoMove(cue.id);
     moveLive(cueIndex, 0);
     Q_EMIT jumped(cueIndex, 0, 1.0);
     Q_EMIT autoMoved(trc("On screen: %1").arg(cue.title));

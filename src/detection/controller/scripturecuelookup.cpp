@@ -147,27 +147,4 @@ bool isPassingMention(const QString &line, const QString &previousLine)
     return false;
 }
 
-QString rewriteMishearings(const QString &line, const QHash<QString, QString> &corrections,
-                           QStringList *replaced)
-{
-    QStringList heard = corrections.keys();
-    std::sort(heard.begin(), heard.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() > b.size() : a < b;
-    });
-    QString text = line;
-    for (const QString &phrase : std::as_const(heard)) {
-        if (phrase.trimmed().isEmpty())
-            continue;
-        const QRegularExpression pattern(QStringLiteral("(?<![\\p{L}\\p{N}])%1(?![\\p{L}\\p{N}])")
-                                                 .arg(QRegularExpression::escape(phrase)),
-                                         QRegularExpression::CaseInsensitiveOption);
-        if (!text.contains(pattern))
-            continue;
-        text.replace(pattern, corrections.value(phrase));
-        if (replaced)
-            replaced->append(phrase);
-    }
-    return text;
-}
-
 } // namespace qiv::scripturelookup

@@ -25,10 +25,4 @@ int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
 // True when the words of the line (with the line before) say the passage is only mentioned.
 bool isPassingMention(const QString &line, const QString &previousLine);
 
-// The line with each heard word or phrase of `corrections` (heard -> book, matched as whole
-// words, ignoring case, longest first) replaced by its book; `replaced` gets the heard
-// phrases that were replaced.
-QString rewriteMishearings(const QString &line, const QHash<QString, QString> &corrections,
-                           QStringList *replaced);
-
 } // namespace qiv::scripturelookup

@@ -1,7 +1,10 @@
 #include "detection/learning/learnedtranscriptionstore.h"
 
+#include "detection/learning/storefiles.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,9 +72,17 @@ LearnedTranscriptionStore::LearnedTranscriptionStore(const QString &dataFolder)
         return;
     QDir().mkpath(dataFolder);
     m_path = QDir(dataFolder).filePath(QStringLiteral("LearnedTranscriptions.json"));
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
+        return;
     QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly))
-        m_entries = parseLearnedTranscriptions(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_damaged = true;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    m_damaged = file.error() != QFileDevice::NoError || !QJsonDocument::fromJson(bytes).isArray();
+    if (!m_damaged)
+        m_entries = parseLearnedTranscriptions(bytes);
 }
 
 QList<LearnedTranscription> LearnedTranscriptionStore::entries() const
@@ -138,10 +149,16 @@ void LearnedTranscriptionStore::clear()
         onChanged();
 }
 
-void LearnedTranscriptionStore::save() const
+void LearnedTranscriptionStore::save()
 {
     if (m_path.isEmpty())
         return;
+    // A file that could not be read may still hold the operator's lines.
+    if (m_damaged) {
+        if (!setDamagedFileAside(m_path, QDateTime::currentDateTimeUtc(), "learned transcriptions"))
+            return;
+        m_damaged = false;
+    }
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return;
@@ -186,12 +203,13 @@ QList<LearnedTranscription> parseLearnedTranscriptions(const QByteArray &bytes)
             || !slide.isDouble() || !confidence.isDouble())
             continue;
         const double slideNumber = slide.toDouble();
-        entry.slideIndex = (std::floor(slideNumber) == slideNumber
-                            && slideNumber >= std::numeric_limits<int>::min()
+        entry.slideIndex = (std::floor(slideNumber) == slideNumber && slideNumber >= 0
                             && slideNumber <= std::numeric_limits<int>::max())
                 ? int(slideNumber)
                 : 0;
         entry.confidence = confidence.toDouble();
+        if (!(entry.confidence >= 0.0 && entry.confidence <= 1.0))
+            entry.confidence = 0.9;
         entry.sectionLabel = object.value(QStringLiteral("sectionLabel")).toString();
         const QString at = object.value(QStringLiteral("capturedAt")).toString();
         QDateTime time = QDateTime::fromString(at, Qt::ISODateWithMs);

@@ -31,7 +31,8 @@ struct LearnedTranscription
 class LearnedTranscriptionStore
 {
 public:
-    // An empty folder keeps the store in memory only.
+    // An empty folder keeps the store in memory only. A file that cannot be read is moved
+    // aside as "<name>.damaged-<UTC time>" before the first save.
     explicit LearnedTranscriptionStore(const QString &dataFolder);
 
     QList<LearnedTranscription> entries() const;
@@ -48,9 +49,10 @@ public:
     std::function<void()> onChanged;
 
 private:
-    void save() const;
+    void save();
 
     QString m_path;
+    bool m_damaged = false; // the file could not be read and is still in place
     mutable std::mutex m_mutex;
     QList<LearnedTranscription> m_entries;
 };

@@ -1,6 +1,7 @@
 #include "detection/learning/scripturemishearingstore.h"
 
 #include "detection/learning/misheardbooks.h"
+#include "detection/learning/storefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,21 +116,8 @@ void ScriptureMishearingStore::load()
 
 bool ScriptureMishearingStore::setDamagedFileAside()
 {
-    const QDateTime stamp = (m_clock ? m_clock() : QDateTime::currentDateTimeUtc()).toUTC();
-    const QString base = m_path + QStringLiteral(".damaged-")
-                         + stamp.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString aside = base;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = base + u'-' + QString::number(n);
-
-    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink()) {
-        m_damaged = false;
-        return true;
-    }
-    if (QDir().rename(m_path, aside) || QFile::copy(m_path, aside)) {
-        qWarning("detection: scripture lessons: %s could not be read; kept as %s",
-                 qUtf8Printable(QDir::toNativeSeparators(m_path)),
-                 qUtf8Printable(QFileInfo(aside).fileName()));
+    const QDateTime stamp = m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+    if (qiv::setDamagedFileAside(m_path, stamp, "scripture lessons")) {
         m_damaged = false;
         return true;
     }

@@ -301,6 +301,20 @@ void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &
     m_libraryWords = std::move(libraryWords);
 }
 
+QHash<QString, QStringList> LessonTables::mergedSoundsLike(
+        const QHash<QString, QStringList> &base) const
+{
+    QHash<QString, QStringList> merged = base;
+    for (auto it = phraseCorrections.cbegin(); it != phraseCorrections.cend(); ++it) {
+        QStringList &phrases = merged[it.key()];
+        for (const QString &phrase : it.value()) {
+            if (!phrases.contains(phrase))
+                phrases.append(phrase);
+        }
+    }
+    return merged;
+}
+
 void LyricScorer::applyLessons(const LessonTables &tables)
 {
     m_lessons = tables;

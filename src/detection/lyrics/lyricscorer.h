@@ -54,6 +54,10 @@ struct LessonTables
     double minLessonWeight = 0.05;
     double phraseWeight = 1.0;
     qint32 lessonCount = 0;
+
+    // `base` (lyric word -> heard phrases) with the learned phrase corrections added: for each
+    // word the base's phrases, then the learned ones it does not list yet.
+    QHash<QString, QStringList> mergedSoundsLike(const QHash<QString, QStringList> &base) const;
 };
 
 // One indexed song. cueIndex >= 0 is a running-order cue; -2 or less the library entry at

@@ -340,31 +340,6 @@ private Q_SLOTS:
         QCOMPARE(m_controller->lastVerseReference().verse, 16);
     }
 
-    void mishearingRewrite_data()
-    {
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("rewritten");
-        QTest::addColumn<QStringList>("replaced");
-        QTest::newRow("whole word, any case") << "Turn to Rumans eight"
-                                              << "Turn to Romans eight" << QStringList{"rumans"};
-        QTest::newRow("inside a word untouched") << "Rumansky eight"
-                                                 << "Rumansky eight" << QStringList();
-        QTest::newRow("longest phrase first") << "first jon three"
-                                              << "1 John three" << QStringList{"first jon"};
-    }
-
-    void mishearingRewrite()
-    {
-        QFETCH(QString, line);
-        QFETCH(QString, rewritten);
-        QFETCH(QStringList, replaced);
-        const QHash<QString, QString> corrections{
-                {"rumans", "Romans"}, {"jon", "John"}, {"first jon", "1 John"}};
-        QStringList seen;
-        QCOMPARE(scripturelookup::rewriteMishearings(line, corrections, &seen), rewritten);
-        QCOMPARE(seen, replaced);
-    }
-
     void focusSongHearsNothing()
     {
         m_controller->setFocus(1);
