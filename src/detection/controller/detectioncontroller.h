@@ -314,8 +314,10 @@ public:
     static QString foldSongTitle(const QString &text);
     void maybeIdentifyOnline();
     void identifyOnline(const SongIdentification &result);
-    // Makes (once) and starts the song recogniser on the Song Bank file.
+    // Makes (once) the song recogniser and reads the Song Bank file off the GUI thread;
+    // startSongRecognizer takes it up while still listening.
     void loadSongBank();
+    void startSongRecognizer();
     void onAcousticMatch(const QString &title);
     void onAcousticTiming(const QString &title, double seconds);
     void onAcousticLost();

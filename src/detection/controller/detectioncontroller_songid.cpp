@@ -334,9 +334,18 @@ void DetectionController::loadSongBank()
         connect(m_songRecognizer, &SongRecognizer::attempted, this,
                 [](const IdentifyTrace &trace) { writeAcousticDiagnostics(trace); });
         connect(m_songRecognizer, &SongRecognizer::lost, this, &DetectionController::onAcousticLost);
+        connect(m_songRecognizer, &SongRecognizer::bankLoaded, this,
+                &DetectionController::startSongRecognizer);
     }
     wireAudioToRecognizer();
-    if (m_songRecognizer->loadBank() && m_songRecognizer->bankSize() > 0) {
+    m_songRecognizer->loadBankInBackground();
+}
+
+void DetectionController::startSongRecognizer()
+{
+    if (!m_listening || !m_songRecognizer)
+        return;
+    if (m_songRecognizer->bankSize() > 0) {
         m_recognizerFeed.store(m_songRecognizer);
         m_songRecognizer->startPolling();
         writeDetectionLog(QStringLiteral("acoustic: song bank loaded (%1 songs)").arg(m_songRecognizer->bankSize()));

@@ -235,13 +235,33 @@ bool SongBank::decodeFile(const QString &path, std::vector<float> &samples, int 
 {
     samples.clear();
     rate = 0;
+    if (!QFileInfo::exists(path)) {
+        if (error)
+            *error = tr("That file is not there any more.");
+        return false;
+    }
+    QString backendError;
+    if (decodeWithMediaBackend(path, samples, rate, &backendError))
+        return true;
+    // A type the media backend cannot read here may still be one FFmpeg reads; when neither
+    // can, the backend's explanation is the one the operator sees.
+    if (decodeFileWithFfmpeg(path, samples, rate))
+        return true;
+    if (error)
+        *error = backendError;
+    return false;
+}
+
+bool SongBank::decodeWithMediaBackend(const QString &path, std::vector<float> &samples, int &rate,
+                                      QString *error)
+{
+    samples.clear();
+    rate = 0;
     auto fail = [error](const QString &text) {
         if (error)
             *error = text;
         return false;
     };
-    if (!QFileInfo::exists(path))
-        return fail(tr("That file is not there any more."));
 
     QAudioDecoder decoder;
     if (!decoder.isSupported())

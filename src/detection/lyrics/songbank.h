@@ -78,6 +78,10 @@ public:
     // Any thread: the decoder runs in the calling thread's own event loop.
     static bool decodeFile(const QString &path, std::vector<float> &samples, int &rate,
                            QString *error = nullptr);
+    // The same through FFmpeg (mono at the file's rate); decodeFile falls back to it when the
+    // media backend cannot read a file. Any thread, no event loop.
+    static bool decodeFileWithFfmpeg(const QString &path, std::vector<float> &samples, int &rate,
+                                     QString *error = nullptr);
     bool enrol(const QString &path, QString *error = nullptr);
     bool addRecording(const QString &id, const QString &title, const QString &reserved, const QString &path,
                       const std::vector<float> &samples, int rate, QString *error = nullptr);
@@ -90,6 +94,8 @@ public:
     QHash<quint32, QList<quint32>> index; // hash -> entry << 22 | anchor frame
 
 private:
+    static bool decodeWithMediaBackend(const QString &path, std::vector<float> &samples, int &rate,
+                                       QString *error);
     void clear();
 };
 

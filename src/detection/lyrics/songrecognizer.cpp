@@ -44,10 +44,30 @@ void SongRecognizer::setClock(std::function<qint64()> clock)
 
 bool SongRecognizer::loadBank()
 {
+    ++m_loadGeneration;
     auto bank = std::make_shared<SongBank>();
     const bool ok = bank->load();
     m_bank = std::move(bank);
     return ok;
+}
+
+void SongRecognizer::loadBankInBackground()
+{
+    const quint64 generation = ++m_loadGeneration;
+    QPointer<SongRecognizer> self(this);
+    std::thread([self, generation] {
+        auto bank = std::make_shared<SongBank>();
+        const bool ok = bank->load();
+        QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, ok, bank = std::shared_ptr<const SongBank>(std::move(bank))] {
+                    if (!self || self->m_loadGeneration != generation)
+                        return;
+                    self->m_bank = bank;
+                    Q_EMIT self->bankLoaded(ok);
+                },
+                Qt::QueuedConnection);
+    }).detach();
 }
 
 int SongRecognizer::bankSize() const

@@ -28,6 +28,9 @@ public:
 
     // Loads the default bank file; an attempt in flight keeps reading the bank it started with.
     bool loadBank();
+    // Reads the default bank file on a worker thread and takes it here, then bankLoaded; a
+    // large bank takes seconds to read. A later load, synchronous or not, wins.
+    void loadBankInBackground();
     int bankSize() const;
     void startPolling();
     void stopPolling();
@@ -53,11 +56,13 @@ Q_SIGNALS:
     void offset(const QString &title, double seconds);
     void lost();
     void attempted(const qiv::IdentifyTrace &trace);
+    void bankLoaded(bool ok);
 
 private:
     qint64 elapsedSinceMatch() const;
 
     std::shared_ptr<const SongBank> m_bank;
+    quint64 m_loadGeneration = 0; // GUI thread
     std::atomic_bool m_running = false;
     std::atomic_bool m_busy = false;
 

@@ -153,7 +153,7 @@ void DetectionSettingsDialog::build()
     content->addWidget(buildSongMatching());
     content->addWidget(buildLearnedEntry());
     content->addWidget(buildLessons());
-    // "Song Bank — Acoustic ID".
+    content->addWidget(buildSongBankSection());
     content->addWidget(buildSwitchSection(
             tr("Operator Voice Commands"), tr("Show command toast"),
             tr("Flashes recognised commands at the bottom of the dashboard so you can confirm "

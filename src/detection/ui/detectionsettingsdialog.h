@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -21,6 +23,7 @@ namespace qiv {
 class DetectionController;
 class DetectionInputDevices;
 class QivSwitch;
+class SongBank;
 class TunedSlider;
 
 // The one modal window in which the operator sets up detection. Every control writes its
@@ -71,6 +74,12 @@ public:
     void refreshLessonCounts();
     void switchDemo(bool on);
 
+    // The Song Bank section: its list and status from the dialog's bank, "Add recordings…"
+    // and "Remove".
+    void refreshRecordings();
+    void addRecordings();
+    void removeRecording();
+
 private:
     struct ModelRow
     {
@@ -99,6 +108,8 @@ private:
     QWidget *buildAdvanced();
     QWidget *buildSongMatching();
     QWidget *buildLessons();
+    QWidget *buildSongBankSection();
+    void setSongBankBusy(bool busy);
     QWidget *buildDemo();
     void askRestoreRecommended();
     void askResetLessons();
@@ -172,6 +183,15 @@ private:
     QLabel *m_lessonsWaiting = nullptr;
     QPushButton *m_lessonsReset = nullptr;
     QToolButton *m_demoDisclosure = nullptr;
+
+    // Song Bank.
+    std::shared_ptr<SongBank> m_songBank;
+    QListWidget *m_recordingsList = nullptr;
+    QLabel *m_songBankStatus = nullptr;
+    QPushButton *m_addRecordings = nullptr;
+    QPushButton *m_removeRecording = nullptr;
+    QPushButton *m_revealSongBank = nullptr;
+    bool m_songBankBusy = false;
 
     QPushButton *m_restoreRecommended = nullptr;
     QTimer *m_statusTimer = nullptr;

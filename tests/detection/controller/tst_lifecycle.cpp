@@ -58,12 +58,13 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        QCOMPARE(logTexts(),
-                 (QStringList{
-                         QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
-                         QStringLiteral("acoustic: audio wired to the recogniser"),
-                         QStringLiteral("acoustic: off — the Song Bank is empty"),
-                         QStringLiteral("started")}));
+        // The bank is read off the GUI thread; its verdict follows.
+        QTRY_COMPARE(logTexts(),
+                     (QStringList{
+                             QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
+                             QStringLiteral("acoustic: audio wired to the recogniser"),
+                             QStringLiteral("started"),
+                             QStringLiteral("acoustic: off — the Song Bank is empty")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());

@@ -100,6 +100,8 @@ private Q_SLOTS:
         QSignalSpy identified(m_controller.get(), &DetectionController::songIdentified);
         m_controller->start();
         QVERIFY(m_controller->songRecognizer());
+        // The bank is read off the GUI thread; the recogniser runs once it arrives.
+        QTRY_VERIFY(m_controller->songRecognizer()->isRunning());
         QCOMPARE(m_controller->songRecognizer()->bankSize(), 1);
         m_transcriber->queueAudio(m_live); // from the capture thread
         QTRY_COMPARE_WITH_TIMEOUT(identified.size(), 1, 15000);

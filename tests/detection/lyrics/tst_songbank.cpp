@@ -163,6 +163,33 @@ private Q_SLOTS:
         const std::vector<float> samples = readMono(path, decodedRate);
         QCOMPARE(decodedRate, rate);
         QVERIFY(samples.size() > size_t(rate));
+
+        // The FFmpeg fallback reads the same audio.
+        std::vector<float> direct;
+        int directRate = 0;
+        QString error;
+        QVERIFY2(SongBank::decodeFileWithFfmpeg(path, direct, directRate, &error), qPrintable(error));
+        QCOMPARE(directRate, rate);
+        const double ratio = double(direct.size()) / double(samples.size());
+        QVERIFY2(ratio > 0.98 && ratio < 1.02, qPrintable(QString::number(ratio)));
+    }
+
+    void unreadableFiles()
+    {
+        const QString damaged = file("damaged.mp3");
+        writeRaw(damaged, QByteArray(4096, '\x5a'));
+        std::vector<float> samples{1.0f};
+        int rate = 1;
+        QString error;
+        QVERIFY(!SongBank::decodeFileWithFfmpeg(damaged, samples, rate, &error));
+        QVERIFY(samples.empty());
+        QCOMPARE(rate, 0);
+        QVERIFY(!error.isEmpty());
+        // Neither decoder reads it: the media backend's explanation stands.
+        SongBank bank;
+        QVERIFY(!bank.enrol(damaged, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(bank.entries.isEmpty());
     }
 
     void matchesNoisyExcerpt()

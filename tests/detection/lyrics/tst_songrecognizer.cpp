@@ -75,6 +75,36 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
     }
 
+    // The bank is read on a worker thread; a later load wins over one still reading.
+    void loadsInTheBackground()
+    {
+        {
+            SongRecognizer r;
+            QSignalSpy loaded(&r, &SongRecognizer::bankLoaded);
+            r.loadBankInBackground();
+            QCOMPARE(r.bankSize(), 0);
+            QVERIFY(loaded.wait(10000));
+            QCOMPARE(loaded.first().first().toBool(), true);
+            QCOMPARE(r.bankSize(), 1);
+        }
+        {
+            SongRecognizer r;
+            QSignalSpy loaded(&r, &SongRecognizer::bankLoaded);
+            r.loadBankInBackground();
+            qputenv("XDG_DATA_HOME", m_dir.filePath("empty").toUtf8());
+            QVERIFY(!r.loadBank());
+            qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+            QVERIFY(!loaded.wait(300));
+            QCOMPARE(r.bankSize(), 0);
+        }
+        {
+            auto r = std::make_unique<SongRecognizer>();
+            r->loadBankInBackground();
+            r.reset(); // its load reports to nobody
+            QTest::qWait(100);
+        }
+    }
+
     void ring()
     {
         auto r = running();

@@ -208,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(headers,
                  QStringList({"BACKEND", "DETECTION MODEL", "DEEPGRAM CLOUD", "AUDIO INPUT",
                               "LANGUAGE", "LISTENING LEVEL", "SONG MATCHING", "WHAT QIV LEARNED",
+                              "SONG BANK — ACOUSTIC ID",
                               "OPERATOR VOICE COMMANDS", "SPOKEN VERSE NAVIGATION",
                               "ONLINE SONG ID", "SPOKEN SCRIPTURE", "DETECTION DIAGNOSTICS"}));
         // The two disclosures close the list, the thresholds before the demo.
