@@ -1,5 +1,6 @@
 // The cue plan's menus, dialogs, selection bar and Delete key.
 
+#include "detection/lyrics/learnedtimings.h"
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "engine/revozoruvengine.h"
@@ -92,8 +93,13 @@ QMenu *CuePlanSidebar::buildCueMenu(const QString &cueId, int cueIndex, int cueC
                                     dialog->setAttribute(Qt::WA_DeleteOnClose);
                                     dialog->exec();
                                 });
-        menu->addAction(tr("Learn Timing…"), this,
+        const QString songKey = learnedTimingSongKey(*cue);
+        const bool learned = !loadLearnedTimings(songKey).starts.isEmpty();
+        menu->addAction(learned ? tr("Edit Learned Timing…") : tr("Learn Timing…"), this,
                         [this, cueId] { Q_EMIT learnTimingRequested(cueId); });
+        if (learned)
+            menu->addAction(tr("Forget Learned Timing"), this,
+                            [songKey] { removeLearnedTimings(songKey); });
     }
 
     QMenu *assign = menu->addMenu(tr("Assign to Plan"));

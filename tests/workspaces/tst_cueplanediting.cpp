@@ -1,3 +1,4 @@
+#include "detection/lyrics/learnedtimings.h"
 #include "engine/revozoruvengine.h"
 #include "shell/deletekeyrouter.h"
 #include "support/enginefixture.h"
@@ -280,6 +281,20 @@ void TestCuePlanEditing::arrangementChoice()
     QSignalSpy learn(&sidebar, &CuePlanSidebar::learnTimingRequested);
     entry(menu.get(), QStringLiteral("Learn Timing…"))->trigger();
     QCOMPARE(learn.count(), 1);
+
+    // With learned timings the entry edits them, and they can be forgotten.
+    const Cue *hymn = engine->findCue(id);
+    saveLearnedTimings(learnedTimingSongKey(*hymn), {{0, 4.5}, {0, 1}});
+    std::unique_ptr<QMenu> learnedMenu(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    QVERIFY(!entry(learnedMenu.get(), QStringLiteral("Learn Timing…")));
+    entry(learnedMenu.get(), QStringLiteral("Edit Learned Timing…"))->trigger();
+    QCOMPARE(learn.count(), 2);
+    QCOMPARE(learn.last().first().toString(), id);
+    entry(learnedMenu.get(), QStringLiteral("Forget Learned Timing"))->trigger();
+    QVERIFY(loadLearnedTimings(learnedTimingSongKey(*hymn)).starts.isEmpty());
+    std::unique_ptr<QMenu> forgottenMenu(sidebar.buildCueMenu(id, 0, 1, nullptr));
+    QVERIFY(entry(forgottenMenu.get(), QStringLiteral("Learn Timing…")));
+    QVERIFY(!entry(forgottenMenu.get(), QStringLiteral("Forget Learned Timing")));
 
     // A song without arrangements offers to build the first one.
     const QString bare = engine->appendCue(textCue(QStringLiteral("Psalm"), 2, CueKind::song));
