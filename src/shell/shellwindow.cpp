@@ -548,6 +548,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     m_streamButton->setFont(monoFont(10, 1));
     m_streamButton->setFixedHeight(26);
     m_streamButton->hide();
+    connect(m_streamButton, &QToolButton::clicked, this, &ShellWindow::openStreamPanel);
     row->addWidget(m_streamButton);
     updateStreamButton();
 

@@ -1,11 +1,12 @@
 // The live stream's controller and what the window shows of it: status-bar messages, the
-// stream button and the stream health pill.
+// stream button, the stream panel and the stream health pill.
 
 #include "shell/shellwindow.h"
 
 #include "recording/extras/streamextras.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streamstatus.h"
+#include "stream/panel/streampaneldialog.h"
 
 #include <QColor>
 #include <QLabel>
@@ -36,6 +37,13 @@ void ShellWindow::buildStreamWiring()
                                                  .arg(seconds),
                                          6000);
             });
+}
+
+void ShellWindow::openStreamPanel()
+{
+    auto *panel = new StreamPanelDialog(m_stream, this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->exec();
 }
 
 void ShellWindow::updateStreamHealthPill()
