@@ -37,6 +37,7 @@
 #include "shell/startup.h"
 #include "shell/transportkeys.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/panel/streammodebadge.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
@@ -583,6 +584,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     connect(m_stream, &StreamController::healthChanged, this,
             &ShellWindow::updateStreamHealthPill);
     updateStreamHealthPill();
+    row->addWidget(new StreamModeBadge(m_stream, bar), 0, Qt::AlignVCenter);
 
     m_presetPill = new QToolButton(bar);
     m_presetPill->setObjectName(QStringLiteral("MenuPill"));
