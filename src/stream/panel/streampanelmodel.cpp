@@ -1,9 +1,11 @@
 #include "stream/panel/streampanelmodel.h"
 
+#include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamstatus.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -175,9 +177,39 @@ QString liveLine(const StatusInput &input)
     return tr("%1 on air").arg(clock) + QStringLiteral(" · ") + picture;
 }
 
-QString scheduleLine(const StatusInput &)
+QString scheduleLine(const StatusInput &input)
 {
-    return QString();
+    const StreamScheduleEntry *chosen = nullptr;
+    QDateTime chosenAt;
+    for (const StreamScheduleEntry &entry : input.schedule) {
+        if (!entry.enabled || !entry.actions.contains(StreamAction::goLive))
+            continue;
+        QDateTime next = entry.at;
+        if (!(entry.at > input.now)) {
+            const std::optional<QDateTime> later = entry.nextOccurrenceAfter(input.now);
+            if (!later)
+                continue;
+            next = *later;
+        }
+        if (!chosen || next < chosenAt) {
+            chosen = &entry;
+            chosenAt = next;
+        }
+    }
+    if (!chosen)
+        return QString();
+    const QDateTime t = chosenAt.toTimeZone(input.now.timeZone());
+    QStringList actions;
+    for (StreamAction action : chosen->actions)
+        actions.append(StreamControlCenter::actionLabel(action));
+    const QString time = input.locale.toString(t.time(), QLocale::ShortFormat);
+    if (chosen->repeatsWeekly)
+        return tr("Next: %1 at %2 (%3, weekly)")
+                .arg(actions.join(QStringLiteral(" + ")), time,
+                     input.locale.toString(t.date(), QStringLiteral("dddd")));
+    return tr("Next: %1 at %2 (%3)")
+            .arg(actions.join(QStringLiteral(" + ")), time,
+                 input.locale.toString(t.date(), QStringLiteral("dddd d MMM")));
 }
 
 } // namespace StreamPanelModel

@@ -3,6 +3,8 @@
 // The stream panel's logic without widgets: its seven pages and the texts the top bar shows
 // about the stream. Pure functions: plain values in, plain values out, no settings read.
 
+#include "stream/core/streamschedule.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
@@ -50,6 +52,7 @@ struct StatusInput
     int height = 1080;
     int fps = 30;
     int bitrateKbps = 6000;
+    QList<StreamScheduleEntry> schedule;
     QDateTime now;
     QLocale locale;
 

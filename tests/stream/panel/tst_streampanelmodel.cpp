@@ -3,8 +3,10 @@
 
 #include "stream/panel/streampanelmodel.h"
 
+#include "stream/core/streamschedule.h"
 #include "stream/engine/streamstatus.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace qiv;
@@ -12,6 +14,7 @@ using Page = StreamPanelPage;
 
 Q_DECLARE_METATYPE(qiv::StreamPanelPage)
 Q_DECLARE_METATYPE(qiv::StatusTone)
+Q_DECLARE_METATYPE(QList<qiv::StreamScheduleEntry>)
 
 namespace {
 
@@ -29,6 +32,21 @@ QList<DestinationLiveState> states(const QString &letters)
         rows.append(row);
     }
     return StreamPanelModel::destinationStates(rows);
+}
+
+const QTimeZone kBerlin("Europe/Berlin");
+
+QDateTime berlin(int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute), kBerlin);
+}
+
+StreamScheduleEntry entry(const QDateTime &at, QList<StreamAction> actions, bool weekly,
+                          bool enabled = true)
+{
+    StreamScheduleEntry e = makeScheduleEntry(at, actions, weekly);
+    e.enabled = enabled;
+    return e;
 }
 
 } // namespace
@@ -210,6 +228,74 @@ private Q_SLOTS:
         input.fps = fps;
         input.bitrateKbps = kbps;
         QTEST(StreamPanelModel::liveLine(input), "line");
+    }
+
+    // In an English locale with a 24-hour short time and the Berlin time zone.
+    void scheduleLine_data()
+    {
+        using A = StreamAction;
+        QTest::addColumn<QList<StreamScheduleEntry>>("schedule");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("line");
+        const QDateTime saturday = berlin(3, 7, 12, 0);
+        QTest::newRow("weekly")
+                << QList{entry(berlin(3, 1, 9, 45), {A::goLive, A::startRecording}, true)}
+                << saturday << "Next: Go live + Start recording at 09:45 (Sunday, weekly)";
+        QTest::newRow("recording only ignored")
+                << QList{entry(berlin(3, 7, 13, 0), {A::startRecording}, false),
+                         entry(berlin(3, 7, 15, 0), {A::goLive}, false)}
+                << saturday << "Next: Go live at 15:00 (Saturday 7 Mar)";
+        QTest::newRow("disabled ignored")
+                << QList{entry(berlin(3, 8, 9, 0), {A::goLive}, true, false)} << saturday << "";
+        QTest::newRow("one-off passed")
+                << QList{entry(berlin(3, 7, 11, 0), {A::goLive}, false)} << saturday << "";
+        QTest::newRow("one-off now") << QList{entry(saturday, {A::goLive}, false)} << saturday
+                                     << "";
+        QTest::newRow("weekly an hour ago")
+                << QList{entry(berlin(3, 7, 11, 0), {A::goLive}, true),
+                         entry(berlin(3, 13, 12, 0), {A::goLive}, false)}
+                << saturday << "Next: Go live at 12:00 (Friday 13 Mar)";
+        QTest::newRow("weekly now")
+                << QList{entry(saturday, {A::goLive}, true)} << saturday
+                << "Next: Go live at 12:00 (Saturday, weekly)";
+        QTest::newRow("earliest wins")
+                << QList{entry(berlin(3, 10, 19, 30), {A::goLive}, false),
+                         entry(berlin(3, 1, 9, 45), {A::goLive, A::startRecording}, true)}
+                << saturday << "Next: Go live + Start recording at 09:45 (Sunday, weekly)";
+        QTest::newRow("first of a tie")
+                << QList{entry(berlin(3, 8, 9, 45), {A::goLive}, false),
+                         entry(berlin(3, 1, 9, 45), {A::goLive, A::startRecording}, true)}
+                << saturday << "Next: Go live at 09:45 (Sunday 8 Mar)";
+        // Summer time begins on 29 March: the weekly entry keeps its 09:45.
+        QTest::newRow("across the clock change")
+                << QList{entry(berlin(3, 22, 9, 45), {A::goLive}, true)} << berlin(3, 22, 10, 0)
+                << "Next: Go live at 09:45 (Sunday, weekly)";
+        QTest::newRow("in the time zone of now")
+                << QList{entry(QDateTime(QDate(2026, 3, 7), QTime(14, 0), Qt::UTC), {A::goLive},
+                               false)}
+                << saturday << "Next: Go live at 15:00 (Saturday 7 Mar)";
+        QTest::newRow("nothing") << QList<StreamScheduleEntry>() << saturday << "";
+    }
+    void scheduleLine()
+    {
+        QFETCH(QList<StreamScheduleEntry>, schedule);
+        QFETCH(QDateTime, now);
+        StatusInput input;
+        input.schedule = schedule;
+        input.now = now;
+        input.locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTEST(StreamPanelModel::scheduleLine(input), "line");
+        QTEST(StreamPanelModel::status(input).detail, "line");
+    }
+
+    // The next occurrence across the clock change is a week of local days later.
+    void clockChange()
+    {
+        const StreamScheduleEntry weekly = entry(berlin(3, 22, 9, 45), {StreamAction::goLive}, true);
+        const std::optional<QDateTime> next = weekly.nextOccurrenceAfter(berlin(3, 22, 10, 0));
+        QVERIFY(next);
+        QCOMPARE(next->toTimeZone(kBerlin).time(), QTime(9, 45));
+        QCOMPARE(berlin(3, 22, 9, 45).secsTo(*next), 7 * 86400 - 3600);
     }
 };
 
