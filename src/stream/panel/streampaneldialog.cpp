@@ -217,8 +217,10 @@ QWidget *StreamPanelDialog::buildTopBar()
     m_goLiveButton->setDefault(false);
     m_goLiveButton->setFont(weighted(uiFont(14), QFont::DemiBold));
     m_goLiveButton->setFixedSize(181, 44);
-    // Going live from the panel comes with the panel's live controls.
+    // Going live from the panel comes with the panel's live controls; until then the button
+    // keeps its place, hidden.
     m_goLiveButton->setEnabled(false);
+    m_goLiveButton->hide();
     m_goLiveButton->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleLive"));
     row->addWidget(m_goLiveButton);
 
@@ -368,12 +370,14 @@ QWidget *StreamPanelDialog::buildSidebar()
                                "QPushButton:checked{color:white;background:%4;border-color:%4;}")
                         .arg(QStringLiteral("#ececec"), QStringLiteral("#1c1c1e"),
                              QStringLiteral("#333336"), QStringLiteral("#c8102e")));
-        // Putting a holding screen up from here comes with the sidebar's holding buttons.
+        // Putting a holding screen up from here comes with the sidebar's holding buttons;
+        // until then the strip keeps its place, hidden.
         button->setEnabled(false);
         button->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleHoldingScreen"));
         m_holdingButtons.append(button);
         holding->addWidget(button);
     }
+    strip->hide();
     column->addWidget(strip);
     return sidebar;
 }

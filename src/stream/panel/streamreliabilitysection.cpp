@@ -31,15 +31,14 @@ const QColor kAmber(0xf5, 0x9e, 0x0b);
 
 constexpr int kDelays[] = {0, 5, 10, 15, 20, 30, 45, 60};
 
-QWidget *captioned(const QString &caption, QComboBox *combo)
+QVBoxLayout *captioned(const QString &caption, QComboBox *combo)
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(sectionMonoLabel(caption, 9, kCaption, 0));
     layout->addWidget(combo);
-    return column;
+    return layout;
 }
 
 } // namespace
@@ -93,8 +92,8 @@ StreamReliabilitySection::StreamReliabilitySection(StreamController *controller,
 
     auto *choices = new QHBoxLayout;
     choices->setSpacing(8);
-    choices->addWidget(captioned(tr("Broadcast delay"), m_delay), 1);
-    choices->addWidget(captioned(tr("When you stop"), m_stop), 1);
+    choices->addLayout(captioned(tr("Broadcast delay"), m_delay), 1);
+    choices->addLayout(captioned(tr("When you stop"), m_stop), 1);
     layout->addLayout(choices);
 
     m_delayHint = sectionTextLabel(QString(), 10, kCaption, true);

@@ -288,6 +288,37 @@ private Q_SLOTS:
         QVERIFY(!m_stream->endingInSeconds());
     }
 
+    // A cue's Go live through the host streams to the local RTMP server; its End stream ends
+    // it, and what arrived is the program picture.
+    void goLiveToRtmpServer()
+    {
+        test::NginxRtmp server(QStringLiteral("qivmain"));
+        QVERIFY(server.isRunning());
+        StreamDestinationEntry main;
+        main.id = "Main";
+        main.name = "Main";
+        main.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port());
+        main.key = "qivmain";
+        QVERIFY(saveStreamDestinations({main}, streamSecretStore()));
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(triggerCue("Welcome", {StreamAction::goLive}, false));
+        engine->appendCue(triggerCue("Goodbye", {StreamAction::endStream}, false));
+        makeHost();
+        engine->goLive(0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
+        QVERIFY(!m_stream->isTestMode());
+        QTRY_VERIFY_WITH_TIMEOUT(m_stream->framesPushed() >= 60, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_host->snapshot().destinations.value(0).state == "live", 10000);
+        QCOMPARE(m_host->snapshot().destinations.value(0).name, QString("Main"));
+        engine->goLive(1, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 10000);
+        const QJsonObject probe = test::probeMedia(server.recording("qivmain", 10000));
+        const QJsonObject video = test::firstStream(probe, "video");
+        QCOMPARE(video["codec_name"].toString(), QString("h264"));
+        QCOMPARE(video["width"].toInt(), 1280);
+        QCOMPARE(video["height"].toInt(), 720);
+    }
+
     // endStream with only the vertical stream on air stops the vertical stream; a stream to the
     // local RTMP server through the host arrives whole.
     void verticalOnlyAndRealServer()
