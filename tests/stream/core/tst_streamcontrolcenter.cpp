@@ -1,4 +1,5 @@
 #include "stream/core/streamcontrolcenter.h"
+#include "infolog.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
@@ -12,16 +13,7 @@ using namespace qiv;
 
 namespace {
 
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordInfo(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtInfoMsg)
-        g_log.append(message);
-    else if (g_previous)
-        g_previous(type, context, message);
-}
+QStringList &g_log = test::InfoLog::lines();
 
 QList<StreamAction> actionsOf(const QString &words)
 {
@@ -48,6 +40,7 @@ class TestStreamControlCenter : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<test::InfoLog> m_log;
     std::unique_ptr<test::TempHome> m_home;
     std::unique_ptr<StreamControlCenter> m_center;
     QDateTime m_now;
@@ -67,9 +60,9 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        g_previous = qInstallMessageHandler(recordInfo);
+        m_log = std::make_unique<test::InfoLog>();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void cleanupTestCase() { m_log.reset(); }
 
     void init()
     {

@@ -1,5 +1,6 @@
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
+#include "infolog.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,7 @@ using namespace qiv;
 
 namespace {
 
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-
-void recordInfo(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtInfoMsg)
-        g_log.append(message);
-    else if (g_previous)
-        g_previous(type, context, message);
-}
+QStringList &g_log = test::InfoLog::lines();
 
 QDateTime local(int y, int m, int d, int h, int min, int s = 0)
 {
@@ -52,6 +44,7 @@ class TestStreamSchedule : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<test::InfoLog> m_log;
     std::unique_ptr<test::TempHome> m_home;
     QDateTime m_now;
     QList<StreamAction> m_executed;
@@ -69,9 +62,9 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        g_previous = qInstallMessageHandler(recordInfo);
+        m_log = std::make_unique<test::InfoLog>();
     }
-    void cleanupTestCase() { qInstallMessageHandler(g_previous); }
+    void cleanupTestCase() { m_log.reset(); }
 
     void init()
     {
