@@ -37,6 +37,7 @@
 #include "shell/startup.h"
 #include "shell/transportkeys.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/panel/streammodebadge.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
@@ -549,6 +550,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     m_streamButton->setFont(monoFont(10, 1));
     m_streamButton->setFixedHeight(26);
     m_streamButton->hide();
+    connect(m_streamButton, &QToolButton::clicked, this, &ShellWindow::openStreamPanel);
     row->addWidget(m_streamButton);
     updateStreamButton();
 
@@ -583,6 +585,7 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     connect(m_stream, &StreamController::healthChanged, this,
             &ShellWindow::updateStreamHealthPill);
     updateStreamHealthPill();
+    row->addWidget(new StreamModeBadge(m_stream, bar), 0, Qt::AlignVCenter);
 
     m_presetPill = new QToolButton(bar);
     m_presetPill->setObjectName(QStringLiteral("MenuPill"));

@@ -107,6 +107,8 @@ public:
     void updateAskButton();
     void updateStreamButton();
     void updateStreamHealthPill();
+    // A new modal stream panel on the window's controller, deleted when closed.
+    void openStreamPanel();
 
     // Carries the current usage mode into the window.
     void applyUsageMode(bool applyStartLayout);

@@ -363,7 +363,7 @@ void ShellWindow::buildMenus()
     syncUndoScene();
     connect(m_engine, &RevozoruvEngine::sceneUndoChanged, undoScene, syncUndoScene);
     output->addSeparator();
-    addWaitingEntry(output, tr("Stream…"), {}, waits("StreamPanelDialog"));
+    addMenuEntry(output, tr("Stream…"), {}, [this] { openStreamPanel(); }, "outputStreamAction");
     const auto syncOutput = [presenterSeparator, presenter, followByVoice, undoAskInsert] {
         presenterSeparator->setVisible(true);
         presenter->setVisible(true);

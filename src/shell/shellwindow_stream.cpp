@@ -1,11 +1,13 @@
-// The live stream's controller and what the window shows of it: status-bar messages, the
-// stream button and the stream health pill.
+// The live stream's controller, the host of its requested actions, and what the window shows
+// of it: status-bar messages, the stream button, the stream panel and the stream health pill.
 
 #include "shell/shellwindow.h"
 
 #include "recording/extras/streamextras.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streamstatus.h"
+#include "stream/panel/streamcontrolhost.h"
+#include "stream/panel/streampaneldialog.h"
 
 #include <QColor>
 #include <QLabel>
@@ -18,6 +20,9 @@ void ShellWindow::buildStreamWiring()
     m_stream = new StreamController(m_engine, this);
     // Joins the ISO and vertical recordings to Record Program.
     StreamExtras::of(m_stream);
+    // Cue, scene, schedule and phone requests reach the stream through it; it lives as long
+    // as the window.
+    new StreamControlHost(m_engine, m_stream, this);
     connect(m_stream, &StreamController::failed, this,
             [this](const QString &text) { statusBar()->showMessage(text, 6000); });
     connect(m_stream, &StreamController::statusChanged, this,
@@ -36,6 +41,13 @@ void ShellWindow::buildStreamWiring()
                                                  .arg(seconds),
                                          6000);
             });
+}
+
+void ShellWindow::openStreamPanel()
+{
+    auto *panel = new StreamPanelDialog(m_stream, this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->exec();
 }
 
 void ShellWindow::updateStreamHealthPill()

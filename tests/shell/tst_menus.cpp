@@ -413,7 +413,8 @@ void TestMenus::waitingEntriesAreDisabled()
           {entry(window, QStringLiteral("Keyboard Shortcuts")), "Keyboard Shortcuts"},
           {entry(window, QStringLiteral("What's New")), "What's New"},
           {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"},
-          {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"}}) {
+          {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"},
+          {action(window, "outputStreamAction"), "Stream"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -425,6 +426,19 @@ void TestMenus::waitingEntriesAreDisabled()
         opener->trigger();
         QCOMPARE(opened, QString::fromUtf8(title));
     }
+    // The tabs bar's STREAM button opens the stream panel too, modal and gone once closed.
+    QPointer<QWidget> panel;
+    QString panelTitle;
+    QTimer::singleShot(0, [&panel, &panelTitle] {
+        panel = QApplication::activeModalWidget();
+        if (panel) {
+            panelTitle = panel->windowTitle();
+            panel->close();
+        }
+    });
+    window.findChild<QToolButton *>(u"StreamBtn"_qs)->click();
+    QCOMPARE(panelTitle, u"Stream"_qs);
+    QTRY_VERIFY(!panel);
     QSettings settings;
     QVERIFY(!settings.contains(u"app/seenOnboarding"_qs));
     QVERIFY(!settings.contains(u"app/whatsNewShownFor"_qs));

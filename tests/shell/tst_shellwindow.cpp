@@ -187,7 +187,8 @@ void TestShellWindow::composition()
     barNames.removeAll(QString());
     QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
                                     "MenuPill", "StreamBtn", "LowerThirdsBtn", "StreamHealthPill",
-                                    "MenuPill"}));
+                                    "StreamModeBadge", "MenuPill"}));
+    QVERIFY(child(window, "StreamModeBadge")->isHidden()); // off air
     QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
     auto *ask = child<QToolButton>(window, "AskQIVButton");
     QVERIFY(!ask->isHidden());

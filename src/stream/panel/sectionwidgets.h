@@ -1,0 +1,25 @@
+#pragma once
+
+// The small widgets every section of the stream panel shares.
+
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace qiv {
+
+QLabel *sectionTextLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
+QLabel *sectionMonoLabel(const QString &text, int pixelSize, const QColor &colour,
+                         qreal letterSpacing);
+// The upper-case title of a section.
+QLabel *sectionTitleLabel(const QString &text);
+// A flat button on the colour, #1A1A1A when the colour is invalid.
+QPushButton *sectionButton(const QString &text, const QColor &colour = QColor());
+void styleSectionCombo(QComboBox *combo);
+// "Off" for 0 or less, else "%1 s".
+QString delaySecondsText(int seconds);
+
+} // namespace qiv
