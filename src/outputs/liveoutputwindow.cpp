@@ -11,7 +11,7 @@
 #include "remote/screenoutputsettings.h"
 #include "shell/keepawake.h"
 #include "speech/livecaptions.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QAudioOutput>
 #include <QCloseEvent>
