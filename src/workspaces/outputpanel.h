@@ -175,6 +175,7 @@ private:
     QLabel *m_autoAdvanceFigure = nullptr;
     QLabel *m_autoAdvanceTitle = nullptr;
     QVBoxLayout *m_autoAdvanceList = nullptr;
+    QStringList m_autoAdvanceListed; // what the list was built from
 
     // MESSAGES.
     QToolButton *m_quickClearButton = nullptr;
@@ -187,6 +188,7 @@ private:
     // MACROS, LANES, ZONES, CUE.
     QVBoxLayout *m_sceneList = nullptr;
     QVBoxLayout *m_laneRows = nullptr;
+    QList<int> m_shownLanes; // per lane: targeted, live, muted, soloed bits
     QLabel *m_zoneCount = nullptr;
     QVBoxLayout *m_zoneList = nullptr;
     QStringList m_zoneSignature;

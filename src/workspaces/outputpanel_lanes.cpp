@@ -73,13 +73,24 @@ void OutputPanel::refreshLanes()
 {
     if (!m_laneRows)
         return;
-    clearLayout(m_laneRows);
     const Cue *cue = m_engine->liveCue();
     const QList<OutputRole> targets = cue ? targetLanes(*cue) : QList<OutputRole>();
+    // What the rows show; a step within a cue changes none of it.
+    QList<int> shown;
+    for (int index = 0; index < 5; ++index) {
+        const LaneState state = m_engine->laneState(Lane(index));
+        shown.append(int(targets.contains(OutputRole(index)))
+                     | int(m_engine->isLaneLive(Lane(index))) << 1 | int(state.muted) << 2
+                     | int(state.soloed) << 3);
+    }
+    if (shown == m_shownLanes && !m_laneRows->isEmpty())
+        return;
+    m_shownLanes = shown;
+    clearLayout(m_laneRows);
     for (int index = 0; index < 5; ++index) {
         const auto lane = Lane(index);
-        const bool targeted = targets.contains(OutputRole(index));
-        const bool live = m_engine->isLaneLive(lane);
+        const bool targeted = shown.at(index) & 1;
+        const bool live = shown.at(index) & 2;
         const LaneState state = m_engine->laneState(lane);
 
         auto *row = new QWidget;

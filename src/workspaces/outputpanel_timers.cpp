@@ -290,12 +290,20 @@ void OutputPanel::refreshTimers()
         m_autoAdvanceHeading->show();
     }
 
-    clearLayout(m_autoAdvanceList);
     QList<const Cue *> advancing;
+    QStringList listed;
     for (const Cue &cue : m_engine->cues()) {
-        if (cue.autoAdvanceSeconds > 0)
+        if (cue.autoAdvanceSeconds > 0) {
             advancing.append(&cue);
+            listed << cue.title << QString::number(int(cue.kind))
+                   << QString::number(cue.autoAdvanceSeconds);
+        }
     }
+    // The list shows only the running order; the clock never changes it.
+    if (listed == m_autoAdvanceListed && !m_autoAdvanceList->isEmpty())
+        return;
+    m_autoAdvanceListed = listed;
+    clearLayout(m_autoAdvanceList);
     if (advancing.isEmpty()) {
         m_autoAdvanceList->addWidget(monoLabel(
                 tr("No cues with auto-advance set. Add one in the cue editor (per-cue \"Auto "
