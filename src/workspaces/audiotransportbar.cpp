@@ -52,6 +52,8 @@ QString formatMinutesSeconds(double seconds)
 AudioTransportBar::AudioTransportBar(QWidget *parent)
     : QWidget(parent)
 {
+    setObjectName(QStringLiteral("AudioTransportBar"));
+    setStyleSheet(QStringLiteral("#AudioTransportBar{background:transparent;}"));
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 4, 0, 0);
     auto *strip = new QWidget;

@@ -42,7 +42,9 @@ QScrollArea *scrollPage(QWidget *page)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
-    area->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
+    // Scoped to the viewport, so the pages keep the application style sheet's looks.
+    area->viewport()->setStyleSheet(
+            QStringLiteral("#qt_scrollarea_viewport{background:transparent;}"));
     area->setWidget(page);
     return area;
 }

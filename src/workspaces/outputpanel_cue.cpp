@@ -38,6 +38,7 @@ QWidget *OutputPanel::buildCuePage()
     layout->addWidget(pageHeading(tr("CUE")));
     auto *container = new QWidget;
     container->setObjectName(QStringLiteral("CuePageContainer"));
+    clearGround(container);
     m_cueContainer = new QVBoxLayout(container);
     m_cueContainer->setContentsMargins(0, 0, 0, 0);
     m_cueContainer->setSpacing(12);

@@ -60,6 +60,7 @@ QWidget *OutputPanel::buildLanesPage()
     layout->addWidget(pageHeading(tr("LANES")));
     auto *rows = new QWidget;
     rows->setObjectName(QStringLiteral("LaneRows"));
+    clearGround(rows);
     m_laneRows = new QVBoxLayout(rows);
     m_laneRows->setContentsMargins(0, 0, 0, 0);
     m_laneRows->setSpacing(4);

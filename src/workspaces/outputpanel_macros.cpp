@@ -65,6 +65,7 @@ QWidget *OutputPanel::buildMacrosPage()
     layout->addLayout(header);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("SceneGroupList"));
+    clearGround(list);
     m_sceneList = new QVBoxLayout(list);
     m_sceneList->setContentsMargins(0, 0, 0, 0);
     m_sceneList->setSpacing(6);

@@ -106,6 +106,7 @@ QWidget *OutputPanel::buildMessagesPage()
     layout->addLayout(entry);
 
     m_presetNameRow = new QWidget;
+    clearGround(m_presetNameRow);
     auto *nameRow = new QHBoxLayout(m_presetNameRow);
     nameRow->setContentsMargins(0, 0, 0, 0);
     nameRow->setSpacing(6);
@@ -129,6 +130,7 @@ QWidget *OutputPanel::buildMessagesPage()
 
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("MessageList"));
+    clearGround(list);
     m_messageList = new QVBoxLayout(list);
     m_messageList->setContentsMargins(0, 0, 0, 0);
     m_messageList->setSpacing(8);
@@ -203,8 +205,9 @@ void OutputPanel::refreshMessages()
         auto *banner = new QWidget;
         banner->setObjectName(QStringLiteral("QuickScreenLiveBanner"));
         banner->setAttribute(Qt::WA_StyledBackground);
-        banner->setStyleSheet(QStringLiteral("background:rgba(87,199,115,0.15);border:1px solid "
-                                             "rgba(87,199,115,0.45);border-radius:4px;"));
+        banner->setStyleSheet(QStringLiteral("#QuickScreenLiveBanner{background:rgba(87,199,115,"
+                                             "0.15);border:1px solid rgba(87,199,115,0.45);"
+                                             "border-radius:4px;}"));
         auto *row = new QHBoxLayout(banner);
         row->setContentsMargins(8, 5, 8, 5);
         row->setSpacing(6);
@@ -223,6 +226,7 @@ void OutputPanel::refreshMessages()
     if (!presets.isEmpty()) {
         m_messageList->addWidget(monoLabel(tr("PRESETS"), 9, 1.5, white(128), false));
         auto *chips = new QWidget;
+        clearGround(chips);
         auto *chipRow = new QHBoxLayout(chips);
         chipRow->setContentsMargins(0, 0, 0, 0);
         chipRow->setSpacing(4);

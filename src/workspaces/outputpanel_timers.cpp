@@ -57,6 +57,7 @@ QString scaleText(double scale)
 QWidget *fixedRow(QBoxLayout *into, int spacing, QHBoxLayout **layout)
 {
     auto *row = new QWidget;
+    clearGround(row);
     *layout = new QHBoxLayout(row);
     (*layout)->setContentsMargins(0, 0, 0, 0);
     (*layout)->setSpacing(spacing);
@@ -77,6 +78,7 @@ QWidget *OutputPanel::buildTimersPage()
 
     // Running view.
     m_timerRunningView = new QWidget;
+    clearGround(m_timerRunningView);
     auto *running = new QVBoxLayout(m_timerRunningView);
     running->setContentsMargins(0, 0, 0, 0);
     running->setSpacing(4);
@@ -102,6 +104,7 @@ QWidget *OutputPanel::buildTimersPage()
 
     // Start view.
     m_timerStartView = new QWidget;
+    clearGround(m_timerStartView);
     auto *start = new QVBoxLayout(m_timerStartView);
     start->setContentsMargins(0, 0, 0, 0);
     start->setSpacing(6);
@@ -172,6 +175,7 @@ QWidget *OutputPanel::buildTimersPage()
     layout->addWidget(toggle, 0, Qt::AlignLeft);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("TimerDisplayBody"));
+    clearGround(body);
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(8);
@@ -243,6 +247,7 @@ QWidget *OutputPanel::buildTimersPage()
     layout->addWidget(divider());
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("AutoAdvanceList"));
+    clearGround(list);
     m_autoAdvanceList = new QVBoxLayout(list);
     m_autoAdvanceList->setContentsMargins(0, 0, 0, 0);
     m_autoAdvanceList->setSpacing(2);
@@ -314,6 +319,7 @@ void OutputPanel::refreshTimers()
     m_autoAdvanceList->addWidget(monoLabel(tr("AUTO-ADVANCE CUES"), 9, 1.5, white(128), false));
     for (const Cue *cue : advancing) {
         auto *row = new QWidget;
+        clearGround(row);
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(6);

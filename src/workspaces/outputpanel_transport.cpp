@@ -4,6 +4,7 @@
 #include "engine/revozoruvengine.h"
 #include "shell/icons.h"
 #include "workspaces/outputpanel.h"
+#include "workspaces/outputpanelstyle.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ QString formatVideoTime(qint64 ms)
 QWidget *OutputPanel::buildVideoTransport()
 {
     m_transportRow = new QWidget;
+    panelstyle::clearGround(m_transportRow);
     auto *row = new QHBoxLayout(m_transportRow);
     row->setContentsMargins(0, 4, 0, 0);
     row->setSpacing(6);
@@ -89,6 +91,7 @@ QWidget *OutputPanel::buildVideoTransport()
 
     m_volumeWidget = new QWidget;
     m_volumeWidget->setObjectName(QStringLiteral("VideoVolume"));
+    panelstyle::clearGround(m_volumeWidget);
     m_volumeWidget->setToolTip(tr("Output volume — click to set. This shows the volume, not the "
                                   "signal level."));
     m_volumeWidget->setCursor(Qt::PointingHandCursor);

@@ -44,6 +44,13 @@ QButtonGroup *addRouteChips(QBoxLayout *row, QObject *owner, int checked,
     return group;
 }
 
+void clearGround(QWidget *widget)
+{
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(QStringLiteral("PanelPart"));
+    widget->setStyleSheet(QStringLiteral("#%1{background:transparent;}").arg(widget->objectName()));
+}
+
 QToolButton *iconButton(const QString &iconName, const QColor &colour, int size,
                         const QString &toolTip)
 {

@@ -9,6 +9,7 @@
 class QBoxLayout;
 class QLabel;
 class QToolButton;
+class QWidget;
 
 namespace qiv::panelstyle {
 
@@ -25,6 +26,9 @@ QLabel *pageHeading(const QString &text);
 // The exclusive "ALL", "STG", "AUD" chips (ids 0, 1, 2) added to `row`; `checked` starts on.
 QButtonGroup *addRouteChips(QBoxLayout *row, QObject *owner, int checked,
                             const QStringList &toolTips = {});
+// Lets the page's ground show through a plain container (the application style sheet gives
+// every other widget its own ground). Names an unnamed widget "PanelPart".
+void clearGround(QWidget *widget);
 // A borderless icon button ("xmark" and the like).
 QToolButton *iconButton(const QString &iconName, const QColor &colour, int size,
                         const QString &toolTip);
