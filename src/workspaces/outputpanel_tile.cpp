@@ -262,16 +262,7 @@ void OutputPanel::refreshOverlayQuickScreen()
 
 void OutputPanel::refreshOverlayCountdown()
 {
-    if (m_engine->countdownActive() && m_engine->countdownMode() != 1) {
-        OverlayCompositor::RevozoruvCountdown countdown;
-        countdown.running = true;
-        countdown.deadline = m_engine->countdownDeadline();
-        countdown.mode = m_engine->countdownMode();
-        countdown.label = m_engine->countdownLabel();
-        m_overlay->setCountdown(countdown);
-    } else {
-        m_overlay->setCountdown(std::nullopt);
-    }
+    m_overlay->setCountdown(audienceCountdown(m_engine));
 }
 
 void OutputPanel::reloadOverlaySettings()

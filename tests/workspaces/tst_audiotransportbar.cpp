@@ -3,6 +3,7 @@
 
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
+#include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 #include "workspaces/audiotransportbar.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,19 +25,6 @@ using namespace qiv;
 using qiv::test::PulseAudioServer;
 
 namespace {
-
-bool makeTone(const QString &path, double seconds)
-{
-    QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
-               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-               QStringLiteral("16"), path, QStringLiteral("synth"), QString::number(seconds),
-               QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("vol"),
-               QStringLiteral("0.3")});
-    return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit
-           && sox.exitCode() == 0;
-}
 
 MediaAsset toneAsset(const QString &name, const QString &path)
 {
@@ -79,16 +66,11 @@ void TestAudioTransportBar::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
     m_tone = m_media.filePath(QStringLiteral("tone.wav"));
-    QVERIFY(makeTone(m_tone, 8));
+    QVERIFY(test::media::makeSineWav(m_tone, 8, 0.3));
 
     const QString sink = QStringLiteral("qiv_t_strip_%1").arg(QCoreApplication::applicationPid());
-    bool ok = false;
-    m_sinkModule = PulseAudioServer::pactl({QStringLiteral("load-module"),
-                                            QStringLiteral("module-null-sink"),
-                                            QStringLiteral("sink_name=") + sink})
-                           .trimmed()
-                           .toInt(&ok);
-    QVERIFY(ok);
+    m_sinkModule = PulseAudioServer::loadNullSink(sink);
+    QVERIFY(m_sinkModule >= 0);
     const QByteArray id = sink.toUtf8();
     QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
