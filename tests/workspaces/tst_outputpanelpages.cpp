@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -520,6 +521,25 @@ void TestOutputPanelPages::scenesCaptureCancelAndRecall()
     engine()->goLive(0, 0);
     buttons.first()->click();
     QCOMPARE(engine()->liveSlideIndex(), 2);
+
+    // The right-click menu deletes the scene it was opened on.
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("SceneChipMenu"));
+        for (QAction *a : menu->actions())
+            entries.append(a->text());
+        menu->setActiveAction(menu->findChild<QAction *>(QStringLiteral("sceneDeleteAction")));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QString firstId = engine()->sceneGroups().first().id;
+    Q_EMIT buttons.first()->customContextMenuRequested(QPoint(4, 4));
+    // The engine always has its default stage layout.
+    QCOMPARE(entries, (QStringList{"Trigger", "Rename…", "Stage Layout", "Stream and recording…",
+                                   "", "Delete Scene"}));
+    QCOMPARE(engine()->sceneGroups().size(), 1);
+    QVERIFY(engine()->sceneGroups().first().id != firstId);
 }
 
 void TestOutputPanelPages::lanesFollowLiveBlankMuteAndSolo()

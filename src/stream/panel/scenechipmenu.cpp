@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qiv {
 
 namespace {
@@ -87,17 +89,19 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &sc
     const QString currentName = group->name;
     const QString currentLayout = stageLayoutOf(*group);
 
-    QMenu menu(chip);
-    menu.setObjectName(QStringLiteral("SceneChipMenu"));
+    // On the heap: a rebuild of the chips while the menu is open deletes it with its chip.
+    QPointer<QMenu> menu = new QMenu(chip);
+    menu->setObjectName(QStringLiteral("SceneChipMenu"));
     QAction *trigger
-            = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Trigger"));
+            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Trigger"));
     trigger->setObjectName(QStringLiteral("sceneTriggerAction"));
-    QAction *rename = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
+    QAction *rename
+            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
     rename->setObjectName(QStringLiteral("sceneRenameAction"));
     QList<QPair<QAction *, QString>> layoutEntries;
     if (!engine->stageLayouts().isEmpty()) {
         QMenu *layouts
-                = menu.addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
+                = menu->addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
         layouts->setObjectName(QStringLiteral("SceneStageLayoutMenu"));
         QAction *unchanged = layouts->addAction(
                 QCoreApplication::translate("StreamTriggerEditor", "Leave unchanged"));
@@ -112,32 +116,43 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &sc
             layoutEntries.append({entry, layout.id});
         }
     }
-    QAction *stream = menu.addAction(
+    QAction *stream = menu->addAction(
             QCoreApplication::translate("StreamTriggerEditor", "Stream and recording…"));
-    menu.addSeparator();
+    menu->addSeparator();
     QAction *remove
-            = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Delete Scene"));
+            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Delete Scene"));
     remove->setObjectName(QStringLiteral("sceneDeleteAction"));
 
     QPointer<QWidget> guard(chip);
-    QAction *chosen = menu.exec(chip->mapToGlobal(position));
-    if (!chosen || !guard)
+    QAction *chosen = menu->exec(chip->mapToGlobal(position));
+    if (!menu || !guard)
         return;
-    if (chosen == trigger) {
+    // The menu is gone from here on; only the chosen action is compared.
+    const QAction *picked = chosen;
+    const std::optional<QString> layoutChoice = [&]() -> std::optional<QString> {
+        for (const auto &[action, layoutId] : layoutEntries) {
+            if (action == picked)
+                return layoutId;
+        }
+        return std::nullopt;
+    }();
+    const bool isTrigger = picked == trigger, isRemove = picked == remove,
+               isRename = picked == rename, isStream = picked == stream;
+    delete menu;
+    if (!picked)
+        return;
+    if (isTrigger) {
         engine->recallSceneGroup(sceneId);
-    } else if (chosen == remove) {
+    } else if (isRemove) {
         engine->removeSceneGroup(sceneId);
-    } else if (chosen == rename) {
+    } else if (isRename) {
         const QString answer = askSceneRename(chip->window(), currentName);
         if (!answer.isEmpty())
             engine->renameSceneGroup(sceneId, answer);
-    } else if (chosen == stream) {
+    } else if (isStream) {
         editStreamTrigger(chip, engine, sceneId);
-    } else {
-        for (const auto &[action, layoutId] : layoutEntries) {
-            if (action == chosen)
-                engine->setSceneGroupStageLayout(sceneId, layoutId);
-        }
+    } else if (layoutChoice) {
+        engine->setSceneGroupStageLayout(sceneId, *layoutChoice);
     }
 }
 
