@@ -44,6 +44,15 @@ void noteRecent(const QString &text)
     settings.setValue(recentsKey, recents);
 }
 
+// Removes every entry equal to value from the string list stored under key.
+void removeFromList(const QString &key, const QString &value)
+{
+    QSettings settings;
+    QStringList list = settings.value(key).toStringList();
+    list.removeAll(value);
+    settings.setValue(key, list);
+}
+
 } // namespace
 
 QWidget *OutputPanel::buildMessagesPage()
@@ -178,19 +187,13 @@ void OutputPanel::savePreset()
 
 void OutputPanel::deletePreset(const QString &entry)
 {
-    QSettings settings;
-    QStringList presets = settings.value(presetsKey).toStringList();
-    presets.removeAll(entry);
-    settings.setValue(presetsKey, presets);
+    removeFromList(presetsKey, entry);
     refreshMessages();
 }
 
 void OutputPanel::deleteRecent(const QString &text)
 {
-    QSettings settings;
-    QStringList recents = settings.value(recentsKey).toStringList();
-    recents.removeAll(text);
-    settings.setValue(recentsKey, recents);
+    removeFromList(recentsKey, text);
     refreshMessages();
 }
 
