@@ -11,7 +11,7 @@
 #include "remote/screenoutputsettings.h"
 #include "shell/keepawake.h"
 #include "speech/livecaptions.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QAudioOutput>
 #include <QCloseEvent>
@@ -288,16 +288,7 @@ void LiveOutputWindow::refreshMessages()
     const bool quick
             = messagesVisible && m_engine->quickScreenActive() && m_engine->quickScreenMode() != 1;
     m_messagesLayer->setQuickScreenText(quick ? m_engine->quickScreenMessage() : QString());
-    if (m_engine->countdownActive() && m_engine->countdownMode() != 1) {
-        OverlayCompositor::RevozoruvCountdown countdown;
-        countdown.running = true;
-        countdown.deadline = m_engine->countdownDeadline();
-        countdown.mode = m_engine->countdownMode();
-        countdown.label = m_engine->countdownLabel();
-        m_watermarkLayer->setCountdown(countdown);
-    } else {
-        m_watermarkLayer->setCountdown(std::nullopt);
-    }
+    m_watermarkLayer->setCountdown(audienceCountdown(m_engine));
     raiseLayers();
 }
 

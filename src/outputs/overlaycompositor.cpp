@@ -1,5 +1,7 @@
 #include "outputs/overlaycompositor.h"
 
+#include "engine/revozoruvengine.h"
+
 #include "outputs/overlaypainters.h"
 #include "render/overlaypainters.h"
 
@@ -213,6 +215,18 @@ void OverlayCompositor::paintEvent(QPaintEvent *)
         paintCountdownTimer(painter, frame, m_countdown->running, m_countdown->deadline,
                             m_countdown->label, QDateTime::currentDateTime(),
                             TimerOverlayStyle::load());
+}
+
+std::optional<OverlayCompositor::RevozoruvCountdown> audienceCountdown(const RevozoruvEngine *engine)
+{
+    if (!engine || !engine->countdownActive() || engine->countdownMode() == 1)
+        return std::nullopt;
+    OverlayCompositor::RevozoruvCountdown countdown;
+    countdown.running = true;
+    countdown.deadline = engine->countdownDeadline();
+    countdown.mode = engine->countdownMode();
+    countdown.label = engine->countdownLabel();
+    return countdown;
 }
 
 } // namespace qiv

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace qiv {
 
+class RevozoruvEngine;
+
 // Transparent widget that draws the overlay layers (animated objects, quick screen, logo,
 // translation band, operator message, countdown) over the picture of a target widget, on a
 // 16:9 area. Repaints follow the object timeline: a 16 ms tick only while something moves.
@@ -76,5 +78,9 @@ private:
     QTimer *m_countdownTimer = nullptr;
     QPointer<QWidget> m_target;
 };
+
+// The engine's countdown as the audience screens draw it: none while none runs or while it
+// goes to the stage displays only.
+std::optional<OverlayCompositor::RevozoruvCountdown> audienceCountdown(const RevozoruvEngine *engine);
 
 } // namespace qiv

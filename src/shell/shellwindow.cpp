@@ -269,6 +269,18 @@ ShellWindow::ShellWindow(QWidget *parent)
     connect(outputPanel, &OutputPanel::toggleAudienceOutput, this,
             &ShellWindow::toggleAudienceOutput);
     connect(outputPanel, &OutputPanel::toggleStageOutput, this, &ShellWindow::toggleStageOutput);
+    if (m_detection) {
+        connect(m_detection, &DetectionController::transcriptFinal, outputPanel,
+                [outputPanel](const QString &text) { outputPanel->appendTranscript(text, true); });
+        connect(m_detection, &DetectionController::transcriptPartial, outputPanel,
+                [outputPanel](const QString &text) { outputPanel->appendTranscript(text, false); });
+        connect(m_detection, &DetectionController::listeningChanged, outputPanel,
+                &OutputPanel::setTranscriptListening);
+        connect(outputPanel, &OutputPanel::reIdRequested, this, [this] {
+            m_detection->stop(QStringLiteral("re-id"));
+            m_detection->start();
+        });
+    }
     m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), outputPanel);
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
@@ -833,7 +845,8 @@ void ShellWindow::switchWorkspace(UsageMode mode)
         if (m_workspaceStack)
             m_workspaceStack->setCurrentIndex(page);
     }
-    // The output panel's pages open here once the panel is part of the program.
+    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+        panel->openInspector(start.outputPage, start.outputButton);
     if (start.showScenesStrip && m_scenesStrip)
         m_scenesStrip->show();
 }
@@ -857,6 +870,10 @@ void ShellWindow::applyLayoutPreset(const QString &name, bool persist)
             }
             stageTab->setVisible(!stream);
         }
+    }
+    if (stream) {
+        if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+            panel->showMacrosWithSermon();
     }
     if (name == QLatin1String("Custom"))
         return;

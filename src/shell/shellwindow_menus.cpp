@@ -54,6 +54,7 @@
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/presentationdialog.h"
 #include "workspaces/cueplansidebar.h"
+#include "workspaces/outputpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -414,8 +415,13 @@ void ShellWindow::buildMenus()
         if (m_trayDivider)
             m_trayDivider->setVisible(visible);
     });
-    addWaitingEntry(workspace, tr("Toggle Right Panel"), keySeq("Ctrl+Alt+0"),
-                    waits("OutputPanel"));
+    addMenuEntry(workspace, tr("Toggle Right Panel"), keySeq("Ctrl+Alt+0"), [this] {
+        auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr;
+        if (auto *body = panel ? panel->findChild<QWidget *>(QStringLiteral("RightPanel"),
+                                                             Qt::FindDirectChildrenOnly)
+                               : nullptr)
+            body->setVisible(body->isHidden());
+    });
     addMenuEntry(workspace, tr("Toggle Scene Strip"), keySeq("Ctrl+Alt+E"), [this] {
         if (m_scenesStrip)
             m_scenesStrip->setVisible(m_scenesStrip->isHidden());
@@ -610,8 +616,14 @@ void ShellWindow::addClearAction(QMenu *menu, const QString &text, int layer,
     const QKeySequence key = layer >= 1 && layer <= 4
                                      ? QKeySequence(QString::fromLatin1(keys[layer - 1]))
                                      : QKeySequence();
-    // The output panel's clear buttons are not part of the window yet.
-    QAction *action = addWaitingEntry(menu, text, {}, QStringLiteral("OutputPanel"), objectName);
+    QAction *action = addMenuEntry(
+            menu, text, {},
+            [this, layer] {
+                if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>()
+                                                : nullptr)
+                    panel->pressClearKey(layer);
+            },
+            objectName);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
 }

@@ -11,7 +11,7 @@
 #include "shell/gridcolumns.h"
 #include "shell/icons.h"
 #include "workspaces/panelhelpers.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 #include "workspaces/slidetables.h"
 #include "workspaces/slidethumbwidget.h"
 

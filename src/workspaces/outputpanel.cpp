@@ -42,7 +42,9 @@ QScrollArea *scrollPage(QWidget *page)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;border:none;}"));
-    area->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
+    // Scoped to the viewport, so the pages keep the application style sheet's looks.
+    area->viewport()->setStyleSheet(
+            QStringLiteral("#qt_scrollarea_viewport{background:transparent;}"));
     area->setWidget(page);
     return area;
 }
@@ -150,33 +152,16 @@ QWidget *OutputPanel::buildInspectorStack()
     m_inspectorStack = new QStackedWidget;
     m_inspectorStack->setObjectName(QStringLiteral("RightPanel"));
     m_inspectorStack->setMinimumHeight(180);
-    // The pages' own contents come with their sections; each page stands ready here.
-    for (int i = 0; i < int(std::size(inspectorPages)); ++i) {
-        QWidget *page = rightPanelWidget();
-        page->setProperty("inspectorPage", i);
-        new QVBoxLayout(page);
+    QWidget *pages[] = {buildTimersPage(), buildMessagesPage(), buildMacrosPage(),
+                        buildLanesPage(),  buildZonesPage(),    buildCuePage()};
+    static_assert(std::size(pages) == std::size(inspectorPages));
+    int index = 0;
+    for (QWidget *page : pages) {
+        page->setProperty("inspectorPage", index++);
         m_inspectorStack->addWidget(scrollPage(page));
     }
     m_inspectorStack->hide();
     return m_inspectorStack;
-}
-
-QWidget *OutputPanel::buildProgramTile()
-{
-    m_programTile = rightPanelWidget();
-    auto *layout = new QVBoxLayout(m_programTile);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(0);
-    m_programCanvas = new QWidget;
-    m_programCanvas->setObjectName(QStringLiteral("ProgramCanvas"));
-    m_programCanvas->setMinimumHeight(90);
-    layout->addWidget(m_programCanvas);
-    return m_programTile;
-}
-
-QWidget *OutputPanel::buildTranscriptArea()
-{
-    return rightPanelWidget();
 }
 
 void OutputPanel::toggleInspectorTab(int index)
@@ -221,16 +206,9 @@ void OutputPanel::showMacrosWithSermon()
     openInspector(2, 1);
 }
 
-void OutputPanel::appendTranscript(const QString &, bool)
-{
-    // The transcript area keeps no lines yet.
-}
-
-void OutputPanel::setTranscriptListening(bool) { }
-
 void OutputPanel::showVerseSuggestions(const QList<VerseHit> &) { }
 
-void OutputPanel::refreshProgramTile()
+void OutputPanel::refreshLiveState()
 {
     if (m_blackPill) {
         const QString text = m_engine->blank() ? tr("SHOW") : tr("BLACK");
@@ -246,19 +224,6 @@ void OutputPanel::refreshProgramTile()
                         .arg(onAir ? QStringLiteral("white")
                                    : QStringLiteral("rgba(255,255,255,0.45)")));
     }
-    logLayoutSpy(m_programCanvas);
 }
-
-// The sections below fill their pages in their own files; until then they have nothing
-// to refresh.
-void OutputPanel::refreshLanes() { }
-
-void OutputPanel::rebuildCuePage() { }
-
-void OutputPanel::refreshSceneGroups() { }
-
-void OutputPanel::refreshTimers() { }
-
-void OutputPanel::refreshMessages() { }
 
 } // namespace qiv

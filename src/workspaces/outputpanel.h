@@ -2,23 +2,45 @@
 
 #include "bible/versetextindex.h"
 
+#include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class QBoxLayout;
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSlider;
+class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace qiv {
 
+class AudioTransportBar;
+class OverlayCompositor;
 class RevozoruvEngine;
+class SlideCanvasWidget;
+class WatchMonitor;
+
+// The time of the live video transport: "m:ss", minutes not limited to 59; negatives as 0.
+QString formatVideoTime(qint64 ms);
+// The chip word of a countdown or quick-screen route: "ALL", "STG", "AUD"; empty otherwise.
+QString routeLabel(int route);
+// A scene group's colour, from its name.
+QColor sceneGroupColor(const QString &name);
 
 // The right-hand column of the main window: the output controls, the program watch tile,
 // the inspector tabs with their pages and the transcript area. Everything it changes goes
 // through the engine; everything it shows is read back when the engine announces a change.
+// Each section lives in its own source file (outputpanel_<section>.cpp).
 class OutputPanel : public QWidget
 {
     Q_OBJECT
@@ -45,6 +67,13 @@ public:
     // Index of the open inspector page, -1 when the stack is folded away.
     int openTab() const { return m_openTab; }
 
+    // MESSAGES actions (also what its buttons do).
+    void sendQuickScreen();
+    void showQuickScreenText(const QString &text);
+    void savePreset();
+    void deletePreset(const QString &entry);
+    void deleteRecent(const QString &text);
+
 Q_SIGNALS:
     // Never emitted by the panel; the main window connects it.
     void verseSuggestionChosen(const QString &book, int chapter, int verse);
@@ -65,15 +94,45 @@ private:
     QWidget *buildTranscriptArea();
     void toggleInspectorTab(int index);
     void showInspectorTab(int index);
-    void refreshProgramTile();
-    void refreshLanes();
-    void rebuildCuePage();
-    void refreshSceneGroups();
-    void refreshTimers();
-    void refreshMessages();
     void refreshLayerPills();
     void lowerThirdPillClicked(bool checked);
     void lowerThirdStateChanged();
+
+    // Program watch tile (outputpanel_tile.cpp).
+    void refreshProgramTile();
+    void refreshWatchTarget();
+    void rebuildWatchMenu();
+    void syncTileFade();
+    void onVideoFrame(const QImage &frame, int fit);
+    void onBackgroundFrame(const QImage &frame, int fit);
+    void refreshOverlayObjects();
+    void refreshOverlayQuickScreen();
+    void refreshOverlayCountdown();
+    void reloadOverlaySettings();
+    void refreshLiveState();
+
+    // Live video transport (outputpanel_transport.cpp).
+    QWidget *buildVideoTransport();
+    void refreshTransport();
+
+    // Inspector pages, one file each.
+    QWidget *buildTimersPage();
+    void refreshTimers();
+    QWidget *buildMessagesPage();
+    void refreshMessages();
+    QWidget *buildMacrosPage();
+    void refreshSceneGroups();
+    QWidget *buildLanesPage();
+    void refreshLanes();
+    QWidget *buildZonesPage();
+    void refreshZones();
+    QWidget *buildCuePage();
+    void rebuildCuePage();
+
+    // Transcript area (outputpanel_transcript.cpp).
+    void refreshTranscript();
+    void setTranscriptText(const QString &text, int alpha);
+    void syncNotesEditors();
 
     RevozoruvEngine *m_engine = nullptr;
     QWidget *m_column = nullptr;
@@ -82,10 +141,74 @@ private:
     int m_openTab = -1;
     QTimer *m_refreshTimer = nullptr;
 
-    // Program watch tile and transcript area.
+    // Program watch tile.
     QWidget *m_programTile = nullptr;
-    QWidget *m_programCanvas = nullptr;
+    SlideCanvasWidget *m_programCanvas = nullptr;
+    WatchMonitor *m_watchMonitor = nullptr;
+    OverlayCompositor *m_overlay = nullptr;
+    QToolButton *m_watchMenuButton = nullptr;
+    QLabel *m_liveDot = nullptr;
+    QLabel *m_stateLabel = nullptr;
+    QLabel *m_emptyLabel = nullptr;
+    QLabel *m_caption = nullptr;
+    AudioTransportBar *m_audioStrip = nullptr;
+    int m_seenTransitionSerial = 0;
+
+    // Live video transport.
+    QWidget *m_transportRow = nullptr;
+    QToolButton *m_playButton = nullptr;
+    QLabel *m_elapsedLabel = nullptr;
+    QLabel *m_remainingLabel = nullptr;
+    QSlider *m_scrubSlider = nullptr;
+    QWidget *m_volumeWidget = nullptr;
+    QToolButton *m_loopButton = nullptr;
+    QToolButton *m_muteButton = nullptr;
+    bool m_scrubbing = false;
+
+    // TIMERS.
+    QWidget *m_timerRunningView = nullptr;
+    QWidget *m_timerStartView = nullptr;
+    QLabel *m_timerRouteLabel = nullptr;
+    QLabel *m_countdownFigure = nullptr;
+    QLabel *m_countdownLabelLine = nullptr;
+    QLabel *m_autoAdvanceHeading = nullptr;
+    QLabel *m_autoAdvanceFigure = nullptr;
+    QLabel *m_autoAdvanceTitle = nullptr;
+    QVBoxLayout *m_autoAdvanceList = nullptr;
+    QStringList m_autoAdvanceListed; // what the list was built from
+
+    // MESSAGES.
+    QToolButton *m_quickClearButton = nullptr;
+    QLineEdit *m_messageField = nullptr;
+    QWidget *m_presetNameRow = nullptr;
+    QLineEdit *m_presetNameField = nullptr;
+    QVBoxLayout *m_messageList = nullptr;
+    int m_quickScreenRoute = 1;
+
+    // MACROS, LANES, ZONES, CUE.
+    QVBoxLayout *m_sceneList = nullptr;
+    QVBoxLayout *m_laneRows = nullptr;
+    QList<int> m_shownLanes; // per lane: targeted, live, muted, soloed bits
+    QLabel *m_zoneCount = nullptr;
+    QVBoxLayout *m_zoneList = nullptr;
+    QStringList m_zoneSignature;
+    QVBoxLayout *m_cueContainer = nullptr;
+    QStringList m_cuePageKey; // the live cue the page was built for
+    QSlider *m_cueSpeedSlider = nullptr;
+    QLabel *m_cueSpeedValue = nullptr;
+
+    // Transcript area.
     QButtonGroup *m_transcriptTabs = nullptr;
+    QToolButton *m_reIdButton = nullptr;
+    QStackedWidget *m_transcriptStack = nullptr;
+    QLabel *m_transcriptDot = nullptr;
+    QLabel *m_transcriptStatus = nullptr;
+    QPlainTextEdit *m_transcriptView = nullptr;
+    QPlainTextEdit *m_sermonEditor = nullptr;
+    QPlainTextEdit *m_notesEditor = nullptr;
+    bool m_listening = false;
+    QStringList m_transcriptLines;
+    QString m_partialTranscript;
 
     // Output controls.
     QToolButton *m_blackPill = nullptr;

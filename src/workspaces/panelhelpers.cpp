@@ -88,26 +88,4 @@ QFrame *divider()
     return rule;
 }
 
-namespace {
-
-int scaledSide(int side, qreal ratio)
-{
-    const double value = std::round(double(side) * double(ratio));
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
-}
-
-} // namespace
-
-QSize scaledToDevice(const QSize &size, qreal devicePixelRatio)
-{
-    return QSize(scaledSide(size.width(), devicePixelRatio),
-                 scaledSide(size.height(), devicePixelRatio));
-}
-
 } // namespace qiv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cue.h"
+#include "render/widgets/devicesize.h" // scaledToDevice
 #include "shell/clearlayout.h"
 #include "shell/labels.h" // plainTextToolTip, plainLabel
 
@@ -36,10 +37,5 @@ QString cueKindIcon(CueKind kind);
 QString menuText(QString text);
 // A 1-pixel horizontal rule.
 QFrame *divider();
-
-// The pixel size of an offscreen image drawn back into a rectangle of the
-// logical size: each side times the ratio, rounded half away from zero and
-// saturated to the int range.
-QSize scaledToDevice(const QSize &size, qreal devicePixelRatio);
 
 } // namespace qiv

@@ -3,7 +3,7 @@
 #include "engine/revozoruvengine.h"
 #include "shell/columncountpill.h"
 #include "shell/fonts.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "workspaces/panelhelpers.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 #include "workspaces/slidethumbwidget.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
 #include "setup/room/roommodel.h"
+#include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 
@@ -27,19 +28,6 @@ using namespace qiv;
 using qiv::test::PulseAudioServer;
 
 namespace {
-
-bool makeTone(const QString &path, double seconds, double amplitude)
-{
-    QProcess sox;
-    sox.start(QStringLiteral("sox"),
-              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
-               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-               QStringLiteral("16"), path, QStringLiteral("synth"), QString::number(seconds),
-               QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("vol"),
-               QString::number(amplitude)});
-    return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit
-           && sox.exitCode() == 0;
-}
 
 MediaAsset audioAsset(const QString &id, const QString &name, const QString &url)
 {
@@ -145,8 +133,8 @@ void TestPlayout::initTestCase()
     m_tone = m_media.filePath(QStringLiteral("tone.wav"));
     m_short = m_media.filePath(QStringLiteral("short.wav"));
     m_corrupt = m_media.filePath(QStringLiteral("corrupt.wav"));
-    QVERIFY(makeTone(m_tone, 3, 0.5));
-    QVERIFY(makeTone(m_short, 0.5, 0.5));
+    QVERIFY(test::media::makeSineWav(m_tone, 3, 0.5));
+    QVERIFY(test::media::makeSineWav(m_short, 0.5, 0.5));
     QFile corrupt(m_corrupt);
     QVERIFY(corrupt.open(QIODevice::WriteOnly));
     corrupt.write(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(4000, '\x7f'));
@@ -154,13 +142,8 @@ void TestPlayout::initTestCase()
 
     // A front-of-house sink of its own, so that the default sink would not pass for it.
     m_sink = QStringLiteral("qiv_t_playout_foh_%1").arg(QCoreApplication::applicationPid());
-    bool ok = false;
-    m_sinkModule = PulseAudioServer::pactl({QStringLiteral("load-module"),
-                                            QStringLiteral("module-null-sink"),
-                                            QStringLiteral("sink_name=") + m_sink})
-                           .trimmed()
-                           .toInt(&ok);
-    QVERIFY(ok);
+    m_sinkModule = PulseAudioServer::loadNullSink(m_sink);
+    QVERIFY(m_sinkModule >= 0);
     const QByteArray id = m_sink.toUtf8();
     QTRY_VERIFY_WITH_TIMEOUT(
             [&] {

@@ -11,7 +11,7 @@
 #include "speech/livecaptions.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -18,7 +18,7 @@
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
 #include "support/temphome.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QApplication>
 #include <QMenu>

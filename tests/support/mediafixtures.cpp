@@ -61,6 +61,19 @@ bool makeTone(const QString &path, double seconds)
                       QStringLiteral("-c:a"), QStringLiteral("aac"), path});
 }
 
+bool makeSineWav(const QString &path, double seconds, double amplitude)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+               QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
+               QStringLiteral("16"), path, QStringLiteral("synth"), QString::number(seconds),
+               QStringLiteral("sine"), QStringLiteral("440"), QStringLiteral("vol"),
+               QString::number(amplitude)});
+    return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit
+           && sox.exitCode() == 0;
+}
+
 bool truncateFile(const QString &source, const QString &path, double fraction)
 {
     QFile in(source);

@@ -14,6 +14,8 @@ bool available(QString *why = nullptr);
 // silent. Returns false when ffmpeg failed.
 bool makeClip(const QString &path, double seconds, QSize size = QSize(320, 180), int fps = 30,
               bool withAudio = true);
+// A 440 Hz stereo WAV at 48 kHz of the given amplitude (0..1), made with the sox program.
+bool makeSineWav(const QString &path, double seconds, double amplitude);
 // An AAC tone in M4A, with no video stream.
 bool makeTone(const QString &path, double seconds);
 // The first fraction of source's bytes, so that decoding fails part-way or at once.

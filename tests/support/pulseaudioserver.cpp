@@ -35,6 +35,15 @@ bool PulseAudioServer::isRunning(QString *why)
     return true;
 }
 
+int PulseAudioServer::loadNullSink(const QString &name)
+{
+    const QString out = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                               QStringLiteral("sink_name=") + name});
+    bool ok = false;
+    const int index = out.trimmed().toInt(&ok);
+    return ok ? index : -1;
+}
+
 int PulseAudioServer::loadNullSource(const QString &name, int channels, int rate)
 {
     const QString out = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-source"),

@@ -13,6 +13,8 @@ public:
     static bool isRunning(QString *why = nullptr);
     // Runs pactl with the arguments; returns its standard output, or a null string on failure.
     static QString pactl(const QStringList &arguments);
+    // Loads a sink that plays into nothing (its monitor can be recorded); module index or -1.
+    static int loadNullSink(const QString &name);
     // Loads a silent source; returns the module index or -1.
     static int loadNullSource(const QString &name, int channels = 2, int rate = 48000);
     // Loads a source that plays what is written into the FIFO at fifoPath (s16le).

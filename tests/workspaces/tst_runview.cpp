@@ -7,7 +7,7 @@
 #include "shell/gridcolumns.h"
 #include "support/enginefixture.h"
 #include "workspaces/cueplanworkspace.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QApplication>
 #include <QComboBox>

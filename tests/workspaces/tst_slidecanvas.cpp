@@ -1,4 +1,4 @@
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include <QEvent>
 #include <QPainter>

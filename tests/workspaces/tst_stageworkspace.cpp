@@ -4,7 +4,7 @@
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 #include "workspaces/stageworkspace.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "workspaces/slidecanvaswidget.h"
+#include "render/widgets/slidecanvaswidget.h"
 
 #include "engine/revozoruvengine.h"
 #include "render/sliderenderer.h"
-#include "workspaces/panelhelpers.h"
+#include "render/widgets/devicesize.h"
 
 #include <QDateTime>
 #include <QPainter>

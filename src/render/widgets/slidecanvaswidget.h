@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/slide.h"
+#include "model/theme.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+class QTimer;
+
+namespace qiv {
+
+// The size at which a slide is rendered for a target of `targetSize` logical pixels: the
+// device size, each side kept between one and four times the 1920 x 1080 design size.
+QSize previewRenderSize(const QSize &targetSize, qreal devicePixelRatio);
+
+// The largest 16:9 rectangle that fits in a widget of `widgetSize`, centred.
+QRect slideContentRect(const QSize &widgetSize);
+
+// One slide with one theme at 16:9, scaled to the widget, optionally over a media frame,
+// with build animations and cross-fades from the previous picture. GUI thread only.
+class SlideCanvasWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<qint64()>;
+
+    explicit SlideCanvasWidget(QWidget *parent = nullptr);
+
+    void setSlide(const Slide &slide);
+    void setTheme(const Theme &theme);
+    const Slide &slide() const { return m_slide; }
+    const Theme &theme() const { return m_theme; }
+
+    // Frames of the video layer and of the background layer, with their MediaFit number.
+    void setMediaFrame(const QImage &frame, int scalingMode);
+    void clearMediaFrame();
+    void setBackgroundFrame(const QImage &frame, int scalingMode);
+    void clearBackgroundFrame();
+    const QImage &mediaFrame() const { return m_mediaFrame; }
+    const QImage &backgroundFrame() const { return m_backgroundFrame; }
+
+    // Turning it off stops a running build animation at its next tick.
+    void setAnimated(bool animated);
+    bool isAnimated() const { return m_animated; }
+    void setOutlined(bool outlined);
+    void setFillColor(const QColor &colour);
+    QColor fillColor() const { return m_fillColor; }
+
+    // The time source of cross-fades, in ms; empty means the wall clock.
+    void setClock(Clock clock);
+    // Fades the current picture out over `durationMs` from `startedAtMs` (on the installed
+    // clock). Call it before handing over the new slide, theme and frames.
+    void startCrossFade(qint64 startedAtMs, int durationMs);
+    // Opacity of the outgoing picture now: 1 at the start of a fade, 0 when none runs.
+    qreal fadeOpacity() const;
+
+    QSize sizeHint() const override { return {384, 216}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * 9 / 16; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qint64 now() const;
+    bool animating() const;
+    void paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio);
+    void dropCaches();
+    void animationTick();
+    void fadeTick();
+    qint64 lastBuildEndMs() const;
+
+    Slide m_slide;
+    Theme m_theme;
+    bool m_animated = false;
+    QElapsedTimer m_animationClock;
+    QTimer *m_animationTimer = nullptr;
+    bool m_outlined = false;
+    QColor m_fillColor = Qt::black;
+    QImage m_mediaFrame;
+    int m_mediaMode = 1;
+    QImage m_backgroundFrame;
+    int m_backgroundMode = 0;
+    QImage m_overlayCache;
+    QImage m_fadeSnapshot;
+    QImage m_composedCache;
+    qint64 m_fadeStartMs = 0;
+    int m_fadeDurationMs = 0;
+    QTimer *m_fadeTimer = nullptr;
+    Clock m_clock;
+};
+
+// Draws `image` into `target` by a MediaFit number: fill and tile crop to cover, stretch
+// fills exactly, fit and blurred fill keep the whole image centred.
+void drawMediaFrame(QPainter &painter, const QRect &target, const QImage &image, int scalingMode);
+
+} // namespace qiv

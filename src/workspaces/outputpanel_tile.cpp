@@ -1,0 +1,331 @@
+// The program watch tile: the program (or one watched output), its LIVE / IDLE state, the
+// live cue's title, the live video transport and the audio cue strip.
+
+#include "audio/mediadecoder.h"
+#include "audio/outputbus.h"
+#include "engine/revozoruvengine.h"
+#include "outputs/allscreenswindow.h"
+#include "outputs/outputkinds.h"
+#include "outputs/overlaybus.h"
+#include "outputs/overlaycompositor.h"
+#include "outputs/watchmonitor.h"
+#include "remote/screenoutputsettings.h"
+#include "render/widgets/slidecanvaswidget.h"
+#include "shell/fonts.h"
+#include "shell/icons.h"
+#include "stream/engine/streamcontroller.h"
+#include "workspaces/audiotransportbar.h"
+#include "workspaces/layoutspy.h"
+#include "workspaces/outputpanel.h"
+#include "workspaces/panelhelpers.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+QColor white(int alpha)
+{
+    return QColor(255, 255, 255, alpha);
+}
+
+bool audienceHides(const char *layer)
+{
+    return screenRoleIncludes(QStringLiteral("audience"), QString::fromLatin1(layer));
+}
+
+QString programScreen(const RevozoruvEngine *engine)
+{
+    return StreamController::programScreenId(engine);
+}
+
+// The output the tile watches: the first output of a listed screen with that id, else none.
+std::optional<Output> watchedOutput(const QList<ScreenOutputGroup> &groups, const QString &id)
+{
+    if (id.isEmpty())
+        return std::nullopt;
+    for (const ScreenOutputGroup &group : groups) {
+        for (const Output &output : group.outputs) {
+            if (output.id == id)
+                return output;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QWidget *OutputPanel::buildProgramTile()
+{
+    m_programTile = new QWidget;
+    m_programTile->setObjectName(QStringLiteral("RightPanel"));
+    m_programTile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *layout = new QVBoxLayout(m_programTile);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *tv = new QLabel;
+    tv->setPixmap(iconPixmap(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 13));
+    header->addWidget(tv);
+    m_watchMenuButton = new QToolButton;
+    m_watchMenuButton->setObjectName(QStringLiteral("WatchMenu"));
+    m_watchMenuButton->setCursor(Qt::PointingHandCursor);
+    m_watchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    m_watchMenuButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_watchMenuButton->setLayoutDirection(Qt::RightToLeft);
+    m_watchMenuButton->setIcon(icon(QStringLiteral("chevron.down"), white(128), 8));
+    m_watchMenuButton->setIconSize(QSize(8, 8));
+    m_watchMenuButton->setFont(monoFont(11, 2));
+    auto *menu = new QMenu(m_watchMenuButton);
+    m_watchMenuButton->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, &OutputPanel::rebuildWatchMenu);
+    connect(WatchNotifier::instance(), &WatchNotifier::changed, this,
+            &OutputPanel::refreshWatchTarget);
+    header->addWidget(m_watchMenuButton);
+    header->addStretch();
+    m_liveDot = new QLabel;
+    m_liveDot->setFixedSize(6, 6);
+    m_liveDot->setStyleSheet(QStringLiteral("background:rgba(255,255,255,0.2);border-radius:3px;"));
+    header->addWidget(m_liveDot);
+    m_stateLabel = monoLabel(tr("IDLE"), 9, 1, white(77), false);
+    header->addWidget(m_stateLabel);
+    layout->addLayout(header);
+
+    m_programCanvas = new SlideCanvasWidget;
+    m_programCanvas->setObjectName(QStringLiteral("ProgramCanvas"));
+    m_programCanvas->setOutlined(true);
+    m_programCanvas->setAnimated(true);
+    m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
+    m_seenTransitionSerial = m_engine->outputChange().serial;
+    connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) { onVideoFrame(frame, int(fit)); });
+    connect(MediaDecoder::background(), &MediaDecoder::frameReady, this,
+            [this](const QImage &frame, MediaFit fit) { onBackgroundFrame(frame, int(fit)); });
+    layout->addWidget(m_programCanvas);
+
+    m_watchMonitor = new WatchMonitor(m_engine);
+    m_watchMonitor->hide();
+    connect(m_engine, &RevozoruvEngine::screensChanged, this, &OutputPanel::refreshWatchTarget);
+    layout->addWidget(m_watchMonitor);
+
+    m_overlay = new OverlayCompositor(m_programCanvas);
+    m_overlay->attachTo(m_programCanvas);
+    for (auto signal : {&RevozoruvEngine::lowerThirdStateChanged,
+                        &RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
+                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged})
+        connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
+    connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
+            [this] { refreshOverlayObjects(); });
+    for (auto signal : {&RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
+                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::lowerThirdStateChanged,
+                        &RevozoruvEngine::backgroundMediaChanged})
+        connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
+    // The hidden layers of the audience role change with the output bus too.
+    connect(OutputBus::instance(), &OutputBus::changed, this, &OutputPanel::refreshProgramTile);
+    refreshOverlayObjects();
+    connect(m_engine, &RevozoruvEngine::quickScreenChanged, this,
+            &OutputPanel::refreshOverlayQuickScreen);
+    refreshOverlayQuickScreen();
+    connect(m_engine, &RevozoruvEngine::timersChanged, this, &OutputPanel::refreshOverlayCountdown);
+    refreshOverlayCountdown();
+
+    auto *overlayLayout = new QVBoxLayout(m_overlay);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
+    m_emptyLabel = monoLabel(tr("(empty)"), 10, 0, white(77), false);
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlayLayout->addWidget(m_emptyLabel, 0, Qt::AlignCenter);
+    reloadOverlaySettings();
+    connect(OverlayBus::instance(), &OverlayBus::changed, this,
+            &OutputPanel::reloadOverlaySettings);
+
+    layout->addWidget(buildVideoTransport());
+    m_transportRow->hide();
+
+    m_audioStrip = new AudioTransportBar;
+    layout->addWidget(m_audioStrip);
+
+    m_caption = monoLabel(QString(), 9, 0, white(140), false);
+    m_caption->setFixedHeight(14);
+    m_caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addWidget(m_caption);
+
+    refreshWatchTarget();
+    return m_programTile;
+}
+
+void OutputPanel::refreshProgramTile()
+{
+    if (!m_programCanvas)
+        return;
+    syncTileFade();
+    logLayoutSpy(m_programCanvas);
+
+    const QString screenId = programScreen(m_engine);
+    m_programCanvas->setTheme(screenId.isEmpty() ? m_engine->activeTheme()
+                                                 : m_engine->themeForScreen(screenId));
+    Slide slide = m_engine->displayedSlide();
+    if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+        slide = Slide();
+    const bool hidesMedia = audienceHides("media");
+    const bool isMedia = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+    const bool isText = slide.kind == SlideKind::text;
+    const bool isScripture = slide.kind == SlideKind::scripture;
+    if ((hidesMedia && isMedia) || (audienceHides("bible") && isScripture)
+        || (audienceHides("slide") && (isText || isScripture)))
+        slide = Slide();
+    m_programCanvas->setSlide(slide);
+    if (hidesMedia) {
+        m_programCanvas->clearBackgroundFrame();
+        m_programCanvas->clearMediaFrame();
+    }
+
+    if (slide.kind != SlideKind::video || slide.source.isEmpty()) {
+        m_programCanvas->clearMediaFrame();
+        m_transportRow->hide();
+    } else {
+        const QImage last = MediaDecoder::video()->currentFrame();
+        if (!last.isNull() && !hidesMedia)
+            m_programCanvas->setMediaFrame(last, int(slide.fit));
+        m_transportRow->show();
+        refreshTransport();
+    }
+
+    const Cue *cue = m_engine->liveCue();
+    const bool live = cue && !m_engine->blank();
+    m_liveDot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;")
+                                     .arg(live ? QStringLiteral("#c8102e")
+                                               : QStringLiteral("rgba(255,255,255,0.2)")));
+    m_emptyLabel->setVisible(!cue && m_engine->backgroundMedia().source.isEmpty());
+    m_stateLabel->setText(live ? tr("LIVE") : tr("IDLE"));
+
+    const QString title = cue ? cue->title : QString();
+    const int width = std::max(m_caption->width() - 2, 40);
+    const QString shown = m_caption->fontMetrics().elidedText(title, Qt::ElideMiddle, width);
+    m_caption->setText(shown);
+    m_caption->setToolTip(shown != title ? plainTextToolTip(title) : QString());
+
+    refreshLiveState();
+}
+
+void OutputPanel::syncTileFade()
+{
+    const OutputChange &change = m_engine->outputChange();
+    if (change.serial == m_seenTransitionSerial)
+        return;
+    m_seenTransitionSerial = change.serial;
+    m_programCanvas->startCrossFade(change.atMs,
+                                    m_engine->transitionDurationMs(programScreen(m_engine), true));
+}
+
+void OutputPanel::onVideoFrame(const QImage &frame, int fit)
+{
+    syncTileFade();
+    if (!m_programCanvas->isVisibleTo(m_programTile))
+        return;
+    if (frame.isNull() || audienceHides("media"))
+        m_programCanvas->clearMediaFrame();
+    else
+        m_programCanvas->setMediaFrame(frame, fit);
+}
+
+void OutputPanel::onBackgroundFrame(const QImage &frame, int fit)
+{
+    syncTileFade();
+    if (frame.isNull() || audienceHides("media"))
+        m_programCanvas->clearBackgroundFrame();
+    else
+        m_programCanvas->setBackgroundFrame(frame, fit);
+}
+
+void OutputPanel::refreshOverlayObjects()
+{
+    m_overlay->setObjects(screenObjectsById(m_engine, programScreen(m_engine),
+                                            !audienceHides("props"), !audienceHides("slide")));
+}
+
+void OutputPanel::refreshOverlayQuickScreen()
+{
+    const bool shown = m_engine->quickScreenMode() != 1 && m_engine->quickScreenActive();
+    m_overlay->setQuickScreenText(shown ? m_engine->quickScreenMessage() : QString());
+}
+
+void OutputPanel::refreshOverlayCountdown()
+{
+    m_overlay->setCountdown(audienceCountdown(m_engine));
+}
+
+void OutputPanel::reloadOverlaySettings()
+{
+    m_overlay->reloadSettings();
+    m_overlay->raise();
+}
+
+void OutputPanel::refreshWatchTarget()
+{
+    if (!m_watchMenuButton || !m_watchMonitor)
+        return;
+    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const std::optional<Output> watched = watchedOutput(groups, watchedOutputId());
+    const QString text = watched ? watched->name.toUpper() : tr("PROGRAM");
+    m_watchMenuButton->setText(
+            QFontMetrics(m_watchMenuButton->font()).elidedText(text, Qt::ElideRight, 180));
+    m_watchMenuButton->setToolTip(tr("Watch what any screen is sending out. Watching never "
+                                     "changes what is live or streamed."));
+    m_watchMenuButton->setStyleSheet(
+            QStringLiteral("QToolButton#WatchMenu{background:transparent;border:none;padding:0;"
+                           "color:%1;}QToolButton#WatchMenu::menu-indicator{image:none;width:0;}")
+                    .arg(watched ? QStringLiteral("rgba(255,255,255,0.95)")
+                                 : QStringLiteral("rgba(255,255,255,0.55)")));
+    m_watchMonitor->setOutputId(watched ? watched->id : QString());
+    m_programCanvas->setVisible(!watched);
+    m_watchMonitor->setVisible(bool(watched));
+}
+
+void OutputPanel::rebuildWatchMenu()
+{
+    if (!m_watchMenuButton || !m_watchMenuButton->menu())
+        return;
+    QMenu *menu = m_watchMenuButton->menu();
+    menu->clear();
+    const QList<ScreenOutputGroup> groups = outputGroupsByScreen(m_engine->screenModel());
+    const QString watchedId = watchedOutputId();
+    const bool held = watchedOutput(groups, watchedId).has_value();
+
+    QAction *all
+            = menu->addAction(QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"));
+    connect(all, &QAction::triggered, this, [this] { AllScreensWindow::open(m_engine, window()); });
+    menu->addSeparator();
+    QAction *program = menu->addAction(tr("Program"));
+    program->setCheckable(true);
+    program->setChecked(!held);
+    connect(program, &QAction::triggered, this, [this] {
+        setWatchedOutputId(QString());
+        refreshWatchTarget();
+    });
+    for (const ScreenOutputGroup &group : groups) {
+        menu->addSection(menuText(group.screen.name));
+        for (const Output &output : group.outputs) {
+            QAction *entry = menu->addAction(menuText(
+                    QStringLiteral("%1 · %2").arg(output.name, outputKindLabel(int(output.kind)))));
+            entry->setCheckable(true);
+            entry->setChecked(held && output.id == watchedId);
+            connect(entry, &QAction::triggered, this, [this, id = output.id] {
+                setWatchedOutputId(id);
+                refreshWatchTarget();
+            });
+        }
+    }
+}
+
+} // namespace qiv
