@@ -223,7 +223,8 @@ void TestWizard::onePassImportsEveryItem()
                      "✗ Damaged.pro7 — Not a ProRevozoruv 7 document — the file isn't in RV's "
                      "protobuf format.",
                      "• empty.txt — No lyrics in it",
-                     "• Skipped Sunday.proPlaylist — PROPLAYLIST import is not built yet",
+                     "✗ Sunday.proPlaylist — Couldn't open the .proPlaylist archive: it isn't a zip "
+                     "file.",
                      "• Skipped bible.xml — BIBLE XML import is not built yet",
                      "✓ Imported blue.png (Media library)",
                      "✓ Imported Amazing.pro → Amazing (2 sections, 3 lines) — Library",
