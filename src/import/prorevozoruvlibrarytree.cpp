@@ -473,6 +473,12 @@ int ProRevozoruvLibraryTree::extractStoredEntries(const QByteArray &archive, con
         const qsizetype dataStart = extraStart + le16(archive, h + 28);
         if (dataStart > total)
             break;
+        if (method != 0) {
+            // Only a stored entry's size field gives its data length; the next header
+            // is searched for from its data on.
+            h = archive.indexOf(localSignature, dataStart);
+            continue;
+        }
 
         bool known = true;
         if (size == 0xFFFFFFFFu) {
@@ -496,24 +502,18 @@ int ProRevozoruvLibraryTree::extractStoredEntries(const QByteArray &archive, con
         if (size > quint64(total - dataStart))
             break; // the data would run past the end
 
-        if (method == 0) {
-            const QString name = QString::fromUtf8(archive.constData() + nameStart,
-                                                   extraStart - nameStart);
-            if (!skippedEntryName(name)) {
-                const QString path = QDir::cleanPath(target.filePath(name));
-                QFile file(path);
-                if (QDir().mkpath(QFileInfo(path).absolutePath())
-                    && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                    && file.write(archive.constData() + dataStart, qint64(size)) == qint64(size)) {
-                    ++written;
-                }
+        const QString name = QString::fromUtf8(archive.constData() + nameStart,
+                                               extraStart - nameStart);
+        if (!skippedEntryName(name)) {
+            const QString path = QDir::cleanPath(target.filePath(name));
+            QFile file(path);
+            if (QDir().mkpath(QFileInfo(path).absolutePath())
+                && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && file.write(archive.constData() + dataStart, qint64(size)) == qint64(size)) {
+                ++written;
             }
-            h = archive.indexOf(localSignature, dataStart + qsizetype(size));
-        } else {
-            // Only a stored entry's size field gives its data length; the next header
-            // is searched for from the data on.
-            h = archive.indexOf(localSignature, dataStart);
         }
+        h = archive.indexOf(localSignature, dataStart + qsizetype(size));
     }
     return written;
 }
