@@ -283,7 +283,7 @@ void TestLibraryTree::items_data()
             << "H:X";
     QTest::newRow("linked item in field 6")
             << wire::stringField(2, QStringLiteral("Link"))
-                       + wire::bytesField(6, wire::bytesField(2, lib::media({}, lib::fileRef(QStringLiteral("file:///x/v.mp4"))))))
+                       + wire::bytesField(6, wire::bytesField(2, lib::media({}, lib::fileRef(QStringLiteral("file:///x/v.mp4")))))
             << "M:Link=v.mp4";
     QTest::newRow("linked item in field 8")
             << wire::bytesField(8, wire::bytesField(1, lib::presentation({}, ref(QStringLiteral("s.pro")))))
