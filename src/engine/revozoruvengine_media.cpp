@@ -86,6 +86,11 @@ void RevozoruvEngine::announceMediaChange()
 
 void RevozoruvEngine::saveMediaAssetsAndAnnounce()
 {
+    // Inside a media batch its end saves both lists and announces once.
+    if (m_mediaBatchDepth > 0) {
+        m_mediaChangePending = true;
+        return;
+    }
     m_store.saveMediaLibrary(m_mediaLibrary.mediaAssets);
     Q_EMIT mediaChanged();
 }
