@@ -49,6 +49,17 @@ QString EngineMigration::canonicalPath(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+void EngineMigration::storeTheme(RevozoruvEngine *engine, Theme theme)
+{
+    for (const Theme &existing : engine->themes()) {
+        if (existing.name == theme.name) {
+            theme.id = existing.id;
+            break;
+        }
+    }
+    engine->upsertTheme(theme);
+}
+
 QString EngineMigration::importPresentation(RevozoruvEngine *engine, const QString &path,
                                             bool *isNew)
 {
@@ -169,16 +180,10 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
 
     int themes = 0;
     for (const QString &file : ProRevozoruvTheme::findThemes(folder)) {
-        ProRevozoruvTheme::Result read = ProRevozoruvTheme::read(file);
+        const ProRevozoruvTheme::Result read = ProRevozoruvTheme::read(file);
         if (!read.ok)
             continue;
-        for (const Theme &existing : engine->themes()) {
-            if (existing.name == read.theme.name) {
-                read.theme.id = existing.id;
-                break;
-            }
-        }
-        engine->upsertTheme(read.theme);
+        storeTheme(engine, read.theme);
         ++themes;
     }
 

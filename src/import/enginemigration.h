@@ -7,6 +7,7 @@
 // Each call returns the one line the import wizard shows.
 
 #include "import/prorevozoruvmigrator.h"
+#include "model/theme.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -39,6 +40,8 @@ public:
     // new one); empty when the file gives no song.
     static QString importPresentation(RevozoruvEngine *engine, const QString &path, bool *isNew);
     static QString canonicalPath(const QString &path);
+    // Stores the theme, in place of the first engine theme of exactly the same name.
+    static void storeTheme(RevozoruvEngine *engine, Theme theme);
 };
 
 } // namespace qiv

@@ -465,18 +465,12 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
     if (kind == QLatin1String("prorevozoruv theme")) {
         const QFileInfo info(path);
         const QString file = info.isDir() ? QDir(path).filePath(QStringLiteral("Theme")) : path;
-        ProRevozoruvTheme::Result read = ProRevozoruvTheme::read(file);
+        const ProRevozoruvTheme::Result read = ProRevozoruvTheme::read(file);
         if (!read.ok) {
             addResult(QStringLiteral("✗ %1 — %2").arg(name, read.error));
             return;
         }
-        for (const Theme &existing : engine.themes()) {
-            if (existing.name == read.theme.name) {
-                read.theme.id = existing.id;
-                break;
-            }
-        }
-        engine.upsertTheme(read.theme);
+        EngineMigration::storeTheme(&engine, read.theme);
         addResult(QStringLiteral("✓ %1 → theme “%2”").arg(name, read.theme.name));
         return;
     }
