@@ -86,11 +86,6 @@ void RevozoruvEngine::announceMediaChange()
 
 void RevozoruvEngine::saveMediaAssetsAndAnnounce()
 {
-    // Inside a media batch its end saves both lists and announces once.
-    if (m_mediaBatchDepth > 0) {
-        m_mediaChangePending = true;
-        return;
-    }
     m_store.saveMediaLibrary(m_mediaLibrary.mediaAssets);
     Q_EMIT mediaChanged();
 }
@@ -179,8 +174,10 @@ QStringList RevozoruvEngine::addMediaFiles(const QStringList &paths)
     ids.reserve(paths.size());
     for (const QString &path : paths)
         ids.append(addOneMediaFile(path, copy));
-    if (m_mediaLibrary.mediaAssets.size() > before)
-        saveMediaAssetsAndAnnounce();
+    if (m_mediaLibrary.mediaAssets.size() > before) {
+        saveMedia();
+        announceMediaChange();
+    }
     return ids;
 }
 

@@ -127,7 +127,6 @@ RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &fold
     // Each folder's walk is made the first time a missing file needs it; its first hit
     // for a name is the one a search of its own would find.
     QList<std::optional<QHash<QString, QString>>> indexes(folders.size());
-    engine.beginMediaBatch();
     for (const MediaAsset &asset : assets) {
         if (asset.url.isEmpty() || isRemote(asset.url))
             continue;
@@ -151,7 +150,6 @@ RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &fold
             ++result.relinked;
         }
     }
-    engine.endMediaBatch();
     return result;
 }
 

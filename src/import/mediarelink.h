@@ -31,8 +31,8 @@ QString localPathOf(const QString &url);
 // folder: files before folders, by name; hidden entries and links are passed over; the
 // name is compared without regard to case. Empty when not found.
 QString findFileByName(const QString &fileName, const QStringList &folders, int budget);
-// One pass over the engine's media assets; the relinks share one media batch, and each
-// search folder is walked at most once.
+// One pass over the engine's media assets; each search folder is walked at most once.
+// Each relink saves the media library and announces it (an asset setter of the engine).
 RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &folders);
 QString relinkSummary(const RelinkResult &result);
 
