@@ -7,6 +7,7 @@
 #include "import/enginemediabintarget.h"
 #include "import/enginemigration.h"
 #include "import/prorevozoruvmigrator.h"
+#include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/prolibrarywire.h"
 #include "support/proplaylistwire.h"
@@ -186,6 +187,7 @@ private slots:
     void engineTargetCopiesBySetting_data();
     void engineTargetCopiesBySetting();
     void engineTargetReusesAndRefuses();
+    void engineTargetFilesDecks();
 
     void presentationPlaylistTwice();
     void playlistsWithMissingFiles();
@@ -425,6 +427,28 @@ void TestMigration::engineTargetReusesAndRefuses()
     f.reopen();
     QCOMPARE(f->mediaAssets().size(), 3);
     QCOMPARE(f->mediaPlaylists().size(), 4);
+}
+
+void TestMigration::engineTargetFilesDecks()
+{
+    EngineFixture f;
+    QSettings().setValue(QStringLiteral("prefs/manageMedia"), false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("Announcements.pdf"));
+    QVERIFY(qiv::test::decks::makePdf(pdf, {QSizeF(720, 405), QSizeF(720, 405)}));
+    {
+        prorevozoruv::EngineMediaBinTarget target(f.engine(), false);
+        const QString playlist = target.createNode(QString(), QStringLiteral("Decks"), NodeKind::playlist, QString());
+        QVERIFY(target.addFile(playlist, pdf, QStringLiteral("Announcements"), true));
+    }
+    // The deck is filed as a presentation, as adding it to the media library does, and
+    // the playlist holds it.
+    QCOMPARE(f->songs().size(), 1);
+    QCOMPARE(f->songs().first().kind, CueKind::presentation);
+    QCOMPARE(f->songs().first().slides.size(), 2);
+    QCOMPARE(f->mediaAssets().size(), 1);
+    QCOMPARE(f->mediaAssets().first().url, pdf);
+    QCOMPARE(f->mediaPlaylists().first().assetIds, QStringList{f->mediaAssets().first().id});
 }
 
 void TestMigration::presentationPlaylistTwice()
