@@ -190,6 +190,10 @@ void ImportWizardDialog::buildLayout()
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setFrameShape(QFrame::NoFrame);
     m_resultList->setStyleSheet(QStringLiteral("background:transparent;"));
+    // A whole setup's summary is a long line: it wraps instead of running off the side.
+    m_resultList->setWordWrap(true);
+    m_resultList->setResizeMode(QListView::Adjust);
+    m_resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultsLayout->addWidget(m_resultList, 1);
     m_pages->addWidget(results);
 
