@@ -562,7 +562,10 @@ ProRevozoruvLibraryTree::Manifest ProRevozoruvLibraryTree::locateManifest(const 
                                                               qsizetype(size))
                                     : QByteArray();
     if (!bytes.startsWith(localSignature)) {
-        manifest.error = tr("Couldn't open the .proPlaylist archive: it isn't a zip file.");
+        // A playlist document too large to read is not taken for a broken archive.
+        manifest.error = size > maxImportFileBytes
+                                 ? importFileTooLargeMessage(path)
+                                 : tr("Couldn't open the .proPlaylist archive: it isn't a zip file.");
         return manifest;
     }
     const QString folder = makePrivateTemporaryFolder();

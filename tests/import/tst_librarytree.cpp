@@ -154,6 +154,7 @@ private slots:
     void storedEntries();
     void manifests_data();
     void manifests();
+    void oversizedDocumentsAreRefused();
     void archivePlaylistKeepsAPrivateFolderUntilDiscarded();
     void manifestRoots();
     void libraryListingAndOrder();
@@ -427,6 +428,22 @@ void TestLibraryTree::manifests()
     QVERIFY(playlist.root.isEmpty());
     QVERIFY(!playlist.temporary);
     QCOMPARE(temporaryFolders(), QStringList());
+}
+
+void TestLibraryTree::oversizedDocumentsAreRefused()
+{
+    QTemporaryDir dir;
+    QByteArray big = lib::document(1, {});
+    big += wire::bytesField(9, QByteArray(64 * 1024 * 1024, 'x'));
+    const QString bare = dir.filePath(QStringLiteral("Huge"));
+    const QString folder = dir.filePath(QStringLiteral("Huge.proPlaylist"));
+    QVERIFY(lib::writeFile(bare, big));
+    QVERIFY(lib::writeFile(folder + QStringLiteral("/data"), big));
+    for (const QString &path : {bare, folder}) {
+        const Tree::PlaylistFile playlist = Tree::readPlaylist(path);
+        QVERIFY(!playlist.ok);
+        QVERIFY2(playlist.error.contains(QLatin1String("over 64 MiB")), qPrintable(playlist.error));
+    }
 }
 
 void TestLibraryTree::archivePlaylistKeepsAPrivateFolderUntilDiscarded()
