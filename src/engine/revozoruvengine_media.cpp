@@ -174,8 +174,10 @@ QStringList RevozoruvEngine::addMediaFiles(const QStringList &paths)
     ids.reserve(paths.size());
     for (const QString &path : paths)
         ids.append(addOneMediaFile(path, copy));
-    if (m_mediaLibrary.mediaAssets.size() > before)
-        saveMediaAssetsAndAnnounce();
+    if (m_mediaLibrary.mediaAssets.size() > before) {
+        saveMedia();
+        announceMediaChange();
+    }
     return ids;
 }
 

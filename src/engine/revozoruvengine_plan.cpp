@@ -301,8 +301,7 @@ void RevozoruvEngine::setCueOperatorNote(const QString &cueId, const QString &te
     if (index < 0)
         return;
     m_presentation.cues[index].operatorNote = text;
-    savePlan();
-    Q_EMIT presentationChanged();
+    announcePlanChange();
 }
 
 void RevozoruvEngine::setCueTransition(const QString &cueId,
@@ -617,8 +616,7 @@ QString RevozoruvEngine::saveServiceTemplateFromCues(const QString &name, const 
         id = plan.id;
         plans.append(plan);
     }
-    savePlan();
-    Q_EMIT presentationChanged();
+    announcePlanChange();
     return id;
 }
 

@@ -5,9 +5,11 @@
 #include "engine/documentimport.h"
 #include "engine/revozoruvengine.h"
 #include "import/deckrasterizer.h"
+#include "import/enginemigration.h"
 #include "import/fileimport.h"
 #include "import/importkinds.h"
 #include "import/prorevozoruvdocument.h"
+#include "import/prorevozoruvtheme.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/toasthost.h"
@@ -188,6 +190,10 @@ void ImportWizardDialog::buildLayout()
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setFrameShape(QFrame::NoFrame);
     m_resultList->setStyleSheet(QStringLiteral("background:transparent;"));
+    // A whole setup's summary is a long line: it wraps instead of running off the side.
+    m_resultList->setWordWrap(true);
+    m_resultList->setResizeMode(QListView::Adjust);
+    m_resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     resultsLayout->addWidget(m_resultList, 1);
     m_pages->addWidget(results);
 
@@ -446,10 +452,30 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         return;
     }
 
-    if (kind == QLatin1String("proplaylist") || kind == QLatin1String("prorevozoruv home")
-        || kind == QLatin1String("prorevozoruv theme")) {
-        // ProRevozoruv playlists, libraries and themes are not read here yet.
-        addResult(tr("• Skipped %1 — %2 import is not built yet").arg(name, kind.toUpper()));
+    if (kind == QLatin1String("proplaylist") || kind == QLatin1String("prorevozoruv home")) {
+        bool ok = false;
+        QString message;
+        {
+            WaitCursor wait;
+            message = kind == QLatin1String("proplaylist")
+                              ? EngineMigration::importPlaylist(&engine, path, &ok)
+                              : EngineMigration::importLibrary(&engine, path, &ok);
+        }
+        addResult(ok ? QStringLiteral("✓ %1 → %2").arg(name, message)
+                     : QStringLiteral("✗ %1 — %2").arg(name, message));
+        return;
+    }
+
+    if (kind == QLatin1String("prorevozoruv theme")) {
+        const QFileInfo info(path);
+        const QString file = info.isDir() ? QDir(path).filePath(QStringLiteral("Theme")) : path;
+        const ProRevozoruvTheme::Result read = ProRevozoruvTheme::read(file);
+        if (!read.ok) {
+            addResult(QStringLiteral("✗ %1 — %2").arg(name, read.error));
+            return;
+        }
+        EngineMigration::storeTheme(&engine, read.theme);
+        addResult(QStringLiteral("✓ %1 → theme “%2”").arg(name, read.theme.name));
         return;
     }
 

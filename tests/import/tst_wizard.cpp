@@ -7,6 +7,8 @@
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/filetree.h"
+#include "support/prolibrarywire.h"
+#include "support/proplaylistwire.h"
 #include "support/protowire.h"
 #include "support/signallog.h"
 
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void onePassImportsEveryItem();
     void withoutEngineEverythingIsSkipped();
     void libreOfficeLinesWithConvertersHidden();
+    void proRevozoruvSetups();
 };
 
 void TestWizard::steps()
@@ -223,7 +226,8 @@ void TestWizard::onePassImportsEveryItem()
                      "✗ Damaged.pro7 — Not a ProRevozoruv 7 document — the file isn't in RV's "
                      "protobuf format.",
                      "• empty.txt — No lyrics in it",
-                     "• Skipped Sunday.proPlaylist — PROPLAYLIST import is not built yet",
+                     "✗ Sunday.proPlaylist — Couldn't open the .proPlaylist archive: it isn't a zip "
+                     "file.",
                      "• Skipped bible.xml — BIBLE XML import is not built yet",
                      "✓ Imported blue.png (Media library)",
                      "✓ Imported Amazing.pro → Amazing (2 sections, 3 lines) — Library",
@@ -291,6 +295,51 @@ void TestWizard::libreOfficeLinesWithConvertersHidden()
     } // the offer to install LibreOffice goes with the dialog
     QCOMPARE(f->songs().size(), 1);
     QCOMPARE(f->cues().size(), 1);
+}
+
+void TestWizard::proRevozoruvSetups()
+{
+    namespace lib = qiv::test::prolibrary;
+    namespace pl = qiv::test::proplaylist;
+    namespace wire = qiv::test::protowire;
+    EngineFixture f;
+    QTemporaryDir dir;
+    // A home folder with one song in a playlist, and a playlist archive and a theme apart.
+    const QString home = dir.filePath(QStringLiteral("ProRevozoruv"));
+    write(home + QStringLiteral("/Libraries/Default/Grace.pro"), pl::song(QStringLiteral("Grace")));
+    write(home + QStringLiteral("/Playlists/Sunday"),
+          lib::document(1, {lib::playlist(QStringLiteral("Sunday"),
+                                          {lib::presentation(QStringLiteral("Grace"),
+                                                             lib::fileRef({}, 12, QStringLiteral("Libraries/Default/Grace.pro")))})}));
+    const QByteArray data = lib::document(
+            1, {lib::playlist(QStringLiteral("Evening"),
+                              {lib::presentation(QStringLiteral("Night"), lib::fileRef({}, 0, QStringLiteral("Night.pro")))})});
+    const QString archive = write(dir.filePath(QStringLiteral("Evening.proPlaylist")),
+                                  pl::archive(data, {{QStringLiteral("Night.pro"), pl::song(QStringLiteral("Night"))}}));
+    const QString theme = dir.filePath(QStringLiteral("Gold"));
+    write(theme + QStringLiteral("/Theme"),
+          wire::bytesField(4, wire::stringField(2, QStringLiteral("Lyrics"))
+                                      + wire::bytesField(3, "{\\rtf1\\fs100 x}")));
+    const QString broken = dir.filePath(QStringLiteral("Broken"));
+    write(broken + QStringLiteral("/Theme"), "\x0a\x09z");
+
+    ImportWizardDialog dialog(f.engine());
+    QCOMPARE(dialog.addFiles({home, archive, theme, broken}), 4);
+    QCOMPARE(items(dialog, "queueList"),
+             (QStringList{"PROREVOZORUV HOME   —   ProRevozoruv", "PROPLAYLIST   —   Evening.proPlaylist",
+                          "PROREVOZORUV THEME   —   Gold", "PROREVOZORUV THEME   —   Broken"}));
+    button(dialog, "Primary")->click();
+    button(dialog, "Primary")->click();
+    QCOMPARE(items(dialog, "resultList"),
+             (QStringList{"✓ ProRevozoruv → Imported 1 song · 1 playlist into the cue plan",
+                          "✓ Evening.proPlaylist → service “Evening”: 1 new, 0 already in Library",
+                          "✓ Gold → theme “Gold”",
+                          "✗ Broken — Not a ProRevozoruv theme (unreadable)."}));
+    QCOMPARE(f->songs().size(), 2);
+    QCOMPARE(f->cues().size(), 2);
+    QCOMPARE(f->presentation().serviceTemplates.size(), 2);
+    QVERIFY(std::any_of(f->themes().begin(), f->themes().end(),
+                        [](const Theme &t) { return t.name == QLatin1String("Gold") && t.lineFontSize == 50; }));
 }
 
 QTEST_MAIN(TestWizard)
