@@ -74,9 +74,19 @@ void RailRow::contextMenuEvent(QContextMenuEvent *event)
         onContextMenu(event->globalPos());
 }
 
+bool RailRow::acceptable(const QDropEvent *event) const
+{
+    if (!canAccept)
+        return false;
+    const bool own = tray && tray->isOwnDrag(event->source());
+    if (!own && !(acceptsFiles && event->mimeData()->hasUrls()))
+        return false;
+    return canAccept(event->mimeData());
+}
+
 void RailRow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (canAccept && canAccept(event->mimeData())) {
+    if (acceptable(event)) {
         event->acceptProposedAction();
         if (onDropHighlight)
             onDropHighlight(true);
@@ -87,7 +97,7 @@ void RailRow::dragEnterEvent(QDragEnterEvent *event)
 
 void RailRow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (canAccept && canAccept(event->mimeData()))
+    if (acceptable(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -103,7 +113,7 @@ void RailRow::dropEvent(QDropEvent *event)
 {
     if (onDropHighlight)
         onDropHighlight(false);
-    if (onDrop && onDrop(event->mimeData()))
+    if (onDrop && acceptable(event) && onDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();

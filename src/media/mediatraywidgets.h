@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QDropEvent;
 class QMimeData;
 
 namespace qiv {
@@ -29,6 +30,8 @@ public:
     std::function<void(bool)> onDropHighlight;
     QString dragText;
     MediaTray *tray = nullptr;
+    // Takes files dragged in from anywhere; text only ever comes from the tray's own drags.
+    bool acceptsFiles = false;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,6 +45,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool acceptable(const QDropEvent *event) const;
+
     QPoint m_pressPos;
     bool m_pressed = false;
 };
