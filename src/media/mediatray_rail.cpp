@@ -226,14 +226,14 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
         connect(addCheckable(playThrough, tr("Shuffle"), through && stored.order == PlaybackOrder::shuffle),
                 &QAction::triggered, this, [chooseOrder] { chooseOrder(PlaybackOrder::shuffle); });
         if (through) {
-            playThrough->addSeparator();
-            connect(addCheckable(playThrough, tr("Start Again After the Last"), stored.loops),
-                    &QAction::triggered, this, [this, id, stored] {
+            menu->addSeparator();
+            connect(addCheckable(menu, tr("Start Again After the Last"), stored.loops), &QAction::triggered, this,
+                    [this, id, stored] {
                         MediaPlayback changed = stored;
                         changed.loops = !stored.loops;
                         m_engine->setPlaylistPlayback(id, changed);
                     });
-            QMenu *pictures = playThrough->addMenu(tr("Show Each Picture For"));
+            QMenu *pictures = menu->addMenu(tr("Show Each Picture For"));
             for (const double seconds : kPictureSeconds) {
                 connect(addCheckable(pictures, tr("%1 seconds").arg(seconds), stored.stillSeconds == seconds),
                         &QAction::triggered, this, [this, id, stored, seconds] {
@@ -242,16 +242,16 @@ QMenu *MediaTray::buildNodeMenu(const QString &nodeId)
                             m_engine->setPlaylistPlayback(id, changed);
                         });
             }
-            playThrough->addSeparator();
+            menu->addSeparator();
             MediaPlayout *playout = m_engine->mediaPlayout();
-            QAction *start = playThrough->addAction(tr("Start Playing"));
+            QAction *start = menu->addAction(tr("Start Playing"));
             start->setEnabled(!node.assetIds.isEmpty() && playout);
             connect(start, &QAction::triggered, this, [this, id] {
                 if (MediaPlayout *p = m_engine->mediaPlayout())
                     p->play(id, 0);
             });
             if (playout && playout->playlistId() == id)
-                connect(playThrough->addAction(tr("Stop Playing")), &QAction::triggered, this, [this] {
+                connect(menu->addAction(tr("Stop Playing")), &QAction::triggered, this, [this] {
                     if (MediaPlayout *p = m_engine->mediaPlayout())
                         p->stop();
                 });
