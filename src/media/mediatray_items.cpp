@@ -25,14 +25,6 @@ namespace qiv {
 
 namespace {
 
-QAction *addCheckable(QMenu *menu, const QString &text, bool checked)
-{
-    QAction *action = menu->addAction(text);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
-
 QString itemAssetId(const QListWidgetItem *item)
 {
     return item ? item->data(Qt::UserRole + 1).toString() : QString();
@@ -87,12 +79,7 @@ void MediaTray::onItemDoubleClicked(QListWidgetItem *item)
 {
     m_clickTimer->stop();
     m_pendingClickAssetId.clear();
-    const QString id = itemAssetId(item);
-    const MediaAsset *asset = m_engine->findMediaAsset(id);
-    if (!asset || asset->kind == MediaAssetKind::audio)
-        return;
-    m_engine->markMediaAssetUsed(id);
-    m_engine->presentMediaAsset(id);
+    presentAsset(itemAssetId(item));
 }
 
 void MediaTray::clickAsset(const QString &assetId)

@@ -3,6 +3,7 @@
 #include "engine/mediafiles.h"
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
+#include "media/mediatraywidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +27,6 @@ namespace qiv {
 namespace {
 
 constexpr double kPictureSeconds[] = {5, 8, 10, 15, 30, 60};
-
-QAction *addCheckable(QMenu *menu, const QString &text, bool checked)
-{
-    QAction *action = menu->addAction(text);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
 
 } // namespace
 

@@ -2,9 +2,11 @@
 
 #include "media/mediatray.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -155,6 +157,14 @@ void TrayGrip::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 71));
     p.drawRoundedRect(QRectF((width() - 44) / 2, mid - 2, 44, 4), 2, 2);
+}
+
+QAction *addCheckable(QMenu *menu, const QString &text, bool checked)
+{
+    QAction *action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
 }
 
 bool acceptsOutsideFiles(const QDropEvent *event)

@@ -10,7 +10,9 @@
 
 #include <functional>
 
+class QAction;
 class QDropEvent;
+class QMenu;
 class QMimeData;
 
 namespace qiv {
@@ -70,6 +72,9 @@ private:
     double m_pressY = 0;
     bool m_dragging = false;
 };
+
+// A checkable menu entry with its check set.
+QAction *addCheckable(QMenu *menu, const QString &text, bool checked);
 
 // Accepts URLs dragged in from outside the program.
 bool acceptsOutsideFiles(const QDropEvent *event);

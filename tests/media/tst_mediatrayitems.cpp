@@ -9,6 +9,7 @@
 #include "engine/mediaplayout.h"
 #include "shell/deletekeyrouter.h"
 #include "support/enginefixture.h"
+#include "trayhelpers.h"
 #include "support/mediafixtures.h"
 
 #include <QAbstractButton>
@@ -33,43 +34,6 @@ using namespace qiv::test;
 
 namespace {
 
-QStringList describe(const QMenu *menu, const QString &prefix = QString())
-{
-    QStringList lines;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator()) {
-            lines << prefix + QStringLiteral("--");
-            continue;
-        }
-        QString line = prefix + action->text();
-        if (action->isChecked())
-            line += QStringLiteral(" [x]");
-        if (!action->isEnabled())
-            line += QStringLiteral(" [-]");
-        lines << line;
-        if (action->menu())
-            lines << describe(action->menu(), prefix + action->text() + QStringLiteral(" > "));
-    }
-    return lines;
-}
-
-QAction *entry(const QMenu *menu, const QStringList &path)
-{
-    const QMenu *current = menu;
-    for (int i = 0; i < path.size(); ++i) {
-        QAction *found = nullptr;
-        for (QAction *action : current->actions())
-            if (action->text() == path.at(i))
-                found = action;
-        if (!found || i == path.size() - 1)
-            return found;
-        current = found->menu();
-        if (!current)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 QListWidget *grid(const MediaTray &tray)
 {
     return tray.findChild<QListWidget *>(QStringLiteral("MediaGrid"));
@@ -88,29 +52,6 @@ void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// Answers the next message box with a button by its text; records the texts.
-struct Box
-{
-    bool asked = false;
-    QString text;
-    QString informative;
-};
-
-void answerBox(QObject *context, const QString &button, Box *box)
-{
-    QTimer::singleShot(0, context, [button, box] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        box->asked = true;
-        box->text = shown->text();
-        box->informative = shown->informativeText();
-        for (QAbstractButton *b : shown->buttons())
-            if (b->text().remove(QLatin1Char('&')) == button)
-                b->click();
-    });
 }
 
 } // namespace
@@ -368,7 +309,7 @@ void TestMediaTrayItems::itemMenu()
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildItemMenu(id));
     QVERIFY(menu);
-    QCOMPARE(describe(menu.get()), lines);
+    QCOMPARE(describeMenu(menu.get()), lines);
     QVERIFY(!tray.buildItemMenu(QStringLiteral("gone")));
 }
 
@@ -390,7 +331,7 @@ void TestMediaTrayItems::itemMenuInPlaylist()
     MediaTray tray(engine);
     tray.selectPlaylist(list);
     std::unique_ptr<QMenu> menu(tray.buildItemMenu(id));
-    const QStringList lines = describe(menu.get());
+    const QStringList lines = describeMenu(menu.get());
     QCOMPARE(lines.first(), QStringLiteral("Unfavorite"));
     QVERIFY(lines.contains("Scaling > Scale + Blur [x]"));
     QVERIFY(lines.contains("Loop > Play once [x]"));
@@ -401,9 +342,9 @@ void TestMediaTrayItems::itemMenuInPlaylist()
                                                   "Layer > Clear Background"}));
     QCOMPARE(lines.filter("When Video Ends >").filter("[x]"), QStringList{"When Video Ends > Fade to Black [x]"});
 
-    entry(menu.get(), {"Layer", "Background"})->trigger();
+    menuEntry(menu.get(), {"Layer", "Background"})->trigger();
     QVERIFY(!engine->mediaLibrary().playlist(list)->foregroundAssetIds.contains(id));
-    entry(menu.get(), {"Remove from Playlist"})->trigger();
+    menuEntry(menu.get(), {"Remove from Playlist"})->trigger();
     QVERIFY(engine->mediaLibrary().playlist(list)->assetIds.isEmpty());
     QVERIFY(engine->findMediaAsset(id));
 }
@@ -417,7 +358,7 @@ void TestMediaTrayItems::itemMenuEffects()
     MediaTray tray(engine);
     const auto trigger = [&](const QString &asset, const QStringList &path) {
         std::unique_ptr<QMenu> menu(tray.buildItemMenu(asset));
-        QAction *action = menu ? entry(menu.get(), path) : nullptr;
+        QAction *action = menu ? menuEntry(menu.get(), path) : nullptr;
         QVERIFY2(action, qPrintable(path.join(" > ")));
         action->trigger();
     };
@@ -491,8 +432,8 @@ void TestMediaTrayItems::deleteKey()
     // Nothing selected and no current item: nothing is asked.
     g->setCurrentItem(nullptr);
     g->clearSelection();
-    Box none;
-    answerBox(this, "Delete", &none);
+    BoxAnswer none;
+    answerNextBox(this, "Delete", &none);
     tray.deleteSelectedAssets();
     QCoreApplication::processEvents();
     QVERIFY(!none.asked);
@@ -500,8 +441,8 @@ void TestMediaTrayItems::deleteKey()
     // Several selected, cancelled, then confirmed: one save and one rebuild.
     itemOf(tray, ids[0])->setSelected(true);
     itemOf(tray, ids[2])->setSelected(true);
-    Box cancelled;
-    answerBox(this, "Cancel", &cancelled);
+    BoxAnswer cancelled;
+    answerNextBox(this, "Cancel", &cancelled);
     tray.deleteSelectedAssets();
     QCOMPARE(cancelled.text, QStringLiteral("Delete 2 items from the media bin?"));
     QCOMPARE(engine->mediaAssets().size(), 4);
@@ -509,8 +450,8 @@ void TestMediaTrayItems::deleteKey()
     itemOf(tray, ids[0])->setSelected(true);
     itemOf(tray, ids[2])->setSelected(true);
     QSignalSpy changed(engine, &RevozoruvEngine::mediaChanged);
-    Box confirmed;
-    answerBox(this, "Delete", &confirmed);
+    BoxAnswer confirmed;
+    answerNextBox(this, "Delete", &confirmed);
     tray.deleteSelectedAssets();
     QVERIFY(confirmed.asked);
     QCOMPARE(changed.count(), 1);
@@ -522,8 +463,8 @@ void TestMediaTrayItems::deleteKey()
     g->setCurrentItem(itemOf(tray, ids[3]), QItemSelectionModel::NoUpdate);
     g->clearSelection();
     DeleteKeyRouter::shared().currentScope = 3;
-    Box one;
-    answerBox(this, "Delete", &one);
+    BoxAnswer one;
+    answerNextBox(this, "Delete", &one);
     QVERIFY(DeleteKeyRouter::shared().trigger());
     QCOMPARE(one.text, QStringLiteral("Delete “d.png” from the media bin?"));
     QCOMPARE(engine->mediaAssets().size(), 1);
@@ -656,8 +597,8 @@ void TestMediaTrayItems::relinkFindsOthers()
 
     // One file chosen; the two others of the same names in that folder come along.
     answer = moved + "/b.png";
-    Box box;
-    answerBox(this, "OK", &box);
+    BoxAnswer box;
+    answerNextBox(this, "OK", &box);
     tray.locateMissingFile(b);
     QVERIFY(box.asked);
     QCOMPARE(box.text, QStringLiteral("Reconnected 3 files"));
@@ -669,8 +610,8 @@ void TestMediaTrayItems::relinkFindsOthers()
 
     // No other file found: no message.
     answer = elsewhere + "/found.png";
-    Box quiet;
-    answerBox(this, "OK", &quiet);
+    BoxAnswer quiet;
+    answerNextBox(this, "OK", &quiet);
     tray.locateMissingFile(lonely);
     QCoreApplication::processEvents();
     QVERIFY(!quiet.asked);

@@ -7,6 +7,7 @@
 #include "engine/mediaplayout.h"
 #include "media/mediatraywidgets.h"
 #include "support/enginefixture.h"
+#include "trayhelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,80 +31,10 @@ using namespace qiv::test;
 
 namespace {
 
-// Each entry as "text", with " [x]" when checked and " [-]" when disabled; entries of a
-// submenu follow as "parent > text"; separators show as "--".
-QStringList describe(const QMenu *menu, const QString &prefix = QString())
-{
-    QStringList lines;
-    for (QAction *action : menu->actions()) {
-        if (action->isSeparator()) {
-            lines << prefix + QStringLiteral("--");
-            continue;
-        }
-        QString line = prefix + action->text();
-        if (action->isChecked())
-            line += QStringLiteral(" [x]");
-        if (!action->isEnabled())
-            line += QStringLiteral(" [-]");
-        lines << line;
-        if (action->menu())
-            lines << describe(action->menu(), prefix + action->text() + QStringLiteral(" > "));
-    }
-    return lines;
-}
-
-QAction *entry(const QMenu *menu, const QStringList &path)
-{
-    const QMenu *current = menu;
-    for (int i = 0; i < path.size(); ++i) {
-        QAction *found = nullptr;
-        for (QAction *action : current->actions())
-            if (action->text() == path.at(i))
-                found = action;
-        if (!found)
-            return nullptr;
-        if (i == path.size() - 1)
-            return found;
-        current = found->menu();
-        if (!current)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// Answers the next modal message box with the named button, or with Escape or by
-// closing it; records its texts.
-struct BoxAnswer
-{
-    QString text;
-    QString informative;
-    bool asked = false;
-};
-
-void answerNextBox(QObject *context, const QString &how, BoxAnswer *answer)
-{
-    QTimer::singleShot(0, context, [how, answer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer->asked = true;
-        answer->text = box->text();
-        answer->informative = box->informativeText();
-        if (how == QLatin1String("escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            box->close();
-        else
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == how)
-                    button->click();
-    });
 }
 
 } // namespace
@@ -240,7 +171,7 @@ void TestMediaTrayRail::nodeMenu()
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(ids[node]));
     QVERIFY(menu);
-    QCOMPARE(describe(menu.get()), lines);
+    QCOMPARE(describeMenu(menu.get()), lines);
     QVERIFY(!tray.buildNodeMenu(QStringLiteral("pl-gone")));
 }
 
@@ -263,7 +194,7 @@ void TestMediaTrayRail::nodeMenuEffects()
     };
     const auto trigger = [&](const QString &id, const QStringList &path) {
         std::unique_ptr<QMenu> menu(tray.buildNodeMenu(id));
-        QAction *action = menu ? entry(menu.get(), path) : nullptr;
+        QAction *action = menu ? menuEntry(menu.get(), path) : nullptr;
         QVERIFY2(action, qPrintable(path.join(" > ")));
         QVERIFY(action->isEnabled());
         action->trigger();
@@ -281,7 +212,7 @@ void TestMediaTrayRail::nodeMenuEffects()
     QCOMPARE(engine->mediaLibrary().playlist(smart)->assetIds.size(), 1); // rescanned at once
     {
         std::unique_ptr<QMenu> menu(tray.buildNodeMenu(smart));
-        QVERIFY(entry(menu.get(), {"Open File Location"})->isEnabled());
+        QVERIFY(menuEntry(menu.get(), {"Open File Location"})->isEnabled());
     }
 
     MediaPlayout *playout = engine->mediaPlayout();
@@ -340,7 +271,7 @@ void TestMediaTrayRail::playThroughChoices()
         engine->setPlaylistPlayback(list, MediaPlayback{PlaybackOrder(order), loops, still});
     MediaTray tray(engine);
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(list));
-    QAction *action = entry(menu.get(), choice);
+    QAction *action = menuEntry(menu.get(), choice);
     QVERIFY(action);
     action->trigger();
     const std::optional<MediaPlayback> stored = engine->mediaLibrary().playlist(list)->playThrough;
@@ -365,7 +296,7 @@ void TestMediaTrayRail::moveToLists()
     MediaTray tray(engine);
     const auto moveTo = [&](const QString &id) {
         std::unique_ptr<QMenu> menu(tray.buildNodeMenu(id));
-        return describe(menu.get()).filter(QStringLiteral("Move to >"));
+        return describeMenu(menu.get()).filter(QStringLiteral("Move to >"));
     };
     QCOMPARE(moveTo(list), (QStringList{"Move to > Top Level", "Move to > --", "Move to > A", "Move to >     B",
                                         "Move to >         C [-]", "Move to > D"}));
@@ -373,11 +304,11 @@ void TestMediaTrayRail::moveToLists()
     QCOMPARE(moveTo(b), (QStringList{"Move to > Top Level", "Move to > --", "Move to > A [-]", "Move to > D"}));
 
     std::unique_ptr<QMenu> menu(tray.buildNodeMenu(b));
-    entry(menu.get(), {"Move to", "D"})->trigger();
+    menuEntry(menu.get(), {"Move to", "D"})->trigger();
     QCOMPARE(engine->mediaLibrary().playlist(b)->parentID, d);
     QCOMPARE(engine->mediaLibrary().playlist(list)->parentID, c); // the subtree moved along
     menu.reset(tray.buildNodeMenu(b));
-    entry(menu.get(), {"Move to", "Top Level"})->trigger();
+    menuEntry(menu.get(), {"Move to", "Top Level"})->trigger();
     QVERIFY(engine->mediaLibrary().playlist(b)->parentID.isEmpty());
 
     // A top-level node in a library without other folders has no "Move to".
@@ -387,7 +318,7 @@ void TestMediaTrayRail::moveToLists()
     const QString alone = engine->createMediaPlaylist("Alone", MediaPlaylistKind::playlist);
     QVERIFY(moveTo(alone).isEmpty());
     menu.reset(tray.buildNodeMenu(alone));
-    QVERIFY(!entry(menu.get(), {"Move to"}));
+    QVERIFY(!menuEntry(menu.get(), {"Move to"}));
 }
 
 void TestMediaTrayRail::newNodes()
@@ -402,8 +333,8 @@ void TestMediaTrayRail::newNodes()
     // From the plus menu, with a playlist inside a folder selected.
     QMenu plus;
     tray.fillNewNodeMenu(&plus, tray.newNodeParent());
-    QCOMPARE(describe(&plus), (QStringList{"New Playlist", "New Playlist Folder", "New Smart Playlist…"}));
-    entry(&plus, {"New Playlist"})->trigger();
+    QCOMPARE(describeMenu(&plus), (QStringList{"New Playlist", "New Playlist Folder", "New Smart Playlist…"}));
+    menuEntry(&plus, {"New Playlist"})->trigger();
     const MediaPlaylist made = engine->mediaLibrary().mediaPlaylists.last();
     QCOMPARE(made.name, QStringLiteral("Playlist"));
     QCOMPARE(made.parentID, folder);
