@@ -203,6 +203,10 @@ void StockMediaClient::download(const QString &url, const QString &path)
         Q_EMIT failed(tr("Empty download URL."));
         return;
     }
+    if (!isSafeServiceUrl(QUrl(url))) {
+        Q_EMIT failed(tr("Only https addresses are downloaded."));
+        return;
+    }
     QNetworkReply *reply = get(QUrl(url));
     reply->setReadBufferSize(4 * 1024 * 1024);
     // The body goes to a temporary file beside path as it arrives; path is replaced only
@@ -262,7 +266,7 @@ void StockMediaClient::download(const QString &url, const QString &path)
 void StockMediaClient::fetchThumbnail(const QString &url, QObject *context,
                                       std::function<void(const QPixmap &)> callback)
 {
-    if (url.isEmpty())
+    if (url.isEmpty() || !isSafeServiceUrl(QUrl(url)))
         return;
     QNetworkReply *reply = get(QUrl(url));
     limitAnswerSize(reply);

@@ -351,6 +351,7 @@ void TstStockMediaClient::downloadFailures_data()
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("reason");
     QTest::newRow("empty URL") << "empty" << "Empty download URL.";
+    QTest::newRow("plain http to another host") << "http" << "Only https addresses are downloaded.";
     QTest::newRow("not found") << "404" << "404";
     QTest::newRow("cut mid-body") << "cut" << "";
     QTest::newRow("stalls past the time-out") << "stall" << "in time";
@@ -385,8 +386,12 @@ void TstStockMediaClient::downloadFailures()
     client.inactivityTimeoutMs = 300;
     QSignalSpy downloaded(&client, &StockMediaClient::downloaded);
     QSignalSpy failed(&client, &StockMediaClient::failed);
-    client.download(scenario == QLatin1String("empty") ? QString() : m_fake->origin() + QStringLiteral("/files/a.jpg"),
-                    path);
+    QString url = m_fake->origin() + QStringLiteral("/files/a.jpg");
+    if (scenario == QLatin1String("empty"))
+        url.clear();
+    if (scenario == QLatin1String("http"))
+        url = QStringLiteral("http://example.org/files/a.jpg");
+    client.download(url, path);
     QVERIFY(failed.count() == 1 || failed.wait(10000));
     const QString text = failed.first().first().toString();
     QVERIFY2(text.contains(reason), qPrintable(text));
@@ -421,6 +426,7 @@ void TstStockMediaClient::previews()
     client.fetchThumbnail(m_fake->origin() + QStringLiteral("/img/missing.png"), nullptr,
                           [&broken](const QPixmap &) { ++broken; });
     client.fetchThumbnail(QString(), nullptr, [&broken](const QPixmap &) { ++broken; });
+    client.fetchThumbnail(QStringLiteral("http://example.org/p.png"), nullptr, [&broken](const QPixmap &) { ++broken; });
     client.fetchThumbnail(m_fake->origin() + QStringLiteral("/img/p.png"), nullptr,
                           [&sizes](const QPixmap &picture) { sizes << picture.size(); });
     QTRY_COMPARE_WITH_TIMEOUT(sizes, QList<QSize>{QSize(32, 18)}, 5000);
