@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(lcOrigins, "qiv.cloud")
 const QString kGatewayOrigin = QStringLiteral("https://gateway.qiv-vavozarar.app");
 const QString kAnthropicOrigin = QStringLiteral("https://api.anthropic.com");
 const QString kPixabayOrigin = QStringLiteral("https://pixabay.com");
+const QString kPixabayStillOrigin = QStringLiteral("https://i.vimeocdn.com");
 const QString kExtrasBibleBase
         = QStringLiteral("https://raw.githubusercontent.com/thiagobodruk/bible/master/json/");
 const QString kTelemetryEndpoint
@@ -68,7 +69,12 @@ QString anthropicOrigin()
 
 QString pixabayOrigin()
 {
-    return withoutTrailingSlash(settingOr("app/pixabayOrigin", kPixabayOrigin));
+    return withoutTrailingSlash(settingOr("stock/apiOrigin", kPixabayOrigin));
+}
+
+QString pixabayStillOrigin()
+{
+    return withoutTrailingSlash(settingOr("stock/videoStillOrigin", kPixabayStillOrigin));
 }
 
 QString extrasBibleBase()

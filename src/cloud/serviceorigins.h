@@ -14,8 +14,10 @@ namespace qiv {
 QString gatewayOrigin();
 // The Anthropic Messages API: "app/anthropicOrigin".
 QString anthropicOrigin();
-// Pixabay's search API: "app/pixabayOrigin".
+// Pixabay's search API: "stock/apiOrigin".
 QString pixabayOrigin();
+// The host of Pixabay's video stills: "stock/videoStillOrigin".
+QString pixabayStillOrigin();
 // Where the built-in Bible extras are fetched: "app/extrasBibleBase", ending in "/".
 QString extrasBibleBase();
 // The gateway origin followed by "/v1/extras/manifest".

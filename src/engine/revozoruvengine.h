@@ -379,7 +379,8 @@ public:
     // False when the live slide is not a video slide with a source or no slide matches.
     bool setLiveVideoLoops(bool loops);
     bool setLiveVideoMuted(bool muted);
-    // Also removes the cues and clears the live slide and background that only show it.
+    // Also removes the cues and clears the live slide and background that only show it. Inside
+    // a media batch the save and mediaChanged wait for the batch to end.
     void removeMediaAsset(const QString &id);
     // Removes smart-folder assets no node lists any more; true when any went.
     bool pruneOrphanSmartAssets();

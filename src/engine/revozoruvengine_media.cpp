@@ -364,9 +364,8 @@ void RevozoruvEngine::removeMediaAsset(const QString &id)
             node.assetIds.removeAll(id);
             node.foregroundAssetIds.removeAll(id);
         }
-        m_store.saveMediaLibrary(m_mediaLibrary.mediaAssets);
-        m_store.saveMediaPlaylists(m_mediaLibrary.mediaPlaylists);
-        Q_EMIT mediaChanged();
+        saveMedia();
+        announceMediaChange();
     }
 
     removeCuesWhere([&](const Cue &cue) {

@@ -143,6 +143,10 @@ MediaTray::MediaTray(RevozoruvEngine *engine, QWidget *parent)
             guard->deleteSelectedAssets();
     });
     connect(m_grid, &QListWidget::customContextMenuRequested, this, &MediaTray::showItemMenu);
+    connect(m_grid, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { onItemClicked(item, QApplication::keyboardModifiers()); });
+    connect(m_grid, &QListWidget::itemDoubleClicked, this, &MediaTray::onItemDoubleClicked);
+    connect(m_clickTimer, &QTimer::timeout, this, &MediaTray::onClickTimeout);
     for (const QKeySequence &keys : {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)}) {
         auto *shortcut = new QShortcut(keys, m_grid);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -378,6 +382,8 @@ void MediaTray::buildBody()
     space->setObjectName(QStringLiteral("MediaRailSpace"));
     space->setMinimumHeight(36);
     space->setAcceptDrops(true);
+    space->tray = this;
+    space->acceptsFiles = true;
     space->setStyleSheet(QStringLiteral("background:transparent;"));
     space->canAccept = [](const QMimeData *mime) {
         return mime->hasUrls() || mime->text().startsWith(QLatin1String("playlist:"));
@@ -776,14 +782,5 @@ void MediaTray::cancelRename()
     m_renameText.clear();
     QTimer::singleShot(0, this, &MediaTray::rebuildRail);
 }
-
-// Node menu, rail drops and the item actions come later; until then they do nothing.
-void MediaTray::showNodeMenu(const QString &, const QPoint &) {}
-void MediaTray::fillNewNodeMenu(QMenu *, const QString &) {}
-bool MediaTray::dropOnNodeRow(const QString &, const QString &) { return false; }
-bool MediaTray::dropOnRailSpace(const QMimeData *) { return false; }
-void MediaTray::deleteSelectedAssets() {}
-void MediaTray::checkMediaFiles() {}
-void MediaTray::showItemMenu(const QPoint &) {}
 
 } // namespace qiv

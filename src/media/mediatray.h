@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -96,14 +97,62 @@ public:
     // The width the name of a node row gets at a depth.
     static int nameRoom(const MediaPlaylist &node, int depth);
 
-    // The node menu, drops on the rail and the item actions: not built yet.
+    // The rail's node menu, new nodes, deleting and drops (mediatray_rail.cpp).
     void showNodeMenu(const QString &nodeId, const QPoint &globalPos);
+    // The node's menu as showNodeMenu opens it, parented to the tray; null for an unknown node.
+    QMenu *buildNodeMenu(const QString &nodeId);
     void fillNewNodeMenu(QMenu *menu, const QString &parentId);
+    // kind 0 playlist, 1 folder.
+    void createNode(int kind, const QString &parentId);
+    void createSmartPlaylist(const QString &parentId);
+    void createPlaylistWithAsset(const QString &assetId);
+    void deleteNode(const QString &nodeId);
     bool dropOnNodeRow(const QString &text, const QString &nodeId);
     bool dropOnRailSpace(const QMimeData *mime);
+    bool importDroppedUrls(const QList<QUrl> &urls, const QString &parentId);
+    // Every folder depth first from the top level, with its depth.
+    QList<QPair<MediaPlaylist, int>> collectFolders() const;
+    // Whether a drag started in this tray (the tray's drag texts are taken only from it).
+    bool isOwnDrag(const QObject *source) const;
+
+    // Clicks, the item menu, Delete, file checks and relinking (mediatray_items.cpp).
+    struct SmartScanJob
+    {
+        QString playlistId;
+        QString folder;
+    };
+    struct SmartScanResult
+    {
+        QString playlistId;
+        QString folder; // the folder that was listed
+        QStringList files;
+    };
+    void onItemClicked(QListWidgetItem *item, Qt::KeyboardModifiers modifiers);
+    void onItemDoubleClicked(QListWidgetItem *item);
+    void onClickTimeout();
+    void clickAsset(const QString &assetId);
+    void presentAsset(const QString &assetId);
+    void showItemMenu(const QPoint &pos);
+    // The item menu of one asset, parented to the tray; null for an unknown asset.
+    QMenu *buildItemMenu(const QString &assetId);
     void deleteSelectedAssets();
     void checkMediaFiles();
-    void showItemMenu(const QPoint &pos);
+    // Lists each job's folder; any thread, file system only.
+    static QList<SmartScanResult> scanSmartFolders(const QList<SmartScanJob> &jobs);
+    void applySmartScan(const QList<SmartScanResult> &results);
+    void locateMissingFile(const QString &assetId);
+    static bool isAssetForeground(const MediaPlaylist &node, const QString &assetId);
+    bool smartScanRunning() const { return m_smartScanRunning; }
+    QString pendingClickAssetId() const { return m_pendingClickAssetId; }
+    QSet<QString> missingAssetIds() const { return m_missingAssetIds; }
+    QTimer *clickTimer() const { return m_clickTimer; }
+
+    // The platform's choosers; tests answer them instead.
+    std::function<QString(QWidget *parent, const QString &title)> chooseDirectory = &chooseDirectoryWithDialog;
+    std::function<QString(QWidget *parent, const QString &caption, const QString &proposed)> chooseFile
+            = &chooseFileWithDialog;
+    static QString chooseDirectoryWithDialog(QWidget *parent, const QString &title);
+    static QString chooseFileWithDialog(QWidget *parent, const QString &caption, const QString &proposed);
 
     int selectedTopRow() const { return m_selectedTopRow; }
     QString selectedPlaylistId() const { return m_selectedPlaylistId; }
@@ -188,6 +237,8 @@ private:
     // The grid rows by the file their tile picture comes from (filled by refreshGrid).
     QHash<QString, QList<QListWidgetItem *>> m_itemsByPicture;
     QSet<QString> m_missingAssetIds;
+    bool m_smartScanRunning = false;
+    QString m_pendingClickAssetId;
     QLabel *m_emptyIconLabel = nullptr;
     QLabel *m_emptyTitleLabel = nullptr;
     QLabel *m_emptyHintLabel = nullptr;

@@ -2,9 +2,11 @@
 
 #include "media/mediatray.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,9 +76,19 @@ void RailRow::contextMenuEvent(QContextMenuEvent *event)
         onContextMenu(event->globalPos());
 }
 
+bool RailRow::acceptable(const QDropEvent *event) const
+{
+    if (!canAccept)
+        return false;
+    const bool own = tray && tray->isOwnDrag(event->source());
+    if (!own && !(acceptsFiles && event->mimeData()->hasUrls()))
+        return false;
+    return canAccept(event->mimeData());
+}
+
 void RailRow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (canAccept && canAccept(event->mimeData())) {
+    if (acceptable(event)) {
         event->acceptProposedAction();
         if (onDropHighlight)
             onDropHighlight(true);
@@ -87,7 +99,7 @@ void RailRow::dragEnterEvent(QDragEnterEvent *event)
 
 void RailRow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (canAccept && canAccept(event->mimeData()))
+    if (acceptable(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -103,7 +115,7 @@ void RailRow::dropEvent(QDropEvent *event)
 {
     if (onDropHighlight)
         onDropHighlight(false);
-    if (onDrop && onDrop(event->mimeData()))
+    if (onDrop && acceptable(event) && onDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -145,6 +157,14 @@ void TrayGrip::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 71));
     p.drawRoundedRect(QRectF((width() - 44) / 2, mid - 2, 44, 4), 2, 2);
+}
+
+QAction *addCheckable(QMenu *menu, const QString &text, bool checked)
+{
+    QAction *action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
 }
 
 bool acceptsOutsideFiles(const QDropEvent *event)

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QAction;
+class QDropEvent;
+class QMenu;
 class QMimeData;
 
 namespace qiv {
@@ -29,6 +32,8 @@ public:
     std::function<void(bool)> onDropHighlight;
     QString dragText;
     MediaTray *tray = nullptr;
+    // Takes files dragged in from anywhere; text only ever comes from the tray's own drags.
+    bool acceptsFiles = false;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,6 +47,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool acceptable(const QDropEvent *event) const;
+
     QPoint m_pressPos;
     bool m_pressed = false;
 };
@@ -65,6 +72,9 @@ private:
     double m_pressY = 0;
     bool m_dragging = false;
 };
+
+// A checkable menu entry with its check set.
+QAction *addCheckable(QMenu *menu, const QString &text, bool checked);
 
 // Accepts URLs dragged in from outside the program.
 bool acceptsOutsideFiles(const QDropEvent *event);

@@ -535,8 +535,10 @@ void TestMediaTray::fileDrops()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString photo = writePhoto(QStringLiteral("dropped.png"), Qt::red);
     const QString list = engine->createMediaPlaylist(QStringLiteral("L"), MediaPlaylistKind::playlist);
+    // The smart playlist follows a folder of its own: the tray's scans add nothing here.
+    QDir(m_files->path()).mkdir(QStringLiteral("smart"));
     const QString smart = engine->createMediaPlaylist(QStringLiteral("S"), MediaPlaylistKind::smart, QString(),
-                                                      m_files->path());
+                                                      m_files->filePath(QStringLiteral("smart")));
     MediaTray tray(engine);
     tray.setCollapsed(true);
     QVERIFY(!tray.dropFilesOnGrid({QUrl(QStringLiteral("https://example.org/a.png"))}));

@@ -13,7 +13,7 @@ FakeServices::FakeServices(const QString &gatewayPrefix)
     QSettings settings;
     settings.setValue(QStringLiteral("app/gatewayOrigin"), QString(m_fake.origin() + gatewayPrefix));
     settings.setValue(QStringLiteral("app/anthropicOrigin"), m_fake.origin());
-    settings.setValue(QStringLiteral("app/pixabayOrigin"), m_fake.origin());
+    settings.setValue(QStringLiteral("stock/apiOrigin"), m_fake.origin());
     settings.setValue(QStringLiteral("app/extrasBibleBase"),
                       QString(m_fake.origin() + QLatin1String("/bibles/")));
     settings.sync();

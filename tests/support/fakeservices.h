@@ -2,7 +2,7 @@
 
 // A temporary home (settings, data) with the program's names, whose outside
 // service addresses ("app/gatewayOrigin", "app/anthropicOrigin",
-// "app/extrasBibleBase", "app/pixabayOrigin") point at one in-process
+// "app/extrasBibleBase", "stock/apiOrigin") point at one in-process
 // FakeHttpServer. Construct one per test case, after QCoreApplication.
 
 #include "support/fakehttpserver.h"

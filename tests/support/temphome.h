@@ -49,7 +49,8 @@ public:
     {
         QSettings settings;
         for (const char *key : {"app/gatewayOrigin", "app/anthropicOrigin", "app/extrasBibleBase",
-                                "app/pixabayOrigin", "update/appcastUrl", "telemetry/endpoint"})
+                                "stock/apiOrigin", "stock/videoStillOrigin", "update/appcastUrl",
+                                "telemetry/endpoint"})
             settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
     }
 

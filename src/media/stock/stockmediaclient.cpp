@@ -3,21 +3,62 @@
 #include "cloud/secretseal.h"
 #include "cloud/serviceorigins.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrlQuery>
 
+#include <memory>
+
 namespace qiv {
+
+namespace {
+
+// What went wrong, without the request's query: a search URL carries the key.
+QString failureText(QNetworkReply *reply)
+{
+    // The transfer time-out aborts the reply, which Qt reports as a cancellation.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return StockMediaClient::tr("The server did not answer in time.");
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 400) {
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return StockMediaClient::tr("The server answered HTTP %1 %2").arg(status).arg(reason).trimmed();
+    }
+    QString text = reply->errorString();
+    const QUrl url = reply->request().url();
+    const QString bare = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+    for (const QUrl::ComponentFormattingOptions format :
+         {QUrl::ComponentFormattingOptions(QUrl::PrettyDecoded), QUrl::ComponentFormattingOptions(QUrl::FullyEncoded)})
+        text.replace(url.toString(format), bare);
+    const QString query = url.query(QUrl::FullyEncoded);
+    if (!query.isEmpty())
+        text.replace(query, QString());
+    return text;
+}
+
+QString nonEmptyText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(qint64(value.toDouble()));
+    return {};
+}
+
+} // namespace
 
 StockMediaClient::StockMediaClient(QObject *parent)
     : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
 }
+
+StockMediaClient::~StockMediaClient() = default;
 
 QString StockMediaClient::apiKey() const
 {
@@ -26,6 +67,17 @@ QString StockMediaClient::apiKey() const
     if (!stored.isEmpty())
         return stored;
     return qEnvironmentVariable("QIV_PIXABAY_KEY");
+}
+
+const QList<StockCategory> &StockMediaClient::categories()
+{
+    static const QList<StockCategory> list{
+            {QStringLiteral("Backgrounds"), QStringLiteral("abstract background")},
+            {QStringLiteral("Worship"), QStringLiteral("worship church cross")},
+            {QStringLiteral("Nature"), QStringLiteral("nature landscape")},
+            {QStringLiteral("Abstract"), QStringLiteral("abstract light")},
+    };
+    return list;
 }
 
 QUrl StockMediaClient::searchUrl(const QString &key, const QString &query, StockKind kind,
@@ -76,6 +128,9 @@ QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, Stoc
                 if (!asset.previewUrl.isEmpty())
                     break;
             }
+            const QString pictureId = nonEmptyText(hit.value(QLatin1String("picture_id")));
+            if (asset.previewUrl.isEmpty() && !pictureId.isEmpty())
+                asset.previewUrl = pixabayStillOrigin() + QStringLiteral("/video/%1_295x166.jpg").arg(pictureId);
             asset.downloadUrl = rendition("medium", "url");
             for (const char *name : {"large", "small", "tiny"}) {
                 if (!asset.downloadUrl.isEmpty())
@@ -89,6 +144,28 @@ QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, Stoc
     return assets;
 }
 
+QNetworkReply *StockMediaClient::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(inactivityTimeoutMs);
+    return m_network->get(request);
+}
+
+void StockMediaClient::limitAnswerSize(QNetworkReply *reply)
+{
+    const auto check = [reply](qint64 size) {
+        if (size > maxAnswerBytes && reply->isRunning()) {
+            reply->setProperty("qivTooLarge", true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] {
+        check(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [check](qint64 received, qint64 total) { check(std::max(received, total)); });
+}
+
 void StockMediaClient::search(const QString &query, StockKind kind, int perPage,
                               const QString &imageType, const QString &colours)
 {
@@ -97,16 +174,26 @@ void StockMediaClient::search(const QString &query, StockKind kind, int perPage,
         Q_EMIT failed(tr("No Pixabay API key configured."));
         return;
     }
-    QNetworkReply *reply = m_network->get(
-            QNetworkRequest(searchUrl(key, query, kind, perPage, imageType, colours)));
+    QNetworkReply *reply = get(searchUrl(key, query, kind, perPage, imageType, colours));
+    limitAnswerSize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, kind] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            Q_EMIT failed(reply->errorString());
+        if (reply->property("qivTooLarge").toBool()) {
+            Q_EMIT failed(tr("The search answer was too large."));
             return;
         }
-        const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
-        Q_EMIT results(parseResults(object, kind));
+        if (reply->error() != QNetworkReply::NoError) {
+            Q_EMIT failed(failureText(reply));
+            return;
+        }
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject()
+            || !document.object().value(QLatin1String("hits")).isArray()) {
+            Q_EMIT failed(tr("The stock media service sent an answer that could not be read."));
+            return;
+        }
+        Q_EMIT results(parseResults(document.object(), kind));
     });
 }
 
@@ -116,21 +203,83 @@ void StockMediaClient::download(const QString &url, const QString &path)
         Q_EMIT failed(tr("Empty download URL."));
         return;
     }
-    QNetworkReply *reply = m_network->get(QNetworkRequest(QUrl(url)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, path] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            Q_EMIT failed(reply->errorString());
+    if (!isSafeServiceUrl(QUrl(url))) {
+        Q_EMIT failed(tr("Only https addresses are downloaded."));
+        return;
+    }
+    QNetworkReply *reply = get(QUrl(url));
+    reply->setReadBufferSize(4 * 1024 * 1024);
+    // The body goes to a temporary file beside path as it arrives; path is replaced only
+    // when every byte was written.
+    auto file = std::make_shared<QSaveFile>(path);
+    auto writeFailed = std::make_shared<bool>(false);
+    auto written = std::make_shared<qint64>(0);
+    const auto writeAvailable = [reply, file, writeFailed, written] {
+        if (*writeFailed)
+            return;
+        if (!file->isOpen() && !file->open(QIODevice::WriteOnly)) {
+            *writeFailed = true;
             return;
         }
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QByteArray bytes = reply->readAll();
+        if (!bytes.isEmpty() && file->write(bytes) != bytes.size())
+            *writeFailed = true;
+        *written += bytes.size();
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, writeAvailable, writeFailed] {
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        writeAvailable();
+        if (*writeFailed)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, file, writeFailed, written, writeAvailable, path] {
+        reply->deleteLater();
+        if (*writeFailed) {
+            file->cancelWriting();
             Q_EMIT failed(tr("Can't write %1").arg(path));
             return;
         }
-        file.write(reply->readAll());
-        file.close();
+        if (reply->error() != QNetworkReply::NoError) {
+            file->cancelWriting();
+            Q_EMIT failed(failureText(reply));
+            return;
+        }
+        writeAvailable();
+        // A connection closed before the announced length is no download.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() != *written) {
+            file->cancelWriting();
+            Q_EMIT failed(tr("The download ended early."));
+            return;
+        }
+        if (*writeFailed || !file->commit()) {
+            file->cancelWriting();
+            Q_EMIT failed(tr("Can't write %1").arg(path));
+            return;
+        }
         Q_EMIT downloaded(path);
+    });
+}
+
+void StockMediaClient::fetchThumbnail(const QString &url, QObject *context,
+                                      std::function<void(const QPixmap &)> callback)
+{
+    if (url.isEmpty() || !isSafeServiceUrl(QUrl(url)))
+        return;
+    QNetworkReply *reply = get(QUrl(url));
+    limitAnswerSize(reply);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject *owner = context ? context : this;
+    if (context)
+        connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::finished, owner, [reply, callback = std::move(callback)] {
+        if (reply->error() != QNetworkReply::NoError || reply->property("qivTooLarge").toBool())
+            return;
+        QPixmap picture;
+        if (picture.loadFromData(reply->readAll()) && !picture.isNull())
+            callback(picture);
     });
 }
 
