@@ -80,7 +80,6 @@ PlanningCenterDialog::PlanningCenterDialog(RevozoruvEngine *engine, QWidget *par
     signIn->setContentsMargins(0, 0, 0, 0);
     signIn->setSpacing(8);
     QPushButton *connectButton = primaryButton(tr("Connect Planning Center"));
-    connectButton->setObjectName(QStringLiteral("pcoConnect"));
     signIn->addWidget(connectButton, 0, Qt::AlignLeft);
     signIn->addWidget(toolsDialogLabel(tr("Sign in with Planning Center in your browser, then "
                                           "return to QIV. Nothing is stored but a revocable "
@@ -156,7 +155,6 @@ PlanningCenterDialog::PlanningCenterDialog(RevozoruvEngine *engine, QWidget *par
     close->setObjectName(QStringLiteral("pcoClose"));
     buttons->addWidget(close);
     m_import = primaryButton(tr("Import Plan"));
-    m_import->setObjectName(QStringLiteral("pcoImport"));
     m_import->setEnabled(false);
     buttons->addWidget(m_import);
     root->addLayout(buttons);

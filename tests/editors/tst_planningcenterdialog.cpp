@@ -33,6 +33,16 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// The main action buttons keep the object name their style needs, so they are found by text.
+QPushButton *button(const QWidget &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
 class TestPlanningCenterDialog : public QObject
 {
     Q_OBJECT
@@ -84,7 +94,7 @@ private Q_SLOTS:
         auto *pages = dialog.findChild<QStackedWidget *>();
         auto *services = dialog.findChild<QComboBox *>(u"pcoServiceTypes"_qs);
         auto *plans = dialog.findChild<QComboBox *>(u"pcoPlans"_qs);
-        auto *import = dialog.findChild<QPushButton *>(u"pcoImport"_qs);
+        auto *import = button(dialog, u"Import Plan"_qs);
         auto *status = dialog.findChild<QLabel *>(u"pcoStatus"_qs);
         auto *result = dialog.findChild<QLabel *>(u"pcoResult"_qs);
         QCOMPARE(pages->currentIndex(), 1); // no token: the sign-in page, loading anyway
@@ -140,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(pages->currentIndex(), 1);
         QCOMPARE(m_server.requestCount(), 0);
 
-        dialog.findChild<QPushButton *>(u"pcoConnect"_qs)->click();
+        button(dialog, u"Connect Planning Center"_qs)->click();
         QCOMPARE(m_browser.opened.size(), 1);
         const QString state = QUrlQuery(m_browser.opened.last()).queryItemValue(u"state"_qs);
         QCOMPARE(m_browser.opened.last().path(), u"/pco/authorize"_qs);
