@@ -43,6 +43,26 @@ struct Brief
     }
 };
 
+// Calls found with each word of three or more code units of the lower-cased text, held in word:
+// runs of letters, digits and marks.
+template<typename Found>
+void forEachWord(const QString &text, QString &word, Found found)
+{
+    word.resize(0);
+    const auto finish = [&] {
+        if (word.size() >= 3)
+            found();
+        word.resize(0);
+    };
+    for (const QChar c : text.toLower()) {
+        if (c.isLetterOrNumber() || c.isMark())
+            word.append(c);
+        else
+            finish();
+    }
+    finish();
+}
+
 bool isAsciiWordChar(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
@@ -88,19 +108,7 @@ int countBriefWords(const QString &text, const Brief &brief, QString &word, QStr
         }
         return int(matched.size());
     }
-    word.resize(0);
-    const auto finish = [&] {
-        if (word.size() >= 3)
-            consider();
-        word.resize(0);
-    };
-    for (const QChar c : text.toLower()) {
-        if (c.isLetterOrNumber() || c.isMark())
-            word.append(c);
-        else
-            finish();
-    }
-    finish();
+    forEachWord(text, word, consider);
     return int(matched.size());
 }
 
@@ -136,18 +144,10 @@ QStringList tokenize(const QString &text)
 {
     QStringList words;
     QString word;
-    const auto finish = [&words, &word] {
-        if (word.size() >= 3 && !words.contains(word))
+    forEachWord(text, word, [&words, &word] {
+        if (!words.contains(word))
             words.append(word);
-        word.clear();
-    };
-    for (const QChar c : text.toLower()) {
-        if (c.isLetterOrNumber() || c.isMark())
-            word.append(c);
-        else
-            finish();
-    }
-    finish();
+    });
     return words;
 }
 
