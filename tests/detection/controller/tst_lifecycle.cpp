@@ -58,8 +58,13 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        QCOMPARE(logTexts(), (QStringList{QStringLiteral("started"),
-                               QStringLiteral("acoustic: off — the Song Bank is empty")}));
+        // The verse indexes of the detection translation are built before listening starts.
+        const QStringList log = logTexts();
+        QCOMPARE(log.size(), 4);
+        QVERIFY(log.at(0).startsWith(QStringLiteral("verse index: ")));
+        QVERIFY(log.at(1).startsWith(QStringLiteral("word-for-word index: ")));
+        QCOMPARE(log.mid(2), (QStringList{QStringLiteral("started"),
+                                          QStringLiteral("acoustic: off — the Song Bank is empty")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
@@ -70,7 +75,7 @@ private Q_SLOTS:
 
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 3);
+        QCOMPARE(logTexts().size(), 5);
     }
 
     void modelChoice_data()
