@@ -7,6 +7,7 @@
 #include "detection/scripture/readingintent.h"
 #include "detection/scripture/relativereference.h"
 #include "detection/scripture/versestep.h"
+#include "sermonlines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,19 +42,7 @@ const QStringList &sermonLines()
                                       "the next chapter", "go back a verse",
                                       "let's continue",   "the verse after next",
                                       "turn with me to",  "my favourite verse"};
-        QRandomGenerator random(20260302);
-        QStringList out;
-        for (int i = 0; i < lineCount; ++i) {
-            const int length = random.bounded(20, 41);
-            QStringList line;
-            for (int w = 0; w < length; ++w)
-                line.append(words.at(random.bounded(words.size())));
-            if (random.bounded(100) < 5)
-                line.insert(random.bounded(line.size() + 1),
-                            commands.at(random.bounded(commands.size())));
-            out.append(line.join(QLatin1Char(' ')));
-        }
-        return out;
+        return bench::sermonLines(lineCount, words, commands, 20260302);
     }();
     return lines;
 }

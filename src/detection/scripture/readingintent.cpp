@@ -1,5 +1,7 @@
 #include "detection/scripture/readingintent.h"
 
+#include "detection/scripture/spokentext.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -7,15 +9,6 @@
 namespace qiv {
 
 namespace {
-
-bool containsAny(const QString &text, const QStringList &phrases)
-{
-    for (const QString &phrase : phrases) {
-        if (text.contains(phrase))
-            return true;
-    }
-    return false;
-}
 
 // The normalised previous line and line, joined by a space; the line alone when the previous
 // one is empty.
@@ -110,13 +103,13 @@ double readingIntentScore(const QString &line, const QString &previousLine)
         return 0.0;
     const QString joined = joinedIntentText(current, previousLine);
     double score = 0.0;
-    if (containsAny(joined, announcePhrases()))
+    if (containsAnyPhrase(joined, announcePhrases()))
         score = 1.0;
-    else if (containsAny(joined, quotePhrases()))
+    else if (containsAnyPhrase(joined, quotePhrases()))
         score = 0.6;
     else if (readingVerb.match(current).hasMatch())
         score = 0.5;
-    if (containsAny(joined, passingMentionPhrases()))
+    if (containsAnyPhrase(joined, passingMentionPhrases()))
         score -= 0.6;
     return std::clamp(score, 0.0, 1.0);
 }
@@ -126,7 +119,7 @@ bool isPassingMention(const QString &line, const QString &previousLine)
     const QString current = normalizeIntentText(line);
     if (current.isEmpty())
         return false;
-    return containsAny(joinedIntentText(current, previousLine), passingMentionPhrases());
+    return containsAnyPhrase(joinedIntentText(current, previousLine), passingMentionPhrases());
 }
 
 } // namespace qiv

@@ -1,6 +1,7 @@
 #include "detection/scripture/relativereference.h"
 
 #include "detection/scripture/spokennumbers.h"
+#include "detection/scripture/spokentext.h"
 #include "detection/scripture/versestep.h"
 
 #include <algorithm>
@@ -94,11 +95,7 @@ QString prepare(const QString &line)
     if (text.isEmpty())
         return QString();
     text.replace(toVerses, QStringLiteral("two verses"));
-    for (const QString &phrase : sameVersePhrases()) {
-        if (text.contains(phrase))
-            return QString();
-    }
-    return text;
+    return containsAnyPhrase(text, sameVersePhrases()) ? QString() : text;
 }
 
 std::optional<Move> moveFromMatch(const Rule &rule, const QRegularExpressionMatch &match)

@@ -1,19 +1,8 @@
 #include "detection/scripture/versestep.h"
 
+#include "detection/scripture/spokentext.h"
+
 namespace qiv {
-
-namespace {
-
-bool containsAny(const QString &text, const QStringList &phrases)
-{
-    for (const QString &phrase : phrases) {
-        if (text.contains(phrase))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 const QStringList &nextVersePhrases()
 {
@@ -85,11 +74,11 @@ QString normalizeVerseStepText(const QString &line)
 VerseStep classifyVerseStep(const QString &line)
 {
     const QString text = normalizeVerseStepText(line);
-    if (text.isEmpty() || containsAny(text, sameVersePhrases()))
+    if (text.isEmpty() || containsAnyPhrase(text, sameVersePhrases()))
         return VerseStep::None;
-    if (containsAny(text, previousVersePhrases()))
+    if (containsAnyPhrase(text, previousVersePhrases()))
         return VerseStep::Previous;
-    if (containsAny(text, nextVersePhrases()))
+    if (containsAnyPhrase(text, nextVersePhrases()))
         return VerseStep::Next;
     return VerseStep::None;
 }
@@ -98,14 +87,14 @@ QList<VerseStepOccurrence> verseStepOccurrences(const QString &line)
 {
     const QString text = normalizeVerseStepText(line);
     QList<VerseStepOccurrence> result;
-    if (text.isEmpty() || containsAny(text, sameVersePhrases()))
+    if (text.isEmpty() || containsAnyPhrase(text, sameVersePhrases()))
         return result;
     VerseStep step = VerseStep::None;
     const QStringList *phrases = nullptr;
-    if (containsAny(text, previousVersePhrases())) {
+    if (containsAnyPhrase(text, previousVersePhrases())) {
         step = VerseStep::Previous;
         phrases = &previousVersePhrases();
-    } else if (containsAny(text, nextVersePhrases())) {
+    } else if (containsAnyPhrase(text, nextVersePhrases())) {
         step = VerseStep::Next;
         phrases = &nextVersePhrases();
     } else {

@@ -3,18 +3,15 @@
 // translation it was heard in. The full KJV and WEB.
 
 #include "detection/controller/detectioncontroller.h"
-#include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "testbibles.h"
 #include "testtranscriber.h"
 #include "workspaces/bibleworkspace.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace qiv;
@@ -28,17 +25,10 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        QString error;
-        const QString kjv = test::fullKjvPath(&error);
-        QVERIFY2(!kjv.isEmpty(), qPrintable(error));
-        const QString web = test::convertedBiblePath(QStringLiteral("web"), &error);
-        QVERIFY2(!web.isEmpty(), qPrintable(error));
         test::EngineFixture fixture;
-        const QString bibles = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               + QStringLiteral("/Bibles");
-        QVERIFY(QDir().mkpath(bibles));
-        QVERIFY(QFile::link(kjv, bibles + QStringLiteral("/kjv.json")));
-        QVERIFY(QFile::link(web, bibles + QStringLiteral("/web.json")));
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv"), QStringLiteral("web")}, &error),
+                 qPrintable(error));
         QSettings().setValue(QStringLiteral("app/gatewayOrigin"),
                              QStringLiteral("http://127.0.0.1:9"));
 

@@ -6,16 +6,14 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detectionlogtexts.h"
-#include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "testbibles.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace qiv;
@@ -74,18 +72,13 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        QString error;
-        m_kjv = test::fullKjvPath(&error);
-        QVERIFY2(!m_kjv.isEmpty(), qPrintable(error));
     }
 
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        const QString bibles = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               + QStringLiteral("/Bibles");
-        QVERIFY(QDir().mkpath(bibles));
-        QVERIFY(QFile::link(m_kjv, bibles + QStringLiteral("/kjv.json")));
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
         QSettings settings;
         settings.setValue(QStringLiteral("detection/diagnostics"), true);
         settings.setValue(QStringLiteral("detection/verseSuggestions"), false);
@@ -327,7 +320,6 @@ private:
         static_cast<test::TestTranscriber *>(m_controller->transcriber())->queueLine(line, timing);
     }
 
-    QString m_kjv;
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<DetectionController> m_controller;
     QDateTime m_clockNow;

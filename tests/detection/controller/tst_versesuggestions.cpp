@@ -11,16 +11,14 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/versequery.h"
 #include "detectionlogtexts.h"
-#include "support/convertedbible.h"
 #include "support/enginefixture.h"
+#include "testbibles.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -88,21 +86,14 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
-        QString error;
-        m_kjv = test::fullKjvPath(&error);
-        QVERIFY2(!m_kjv.isEmpty(), qPrintable(error));
-        m_web = test::convertedBiblePath(QStringLiteral("web"), &error);
-        QVERIFY2(!m_web.isEmpty(), qPrintable(error));
     }
 
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
-        const QString bibles = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               + QStringLiteral("/Bibles");
-        QVERIFY(QDir().mkpath(bibles));
-        QVERIFY(QFile::link(m_kjv, bibles + QStringLiteral("/kjv.json")));
-        QVERIFY(QFile::link(m_web, bibles + QStringLiteral("/web.json")));
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv"), QStringLiteral("web")}, &error),
+                 qPrintable(error));
         QSettings().setValue(QStringLiteral("detection/diagnostics"), true);
         m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
             return std::make_unique<test::TestTranscriber>();
@@ -349,8 +340,6 @@ private:
             transcriber->queueLine(line);
     }
 
-    QString m_kjv;
-    QString m_web;
     std::unique_ptr<test::EngineFixture> m_fixture;
     std::unique_ptr<DetectionController> m_controller;
     std::unique_ptr<BibleService> m_shell;
