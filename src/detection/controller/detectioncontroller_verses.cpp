@@ -163,28 +163,25 @@ void DetectionController::buildVerseIndexes()
     const int generation = ++m_otherVersionsGeneration;
     m_otherVersionsTranslation = id;
     const QPointer<DetectionController> self(this);
-    const bool started = QThreadPool::globalInstance()->tryStart(
-            [self, generation, library = BibleService(b), others] {
-                VerbatimVerseIndex index = buildOtherVersionsIndex(library, others);
-                QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [self, generation, index = std::move(index)]() mutable {
-                            if (!self || self->m_otherVersionsGeneration != generation)
-                                return;
-                            self->m_otherVersionsIndex = std::move(index);
-                            writeDetectionLog(
-                                    QStringLiteral("other versions: %1, %2 runs")
-                                            .arg(self->m_otherVersionsIndex.sources.join(
-                                                         QLatin1Char(',')))
-                                            .arg(self->m_otherVersionsIndex.runs.size()));
-                        },
-                        Qt::QueuedConnection);
-            });
-    if (!started) {
-        // Detection goes on without the other versions; a later start tries again.
-        m_otherVersionsTranslation.clear();
-        writeDetectionLog(QStringLiteral("other versions: not built (no worker free)"));
-    }
+    // A pool task that waits for a free thread; it touches nothing of the controller.
+    QThreadPool::globalInstance()->start([self, generation, library = BibleService(b), others] {
+        VerbatimVerseIndex index = buildOtherVersionsIndex(library, others);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return; // the program is closing
+        QMetaObject::invokeMethod(
+                app,
+                [self, generation, index = std::move(index)]() mutable {
+                    if (!self || self->m_otherVersionsGeneration != generation)
+                        return;
+                    self->m_otherVersionsIndex = std::move(index);
+                    writeDetectionLog(
+                            QStringLiteral("other versions: %1, %2 runs")
+                                    .arg(self->m_otherVersionsIndex.sources.join(QLatin1Char(',')))
+                                    .arg(self->m_otherVersionsIndex.runs.size()));
+                },
+                Qt::QueuedConnection);
+    });
 }
 
 int DetectionController::offerVerseSuggestions(const QString &line)
