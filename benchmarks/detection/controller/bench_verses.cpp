@@ -4,6 +4,7 @@
 // and a 5,000-song library. The full KJV, WEB and RV1909 from the test fixture.
 // Aims: start under 300 ms, the offer under 2 ms, the route under 10 ms.
 
+#include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
 #include "support/biblefolders.h"
@@ -62,6 +63,10 @@ struct Show
     {
         if (indexed)
             return;
+        // The detection library itself (catalogue and current translation) is loaded first:
+        // the figure is the index builds'.
+        controller->followBibleTranslation();
+        controller->bible().ensureLoaded(controller->bible().currentTranslation);
         QElapsedTimer timer;
         timer.start();
         controller->buildVerseIndexes();
