@@ -20,4 +20,11 @@ struct HoldingScreen
     friend bool operator==(const HoldingScreen &, const HoldingScreen &) = default;
 };
 
+// The kinds' key words ("startingSoon", "beRightBack", "ended"), matched exactly; any other
+// value writes as "startingSoon".
+namespace HoldingScreens {
+QString kindKey(int kind);
+std::optional<int> kindFromKey(const QString &word);
+} // namespace HoldingScreens
+
 } // namespace qiv

@@ -20,9 +20,8 @@ class RevozoruvEngine;
 
 // The kinds of holding screen with their key words, labels and default titles, and the text
 // slide every surface draws for one.
+// (kindKey and kindFromKey: engine/holdingscreen.h)
 namespace HoldingScreens {
-QString kindKey(int kind);
-std::optional<int> kindFromKey(const QString &word);
 QString kindLabel(int kind);
 QString defaultTitle(int kind);
 // "m:ss" or "h:mm:ss" up to the end, rounded up; empty without an end.

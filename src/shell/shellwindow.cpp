@@ -209,6 +209,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_escapeShortcut->setContext(Qt::WindowShortcut);
     m_escapeShortcut->setEnabled(false);
     connectDetection();
+    wireDetectionQuality();
     watchDisplays();
 
     // Keep-awake reasons.

@@ -194,6 +194,8 @@ private:
     QWidget *placeholder(const QString &objectName, const QString &label);
     void clearKey(int key);
     void connectDetection();
+    // Detection's listening periods, matches, corrections and engine health as usage events.
+    void wireDetectionQuality();
     void showDetectionSuggestions();
     void buildOutputWiring();
     // The stream controller and its messages in the status bar.

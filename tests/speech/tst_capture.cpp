@@ -281,7 +281,8 @@ private Q_SLOTS:
     }
 
     // The cloud back-end captures the chosen input as 16 kHz mono even from a 48 kHz stereo
-    // device; its stream is not in this build, which it reports at once.
+    // device; without a key or a signed-in account it reports at once that the cloud cannot
+    // be reached, and keeps capturing.
     void cloudBackendCaptures()
     {
         if (!listed(QStringLiteral("qiv_t_two"))) {
@@ -299,7 +300,6 @@ private Q_SLOTS:
             samples += s.size();
             ++deliveries;
         });
-        QTest::ignoreMessage(QtWarningMsg, "speech: cloud streaming is not part of this build");
         t->start();
         QVERIFY(t->isRunning());
         QCOMPARE(gaveUp.count(), 1);

@@ -109,6 +109,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     adoptIndexes(std::move(built->second));
             });
     refreshLearnedLines();
+    startHousekeepingTimers();
     // The first indexes are built once the event loop runs (after the window is up);
     // whatever needs them earlier builds them then.
     m_indexesWanted = true;
@@ -174,65 +175,6 @@ void DetectionController::stopTranscribers()
         m_transcriber->stop();
     if (m_songEar)
         m_songEar->stop();
-}
-
-void DetectionController::connectTranscriber(Transcriber *t)
-{
-    connect(t, &Transcriber::cloudGaveUp, this, &DetectionController::cloudUnreachable,
-            Qt::QueuedConnection);
-    connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
-    connect(t, &Transcriber::finalTiming, this, &DetectionController::onFinalTiming);
-    connect(t, &Transcriber::finalText, this, &DetectionController::onFinalText);
-    connect(t, &Transcriber::modelPreloaded, this, &DetectionController::onModelPreloaded);
-    connect(t, &Transcriber::modelPreparing, this, [this](bool busy) {
-        m_mainModelPreparing = busy;
-        Q_EMIT modelPreparing(busy);
-    });
-    connect(t, &Transcriber::audioCaptured, this, &DetectionController::onAudioCaptured,
-            Qt::DirectConnection);
-}
-
-void DetectionController::reloadBackend()
-{
-    assertGuiThread();
-    const bool wasListening = m_listening;
-    if (wasListening)
-        stop(QStringLiteral("backend change"));
-    if (m_transcriber) {
-        m_transcriber->stop();
-        disconnect(m_transcriber, nullptr, this, nullptr);
-        delete m_transcriber;
-        m_transcriber = nullptr;
-    }
-    std::unique_ptr<Transcriber> made
-            = m_transcriberFactory ? m_transcriberFactory() : makeTranscriberForBackend();
-    m_loadedModelPath.clear();
-    if (made) {
-        m_transcriber = made.release();
-        m_transcriber->setParent(this);
-        connectTranscriber(m_transcriber);
-        m_transcriber->setShortCommandFastPath(m_shortCommandFastPath);
-        m_transcriber->setSongMode(m_songMode);
-    }
-    if (wasListening)
-        start();
-}
-
-void DetectionController::setBackend(const QString &backend)
-{
-    assertGuiThread();
-    QSettings settings;
-    const QString old
-            = settings.value(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"))
-                      .toString();
-    if (old == backend)
-        return;
-    const bool wasDemo = m_demoOn;
-    switchDemoMode(old, backend);
-    settings.setValue(QStringLiteral("detection/backend"), backend);
-    if (m_demoOn != wasDemo)
-        Q_EMIT demoModeChanged(m_demoOn);
-    reloadBackend();
 }
 
 void DetectionController::resetMatchingState()
@@ -315,8 +257,9 @@ void DetectionController::start()
     m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
 
     m_runningModelPath = chosen;
-    writeDetectionLog(QStringLiteral("started"));
     loadSongBank();
+    startSongEar();
+    writeDetectionLog(QStringLiteral("started"));
     Q_EMIT listeningChanged(true);
 }
 
@@ -344,6 +287,9 @@ void DetectionController::stop(const QString &reason)
     if (m_songRecognizer)
         m_songRecognizer->stopPolling();
     m_recognizerFeed.store(nullptr);
+    m_songEarStartPending = false;
+    m_songEarResting = false;
+    m_lastSpeechAt = QDateTime();
     stopTranscribers();
     resetMatchingState();
     resetLineHistories();
@@ -373,45 +319,6 @@ void DetectionController::stop(const QString &reason)
     m_silentSinceMs.store(0);
     m_onFallbackInput = false;
     m_fallbackSinceMs = 0;
-}
-
-void DetectionController::onModelPreloaded(bool ok, double seconds)
-{
-    Q_UNUSED(seconds);
-    if (!m_startPendingOnReload)
-        return;
-    m_startPendingOnReload = false;
-    if (ok) {
-        m_loadedModelPath = m_freedModelPath;
-        m_freedModelPath.clear();
-        m_modelFailed = false;
-        start();
-        return;
-    }
-    const QString path = m_freedModelPath;
-    m_loadedModelPath.clear();
-    m_modelFailed = true;
-    Q_EMIT transcriberUnavailable(
-            QCoreApplication::translate("DetectionController", "Couldn't load detection model: %1")
-                    .arg(path));
-    Q_EMIT listeningChanged(false);
-}
-
-void DetectionController::onFinalTiming(const LineTiming &timing)
-{
-    m_pendingTiming = timing;
-    m_hasPendingTiming = true;
-}
-
-void DetectionController::onFinalText(const QString &text)
-{
-    LineTiming timing;
-    if (m_hasPendingTiming) {
-        timing = m_pendingTiming;
-        m_pendingTiming = LineTiming();
-        m_hasPendingTiming = false;
-    }
-    ingestFrom(text, any, timing);
 }
 
 void DetectionController::ingest(const QString &line)
@@ -456,28 +363,6 @@ void DetectionController::applyLyricSoundSetting()
     m_lyricSoundOn = QSettings().value(QStringLiteral("detection/lyricSound"), true).toBool();
 }
 
-void DetectionController::onAudioCaptured(const std::vector<float> &block)
-{
-    // Runs on the capture thread: atomics, the recogniser's locked ring and the installed sink only.
-    if (SongRecognizer *recognizer = m_recognizerFeed.load())
-        recognizer->feedAudio(block, 16000);
-    float peak = 0;
-    for (float sample : block)
-        peak = std::max(peak, std::fabs(sample));
-    for (std::atomic<float> *slot : {&m_statusPeak, &m_meterPeak}) {
-        float seen = slot->load(std::memory_order_relaxed);
-        while (peak > seen && !slot->compare_exchange_weak(seen, peak, std::memory_order_relaxed)) {
-        }
-    }
-    m_bandWindow.add(block, 16000);
-    m_levelWindow.add(block);
-    if (m_capturedAudioSink)
-        m_capturedAudioSink(block);
-    std::lock_guard lock(m_audioTapMutex);
-    if (m_audioTap)
-        m_audioTap(block.data(), block.size());
-}
-
 DetectionStatus DetectionController::statusSnapshot()
 {
     assertGuiThread();
@@ -486,6 +371,7 @@ DetectionStatus DetectionController::statusSnapshot()
     status.active = m_listening || m_startPendingOnReload;
     status.demo = m_demoOn;
     status.onFallbackInput = m_listening && m_transcriber && m_transcriber->isOnFallbackInput();
+    checkFallbackInput(t.toMSecsSinceEpoch(), status.onFallbackInput);
     status.fallbackSilent = m_listening && m_fallbackSilent;
     status.micProblem = m_listening && (m_micLost || m_fallbackSilent);
     status.modelPreparing = m_mainModelPreparing || m_songEarPreparing;

@@ -141,6 +141,48 @@ public:
     // The back-end by its settings word; switching to or from "stub" enters or leaves demo mode.
     void setBackend(const QString &backend);
 
+    // ---- Back-ends, speech models and the song ear (detectioncontroller_backend.cpp) ----
+    // Replaces how the song ear, the local transcriber beside the cloud back-end, is made (by
+    // default the on-device whisper transcriber).
+    void setSongEarFactory(TranscriberFactory factory) { m_songEarFactory = std::move(factory); }
+    Transcriber *songEar() const { return m_songEar; }
+    QString songEarModelPath() const { return m_songEarModelPath; }
+    bool songEarResting() const { return m_songEarResting; }
+    bool songEarStartPending() const { return m_songEarStartPending; }
+    QString loadedModelPath() const { return m_loadedModelPath; }
+    QString freedModelPath() const { return m_freedModelPath; }
+    QDateTime idleSince() const { return m_idleSince; }
+    void preloadModel();
+    void freeIdleModel();
+    void startSongEar();
+    bool prepareSongEar(const QString &modelPath);
+    void stopSongEar();
+    void setSpeechHeard(bool heard);
+    // The song-ear wake timer's check.
+    void wakeSongEarIfQuiet();
+    // Every tenth line: is the Turbo model keeping up on this computer?
+    void checkTurboSpeed();
+
+    // ---- Captured audio, input health and power (detectioncontroller_input.cpp) ----
+    struct PowerStatus
+    {
+        bool constrained = false;
+        QString text;
+    };
+    // Mains or battery and the battery saver, read under sysRoot (normally "/sys").
+    static PowerStatus readPowerStatus(const QString &sysRoot);
+    void setSysRoot(const QString &root) { m_sysRoot = root; }
+    void setPowerState();
+    bool powerConstrained() const { return m_powerConstrained; }
+    bool micLost() const { return m_micLost; }
+    void setMicLost(bool lost, const QString &why);
+    void wireAudioToRecognizer();
+    void reportInputCheck(float peak);
+    // The fallback-input check of the status snapshot, at t (ms since the epoch).
+    void checkFallbackInput(qint64 t, bool onFallback);
+    bool fallbackSilent() const { return m_fallbackSilent; }
+    qint64 silentSinceMs() const { return m_silentSinceMs.load(); }
+
     // Follow modes and suggestions.
     int followMode() const { return m_followMode; }
     int lastModeBeforeHold() const { return m_lastModeBeforeHold; }
@@ -346,6 +388,8 @@ private:
     void onFinalTiming(const LineTiming &timing);
     void onFinalText(const QString &text);
     void onModelPreloaded(bool ok, double seconds);
+    void onSongEarLoaded(bool ok, double seconds);
+    void startHousekeepingTimers();
     void onAudioCaptured(const std::vector<float> &block);
     void onOperatorTake();
     void checkSongStart();
@@ -440,7 +484,24 @@ private:
     QList<PendingSuggestion> m_suggestionHistory;
     quint64 m_suggestionCounter = 0;
 
+    // Song ear, model housekeeping and power.
+    TranscriberFactory m_songEarFactory;
+    QString m_songEarModelPath;
+    bool m_songEarModelLoaded = false;
+    bool m_songEarStartPending = false;
+    bool m_songEarResting = false;
+    QDateTime m_lastSpeechAt;
+    bool m_powerConstrained = false;
+    QString m_sysRoot = QStringLiteral("/sys");
+    int m_speedCheckCalls = 0;
+    int m_slowRounds = 0;
+
     // Input health.
+    bool m_audioWiredToRecognizer = false;
+    std::atomic<bool> m_inputCheckWired{false};
+    std::atomic<bool> m_inputChecked{false};
+    float m_inputCheckPeak = 0;
+    QElapsedTimer m_inputCheckClock;
     bool m_micLost = false;
     bool m_onFallbackInput = false;
     bool m_fallbackSilent = false;

@@ -7,6 +7,7 @@
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
 #include "speech/livecaptions.h"
+#include "speech/transcriber.h"
 
 #include <QCoreApplication>
 
@@ -135,8 +136,17 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     assertGuiThread();
     ensureIndexes();
     m_lineTiming = timing;
-    if (!cleanHeardLine(line).trimmed().isEmpty() && m_listening)
-        m_period.lastWordsAt = now();
+    checkTurboSpeed();
+    if (!cleanHeardLine(line).trimmed().isEmpty()) {
+        if (m_listening)
+            m_period.lastWordsAt = now();
+        // Speech rests the song ear.
+        if (channel == speech && m_songEar && m_songEar->isRunning()) {
+            m_lastSpeechAt = now();
+            if (!m_songEarResting)
+                setSpeechHeard(true);
+        }
+    }
 
     if (isNoiseLine(line, 4, m_songMode)) {
         const QString trimmed = line.trimmed();

@@ -330,6 +330,7 @@ void DetectionController::loadSongBank()
                 [](const IdentifyTrace &trace) { writeAcousticDiagnostics(trace); });
         connect(m_songRecognizer, &SongRecognizer::lost, this, &DetectionController::onAcousticLost);
     }
+    wireAudioToRecognizer();
     if (m_songRecognizer->loadBank() && m_songRecognizer->bankSize() > 0) {
         m_recognizerFeed.store(m_songRecognizer);
         m_songRecognizer->startPolling();

@@ -6,6 +6,8 @@
 #include "engine/revozoruvengine.h"
 #include "remote/server/mdnsresponder.h"
 #include "remote/server/remoteaccessstore.h"
+#include "stream/core/streamcontrolcenter.h"
+#include "stream/core/streamremote.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,7 +25,10 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_instanceId(deviceId())
 {
     setAccessStore(RemoteAccessStore::instance());
+    setStreamControlCenter(StreamControlCenter::instance());
     if (m_engine) {
+        connect(m_engine, &RevozoruvEngine::holdingScreenChanged, this,
+                &RemoteServer::pushStreamState);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, &RemoteServer::pushLiveState);
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             dropPictures();
@@ -57,6 +62,22 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
 RemoteServer::~RemoteServer()
 {
     stop();
+}
+
+void RemoteServer::setStreamControlCenter(StreamControlCenter *center)
+{
+    if (m_streamControl)
+        m_streamControl->disconnect(this);
+    m_streamControl = center;
+    if (center)
+        connect(center, &StreamControlCenter::stateChanged, this, &RemoteServer::pushStreamState);
+}
+
+void RemoteServer::pushStreamState()
+{
+    if (!m_streamControl || !m_engine || clientCount() == 0)
+        return;
+    broadcast(streamStateJson(*m_streamControl, m_engine->holdingScreen()));
 }
 
 void RemoteServer::setAccessStore(RemoteAccessStore *store)

@@ -30,6 +30,7 @@ struct LibraryEntry;
 class MdnsResponder;
 class RemoteAccessStore;
 class RevozoruvEngine;
+class StreamControlCenter;
 
 // The phone remote: one port for HTTP and the phones' WebSocket connections, the
 // greeting of each phone, approval through the access store and the network
@@ -51,6 +52,8 @@ public:
     void setBibleService(BibleService *bible) { m_bible = bible; }
     // Another store than the process-wide one (tests).
     void setAccessStore(RemoteAccessStore *store);
+    // Another stream arbiter than the process-wide one (tests).
+    void setStreamControlCenter(StreamControlCenter *center);
 
     bool start(quint16 port);
     void stop();
@@ -69,6 +72,8 @@ public:
     void sendError(QWebSocket *socket, const QString &text);
     QString deviceIdOf(QWebSocket *socket) const;
     void pushLiveState();
+    // The stream state to every approved phone, when any phone is connected.
+    void pushStreamState();
 
     QJsonObject helloMessage() const;
     QJsonObject pairingMessage(const QString &id) const;
@@ -128,6 +133,8 @@ private:
     void updateSong(QWebSocket *socket, const QJsonObject &command);
     void deleteSong(QWebSocket *socket, const QJsonObject &command);
     void broadcastSong(const QString &id);
+    void streamMessage(QWebSocket *socket, const QString &type, const QJsonObject &command);
+    QString phoneName(const QString &id) const;
 
     QByteArray renderCurrentPicture(qint64 *validUntil);
     QByteArray renderNextPicture();
@@ -144,6 +151,7 @@ private:
     QList<QPointer<QWebSocket>> m_clients;
     QHash<QWebSocket *, QString> m_deviceIds;
     QPointer<RemoteAccessStore> m_accessStore;
+    QPointer<StreamControlCenter> m_streamControl;
     bool m_running = false;
     quint16 m_port = 7001;
     int m_previewRevision = 0;

@@ -9,6 +9,8 @@
 #include "model/cuestorejson.h"
 #include "remote/screenoutputsettings.h"
 #include "remote/server/remoteaccessstore.h"
+#include "stream/core/streamcontrolcenter.h"
+#include "stream/core/streamremote.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -499,6 +501,40 @@ void RemoteServer::broadcastSong(const QString &id)
         broadcast(cueMessage(*live));
 }
 
+QString RemoteServer::phoneName(const QString &id) const
+{
+    if (!m_accessStore)
+        return {};
+    for (const RemoteDevice &device : m_accessStore->approved()) {
+        if (device.id == id)
+            return device.name;
+    }
+    return {};
+}
+
+// The stream's three messages; the phone has been found approved already.
+void RemoteServer::streamMessage(QWebSocket *socket, const QString &type,
+                                 const QJsonObject &command)
+{
+    if (!m_streamControl) {
+        sendError(socket, QStringLiteral("the stream is not available"));
+        return;
+    }
+    StreamRemoteReply reply;
+    if (type == QLatin1String("getStreamState"))
+        reply = handleGetStreamState(*m_streamControl, *m_engine);
+    else if (type == QLatin1String("streamControl"))
+        reply = handleStreamControl(*m_streamControl, *m_engine, command,
+                                    phoneName(deviceIdOf(socket)));
+    else
+        reply = handleHoldingScreen(*m_streamControl, *m_engine, command,
+                                    QDateTime::currentDateTime());
+    if (!reply.error.isEmpty())
+        sendError(socket, reply.error);
+    else
+        sendTo(socket, reply.state);
+}
+
 void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
 {
     const QString id = deviceIdOf(socket);
@@ -624,6 +660,9 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
         updateSong(socket, command);
     } else if (type == QLatin1String("deleteSong")) {
         deleteSong(socket, command);
+    } else if (type == QLatin1String("getStreamState") || type == QLatin1String("streamControl")
+               || type == QLatin1String("holdingScreen")) {
+        streamMessage(socket, type, command);
     } else {
         sendError(socket, QStringLiteral("unknown type: ") + type);
     }

@@ -312,4 +312,9 @@ QString bitrateText(int kbps)
     return number + QStringLiteral(" Mb/s");
 }
 
+QString streamTlsCaFile()
+{
+    return QSettings().value(QStringLiteral("stream/tlsCaFile")).toString();
+}
+
 } // namespace qiv

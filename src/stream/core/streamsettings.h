@@ -91,4 +91,8 @@ QString resolutionLabel(int height);
 QString resolutionKey(int height);
 QString bitrateText(int kbps); // "4.5 Mb/s"
 
+// The setting "stream/tlsCaFile": a CA file RTMPS servers are also checked against; empty means
+// the system's trust store alone.
+QString streamTlsCaFile();
+
 } // namespace qiv

@@ -1,5 +1,6 @@
 #include "stream/engine/rtmpdestination.h"
 
+#include "stream/core/streamsettings.h"
 #include "stream/engine/rtmpencode.h"
 
 extern "C" {
@@ -45,11 +46,6 @@ qint64 steadyNowMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
-}
-
-QString streamTlsCaFile()
-{
-    return QSettings().value(QStringLiteral("stream/tlsCaFile")).toString();
 }
 
 RtmpDestination::RtmpDestination(QString name, QByteArray url, std::shared_ptr<RtmpEncode> encode,

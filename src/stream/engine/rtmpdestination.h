@@ -136,8 +136,5 @@ private:
 
 // Milliseconds of the steady clock.
 qint64 steadyNowMs();
-// The setting "stream/tlsCaFile": the CA file RTMPS servers are checked against; empty means
-// the system's trust store.
-QString streamTlsCaFile();
 
 } // namespace qiv

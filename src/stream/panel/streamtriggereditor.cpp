@@ -1,9 +1,9 @@
 #include "stream/panel/streamtriggereditor.h"
 
 #include "shell/fonts.h"
+#include "stream/core/streamcontrolcenter.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,21 +21,6 @@ QLabel *hintLabel(const QString &text)
     label->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
                                  .arg(QColor(255, 255, 255, 120).name(QColor::HexArgb)));
     return label;
-}
-
-QString actionLabel(StreamAction action)
-{
-    switch (action) {
-    case StreamAction::goLive:
-        return QCoreApplication::translate("StreamControlCenter", "Go live");
-    case StreamAction::endStream:
-        return QCoreApplication::translate("StreamControlCenter", "End stream");
-    case StreamAction::startRecording:
-        return QCoreApplication::translate("StreamControlCenter", "Start recording");
-    case StreamAction::stopRecording:
-        return QCoreApplication::translate("StreamControlCenter", "Stop recording");
-    }
-    return QString();
 }
 
 const char *const kActionWords[] = {"goLive", "endStream", "startRecording", "stopRecording"};
@@ -68,7 +53,7 @@ StreamTriggerEditor::StreamTriggerEditor(bool scene, QWidget *parent)
         const auto action = StreamAction(i);
         auto *box
                 = new QCheckBox(scene && action == StreamAction::goLive ? tr("Go live (asks first)")
-                                                                        : actionLabel(action));
+                                                                        : StreamControlCenter::actionLabel(action));
         box->setObjectName(QStringLiteral("StreamTrigger_") + QLatin1String(kActionWords[i]));
         box->setFont(uiFont(12));
         grid->addWidget(box, i / 2, i % 2);

@@ -41,15 +41,18 @@ public:
     QString loadedModel() const { return m_loaded; }
 
     EngineHealth takeHealth() override { return {}; }
-    double recentSpeed() override { return 1.0; }
+    double recentSpeed() override { return m_speed.load(); }
+    void setRecentSpeed(double speed) { m_speed.store(speed); }
     int droppedAudioCount() override { return m_dropped.load(); }
-    bool isOnFallbackInput() override { return false; }
+    bool isOnFallbackInput() override { return m_onFallback.load(); }
+    void setOnFallbackInput(bool on) { m_onFallback.store(on); }
+    bool powerConstrained() const { return m_powerConstrained; }
     bool isModelLoaded(const QString &modelPath) override;
     void preloadModel(const QString &modelPath) override;
     void unloadModel() override { m_loaded.clear(); }
     void setRestSeconds(double) override { }
     void setSongMode(bool) override { }
-    void setPowerConstrained(bool) override { }
+    void setPowerConstrained(bool on) override { m_powerConstrained = on; }
     void setShortCommandFastPath(bool on) override;
     bool needsModel() override { return m_needsModel; }
     void start() override;
@@ -74,7 +77,10 @@ private:
     std::thread m_thread;
     std::atomic<float> m_continuousPeak{0.0f};
     std::atomic<int> m_dropped{0};
+    std::atomic<double> m_speed{1.0};
 
+    std::atomic<bool> m_onFallback{false};
+    bool m_powerConstrained = false;
     bool m_needsModel = false;
     QSet<QString> m_loadable;
     QString m_loaded;

@@ -64,7 +64,8 @@ private Q_SLOTS:
         m_controller->setFollowMode(follow::hold);
         m_controller->setFollowMode(follow::hold);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(logTexts(), QStringList{QStringLiteral("follow mode -> HOLD")});
+        QCOMPARE(logTexts().filter(QStringLiteral("follow mode")),
+                 QStringList{QStringLiteral("follow mode -> HOLD")});
         QSettings settings;
         QCOMPARE(settings.value(QStringLiteral("detection/followMode")).toString(),
                  QStringLiteral("hold"));

@@ -59,12 +59,21 @@ private Q_SLOTS:
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
         // The verse indexes of the detection translation are built before listening starts.
-        const QStringList log = logTexts();
-        QCOMPARE(log.size(), 4);
-        QVERIFY(log.at(0).startsWith(QStringLiteral("verse index: ")));
-        QVERIFY(log.at(1).startsWith(QStringLiteral("word-for-word index: ")));
-        QCOMPARE(log.mid(2), (QStringList{QStringLiteral("started"),
-                                          QStringLiteral("acoustic: off — the Song Bank is empty")}));
+        QStringList log = logTexts();
+        const qsizetype started = log.indexOf(QStringLiteral("started"));
+        QCOMPARE(log.filter(QStringLiteral("verse index: ")).size(), 1);
+        QCOMPARE(log.filter(QStringLiteral("word-for-word index: ")).size(), 1);
+        QVERIFY(log.indexOf(log.filter(QStringLiteral("word-for-word index: ")).first()) < started);
+        log.removeIf([](const QString &line) {
+            return line.startsWith(QStringLiteral("verse index: "))
+                   || line.startsWith(QStringLiteral("word-for-word index: "));
+        });
+        QCOMPARE(log,
+                 (QStringList{
+                         QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
+                         QStringLiteral("acoustic: audio wired to the recogniser"),
+                         QStringLiteral("acoustic: off — the Song Bank is empty"),
+                         QStringLiteral("started")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
@@ -75,7 +84,7 @@ private Q_SLOTS:
 
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 5);
+        QCOMPARE(logTexts().size(), 7);
     }
 
     void modelChoice_data()

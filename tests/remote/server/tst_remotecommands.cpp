@@ -13,6 +13,7 @@
 #include "remote/server/remoteserver.h"
 #include "render/animatedobjects.h"
 #include "render/sliderenderer.h"
+#include "stream/core/streamcontrolcenter.h"
 #include "support/biblefolders.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
@@ -143,6 +144,8 @@ private Q_SLOTS:
     void urlFromPhonesConnection();
     void pictureFollowsShowClock();
     void thumbnails();
+    void streamMessages();
+    void streamStateOnlyForApprovedPhones();
 
 private:
     RevozoruvEngine *engine() const { return m_engine->engine(); }
@@ -254,6 +257,13 @@ void TestRemoteCommands::refusals_data()
     row("media control with nothing live", {{"type", "mediaControl"}, {"action", "play"}},
         "No media is live.");
     row("unknown cue", {{"type", "getCue"}, {"cueID", "nope"}}, "cue not found");
+    row("stream control with a word that is no action",
+        {{"type", "streamControl"}, {"actions", QJsonArray{"goLive", "fly"}}},
+        "streamControl requires action goLive|endStream|startRecording|stopRecording");
+    row("stream control without action", {{"type", "streamControl"}},
+        "streamControl requires action goLive|endStream|startRecording|stopRecording");
+    row("holding screen of an unknown kind", {{"type", "holdingScreen"}, {"kind", "StartingSoon"}},
+        "holdingScreen requires kind startingSoon|beRightBack|ended|off");
     row("unknown screen", {{"type", "configureScreen"}, {"id", ""}}, "screen not found");
     row("song without id", {{"type", "getSong"}, {"id", 3}}, "getSong requires id");
     row("unknown song", {{"type", "getSong"}, {"id", "nope"}}, "Song not found.");
@@ -281,6 +291,7 @@ void TestRemoteCommands::refusals()
     QCOMPARE(replies.first().value("message").toString(), error);
     QVERIFY(replies.first().value("code").isUndefined());
     QCOMPARE(engine()->liveCueIndex(), -1);
+    QVERIFY(!engine()->holdingScreen());
 }
 
 void TestRemoteCommands::steppingAndBlanking()
@@ -990,5 +1001,114 @@ void TestRemoteCommands::thumbnails()
     QCOMPARE(redone.size(), QSize(480, 240));
 }
 
+void TestRemoteCommands::streamMessages()
+{
+    StreamControlCenter center;
+    StreamControlCenter::Status status;
+    status.onAir = true;
+    center.statusProvider = [&] { return status; };
+    QList<StreamAction> executed;
+    center.executor = [&](StreamAction action) { executed.append(action); };
+    m_server->setStreamControlCenter(&center);
+    m_store->rename(QStringLiteral("Anna"), kPhone);
+
+    QList<QJsonObject> replies = m_phone->exchange({{"type", "getStreamState"}});
+    QCOMPARE(typesOf(replies), QStringList{"streamState"});
+    QCOMPARE(replies.first().value("onAir"), QJsonValue(true));
+    QCOMPARE(replies.first().value("holding"), QJsonValue(QJsonValue::Null));
+
+    // Go live while on air: nothing to do, the unchanged state comes back.
+    replies = m_phone->exchange({{"type", "streamControl"}, {"action", "goLive"}});
+    QCOMPARE(typesOf(replies), QStringList{"streamState"});
+    QVERIFY(center.pending().isEmpty());
+    QCOMPARE(executed, {});
+
+    // A countdown asked for from the phone waits under the phone's name; every phone hears of
+    // it (the broadcast) before the sender gets its reply.
+    replies = m_phone->exchange({{"type", "streamControl"},
+                                 {"actions", QJsonArray{"startRecording"}},
+                                 {"countdownSec", 120}});
+    QCOMPARE(typesOf(replies), (QStringList{"streamState", "streamState"}));
+    const QJsonArray pending = replies.last().value("pending").toArray();
+    QCOMPARE(pending.size(), 1);
+    QCOMPARE(pending.first()["source"].toString(), QStringLiteral("The phone remote (Anna)"));
+    QCOMPARE(pending.first()["secondsLeft"].toInt(), 60);
+    QCOMPARE(pending.first()["actions"].toArray(), QJsonArray{"startRecording"});
+    QCOMPARE(center.pending().first().source,
+             (StreamControlSource{StreamControlSource::phoneRemote, QStringLiteral("Anna")}));
+
+    // Immediately: the executor gets it at once.
+    replies = m_phone->exchange({{"type", "streamControl"}, {"action", "endStream"}});
+    QCOMPARE(executed, QList<StreamAction>{StreamAction::endStream});
+
+    const QDateTime sent = QDateTime::currentDateTimeUtc();
+    replies = m_phone->exchange({{"type", "holdingScreen"},
+                                 {"kind", "beRightBack"},
+                                 {"countdownSec", 600},
+                                 {"text", "  Back in ten \t"}});
+    QVERIFY(engine()->holdingScreen());
+    const HoldingScreen holding = *engine()->holdingScreen();
+    QCOMPARE(holding.kind, int(HoldingScreen::beRightBack));
+    QCOMPARE(holding.message, QStringLiteral("Back in ten"));
+    QVERIFY(!holding.onRoom);
+    QVERIFY(holding.endsAt);
+    QVERIFY(qAbs(sent.secsTo(*holding.endsAt) - 600) <= 2);
+    QCOMPARE(typesOf(replies), (QStringList{"streamState", "streamState"}));
+    const QJsonObject shown = replies.last().value("holding").toObject();
+    QCOMPARE(shown.value("kind").toString(), QStringLiteral("beRightBack"));
+    QCOMPARE(shown.value("onRoom"), QJsonValue(false));
+    QVERIFY(!shown.contains("text"));
+    const QString endsAt = shown.value("endsAt").toString();
+    QVERIFY2(endsAt.endsWith(QLatin1Char('Z')) && endsAt.size() == 20, qPrintable(endsAt));
+    QCOMPARE(QDateTime::fromString(endsAt, Qt::ISODate).toSecsSinceEpoch(),
+             holding.endsAt->toSecsSinceEpoch());
+
+    // Clearing twice: the second changes nothing and is still answered.
+    replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "off"}});
+    QCOMPARE(typesOf(replies), (QStringList{"streamState", "streamState"}));
+    QCOMPARE(replies.last().value("holding"), QJsonValue(QJsonValue::Null));
+    replies = m_phone->exchange({{"type", "holdingScreen"}, {"kind", "none"}});
+    QCOMPARE(typesOf(replies), QStringList{"streamState"});
+    QVERIFY(!engine()->holdingScreen());
+
+    // The arbiter's own changes reach the phone too.
+    const qsizetype before = m_phone->messages.size();
+    center.cancel(center.pending().first().id);
+    QTRY_COMPARE(m_phone->messages.size(), before + 1);
+    QCOMPARE(m_phone->messages.last().value("pending").toArray(), QJsonArray());
+}
+
+void TestRemoteCommands::streamStateOnlyForApprovedPhones()
+{
+    StreamControlCenter center;
+    m_server->setStreamControlCenter(&center);
+    m_store->forget(kPhone);
+    QTRY_COMPARE(m_phone->last("pairing").value("status").toString(), QStringLiteral("denied"));
+
+    const auto refusedNext = [&](const QJsonObject &command) {
+        const qsizetype from = m_phone->messages.size();
+        m_phone->send(command);
+        if (!QTest::qWaitFor([&] { return m_phone->messages.size() > from; }, 5000))
+            return QList<QJsonObject>();
+        return m_phone->messages.mid(from);
+    };
+    QList<QJsonObject> replies = refusedNext({{"type", "getStreamState"}});
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies.first().value("code").toString(), QStringLiteral("remote.notApproved"));
+
+    replies = refusedNext({{"type", "streamControl"}, {"action", "goLive"}});
+    QCOMPARE(typesOf(replies), QStringList{"error"});
+    QVERIFY(center.pending().isEmpty());
+
+    // A change of the stream state is not broadcast to the phone: the next answer it gets is
+    // the refusal of its next message.
+    center.request({StreamAction::goLive}, {StreamControlSource::cue, QStringLiteral("Hymn")}, true);
+    engine()->setHoldingScreen(HoldingScreen{});
+    replies = refusedNext({{"type", "holdingScreen"}, {"kind", "off"}});
+    QCOMPARE(typesOf(replies), QStringList{"error"});
+    QVERIFY(engine()->holdingScreen());
+}
+
 QTEST_MAIN(TestRemoteCommands)
+
 #include "tst_remotecommands.moc"

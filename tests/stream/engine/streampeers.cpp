@@ -118,6 +118,10 @@ void PublishCheck::serve()
             name = name.left(name.indexOf('&') >= 0 ? name.indexOf('&') : name.size());
             name = QByteArray::fromPercentEncoding(name.trimmed());
         }
+        {
+            std::lock_guard lock(m_lock);
+            m_requests.append(request);
+        }
         const bool accepted = !name.isEmpty() && name.startsWith(m_key.toUtf8());
         if (!accepted)
             ++m_refused;
@@ -128,6 +132,12 @@ void PublishCheck::serve()
         ::send(client, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
         ::close(client);
     }
+}
+
+QList<QByteArray> PublishCheck::requests() const
+{
+    std::lock_guard lock(m_lock);
+    return m_requests;
 }
 
 NginxRtmp::NginxRtmp(const QString &acceptedKey, bool tls)
@@ -224,6 +234,11 @@ QString NginxRtmp::url(const QString &key, quint16 port) const
 QString NginxRtmp::tlsUrl(const QString &key) const
 {
     return QStringLiteral("rtmps://127.0.0.1:%1/live/%2").arg(m_tlsPort).arg(key);
+}
+
+QStringList NginxRtmp::recordedFiles() const
+{
+    return QDir(m_dir.path() + QStringLiteral("/rec")).entryList(QDir::Files);
 }
 
 QString NginxRtmp::recording(const QString &key, int timeoutMs) const

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace qiv::test {
@@ -28,9 +29,13 @@ public:
     ~PublishCheck();
     quint16 port() const { return m_port; }
     int refused() const { return m_refused; }
+    // Every on_publish request nginx made, as received.
+    QList<QByteArray> requests() const;
 
 private:
     void serve();
+    mutable std::mutex m_lock;
+    QList<QByteArray> m_requests;
     QString m_key;
     int m_listener = -1;
     quint16 m_port = 0;
@@ -55,6 +60,9 @@ public:
     // The recording of the stream published with key, once nginx has closed it.
     QString recording(const QString &key, int timeoutMs = 5000) const;
     int refusedPublishes() const { return m_check.refused(); }
+    QList<QByteArray> publishRequests() const { return m_check.requests(); }
+    // The names of the files nginx has recorded so far.
+    QStringList recordedFiles() const;
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,121 @@
+#pragma once
+
+// The pre-stream test's checks: an RTMP server probe that connects, shakes hands, sends the
+// "connect" command and pushes data messages no server publishes, to measure the upload; an
+// SRT (or WHIP) host that is only looked up; and the verdicts and report lines of the rows.
+// Everything here runs on the test's worker thread with blocking sockets and no event loop.
+
+#include "stream/core/streamdestinations.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAbstractSocket;
+
+namespace qiv::streampreflight {
+
+using Clock = std::function<double()>; // monotonic seconds
+
+struct Measurement
+{
+    std::optional<int> uploadKbps; // kilobits (1000 bits) a second
+    std::optional<int> connectMs; // until the server answered (SRT: the name resolved)
+    QString error; // why it stopped or measured nothing; empty when it measured
+
+    friend bool operator==(const Measurement &, const Measurement &) = default;
+};
+
+enum class ServerKind : int { twitch = 0, rtmp = 1, srt = 2 };
+
+enum class Verdict : int { ok = 0, tight = 1, notEnough = 2, notMeasured = 3, unreachable = 4 };
+
+// One row of the test.
+struct DestinationResult
+{
+    QString destinationId;
+    QString label;
+    ServerKind kind = ServerKind::rtmp;
+    Verdict verdict = Verdict::notMeasured;
+    QString detail; // the error for an unreachable server
+    std::optional<int> uploadKbps;
+    int needKbps = 0;
+    std::optional<int> connectMs;
+
+    friend bool operator==(const DestinationResult &, const DestinationResult &) = default;
+};
+
+struct UploadSample
+{
+    double time = 0; // seconds of the test's clock
+    qint64 bytes = 0; // sent so far
+};
+
+// The network as the probe sees it; on failure each call leaves a text in error.
+class PreflightSocket
+{
+public:
+    virtual ~PreflightSocket() = default;
+    // Seconds until connected (and, with tls, encrypted).
+    virtual std::optional<double> connectTo(const QString &host, quint16 port, bool tls,
+                                            QString &error) = 0;
+    virtual bool write(const QByteArray &bytes, QString &error) = 0;
+    // Exactly count bytes.
+    virtual std::optional<QByteArray> read(int count, QString &error) = 0;
+    virtual void close() = 0;
+};
+
+// A Qt TCP or TLS socket used with blocking waits of waitMs each. TLS checks the server's
+// certificate against the system's roots and the CA file of "stream/tlsCaFile" when set.
+class QtPreflightSocket : public PreflightSocket
+{
+public:
+    explicit QtPreflightSocket(int waitMs = 10000);
+    ~QtPreflightSocket() override;
+    std::optional<double> connectTo(const QString &host, quint16 port, bool tls,
+                                    QString &error) override;
+    bool write(const QByteArray &bytes, QString &error) override;
+    std::optional<QByteArray> read(int count, QString &error) override;
+    void close() override;
+
+private:
+    std::unique_ptr<QAbstractSocket> m_socket;
+    int m_waitMs;
+};
+
+// The ingest domains a Twitch destination is known by.
+inline constexpr const char *kTwitchIngestDomains[] = {"twitch.tv", "contribute.live-video.net"};
+
+ServerKind serverKind(const StreamDestinationEntry &destination);
+// Connects, shakes hands and measures the upload for `seconds`; SRT and WHIP hosts are only
+// looked up. cancel may be null.
+Measurement checkServer(const StreamDestinationEntry &destination, PreflightSocket &socket,
+                        const Clock &clock, double seconds, const std::atomic<bool> *cancel);
+Measurement checkSrtHost(const QString &host, const Clock &clock);
+// C0+C1, S0+S1, S2, C2, Set Chunk Size 65536 and "connect"; nothing after S2 is read.
+bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error);
+QByteArray rtmpConnectMessage(const QString &url);
+// An AMF0 data message ("qivProbe" and blanks) whose body is min(size, 65000) bytes.
+QByteArray probeDataMessage(int size);
+struct UploadResult
+{
+    std::optional<int> uploadKbps;
+    QString error;
+};
+UploadResult measureUpload(PreflightSocket &socket, const QByteArray &message, const Clock &clock,
+                           double seconds, const std::atomic<bool> *cancel);
+// kb/s between the first sample a second after start and the last one.
+std::optional<int> rateFromSamples(const QList<UploadSample> &samples, double start);
+QString socketErrorText(const QAbstractSocket &socket);
+
+// The key with Twitch's bandwidth-test query added.
+QString withBandwidthTestQuery(const QString &key);
+Verdict verdictFor(ServerKind kind, const Measurement &measurement, int needKbps);
+QString reportLine(const DestinationResult &row);
+
+} // namespace qiv::streampreflight

@@ -1,0 +1,502 @@
+// The pre-stream test against real peers: nginx-rtmp (directly, behind the fault proxy and
+// behind its TLS front), a listener that closes at once, a closed port and a name that does
+// not resolve. Runs in a network namespace of its own, so no lookup leaves the machine.
+
+#include "stream/core/streampreflight.h"
+#include "stream/core/streampreflightrunner.h"
+#include "stream/engine/streampreflighttwitch.h"
+#include "streampeers.h"
+#include "support/tcpfaultproxy.h"
+#include "support/temphome.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace qiv;
+using namespace qiv::streampreflight;
+
+Q_DECLARE_METATYPE(qiv::streampreflight::ServerKind)
+Q_DECLARE_METATYPE(qiv::streampreflight::Verdict)
+
+namespace {
+
+const QString kKey = QStringLiteral("preflightkey");
+
+QString base(const test::NginxRtmp &nginx)
+{
+    return QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.port());
+}
+
+double steadyNow()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+}
+
+QByteArray u16(int value)
+{
+    return QByteArray(1, char(value >> 8)) + char(value & 0xff);
+}
+
+QByteArray amfString(const QByteArray &text)
+{
+    return u16(int(text.size())) + text;
+}
+
+QByteArray header(int csid, int length, int typeId)
+{
+    return QByteArray(1, char(csid)) + QByteArray(3, '\0') + char(length >> 16)
+           + char((length >> 8) & 0xff) + char(length & 0xff) + char(typeId) + QByteArray(4, '\0');
+}
+
+StreamDestinationEntry destination(const QString &id, const QString &url,
+                                   const QString &key = kKey)
+{
+    StreamDestinationEntry d;
+    d.id = id;
+    d.name = id;
+    d.url = url;
+    d.key = key;
+    return d;
+}
+
+// Accepts connections and closes each at once.
+class ClosingListener
+{
+public:
+    ClosingListener()
+    {
+        m_fd = test::listenOnLoopback(&m_port);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int client = ::accept(m_fd, nullptr, nullptr);
+                if (client < 0)
+                    return;
+                ::close(client);
+            }
+        });
+    }
+    ~ClosingListener()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class TestStreamPreflight : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qgetenv("QIV_IN_NETNS") != "1")
+            QSKIP("looks names up: runs only in a network namespace of its own");
+        // No blank in the name: nginx's configuration takes the temporary folders unquoted.
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("qiv-preflight-test"));
+    }
+    void init() { m_home = std::make_unique<test::TempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void wireBytes()
+    {
+        QCOMPARE(probeDataMessage(10), header(3, 14, 18) + '\x02' + amfString("qivProbe") + '\x02'
+                                               + u16(0));
+        const QByteArray probe = probeDataMessage(60000);
+        QCOMPARE(probe.size(), 12 + 60000);
+        QCOMPARE(probe.left(12 + 14), header(3, 60000, 18) + '\x02' + amfString("qivProbe")
+                                              + '\x02' + u16(59986));
+        QCOMPARE(probe.mid(26), QByteArray(59986, ' '));
+        QCOMPARE(probeDataMessage(70000).size(), 12 + 65000);
+    }
+
+    void connectMessage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("app");
+        QTest::newRow("first path segment") << "  rtmp://a.example/live2/extra " << QByteArray("live2");
+        QTest::newRow("no path") << "rtmp://a.example" << QByteArray();
+        QTest::newRow("decoded") << "rtmp://a.example:1940//my%20app/x" << QByteArray("my app");
+    }
+
+    void connectMessage()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, app);
+        const QByteArray tcUrl = url.trimmed().toUtf8();
+        const auto property = [](const QByteArray &key, const QByteArray &value) -> QByteArray {
+            return amfString(key) + '\x02' + amfString(value);
+        };
+        const QByteArray body = '\x02' + amfString("connect") + '\x00'
+                                + QByteArray::fromHex("3FF0000000000000") + '\x03'
+                                + property("app", app) + property("type", "nonprivate")
+                                + property("flashVer", "FMLE/3.0 (compatible; QIV preflight)")
+                                + property("tcUrl", tcUrl) + QByteArray::fromHex("000009");
+        QCOMPARE(rtmpConnectMessage(url), header(3, int(body.size()), 20) + body);
+    }
+
+    void rates_data()
+    {
+        QTest::addColumn<QList<double>>("times");
+        QTest::addColumn<QList<qint64>>("bytes");
+        QTest::addColumn<int>("kbps"); // -1: none
+        QTest::newRow("the warm-up second left out")
+                << QList<double>{10.5, 11.2, 13.0, 14.9} << QList<qint64>{10, 1000000, 2000000, 4000000}
+                << 6486;
+        QTest::newRow("only the warm-up") << QList<double>{10.1, 10.9} << QList<qint64>{5, 9} << -1;
+        QTest::newRow("under a second measured")
+                << QList<double>{11.0, 11.9} << QList<qint64>{5, 900000} << -1;
+        QTest::newRow("nothing more got through")
+                << QList<double>{11.0, 13.0} << QList<qint64>{5000, 5000} << -1;
+        QTest::newRow("no samples") << QList<double>{} << QList<qint64>{} << -1;
+    }
+
+    void rates()
+    {
+        QFETCH(QList<double>, times);
+        QFETCH(QList<qint64>, bytes);
+        QFETCH(int, kbps);
+        QList<UploadSample> samples;
+        for (qsizetype i = 0; i < times.size(); ++i)
+            samples.append({times[i], bytes[i]});
+        QCOMPARE(rateFromSamples(samples, 10.0), kbps < 0 ? std::nullopt : std::optional(kbps));
+    }
+
+    void verdictsAndLines_data()
+    {
+        QTest::addColumn<ServerKind>("kind");
+        QTest::addColumn<int>("upload"); // -1: none
+        QTest::addColumn<int>("connectMs"); // -1: none
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("need");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<QString>("line");
+
+        const ServerKind rtmp = ServerKind::rtmp;
+        QTest::newRow("ok at 1.5 times the need")
+                << rtmp << 13884 << 40 << "" << 9256 << Verdict::ok
+                << "Main: ok, 13.9 Mb/s available (the stream needs 9.3)";
+        QTest::newRow("tight just under")
+                << rtmp << 13883 << 40 << "" << 9256 << Verdict::tight
+                << "Main: tight, 13.9 Mb/s available and the stream needs 9.3. Lower the bitrate "
+                   "for some headroom.";
+        QTest::newRow("tight at the need") << rtmp << 9256 << 40 << "" << 9256 << Verdict::tight
+                                           << "Main: tight, 9.3 Mb/s available and the stream "
+                                              "needs 9.3. Lower the bitrate for some headroom.";
+        QTest::newRow("not enough")
+                << rtmp << 9255 << 40 << "" << 9256 << Verdict::notEnough
+                << "Main: not enough, 9.3 Mb/s available and the stream needs 9.3. Lower the "
+                   "bitrate or stream to fewer places.";
+        QTest::newRow("twitch held") << ServerKind::twitch << 5209 << 900 << "" << 6128
+                                     << Verdict::ok
+                                     << "Main: ok, held 5.2 Mb/s (the stream needs 6.1)";
+        QTest::newRow("twitch short") << ServerKind::twitch << 5208 << 900 << "" << 6128
+                                      << Verdict::notEnough
+                                      << "Main: not enough, 5.2 Mb/s available and the stream "
+                                         "needs 6.1. Lower the bitrate or stream to fewer places.";
+        QTest::newRow("printed to one decimal")
+                << rtmp << 12345 << 1 << "" << 5000 << Verdict::ok
+                << "Main: ok, 12.3 Mb/s available (the stream needs 5.0)";
+        QTest::newRow("reached, error hidden")
+                << rtmp << -1 << 35 << "the connection closed" << 5000 << Verdict::notMeasured
+                << "Main: server reachable (35 ms); upload not measured";
+        QTest::newRow("looked up") << ServerKind::srt << -1 << -1 << "" << 5000
+                                   << Verdict::notMeasured
+                                   << "Main: server reachable; upload not measured";
+        QTest::newRow("unreachable") << rtmp << -1 << -1 << "refused" << 5000
+                                     << Verdict::unreachable
+                                     << "Main: can't reach the server (refused)";
+    }
+
+    void verdictsAndLines()
+    {
+        QFETCH(ServerKind, kind);
+        QFETCH(int, upload);
+        QFETCH(int, connectMs);
+        QFETCH(QString, error);
+        QFETCH(int, need);
+        Measurement m;
+        if (upload >= 0)
+            m.uploadKbps = upload;
+        if (connectMs >= 0)
+            m.connectMs = connectMs;
+        m.error = error;
+        DestinationResult row;
+        row.label = QStringLiteral("Main");
+        row.kind = kind;
+        row.verdict = verdictFor(kind, m, need);
+        QTEST(row.verdict, "verdict");
+        if (row.verdict == Verdict::unreachable)
+            row.detail = error;
+        row.uploadKbps = m.uploadKbps;
+        row.connectMs = m.connectMs;
+        row.needKbps = need;
+        QTEST(reportLine(row), "line");
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<ServerKind>("kind");
+        QTest::newRow("rtmp") << "rtmp://a.rtmp.youtube.com/live2" << ServerKind::rtmp;
+        QTest::newRow("twitch") << "rtmp://live.Twitch.tv/app" << ServerKind::twitch;
+        QTest::newRow("twitch ingest")
+                << "rtmps://ingest.global-contribute.live-video.net/app" << ServerKind::twitch;
+        QTest::newRow("twitch contribute")
+                << "rtmp://fra05.contribute.live-video.net/app" << ServerKind::twitch;
+        QTest::newRow("srt") << "srt://ingest.example:9000" << ServerKind::srt;
+        QTest::newRow("whip is only looked up") << "https://whip.example/endpoint" << ServerKind::srt;
+    }
+
+    void kinds()
+    {
+        QFETCH(QString, url);
+        QTEST(serverKind(destination(QStringLiteral("d"), url)), "kind");
+    }
+
+    void bandwidthTestQuery()
+    {
+        QCOMPARE(withBandwidthTestQuery(QStringLiteral("live_1")),
+                 QStringLiteral("live_1?bandwidthtest=true"));
+        QCOMPARE(withBandwidthTestQuery(QStringLiteral("live_1?x=2")),
+                 QStringLiteral("live_1?x=2&bandwidthtest=true"));
+    }
+
+    // The probe's handshake and "connect" are accepted and nothing is published; behind the
+    // throttled proxy the measured upload comes out near the proxy's rate.
+    void probeAgainstNginx()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        QtPreflightSocket socket;
+        const Measurement direct = checkServer(destination(QStringLiteral("direct"),
+                                                           base(nginx)),
+                                               socket, steadyNow, 2.0, nullptr);
+        QCOMPARE(direct.error, QString());
+        QVERIFY(direct.connectMs);
+        QVERIFY(direct.uploadKbps && *direct.uploadKbps > 20000);
+
+        test::TcpFaultProxy proxy(nginx.port());
+        proxy.setThrottle(500000); // 4000 kb/s
+        const Measurement throttled = checkServer(
+                destination(QStringLiteral("slow"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/live").arg(proxy.port())),
+                socket, steadyNow, 5.0, nullptr);
+        QCOMPARE(throttled.error, QString());
+        QVERIFY(throttled.uploadKbps);
+        QVERIFY2(*throttled.uploadKbps > 3000 && *throttled.uploadKbps < 5200,
+                 qPrintable(QString::number(*throttled.uploadKbps)));
+
+        QCOMPARE(nginx.publishRequests(), {});
+        QCOMPARE(nginx.recordedFiles(), {});
+    }
+
+    void socketFaults()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        test::TcpFaultProxy proxy(nginx.port());
+        proxy.setStalled(true);
+        QtPreflightSocket shortWaits(300);
+        const Measurement stalled = checkServer(
+                destination(QStringLiteral("stall"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/live").arg(proxy.port())),
+                shortWaits, steadyNow, 5.0, nullptr);
+        QCOMPARE(stalled.error, QStringLiteral("no answer"));
+        QVERIFY(stalled.connectMs);
+        QVERIFY(!stalled.uploadKbps);
+
+        ClosingListener closing;
+        QtPreflightSocket socket;
+        const Measurement closed = checkServer(
+                destination(QStringLiteral("closing"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/live").arg(closing.port())),
+                socket, steadyNow, 5.0, nullptr);
+        QCOMPARE(closed.error, QStringLiteral("the connection closed"));
+        QVERIFY(closed.connectMs);
+
+        const Measurement refused = checkServer(
+                destination(QStringLiteral("refused"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/live").arg(test::freeLoopbackPort())),
+                socket, steadyNow, 5.0, nullptr);
+        QCOMPARE(refused, (Measurement{std::nullopt, std::nullopt, QStringLiteral("refused")}));
+
+        QCOMPARE(checkServer(destination(QStringLiteral("bad"), QStringLiteral("rtmp:///live")),
+                             socket, steadyNow, 5.0, nullptr)
+                         .error,
+                 QStringLiteral("the server URL isn't valid"));
+        QCOMPARE(checkSrtHost(QStringLiteral("ingest.nowhere.invalid"), steadyNow).error,
+                 QStringLiteral("the address doesn't resolve"));
+    }
+
+    void tlsFront()
+    {
+        test::NginxRtmp nginx(kKey, true);
+        QVERIFY(nginx.isRunning());
+        const StreamDestinationEntry secure
+                = destination(QStringLiteral("tls"), nginx.tlsUrl(QString()));
+        QtPreflightSocket socket;
+        const Measurement untrusted = checkServer(secure, socket, steadyNow, 2.0, nullptr);
+        QVERIFY(!untrusted.connectMs);
+        QVERIFY(!untrusted.error.isEmpty());
+
+        QSettings().setValue(QStringLiteral("stream/tlsCaFile"), nginx.caFile());
+        const Measurement trusted = checkServer(secure, socket, steadyNow, 2.0, nullptr);
+        QCOMPARE(trusted.error, QString());
+        QVERIFY(trusted.connectMs && trusted.uploadKbps);
+        QCOMPARE(nginx.publishRequests(), {});
+    }
+
+    void runnerRows()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        ClosingListener closing;
+        StreamDestinationEntry disabled = destination(QStringLiteral("off"), base(nginx));
+        disabled.enabled = false;
+        const QList<StreamDestinationEntry> destinations{
+                destination(QStringLiteral("Nginx"), base(nginx)),
+                disabled,
+                destination(QStringLiteral("No key"), base(nginx), QStringLiteral("  ")),
+                destination(QStringLiteral("Closing"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/app").arg(closing.port())),
+                destination(QStringLiteral("Closed"),
+                            QStringLiteral("rtmp://127.0.0.1:%1/app").arg(test::freeLoopbackPort())),
+                destination(QStringLiteral("Nowhere"), QStringLiteral("srt://ingest.nowhere.invalid:9000"),
+                            QString()),
+                destination(QStringLiteral("Whip"), QStringLiteral("http://127.0.0.1/whip"), QString()),
+        };
+        StreamSettings settings;
+        settings.bitrateKbps = 4500;
+        StreamPreflightRunner runner;
+        QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
+        QStringList shown;
+        connect(&runner, &StreamPreflightRunner::changed, this, [&] {
+            if (!runner.currentDestination().isEmpty() && !shown.contains(runner.currentDestination()))
+                shown.append(runner.currentDestination());
+        });
+        runner.start(destinations, settings);
+        QVERIFY(runner.isRunning());
+        runner.start({}, settings); // ignored while running
+        QVERIFY(finished.wait(30000));
+        QVERIFY(!runner.isRunning());
+        QCOMPARE(runner.currentDestination(), QString());
+        QCOMPARE(shown, (QStringList{"Nginx", "Closing", "Closed", "Nowhere", "Whip"}));
+
+        const QList<DestinationResult> rows = runner.results();
+        QCOMPARE(rows.size(), 5);
+        for (const DestinationResult &row : rows)
+            QCOMPARE(row.needKbps, 5 * 4628);
+        QCOMPARE(rows[0].kind, ServerKind::rtmp);
+        QVERIFY2(rows[0].verdict == Verdict::ok, qPrintable(reportLine(rows[0])));
+        QCOMPARE(rows[1].verdict, Verdict::notMeasured);
+        QVERIFY(rows[1].connectMs);
+        QCOMPARE(rows[2].verdict, Verdict::unreachable);
+        QCOMPARE(reportLine(rows[2]), QStringLiteral("Closed: can't reach the server (refused)"));
+        QCOMPARE(rows[3].verdict, Verdict::unreachable);
+        QCOMPARE(rows[3].detail, QStringLiteral("the address doesn't resolve"));
+        QCOMPARE(rows[4].kind, ServerKind::srt);
+        QCOMPARE(rows[4].verdict, Verdict::notMeasured);
+        QCOMPARE(rows[4].uploadKbps, std::nullopt);
+        QCOMPARE(nginx.publishRequests(), {});
+    }
+
+    void runnerWithNothingToTest()
+    {
+        StreamPreflightRunner runner;
+        QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
+        QSignalSpy changed(&runner, &StreamPreflightRunner::changed);
+        StreamDestinationEntry off = destination(QStringLiteral("off"), QStringLiteral("rtmp://x/y"));
+        off.enabled = false;
+        runner.start({off}, StreamSettings());
+        QVERIFY(finished.wait(5000));
+        QVERIFY(runner.results().isEmpty());
+        QCOMPARE(changed.size(), 2); // start and finish
+    }
+
+    void cancelDuringTheFirstDestination()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        test::TcpFaultProxy slow(nginx.port());
+        slow.setThrottle(100000);
+        const QString url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(slow.port());
+        StreamPreflightRunner runner;
+        QSignalSpy finished(&runner, &StreamPreflightRunner::finished);
+        runner.start({destination(QStringLiteral("One"), url), destination(QStringLiteral("Two"), url)},
+                     StreamSettings());
+        QTRY_COMPARE(runner.currentDestination(), QStringLiteral("One"));
+        QVERIFY(!runner.cancel());
+        QVERIFY(runner.cancel());
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(runner.results().size(), 1);
+        QCOMPARE(runner.results().first().label, QStringLiteral("One"));
+    }
+
+    void destroyedDuringARun()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        test::TcpFaultProxy slow(nginx.port());
+        slow.setThrottle(100000);
+        auto runner = std::make_unique<StreamPreflightRunner>();
+        runner->start({destination(QStringLiteral("One"),
+                                   QStringLiteral("rtmp://127.0.0.1:%1/live").arg(slow.port()))},
+                      StreamSettings());
+        QTRY_COMPARE(runner->currentDestination(), QStringLiteral("One"));
+        runner.reset(); // cancels and waits for the worker
+        QCoreApplication::processEvents(); // what the worker posted is dropped with the runner
+    }
+
+    // A real test stream: nginx's on_publish sees the key with its bandwidth-test query.
+    void twitchTestStream()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        StreamSettings settings;
+        settings.height = 180;
+        settings.fps = 30;
+        settings.bitrateKbps = 400;
+        int frame = 0;
+        const Measurement m = twitchBandwidthTest(
+                destination(QStringLiteral("Twitch"), base(nginx)), settings,
+                [] { return makeRtmpStreamOutput(); }, [&] { return test::streamTestPicture(frame++); },
+                steadyNow,
+                [](double seconds) { QThread::usleep((unsigned long)(seconds * 1e6)); }, nullptr);
+        QCOMPARE(m.error, QString());
+        QVERIFY(m.connectMs);
+        QVERIFY(m.uploadKbps && *m.uploadKbps > 0);
+        const QList<QByteArray> requests = nginx.publishRequests();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY2(requests.first().contains(QByteArray("name=" + kKey.toUtf8()))
+                         && requests.first().contains("bandwidthtest=true"),
+                 requests.first().constData());
+
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStreamPreflight)
+#include "tst_streampreflight.moc"
