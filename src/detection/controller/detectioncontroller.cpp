@@ -1,6 +1,7 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/automoveundo.h"
+#include "detection/lyrics/lyricsoundlistener.h"
 #include "detection/lyrics/onlinesongidentifier.h"
 #include "detection/lyrics/songrecognizer.h"
 #include "detection/controller/detectionlog.h"
@@ -109,6 +110,7 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     adoptIndexes(std::move(built->second));
             });
     refreshLearnedLines();
+    makeLyricSound();
     startHousekeepingTimers();
     // The first indexes are built once the event loop runs (after the window is up);
     // whatever needs them earlier builds them then.
@@ -124,6 +126,8 @@ DetectionController::~DetectionController()
     // The capture threads call onAudioCaptured and the audio sink directly: stop and join them
     // before anything they reach goes away.
     stopTranscribers();
+    // The lyric-sound thread calls back into the controller: join it while all is there.
+    m_lyricSoundListener.reset();
     if (m_songEar)
         disconnect(m_songEar, nullptr, this, nullptr);
     if (m_transcriber)
@@ -216,7 +220,6 @@ void DetectionController::start()
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
-    m_lyricSoundOn = settings.value(QStringLiteral("detection/lyricSound"), true).toBool();
     m_bandWindow.clear();
     m_levelWindow.clear();
     m_onFallbackInput = false;
@@ -256,6 +259,8 @@ void DetectionController::start()
     m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
 
     m_runningModelPath = chosen;
+    resetLyricSoundState();
+    applyLyricSoundSetting();
     loadSongBank();
     startSongEar();
     writeDetectionLog(QStringLiteral("started"));
@@ -299,6 +304,8 @@ void DetectionController::stop(const QString &reason)
         m_songEar->setSongMode(false);
     m_listening = false;
     m_idleSince = now();
+    resetLyricSoundState();
+    applyLyricSoundSetting();
 
     m_period.startedAt = QDateTime();
     m_period.lastWordsAt = QDateTime();
@@ -352,14 +359,6 @@ void DetectionController::resetLessons()
         m_replayStore->clear();
     rebuildIndexes();
     Q_EMIT lessonsChanged();
-}
-
-void DetectionController::applyLyricSoundSetting()
-{
-    assertGuiThread();
-    if (!m_listening)
-        return;
-    m_lyricSoundOn = QSettings().value(QStringLiteral("detection/lyricSound"), true).toBool();
 }
 
 DetectionStatus DetectionController::statusSnapshot()

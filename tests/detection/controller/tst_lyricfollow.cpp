@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
+        // These cases are the word vote's, which decides while structure follow is off.
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), false);
         RevozoruvEngine *engine = m_fixture->engine();
         m_songId = engine->appendCue(amazingGrace());
         m_offeringId = engine->appendCue(offering());
@@ -88,6 +91,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        QSettings().remove(QStringLiteral("detection/structureFollow"));
         m_controller.reset();
         m_fixture.reset();
     }
