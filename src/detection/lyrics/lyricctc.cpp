@@ -208,23 +208,31 @@ LyricCTCIndex buildCtcIndex(const QList<LyricSoundCandidate> &candidates,
     return index;
 }
 
-CtcAlignment ctcAlign(const std::vector<float> &logp, int frames, int letters,
-                      const LyricCTCIndex &index, int first, int end, float bonus, int tailFrames,
-                      bool slideBounded)
-{
-    CtcAlignment result;
-    const int n = end - first;
-    if (n <= 0 || frames <= 0 || letters <= 0 || first < 0 || end > index.stateCount()
-        || logp.size() < size_t(frames) * size_t(letters))
-        return result;
-    // Label ids are read as letter positions: an index made for other labels is never read
-    // outside a frame.
-    for (int s = first; s < end; ++s)
-        if (index.labels[size_t(s)] < 0 || index.labels[size_t(s)] >= letters)
-            return result;
+namespace {
 
+// Each frame's letter scores against its most likely letter: frames x letters, frame-major.
+std::vector<float> letterScores(const std::vector<float> &logp, int frames, int letters)
+{
+    std::vector<float> g(size_t(frames) * size_t(letters));
+    for (int t = 0; t < frames; ++t) {
+        const float *row = logp.data() + size_t(t) * size_t(letters);
+        const float m = *std::max_element(row, row + letters);
+        float *out = g.data() + size_t(t) * size_t(letters);
+        for (int v = 0; v < letters; ++v)
+            out[v] = row[v] - m;
+    }
+    return g;
+}
+
+// The alignment of one range of states over every frame. The range's working arrays stay in
+// the cache for the whole chunk, which is what keeps a large index fast.
+void alignRange(const float *g, int frames, int letters, const LyricCTCIndex &index, int first,
+                int end, float bonus, int tailFrames, bool slideBounded, float *__restrict best,
+                float *__restrict tail)
+{
+    const int n = end - first;
     const size_t states = static_cast<size_t>(n);
-    std::vector<float> S(states), A(states), K(states);
+    std::vector<float> S(states), A(states), K(states), prev(states), cur(states), e(states);
     std::vector<int> label(states);
     for (int k = 0; k < n; ++k) {
         const size_t s = size_t(first + k);
@@ -242,33 +250,27 @@ CtcAlignment ctcAlign(const std::vector<float> &logp, int frames, int letters,
         label[size_t(k)] = index.labels[s];
     }
     // The first two states have no predecessors inside the range.
-    if (n > 0) {
-        A[0] = impossible;
-        K[0] = impossible;
-    }
+    A[0] = impossible;
+    K[0] = impossible;
     if (n > 1)
         K[1] = impossible;
-
-    result.best.assign(size_t(n), impossible);
-    if (tailFrames > 0)
-        result.tail.assign(size_t(n), impossible);
-    std::vector<float> prev(states), cur(states), e(states), g(static_cast<size_t>(letters));
-    float *const best = result.best.data();
-    float *const tail = result.tail.empty() ? nullptr : result.tail.data();
-
-    for (int t = 0; t < frames; ++t) {
-        const float *row = logp.data() + size_t(t) * size_t(letters);
-        const float m = *std::max_element(row, row + letters);
-        for (int v = 0; v < letters; ++v)
-            g[size_t(v)] = row[v] - m;
+    for (int k = 0; k < n; ++k)
+        best[k] = impossible;
+    if (tail)
         for (int k = 0; k < n; ++k)
-            e[size_t(k)] = g[size_t(label[size_t(k)])];
-        float *a = cur.data();
-        const float *p = prev.data();
-        const float *sp = S.data();
-        const float *ap = A.data();
-        const float *kp = K.data();
-        const float *ep = e.data();
+            tail[k] = impossible;
+
+    const float *__restrict sp = S.data();
+    const float *__restrict ap = A.data();
+    const float *__restrict kp = K.data();
+    const int *__restrict lp = label.data();
+    float *__restrict ep = e.data();
+    for (int t = 0; t < frames; ++t) {
+        const float *__restrict row = g + size_t(t) * size_t(letters);
+        for (int k = 0; k < n; ++k)
+            ep[k] = row[lp[k]];
+        float *__restrict a = cur.data();
+        const float *__restrict p = prev.data();
         if (t == 0) {
             for (int k = 0; k < n; ++k)
                 a[k] = sp[k] + ep[k];
@@ -289,6 +291,35 @@ CtcAlignment ctcAlign(const std::vector<float> &logp, int frames, int letters,
                 tail[k] = std::max(tail[k], a[k]);
         std::swap(prev, cur);
     }
+}
+
+// Label ids are read as letter positions: an index made for other labels is never read
+// outside a frame.
+bool labelsFit(const LyricCTCIndex &index, int first, int end, int letters)
+{
+    for (int s = first; s < end; ++s)
+        if (index.labels[size_t(s)] < 0 || index.labels[size_t(s)] >= letters)
+            return false;
+    return true;
+}
+
+} // namespace
+
+CtcAlignment ctcAlign(const std::vector<float> &logp, int frames, int letters,
+                      const LyricCTCIndex &index, int first, int end, float bonus, int tailFrames,
+                      bool slideBounded)
+{
+    CtcAlignment result;
+    const int n = end - first;
+    if (n <= 0 || frames <= 0 || letters <= 0 || first < 0 || end > index.stateCount()
+        || logp.size() < size_t(frames) * size_t(letters) || !labelsFit(index, first, end, letters))
+        return result;
+    const std::vector<float> g = letterScores(logp, frames, letters);
+    result.best.resize(size_t(n));
+    if (tailFrames > 0)
+        result.tail.resize(size_t(n));
+    alignRange(g.data(), frames, letters, index, first, end, bonus, tailFrames, slideBounded,
+               result.best.data(), tailFrames > 0 ? result.tail.data() : nullptr);
     return result;
 }
 
@@ -306,12 +337,18 @@ LyricScoreChunk scoreChunkLines(const LyricSoundScoring &scoring, const std::vec
         || index.largestLabel >= letters)
         return chunk;
 
-    const CtcAlignment whole = ctcAlign(logp, frames, letters, index, 0, index.stateCount(),
-                                        scoring.letterBonus, 0, false);
+    // The whole-chunk pass, candidate by candidate: no transition crosses from one
+    // candidate's range into the next, so this is the pass over all states.
+    const std::vector<float> g = letterScores(logp, frames, letters);
+    std::vector<float> best;
     for (int c = 0; c < n; ++c) {
         const auto [first, end] = index.ranges.at(c);
-        if (first < end && !whole.best.empty())
-            chunk.best[c] = *std::max_element(whole.best.begin() + first, whole.best.begin() + end);
+        if (first >= end)
+            continue;
+        best.resize(size_t(end - first));
+        alignRange(g.data(), frames, letters, index, first, end, scoring.letterBonus, 0, false,
+                   best.data(), nullptr);
+        chunk.best[c] = *std::max_element(best.begin(), best.end());
     }
 
     std::vector<int> order(static_cast<size_t>(n));
@@ -338,12 +375,14 @@ LyricScoreChunk scoreChunkLines(const LyricSoundScoring &scoring, const std::vec
         QList<double> slides(index.slideCounts.at(c), double(impossible));
         const auto [first, end] = index.ranges.at(c);
         if (first < end) {
-            const CtcAlignment a = ctcAlign(logp, frames, letters, index, first, end,
-                                            scoring.letterBonus, tailFrames, true);
-            for (size_t k = 0; k < a.tail.size(); ++k) {
+            best.resize(size_t(end - first));
+            std::vector<float> tail(size_t(end - first));
+            alignRange(g.data(), frames, letters, index, first, end, scoring.letterBonus,
+                       tailFrames, true, best.data(), tail.data());
+            for (size_t k = 0; k < tail.size(); ++k) {
                 const int slide = index.slideOfState[size_t(first) + k];
                 if (slide >= 0 && slide < slides.size())
-                    slides[slide] = std::max(slides.at(slide), double(a.tail[k]));
+                    slides[slide] = std::max(slides.at(slide), double(tail[k]));
             }
         }
         chunk.slideTail.insert(index.keys.at(c), slides);
