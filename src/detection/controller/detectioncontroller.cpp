@@ -87,6 +87,8 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         settings.setValue(QStringLiteral("detection/backend"), back);
     }
 
+    // Before any transcriber exists: the capture threads read the listener without a lock.
+    makeLyricSound();
     reloadBackend();
 
     if (m_engine) {
@@ -110,7 +112,6 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                     adoptIndexes(std::move(built->second));
             });
     refreshLearnedLines();
-    makeLyricSound();
     startHousekeepingTimers();
     // The first indexes are built once the event loop runs (after the window is up);
     // whatever needs them earlier builds them then.

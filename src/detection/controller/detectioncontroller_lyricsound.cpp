@@ -32,6 +32,19 @@ QStringList linesOf(const Slide &slide)
     return slide.kind == SlideKind::text ? slide.lines : QStringList();
 }
 
+// "<source>: structure nav slide 3 in <title> from 2 (belief 91%, match 80%)".
+void logStructureMove(const QString &source, const SlidePlacement &placement, const QString &title,
+                      int liveSlide)
+{
+    writeDetectionLog(QStringLiteral("%1: structure nav slide %2 in %3 from %4 (belief %5%, match %6%)")
+                              .arg(source)
+                              .arg(placement.slide)
+                              .arg(title)
+                              .arg(liveSlide)
+                              .arg(int(placement.belief * 100))
+                              .arg(int(placement.match * 100)));
+}
+
 double secondsOf(const QDateTime &t)
 {
     return double(t.toMSecsSinceEpoch()) / 1000.0;
@@ -222,13 +235,7 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
         m_voteTargetCue = -1;
         m_voteTargetSlide = -1;
         m_voteAt = QDateTime();
-        writeDetectionLog(QStringLiteral("lyric-follow: structure nav slide %1 in %2 from %3 "
-                                         "(belief %4%, match %5%)")
-                                  .arg(placement.slide)
-                                  .arg(cue.title)
-                                  .arg(liveSlide)
-                                  .arg(int(placement.belief * 100))
-                                  .arg(int(placement.match * 100)));
+        logStructureMove(QStringLiteral("lyric-follow"), placement, cue.title, liveSlide);
         return 3;
     }
     if (placement.verdict == 2) {
@@ -325,13 +332,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
         m_period.noteMatch(placement.match, true, m_minMatchConfidence);
         Q_EMIT confidenceChanged(placement.match);
         Q_EMIT jumped(liveCue, placement.slide, placement.match);
-        writeDetectionLog(QStringLiteral("lyric-sound: structure nav slide %1 in %2 from %3 "
-                                         "(belief %4%, match %5%)")
-                                  .arg(placement.slide)
-                                  .arg(cue.title)
-                                  .arg(liveSlide)
-                                  .arg(int(placement.belief * 100))
-                                  .arg(int(placement.match * 100)));
+        logStructureMove(QStringLiteral("lyric-sound"), placement, cue.title, liveSlide);
     } else if (placement.verdict == 2) {
         Q_EMIT decision(QStringLiteral("slideVote"), liveCue, liveSlide, placement.slide,
                         placement.match);

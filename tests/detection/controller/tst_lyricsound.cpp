@@ -1,6 +1,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/lyrics/lyricsoundlistener.h"
 #include "detectionlogtexts.h"
+#include "songcues.h"
 #include "lyricemission.h"
 #include "scriptedinference.h"
 #include "support/enginefixture.h"
@@ -13,36 +14,11 @@
 #include <QTest>
 
 using namespace qiv;
+using qiv::test::amazingGrace;
 using qiv::test::logTexts;
+using qiv::test::offering;
 
 namespace {
-
-Cue amazingGrace()
-{
-    Cue cue;
-    cue.title = QStringLiteral("Amazing Grace");
-    cue.kind = CueKind::song;
-    const QList<QPair<QString, QStringList>> slides = {
-            {"Verse 1", {"Amazing grace how sweet the sound", "That saved a wretch like me"}},
-            {QString(), {"I once was lost but now am found", "Was blind but now I see"}},
-            {"Chorus", {"My chains are gone I have been set free", "My God my Savior has ransomed me"}},
-            {"Verse 2", {"Twas grace that taught my heart to fear", "And grace my fears relieved"}},
-            {QString(), {"How precious did that grace appear", "The hour I first believed"}},
-            {"Verse 3", {"Through many dangers toils and snares", "I have already come"}},
-    };
-    for (const auto &s : slides)
-        cue.slides.append(Slide::fromLines(s.second, s.first));
-    return cue;
-}
-
-Cue offering()
-{
-    Cue cue;
-    cue.title = QStringLiteral("Offering");
-    cue.kind = CueKind::custom;
-    cue.slides.append(Slide::fromLines({"Tithes and offerings can be given at the back"}, QString()));
-    return cue;
-}
 
 const QList<QStringList> kHarbour{
         {"Lanterns glimmer over harbour water", "Fishermen mending crimson nets"},
