@@ -230,6 +230,36 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    void confirmationWaitsForTheLocks_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("focus on the Bible") << "bible";
+        QTest::newRow("a song locked") << "locked";
+    }
+    void confirmationWaitsForTheLocks()
+    {
+        QFETCH(QString, state);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->goLive(1, 0);
+        m_controller->start();
+        if (state == "bible") {
+            m_controller->setFocus(2);
+        } else {
+            m_controller->takeSong(0, 0.9, {}, QStringLiteral("amazing grace"));
+            QCOMPARE(m_controller->lockedSongCue(), 0);
+        }
+        const int live = engine->liveCueIndex();
+        QTRY_VERIFY(m_controller->lyricSoundListener()->indexGeneration() > 0);
+        sing(kHarbour.at(1).join(' '));
+        pushChunk(true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_inference->runs.load() == 1, 5000);
+        QTest::qWait(100);
+        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->cues().size(), 2); // the library song was not added
+        QVERIFY(!logHas("lyric-sound: confirm"));
+        m_controller->stop();
+    }
+
     void switchedOffAtTheNextChunk()
     {
         RevozoruvEngine *engine = m_fixture->engine();
