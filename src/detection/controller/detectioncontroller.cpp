@@ -1,6 +1,7 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/automoveundo.h"
+#include "detection/lyrics/lyricsoundlistener.h"
 #include "detection/lyrics/onlinesongidentifier.h"
 #include "detection/lyrics/songrecognizer.h"
 #include "detection/controller/detectionlog.h"
@@ -75,6 +76,8 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         settings.setValue(QStringLiteral("detection/backend"), back);
     }
 
+    // Before any transcriber exists: the capture threads read the listener without a lock.
+    makeLyricSound();
     reloadBackend();
 
     if (m_engine) {
@@ -113,6 +116,8 @@ DetectionController::~DetectionController()
     // The capture threads call onAudioCaptured and the audio sink directly: stop and join them
     // before anything they reach goes away.
     stopTranscribers();
+    // The lyric-sound thread calls back into the controller: join it while all is there.
+    m_lyricSoundListener.reset();
     if (m_songEar)
         disconnect(m_songEar, nullptr, this, nullptr);
     if (m_transcriber)
@@ -206,7 +211,6 @@ void DetectionController::start()
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
-    m_lyricSoundOn = settings.value(QStringLiteral("detection/lyricSound"), true).toBool();
     m_bandWindow.clear();
     m_levelWindow.clear();
     m_onFallbackInput = false;
@@ -246,6 +250,8 @@ void DetectionController::start()
     m_period.droppedBaseline = m_transcriber ? m_transcriber->droppedAudioCount() : 0;
 
     m_runningModelPath = chosen;
+    resetLyricSoundState();
+    applyLyricSoundSetting();
     loadSongBank();
     startSongEar();
     writeDetectionLog(QStringLiteral("started"));
@@ -290,6 +296,8 @@ void DetectionController::stop(const QString &reason)
         m_songEar->setSongMode(false);
     m_listening = false;
     m_idleSince = now();
+    resetLyricSoundState();
+    applyLyricSoundSetting();
 
     m_period.startedAt = QDateTime();
     m_period.lastWordsAt = QDateTime();
@@ -329,14 +337,6 @@ void DetectionController::ingestSong(const QString &line)
 void DetectionController::ingestTimed(const QString &line, const qiv::LineTiming &timing)
 {
     ingestFrom(line, any, timing);
-}
-
-void DetectionController::applyLyricSoundSetting()
-{
-    assertGuiThread();
-    if (!m_listening)
-        return;
-    m_lyricSoundOn = QSettings().value(QStringLiteral("detection/lyricSound"), true).toBool();
 }
 
 DetectionStatus DetectionController::statusSnapshot()

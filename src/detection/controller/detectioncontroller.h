@@ -8,7 +8,10 @@
 #include "detection/controller/inputwindows.h"
 #include "detection/controller/recentwords.h"
 #include "detection/learning/soundslikerules.h"
+#include "detection/lyrics/lyricctc.h"
 #include "detection/lyrics/lyricscorer.h"
+#include "detection/lyrics/lyricsoundconfirmation.h"
+#include "detection/lyrics/slidescorer.h"
 #include "detection/lyrics/wordindex.h"
 #include "detection/learning/learnedtranscriptionstore.h"
 #include "detection/learning/scripturemishearingstore.h"
@@ -51,6 +54,8 @@ bool namesNewReference(const QString &previousLine, const QString &line);
 namespace qiv {
 
 class AutoMoveUndo;
+class LyricSoundListener;
+class LyricSoundModel;
 class OnlineSongIdentifier;
 class RevozoruvEngine;
 class SongRecognizer;
@@ -108,9 +113,28 @@ public:
     // Forgets what detection learned (book-name corrections, song lessons and the recorded
     // services) and emits lessonsChanged.
     void resetLessons();
+    // ---- Lyric sound and structure follow (detectioncontroller_lyricsound.cpp) ----
+    // Replaces how controllers made from now on open the lyric sound model (by default
+    // from beside the program).
+    using LyricSoundModelFactory = std::function<std::shared_ptr<LyricSoundModel>()>;
+    static void setLyricSoundModelFactory(LyricSoundModelFactory factory);
     // Reads "detection/lyricSound" while listening; the lyric-sound listener follows it.
     void applyLyricSoundSetting();
     bool lyricSoundOn() const { return m_lyricSoundOn; }
+    // Null without a lyric sound model.
+    LyricSoundListener *lyricSoundListener() const { return m_lyricSoundListener.get(); }
+    // Null while "detection/structureFollow" is off.
+    SlideScorer *slideScorer() const { return m_slideScorer.get(); }
+    void refreshLyricSoundCandidates();
+    QList<LyricSoundCandidate> lyricSoundCandidates() const;
+    QSet<QString> lyricSoundFocusKeys() const;
+    // A cue index, -2 - the library position of a library song, or -1.
+    int resolveCandidateKey(const QString &key) const;
+    void onLyricSoundChunk(const LyricScoreChunk &chunk);
+    // 1 nothing decided, 2 held under the floor, 3 moved (`match` and `repeating` set).
+    int followStructure(const QString &line, int liveCue, int liveSlide, SlideMatch &match,
+                        bool &repeating);
+    void reloadStructureFollow();
     // The undo record of automatic moves and the block list of refused cues (a child).
     AutoMoveUndo *autoMoveUndo() const { return m_autoMoveUndo; }
 
@@ -415,6 +439,9 @@ private:
     void refreshLearnedLines();
     void followLyrics(const QString &heard);
     void assertGuiThread() const;
+    void makeLyricSound();
+    void wireLyricSound();
+    void resetLyricSoundState();
 
     // Collaborators and hooks.
     QPointer<RevozoruvEngine> m_engine;
@@ -536,6 +563,13 @@ private:
     QElapsedTimer m_peakTimer;
 
     ListeningPeriod m_period;
+
+    // Lyric sound and structure follow.
+    LyricSoundConfirmation m_lyricSoundConfirmation;
+    SlideScorerSettings m_slideScorerSettings;
+    std::unique_ptr<SlideScorer> m_slideScorer;
+    // Reset first by the destructor: its scoring thread is joined before the rest goes.
+    std::unique_ptr<LyricSoundListener> m_lyricSoundListener;
 
     // ---- Scripture detection and takes (detectioncontroller_scripture.cpp) ----
     bool takePlannedScripture(const QString &heard, const QString &ref, int cueIndex,

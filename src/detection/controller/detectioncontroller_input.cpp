@@ -4,6 +4,7 @@
 #include "detection/controller/audiogatesettings.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/lyrics/lyricsoundlistener.h"
 #include "detection/lyrics/songrecognizer.h"
 #include "speech/transcriber.h"
 
@@ -55,6 +56,9 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
 
     if (SongRecognizer *recognizer = m_recognizerFeed.load())
         recognizer->feedAudio(block, 16000);
+    // Made at construction and joined only after the capture threads: safe to read here.
+    if (m_lyricSoundListener)
+        m_lyricSoundListener->pushAudio(block.data(), block.size(), 16000);
     if (m_inputCheckWired.load() && !m_inputChecked.load())
         QMetaObject::invokeMethod(
                 this, [this, peak] { reportInputCheck(peak); }, Qt::QueuedConnection);

@@ -104,6 +104,7 @@ void DetectionController::rebuildIndexes()
         }
         return built;
     });
+    refreshLyricSoundCandidates();
 }
 
 void DetectionController::ensureIndexes()
@@ -234,9 +235,15 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         }
     }
 
-    // The song decision: which song is being sung, and its take or offer.
-    if (m_engine && decideSong(heard, t))
-        return;
+    // The song decision: which song is being sung, and its take or offer. A song just taken
+    // live has its slide placed on the same line by the structure follow.
+    const int before = m_engine ? m_engine->liveCueIndex() : -1;
+    if (m_engine && decideSong(heard, t)) {
+        reloadStructureFollow();
+        if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue
+            || m_engine->liveCueIndex() != m_lockedSongCue)
+            return;
+    }
     if (m_engine)
         followLyrics(heard);
 }
@@ -256,10 +263,22 @@ void DetectionController::followLyrics(const QString &heard)
     if (!match.isMatch() && (m_lockedSongCue < 0 || m_lockedSongCue != liveCue))
         match = m_wordIndex.best(heard, -1, true);
 
-    // The structure follow, which would decide first, is not part of this build.
-    const int verdict = 0;
+    // The structure follow decides first within the live song.
+    reloadStructureFollow();
+    int verdict = 0;
     bool repeating = false;
     bool guessedStart = false;
+    if (m_slideScorer && liveIsSong && liveSlide >= 0
+        && (!match.isMatch() || match.cueIndex == liveCue)) {
+        verdict = followStructure(heard, liveCue, liveSlide, match, repeating);
+        if (verdict == 2) {
+            const LyricMatch diag{match.cueIndex, match.slideIndex, match.score};
+            writeMatchDiagnostics(heard, diag, m_minMatchConfidence, false);
+            Q_EMIT decision(QStringLiteral("slideVote"), liveCue, liveSlide, match.slideIndex,
+                            match.score);
+            return;
+        }
+    }
 
     if (verdict == 0 && match.isMatch() && match.cueIndex == liveCue && liveSlide >= 0) {
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)

@@ -256,7 +256,7 @@ QWidget *DetectionSettingsDialog::buildSongMatching()
             m_controller->applyLyricSoundSetting();
         refreshTuning();
     });
-    if (lyricModelFolder(m_folders.program).isEmpty()) {
+    if (!lyricModelInstalled(m_folders.program)) {
         switchRowTitle(lyricRow)->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
                                                         .arg(white(102).name(QColor::HexArgb)));
         m_lyricSoundSwitch->setEnabled(false);

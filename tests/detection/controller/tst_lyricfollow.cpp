@@ -3,48 +3,22 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/lyrics/followsession.h"
 #include "detectionlogtexts.h"
+#include "songcues.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace qiv;
+using qiv::test::amazingGrace;
 using qiv::test::logTexts;
+using qiv::test::offering;
 
 namespace {
-
-Cue amazingGrace()
-{
-    Cue cue;
-    cue.title = QStringLiteral("Amazing Grace");
-    cue.kind = CueKind::song;
-    const QList<QPair<QString, QStringList>> slides = {
-            {"Verse 1", {"Amazing grace how sweet the sound", "That saved a wretch like me"}},
-            {QString(), {"I once was lost but now am found", "Was blind but now I see"}},
-            {"Chorus",
-             {"My chains are gone I have been set free", "My God my Savior has ransomed me"}},
-            {"Verse 2", {"Twas grace that taught my heart to fear", "And grace my fears relieved"}},
-            {QString(), {"How precious did that grace appear", "The hour I first believed"}},
-            {"Verse 3", {"Through many dangers toils and snares", "I have already come"}},
-    };
-    for (const auto &s : slides)
-        cue.slides.append(Slide::fromLines(s.second, s.first));
-    return cue;
-}
-
-Cue offering()
-{
-    Cue cue;
-    cue.title = QStringLiteral("Offering");
-    cue.kind = CueKind::custom;
-    cue.slides.append(
-            Slide::fromLines({"Tithes and offerings can be given at the back"}, QString()));
-    cue.slides.append(Slide::fromLines({"Thank you for your generous giving"}, QString()));
-    return cue;
-}
 
 // The lyric follow's decisions, without the song decisions (lock, hold, release, take).
 QList<QList<QVariant>> followDecisions(const QSignalSpy &spy)
@@ -73,6 +47,8 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();
+        // These cases are the word vote's, which decides while structure follow is off.
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), false);
         RevozoruvEngine *engine = m_fixture->engine();
         m_songId = engine->appendCue(amazingGrace());
         m_offeringId = engine->appendCue(offering());
@@ -88,6 +64,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        QSettings().remove(QStringLiteral("detection/structureFollow"));
         m_controller.reset();
         m_fixture.reset();
     }

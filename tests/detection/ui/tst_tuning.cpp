@@ -3,6 +3,7 @@
 // song matching, Restore, the lesson reset over real store files and the demo switch.
 
 #include "detection/controller/detectioncontroller.h"
+#include "detection/lyrics/lyricsoundmodel.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/detectiontuning.h"
 #include "detection/ui/tunedslider.h"
@@ -397,9 +398,11 @@ private Q_SLOTS:
         QSettings().setValue(QStringLiteral("detection/lyricSound"), false);
         DetectionSettingsDialog dialog(nullptr, nullptr, ModelFolders{program.path(), QString()});
         auto *toggle = child<QivSwitch>(dialog, "lyricSoundSwitch");
-        QCOMPARE(toggle->isEnabled(), installed);
+        // The files alone are not enough: the build needs a runtime to run them.
+        const bool usable = installed && runtimeLyricInference() != nullptr;
+        QCOMPARE(toggle->isEnabled(), usable);
         QVERIFY(!toggle->isChecked());
-        QCOMPARE(child<QWidget>(dialog, "lyricSoundMissing") != nullptr, !installed);
+        QCOMPARE(child<QWidget>(dialog, "lyricSoundMissing") != nullptr, !usable);
     }
 
     void restoreRecommended()
