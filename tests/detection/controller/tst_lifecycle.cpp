@@ -59,7 +59,8 @@ private Q_SLOTS:
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
         // The verse indexes of the detection translation are built before listening starts;
-        // the Song Bank is read off the GUI thread, so its verdict follows.
+        // the Song Bank is read off the GUI thread, so its verdict follows, and the other
+        // translations' index comes from the thread pool whenever it is done.
         QTRY_VERIFY(logTexts().contains(QStringLiteral("acoustic: off — the Song Bank is empty")));
         QStringList log = logTexts();
         const qsizetype started = log.indexOf(QStringLiteral("started"));
@@ -68,7 +69,8 @@ private Q_SLOTS:
         QVERIFY(log.indexOf(log.filter(QStringLiteral("word-for-word index: ")).first()) < started);
         log.removeIf([](const QString &line) {
             return line.startsWith(QStringLiteral("verse index: "))
-                   || line.startsWith(QStringLiteral("word-for-word index: "));
+                   || line.startsWith(QStringLiteral("word-for-word index: "))
+                   || line.startsWith(QStringLiteral("other versions: "));
         });
         QCOMPARE(log,
                  (QStringList{
