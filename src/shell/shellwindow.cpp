@@ -29,6 +29,7 @@
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
 #include "prefs/telemetryconsentdialog.h"
+#include "shell/detectionmicbanner.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
@@ -139,7 +140,11 @@ ShellWindow::ShellWindow(QWidget *parent)
             playCueAudio(*cue->audioTrigger);
     });
     buildAudioWiring();
-    // Detection stays idle until listening starts.
+    // Detection stays idle until listening starts; it builds the back end chosen here.
+    {
+        QSettings settings;
+        chooseDetectionBackend(settings);
+    }
     m_detection = new DetectionController(m_engine, this);
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource(
@@ -161,7 +166,7 @@ ShellWindow::ShellWindow(QWidget *parent)
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
     connect(m_voice, &OperatorVoiceController::message, this,
             [this](const QString &text) { statusBar()->showMessage(text, 8000); });
-    connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOpMicPill);
+    connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOperatorMicPill);
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
@@ -203,12 +208,15 @@ ShellWindow::ShellWindow(QWidget *parent)
     column->addWidget(m_suggestionBanner);
     m_songSuggestionBanner = new SongSuggestionBanner;
     column->addWidget(m_songSuggestionBanner);
+    m_micBanner = new DetectionMicBanner;
+    column->addWidget(m_micBanner);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeShortcut->setContext(Qt::WindowShortcut);
     m_escapeShortcut->setEnabled(false);
     connectDetection();
+    connectListening();
     wireDetectionQuality();
     watchDisplays();
 
@@ -686,8 +694,6 @@ void ShellWindow::connectDetection()
             if (m_levelMeter)
                 m_levelMeter->setLevel(0);
         }
-        if (m_levelMeter)
-            m_levelMeter->setVisible(on);
     });
 }
 
