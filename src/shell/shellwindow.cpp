@@ -26,9 +26,7 @@
 #include "engine/servicescheduler.h"
 #include "media/mediatray.h"
 #include "import/workspacewatcher.h"
-#include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
-#include "prefs/telemetryconsentdialog.h"
 #include "shell/detectionmicbanner.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
@@ -276,6 +274,9 @@ ShellWindow::ShellWindow(QWidget *parent)
     connect(outputPanel, &OutputPanel::toggleAudienceOutput, this,
             &ShellWindow::toggleAudienceOutput);
     connect(outputPanel, &OutputPanel::toggleStageOutput, this, &ShellWindow::toggleStageOutput);
+    connect(outputPanel, &OutputPanel::verseSuggestionChosen, this,
+            &ShellWindow::takeVerseSuggestionLive);
+    connect(m_engine, &RevozoruvEngine::deckFiledInLibrary, this, &ShellWindow::onDeckFiled);
     m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), outputPanel);
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
@@ -295,7 +296,11 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The usage mode kept with the library wins over this computer's setting.
     adoptLibraryUsageMode(m_engine->presentation().usageMode);
     connect(&UsageModeChoice::instance(), &UsageModeChoice::chosen, this,
-            [this](const QString &) { applyUsageMode(true); });
+            [this](const QString &key) {
+                // Kept with the library first, so the mode travels with the show.
+                m_engine->setUsageMode(key);
+                applyUsageMode(true);
+            });
 
     m_transportKeys = new TransportKeys(this, m_engine);
     m_transportKeys->setClearKeyAction([this](ClearKey key) { clearKey(static_cast<int>(key)); });
@@ -323,16 +328,8 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The shared library starts once the window is built and the sign-in is known.
     QTimer::singleShot(0, this, [this] { m_sharedLibrary->start(); });
 
-    // The privacy choice is asked once the window has settled, until it is made.
-    if (Telemetry::consent() == Telemetry::NotAsked && !environmentSwitchOn("QIV_NO_LAUNCH_SHEETS")) {
-        QTimer::singleShot(12000, this, [this] {
-            if (m_closing || !isVisible() || QApplication::activeModalWidget()
-                || Telemetry::consent() != Telemetry::NotAsked)
-                return;
-            TelemetryConsentDialog dialog(this);
-            dialog.exec();
-        });
-    }
+    // The first-start sheets wait behind the status bar's pill for a quiet moment.
+    buildLaunchPrompts();
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -638,15 +635,7 @@ void ShellWindow::connectDetection()
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_detection, &DetectionController::songHeardOnline, this,
-            [this](const QString &title, const QString &songSelectUrl) {
-                m_songSuggestionBanner->show(
-                        songSelectUrl.isEmpty()
-                                ? tr("%1 is in your Library — added to the plan, not taken live.").arg(title)
-                                : tr("Sounds like %1. It isn't in your Library — import it from SongSelect "
-                                     "under your CCLI licence.")
-                                          .arg(title),
-                        songSelectUrl);
-            });
+            &ShellWindow::onSongHeardOnline);
     // An automatic move offers its undo, which Ctrl+Z also reaches while the toast shows.
     connect(m_detection, &DetectionController::autoMoved, this, [this](const QString &text) {
         AutoMoveUndo *undo = m_detection->autoMoveUndo();
@@ -836,7 +825,10 @@ void ShellWindow::switchWorkspace(UsageMode mode)
         if (m_workspaceStack)
             m_workspaceStack->setCurrentIndex(page);
     }
-    // The output panel's pages open here once the panel is part of the program.
+    if (start.outputPage >= 0 || start.outputButton >= 0) {
+        if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+            panel->openInspector(start.outputPage, start.outputButton);
+    }
     if (start.showScenesStrip && m_scenesStrip)
         m_scenesStrip->show();
 }

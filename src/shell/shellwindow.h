@@ -42,6 +42,7 @@ class SongSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
+class LaunchPromptPill;
 class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
@@ -187,6 +188,14 @@ public:
     void onOperatorMicPillClicked();
     QDateTime lastModelSwitch() const { return m_lastModelSwitch; }
 
+    // First-start sheets and outcome notices (shellwindow_launch.cpp).
+    LaunchPromptPill *launchPill() const { return m_launchPill; }
+    // 0 tour, 1 what's new, 2 privacy choice, 3 usage mode.
+    void openLaunchSheet(int sheet);
+    void onDeckFiled(const QString &name, int outcome, const QString &path);
+    void onSongHeardOnline(const QString &title, const QString &songSelectUrl);
+    void takeVerseSuggestionLive(const QString &book, int chapter, int verse);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
@@ -211,6 +220,7 @@ private:
     void clearKey(int key);
     void connectDetection();
     void connectListening();
+    void buildLaunchPrompts();
     // Detection's listening periods, matches, corrections and engine health as usage events.
     void wireDetectionQuality();
     void showDetectionSuggestions();
@@ -256,6 +266,7 @@ private:
     DetectionMicBanner *m_micBanner = nullptr;
     QTimer *m_statusTimer = nullptr;
     QDateTime m_lastModelSwitch;
+    LaunchPromptPill *m_launchPill = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;
