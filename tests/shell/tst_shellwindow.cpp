@@ -142,7 +142,7 @@ void TestShellWindow::composition()
     QCOMPARE(layoutNames(root->layout()),
              (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
                           "LibrarySafetyBanner", "HotPlugBanner", "DetectionSuggestionBanner",
-                          "SongSuggestionBanner",
+                          "SongSuggestionBanner", "DetectionMicBanner",
                           "OuterSplitter"}));
     // Detection is idle at start; its follow control sits in the top status bar and the
     // suggestion banner stays hidden until something is offered.
