@@ -66,7 +66,6 @@ UsageModePickerDialog::UsageModePickerDialog(bool existingShow, QWidget *parent)
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(24, 24, 24, 24);
     main->setSpacing(16);
-    main->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *heading = new QLabel(tr("What will you use QIV for?"), this);
     heading->setFont(uiFontSemibold(22));
