@@ -26,9 +26,8 @@
 #include "engine/servicescheduler.h"
 #include "media/mediatray.h"
 #include "import/workspacewatcher.h"
-#include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
-#include "prefs/telemetryconsentdialog.h"
+#include "shell/detectionmicbanner.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/keepawake.h"
@@ -141,7 +140,11 @@ ShellWindow::ShellWindow(QWidget *parent)
             playCueAudio(*cue->audioTrigger);
     });
     buildAudioWiring();
-    // Detection stays idle until listening starts.
+    // Detection stays idle until listening starts; it builds the back end chosen here.
+    {
+        QSettings settings;
+        chooseDetectionBackend(settings);
+    }
     m_detection = new DetectionController(m_engine, this);
     // Detection matches against the translation chosen in the Bible workspace.
     m_detection->setBibleSource(
@@ -163,7 +166,7 @@ ShellWindow::ShellWindow(QWidget *parent)
             [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
     connect(m_voice, &OperatorVoiceController::message, this,
             [this](const QString &text) { statusBar()->showMessage(text, 8000); });
-    connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOpMicPill);
+    connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOperatorMicPill);
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
@@ -205,12 +208,15 @@ ShellWindow::ShellWindow(QWidget *parent)
     column->addWidget(m_suggestionBanner);
     m_songSuggestionBanner = new SongSuggestionBanner;
     column->addWidget(m_songSuggestionBanner);
+    m_micBanner = new DetectionMicBanner;
+    column->addWidget(m_micBanner);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
     m_escapeShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_escapeShortcut->setContext(Qt::WindowShortcut);
     m_escapeShortcut->setEnabled(false);
     connectDetection();
+    connectListening();
     wireDetectionQuality();
     watchDisplays();
 
@@ -282,6 +288,9 @@ ShellWindow::ShellWindow(QWidget *parent)
             m_detection->start();
         });
     }
+    connect(outputPanel, &OutputPanel::verseSuggestionChosen, this,
+            &ShellWindow::takeVerseSuggestionLive);
+    connect(m_engine, &RevozoruvEngine::deckFiledInLibrary, this, &ShellWindow::onDeckFiled);
     m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), outputPanel);
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
@@ -301,7 +310,11 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The usage mode kept with the library wins over this computer's setting.
     adoptLibraryUsageMode(m_engine->presentation().usageMode);
     connect(&UsageModeChoice::instance(), &UsageModeChoice::chosen, this,
-            [this](const QString &) { applyUsageMode(true); });
+            [this](const QString &key) {
+                // Kept with the library first, so the mode travels with the show.
+                m_engine->setUsageMode(key);
+                applyUsageMode(true);
+            });
 
     m_transportKeys = new TransportKeys(this, m_engine);
     m_transportKeys->setClearKeyAction([this](ClearKey key) { clearKey(static_cast<int>(key)); });
@@ -329,16 +342,8 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The shared library starts once the window is built and the sign-in is known.
     QTimer::singleShot(0, this, [this] { m_sharedLibrary->start(); });
 
-    // The privacy choice is asked once the window has settled, until it is made.
-    if (Telemetry::consent() == Telemetry::NotAsked && !environmentSwitchOn("QIV_NO_LAUNCH_SHEETS")) {
-        QTimer::singleShot(12000, this, [this] {
-            if (m_closing || !isVisible() || QApplication::activeModalWidget()
-                || Telemetry::consent() != Telemetry::NotAsked)
-                return;
-            TelemetryConsentDialog dialog(this);
-            dialog.exec();
-        });
-    }
+    // The first-start sheets wait behind the status bar's pill for a quiet moment.
+    buildLaunchPrompts();
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -646,15 +651,7 @@ void ShellWindow::connectDetection()
     connect(m_escapeShortcut, &QShortcut::activated, m_detection,
             [this] { m_detection->dismissSuggestion({}); });
     connect(m_detection, &DetectionController::songHeardOnline, this,
-            [this](const QString &title, const QString &songSelectUrl) {
-                m_songSuggestionBanner->show(
-                        songSelectUrl.isEmpty()
-                                ? tr("%1 is in your Library — added to the plan, not taken live.").arg(title)
-                                : tr("Sounds like %1. It isn't in your Library — import it from SongSelect "
-                                     "under your CCLI licence.")
-                                          .arg(title),
-                        songSelectUrl);
-            });
+            &ShellWindow::onSongHeardOnline);
     // An automatic move offers its undo, which Ctrl+Z also reaches while the toast shows.
     connect(m_detection, &DetectionController::autoMoved, this, [this](const QString &text) {
         AutoMoveUndo *undo = m_detection->autoMoveUndo();
@@ -702,8 +699,6 @@ void ShellWindow::connectDetection()
             if (m_levelMeter)
                 m_levelMeter->setLevel(0);
         }
-        if (m_levelMeter)
-            m_levelMeter->setVisible(on);
     });
 }
 
@@ -846,8 +841,10 @@ void ShellWindow::switchWorkspace(UsageMode mode)
         if (m_workspaceStack)
             m_workspaceStack->setCurrentIndex(page);
     }
-    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
-        panel->openInspector(start.outputPage, start.outputButton);
+    if (start.outputPage >= 0 || start.outputButton >= 0) {
+        if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+            panel->openInspector(start.outputPage, start.outputButton);
+    }
     if (start.showScenesStrip && m_scenesStrip)
         m_scenesStrip->show();
 }

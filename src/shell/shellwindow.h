@@ -2,6 +2,7 @@
 
 #include "shell/usagemode.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 #include <QMap>
@@ -16,6 +17,7 @@ class QButtonGroup;
 class QCloseEvent;
 class QKeySequence;
 class QMenu;
+class QSettings;
 class QFrame;
 class QLabel;
 class QShortcut;
@@ -32,6 +34,7 @@ struct VenueSnapshot;
 class AtemDirector;
 class BibleWorkspace;
 class DetectionController;
+class DetectionMicBanner;
 class OperatorVoiceController;
 class DetectionFollowControl;
 class DetectionSuggestionBanner;
@@ -39,6 +42,7 @@ class SongSuggestionBanner;
 class HotPlugBanner;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
+class LaunchPromptPill;
 class LiveLevelMeter;
 class LiveOutputWindow;
 class OutputManager;
@@ -124,7 +128,6 @@ public:
     void setVenueSource(std::function<QString()> activeVenueName);
     void setNdiSources(std::function<bool()> runtimeFound, std::function<int()> liveCount);
     void updateVenuePill();
-    void updateOpMicPill();
     void updateNdiPill();
 
     // Venues: the running setup as a venue, whether a venue names this computer's outputs,
@@ -177,6 +180,28 @@ public:
     AtemDirector *switcher() const { return m_switcher; }
     LiveLevelMeter *levelMeter() const { return m_levelMeter; }
 
+    // Listening (shellwindow_listening.cpp): the speech back end's one-time cloud default,
+    // made before the detection controller; its cloud and Turbo fallbacks; the listening
+    // telemetry; the listening, matcher and operator-microphone pills and the microphone banner.
+    static bool chooseDetectionBackend(QSettings &settings);
+    void onCloudUnreachable();
+    void onModelTooSlow();
+    void recordListeningChange(bool listening);
+    void updateListenPill();
+    void onListenPillClicked();
+    void updateMatcherPill(bool enabled, double confidence);
+    void updateOperatorMicPill();
+    void onOperatorMicPillClicked();
+    QDateTime lastModelSwitch() const { return m_lastModelSwitch; }
+
+    // First-start sheets and outcome notices (shellwindow_launch.cpp).
+    LaunchPromptPill *launchPill() const { return m_launchPill; }
+    // 0 tour, 1 what's new, 2 privacy choice, 3 usage mode.
+    void openLaunchSheet(int sheet);
+    void onDeckFiled(const QString &name, int outcome, const QString &path);
+    void onSongHeardOnline(const QString &title, const QString &songSelectUrl);
+    void takeVerseSuggestionLive(const QString &book, int chapter, int verse);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
@@ -202,6 +227,8 @@ private:
     QWidget *placeholder(const QString &objectName, const QString &label);
     void clearKey(int key);
     void connectDetection();
+    void connectListening();
+    void buildLaunchPrompts();
     // Detection's listening periods, matches, corrections and engine health as usage events.
     void wireDetectionQuality();
     void showDetectionSuggestions();
@@ -234,6 +261,20 @@ private:
     DetectionController *m_detection = nullptr;
     OperatorVoiceController *m_voice = nullptr;
     QLabel *m_opMicText = nullptr;
+    QWidget *m_opMicPill = nullptr;
+    QLabel *m_opMicIcon = nullptr;
+    QWidget *m_listenPill = nullptr;
+    QLabel *m_listenIcon = nullptr;
+    QLabel *m_listenText = nullptr;
+    QLabel *m_listenAge = nullptr;
+    QLabel *m_inputWarning = nullptr;
+    QWidget *m_matcherPill = nullptr;
+    QLabel *m_matcherIcon = nullptr;
+    QLabel *m_matcherText = nullptr;
+    DetectionMicBanner *m_micBanner = nullptr;
+    QTimer *m_statusTimer = nullptr;
+    QDateTime m_lastModelSwitch;
+    LaunchPromptPill *m_launchPill = nullptr;
     SermonRecordingController *m_sermonRecording = nullptr;
     QString m_lastLiveCueId;
     DetectionFollowControl *m_followControl = nullptr;

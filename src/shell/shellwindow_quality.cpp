@@ -35,6 +35,26 @@ QString qualityKindName(CueKind kind)
 
 } // namespace
 
+void ShellWindow::recordListeningChange(bool listening)
+{
+    if (!listening) {
+        DetectionQuality::instance().listeningStopped(QStringLiteral("operator"));
+        return;
+    }
+    QSettings settings;
+    const QString engine
+            = settings.value(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"))
+                      .toString();
+    QString model = QStringLiteral("nova");
+    if (engine != QLatin1String("deepgram")) {
+        const QString path = settings.value(QStringLiteral("detection/modelPath")).toString();
+        model = path.isEmpty() ? QStringLiteral("none") : QFileInfo(path).completeBaseName();
+    }
+    DetectionQuality::instance().listeningStarted(
+            engine, model, effectiveDetectionTarget(m_detectionTarget),
+            settings.value(QStringLiteral("detection/language")).toString());
+}
+
 void ShellWindow::wireDetectionQuality()
 {
     DetectionQuality &quality = DetectionQuality::instance();
@@ -48,24 +68,8 @@ void ShellWindow::wireDetectionQuality()
                                                   health.drops, health.emptyFinals,
                                                   health.reconnects);
     };
-    connect(m_detection, &DetectionController::listeningChanged, this, [this](bool on) {
-        if (!on) {
-            DetectionQuality::instance().listeningStopped(QStringLiteral("operator"));
-            return;
-        }
-        QSettings settings;
-        const QString engine = settings.value(QStringLiteral("detection/backend"),
-                                              QStringLiteral("whisperkit"))
-                                       .toString();
-        QString model = QStringLiteral("nova");
-        if (engine != QLatin1String("deepgram")) {
-            const QString path = settings.value(QStringLiteral("detection/modelPath")).toString();
-            model = path.isEmpty() ? QStringLiteral("none") : QFileInfo(path).completeBaseName();
-        }
-        DetectionQuality::instance().listeningStarted(
-                engine, model, effectiveDetectionTarget(m_detectionTarget),
-                settings.value(QStringLiteral("detection/language")).toString());
-    });
+    connect(m_detection, &DetectionController::listeningChanged, this,
+            &ShellWindow::recordListeningChange);
     connect(m_detection, &DetectionController::jumped, this,
             [this](int cueIndex, int, double confidence) {
                 const QList<Cue> &cues = m_engine->cues();

@@ -90,49 +90,46 @@ QWidget *ShellWindow::buildTopStatusBar()
     row->addWidget(health);
 
     // Listening.
-    QWidget *listen = makeStatusPill(QStringLiteral("ListenPill"), bar);
-    addToPill(listen, pillIconLabel(QStringLiteral("waveform.slash"), white(128)));
-    m_levelMeter = new LiveLevelMeter(listen);
+    m_listenPill = makeStatusPill(QStringLiteral("ListenPill"), bar);
+    m_listenIcon = pillIconLabel(QStringLiteral("waveform.slash"), white(128));
+    addToPill(m_listenPill, m_listenIcon);
+    m_levelMeter = new LiveLevelMeter(m_listenPill);
     m_levelMeter->hide();
-    addToPill(listen, m_levelMeter);
-    addToPill(listen, monoLabel(tr("IDLE"), 9, 1, white(128)));
-    QLabel *age = monoLabel(QString(), 8, 0, white(96));
-    age->hide();
-    addToPill(listen, age);
-    listen->setToolTip(tr("Toggle song/scripture detection"));
-    row->addWidget(listen);
-    auto *inputWarning = new QLabel(bar);
-    inputWarning->setObjectName(QStringLiteral("InputCheckWarning"));
-    inputWarning->setPixmap(iconPixmap(QStringLiteral("exclamationmark.triangle.fill"),
-                                       QColor(0xF5, 0x9E, 0x0B), 11));
-    inputWarning->hide();
-    row->addWidget(inputWarning);
+    addToPill(m_listenPill, m_levelMeter);
+    m_listenText = monoLabel(tr("IDLE"), 9, 1, white(128));
+    addToPill(m_listenPill, m_listenText);
+    m_listenAge = monoLabel(QString(), 8, 0, white(96));
+    m_listenAge->hide();
+    addToPill(m_listenPill, m_listenAge);
+    m_listenPill->setToolTip(tr("Toggle song/scripture detection"));
+    attachPillClick(m_listenPill)->onClick = [this] { onListenPillClicked(); };
+    row->addWidget(m_listenPill);
+    m_inputWarning = new QLabel(bar);
+    m_inputWarning->setObjectName(QStringLiteral("InputCheckWarning"));
+    m_inputWarning->setPixmap(iconPixmap(QStringLiteral("exclamationmark.triangle.fill"),
+                                         QColor(0xF5, 0x9E, 0x0B), 11));
+    m_inputWarning->hide();
+    row->addWidget(m_inputWarning);
 
-    QWidget *matcher = makeStatusPill(QStringLiteral("MatcherPill"), bar);
-    addToPill(matcher, pillIconLabel(QStringLiteral("music.note"), white(140)));
-    addToPill(matcher, monoLabel(QStringLiteral("0%"), 9, 1, white(140)));
-    matcher->setToolTip(tr("Lyric matcher confidence — green when high enough to auto-jump."));
-    matcher->hide();
-    row->addWidget(matcher);
+    m_matcherPill = makeStatusPill(QStringLiteral("MatcherPill"), bar);
+    m_matcherIcon = pillIconLabel(QStringLiteral("music.note"), white(140));
+    addToPill(m_matcherPill, m_matcherIcon);
+    m_matcherText = monoLabel(QStringLiteral("0%"), 9, 1, white(140));
+    addToPill(m_matcherPill, m_matcherText);
+    m_matcherPill->hide();
+    row->addWidget(m_matcherPill);
 
     m_followControl = new DetectionFollowControl(bar);
     row->addWidget(m_followControl);
 
-    QWidget *opMic = makeStatusPill(QStringLiteral("OpMicPill"), bar);
-    addToPill(opMic, pillIconLabel(QStringLiteral("mic.slash"), white(115)));
+    m_opMicPill = makeStatusPill(QStringLiteral("OpMicPill"), bar);
+    m_opMicIcon = pillIconLabel(QStringLiteral("mic.circle"), white(115));
+    addToPill(m_opMicPill, m_opMicIcon);
     m_opMicText = monoLabel(tr("OP MIC"), 9, 1, white(115));
-    addToPill(opMic, m_opMicText);
-    opMic->setToolTip(tr("Operator microphone: spoken commands"));
-    attachPillClick(opMic)->onClick = [this] {
-        if (!m_voice)
-            return;
-        OperatorMicSession *mic = m_voice->mic();
-        if (mic->isRunning() || mic->isLoading())
-            mic->stop();
-        else
-            mic->start();
-    };
-    row->addWidget(opMic);
+    addToPill(m_opMicPill, m_opMicText);
+    attachPillClick(m_opMicPill)->onClick = [this] { onOperatorMicPillClicked(); };
+    row->addWidget(m_opMicPill);
+    updateOperatorMicPill();
 
     QWidget *rec = makeStatusPill(QStringLiteral("RecPill"), bar);
     QLabel *recIcon = pillIconLabel(QStringLiteral("record.circle"), white(115));
@@ -157,21 +154,6 @@ void ShellWindow::setNdiSources(std::function<bool()> runtimeFound, std::functio
     m_ndiRuntimeFound = std::move(runtimeFound);
     m_ndiLiveCount = std::move(liveCount);
     updateNdiPill();
-}
-
-void ShellWindow::updateOpMicPill()
-{
-    if (!m_opMicText || !m_voice)
-        return;
-    const OperatorMicSession *mic = m_voice->mic();
-    if (mic->isLoading())
-        m_opMicText->setText(tr("OP MIC …"));
-    else if (mic->isRunning())
-        m_opMicText->setText(tr("OP MIC ON"));
-    else if (mic->lastFailure() == OperatorMicSession::NoMicrophone)
-        m_opMicText->setText(tr("MIC DENIED"));
-    else
-        m_opMicText->setText(tr("OP MIC"));
 }
 
 void ShellWindow::updateVenuePill()

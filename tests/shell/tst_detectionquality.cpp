@@ -94,6 +94,7 @@ private Q_SLOTS:
         QFETCH(QString, backend);
         QFETCH(QString, modelPath);
         QFETCH(QString, model);
+        QSettings().setValue(QStringLiteral("detection/cloudSpeechDefault30"), true);
         QSettings().setValue(QStringLiteral("detection/backend"), backend);
         QSettings().setValue(QStringLiteral("detection/modelPath"), modelPath);
         QSettings().setValue(QStringLiteral("detection/language"), QStringLiteral("en"));

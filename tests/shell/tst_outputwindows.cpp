@@ -311,9 +311,12 @@ void TestOutputWindows::allScreensSwitcherAndMeter()
     QVERIFY(meter);
     QVERIFY(meter->isHidden());
     auto *detection = window.findChild<DetectionController *>();
-    Q_EMIT detection->listeningChanged(true);
+    // The demo back end listens without a microphone.
+    detection->setBackend(QStringLiteral("stub"));
+    detection->start();
+    QTRY_VERIFY(detection->isListening());
     QVERIFY(meter->isVisible());
-    Q_EMIT detection->listeningChanged(false);
+    detection->stop();
     QVERIFY(meter->isHidden());
     QCOMPARE(meter->level(), 0.0);
 }

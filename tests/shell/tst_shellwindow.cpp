@@ -7,6 +7,7 @@
 #include "shell/keepawake.h"
 #include "shell/shellwindow.h"
 #include "store/store.h"
+#include "workspaces/outputpanel.h"
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
@@ -142,7 +143,7 @@ void TestShellWindow::composition()
     QCOMPARE(layoutNames(root->layout()),
              (QStringList{"TopStatusBar", "Divider", "WorkspaceTabs", "ScenesStrip", "Divider",
                           "LibrarySafetyBanner", "HotPlugBanner", "DetectionSuggestionBanner",
-                          "SongSuggestionBanner",
+                          "SongSuggestionBanner", "DetectionMicBanner",
                           "OuterSplitter"}));
     // Detection is idle at start; its follow control sits in the top status bar and the
     // suggestion banner stays hidden until something is offered.
@@ -339,7 +340,12 @@ void TestShellWindow::usageModeChange()
     tabs(window).at(2)->click();
     QCOMPARE(stack->currentIndex(), 2);
 
+    auto *panel = window.findChild<OutputPanel *>();
+    QVERIFY(panel);
     UsageModeChoice::instance().choose(UsageMode::Broadcast);
+    // The choice travels with the library, and the mode's panel page opens.
+    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("broadcast"));
+    QCOMPARE(panel->openTab(), 2);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Stream"));
     QCOMPARE(setting("v3/appliedUsageMode"), QStringLiteral("broadcast"));
     QVERIFY(!child(window, "StreamBtn")->isHidden());
@@ -349,6 +355,8 @@ void TestShellWindow::usageModeChange()
 
     UsageModeChoice::instance().choose(UsageMode::Church);
     QCOMPARE(setting("layout/preset"), QStringLiteral("Sermon"));
+    QCOMPARE(panel->openTab(), 2);
+    QCOMPARE(window.engine()->presentation().usageMode, QStringLiteral("church"));
     QVERIFY(child(window, "LowerThirdsBtn")->isHidden());
     QCOMPARE(presetPillText(window), QStringLiteral("SERMON"));
 

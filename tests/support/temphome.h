@@ -52,6 +52,10 @@ public:
                                 "stock/apiOrigin", "stock/videoStillOrigin", "update/appcastUrl",
                                 "telemetry/endpoint"})
             settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
+        // The one-time cloud default counts as made: a window test keeps the back end it set.
+        settings.setValue(QStringLiteral("detection/cloudSpeechDefault30"), true);
+        settings.setValue(QStringLiteral("detection/deepgramEndpoint"),
+                          QStringLiteral("ws://127.0.0.1:9/v1/listen"));
     }
 
     QString path() const { return m_dir.path(); }

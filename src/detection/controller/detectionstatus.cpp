@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace qiv {
@@ -44,6 +45,16 @@ int ListeningPeriod::recentDrops(int dropped, const QDateTime &now)
     droppedBaseline = dropped;
     dropTimes.removeIf([&](const QDateTime &at) { return at.msecsTo(now) > 60000; });
     return int(dropTimes.size());
+}
+
+int matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum)
+{
+    if (song) {
+        const double odds = confidence >= 1.0 ? std::numeric_limits<double>::infinity()
+                                              : confidence / std::max(1.0 - confidence, 1e-9);
+        return odds >= voteRatio ? 0 : odds >= 1.3 ? 1 : 2;
+    }
+    return confidence >= minimum ? 0 : confidence >= 0.8 * minimum ? 1 : 2;
 }
 
 QString detectionStatusText(const QDateTime &from, const QDateTime &to)

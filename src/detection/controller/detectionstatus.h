@@ -48,6 +48,10 @@ struct ListeningPeriod
     int recentDrops(int dropped, const QDateTime &now);
 };
 
+// How sure a match is: 0 sure, 1 guessing, 2 unsure. A song match compares its odds with the
+// vote ratio it must reach, a spoken cue its confidence with the minimum match confidence.
+int matchConfidenceLevel(double confidence, bool song, double voteRatio, double minimum);
+
 // "12s", "3m"; empty for an invalid `from`.
 QString detectionStatusText(const QDateTime &from, const QDateTime &to);
 // "now", "12 s ago", "3 min ago".

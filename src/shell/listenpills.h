@@ -1,0 +1,59 @@
+#pragma once
+
+// What the listening, matcher and operator-microphone pills of the top status bar show.
+
+#include <QColor>
+#include <QString>
+
+namespace qiv {
+
+// The detection listening states, as the controller's status snapshot classifies them.
+enum class ListenState : int {
+    idle = 0,
+    listening = 1,
+    demo = 2,
+    noWords = 3,
+    loadingModel = 4,
+    fallingBehind = 5,
+    modelFailed = 6,
+    micLost = 7,
+    builtInMic = 8,
+};
+
+struct ListenPillLook
+{
+    QString text;
+    QColor colour;
+    QString toolTip;
+    QString iconName;
+};
+// `recentModelSwitch`: detection moved to the faster model less than 120 s ago.
+ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch);
+
+// The matcher pill for a match level (0 sure, 1 guessing, 2 unsure).
+struct MatcherPillLook
+{
+    QString word;
+    QColor colour;
+    QString iconName;
+    QString background;
+    QString toolTip;
+    int percent = 0;
+};
+MatcherPillLook matcherPillLook(int level, bool song, double confidence, double voteRatio,
+                                double minimum);
+
+// The operator-microphone pill for its session; `failure` is -1 without a last failure.
+struct OperatorMicPillLook
+{
+    QString text;
+    QColor colour;
+    QString pillStyle;
+    QString toolTip;
+};
+OperatorMicPillLook operatorMicPillLook(bool active, bool starting, int failure);
+
+// `colour` at `opacity` times its alpha, as #AARRGGBB.
+QString fadedColour(const QColor &colour, double opacity);
+
+} // namespace qiv

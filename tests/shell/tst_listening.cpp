@@ -1,0 +1,410 @@
+// The main window's listening: the back end's one-time cloud default, the cloud and Turbo
+// fallbacks, the listening, matcher and operator-microphone pills and the microphone banner.
+
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionstatus.h"
+#include "engine/revozoruvengine.h"
+#include "shell/detectionmicbanner.h"
+#include "shell/listenpills.h"
+#include "shell/shellwindow.h"
+#include "shell/toasthost.h"
+#include "speech/transcriber.h"
+#include "support/temphome.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace qiv;
+
+namespace {
+
+QLabel *labelWithText(QWidget *pill, const QString &text)
+{
+    for (QLabel *label : pill->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+void putModel(const QString &fileName)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QFileInfo(fileName).completeBaseName();
+    folder.replace(QLatin1String("ggml-"), QLatin1String("whisper-"));
+    const QString dir = data + QLatin1String("/Extras/") + folder;
+    QDir().mkpath(dir);
+    QFile file(dir + QLatin1Char('/') + fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a real model");
+}
+
+} // namespace
+
+class TestListening : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        m_home->keepServicesLocal();
+        QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+        qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    }
+
+    void cleanup() { m_home.reset(); }
+
+    void backendDefault_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("alreadyDone");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("unset") << QVariant() << false << true << "deepgram";
+        QTest::newRow("empty") << QVariant(QString()) << false << true << "deepgram";
+        QTest::newRow("on-device") << QVariant(u"whisperkit"_qs) << false << true << "deepgram";
+        QTest::newRow("demo kept") << QVariant(u"stub"_qs) << false << false << "stub";
+        QTest::newRow("operator's choice after the default")
+                << QVariant(u"whisperkit"_qs) << true << false << "whisperkit";
+    }
+
+    // The one-time default makes the cloud the back end once, and never again.
+    void backendDefault()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, alreadyDone);
+        QSettings settings;
+        settings.remove(QStringLiteral("detection/cloudSpeechDefault30"));
+        if (alreadyDone)
+            settings.setValue(QStringLiteral("detection/cloudSpeechDefault30"), true);
+        if (stored.isValid())
+            settings.setValue(QStringLiteral("detection/backend"), stored);
+        QTEST(ShellWindow::chooseDetectionBackend(settings), "changed");
+        QTEST(settings.value(QStringLiteral("detection/backend")).toString(), "after");
+        QVERIFY(settings.value(QStringLiteral("detection/cloudSpeechDefault30")).toBool());
+        // A later start leaves whatever the operator chose since.
+        settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
+        QVERIFY(!ShellWindow::chooseDetectionBackend(settings));
+        QCOMPARE(settings.value(QStringLiteral("detection/backend")).toString(), u"whisperkit"_qs);
+    }
+
+    // The first window of an installation builds the cloud back end.
+    void firstWindowBuildsTheCloudBackend()
+    {
+        QSettings().remove(QStringLiteral("detection/cloudSpeechDefault30"));
+        QSettings().remove(QStringLiteral("detection/backend"));
+        ShellWindow window;
+        QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(), u"deepgram"_qs);
+        auto *detection = window.findChild<DetectionController *>();
+        QCOMPARE(QString::fromLatin1(detection->transcriber()->metaObject()->className()),
+                 u"qiv::DeepgramTranscriber"_qs);
+    }
+
+    void cloudFallback_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("transcriber");
+        QTest::addColumn<int>("toasts");
+        QTest::newRow("cloud") << "deepgram" << "qiv::WhisperCppTranscriber" << 1;
+        QTest::newRow("on-device already") << "whisperkit" << "qiv::WhisperCppTranscriber" << 0;
+        QTest::newRow("demo") << "stub" << "qiv::SamplePhrasesTranscriber" << 0;
+    }
+
+    // An unreachable cloud moves this run on-device and keeps the cloud for the next start.
+    void cloudFallback()
+    {
+        QFETCH(QString, backend);
+        QSettings().setValue(QStringLiteral("detection/backend"), backend);
+        ShellWindow window;
+        auto *detection = window.findChild<DetectionController *>();
+        // Demo mode does not outlast a start: it is entered in the running window.
+        if (backend == QLatin1String("stub"))
+            detection->setBackend(backend);
+        Q_EMIT detection->cloudUnreachable();
+        QTEST(QString::fromLatin1(detection->transcriber()->metaObject()->className()),
+              "transcriber");
+        QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(), backend);
+        QTEST(int(window.toasts()->messages().size()), "toasts");
+    }
+
+    void turboFallback_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("operatorChose");
+        QTest::addColumn<QString>("model");
+        const QStringList all{u"ggml-large-v3-turbo.bin"_qs, u"ggml-base.bin"_qs};
+        QTest::newRow("base installed") << all << "en" << false << "ggml-base.bin";
+        QTest::newRow("English base only")
+                << QStringList{u"ggml-large-v3-turbo.bin"_qs, u"ggml-base.en.bin"_qs} << "en"
+                << false << "ggml-base.en.bin";
+        QTest::newRow("English base, German") << QStringList{u"ggml-base.en.bin"_qs} << "de"
+                                              << false << "";
+        QTest::newRow("turbo only") << QStringList{u"ggml-large-v3-turbo.bin"_qs} << "en" << false
+                                    << "";
+        QTest::newRow("operator chose") << all << "en" << true << "";
+        QTest::newRow("low-resource language") << all << "yo" << false << "";
+    }
+
+    // A Turbo model too slow for the computer gives way to the faster model when one is installed.
+    void turboFallback()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, language);
+        QFETCH(bool, operatorChose);
+        QFETCH(QString, model);
+        for (const QString &file : installed)
+            putModel(file);
+        QSettings settings;
+        settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("none"));
+        settings.setValue(QStringLiteral("detection/modelOperatorChose"), operatorChose);
+        settings.setValue(QStringLiteral("detection/language"), language);
+        ShellWindow window;
+        const QString before = settings.value(QStringLiteral("detection/modelPath")).toString();
+        auto *detection = window.findChild<DetectionController *>();
+        Q_EMIT detection->modelTooSlow();
+        QSettings after;
+        if (model.isEmpty()) {
+            QCOMPARE(after.value(QStringLiteral("detection/modelPath")).toString(), before);
+            QVERIFY(!after.value(QStringLiteral("detection/turboTooSlow"), false).toBool());
+            QVERIFY(!window.lastModelSwitch().isValid());
+            QVERIFY(window.statusBar()->currentMessage().isEmpty());
+            return;
+        }
+        QCOMPARE(QFileInfo(after.value(QStringLiteral("detection/modelPath")).toString()).fileName(),
+                 model);
+        QVERIFY(after.value(QStringLiteral("detection/turboTooSlow")).toBool());
+        QVERIFY(window.lastModelSwitch().isValid());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 u"This PC fell behind with Large v3 Turbo, so QIV switched to the faster model."_qs);
+    }
+
+    void listenLook_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("recentSwitch");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("tipStart");
+        const QColor green(0x22, 0xC5, 0x5E), amber(0xF5, 0x9E, 0x0B), red(0xEF, 0x44, 0x44);
+        QTest::newRow("idle") << 0 << false << "IDLE" << QColor(255, 255, 255, 128)
+                              << "waveform.slash" << "Toggle song/scripture detection";
+        QTest::newRow("listening") << 1 << false << "LISTENING" << green << "waveform"
+                                   << "Toggle song/scripture detection";
+        QTest::newRow("demo") << 2 << false << "DEMO" << green << "waveform" << "Toggle";
+        QTest::newRow("no words") << 3 << false << "NO WORDS" << amber << "waveform"
+                                  << "Sound is reaching QIV";
+        QTest::newRow("loading") << 4 << false << "LOADING MODEL" << amber << "waveform"
+                                 << "QIV is loading its speech model";
+        QTest::newRow("loading after a switch") << 4 << true << "LOADING MODEL" << amber
+                                                << "waveform" << "This PC couldn't keep up";
+        QTest::newRow("falling behind") << 5 << false << "FALLING BEHIND" << amber << "waveform"
+                                        << "This PC can't keep up";
+        QTest::newRow("model failed") << 6 << false << "MODEL FAILED" << red << "waveform"
+                                      << "The speech model failed";
+        QTest::newRow("mic lost") << 7 << false << "MIC LOST" << red << "mic.slash.fill"
+                                  << "The detection microphone was lost";
+        QTest::newRow("built-in mic") << 8 << false << "BUILT-IN MIC" << amber << "waveform"
+                                      << "The input chosen for detection isn't connected";
+    }
+
+    void listenLook()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, recentSwitch);
+        QFETCH(QString, tipStart);
+        const ListenPillLook look
+                = listenPillLook(static_cast<ListenState>(state), state != 0, recentSwitch);
+        QTEST(look.text, "text");
+        QTEST(look.colour, "colour");
+        QTEST(look.iconName, "icon");
+        QVERIFY2(look.toolTip.startsWith(tipStart), qPrintable(look.toolTip));
+    }
+
+    void listenStates_data()
+    {
+        QTest::addColumn<int>("secondsListening");
+        QTest::addColumn<int>("secondsSinceWords"); // -1: none yet
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("drops");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("just started") << 2 << -1 << 0.5 << 0 << 1 << "";
+        QTest::newRow("sound, no words for 15 s") << 15 << -1 << 0.04 << 0 << 3 << "";
+        QTest::newRow("quiet after 15 s") << 15 << -1 << 0.03 << 0 << 1 << "";
+        QTest::newRow("words 14 s ago") << 60 << 14 << 0.5 << 0 << 1 << "14s";
+        QTest::newRow("words 99 s ago") << 200 << 99 << 0.01 << 0 << 1 << "99s";
+        QTest::newRow("words 100 s ago") << 200 << 100 << 0.01 << 0 << 1 << "1m";
+        QTest::newRow("three drops") << 30 << 1 << 0.5 << 3 << 5 << "1s";
+        QTest::newRow("two drops") << 30 << 1 << 0.5 << 2 << 1 << "1s";
+    }
+
+    // The listening states from the health snapshot, and the age of the last words.
+    void listenStates()
+    {
+        QFETCH(int, secondsListening);
+        QFETCH(int, secondsSinceWords);
+        QFETCH(double, level);
+        QFETCH(int, drops);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        DetectionStatus status;
+        status.active = true;
+        status.level = level;
+        status.recentDrops = drops;
+        status.startedAt = now.addSecs(-secondsListening);
+        if (secondsSinceWords >= 0)
+            status.lastWordsAt = now.addSecs(-secondsSinceWords);
+        status.now = now;
+        QTEST(status.state(), "state");
+        QTEST(detectionStatusText(status.lastWordsAt, status.now), "age");
+    }
+
+    void matcherLevels_data()
+    {
+        QTest::addColumn<double>("confidence");
+        QTest::addColumn<bool>("song");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("song, odds 3") << 0.75 << true << 0 << "sure";
+        QTest::newRow("song, odds 1.5") << 0.6 << true << 1 << "guessing";
+        QTest::newRow("song, odds 1") << 0.5 << true << 2 << "unsure";
+        QTest::newRow("song, certain") << 1.0 << true << 0 << "sure";
+        QTest::newRow("cue at the minimum") << 0.6 << false << 0 << "sure";
+        QTest::newRow("cue at 0.8 of it") << 0.48 << false << 1 << "guessing";
+        QTest::newRow("cue below") << 0.47 << false << 2 << "unsure";
+    }
+
+    void matcherLevels()
+    {
+        QFETCH(double, confidence);
+        QFETCH(bool, song);
+        const int level = matchConfidenceLevel(confidence, song, 2.4, 0.6);
+        QTEST(level, "level");
+        const MatcherPillLook look = matcherPillLook(level, song, confidence, 2.4, 0.6);
+        QTEST(look.word, "word");
+        QCOMPARE(look.percent, int(std::round(confidence * 100)));
+        QCOMPARE(look.iconName, song ? u"music.note"_qs : u"text.bubble"_qs);
+        QVERIFY(look.toolTip.contains(song ? u"(2.4x)"_qs : u"(60%)"_qs));
+    }
+
+    void operatorMicLook_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("starting");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<QString>("tip");
+        const QColor brand(0xC8, 0x10, 0x2E);
+        QTest::newRow("denied") << false << false << 3 << "MIC DENIED" << QColor(0xF5, 0x9E, 0x0B)
+                                << false << "Microphone permission was denied.";
+        QTest::newRow("off") << false << false << 1 << "OP MIC" << QColor(255, 255, 255, 115)
+                             << false << "Operator mic — voice commands. Click to start.";
+        QTest::newRow("starting") << true << true << -1 << "OP MIC" << brand << true
+                                  << "Operator mic starting…";
+        QTest::newRow("active") << true << false << -1 << "OP MIC" << brand << true
+                                << "Operator mic active";
+    }
+
+    void operatorMicLook()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, starting);
+        QFETCH(int, failure);
+        QFETCH(QString, tip);
+        QFETCH(bool, styled);
+        const OperatorMicPillLook look = operatorMicPillLook(active, starting, failure);
+        QTEST(look.text, "text");
+        QTEST(look.colour, "colour");
+        QCOMPARE(!look.pillStyle.isEmpty(), styled);
+        QVERIFY2(look.toolTip.startsWith(tip), qPrintable(look.toolTip));
+    }
+
+    void bannerMessage_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        const QString lost = u"Detection microphone lost — listening stopped"_qs;
+        QTest::newRow("unplugged, default input works")
+                << false << true << true << false << "Focusrite"
+                << "Focusrite isn't connected — listening on the default input until it's back";
+        QTest::newRow("unplugged, no stored name")
+                << false << true << true << false << ""
+                << "Unknown input isn't connected — listening on the default input until it's back";
+        QTest::newRow("fallback silent") << false << true << true << true << "Focusrite" << lost;
+        QTest::newRow("lost wins") << true << false << false << false << "Focusrite" << lost;
+        QTest::newRow("not running") << false << false << true << false << "Focusrite" << "";
+        QTest::newRow("on the chosen input") << false << true << false << false << "Focusrite"
+                                             << "";
+    }
+
+    void bannerMessage()
+    {
+        QFETCH(bool, lost);
+        QFETCH(bool, running);
+        QFETCH(bool, fallback);
+        QFETCH(bool, silent);
+        QFETCH(QString, name);
+        QTEST(DetectionMicBanner::messageFor(lost, running, fallback, silent, name), "message");
+    }
+
+    // The banner keeps its last text while hidden, and the same text twice leaves it shown.
+    void bannerShowsAndHides()
+    {
+        DetectionMicBanner banner;
+        QVERIFY(banner.isHidden());
+        banner.setMessage(u"A isn't connected"_qs);
+        QVERIFY(!banner.isHidden());
+        banner.setMessage(u"A isn't connected"_qs);
+        QVERIFY(!banner.isHidden());
+        QCOMPARE(banner.text(), u"A isn't connected"_qs);
+        banner.setMessage(QString());
+        QVERIFY(banner.isHidden());
+        QCOMPARE(banner.text(), u"A isn't connected"_qs);
+    }
+
+    // The window's pill follows the demo back end: a click starts listening, another stops it.
+    void pillClickStartsAndStops()
+    {
+        ShellWindow window;
+        auto *detection = window.findChild<DetectionController *>();
+        detection->setBackend(QStringLiteral("stub"));
+        auto *pill = window.findChild<QWidget *>(QStringLiteral("ListenPill"));
+        QVERIFY(labelWithText(pill, u"IDLE"_qs));
+        window.onListenPillClicked();
+        QTRY_VERIFY(detection->isListening());
+        QTRY_COMPARE(pill->accessibleName(), u"DEMO"_qs);
+        QVERIFY(labelWithText(pill, u"DEMO"_qs));
+        window.onListenPillClicked();
+        QTRY_VERIFY(!detection->isListening());
+        QVERIFY(labelWithText(pill, u"IDLE"_qs));
+        QCOMPARE(pill->toolTip(), u"Toggle song/scripture detection"_qs);
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+QTEST_MAIN(TestListening)
+#include "tst_listening.moc"
