@@ -202,6 +202,15 @@ std::optional<FrameRateOffer> StreamController::frameRateOffer() const
     return m_offer.announcedOffer;
 }
 
+void StreamController::announceFrameRateOfferForTest(const FrameRateOffer &offer)
+{
+    m_offer.offer = offer;
+    m_offer.valid = true;
+    m_offer.announcedOffer = offer;
+    m_offer.announced = true;
+    emit healthChanged();
+}
+
 bool StreamController::setLiveFrameRate(int fps)
 {
     if (status() != Status::Live || fps <= 0 || fps == m_liveFps || !m_pumpThread || !m_pumpTimer)

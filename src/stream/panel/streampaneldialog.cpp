@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
+#include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/streamreliabilitysection.h"
@@ -130,6 +131,8 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(1000);
     m_statusTimer->start();
+    m_destinations = loadStreamDestinations(streamSecretStore());
+    connectLiveControls();
 
     showPage(StreamPanelModel::pageFromId(QSettings().value(kPageKey).toString()));
     m_sidebar->setFocus(Qt::OtherFocusReason);
@@ -206,7 +209,8 @@ QWidget *StreamPanelDialog::buildTopBar()
     auto *presets = new QHBoxLayout(m_presetGroup);
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(8);
-    presets->addWidget(uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false));
+    m_presetCaption = uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false);
+    presets->addWidget(m_presetCaption);
     m_presetGroup->hide();
     row->addWidget(m_presetGroup);
 
@@ -217,11 +221,6 @@ QWidget *StreamPanelDialog::buildTopBar()
     m_goLiveButton->setDefault(false);
     m_goLiveButton->setFont(weighted(uiFont(14), QFont::DemiBold));
     m_goLiveButton->setFixedSize(181, 44);
-    // Going live from the panel comes with the panel's live controls; until then the button
-    // keeps its place, hidden.
-    m_goLiveButton->setEnabled(false);
-    m_goLiveButton->hide();
-    m_goLiveButton->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleLive"));
     row->addWidget(m_goLiveButton);
 
     row->addWidget(makeHelpButton(QStringLiteral("stream-panel"), 22), 0, Qt::AlignVCenter);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stream/core/streamdestinations.h"
+#include "stream/core/streamsettings.h"
+#include "stream/engine/streamstatus.h"
 #include "stream/panel/streampanelmodel.h"
 
 #include <QDialog>
@@ -31,6 +34,23 @@ public:
     void showPage(StreamPanelPage page);
     StreamPanelPage currentPage() const { return m_currentPage; }
 
+    // Live controls and status (streampaneldialog_live.cpp).
+    void refreshGoLive();
+    void refreshBanner();
+    void refreshFrameRateOffer();
+    void switchFrameRate();
+    void toggleLive();
+    void onHealthChanged();
+    void onStreamStateChanged();
+    // The main controller's destination statuses, then the vertical stream's.
+    QList<StreamDestinationHealth> destinationStatuses() const;
+    bool verticalOnAir() const;
+    StatusInput currentStatusInput() const;
+    StreamPanelStatus currentStatus() const;
+    // What the video page shows now; the stored settings until it is built.
+    StreamSettings currentStreamSettings() const;
+    QString lastFailure() const { return m_lastFailure; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -39,6 +59,9 @@ private:
     QWidget *buildBanner();
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
+    void connectLiveControls();
+    void connectController(StreamController *controller, bool main);
+    StreamController *verticalController() const;
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -55,6 +78,7 @@ private:
     QLabel *m_testBadge = nullptr;
     QLabel *m_topDetail = nullptr;
     QWidget *m_presetGroup = nullptr;
+    QLabel *m_presetCaption = nullptr;
     QPushButton *m_goLiveButton = nullptr;
 
     // The banner strip with the frame-rate offer.
@@ -65,6 +89,9 @@ private:
     QPushButton *m_switchFrameRateButton = nullptr;
 
     ElidedLabel *m_destinationsHeaderLine = nullptr;
+    QList<StreamDestinationEntry> m_destinations;
+    QString m_lastFailure;
+    QPointer<StreamController> m_connectedVertical;
     QTimer *m_statusTimer = nullptr;
 };
 
