@@ -254,6 +254,7 @@ QWidget *StreamPanelDialog::buildBanner()
 
     m_bannerText = uiLabel(QString(), 13, QColor(0xe5, 0x48, 0x4d), true);
     m_bannerText->setObjectName(QStringLiteral("StreamBannerText"));
+    m_bannerText->setTextFormat(Qt::PlainText);
     column->addWidget(m_bannerText);
 
     m_offerStrip = new QWidget;

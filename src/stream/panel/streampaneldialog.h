@@ -21,6 +21,10 @@ class ElidedLabel;
 class StreamController;
 class StreamReliabilitySection;
 
+// The text with every key and passphrase of the destinations, and their percent-encoded forms,
+// replaced by "••••"; the longest first, so a key inside another is not half shown.
+QString maskStreamSecrets(const QString &text, const QList<StreamDestinationEntry> &destinations);
+
 // The stream panel: a top bar, a banner strip, a sidebar of seven pages with the holding
 // strip, and the page stack. Closing it stops nothing; the open page is remembered.
 class StreamPanelDialog : public QDialog

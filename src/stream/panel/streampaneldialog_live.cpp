@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -58,6 +59,28 @@ ToneColours toneColours(StatusTone tone)
 
 } // namespace
 
+QString maskStreamSecrets(const QString &text, const QList<StreamDestinationEntry> &destinations)
+{
+    QStringList secrets;
+    for (const StreamDestinationEntry &entry : destinations) {
+        for (const QString &secret : {entry.key.trimmed(), entry.passphrase.trimmed()}) {
+            if (secret.isEmpty())
+                continue;
+            secrets.append(secret);
+            const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secret));
+            if (encoded != secret)
+                secrets.append(encoded);
+        }
+    }
+    std::sort(secrets.begin(), secrets.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QString masked = text;
+    const QString dots = QStringLiteral("••••");
+    for (const QString &secret : std::as_const(secrets))
+        masked.replace(secret, dots, Qt::CaseInsensitive);
+    return masked;
+}
+
 StreamController *StreamPanelDialog::verticalController() const
 {
     if (!m_controller)
@@ -73,7 +96,7 @@ void StreamPanelDialog::connectController(StreamController *controller, bool mai
             &StreamPanelDialog::onStreamStateChanged);
     if (main) {
         connect(controller, &StreamController::failed, this, [this](const QString &reason) {
-            m_lastFailure = reason;
+            m_lastFailure = maskStreamSecrets(reason, m_destinations);
             refreshBanner();
         });
     }
@@ -288,7 +311,7 @@ void StreamPanelDialog::toggleLive()
         if (m_controller) {
             const QString error = startGoLive(m_controller);
             if (!error.isEmpty())
-                m_lastFailure = error;
+                m_lastFailure = maskStreamSecrets(error, m_destinations);
         }
     } else {
         const bool flush = !stopModeIsDrop();
