@@ -128,6 +128,7 @@ void StreamController::updateHealth()
 
         StreamDestinationHealth row;
         row.name = s.name;
+        row.destinationId = s.destinationId;
         row.state = s.state;
         row.message = s.message;
         row.reconnectAttempt = s.reconnectAttempt;

@@ -81,6 +81,8 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     setSizeGripEnabled(true);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#121213")));
 
+    m_destinations = loadStreamDestinations(streamSecretStore());
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -99,7 +101,9 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
         QWidget *widget = makePanelPage(StreamPanelModel::pageTitle(page), &column,
                                         withHeaderLine ? &m_destinationsHeaderLine : nullptr);
         widget->setObjectName(QStringLiteral("StreamPageScroll_") + StreamPanelModel::pageId(page));
-        if (page == StreamPanelPage::extras) {
+        if (page == StreamPanelPage::destinations) {
+            buildDestinationsPage(column);
+        } else if (page == StreamPanelPage::extras) {
             buildExtrasPage(column);
         } else if (page == StreamPanelPage::control) {
             QFrame *card = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
@@ -131,7 +135,6 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(1000);
     m_statusTimer->start();
-    m_destinations = loadStreamDestinations(streamSecretStore());
     connectLiveControls();
 
     showPage(StreamPanelModel::pageFromId(QSettings().value(kPageKey).toString()));

@@ -7,7 +7,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -55,6 +59,17 @@ public:
     StreamSettings currentStreamSettings() const;
     QString lastFailure() const { return m_lastFailure; }
 
+    // The Destinations page (streampaneldialog_destinations.cpp).
+    void rebuildDestinations();
+    void refreshPlatformHints();
+    void refreshUploadNeed();
+    void addDestination();
+    void removeDestination(const QString &id);
+    void editDestination(const QString &id,
+                         const std::function<void(StreamDestinationEntry &)> &change);
+    void onDestinationUrlEdited(const QString &id, const QString &text);
+    const QList<StreamDestinationEntry> &destinations() const { return m_destinations; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -64,6 +79,15 @@ private:
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
     void connectLiveControls();
+    void buildDestinationsPage(QVBoxLayout *pageLayout);
+    QWidget *buildDestinationCard(const StreamDestinationEntry &entry,
+                                  const QList<StreamDestinationHealth> &statuses, bool streaming,
+                                  bool testMode, const StreamSettings &settings);
+    QWidget *buildDestinationFields(const StreamDestinationEntry &entry);
+    StreamDestinationEntry *destinationById(const QString &id);
+    void saveDestinations();
+    void rebuildLater();
+    bool streaming() const;
     void connectController(StreamController *controller, bool main);
     StreamController *verticalController() const;
 
@@ -94,6 +118,14 @@ private:
 
     ElidedLabel *m_destinationsHeaderLine = nullptr;
     QList<StreamDestinationEntry> m_destinations;
+    QSet<QString> m_editingIds;
+    QString m_focusDestinationId;
+    QList<QPair<QString, QPointer<QLabel>>> m_platformHints;
+    QLabel *m_uploadWarning = nullptr;
+    QWidget *m_cardsContainer = nullptr;
+    QPushButton *m_addDestinationButton = nullptr;
+    ElidedLabel *m_planLine = nullptr;
+    bool m_rebuildQueued = false;
     QString m_lastFailure;
     QPointer<StreamController> m_connectedVertical;
     QTimer *m_statusTimer = nullptr;

@@ -325,6 +325,8 @@ void StreamPanelDialog::toggleLive()
 
 void StreamPanelDialog::onHealthChanged()
 {
+    if (streaming())
+        rebuildDestinations();
     refreshGoLive();
     refreshBanner();
 }
@@ -339,6 +341,7 @@ void StreamPanelDialog::onStreamStateChanged()
     }
     if (m_controller && m_controller->status() == Status::Live)
         m_lastFailure.clear();
+    rebuildDestinations();
     refreshGoLive();
     refreshBanner();
 }
