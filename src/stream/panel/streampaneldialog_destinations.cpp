@@ -202,6 +202,8 @@ void StreamPanelDialog::rebuildDestinations()
             if (card->property("destinationId").toString() != m_focusDestinationId)
                 continue;
             if (auto *url = card->findChild<QLineEdit *>(QStringLiteral("DestinationUrl"))) {
+                // A widget new in a shown layout appears on the next turn; focus needs it now.
+                card->show();
                 url->setFocus(Qt::OtherFocusReason);
                 url->setCursorPosition(int(url->text().size()));
             }

@@ -126,6 +126,19 @@ private Q_SLOTS:
         QCOMPARE(pill()->styleSheet(),
                  QString("color:#0b0b0c;background:#46c37b;border-radius:12px;padding:0;"));
         QVERIFY(!m_panel->currentStatus().detail.isEmpty());
+        // The destination's card follows the stream (it is rebuilt on every health report).
+        const auto card = [this]() -> QWidget * {
+            for (QWidget *w : m_panel->findChildren<QWidget *>())
+                if (w->property("destinationId").toString() == "Main" && w->parent())
+                    return w;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+                card() && QStringList({"LIVE", "HEALTHY"})
+                        .contains(card()->findChild<QLabel *>("DestinationState")->text()),
+                10000);
+        QVERIFY(!card()->findChild<QPushButton *>("DestinationEdit")->isEnabled());
+        QVERIFY(!child<QPushButton>(m_panel.get(), "AddDestination")->isEnabled());
 
         m_panel->resize(1100, 760);
         m_panel->refreshGoLive();
