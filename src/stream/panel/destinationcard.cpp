@@ -90,7 +90,9 @@ DestinationStatusMatch matchDestinationStatus(const QString &id,
 
 QString bitrateLoweredText(int kbps)
 {
-    return tr("Bitrate lowered to %1 — its network can't take more. It goes back up on its own.")
+    return QCoreApplication::translate("StreamVideoSection",
+                                       "Bitrate lowered to %1 — its network can't take more. It "
+                                       "goes back up on its own.")
             .arg(bitrateText(kbps));
 }
 

@@ -14,6 +14,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/destinationcard.h"
 #include "stream/panel/panelwidgets.h"
+#include "stream/panel/streamdestinationoutputrow.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -480,6 +481,19 @@ QWidget *StreamPanelDialog::buildDestinationFields(const StreamDestinationEntry 
                     problem->setVisible(!problem->text().isEmpty());
                 });
     }
+
+    if (!entry.vertical) {
+        auto *output = new StreamDestinationOutputRow(entry.url, entry.output,
+                                                      currentStreamSettings());
+        connect(output, &StreamDestinationOutputRow::outputChanged, this,
+                [this, id](const StreamDestinationOutput &value) {
+                    editDestination(id, [&value](StreamDestinationEntry &e) { e.output = value; });
+                    refreshPlatformHints();
+                });
+        connect(url, &QLineEdit::textEdited, output,
+                &StreamDestinationOutputRow::setDestinationUrl);
+        column->addWidget(output);
+    }
     return fields;
 }
 
@@ -574,8 +588,11 @@ void StreamPanelDialog::refreshUploadNeed()
     if (!m_uploadWarning)
         return;
     const bool onAir = streaming();
-    const UploadNeedLines lines = uploadNeedLines(m_destinations, currentStreamSettings(),
-                                                  lastUploadTestKbps(), onAir);
+    const StreamSettings settings = currentStreamSettings();
+    for (StreamDestinationOutputRow *row : m_cardsContainer->findChildren<StreamDestinationOutputRow *>())
+        row->setStreamSettings(settings);
+    const UploadNeedLines lines = uploadNeedLines(m_destinations, settings, lastUploadTestKbps(),
+                                                  onAir);
     if (m_destinationsHeaderLine) {
         m_destinationsHeaderLine->setText(lines.header);
         m_destinationsHeaderLine->setToolTip(lines.header);

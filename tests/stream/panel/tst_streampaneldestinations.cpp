@@ -3,6 +3,7 @@
 // address, adding and removing, and the reveal action of password fields.
 
 #include "stream/panel/destinationcard.h"
+#include "stream/panel/streamdestinationoutputrow.h"
 #include "stream/panel/streampaneldialog.h"
 
 #include "shell/qivswitch.h"
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -330,6 +334,61 @@ private Q_SLOTS:
                      QString("OFF"));
         QVERIFY(cardOf(panel, "A")->graphicsEffect());
         QVERIFY(!loadStreamDestinations(streamSecretStore()).first().enabled);
+    }
+
+    // The output row: no size above the stream's, nothing emitted when re-choosing, one
+    // clearing emit, the summary of a codec-only override, a platform's warning on the URL.
+    void outputRow()
+    {
+        StreamSettings stream = makeStreamSettings(1080, 30, 6000, {});
+        StreamDestinationOutput codecOnly;
+        codecOnly.codec = "hevc";
+        StreamDestinationOutputRow row("rtmp://a.rtmp.youtube.com/live2", codecOnly, stream);
+        auto *button = row.findChild<QToolButton *>("StreamDestinationOutputMenu");
+        QCOMPARE(button->text(), QString("1080p · 6 Mb/s · HEVC (H.265)  ▾"));
+        QSignalSpy changed(&row, &StreamDestinationOutputRow::outputChanged);
+        emit row.menu()->aboutToShow();
+        QStringList sizes;
+        QAction *checkedCodec = nullptr;
+        QAction *reset = nullptr;
+        QString section;
+        for (QAction *action : row.menu()->actions()) {
+            if (action->isSeparator()) {
+                section = action->text();
+                continue;
+            }
+            if (section == "Size")
+                sizes.append(action->text());
+            if (section == "Codec" && action->isChecked())
+                checkedCodec = action;
+            if (action->text() == "Use the stream's settings")
+                reset = action;
+        }
+        QCOMPARE(sizes, QStringList({"Same as the stream", "720p", "1080p"}));
+        QVERIFY(checkedCodec && checkedCodec->text() == "HEVC (H.265)");
+        checkedCodec->trigger();
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(reset);
+        reset->trigger();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(changed.first().first().value<StreamDestinationOutput>().isUnset());
+        QCOMPARE(button->text(), QString("Same as the stream  ▾"));
+        emit row.menu()->aboutToShow();
+        for (QAction *action : row.menu()->actions())
+            QVERIFY(action->text() != "Use the stream's settings");
+
+        // Facebook above 1080 lines: its warning shows, the output stays.
+        row.setStreamSettings(makeStreamSettings(2160, 30, 20000, {}));
+        row.setDestinationUrl("rtmps://live-api-s.facebook.com:443/rtmp/");
+        QTRY_VERIFY(row.findChildren<QLabel *>("StreamVideoHint").size() > 0);
+        bool amber = false;
+        for (QLabel *hint : row.findChildren<QLabel *>("StreamVideoHint"))
+            amber = amber || hint->styleSheet().contains("#fff59e0b");
+        QVERIFY(amber);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(bitrateLoweredText(4500),
+                 QString("Bitrate lowered to 4.5 Mb/s — its network can't take more. It goes "
+                         "back up on its own."));
     }
 
     // The reveal action shows the text while checked and hides it when editing finishes.
