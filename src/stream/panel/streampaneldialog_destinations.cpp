@@ -14,6 +14,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/destinationcard.h"
 #include "stream/panel/panelwidgets.h"
+#include "stream/panel/streamdestinationextras.h"
 #include "stream/panel/streamdestinationoutputrow.h"
 
 #include <QCoreApplication>
@@ -481,6 +482,11 @@ QWidget *StreamPanelDialog::buildDestinationFields(const StreamDestinationEntry 
                     problem->setVisible(!problem->text().isEmpty());
                 });
     }
+
+    column->addWidget(new StreamDestinationExtras(
+            entry, [this, id](const StreamDestinationExtras::Change &change) {
+                editDestination(id, change);
+            }));
 
     if (!entry.vertical) {
         auto *output = new StreamDestinationOutputRow(entry.url, entry.output,

@@ -3,6 +3,7 @@
 // address, adding and removing, and the reveal action of password fields.
 
 #include "stream/panel/destinationcard.h"
+#include "stream/panel/streamdestinationextras.h"
 #include "stream/panel/streamdestinationoutputrow.h"
 #include "stream/panel/streampaneldialog.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -389,6 +391,66 @@ private Q_SLOTS:
         QCOMPARE(bitrateLoweredText(4500),
                  QString("Bitrate lowered to 4.5 Mb/s — its network can't take more. It goes "
                          "back up on its own."));
+    }
+
+    // The extras: a YouTube address suggests its backup and "Use" fills it; typed spaces are
+    // kept; the mode row follows the field; an SRT address shows only the test switch.
+    void extras()
+    {
+        StreamDestinationEntry entry = rtmp("Y");
+        entry.url = "rtmp://a.rtmp.youtube.com/live2";
+        int edits = 0;
+        const auto edit = [&entry, &edits](const StreamDestinationExtras::Change &change) {
+            change(entry);
+            ++edits;
+        };
+        StreamDestinationExtras extras(entry, edit);
+        extras.show();
+        auto *backup = extras.findChild<QLineEdit *>("DestinationBackupUrl");
+        auto *use = extras.findChild<QPushButton *>("DestinationBackupUse");
+        auto *mode = extras.findChild<QComboBox *>("DestinationBackupMode");
+        QCOMPARE(backup->placeholderText(), QString("rtmp://b.rtmp.youtube.com/live2?backup=1"));
+        QVERIFY(use->isVisible());
+        QVERIFY(!mode->isVisible());
+        use->click();
+        QCOMPARE(entry.backupURL, QString("rtmp://b.rtmp.youtube.com/live2?backup=1"));
+        QCOMPARE(backup->text(), entry.backupURL);
+        QVERIFY(!use->isVisible());
+        QVERIFY(mode->isVisible());
+        QCOMPARE(edits, 1);
+        mode->setCurrentIndex(1);
+        QCOMPARE(entry.backupMode, StreamBackupMode::both);
+        QVERIFY(extras.findChild<QLabel *>("DestinationBackupHint")->text().startsWith(
+                "The platform's redundant mode"));
+
+        backup->selectAll();
+        QTest::keyClick(backup, Qt::Key_Backspace);
+        QVERIFY(entry.backupURL.isEmpty());
+        QVERIFY(use->isVisible() && !mode->isVisible());
+        const int before = edits;
+        QTest::keyClicks(backup, "  ");
+        QCOMPARE(edits, before + 2);
+        QCOMPARE(entry.backupURL, QString("  "));
+        QVERIFY(!mode->isVisible());
+        QTest::keyClicks(backup, "rtmp://x ");
+        QCOMPARE(entry.backupURL, QString("  rtmp://x "));
+        QVERIFY(mode->isVisible());
+
+        extras.findChild<QivSwitch *>("DestinationIsTest")->click();
+        QVERIFY(entry.isTest);
+
+        StreamDestinationEntry other = rtmp("O");
+        StreamDestinationExtras plain(other, edit);
+        QCOMPARE(plain.findChild<QLineEdit *>("DestinationBackupUrl")->placeholderText(),
+                 QString("Backup server URL"));
+        QVERIFY(!plain.findChild<QPushButton *>("DestinationBackupUse"));
+
+        StreamDestinationEntry srt = rtmp("S");
+        srt.url = "srt://127.0.0.1:9000";
+        StreamDestinationExtras srtExtras(srt, edit);
+        QVERIFY(!srtExtras.findChild<QLineEdit *>());
+        QVERIFY(!srtExtras.findChild<QComboBox *>());
+        QVERIFY(srtExtras.findChild<QivSwitch *>("DestinationIsTest"));
     }
 
     // The reveal action shows the text while checked and hides it when editing finishes.
