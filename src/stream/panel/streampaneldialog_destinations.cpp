@@ -16,6 +16,7 @@
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/streamdestinationextras.h"
 #include "stream/panel/streamdestinationoutputrow.h"
+#include "stream/panel/streampreflightcontrols.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -130,11 +131,16 @@ void StreamPanelDialog::buildDestinationsPage(QVBoxLayout *pageLayout)
     connect(m_addDestinationButton, &QPushButton::clicked, this,
             &StreamPanelDialog::addDestination);
     row->addWidget(m_addDestinationButton);
+    auto *preflight = new StreamPreflightControls(m_controller, true);
+    row->addWidget(preflight->button());
     m_planLine = makeElidedLabel(QString(), 13, QColor(0x8a, 0x8a, 0x8f));
     m_planLine->setObjectName(QStringLiteral("StreamPlanLine"));
     m_planLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_planLine, 1);
     pageLayout->addLayout(row);
+    pageLayout->addWidget(preflight);
+    connect(preflight, &StreamPreflightControls::measured, this,
+            &StreamPanelDialog::refreshUploadNeed);
 
     if (m_destinations.isEmpty()) {
         // The page never shows an empty list: a first, empty destination to fill in.

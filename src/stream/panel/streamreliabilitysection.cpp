@@ -1,5 +1,7 @@
 #include "stream/panel/streamreliabilitysection.h"
 
+#include "stream/panel/streampreflightcontrols.h"
+
 #include "shell/fonts.h"
 #include "shell/qivswitch.h"
 #include "stream/core/streamdestinations.h"
@@ -53,8 +55,6 @@ StreamReliabilitySection::StreamReliabilitySection(StreamController *controller,
     : QWidget(parent)
     , m_controller(controller)
 {
-    // The pre-flight controls come with the pre-flight test; this section has no foot yet.
-    Q_UNUSED(withPreflight);
     setObjectName(QStringLiteral("StreamReliabilitySection"));
     QSettings settings;
 
@@ -137,6 +137,8 @@ StreamReliabilitySection::StreamReliabilitySection(StreamController *controller,
     m_testHint->setObjectName(QStringLiteral("StreamTestHint"));
     m_testHint->setTextFormat(Qt::PlainText);
     layout->addWidget(m_testHint);
+    if (withPreflight)
+        layout->addWidget(new StreamPreflightControls(controller, false));
 
     // Connected only now, so building the section writes nothing.
     connect(m_delay, &QComboBox::currentIndexChanged, this, [this] {
