@@ -1,7 +1,5 @@
 #include "stream/panel/streamreliabilitysection.h"
 
-#include "stream/panel/streampreflightcontrols.h"
-
 #include "shell/fonts.h"
 #include "shell/qivswitch.h"
 #include "stream/core/streamdestinations.h"
@@ -9,6 +7,7 @@
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/sectionwidgets.h"
+#include "stream/panel/streampreflightcontrols.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
