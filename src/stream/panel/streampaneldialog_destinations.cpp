@@ -14,6 +14,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/destinationcard.h"
 #include "stream/panel/panelwidgets.h"
+#include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streamdestinationextras.h"
 #include "stream/panel/streamdestinationoutputrow.h"
 #include "stream/panel/streampreflightcontrols.h"
@@ -37,17 +38,6 @@ namespace qiv {
 namespace {
 
 constexpr int kMostDestinations = 4;
-
-using Status = StreamController::Status;
-
-bool isActive(const StreamController *controller)
-{
-    if (!controller)
-        return false;
-    const Status status = controller->status();
-    return status == Status::Starting || status == Status::Live || status == Status::Reconnecting
-            || status == Status::Stopping;
-}
 
 QString summaryOf(const StreamDestinationEntry &entry, const StreamSettings &settings)
 {
@@ -79,7 +69,7 @@ QLabel *plainUi(const QString &text, int px, const QColor &colour, bool wrap)
 
 bool StreamPanelDialog::streaming() const
 {
-    return isActive(m_controller) || verticalOnAir();
+    return streamIsActive(m_controller) || verticalOnAir();
 }
 
 StreamDestinationEntry *StreamPanelDialog::destinationById(const QString &id)

@@ -27,15 +27,6 @@ namespace {
 
 using Status = StreamController::Status;
 
-bool isActive(const StreamController *controller)
-{
-    if (!controller)
-        return false;
-    const Status status = controller->status();
-    return status == Status::Starting || status == Status::Live || status == Status::Reconnecting
-            || status == Status::Stopping;
-}
-
 struct ToneColours
 {
     const char *background;
@@ -130,7 +121,7 @@ QList<StreamDestinationHealth> StreamPanelDialog::destinationStatuses() const
 
 bool StreamPanelDialog::verticalOnAir() const
 {
-    return isActive(verticalController());
+    return streamIsActive(verticalController());
 }
 
 StreamSettings StreamPanelDialog::currentStreamSettings() const
@@ -149,8 +140,8 @@ StatusInput StreamPanelDialog::currentStatusInput() const
     if (vertical)
         input.verticalStates = StreamPanelModel::destinationStates(vertical->destinationHealth());
     input.liveWithoutStatuses = main && main->status() == Status::Live && mainStatuses.isEmpty();
-    input.mainOnAir = isActive(main);
-    input.verticalOnAir = isActive(vertical);
+    input.mainOnAir = streamIsActive(main);
+    input.verticalOnAir = streamIsActive(vertical);
     if (input.mainOnAir) {
         input.delaySeconds = main->delaySeconds();
         input.testMode = main->isTestMode();
@@ -303,7 +294,7 @@ void StreamPanelDialog::switchFrameRate()
 void StreamPanelDialog::toggleLive()
 {
     StreamController *vertical = verticalController();
-    if (!isActive(m_controller) && !isActive(vertical)) {
+    if (!streamIsActive(m_controller) && !streamIsActive(vertical)) {
         if (!saveStreamDestinations(m_destinations, streamSecretStore()))
             qWarning().noquote() << "stream panel: the destinations could not be saved before Go "
                                     "live";
@@ -315,7 +306,7 @@ void StreamPanelDialog::toggleLive()
         }
     } else {
         const bool flush = !stopModeIsDrop();
-        if (isActive(m_controller))
+        if (streamIsActive(m_controller))
             m_controller->stop(flush);
         if (m_controller)
             StreamExtras::of(m_controller)->stopVertical(flush);

@@ -10,6 +10,7 @@
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampreflighttwitch.h"
 #include "stream/panel/sectionwidgets.h"
+#include "stream/panel/streamcontrolhost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,17 +24,6 @@
 namespace qiv {
 
 namespace {
-
-using Status = StreamController::Status;
-
-bool onAir(const StreamController *controller)
-{
-    if (!controller)
-        return false;
-    const Status status = controller->status();
-    return status == Status::Starting || status == Status::Live || status == Status::Reconnecting
-            || status == Status::Stopping;
-}
 
 QColor verdictColour(streampreflight::Verdict verdict)
 {
@@ -128,7 +118,8 @@ bool StreamPreflightControls::anyOnAir() const
 {
     if (!m_controller)
         return false;
-    return onAir(m_controller) || onAir(StreamExtras::of(m_controller)->verticalController());
+    return streamIsActive(m_controller)
+            || streamIsActive(StreamExtras::of(m_controller)->verticalController());
 }
 
 void StreamPreflightControls::startOrStop()
