@@ -10,6 +10,7 @@ namespace qiv {
 struct StreamTarget
 {
     QString name;
+    QString destinationId; // the id of the destination it was made from
     QString url;
     QString streamId;
     QString passphrase;

@@ -57,6 +57,7 @@ StreamTarget StreamDestinationEntry::toTarget() const
 {
     StreamTarget target;
     target.name = displayName();
+    target.destinationId = id;
     target.url = urlWithKey();
     target.outputHeight = output.height;
     target.outputBitrateKbps = output.bitrateKbps;
@@ -107,8 +108,10 @@ QList<StreamTarget> targetsWithBackups(const QList<StreamDestinationEntry> &dest
     QList<StreamTarget> targets;
     for (const StreamDestinationEntry &destination : withBothModeBackups(destinations)) {
         StreamTarget target = destination.toTarget();
-        if (isBackupTargetId(destination.id))
+        if (isBackupTargetId(destination.id)) {
             target.isBackupIngest = true;
+            target.destinationId = destination.id.chopped(kBackupSuffix.size());
+        }
         targets.append(target);
     }
     return targets;

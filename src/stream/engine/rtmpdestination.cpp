@@ -52,6 +52,7 @@ RtmpDestination::RtmpDestination(QString name, QByteArray url, std::shared_ptr<R
                                  AVCodecContext *audioContext, int audioBitrate,
                                  const StreamTarget &target)
     : m_name(std::move(name))
+    , m_destinationId(target.destinationId)
     , m_url(std::move(url))
     , m_encode(std::move(encode))
     , m_audioContext(audioContext)
@@ -557,6 +558,7 @@ StreamDestinationStatus RtmpDestination::status() const
 {
     StreamDestinationStatus status;
     status.name = m_name;
+    status.destinationId = m_destinationId;
     status.state = reportedState();
     status.bytesSent = m_bytesSent;
     status.framesSent = m_framesSent;

@@ -83,6 +83,7 @@ private:
     bool sendPacket(QueuedPacket &queued);
 
     QString m_name;
+    QString m_destinationId;
     QByteArray m_url;
     std::shared_ptr<RtmpEncode> m_encode;
     std::shared_ptr<RtmpEncode> m_pendingEncode;

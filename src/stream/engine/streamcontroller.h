@@ -93,6 +93,8 @@ public:
     RevozoruvEngine *engine() const;
     bool isTestMode() const { return m_testMode; }
     int delaySeconds() const { return m_delaySeconds; }
+    // When the last Go Live began, in UTC; invalid before the first.
+    QDateTime startedAt() const { return m_startedAtUtc; }
     QList<StreamDestinationHealth> destinationHealth() const { return m_health; }
     std::optional<FrameRateOffer> frameRateOffer() const;
     std::optional<int> endingInSeconds() const;
@@ -134,6 +136,9 @@ public:
     bool startRecording();
     void stopRecording();
     bool setLiveFrameRate(int fps);
+    // Test seam: a health report that announces the offer, as the pacing would after this PC
+    // fell behind for a while.
+    void announceFrameRateOfferForTest(const FrameRateOffer &offer);
 
     static QString programScreenId(const RevozoruvEngine *engine);
     static bool isLayerHiddenOnAudience(const QString &layer);

@@ -128,6 +128,7 @@ void StreamController::updateHealth()
 
         StreamDestinationHealth row;
         row.name = s.name;
+        row.destinationId = s.destinationId;
         row.state = s.state;
         row.message = s.message;
         row.reconnectAttempt = s.reconnectAttempt;
@@ -200,6 +201,15 @@ std::optional<FrameRateOffer> StreamController::frameRateOffer() const
     if (!m_offer.announced)
         return std::nullopt;
     return m_offer.announcedOffer;
+}
+
+void StreamController::announceFrameRateOfferForTest(const FrameRateOffer &offer)
+{
+    m_offer.offer = offer;
+    m_offer.valid = true;
+    m_offer.announcedOffer = offer;
+    m_offer.announced = true;
+    emit healthChanged();
 }
 
 bool StreamController::setLiveFrameRate(int fps)

@@ -41,6 +41,7 @@ struct StreamStartOptions
 struct StreamDestinationStatus
 {
     QString name;
+    QString destinationId;
     int state = 0;
     qint64 bytesSent = 0;
     qint64 framesSent = 0;

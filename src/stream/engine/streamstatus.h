@@ -22,6 +22,7 @@ enum class StreamIssue : int {
 struct StreamDestinationHealth
 {
     QString name;
+    QString destinationId; // empty for a target the engine added itself
     int state = 0; // 0 connecting, 1 live, 2 live but congested, 3 reconnecting, 4 failed
     int healthLevel = 0;
     int sentKbps = 0;

@@ -37,6 +37,14 @@ QString destinationStateWord(int state)
     }
 }
 
+bool streamIsActive(const StreamController *controller)
+{
+    using Status = StreamController::Status;
+    const Status status = controller ? controller->status() : Status::Idle;
+    return status == Status::Starting || status == Status::Live || status == Status::Reconnecting
+            || status == Status::Stopping;
+}
+
 bool stopModeIsDrop()
 {
     return QSettings().value(QStringLiteral("qiv.stream.delayStop")).toString()

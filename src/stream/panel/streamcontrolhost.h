@@ -18,6 +18,8 @@ class StreamController;
 QString destinationStateWord(int state);
 // True only when "qiv.stream.delayStop" reads exactly "drop".
 bool stopModeIsDrop();
+// Starting, live, reconnecting or stopping; false for a null controller.
+bool streamIsActive(const StreamController *controller);
 
 // Binds the process's stream control centre to the main window's stream controller and show
 // engine: installs the centre's executor and status provider, turns cue triggers and scene

@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
+#include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/streamreliabilitysection.h"
@@ -80,6 +81,8 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     setSizeGripEnabled(true);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#121213")));
 
+    m_destinations = loadStreamDestinations(streamSecretStore());
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -98,7 +101,9 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
         QWidget *widget = makePanelPage(StreamPanelModel::pageTitle(page), &column,
                                         withHeaderLine ? &m_destinationsHeaderLine : nullptr);
         widget->setObjectName(QStringLiteral("StreamPageScroll_") + StreamPanelModel::pageId(page));
-        if (page == StreamPanelPage::extras) {
+        if (page == StreamPanelPage::destinations) {
+            buildDestinationsPage(column);
+        } else if (page == StreamPanelPage::extras) {
             buildExtrasPage(column);
         } else if (page == StreamPanelPage::control) {
             QFrame *card = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
@@ -130,6 +135,7 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(1000);
     m_statusTimer->start();
+    connectLiveControls();
 
     showPage(StreamPanelModel::pageFromId(QSettings().value(kPageKey).toString()));
     m_sidebar->setFocus(Qt::OtherFocusReason);
@@ -206,7 +212,8 @@ QWidget *StreamPanelDialog::buildTopBar()
     auto *presets = new QHBoxLayout(m_presetGroup);
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(8);
-    presets->addWidget(uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false));
+    m_presetCaption = uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false);
+    presets->addWidget(m_presetCaption);
     m_presetGroup->hide();
     row->addWidget(m_presetGroup);
 
@@ -217,11 +224,6 @@ QWidget *StreamPanelDialog::buildTopBar()
     m_goLiveButton->setDefault(false);
     m_goLiveButton->setFont(weighted(uiFont(14), QFont::DemiBold));
     m_goLiveButton->setFixedSize(181, 44);
-    // Going live from the panel comes with the panel's live controls; until then the button
-    // keeps its place, hidden.
-    m_goLiveButton->setEnabled(false);
-    m_goLiveButton->hide();
-    m_goLiveButton->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleLive"));
     row->addWidget(m_goLiveButton);
 
     row->addWidget(makeHelpButton(QStringLiteral("stream-panel"), 22), 0, Qt::AlignVCenter);
@@ -255,6 +257,7 @@ QWidget *StreamPanelDialog::buildBanner()
 
     m_bannerText = uiLabel(QString(), 13, QColor(0xe5, 0x48, 0x4d), true);
     m_bannerText->setObjectName(QStringLiteral("StreamBannerText"));
+    m_bannerText->setTextFormat(Qt::PlainText);
     column->addWidget(m_bannerText);
 
     m_offerStrip = new QWidget;

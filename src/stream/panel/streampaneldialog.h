@@ -1,10 +1,17 @@
 #pragma once
 
+#include "stream/core/streamdestinations.h"
+#include "stream/core/streamsettings.h"
+#include "stream/engine/streamstatus.h"
 #include "stream/panel/streampanelmodel.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +24,10 @@ namespace qiv {
 class ElidedLabel;
 class StreamController;
 class StreamReliabilitySection;
+
+// The text with every key and passphrase of the destinations, and their percent-encoded forms,
+// replaced by "••••"; the longest first, so a key inside another is not half shown.
+QString maskStreamSecrets(const QString &text, const QList<StreamDestinationEntry> &destinations);
 
 // The stream panel: a top bar, a banner strip, a sidebar of seven pages with the holding
 // strip, and the page stack. Closing it stops nothing; the open page is remembered.
@@ -31,6 +42,34 @@ public:
     void showPage(StreamPanelPage page);
     StreamPanelPage currentPage() const { return m_currentPage; }
 
+    // Live controls and status (streampaneldialog_live.cpp).
+    void refreshGoLive();
+    void refreshBanner();
+    void refreshFrameRateOffer();
+    void switchFrameRate();
+    void toggleLive();
+    void onHealthChanged();
+    void onStreamStateChanged();
+    // The main controller's destination statuses, then the vertical stream's.
+    QList<StreamDestinationHealth> destinationStatuses() const;
+    bool verticalOnAir() const;
+    StatusInput currentStatusInput() const;
+    StreamPanelStatus currentStatus() const;
+    // What the video page shows now; the stored settings until it is built.
+    StreamSettings currentStreamSettings() const;
+    QString lastFailure() const { return m_lastFailure; }
+
+    // The Destinations page (streampaneldialog_destinations.cpp).
+    void rebuildDestinations();
+    void refreshPlatformHints();
+    void refreshUploadNeed();
+    void addDestination();
+    void removeDestination(const QString &id);
+    void editDestination(const QString &id,
+                         const std::function<void(StreamDestinationEntry &)> &change);
+    void onDestinationUrlEdited(const QString &id, const QString &text);
+    const QList<StreamDestinationEntry> &destinations() const { return m_destinations; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -39,6 +78,18 @@ private:
     QWidget *buildBanner();
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
+    void connectLiveControls();
+    void buildDestinationsPage(QVBoxLayout *pageLayout);
+    QWidget *buildDestinationCard(const StreamDestinationEntry &entry,
+                                  const QList<StreamDestinationHealth> &statuses, bool streaming,
+                                  bool testMode, const StreamSettings &settings);
+    QWidget *buildDestinationFields(const StreamDestinationEntry &entry);
+    StreamDestinationEntry *destinationById(const QString &id);
+    void saveDestinations();
+    void rebuildLater();
+    bool streaming() const;
+    void connectController(StreamController *controller, bool main);
+    StreamController *verticalController() const;
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -55,6 +106,7 @@ private:
     QLabel *m_testBadge = nullptr;
     QLabel *m_topDetail = nullptr;
     QWidget *m_presetGroup = nullptr;
+    QLabel *m_presetCaption = nullptr;
     QPushButton *m_goLiveButton = nullptr;
 
     // The banner strip with the frame-rate offer.
@@ -65,6 +117,17 @@ private:
     QPushButton *m_switchFrameRateButton = nullptr;
 
     ElidedLabel *m_destinationsHeaderLine = nullptr;
+    QList<StreamDestinationEntry> m_destinations;
+    QSet<QString> m_editingIds;
+    QString m_focusDestinationId;
+    QList<QPair<QString, QPointer<QLabel>>> m_platformHints;
+    QLabel *m_uploadWarning = nullptr;
+    QWidget *m_cardsContainer = nullptr;
+    QPushButton *m_addDestinationButton = nullptr;
+    ElidedLabel *m_planLine = nullptr;
+    bool m_rebuildQueued = false;
+    QString m_lastFailure;
+    QPointer<StreamController> m_connectedVertical;
     QTimer *m_statusTimer = nullptr;
 };
 

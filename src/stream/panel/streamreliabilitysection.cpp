@@ -7,6 +7,7 @@
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/sectionwidgets.h"
+#include "stream/panel/streampreflightcontrols.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,8 +54,6 @@ StreamReliabilitySection::StreamReliabilitySection(StreamController *controller,
     : QWidget(parent)
     , m_controller(controller)
 {
-    // The pre-flight controls come with the pre-flight test; this section has no foot yet.
-    Q_UNUSED(withPreflight);
     setObjectName(QStringLiteral("StreamReliabilitySection"));
     QSettings settings;
 
@@ -137,6 +136,8 @@ StreamReliabilitySection::StreamReliabilitySection(StreamController *controller,
     m_testHint->setObjectName(QStringLiteral("StreamTestHint"));
     m_testHint->setTextFormat(Qt::PlainText);
     layout->addWidget(m_testHint);
+    if (withPreflight)
+        layout->addWidget(new StreamPreflightControls(controller, false));
 
     // Connected only now, so building the section writes nothing.
     connect(m_delay, &QComboBox::currentIndexChanged, this, [this] {

@@ -1,0 +1,44 @@
+#pragma once
+
+// "Test the connection": the pre-stream test of every destination's server, its progress and
+// one result line per destination. Nothing is published; the test never runs beside a live
+// stream.
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace qiv {
+
+class StreamController;
+class StreamPreflightRunner;
+
+class StreamPreflightControls : public QWidget
+{
+    Q_OBJECT
+public:
+    StreamPreflightControls(StreamController *controller, bool prominent,
+                            QWidget *parent = nullptr);
+    ~StreamPreflightControls() override;
+
+    QPushButton *button() const { return m_button; }
+    StreamPreflightRunner *runner() const { return m_runner; }
+
+Q_SIGNALS:
+    void measured();
+
+private:
+    void startOrStop();
+    void refresh();
+    bool anyOnAir() const;
+
+    QPointer<StreamController> m_controller;
+    QPushButton *m_button = nullptr;
+    QLabel *m_status = nullptr;
+    QWidget *m_results = nullptr;
+    StreamPreflightRunner *m_runner = nullptr;
+};
+
+} // namespace qiv
