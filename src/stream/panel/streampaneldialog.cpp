@@ -1,12 +1,15 @@
 #include "stream/panel/streampaneldialog.h"
 
+#include "outputs/holdingscreenlayer.h"
 #include "prefs/helpwindow.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
+#include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
+#include "stream/panel/streamschedulesection.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -49,18 +52,6 @@ protected:
         QWidget::keyPressEvent(event);
     }
 };
-
-QString holdingHeadline(int kind)
-{
-    switch (kind) {
-    case 1:
-        return QCoreApplication::translate("HoldingScreen", "Be right back");
-    case 2:
-        return QCoreApplication::translate("HoldingScreen", "Thank you for watching");
-    default:
-        return QCoreApplication::translate("HoldingScreen", "Starting soon");
-    }
-}
 
 QFont weighted(QFont font, QFont::Weight weight)
 {
@@ -105,6 +96,14 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
             m_reliability = new StreamReliabilitySection(controller, nullptr, false);
             card->layout()->addWidget(m_reliability);
             column->addWidget(card);
+            QFrame *scheduleCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+            m_schedule = new StreamScheduleSection(nullptr);
+            scheduleCard->layout()->addWidget(m_schedule);
+            column->addWidget(scheduleCard);
+            QFrame *holdingCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+            m_holding = new StreamHoldingSection(controller, nullptr);
+            holdingCard->layout()->addWidget(m_holding);
+            column->addWidget(holdingCard);
         }
         column->addStretch(1);
         m_pageStack->addWidget(widget);
@@ -129,7 +128,9 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
 
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(1000);
+    connect(m_statusTimer, &QTimer::timeout, this, &StreamPanelDialog::refreshPageSigns);
     m_statusTimer->start();
+    connectPageSigns();
 
     showPage(StreamPanelModel::pageFromId(QSettings().value(kPageKey).toString()));
     m_sidebar->setFocus(Qt::OtherFocusReason);
@@ -356,7 +357,7 @@ QWidget *StreamPanelDialog::buildSidebar()
     holding->addWidget(monoLabel(tr("HOLDING SCREENS"), 11, 1.5, QColor(0x8a, 0x8a, 0x8f)));
     const char *const names[] = {"startingSoon", "beRightBack", "ended"};
     for (int kind = 0; kind < 3; ++kind) {
-        auto *button = new QPushButton(holdingHeadline(kind));
+        auto *button = new QPushButton(HoldingScreens::defaultTitle(kind));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(QStringLiteral("SideHolding_") + QLatin1String(names[kind]));
@@ -370,14 +371,10 @@ QWidget *StreamPanelDialog::buildSidebar()
                                "QPushButton:checked{color:white;background:%4;border-color:%4;}")
                         .arg(QStringLiteral("#ececec"), QStringLiteral("#1c1c1e"),
                              QStringLiteral("#333336"), QStringLiteral("#c8102e")));
-        // Putting a holding screen up from here comes with the sidebar's holding buttons;
-        // until then the strip keeps its place, hidden.
-        button->setEnabled(false);
-        button->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleHoldingScreen"));
+        connect(button, &QPushButton::clicked, this, [this, kind] { toggleHoldingScreen(kind); });
         m_holdingButtons.append(button);
         holding->addWidget(button);
     }
-    strip->hide();
     column->addWidget(strip);
     return sidebar;
 }

@@ -16,7 +16,9 @@ namespace qiv {
 
 class ElidedLabel;
 class StreamController;
+class StreamHoldingSection;
 class StreamReliabilitySection;
+class StreamScheduleSection;
 
 // The stream panel: a top bar, a banner strip, a sidebar of seven pages with the holding
 // strip, and the page stack. Closing it stops nothing; the open page is remembered.
@@ -31,6 +33,11 @@ public:
     void showPage(StreamPanelPage page);
     StreamPanelPage currentPage() const { return m_currentPage; }
 
+    // The seven page signs and the holding buttons (streampaneldialog_signs.cpp).
+    void refreshPageSigns();
+    // A sidebar holding button: through the control page's holding section.
+    void toggleHoldingScreen(int kind);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -39,6 +46,7 @@ private:
     QWidget *buildBanner();
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
+    void connectPageSigns();
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -48,6 +56,8 @@ private:
     QWidget *m_sidebar = nullptr;
     QList<QPushButton *> m_holdingButtons;
     StreamReliabilitySection *m_reliability = nullptr;
+    StreamScheduleSection *m_schedule = nullptr;
+    StreamHoldingSection *m_holding = nullptr;
 
     // Top bar readouts and controls; the live status fills them.
     QLabel *m_pill = nullptr;
