@@ -202,13 +202,11 @@ QWidget *StreamPanelDialog::buildTopBar()
 
     row->addStretch(1);
 
-    // The preset control fills this group.
     m_presetGroup = new QWidget;
     auto *presets = new QHBoxLayout(m_presetGroup);
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(8);
-    presets->addWidget(uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false));
-    m_presetGroup->hide();
+    buildPresetControl(presets);
     row->addWidget(m_presetGroup);
 
     m_goLiveButton = new QPushButton(tr("Go live"));

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "stream/panel/streampanelmodel.h"
+#include "stream/panel/streampresets.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 
+class QHBoxLayout;
 class QLabel;
+class QMenu;
+class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -38,6 +42,16 @@ public:
     // A sidebar holding button: through the control page's holding section.
     void toggleHoldingScreen(int kind);
 
+    // Presets of destinations and settings (streampaneldialog_presets.cpp).
+    QList<StreamPreset> presets;
+    void fillPresetMenu();
+    void refreshPresetButton();
+    void saveAsPreset();
+    void applyPreset(const StreamPreset &preset);
+    void updatePreset(const QString &id);
+    void renamePreset(const QString &id, const QString &currentName);
+    void deletePreset(const QString &id, const QString &name);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -47,6 +61,7 @@ private:
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
     void connectPageSigns();
+    void buildPresetControl(QHBoxLayout *group);
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -65,6 +80,9 @@ private:
     QLabel *m_testBadge = nullptr;
     QLabel *m_topDetail = nullptr;
     QWidget *m_presetGroup = nullptr;
+    QLabel *m_presetCaption = nullptr;
+    QToolButton *m_presetButton = nullptr;
+    QMenu *m_presetMenu = nullptr;
     QPushButton *m_goLiveButton = nullptr;
 
     // The banner strip with the frame-rate offer.
