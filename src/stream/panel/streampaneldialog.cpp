@@ -6,6 +6,8 @@
 #include "shell/icons.h"
 #include "shell/labels.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/core/streamsecrets.h"
+#include "stream/panel/extraoutputsections.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
@@ -379,6 +381,18 @@ QWidget *StreamPanelDialog::buildSidebar()
 
 void StreamPanelDialog::buildExtrasPage(QVBoxLayout *column)
 {
+    m_verticalDestinations = loadStreamDestinations(streamSecretStore());
+    QFrame *verticalCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+    m_vertical = new VerticalOutputSection(
+            m_controller, &m_verticalDestinations,
+            [this] { saveStreamDestinations(m_verticalDestinations, streamSecretStore()); },
+            nullptr);
+    verticalCard->layout()->addWidget(m_vertical);
+    column->addWidget(verticalCard);
+    QFrame *cleanCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+    cleanCard->layout()->addWidget(new CleanFeedSection(m_controller, nullptr));
+    column->addWidget(cleanCard);
+
     QFrame *card = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
     auto *note = new QWidget;
     auto *layout = new QVBoxLayout(note);

@@ -23,6 +23,7 @@ class StreamController;
 class StreamHoldingSection;
 class StreamReliabilitySection;
 class StreamScheduleSection;
+class VerticalOutputSection;
 
 // The stream panel: a top bar, a banner strip, a sidebar of seven pages with the holding
 // strip, and the page stack. Closing it stops nothing; the open page is remembered.
@@ -73,6 +74,9 @@ private:
     StreamReliabilitySection *m_reliability = nullptr;
     StreamScheduleSection *m_schedule = nullptr;
     StreamHoldingSection *m_holding = nullptr;
+    // The Extra outputs page's vertical section and the destination list it switches.
+    VerticalOutputSection *m_vertical = nullptr;
+    QList<StreamDestinationEntry> m_verticalDestinations;
 
     // Top bar readouts and controls; the live status fills them.
     QLabel *m_pill = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/fonts.h"
 #include "shell/labels.h"
 #include "stream/core/streamsecrets.h"
+#include "stream/panel/extraoutputsections.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -164,6 +165,11 @@ void StreamPanelDialog::applyPreset(const StreamPreset &preset)
     saveStreamDestinations(list, store);
     setCurrentPresetId(preset.id);
     saveStreamSettings(preset.encoding);
+    if (m_vertical) {
+        m_verticalDestinations = loadStreamDestinations(store);
+        m_vertical->refreshDestinations();
+        m_vertical->refreshBitrate();
+    }
     refreshPresetButton();
     refreshPageSigns();
 }
