@@ -1,0 +1,114 @@
+// The stream panel's speed: opening it (constructor to first paint) with four destinations,
+// six presets and five schedule entries; the once-a-second page signs; one paint of the crop
+// picker.
+
+#include "engine/revozoruvengine.h"
+#include "recording/extras/streamextras.h"
+#include "stream/core/streamcontrolcenter.h"
+#include "stream/core/streamdestinations.h"
+#include "stream/core/streamschedule.h"
+#include "stream/core/streamsecrets.h"
+#include "stream/engine/streamcontroller.h"
+#include "stream/panel/extraoutputsections.h"
+#include "stream/panel/streampaneldialog.h"
+#include "stream/panel/streampresets.h"
+#include "support/enginefixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <memory>
+
+using namespace qiv;
+
+namespace {
+
+std::unique_ptr<test::EngineFixture> fixture;
+std::unique_ptr<StreamController> stream;
+
+StreamController *controller()
+{
+    if (!fixture) {
+        fixture = std::make_unique<test::EngineFixture>();
+        stream = std::make_unique<StreamController>(fixture->engine());
+        QList<StreamDestinationEntry> list;
+        for (int i = 0; i < 4; ++i) {
+            StreamDestinationEntry entry;
+            entry.id = QStringLiteral("dest-%1").arg(i);
+            entry.name = QStringLiteral("Destination %1").arg(i + 1);
+            entry.url = QStringLiteral("rtmp://live%1.example/app").arg(i);
+            entry.key = QStringLiteral("key-%1").arg(i);
+            entry.vertical = i == 3;
+            list.append(entry);
+        }
+        saveStreamDestinations(list, streamSecretStore());
+        QList<StreamPreset> presets;
+        for (int i = 0; i < 6; ++i) {
+            StreamPreset preset;
+            preset.id = QStringLiteral("preset-%1").arg(i);
+            preset.name = QStringLiteral("Preset %1").arg(i + 1);
+            preset.destinations = list.mid(0, 1 + i % 4);
+            preset.encoding = makeStreamSettings(1080, 30, 6000, StreamVideoSettings());
+            presets.append(preset);
+        }
+        saveStreamPresets(presets, streamSecretStore());
+        StreamControlCenter *centre = StreamControlCenter::instance();
+        while (!centre->schedule().isEmpty())
+            centre->removeScheduleEntry(centre->schedule().first().id);
+        for (int i = 0; i < 5; ++i)
+            centre->addScheduleEntry(makeScheduleEntry(
+                    QDateTime::currentDateTime().addDays(i + 1), {StreamAction::goLive}, i % 2));
+    }
+    return stream.get();
+}
+
+void openPanel(benchmark::State &state)
+{
+    StreamController *stream = controller();
+    for (auto _ : state) {
+        StreamPanelDialog panel(stream, nullptr);
+        panel.resize(1120, 760);
+        QPixmap painted = panel.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+}
+BENCHMARK(openPanel)->Unit(benchmark::kMillisecond);
+
+void refreshPageSigns(benchmark::State &state)
+{
+    StreamPanelDialog panel(controller(), nullptr);
+    for (auto _ : state)
+        panel.refreshPageSigns();
+}
+BENCHMARK(refreshPageSigns)->Unit(benchmark::kMicrosecond);
+
+void paintCropPicker(benchmark::State &state)
+{
+    StreamController *stream = controller();
+    QImage camera(1920, 1080, QImage::Format_RGB32);
+    camera.fill(Qt::darkCyan);
+    stream->setCameraPicture(camera);
+    VerticalCropPicker picker(StreamExtras::of(stream), stream, nullptr);
+    for (auto _ : state) {
+        QPixmap painted = picker.grab();
+        benchmark::DoNotOptimize(painted);
+    }
+}
+BENCHMARK(paintCropPicker)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    stream.reset();
+    fixture.reset();
+    return 0;
+}
