@@ -1,5 +1,6 @@
 #include "stream/panel/sectionwidgets.h"
 
+#include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
 
@@ -87,17 +88,7 @@ QivSwitch *sectionSwitch(const QString &text)
 
 void discardLayoutItems(QLayout *layout)
 {
-    if (!layout)
-        return;
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        } else if (QLayout *inner = item->layout()) {
-            discardLayoutItems(inner);
-        }
-        delete item;
-    }
+    clearLayout(layout);
 }
 
 QString delaySecondsText(int seconds)

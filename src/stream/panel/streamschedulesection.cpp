@@ -148,13 +148,7 @@ void StreamScheduleSection::rebuildList()
     if (m_list->property(kListKey).toString() == key && m_rows->count() > 0)
         return;
     m_list->setProperty(kListKey, key);
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    discardLayoutItems(m_rows);
     if (entries.isEmpty()) {
         QLabel *empty = sectionMonoLabel(tr("Nothing scheduled."), 10, whiteAt(102), 0);
         empty->setObjectName(QStringLiteral("StreamScheduleEmpty"));
