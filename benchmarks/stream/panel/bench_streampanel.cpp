@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPixmap>
 
 #include <memory>
@@ -97,6 +99,44 @@ void paintCropPicker(benchmark::State &state)
     }
 }
 BENCHMARK(paintCropPicker)->Unit(benchmark::kMicrosecond);
+
+// A 60 fps camera for one second: the picker paints on its 250 ms timer, about 4 times.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+void cropPickerPaintsPerSecond(benchmark::State &state)
+{
+    StreamController *stream = controller();
+    QImage camera(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        VerticalCropPicker picker(StreamExtras::of(stream), stream, nullptr);
+        picker.show();
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        picker.installEventFilter(&counter);
+        QElapsedTimer clock;
+        clock.start();
+        int frame = 0;
+        while (clock.elapsed() < 1000) {
+            if (clock.elapsed() >= frame * 1000 / 60) {
+                camera.fill(QColor::fromHsv(frame % 360, 200, 200));
+                stream->setCameraPicture(camera);
+                ++frame;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        state.counters["paints"] = counter.paints;
+        state.counters["frames"] = frame;
+    }
+}
+BENCHMARK(cropPickerPaintsPerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
