@@ -10,6 +10,7 @@
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
+#include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
 
@@ -175,6 +176,34 @@ private Q_SLOTS:
         QTest::mouseMove(&picker, QPoint(160, 50));
         QCOMPARE(extras->cropPosition(), 0.5);
         QCOMPARE(picker.cropRectInPicker().width(), 176.0);
+    }
+
+    // While the vertical stream runs the switches and bitrate lock, the live line shows and
+    // Stop Vertical ends it; a record switch follows only the vertical recorder.
+    void liveLock()
+    {
+        QSettings().setValue(QStringLiteral("stream/resolution"), QStringLiteral("720p"));
+        QList<StreamDestinationEntry> list{destination("a", "Main")};
+        VerticalOutputSection section(m_stream.get(), &list, {}, nullptr);
+        auto *toggle = section.findChild<QivSwitch *>(QStringLiteral("VerticalDestination"));
+        auto *bitrate = section.findChild<QComboBox *>(QStringLiteral("VerticalBitrate"));
+        auto *live = section.findChild<QLabel *>(QStringLiteral("VerticalLive"));
+        auto *stop = section.findChild<QPushButton *>(QStringLiteral("VerticalStop"));
+        QVERIFY(toggle->isEnabled() && bitrate->isEnabled() && live->isHidden());
+
+        StreamExtras *extras = StreamExtras::of(m_stream.get());
+        QVERIFY(extras->goLiveVertical({localTestDestination().toTarget()}, StreamLiveOptions()));
+        QTRY_VERIFY(!live->isHidden());
+        QVERIFY(!toggle->isEnabled() && !bitrate->isEnabled());
+        QVERIFY(section.findChild<QivSwitch *>(QStringLiteral("VerticalRecord"))->isEnabled());
+        QVERIFY(live->text().startsWith(QStringLiteral("Vertical: live to ")));
+        QVERIFY(live->text().endsWith(QStringLiteral(" of 1")));
+        QVERIFY(!stop->isHidden());
+        stop->click();
+        QTRY_COMPARE_WITH_TIMEOUT(extras->verticalController()->status(),
+                                  StreamController::Status::Idle, 15000);
+        QTRY_VERIFY(live->isHidden());
+        QVERIFY(toggle->isEnabled() && bitrate->isEnabled());
     }
 
     void cleanFeeds()
