@@ -8,6 +8,7 @@
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamschedule.h"
 #include "stream/core/streamsecrets.h"
+#include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/extraoutputsections.h"
 #include "stream/panel/streampaneldialog.h"
@@ -86,6 +87,32 @@ void refreshPageSigns(benchmark::State &state)
 }
 BENCHMARK(refreshPageSigns)->Unit(benchmark::kMicrosecond);
 
+// The same while live to four local test destinations.
+void refreshPageSignsLive(benchmark::State &state)
+{
+    StreamController *stream = controller();
+    QList<StreamTarget> targets;
+    for (int i = 0; i < 4; ++i) {
+        StreamTarget target = localTestDestination().toTarget();
+        target.name = QStringLiteral("Test %1").arg(i + 1);
+        targets.append(target);
+    }
+    if (!stream->goLive(targets)) {
+        state.SkipWithError("the local test stream did not start");
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (stream->status() != StreamController::Status::Live && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    StreamPanelDialog panel(stream, nullptr);
+    for (auto _ : state)
+        panel.refreshPageSigns();
+    state.counters["destinations"] = double(stream->destinationHealth().size());
+    stream->stop();
+}
+BENCHMARK(refreshPageSignsLive)->Unit(benchmark::kMicrosecond);
+
 void paintCropPicker(benchmark::State &state)
 {
     StreamController *stream = controller();
@@ -144,6 +171,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
