@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace qiv {
 
@@ -45,12 +44,13 @@ QString stageLayoutOf(const SceneGroup &group)
     return QString();
 }
 
-void editStreamTrigger(QWidget *chip, RevozoruvEngine *engine, const QString &sceneId)
+void editStreamTrigger(QWidget *window, RevozoruvEngine *engine, const QString &sceneId)
 {
     const SceneGroup *group = findScene(engine, sceneId);
     if (!group)
         return;
-    QDialog dialog(chip->window());
+    QDialog dialog(window);
+    dialog.setObjectName(QStringLiteral("SceneStreamDialog"));
     dialog.setWindowTitle(
             QCoreApplication::translate("StreamTriggerEditor", "Stream and recording"));
     dialog.setStyleSheet(QStringLiteral("QDialog{background:%1;} QCheckBox{color:white;}")
@@ -69,39 +69,48 @@ void editStreamTrigger(QWidget *chip, RevozoruvEngine *engine, const QString &sc
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto *cancel = new QPushButton(QCoreApplication::translate("StreamTriggerEditor", "Cancel"));
+    cancel->setObjectName(QStringLiteral("SceneStreamCancel"));
     auto *save = new QPushButton(QCoreApplication::translate("StreamTriggerEditor", "Save"));
+    save->setObjectName(QStringLiteral("SceneStreamSave"));
     save->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(save, &QPushButton::clicked, &dialog, &QDialog::accept);
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     layout->addLayout(buttons);
-    if (dialog.exec() == QDialog::Accepted)
-        engine->setSceneGroupStreamTrigger(sceneId, editor->trigger());
+    QPointer<RevozoruvEngine> guarded(engine);
+    if (dialog.exec() == QDialog::Accepted && guarded)
+        guarded->setSceneGroupStreamTrigger(sceneId, editor->trigger());
 }
 
-void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &sceneId,
+void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &id,
                        const QPoint &position)
 {
+    // Copies: the chip, and the handler that holds the id, may go while the menu is open.
+    const QString sceneId = id;
     const SceneGroup *group = findScene(engine, sceneId);
     if (!group)
         return;
     const QString currentName = group->name;
     const QString currentLayout = stageLayoutOf(*group);
+    const QPointer<QWidget> guard(chip);
+    const QPointer<QWidget> window(chip->window());
+    const QPointer<RevozoruvEngine> show(engine);
 
-    // On the heap: a rebuild of the chips while the menu is open deletes it with its chip.
-    QPointer<QMenu> menu = new QMenu(chip);
-    menu->setObjectName(QStringLiteral("SceneChipMenu"));
+    // Not owned by the chip: a rebuild of the chips while the menu is open deletes the chip,
+    // never the running menu.
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("SceneChipMenu"));
     QAction *trigger
-            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Trigger"));
+            = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Trigger"));
     trigger->setObjectName(QStringLiteral("sceneTriggerAction"));
     QAction *rename
-            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
+            = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Rename…"));
     rename->setObjectName(QStringLiteral("sceneRenameAction"));
     QList<QPair<QAction *, QString>> layoutEntries;
     if (!engine->stageLayouts().isEmpty()) {
         QMenu *layouts
-                = menu->addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
+                = menu.addMenu(QCoreApplication::translate("StreamTriggerEditor", "Stage Layout"));
         layouts->setObjectName(QStringLiteral("SceneStageLayoutMenu"));
         QAction *unchanged = layouts->addAction(
                 QCoreApplication::translate("StreamTriggerEditor", "Leave unchanged"));
@@ -116,47 +125,67 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &sc
             layoutEntries.append({entry, layout.id});
         }
     }
-    QAction *stream = menu->addAction(
+    QAction *stream = menu.addAction(
             QCoreApplication::translate("StreamTriggerEditor", "Stream and recording…"));
-    menu->addSeparator();
+    stream->setObjectName(QStringLiteral("sceneStreamAction"));
+    menu.addSeparator();
     QAction *remove
-            = menu->addAction(QCoreApplication::translate("StreamTriggerEditor", "Delete Scene"));
+            = menu.addAction(QCoreApplication::translate("StreamTriggerEditor", "Delete Scene"));
     remove->setObjectName(QStringLiteral("sceneDeleteAction"));
 
-    QPointer<QWidget> guard(chip);
-    QAction *chosen = menu->exec(chip->mapToGlobal(position));
-    if (!menu || !guard)
+    QAction *picked = menu.exec(chip->mapToGlobal(position));
+    if (!guard || !show || !picked)
         return;
-    // The menu is gone from here on; only the chosen action is compared.
-    const QAction *picked = chosen;
-    const std::optional<QString> layoutChoice = [&]() -> std::optional<QString> {
-        for (const auto &[action, layoutId] : layoutEntries) {
-            if (action == picked)
-                return layoutId;
+    if (picked == trigger) {
+        show->recallSceneGroup(sceneId);
+    } else if (picked == remove) {
+        show->removeSceneGroup(sceneId);
+    } else if (picked == rename) {
+        const QString answer = askSceneRename(window, currentName);
+        if (!answer.isEmpty() && show)
+            show->renameSceneGroup(sceneId, answer);
+    } else if (picked == stream) {
+        editStreamTrigger(window, show, sceneId);
+    } else {
+        for (const auto &[action, layoutId] : std::as_const(layoutEntries)) {
+            if (action == picked) {
+                show->setSceneGroupStageLayout(sceneId, layoutId);
+                break;
+            }
         }
-        return std::nullopt;
-    }();
-    const bool isTrigger = picked == trigger, isRemove = picked == remove,
-               isRename = picked == rename, isStream = picked == stream;
-    delete menu;
-    if (!picked)
-        return;
-    if (isTrigger) {
-        engine->recallSceneGroup(sceneId);
-    } else if (isRemove) {
-        engine->removeSceneGroup(sceneId);
-    } else if (isRename) {
-        const QString answer = askSceneRename(chip->window(), currentName);
-        if (!answer.isEmpty())
-            engine->renameSceneGroup(sceneId, answer);
-    } else if (isStream) {
-        editStreamTrigger(chip, engine, sceneId);
-    } else if (layoutChoice) {
-        engine->setSceneGroupStageLayout(sceneId, *layoutChoice);
     }
 }
 
 } // namespace
+
+QString askNewSceneName(QWidget *parent, const QString &suggestion)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("NewSceneDialog"));
+    dialog.setWindowTitle(QCoreApplication::translate("StreamTriggerEditor", "New Scene"));
+    dialog.setLabelText(QCoreApplication::translate(
+            "StreamTriggerEditor", "Captures the current output state (cue, look, blank, lanes) "
+                                   "as a scene you can re-fire later."));
+    dialog.setTextValue(suggestion);
+    dialog.setOkButtonText(QCoreApplication::translate("StreamTriggerEditor", "Capture"));
+    dialog.setCancelButtonText(QCoreApplication::translate("StreamTriggerEditor", "Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue().trimmed();
+}
+
+QString captureNewScene(RevozoruvEngine *engine, QWidget *parent)
+{
+    if (!engine)
+        return QString();
+    const QPointer<RevozoruvEngine> guarded(engine);
+    const QString answer = askNewSceneName(
+            parent, QCoreApplication::translate("StreamTriggerEditor", "Scene %1")
+                            .arg(engine->sceneGroups().size() + 1));
+    if (answer.isEmpty() || !guarded)
+        return QString();
+    return guarded->captureSceneGroup(answer);
+}
 
 QString askSceneRename(QWidget *parent, const QString &current)
 {

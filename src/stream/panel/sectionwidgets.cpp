@@ -1,9 +1,13 @@
 #include "stream/panel/sectionwidgets.h"
 
+#include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
 
+#include "shell/qivswitch.h"
+
 #include <QComboBox>
+#include <QLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +62,33 @@ void styleSectionCombo(QComboBox *combo)
                            "background:%1;color:white;selection-background-color:%3;}")
                     .arg(QStringLiteral("#FF1A1A1A"), QStringLiteral("#FF2A2A2A"),
                          QStringLiteral("#FFC8102E")));
+}
+
+QPushButton *sectionLinkButton(const QString &text, const QColor &colour)
+{
+    auto *button = new QPushButton(text);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setFont(uiFont(12));
+    button->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;"
+                                         "text-align:left;}QPushButton:disabled{"
+                                         "color:rgba(255,255,255,0.25);}")
+                                  .arg(colour.name(QColor::HexArgb)));
+    return button;
+}
+
+QivSwitch *sectionSwitch(const QString &text)
+{
+    auto *toggle = new QivSwitch(text);
+    toggle->setFont(uiFont(12));
+    toggle->setStyleSheet(QStringLiteral("QCheckBox{color:white;}"));
+    return toggle;
+}
+
+void discardLayoutItems(QLayout *layout)
+{
+    clearLayout(layout);
 }
 
 QString delaySecondsText(int seconds)

@@ -2,6 +2,7 @@
 
 #include "shell/fonts.h"
 #include "stream/core/streamcontrolcenter.h"
+#include "stream/panel/streamschedulesection.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -103,10 +104,7 @@ void StreamControlBanner::refresh()
         return;
     }
     const StreamControlCenter::Request request = m_centre->pending().first();
-    QStringList names;
-    for (StreamAction action : request.actions)
-        names.append(StreamControlCenter::actionLabel(action));
-    const QString labels = names.join(QStringLiteral(" · "));
+    const QString labels = actionListLabel(request.actions);
     const QString source = StreamControlCenter::sourceLabel(request.source);
     if (const std::optional<int> left = m_centre->secondsLeft(request)) {
         m_title->setText(tr("%1 in %2 s").arg(labels).arg(*left));

@@ -1,13 +1,17 @@
 #include "stream/panel/streampaneldialog.h"
 
+#include "outputs/holdingscreenlayer.h"
 #include "prefs/helpwindow.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/labels.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/panel/extraoutputsections.h"
 #include "stream/panel/panelwidgets.h"
+#include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
+#include "stream/panel/streamschedulesection.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -50,18 +54,6 @@ protected:
         QWidget::keyPressEvent(event);
     }
 };
-
-QString holdingHeadline(int kind)
-{
-    switch (kind) {
-    case 1:
-        return QCoreApplication::translate("HoldingScreen", "Be right back");
-    case 2:
-        return QCoreApplication::translate("HoldingScreen", "Thank you for watching");
-    default:
-        return QCoreApplication::translate("HoldingScreen", "Starting soon");
-    }
-}
 
 QFont weighted(QFont font, QFont::Weight weight)
 {
@@ -110,6 +102,14 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
             m_reliability = new StreamReliabilitySection(controller, nullptr, false);
             card->layout()->addWidget(m_reliability);
             column->addWidget(card);
+            QFrame *scheduleCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+            m_schedule = new StreamScheduleSection(nullptr);
+            scheduleCard->layout()->addWidget(m_schedule);
+            column->addWidget(scheduleCard);
+            QFrame *holdingCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+            m_holding = new StreamHoldingSection(controller, nullptr);
+            holdingCard->layout()->addWidget(m_holding);
+            column->addWidget(holdingCard);
         }
         column->addStretch(1);
         m_pageStack->addWidget(widget);
@@ -134,8 +134,10 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
 
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(1000);
+    connect(m_statusTimer, &QTimer::timeout, this, &StreamPanelDialog::refreshPageSigns);
     m_statusTimer->start();
     connectLiveControls();
+    connectPageSigns();
 
     showPage(StreamPanelModel::pageFromId(QSettings().value(kPageKey).toString()));
     m_sidebar->setFocus(Qt::OtherFocusReason);
@@ -207,14 +209,11 @@ QWidget *StreamPanelDialog::buildTopBar()
 
     row->addStretch(1);
 
-    // The preset control fills this group.
     m_presetGroup = new QWidget;
     auto *presets = new QHBoxLayout(m_presetGroup);
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(8);
-    m_presetCaption = uiLabel(tr("Preset"), 13, QColor(0xa1, 0xa1, 0xa6), false);
-    presets->addWidget(m_presetCaption);
-    m_presetGroup->hide();
+    buildPresetControl(presets);
     row->addWidget(m_presetGroup);
 
     m_goLiveButton = new QPushButton(tr("Go live"));
@@ -359,7 +358,7 @@ QWidget *StreamPanelDialog::buildSidebar()
     holding->addWidget(monoLabel(tr("HOLDING SCREENS"), 11, 1.5, QColor(0x8a, 0x8a, 0x8f)));
     const char *const names[] = {"startingSoon", "beRightBack", "ended"};
     for (int kind = 0; kind < 3; ++kind) {
-        auto *button = new QPushButton(holdingHeadline(kind));
+        auto *button = new QPushButton(HoldingScreens::defaultTitle(kind));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(QStringLiteral("SideHolding_") + QLatin1String(names[kind]));
@@ -373,20 +372,28 @@ QWidget *StreamPanelDialog::buildSidebar()
                                "QPushButton:checked{color:white;background:%4;border-color:%4;}")
                         .arg(QStringLiteral("#ececec"), QStringLiteral("#1c1c1e"),
                              QStringLiteral("#333336"), QStringLiteral("#c8102e")));
-        // Putting a holding screen up from here comes with the sidebar's holding buttons;
-        // until then the strip keeps its place, hidden.
-        button->setEnabled(false);
-        button->setProperty("waitsFor", QStringLiteral("StreamPanelDialog::toggleHoldingScreen"));
+        connect(button, &QPushButton::clicked, this, [this, kind] { toggleHoldingScreen(kind); });
         m_holdingButtons.append(button);
         holding->addWidget(button);
     }
-    strip->hide();
     column->addWidget(strip);
     return sidebar;
 }
 
 void StreamPanelDialog::buildExtrasPage(QVBoxLayout *column)
 {
+    m_verticalDestinations = loadStreamDestinations(streamSecretStore());
+    QFrame *verticalCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+    m_vertical = new VerticalOutputSection(
+            m_controller, &m_verticalDestinations,
+            [this] { saveStreamDestinations(m_verticalDestinations, streamSecretStore()); },
+            nullptr);
+    verticalCard->layout()->addWidget(m_vertical);
+    column->addWidget(verticalCard);
+    QFrame *cleanCard = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
+    cleanCard->layout()->addWidget(new CleanFeedSection(m_controller, nullptr));
+    column->addWidget(cleanCard);
+
     QFrame *card = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
     auto *note = new QWidget;
     auto *layout = new QVBoxLayout(note);

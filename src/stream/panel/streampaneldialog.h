@@ -4,6 +4,7 @@
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamstatus.h"
 #include "stream/panel/streampanelmodel.h"
+#include "stream/panel/streampresets.h"
 
 #include <QDialog>
 #include <QList>
@@ -13,7 +14,10 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
+class QMenu;
+class QToolButton;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
@@ -23,7 +27,10 @@ namespace qiv {
 
 class ElidedLabel;
 class StreamController;
+class StreamHoldingSection;
 class StreamReliabilitySection;
+class StreamScheduleSection;
+class VerticalOutputSection;
 
 // The text with every key and passphrase of the destinations, and their percent-encoded forms,
 // replaced by "••••"; the longest first, so a key inside another is not half shown.
@@ -69,6 +76,20 @@ public:
                          const std::function<void(StreamDestinationEntry &)> &change);
     void onDestinationUrlEdited(const QString &id, const QString &text);
     const QList<StreamDestinationEntry> &destinations() const { return m_destinations; }
+    // The seven page signs and the holding buttons (streampaneldialog_signs.cpp).
+    void refreshPageSigns();
+    // A sidebar holding button: through the control page's holding section.
+    void toggleHoldingScreen(int kind);
+
+    // Presets of destinations and settings (streampaneldialog_presets.cpp).
+    QList<StreamPreset> presets;
+    void fillPresetMenu();
+    void refreshPresetButton();
+    void saveAsPreset();
+    void applyPreset(const StreamPreset &preset);
+    void updatePreset(const QString &id);
+    void renamePreset(const QString &id, const QString &currentName);
+    void deletePreset(const QString &id, const QString &name);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -90,6 +111,8 @@ private:
     bool streaming() const;
     void connectController(StreamController *controller, bool main);
     StreamController *verticalController() const;
+    void connectPageSigns();
+    void buildPresetControl(QHBoxLayout *group);
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -99,6 +122,11 @@ private:
     QWidget *m_sidebar = nullptr;
     QList<QPushButton *> m_holdingButtons;
     StreamReliabilitySection *m_reliability = nullptr;
+    StreamScheduleSection *m_schedule = nullptr;
+    StreamHoldingSection *m_holding = nullptr;
+    // The Extra outputs page's vertical section and the destination list it switches.
+    VerticalOutputSection *m_vertical = nullptr;
+    QList<StreamDestinationEntry> m_verticalDestinations;
 
     // Top bar readouts and controls; the live status fills them.
     QLabel *m_pill = nullptr;
@@ -107,6 +135,8 @@ private:
     QLabel *m_topDetail = nullptr;
     QWidget *m_presetGroup = nullptr;
     QLabel *m_presetCaption = nullptr;
+    QToolButton *m_presetButton = nullptr;
+    QMenu *m_presetMenu = nullptr;
     QPushButton *m_goLiveButton = nullptr;
 
     // The banner strip with the frame-rate offer.
