@@ -557,6 +557,8 @@ void LookEditorDialog::rebuildScreenCards()
     }
     for (const Screen &screen : screens)
         m_cards.append(buildCard(screen, m_cardsLayout));
+    // Rebuilt cards get the guard too: the wheel scrolls the dialog, it never picks a theme.
+    WheelGuard::install(m_cardsHost);
 }
 
 ScreenCardControls LookEditorDialog::buildCard(const Screen &screen, QVBoxLayout *into)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace qiv;
 using namespace qiv::test;
@@ -426,6 +427,14 @@ void TestLookEditor::giveAnOutputItsOwnScreen()
     QCOMPARE(e->screenModel().screenIdForOutput(foyer), made);
     QCOMPARE(e->findLook("L2")->screenAssignments.value(made).visibleLayers,
              QSet<LayerKind>{LayerKind::props});
+    // The wheel over a card built by the split scrolls; it picks no theme.
+    QComboBox *theme = card(dialog, made).theme;
+    const QPoint centre = theme->rect().center();
+    QWheelEvent wheel(centre, theme->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(theme, &wheel);
+    QCOMPARE(theme->currentIndex(), 0);
+
     part<QPushButton>(dialog, "SaveLook")->click();
     e = f.reopen();
     QCOMPARE(e->screenModel().screens.size(), 3);
