@@ -448,13 +448,23 @@ public:
     std::optional<Look> findLook(const QString &id) const;
     void refreshActiveLook();
     void setActiveLook(const QString &id);
-    // Puts the look on the screens after the pre-show hook allows it (an empty id takes
-    // any look off): stores "activeLookId", drops the layer overrides, emits
-    // activeLookChanged and themeChanged. False when the hook refuses.
+    // Makes the id active and the screens show a fresh copy of its library look (none for
+    // an unknown id); stores "activeLookId", drops the layer overrides, emits
+    // activeLookChanged and themeChanged, also when the id was already active.
+    void setActiveLookId(const QString &id);
+    // setActiveLookId after the pre-show hook allows it (an empty id takes any look off).
+    // False when the hook refuses.
     bool makeLookLive(const QString &id);
     // Takes the active look (and its working copy) off; the active theme shows again.
     // Nothing when no look is active.
     void takeLookOff();
+    // Moves the output off the first screen that carries it onto a new screen of that
+    // role (its name, the old screen's layers); every look assigning the old screen, and
+    // the active copy, assign the new one alike. Saves screens and looks, emits
+    // screensChanged, looksChanged, screensRestructured; the new id. Empty, and nothing
+    // changed, when no screen carries the output, that screen has one output, or the
+    // output is not in the list.
+    QString splitOutputToOwnScreen(const QString &outputId);
     QString liveCueLookId() const;
     // The library, with the working copy of the active look in its place.
     QList<Look> currentLooks() const;

@@ -190,17 +190,23 @@ void RevozoruvEngine::setActiveLook(const QString &id)
     }
 }
 
-bool RevozoruvEngine::makeLookLive(const QString &id)
+void RevozoruvEngine::setActiveLookId(const QString &id)
 {
     assertGuiThread();
-    if (!id.isEmpty() && m_preShowHook && !m_preShowHook(0))
-        return false;
     m_activeLookId = id;
     refreshActiveLook();
     m_store.putJson(activeLookKey, id);
     m_layersShownAnyway.clear();
     Q_EMIT activeLookChanged();
     Q_EMIT themeChanged();
+}
+
+bool RevozoruvEngine::makeLookLive(const QString &id)
+{
+    assertGuiThread();
+    if (!id.isEmpty() && m_preShowHook && !m_preShowHook(0))
+        return false;
+    setActiveLookId(id);
     return true;
 }
 
@@ -215,6 +221,47 @@ void RevozoruvEngine::takeLookOff()
     m_layersShownAnyway.clear();
     Q_EMIT activeLookChanged();
     Q_EMIT themeChanged();
+}
+
+QString RevozoruvEngine::splitOutputToOwnScreen(const QString &outputId)
+{
+    assertGuiThread();
+    QList<Screen> &screens = m_screenModel.screens;
+    const auto carries = [&](const OutputAssignment &a) { return a.outputID == outputId; };
+    const auto old = std::find_if(screens.begin(), screens.end(), [&](const Screen &s) {
+        return std::any_of(s.outputAssignments.begin(), s.outputAssignments.end(), carries);
+    });
+    const Output *output = m_screenModel.findOutput(outputId);
+    if (old == screens.end() || old->outputAssignments.size() < 2 || !output)
+        return {};
+
+    const QString oldId = old->id;
+    Screen screen;
+    screen.id = m_screenModel.newScreenId(old->role);
+    screen.name = output->name;
+    screen.role = old->role;
+    screen.visibleLayers = old->visibleLayers;
+    screen.outputAssignments.append({outputId, OutputGroup()});
+    old->outputAssignments.removeIf(carries);
+    screens.append(screen); // `old` is not used past here
+
+    const auto copyAssignment = [&](Look &look) {
+        const auto it = look.screenAssignments.constFind(oldId);
+        if (it != look.screenAssignments.constEnd())
+            look.screenAssignments.insert(screen.id, LookScreenAssignment(*it));
+    };
+    for (Look &look : m_looks)
+        copyAssignment(look);
+    m_screenModel.normalizeScreenNames();
+    if (m_activeLook)
+        copyAssignment(*m_activeLook);
+
+    saveScreens();
+    saveLooks();
+    Q_EMIT screensChanged();
+    Q_EMIT looksChanged();
+    Q_EMIT screensRestructured();
+    return screen.id;
 }
 
 QString RevozoruvEngine::liveCueLookId() const

@@ -29,6 +29,7 @@
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
+#include "editors/lookeditordialog.h"
 #include "editors/refloweditordialog.h"
 #include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
@@ -524,7 +525,8 @@ void ShellWindow::buildMenus()
 
     // Editors.
     QMenu *editors = bar->addMenu(tr("&Editors"));
-    addWaitingEntry(editors, tr("Look Editor"), {}, waits("LookEditorDialog"));
+    addMenuEntry(editors, tr("Look Editor"), {},
+                 [this] { runSheet(new LookEditorDialog(m_engine, this)); }, "lookEditorAction");
     addMenuEntry(editors, tr("Reflow"), {},
                  [this] { runSheet(new ReflowEditorDialog(m_engine, this, QString())); });
     addMenuEntry(editors, tr("Arrangements"), {}, [this] { openArrangements(); });

@@ -1,5 +1,6 @@
 #include "workspaces/looksworkspace.h"
 
+#include "editors/lookeditordialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
@@ -205,6 +206,13 @@ LooksWorkspace::LooksWorkspace(RevozoruvEngine *engine, QWidget *parent)
     looks->setSpacing(12);
     looks->addWidget(sectionHeader(tr("LOOKS"), &m_lookCount, QStringLiteral("looks"), &m_editLooks,
                                    tr("Edit Looks"), "LookEditorDialog"));
+    m_editLooks->setEnabled(true);
+    m_editLooks->setProperty("waitsFor", QVariant());
+    connect(m_editLooks, &QPushButton::clicked, this, [this] {
+        auto *dialog = new LookEditorDialog(m_engine, window());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    });
     m_looksNote = new QLabel;
     m_looksNote->setObjectName(QStringLiteral("LooksNote"));
     m_looksNote->setFont(uiFont(12));

@@ -83,6 +83,11 @@ private Q_SLOTS:
     void withoutLooksScreensKeepTheirOwn();
     void workingCopyAndSetActiveLook();
     void upsertAndRemove();
+    void setActiveLookIdCopiesAgainEveryTime();
+    void clearActiveLook();
+    void splitOutputToOwnScreen();
+    void splitRefusals_data();
+    void splitRefusals();
 };
 
 void TestLooks::assignmentReading_data()
@@ -308,6 +313,155 @@ void TestLooks::upsertAndRemove()
     e = f.reopen();
     QVERIFY(e->looks().isEmpty());
     QVERIFY(e->activeLookId().isEmpty());
+}
+
+void TestLooks::setActiveLookIdCopiesAgainEveryTime()
+{
+    EngineFixture f;
+    seedLooks(f);
+    RevozoruvEngine *e = f.engine();
+    SignalLog &log = *new SignalLog(e); // owned by the engine
+
+    // A saved version of the live look waits for the next activation.
+    Look b = *e->findLook("B");
+    b.screenAssignments["audience-main"].visibleLayers = {LayerKind::props};
+    e->upsertLook(b);
+    QCOMPARE(e->visibleLayersForScreen("audience-main"),
+             (QSet<LayerKind>{LayerKind::media, LayerKind::slide}));
+
+    e->layersShownAnyway()["A"].insert(LayerKind::messages);
+    log.clear();
+    e->setActiveLookId("B"); // already the active id
+    QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
+    QCOMPARE(e->visibleLayersForScreen("audience-main"), QSet<LayerKind>{LayerKind::props});
+    QVERIFY(e->layersShownAnyway().isEmpty());
+    log.clear();
+    e->setActiveLookId("B");
+    QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
+
+    e->setActiveLookId("A");
+    QCOMPARE(f.storedJson("activeLookId"), QStringLiteral("A")); // the id itself, not JSON
+    QCOMPARE(e->activeLook()->id, QStringLiteral("A"));
+    e->setActiveLookId("nowhere");
+    QCOMPARE(e->activeLookId(), QStringLiteral("nowhere"));
+    QVERIFY(!e->activeLook());
+    e = f.reopen();
+    QCOMPARE(e->activeLookId(), QStringLiteral("nowhere"));
+}
+
+void TestLooks::clearActiveLook()
+{
+    EngineFixture f;
+    seedLooks(f);
+    RevozoruvEngine *e = f.engine();
+    e->layersShownAnyway()["B"].insert(LayerKind::mask);
+    SignalLog &log = *new SignalLog(e); // owned by the engine
+    e->takeLookOff();
+    QCOMPARE(log.names(), (QStringList{"activeLookChanged", "themeChanged"}));
+    QVERIFY(e->activeLookId().isEmpty());
+    QVERIFY(!e->activeLook());
+    QVERIFY(e->layersShownAnyway().isEmpty());
+    QCOMPARE(f.storedJson("activeLookId"), QString());
+    QCOMPARE(e->looks().size(), 2); // the library keeps the look
+    log.clear();
+    e->takeLookOff();
+    QVERIFY(log.names().isEmpty());
+    e = f.reopen();
+    QVERIFY(e->activeLookId().isEmpty());
+}
+
+void TestLooks::splitOutputToOwnScreen()
+{
+    EngineFixture f;
+    RevozoruvEngine *e = f.engine();
+    ScreenModel &model = e->screenModel();
+    const QString foyer = model.addOutput(ScreenRole::audience, "Foyer TV");
+    const QString side = model.addOutput(ScreenRole::audience, "Side");
+    model.screens.first().visibleLayers = {LayerKind::slide, LayerKind::videoInput};
+    e->saveScreens();
+    LookScreenAssignment warm = assignment({LayerKind::media}, "bold-red");
+    warm.layerOpacity.insert(LayerKind::media, 0.4);
+    e->upsertLook(look("A", {{"audience-main", warm}, {"stage-main", assignment({})}}));
+    e->upsertLook(look("B", {{"stage-main", assignment({LayerKind::props})}}));
+    e->setActiveLookId("A");
+    // The screens still show A as it was made live; the library copy then changes.
+    Look a = *e->findLook("A");
+    a.screenAssignments["audience-main"].themeID = "minimal-white";
+    e->upsertLook(a);
+
+    SignalLog &log = *new SignalLog(e); // owned by the engine
+    const QString id = e->splitOutputToOwnScreen(foyer);
+    QCOMPARE(id, QStringLiteral("audience-main-2"));
+    QCOMPARE(log.names(), (QStringList{"screensChanged", "looksChanged", "screensRestructured"}));
+
+    QCOMPARE(model.screens.size(), 3);
+    const Screen &made = model.screens.last();
+    QCOMPARE(made.id, id);
+    QCOMPARE(made.role, ScreenRole::audience);
+    QCOMPARE(made.visibleLayers, (QSet<LayerKind>{LayerKind::slide, LayerKind::videoInput}));
+    QCOMPARE(made.outputAssignments.size(), 1);
+    QCOMPARE(made.outputAssignments.first().outputID, foyer);
+    QVERIFY(!made.multiviewSourceScreenIDs);
+    // Named after the output, which the name rule of two audience screens then numbers.
+    QCOMPARE(made.name, QStringLiteral("Audience Screen 2"));
+    const Screen &kept = model.screens.first();
+    QCOMPARE(kept.name, QStringLiteral("Audience Screen 1"));
+    QCOMPARE(kept.outputAssignments.size(), 2);
+    QCOMPARE(kept.outputAssignments.at(1).outputID, side);
+
+    // Every look that assigns the old screen assigns the new one alike; the active copy too.
+    QCOMPARE(lookScreenAssignmentToJson(e->findLook("A")->screenAssignments.value(id)),
+             lookScreenAssignmentToJson(e->findLook("A")->screenAssignments.value("audience-main")));
+    QCOMPARE(e->findLook("A")->screenAssignments.value(id).themeID, QStringLiteral("minimal-white"));
+    QVERIFY(!e->findLook("B")->screenAssignments.contains(id));
+    QCOMPARE(e->activeLook()->screenAssignments.value(id).themeID, QStringLiteral("bold-red"));
+    QCOMPARE(e->visibleLayersForScreen(id), QSet<LayerKind>{LayerKind::media});
+    QCOMPARE(e->themeIdForScreen(id), QStringLiteral("bold-red"));
+
+    // Stored: after a restart the screens and the looks read back the same.
+    e = f.reopen();
+    const ScreenModel &read = e->screenModel();
+    QCOMPARE(read.screens.size(), 3);
+    QCOMPARE(read.screens.last().id, id);
+    QCOMPARE(read.screenIdForOutput(foyer), id);
+    QCOMPARE(e->findLook("A")->screenAssignments.value(id).layerOpacity.value(LayerKind::media),
+             0.4);
+
+    // A second split of the same role takes the next free number.
+    const QString other = e->splitOutputToOwnScreen(side);
+    QCOMPARE(other, QStringLiteral("audience-main-3"));
+}
+
+void TestLooks::splitRefusals_data()
+{
+    QTest::addColumn<QString>("outputId");
+    QTest::addColumn<bool>("dropFromList");
+    QTest::newRow("the screen's only output") << QStringLiteral("stage-1") << false;
+    QTest::newRow("no screen carries it") << QStringLiteral("nowhere-1") << false;
+    QTest::newRow("not in the output list") << QStringLiteral("audience-2") << true;
+}
+
+void TestLooks::splitRefusals()
+{
+    QFETCH(QString, outputId);
+    QFETCH(bool, dropFromList);
+    EngineFixture f;
+    RevozoruvEngine *e = f.engine();
+    ScreenModel &model = e->screenModel();
+    model.addOutput(ScreenRole::audience, "Foyer TV");
+    if (dropFromList)
+        model.outputs.removeIf([](const Output &o) { return o.id == "audience-2"; });
+    e->upsertLook(look("A", {{"audience-main", assignment({LayerKind::slide})}}));
+    const QString screensBefore = f.storedJson("screens");
+    const QString looksBefore = f.storedJson("looks");
+    const int countBefore = int(model.screens.size());
+    SignalLog &log = *new SignalLog(e); // owned by the engine
+    QVERIFY(e->splitOutputToOwnScreen(outputId).isEmpty());
+    QVERIFY(log.names().isEmpty());
+    QCOMPARE(int(model.screens.size()), countBefore);
+    QCOMPARE(model.screens.first().outputAssignments.size(), 2);
+    QCOMPARE(f.storedJson("screens"), screensBefore);
+    QCOMPARE(f.storedJson("looks"), looksBefore);
 }
 
 QTEST_GUILESS_MAIN(TestLooks)

@@ -414,7 +414,8 @@ void TestMenus::waitingEntriesAreDisabled()
           {entry(window, QStringLiteral("What's New")), "What's New"},
           {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"},
           {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"},
-          {action(window, "outputStreamAction"), "Stream"}}) {
+          {action(window, "outputStreamAction"), "Stream"},
+          {action(window, "lookEditorAction"), "Look Editor"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {

@@ -6,11 +6,13 @@
 #include "workspaces/looksworkspace.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace qiv;
@@ -97,7 +99,7 @@ private Q_SLOTS:
     void preShowHookRefusesMakeLive();
     void rightDoubleClickDoesNothing();
     void activeLookAfterRestart();
-    void editorButtonsWait();
+    void editorButtons();
 };
 
 void TestLooksWorkspace::themeTilesAndPickBar()
@@ -347,13 +349,23 @@ void TestLooksWorkspace::activeLookAfterRestart()
         QVERIFY(!tile->property("live").toBool());
 }
 
-void TestLooksWorkspace::editorButtonsWait()
+void TestLooksWorkspace::editorButtons()
 {
     EngineFixture f;
     LooksWorkspace w(f.engine());
-    // The look editor is not part of the program yet; the theme editor is.
-    QVERIFY(!w.editLooksButton()->isEnabled());
-    QVERIFY(!w.editLooksButton()->property("waitsFor").toString().isEmpty());
+    // Edit Looks runs the look editor modally.
+    QPushButton *looks = w.editLooksButton();
+    QVERIFY(looks->isEnabled());
+    QVERIFY(looks->property("waitsFor").toString().isEmpty());
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            seen = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    looks->click();
+    QCOMPARE(seen, QStringLiteral("qiv::LookEditorDialog"));
     QPushButton *themes = w.editThemesButton();
     QVERIFY(themes->isEnabled());
     QVERIFY(themes->property("waitsFor").toString().isEmpty());
