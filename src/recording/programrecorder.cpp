@@ -206,8 +206,15 @@ void ProgramRecorder::onFinished(const QString &path, bool ok, const QString &wh
     }
     if (--m_pendingFinishes == 0 && state() == RecordingState::Finishing)
         setState(RecordingState::Idle);
-    if (ok)
+    if (ok) {
+        m_lastSaved = path;
         Q_EMIT finished(path);
+    }
+}
+
+qint64 ProgramRecorder::elapsedMs() const
+{
+    return state() == RecordingState::Recording ? m_elapsed.elapsed() : m_elapsedAtStop;
 }
 
 } // namespace qiv

@@ -2,10 +2,12 @@
 
 #include "shell/fonts.h"
 #include "shell/labels.h"
+#include "shell/qivswitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace qiv {
@@ -58,6 +60,38 @@ void styleSectionCombo(QComboBox *combo)
                            "background:%1;color:white;selection-background-color:%3;}")
                     .arg(QStringLiteral("#FF1A1A1A"), QStringLiteral("#FF2A2A2A"),
                          QStringLiteral("#FFC8102E")));
+}
+
+QPushButton *sectionLinkButton(const QString &text, const QColor &colour)
+{
+    auto *button = new QPushButton(text);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(uiFont(11));
+    button->setStyleSheet(
+            QStringLiteral("QPushButton{color:%1;background:transparent;border:none;padding:0;}")
+                    .arg(colour.name(QColor::HexArgb)));
+    return button;
+}
+
+QivSwitch *sectionSwitch(const QString &text)
+{
+    auto *toggle = new QivSwitch(text);
+    toggle->setFont(uiFont(12));
+    toggle->setCursor(Qt::PointingHandCursor);
+    return toggle;
+}
+
+void discardLayoutItems(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 QString delaySecondsText(int seconds)

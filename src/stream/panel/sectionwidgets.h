@@ -7,9 +7,12 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace qiv {
+
+class QivSwitch;
 
 QLabel *sectionTextLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
 QLabel *sectionMonoLabel(const QString &text, int pixelSize, const QColor &colour,
@@ -19,6 +22,11 @@ QLabel *sectionTitleLabel(const QString &text);
 // A flat button on the colour, #1A1A1A when the colour is invalid.
 QPushButton *sectionButton(const QString &text, const QColor &colour = QColor());
 void styleSectionCombo(QComboBox *combo);
+// A flat text link in the colour.
+QPushButton *sectionLinkButton(const QString &text, const QColor &colour);
+QivSwitch *sectionSwitch(const QString &text);
+// Takes every item out of the layout; widgets are deleted later, nested layouts not emptied.
+void discardLayoutItems(QLayout *layout);
 // "Off" for 0 or less, else "%1 s".
 QString delaySecondsText(int seconds);
 

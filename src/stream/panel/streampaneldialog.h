@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -39,6 +40,16 @@ private:
     QWidget *buildBanner();
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
+    void buildSoundPage(QVBoxLayout *column); // streampaneldialog_sound.cpp
+    void buildCaptionsPage(QVBoxLayout *column); // streampaneldialog_sound.cpp
+
+    // The Recording page (streampaneldialog_recording.cpp).
+    void buildRecordingPage(QVBoxLayout *column);
+    QWidget *buildProgramRecordingCard();
+    void onRecordingChoiceChanged();
+    void refreshRecordButton();
+    // The Video page's stream resolution shown as the first recording resolution item.
+    void setRecordingMatchStream(const QString &resolutionText);
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -65,6 +76,17 @@ private:
     QPushButton *m_switchFrameRateButton = nullptr;
 
     ElidedLabel *m_destinationsHeaderLine = nullptr;
+
+    // The Recording page's Program Recording card.
+    QPushButton *m_recordButton = nullptr;
+    QLabel *m_recordTime = nullptr;
+    QComboBox *m_recordResolution = nullptr;
+    QComboBox *m_recordFps = nullptr;
+    QComboBox *m_recordFormat = nullptr;
+    QLabel *m_recordFormatHint = nullptr;
+    QLabel *m_recordSaved = nullptr;
+    QPushButton *m_showInExplorer = nullptr;
+    QLabel *m_recordError = nullptr;
     QTimer *m_statusTimer = nullptr;
 };
 
