@@ -68,6 +68,8 @@ void refreshRecordingExtras(benchmark::State &state)
     test::EngineFixture fixture;
     RevozoruvEngine *engine = fixture.engine();
     ScreenModel &model = engine->screenModel();
+    model.screens.clear();
+    model.outputs.clear();
     QSet<QString> chosen;
     for (int s = 0; s < 3; ++s) {
         Screen screen;
@@ -90,8 +92,11 @@ void refreshRecordingExtras(benchmark::State &state)
     StreamController controller(engine);
     StreamExtras::of(&controller)->setIsoOutputs(chosen);
     RecordingExtrasSection section(&controller);
-    if (StreamExtras::of(&controller)->isoSources().size() != 12)
-        state.SkipWithError("twelve sources expected");
+    if (StreamExtras::of(&controller)->isoSources().size() != 12) {
+        state.SkipWithError(qPrintable(QStringLiteral("%1 sources, not twelve")
+                                               .arg(StreamExtras::of(&controller)->isoSources().size())));
+        return;
+    }
     for (auto _ : state)
         section.refresh();
 }
