@@ -193,6 +193,8 @@ void RecordingExtrasSection::buildIsoList()
         // The row's widgets are children of the section; discardLayoutItems leaves nested
         // layouts alone, so rows are wrapped in a widget of their own.
         auto *holder = new QWidget;
+        holder->setObjectName(QStringLiteral("IsoRow"));
+        holder->setStyleSheet(QStringLiteral("#IsoRow{background:transparent;}"));
         holder->setLayout(row);
         row->setContentsMargins(0, 0, 0, 0);
         m_isoList->addWidget(holder);

@@ -170,6 +170,8 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     m_inputSlider->setAccessibleName(tr("Input level"));
 
     m_channelRow = new QWidget;
+    m_channelRow->setObjectName(QStringLiteral("ChannelRow"));
+    m_channelRow->setStyleSheet(QStringLiteral("#ChannelRow{background:transparent;}"));
     auto *channelLayout = new QHBoxLayout(m_channelRow);
     channelLayout->setContentsMargins(0, 0, 0, 0);
     channelLayout->setSpacing(8);

@@ -54,6 +54,8 @@ namespace {
 QWidget *captionedChoice(const QString &caption, QComboBox *combo)
 {
     auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("RecordChoice"));
+    column->setStyleSheet(QStringLiteral("#RecordChoice{background:transparent;}"));
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -91,6 +93,8 @@ void StreamPanelDialog::buildRecordingPage(QVBoxLayout *column)
 QWidget *StreamPanelDialog::buildProgramRecordingCard()
 {
     auto *container = new QWidget;
+    container->setObjectName(QStringLiteral("ProgramRecordingCard"));
+    container->setStyleSheet(QStringLiteral("#ProgramRecordingCard{background:transparent;}"));
     auto *layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
