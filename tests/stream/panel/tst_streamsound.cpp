@@ -15,6 +15,7 @@
 #include "stream/panel/streamcaptionsections.h"
 #include "stream/panel/streamloudnesssection.h"
 #include "support/enginefixture.h"
+#include "support/programaudiocapture.h"
 #include "support/pulseaudioserver.h"
 #include "support/tonefeeder.h"
 
@@ -93,19 +94,7 @@ void writeWav(const QString &path, const std::vector<float> &left, const std::ve
     }
 }
 
-struct Capture : ProgramAudioOutput
-{
-    std::vector<float> left, right;
-    void pushProgramAudio(const float *l, const float *r, int frames) override
-    {
-        left.insert(left.end(), l, l + frames);
-        right.insert(right.end(), r, r + frames);
-    }
-    bool wantsProgramTracks() override { return false; }
-    void pushProgramTracks(const float *, const float *, const float *, const float *, int) override
-    {
-    }
-};
+using Capture = test::ProgramAudioCapture;
 
 } // namespace
 
