@@ -204,10 +204,17 @@ void ProgramRecorder::onFinished(const QString &path, bool ok, const QString &wh
         m_lastError = tr("The recording couldn't be finished: %1").arg(why);
         Q_EMIT failed(m_lastError);
     }
+    if (ok)
+        m_lastSaved = path;
     if (--m_pendingFinishes == 0 && state() == RecordingState::Finishing)
         setState(RecordingState::Idle);
     if (ok)
         Q_EMIT finished(path);
+}
+
+qint64 ProgramRecorder::elapsedMs() const
+{
+    return state() == RecordingState::Recording ? m_elapsed.elapsed() : m_elapsedAtStop;
 }
 
 } // namespace qiv

@@ -41,6 +41,10 @@ public:
     QString lastError() const { return m_lastError; }
     // The first file of the running (or last) recording.
     QString path() const { return m_path; }
+    // The last file saved successfully; empty before the first.
+    QString lastSavedPath() const { return m_lastSaved; }
+    // Milliseconds of the running recording, or of the last one once it stopped.
+    qint64 elapsedMs() const;
 
     // Written before start from "recording/multitrackAudio".
     void setSeparateTracks(bool on) { m_separateTracks = on; }
@@ -90,6 +94,7 @@ private:
     QString m_title;
     QDateTime m_startedAt;
     QString m_lastError;
+    QString m_lastSaved;
     QElapsedTimer m_elapsed;
     qint64 m_elapsedAtStop = 0;
 

@@ -18,12 +18,22 @@ QString defaultRecordingsFolder()
     return folder;
 }
 
-QString recordingsFolder(QSettings &settings)
+QString configuredRecordingFolder(QSettings &settings)
 {
     const QString chosen = settings.value(QStringLiteral("recording/folder")).toString();
-    if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
-        return chosen;
-    return defaultRecordingsFolder();
+    return !chosen.isEmpty() && QFileInfo(chosen).isDir() ? chosen : QString();
+}
+
+bool recordingFolderUnreachable(QSettings &settings)
+{
+    return !settings.value(QStringLiteral("recording/folder")).toString().isEmpty()
+           && configuredRecordingFolder(settings).isEmpty();
+}
+
+QString recordingsFolder(QSettings &settings)
+{
+    const QString chosen = configuredRecordingFolder(settings);
+    return chosen.isEmpty() ? defaultRecordingsFolder() : chosen;
 }
 
 void writeRecordingSideFile(const QString &partPath, const QDateTime &startedAt,

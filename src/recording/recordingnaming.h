@@ -11,6 +11,10 @@ namespace qiv {
 
 // "recording/folder" when it names an existing folder, else defaultRecordingsFolder().
 QString recordingsFolder(QSettings &settings);
+// "recording/folder" when it is set and names an existing folder, else empty.
+QString configuredRecordingFolder(QSettings &settings);
+// "recording/folder" is set but names no existing folder.
+bool recordingFolderUnreachable(QSettings &settings);
 // "Recordings" in the application data folder, created when missing.
 QString defaultRecordingsFolder();
 

@@ -55,4 +55,28 @@ RecordingSettings readRecordingSettings(QSettings &settings)
     return result;
 }
 
+void writeRecordingSettings(QSettings &settings, const RecordingSettings &recording)
+{
+    settings.setValue(QStringLiteral("recording/resolution"),
+                      recording.resolution == 1   ? QStringLiteral("720p")
+                      : recording.resolution == 2 ? QStringLiteral("1080p")
+                                                  : QStringLiteral("matchStream"));
+    settings.setValue(QStringLiteral("recording/fps"), recording.fps);
+    QString codec = QStringLiteral("h264");
+    switch (recording.codec) {
+    case RecordingCodec::HEVC:
+        codec = QStringLiteral("hevc");
+        break;
+    case RecordingCodec::ProRes422:
+        codec = QStringLiteral("prores422");
+        break;
+    case RecordingCodec::ProRes4444:
+        codec = QStringLiteral("prores4444");
+        break;
+    case RecordingCodec::H264:
+        break;
+    }
+    settings.setValue(QStringLiteral("recording/codec"), codec);
+}
+
 } // namespace qiv

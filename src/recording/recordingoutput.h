@@ -42,6 +42,8 @@ struct RecordingSettings
 };
 
 RecordingSettings readRecordingSettings(QSettings &settings);
+// Writes all three keys in the form readRecordingSettings reads.
+void writeRecordingSettings(QSettings &settings, const RecordingSettings &recording);
 
 // The program's recording sink. Failures come back as false with a text in a nullable error.
 class RecordingOutput

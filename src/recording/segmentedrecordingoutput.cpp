@@ -26,6 +26,19 @@ RecordingSplit readRecordingSplit(QSettings &settings)
     return split;
 }
 
+QString recordingSplitModeName(int mode)
+{
+    return mode == 1 ? QStringLiteral("size") : mode == 2 ? QStringLiteral("time")
+                                                          : QStringLiteral("off");
+}
+
+void writeRecordingSplit(QSettings &settings, const RecordingSplit &split)
+{
+    settings.setValue(QStringLiteral("recording/split/mode"), recordingSplitModeName(split.mode));
+    settings.setValue(QStringLiteral("recording/split/sizeGB"), split.sizeGB);
+    settings.setValue(QStringLiteral("recording/split/minutes"), split.minutes);
+}
+
 SegmentedRecordingOutput::SegmentedRecordingOutput(const RecordingSplit &split, Factory factory,
                                                    FileSize fileSize, OnClosed onClosed)
     : m_split(split)

@@ -25,6 +25,9 @@ struct RecordingSplit
 };
 
 RecordingSplit readRecordingSplit(QSettings &settings);
+// Writes all three keys; the mode as "size", "time" or "off".
+void writeRecordingSplit(QSettings &settings, const RecordingSplit &split);
+QString recordingSplitModeName(int mode);
 
 // One recording written as a series of part files, one inner output per part. A new part is
 // opened before the switch, which happens between two pictures; the old part finishes on a

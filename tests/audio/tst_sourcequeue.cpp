@@ -1,5 +1,6 @@
 #include "audio/programaudiomix.h"
 #include "audio/sourcequeue.h"
+#include "support/programaudiocapture.h"
 #include "support/temphome.h"
 
 #include <QAudioFormat>
@@ -41,20 +42,7 @@ QAudioFormat format(QAudioFormat::SampleFormat sample, int channels, int rate)
     return f;
 }
 
-// Captures what a mix hands to an output.
-struct Capture : ProgramAudioOutput
-{
-    std::vector<float> left, right;
-    void pushProgramAudio(const float *l, const float *r, int frames) override
-    {
-        left.insert(left.end(), l, l + frames);
-        right.insert(right.end(), r, r + frames);
-    }
-    bool wantsProgramTracks() override { return false; }
-    void pushProgramTracks(const float *, const float *, const float *, const float *, int) override
-    {
-    }
-};
+using Capture = test::ProgramAudioCapture;
 
 } // namespace
 

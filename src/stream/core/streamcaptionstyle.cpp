@@ -30,4 +30,12 @@ int streamCaptionStyle()
     return 0;
 }
 
+void saveStreamCaptionStyle(int style)
+{
+    const QString text = style == 1   ? QStringLiteral("closed")
+                         : style == 2 ? QStringLiteral("off")
+                                      : QStringLiteral("burnedIn");
+    QSettings().setValue(QStringLiteral("v3/captions/streamStyle"), text);
+}
+
 } // namespace qiv

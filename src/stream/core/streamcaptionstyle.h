@@ -14,5 +14,7 @@ QString captionSettingKey();
 // How captions reach the stream, from "v3/captions/streamStyle": 1 "closed", 2 "off", anything
 // else (also "burnedIn" and no value) 0, burned into the picture.
 int streamCaptionStyle();
+// Writes the style read back by streamCaptionStyle: 1 "closed", 2 "off", else "burnedIn".
+void saveStreamCaptionStyle(int style);
 
 } // namespace qiv

@@ -3,13 +3,12 @@
 #include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/labels.h"
-
 #include "shell/qivswitch.h"
 
 #include <QComboBox>
-#include <QLayout>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace qiv {

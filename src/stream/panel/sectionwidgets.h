@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace qiv {
 
+class QivSwitch;
+
 QLabel *sectionTextLabel(const QString &text, int pixelSize, const QColor &colour, bool wordWrap);
 QLabel *sectionMonoLabel(const QString &text, int pixelSize, const QColor &colour,
                          qreal letterSpacing);

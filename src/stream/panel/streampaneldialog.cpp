@@ -97,6 +97,12 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
             buildDestinationsPage(column);
         } else if (page == StreamPanelPage::extras) {
             buildExtrasPage(column);
+        } else if (page == StreamPanelPage::sound) {
+            buildSoundPage(column);
+        } else if (page == StreamPanelPage::captions) {
+            buildCaptionsPage(column);
+        } else if (page == StreamPanelPage::recording) {
+            buildRecordingPage(column);
         } else if (page == StreamPanelPage::control) {
             QFrame *card = makePanelCard(false, QColor(0x2a, 0x2a, 0x2c));
             m_reliability = new StreamReliabilitySection(controller, nullptr, false);

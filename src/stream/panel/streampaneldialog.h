@@ -15,6 +15,7 @@
 #include <functional>
 
 class QHBoxLayout;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -113,6 +114,16 @@ private:
     StreamController *verticalController() const;
     void connectPageSigns();
     void buildPresetControl(QHBoxLayout *group);
+    void buildSoundPage(QVBoxLayout *column); // streampaneldialog_sound.cpp
+    void buildCaptionsPage(QVBoxLayout *column); // streampaneldialog_sound.cpp
+
+    // The Recording page (streampaneldialog_recording.cpp).
+    void buildRecordingPage(QVBoxLayout *column);
+    QWidget *buildProgramRecordingCard();
+    void onRecordingChoiceChanged();
+    void refreshRecordButton();
+    // The Video page's stream resolution shown as the first recording resolution item.
+    void setRecordingMatchStream(const QString &resolutionText);
 
     QPointer<StreamController> m_controller;
     StreamPanelPage m_currentPage = StreamPanelPage::destinations;
@@ -158,6 +169,17 @@ private:
     bool m_rebuildQueued = false;
     QString m_lastFailure;
     QPointer<StreamController> m_connectedVertical;
+
+    // The Recording page's Program Recording card.
+    QPushButton *m_recordButton = nullptr;
+    QLabel *m_recordTime = nullptr;
+    QComboBox *m_recordResolution = nullptr;
+    QComboBox *m_recordFps = nullptr;
+    QComboBox *m_recordFormat = nullptr;
+    QLabel *m_recordFormatHint = nullptr;
+    QLabel *m_recordSaved = nullptr;
+    QPushButton *m_showInExplorer = nullptr;
+    QLabel *m_recordError = nullptr;
     QTimer *m_statusTimer = nullptr;
 };
 
