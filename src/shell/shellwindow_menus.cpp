@@ -304,7 +304,8 @@ void ShellWindow::buildMenus()
 
     // View.
     QMenu *view = bar->addMenu(tr("&View"));
-    addWaitingEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), waits("CommandPalette"));
+    addMenuEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), [this] { showCommandPalette(); },
+                 "viewCommandPaletteAction");
     addMenuEntry(view, tr("Quick Screen…"), keySeq("Ctrl+J"),
                  [this] { runSheet(new QuickScreensDialog(m_engine, this)); });
 
