@@ -11,6 +11,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcOrigins, "qiv.cloud")
 
 const QString kGatewayOrigin = QStringLiteral("https://gateway.qiv-vavozarar.app");
+const QString kPlanningCenterOrigin = QStringLiteral("https://api.planningcenteronline.com");
 const QString kAnthropicOrigin = QStringLiteral("https://api.anthropic.com");
 const QString kPixabayOrigin = QStringLiteral("https://pixabay.com");
 const QString kPixabayStillOrigin = QStringLiteral("https://i.vimeocdn.com");
@@ -60,6 +61,11 @@ bool isSafeServiceUrl(const QUrl &url)
 QString gatewayOrigin()
 {
     return withoutTrailingSlash(settingOr("app/gatewayOrigin", kGatewayOrigin));
+}
+
+QString planningCenterOrigin()
+{
+    return withoutTrailingSlash(settingOr("pco/apiBaseUrl", kPlanningCenterOrigin));
 }
 
 QString anthropicOrigin()

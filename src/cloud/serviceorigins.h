@@ -12,6 +12,8 @@ namespace qiv {
 
 // The maker's gateway: "app/gatewayOrigin", scheme and host, no trailing "/".
 QString gatewayOrigin();
+// Planning Center's API host: "pco/apiBaseUrl".
+QString planningCenterOrigin();
 // The Anthropic Messages API: "app/anthropicOrigin".
 QString anthropicOrigin();
 // Pixabay's search API: "stock/apiOrigin".

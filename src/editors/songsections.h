@@ -3,6 +3,7 @@
 // Song lyrics as plain text and back, and the colour of a section by its kind.
 
 #include "model/libraryentry.h"
+#include "model/sectioncolor.h"
 
 #include <QHash>
 #include <QList>
@@ -17,8 +18,5 @@ QList<SongSection> lyricsToSections(const QString &text, const QHash<QString, QS
 // The song as editable text: the sections in play order, then those the
 // arrangement leaves out, each under its heading line, blank lines between.
 QString songLyricsText(const LibraryEntry &song);
-
-// "#RRGGBB" for a section label by its first word ("Chorus 2" is a chorus).
-QString sectionColor(const QString &label);
 
 } // namespace qiv

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <limits>
 
 namespace qiv::setlist {
 
@@ -12,10 +13,104 @@ namespace {
 
 struct Candidate
 {
-    SongText song;
+    qsizetype song = 0; // index into the songs
     double score = 0;
     QStringList matchedTags;
 };
+
+// The words of a brief, with what lets most other words be passed over unhashed.
+struct Brief
+{
+    QSet<QString> words;
+    qsizetype shortest = 0;
+    qsizetype longest = 0;
+    bool asciiFirst[128] = {}; // first letters of the brief's words below U+0080
+    bool otherFirst = false; // some word starts with a letter beyond ASCII
+
+    explicit Brief(QSet<QString> set)
+        : words(std::move(set))
+    {
+        shortest = std::numeric_limits<qsizetype>::max();
+        for (const QString &word : std::as_const(words)) {
+            shortest = std::min(shortest, word.size());
+            longest = std::max(longest, word.size());
+            const char16_t first = word.front().unicode();
+            if (first < 128)
+                asciiFirst[first] = true;
+            else
+                otherFirst = true;
+        }
+    }
+};
+
+// Calls found with each word of three or more code units of the lower-cased text, held in word:
+// runs of letters, digits and marks.
+template<typename Found>
+void forEachWord(const QString &text, QString &word, Found found)
+{
+    word.resize(0);
+    const auto finish = [&] {
+        if (word.size() >= 3)
+            found();
+        word.resize(0);
+    };
+    for (const QChar c : text.toLower()) {
+        if (c.isLetterOrNumber() || c.isMark())
+            word.append(c);
+        else
+            finish();
+    }
+    finish();
+}
+
+bool isAsciiWordChar(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The number of distinct words of text (as tokenize splits it) that are in the brief. Only the
+// words that match are remembered and the word buffer is reused, so a line builds no set. ASCII
+// text is walked without lowering it first; other text takes tokenize's own path.
+int countBriefWords(const QString &text, const Brief &brief, QString &word, QStringList &matched)
+{
+    matched.clear();
+    const auto consider = [&] {
+        if (brief.words.contains(word) && !matched.contains(word))
+            matched.append(word);
+    };
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype length = text.size();
+    const bool ascii = std::all_of(units, units + length, [](char16_t c) { return c < 128; });
+    if (ascii) {
+        for (qsizetype i = 0; i < length;) {
+            if (!isAsciiWordChar(units[i])) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < length && isAsciiWordChar(units[end]))
+                ++end;
+            const qsizetype size = end - i;
+            char16_t first = units[i];
+            if (first >= u'A' && first <= u'Z')
+                first = char16_t(first + 32);
+            if (size >= 3 && size >= brief.shortest && size <= brief.longest
+                && brief.asciiFirst[first]) {
+                word.resize(size);
+                char16_t *out = reinterpret_cast<char16_t *>(word.data());
+                for (qsizetype k = 0; k < size; ++k) {
+                    const char16_t c = units[i + k];
+                    out[k] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+                }
+                consider();
+            }
+            i = end;
+        }
+        return int(matched.size());
+    }
+    forEachWord(text, word, consider);
+    return int(matched.size());
+}
 
 QString tr(const char *text)
 {
@@ -49,18 +144,10 @@ QStringList tokenize(const QString &text)
 {
     QStringList words;
     QString word;
-    const auto finish = [&words, &word] {
-        if (word.size() >= 3 && !words.contains(word))
+    forEachWord(text, word, [&words, &word] {
+        if (!words.contains(word))
             words.append(word);
-        word.clear();
-    };
-    for (const QChar c : text.toLower()) {
-        if (c.isLetterOrNumber() || c.isMark())
-            word.append(c);
-        else
-            finish();
-    }
-    finish();
+    });
     return words;
 }
 
@@ -132,23 +219,26 @@ QString reasonText(const QStringList &matchedTags, Position position, bool langu
 QList<Suggestion> suggest(const QString &brief, const QList<SongText> &songs, int count,
                           const QString &language)
 {
-    const QSet<QString> briefWords = wordSet(brief);
-    if (briefWords.isEmpty())
+    const Brief briefWords(wordSet(brief));
+    if (briefWords.words.isEmpty())
         return {};
     QList<Candidate> candidates;
-    for (const SongText &song : songs) {
-        Candidate candidate{song, 0, {}};
+    QString word;
+    QStringList matched;
+    for (qsizetype index = 0; index < songs.size(); ++index) {
+        const SongText &song = songs.at(index);
+        Candidate candidate{index, 0, {}};
         for (const QString &tag : song.tags) {
-            if (sharesAny(wordSet(tag), briefWords)) {
+            if (countBriefWords(tag, briefWords, word, matched) > 0) {
                 candidate.score += 3;
                 candidate.matchedTags.append(tag);
             }
         }
-        candidate.score += 1.5 * countShared(briefWords, wordSet(song.title));
+        candidate.score += 1.5 * countBriefWords(song.title, briefWords, word, matched);
         const qsizetype slides = std::min<qsizetype>(3, song.slideLines.size());
         for (qsizetype i = 0; i < slides; ++i) {
             for (const QString &line : song.slideLines.at(i))
-                candidate.score += 0.25 * countShared(briefWords, wordSet(line));
+                candidate.score += 0.25 * countBriefWords(line, briefWords, word, matched);
         }
         if (song.matchesLanguage(language))
             candidate.score *= 1.4;
@@ -161,10 +251,10 @@ QList<Suggestion> suggest(const QString &brief, const QList<SongText> &songs, in
     QList<Suggestion> suggestions;
     for (qsizetype i = 0; i < kept; ++i) {
         const Candidate &candidate = candidates.at(i);
-        const Position position = positionOf(candidate.song.tags);
-        suggestions.append({candidate.song, candidate.score,
-                            reasonText(candidate.matchedTags, position,
-                                       candidate.song.matchesLanguage(language)),
+        const SongText &song = songs.at(candidate.song);
+        const Position position = positionOf(song.tags);
+        suggestions.append({song, candidate.score,
+                            reasonText(candidate.matchedTags, position, song.matchesLanguage(language)),
                             position});
     }
     std::stable_sort(suggestions.begin(), suggestions.end(),

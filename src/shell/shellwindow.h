@@ -68,6 +68,10 @@ public:
 
     // Files from the command line or from another start, in order.
     void openFiles(const QStringList &paths);
+    // File › Import › Surtitle Script…: asks for a script file and appends its cue.
+    void importSurtitleScript();
+    // Appends the script cue of the file; reports in the status bar.
+    void importSurtitleScriptFile(const QString &path);
     // Shows, raises and activates the window, also when it was minimised.
     void bringToFront();
 
@@ -186,6 +190,8 @@ private:
     // An entry whose dialog or component is not part of the program yet: present, disabled.
     // Adds every built-in hymn whose title the library lacks; reports in the status bar.
     void addPublicDomainHymns();
+    // Logs the live song cue in the song usage log (once per song and day).
+    void recordSongUse();
     QAction *addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
                              const QString &waitsFor, const char *objectName = nullptr);
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);

@@ -34,6 +34,7 @@
 #include "editors/whatsnewdialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "editors/extrasdownloaddialog.h"
+#include "editors/planningcenterdialog.h"
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
 #include "outputs/allscreenswindow.h"
@@ -231,11 +232,16 @@ void ShellWindow::buildMenus()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
     }, "fileImportAction");
-    addWaitingEntry(import, tr("Planning Center…"), {}, waits("PlanningCenterDialog"));
+    addMenuEntry(import, tr("Planning Center…"), {}, [this] {
+        auto *dialog = new PlanningCenterDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "fileImportPlanningCenterAction");
     addMenuEntry(import, tr("Public-Domain Hymns"), {}, [this] { addPublicDomainHymns(); },
                  "fileImportHymnsAction");
     QAction *surtitles
-            = addWaitingEntry(import, tr("Surtitle Script…"), {}, waits("surtitle import"));
+            = addMenuEntry(import, tr("Surtitle Script…"), {}, [this] { importSurtitleScript(); },
+                           "fileImportSurtitleAction");
     surtitles->setVisible(true);
     connect(import, &QMenu::aboutToShow, surtitles, [surtitles] { surtitles->setVisible(true); });
 

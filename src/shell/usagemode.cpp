@@ -1,5 +1,7 @@
 #include "shell/usagemode.h"
 
+#include "model/biblefeatures.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -144,9 +146,7 @@ UsageMode currentUsageMode()
 
 bool bibleWorkspaceShown()
 {
-    if (currentUsageMode() == UsageMode::Church)
-        return true;
-    return settingIsTrue(QSettings().value(showBibleSettingKey(), false));
+    return bibleFeaturesShown();
 }
 
 QStringList availableDetectionTargets()

@@ -84,6 +84,33 @@ private Q_SLOTS:
         QCOMPARE(many.first().reason, QStringLiteral("matches one, two, three · fits mid-set"));
     }
 
+    // Words are compared lower-cased and once per line, in plain and accented text alike.
+    void scoresIgnoreCaseAndRepeats_data()
+    {
+        QTest::addColumn<QString>("brief");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("score");
+
+        QTest::newRow("ascii") << "GRACE abounding" << "Grace, GRACE" << "grace! Grace? abounding-grace"
+                               << 1.5 + 0.25 * 2;
+        QTest::newRow("accented") << "Señor ÁNGEL" << "SEÑOR mío" << "ángel del señor, Ángel"
+                                  << 1.5 + 0.25 * 2;
+        QTest::newRow("digits and short words") << "psalm 23 of" << "Psalm 23" << "of 123 psalms"
+                                                << 1.5;
+    }
+
+    void scoresIgnoreCaseAndRepeats()
+    {
+        QFETCH(QString, brief);
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        QFETCH(double, score);
+        const QList<Suggestion> result = suggest(brief, {song("s", title, {}, {{line}})}, 6, {});
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first().score, score);
+    }
+
     // Position goes before score; equal scores keep the input order; the count is at least 1.
     void ordering()
     {

@@ -3,6 +3,7 @@
 
 #include "detection/scripture/referencescan.h"
 #include "detection/scripture/spokenreferencetracker.h"
+#include "sermonlines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,20 +50,7 @@ const QStringList &sermonLines()
                                         "2 Timothy 3:16",
                                         "Philippians four thirteen",
                                         "Jude 24"};
-        QRandomGenerator random(20260301);
-        QStringList out;
-        for (int i = 0; i < lineCount; ++i) {
-            const int length = random.bounded(20, 41);
-            QStringList line;
-            for (int w = 0; w < length; ++w)
-                line.append(words.at(random.bounded(words.size())));
-            if (random.bounded(100) < 5) {
-                const QString reference = references.at(random.bounded(references.size()));
-                line.insert(random.bounded(line.size() + 1), reference);
-            }
-            out.append(line.join(QLatin1Char(' ')));
-        }
-        return out;
+        return bench::sermonLines(lineCount, words, references, 20260301);
     }();
     return lines;
 }

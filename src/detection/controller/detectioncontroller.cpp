@@ -202,6 +202,7 @@ void DetectionController::start()
     resetLineHistories();
     refreshLearnedLines();
     rebuildIndexes();
+    buildVerseIndexes();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);

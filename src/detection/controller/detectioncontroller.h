@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bible/verbatimverseindex.h"
 #include "bible/versetextindex.h"
 #include "detection/controller/detectionstatus.h"
 #include "detection/controller/followmode.h"
@@ -14,6 +15,7 @@
 #include "detection/learning/songlessonstore.h"
 #include "detection/learning/detectionreplaystore.h"
 #include "detection/learning/songlessonrecorder.h"
+#include "detection/scripture/repeatutteranceguard.h"
 #include "detection/scripture/spokenreferencetracker.h"
 #include "model/latestjob.h"
 #include "model/slide.h"
@@ -289,6 +291,27 @@ public:
         return m_lastBuiltScriptureCue;
     }
 
+    // ---- Verse indexes and word-for-word suggestions (detectioncontroller_verses.cpp) ----
+    // Builds what no longer matches the detection translation: the keyword and word-for-word
+    // indexes here, the other local translations on a pool thread.
+    void buildVerseIndexes();
+    // 0 nothing done, 1 a verse offered, 2 a verse read aloud taken like a spoken reference.
+    int offerVerseSuggestions(const QString &line);
+    QList<VerseHit> inScreenTranslation(QList<VerseHit> hits);
+    // The keyword verse search of a heard line, out through verseSuggestions.
+    void searchVerseText(const QString &line);
+    const VerseTextIndex &verseTextIndex() const { return m_verseTextIndex; }
+    const VerbatimVerseIndex &verseWordIndex() const { return m_verseWordIndex; }
+    const VerbatimVerseIndex &otherVersionsIndex() const { return m_otherVersionsIndex; }
+
+    // ---- Relative moves and spoken verse navigation (detectioncontroller_relative.cpp) ----
+    bool tryRelative(const QString &line);
+    void spokenVerseNav(const QString &line);
+    bool readSpokenVerseNav(const QString &line);
+    // Indices of the phrases not acted on before, by the line's timing or the position key.
+    QList<int> admitSpokenMoves(const QList<HeardPhrase> &phrases, int lineWords);
+    QString positionKey() const;
+
     // ---- Song identification (detectioncontroller_songid.cpp) ----
     // An optional starting slide of a song take.
     struct SlideHint
@@ -526,6 +549,15 @@ private:
     VersePosition m_lastVerseReference;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
+
+    // Verse indexes and the spoken-move memory.
+    VerseTextIndex m_verseTextIndex;
+    VerbatimVerseIndex m_verseWordIndex;
+    QString m_verseWordTranslation;
+    VerbatimVerseIndex m_otherVersionsIndex;
+    QString m_otherVersionsTranslation;
+    int m_otherVersionsGeneration = 0;
+    RepeatUtteranceGuard m_spokenMoveGuard;
 
     // What the index worker builds from one snapshot of the running order and the library.
     struct BuiltIndexes

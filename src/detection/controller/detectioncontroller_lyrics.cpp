@@ -174,8 +174,16 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     const QString previous = m_lastLineByChannel.value(channel);
     if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
-        && !namesNewReference(previous, heard))
-        return; // the same audio heard again
+        && !namesNewReference(previous, heard)) {
+        // The same audio heard again: only a spoken move in it may still be new.
+        if (channel != song && m_focus != 1) {
+            if (readSpokenVerseNav(heard))
+                spokenVerseNav(heard);
+            else
+                tryRelative(heard);
+        }
+        return;
+    }
 
     m_lastLineByChannel.insert(channel, heard);
     const QDateTime t = now();
@@ -213,7 +221,17 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         cutToTwelveSeconds(m_recentLines, t);
         if (hearScripture(heard))
             return;
-        // Verse suggestions and spoken verse navigation are not part of this build.
+        const bool scriptureFirst = m_focus == 2 || m_lockedSongCue < 0;
+        const int offered = scriptureFirst ? offerVerseSuggestions(heard) : 0;
+        if (offered == 2)
+            return;
+        if (offered == 1) {
+            spokenVerseNav(heard);
+        } else {
+            if (scriptureFirst)
+                searchVerseText(heard);
+            spokenVerseNav(heard);
+        }
     }
 
     // The song decision: which song is being sung, and its take or offer.

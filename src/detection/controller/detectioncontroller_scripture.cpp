@@ -9,6 +9,7 @@
 #include "detection/controller/scripturecuelookup.h"
 #include "detection/learning/misheardbooks.h"
 #include "detection/scripture/contextreference.h"
+#include "detection/scripture/readingintent.h"
 #include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
 
@@ -104,7 +105,7 @@ bool DetectionController::hearScripture(const QString &line)
         return takeScripture(line, found->reference, found->completes, true);
     if (takeBareVerse(line))
         return true;
-    return false;
+    return tryRelative(line);
 }
 
 bool DetectionController::takeScripture(const QString &heard, const BibleReference &reference,
@@ -141,7 +142,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             = screenTranslation().isEmpty() ? detectionText : screenVerseText(reference);
     Q_EMIT bibleDetected(ref, shownText);
 
-    const bool passing = spoken && scripturelookup::isPassingMention(heard, m_previousLine);
+    const bool passing = spoken && isPassingMention(heard, m_previousLine);
     Q_EMIT scriptureHeard(ref, reference.verse.has_value() && !passing);
 
     if (completes)

@@ -59,32 +59,6 @@ bool slideShows(const BibleReference &reference, const SlideReference &slide)
     return true;
 }
 
-QString normalizedIntentText(const QString &text)
-{
-    static const QRegularExpression strip(QStringLiteral("[^\\p{L}\\p{N}\\s]"));
-    QString t = text.toLower().normalized(QString::NormalizationForm_D);
-    t.remove(strip);
-    return t.simplified();
-}
-
-const QStringList &passingMentionPhrases()
-{
-    static const QStringList phrases{
-            QStringLiteral("favourite verse"),     QStringLiteral("favorite verse"),
-            QStringLiteral("favourite scripture"), QStringLiteral("favorite scripture"),
-            QStringLiteral("reminds me of"),       QStringLiteral("sounds like"),
-            QStringLiteral("as we said"),          QStringLiteral("we talked about"),
-            QStringLiteral("last week"),           QStringLiteral("next week"),
-            QStringLiteral("i memorised"),         QStringLiteral("i memorized"),
-            QStringLiteral("you all know"),        QStringLiteral("everybody knows"),
-            QStringLiteral("we all know"),         QStringLiteral("versiculo favorito"),
-            QStringLiteral("me recuerda a"),       QStringLiteral("la semana pasada"),
-            QStringLiteral("verset prefere"),      QStringLiteral("me rappelle"),
-            QStringLiteral("la semaine derniere"), QStringLiteral("me lembra"),
-            QStringLiteral("semana passada")};
-    return phrases;
-}
-
 } // namespace
 
 bool cueShowsReference(const BibleReference &reference, const Cue &cue)
@@ -131,20 +105,6 @@ int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
             return i;
     }
     return -1;
-}
-
-bool isPassingMention(const QString &line, const QString &previousLine)
-{
-    const QString current = normalizedIntentText(line);
-    if (current.isEmpty())
-        return false;
-    const QString before = normalizedIntentText(previousLine);
-    const QString joined = before.isEmpty() ? current : before + QLatin1Char(' ') + current;
-    for (const QString &phrase : passingMentionPhrases()) {
-        if (joined.contains(phrase))
-            return true;
-    }
-    return false;
 }
 
 } // namespace qiv::scripturelookup

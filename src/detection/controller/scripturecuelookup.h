@@ -1,7 +1,7 @@
 #pragma once
 
 // Which cue of the running order already shows a Bible reference, comparing book, chapter
-// and verses as values; and the passing-mention test of a heard line.
+// and verses as values; and the rewrite of misheard book names.
 
 #include "detection/scripture/biblereference.h"
 #include "model/cue.h"
@@ -22,7 +22,5 @@ int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues);
 // (compared in lower case).
 int findScriptureCue(const BibleReference &reference, const QList<Cue> &cues,
                      const QStringList &translations);
-// True when the words of the line (with the line before) say the passage is only mentioned.
-bool isPassingMention(const QString &line, const QString &previousLine);
 
 } // namespace qiv::scripturelookup

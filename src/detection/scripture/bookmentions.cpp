@@ -30,8 +30,7 @@ QStringList spokenWords(const QString &line)
 void buildBookMentionLexicon(QHash<QString, QSet<QString>> &map)
 {
     static const QRegularExpression excludedScripts(
-            QStringLiteral("[\\p{Han}\\p{Hangul}\\p{Arabic}]"),
-            QRegularExpression::UseUnicodePropertiesOption);
+            QStringLiteral("[\\p{Han}\\p{Hangul}\\p{Arabic}]"));
     map[QStringLiteral("psalmist")].insert(QStringLiteral("Psalms"));
     for (const QString &book : canonicalBookNames()) {
         QStringList names{book};
@@ -61,6 +60,75 @@ const QHash<QString, QSet<QString>> &bookMentionLexicon()
         return map;
     }();
     return lexicon;
+}
+
+const QSet<QString> &commonWordBookNames()
+{
+    static const QSet<QString> names{
+            QStringLiteral("mark"),   QStringLiteral("acts"),       QStringLiteral("numbers"),
+            QStringLiteral("job"),    QStringLiteral("kings"),      QStringLiteral("judges"),
+            QStringLiteral("revelation"), QStringLiteral("hechos"), QStringLiteral("numeros"),
+            QStringLiteral("jueces"), QStringLiteral("reyes"),      QStringLiteral("nombres"),
+            QStringLiteral("actes"),  QStringLiteral("juges"),      QStringLiteral("rois"),
+            QStringLiteral("atos"),   QStringLiteral("reis"),       QStringLiteral("juizes")};
+    return names;
+}
+
+const QSet<QString> &mentionLeadWords()
+{
+    static const QSet<QString> words{QStringLiteral("of"), QStringLiteral("in"),
+                                     QStringLiteral("to"), QStringLiteral("de"),
+                                     QStringLiteral("en"), QStringLiteral("em"),
+                                     QStringLiteral("du"), QStringLiteral("dans")};
+    return words;
+}
+
+const QSet<QString> &mentionCueWords()
+{
+    static const QSet<QString> words{
+            QStringLiteral("says"),    QStringLiteral("said"),     QStringLiteral("say"),
+            QStringLiteral("writes"),  QStringLiteral("wrote"),    QStringLiteral("write"),
+            QStringLiteral("records"), QStringLiteral("recorded"), QStringLiteral("record"),
+            QStringLiteral("tells"),   QStringLiteral("told"),     QStringLiteral("tell"),
+            QStringLiteral("puts"),    QStringLiteral("put"),      QStringLiteral("chapter"),
+            QStringLiteral("gospel"),  QStringLiteral("book"),     QStringLiteral("letter")};
+    return words;
+}
+
+QSet<QString> mentionedBooks(const QString &line)
+{
+    const QStringList words = spokenWords(line);
+    const qsizetype m = words.size();
+    QSet<QString> result;
+    if (m == 0)
+        return result;
+    const QSet<QString> &common = commonWordBookNames();
+    const QSet<QString> &lead = mentionLeadWords();
+    const QSet<QString> &cue = mentionCueWords();
+    const QHash<QString, QSet<QString>> &lexicon = bookMentionLexicon();
+    for (auto entry = lexicon.cbegin(); entry != lexicon.cend(); ++entry) {
+        const QStringList keyWords = entry.key().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype n = keyWords.size();
+        if (n == 0 || m < n)
+            continue;
+        const bool everyday = n == 1 && common.contains(entry.key());
+        for (qsizetype i = 0; i + n <= m; ++i) {
+            bool occurs = true;
+            for (qsizetype k = 0; k < n && occurs; ++k)
+                occurs = words.at(i + k) == keyWords.at(k);
+            if (!occurs)
+                continue;
+            if (everyday) {
+                const bool leadBefore = i > 0 && lead.contains(words.at(i - 1));
+                const bool cueAfter = i + 1 < m && cue.contains(words.at(i + 1));
+                if (!leadBefore && !cueAfter)
+                    continue;
+            }
+            result.unite(entry.value());
+            break; // every book of the entry is in; further occurrences add nothing
+        }
+    }
+    return result;
 }
 
 } // namespace qiv

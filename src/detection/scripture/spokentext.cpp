@@ -311,4 +311,13 @@ QString normalizeSpokenReference(const QString &input)
     return text;
 }
 
+bool containsAnyPhrase(const QString &text, const QStringList &phrases)
+{
+    for (const QString &phrase : phrases) {
+        if (text.contains(phrase))
+            return true;
+    }
+    return false;
+}
+
 } // namespace qiv

@@ -22,6 +22,9 @@ QString stripNonSpacingMarks(const QString &text);
 bool containsHan(const QString &text);
 bool containsHangul(const QString &text);
 
+// True when any of the phrases stands in the text (plain, case-sensitive substrings).
+bool containsAnyPhrase(const QString &text, const QStringList &phrases);
+
 // "3five" becomes "thirty five".
 QString expandDigitUnitWords(const QString &text);
 

@@ -58,13 +58,24 @@ private Q_SLOTS:
         QCOMPARE(listening.at(0).at(0).toBool(), true);
         QVERIFY(m_transcriber->isRunning());
         QCOMPARE(m_transcriber->startCount(), 1);
-        // The bank is read off the GUI thread; its verdict follows.
-        QTRY_COMPARE(logTexts(),
-                     (QStringList{
-                             QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
-                             QStringLiteral("acoustic: audio wired to the recogniser"),
-                             QStringLiteral("started"),
-                             QStringLiteral("acoustic: off — the Song Bank is empty")}));
+        // The verse indexes of the detection translation are built before listening starts;
+        // the Song Bank is read off the GUI thread, so its verdict follows.
+        QTRY_VERIFY(logTexts().contains(QStringLiteral("acoustic: off — the Song Bank is empty")));
+        QStringList log = logTexts();
+        const qsizetype started = log.indexOf(QStringLiteral("started"));
+        QCOMPARE(log.filter(QStringLiteral("verse index: ")).size(), 1);
+        QCOMPARE(log.filter(QStringLiteral("word-for-word index: ")).size(), 1);
+        QVERIFY(log.indexOf(log.filter(QStringLiteral("word-for-word index: ")).first()) < started);
+        log.removeIf([](const QString &line) {
+            return line.startsWith(QStringLiteral("verse index: "))
+                   || line.startsWith(QStringLiteral("word-for-word index: "));
+        });
+        QCOMPARE(log,
+                 (QStringList{
+                         QStringLiteral("backend: setting=whisperkit  transcriber=qiv::test::TestTranscriber"),
+                         QStringLiteral("acoustic: audio wired to the recogniser"),
+                         QStringLiteral("started"),
+                         QStringLiteral("acoustic: off — the Song Bank is empty")}));
 
         m_controller->stop();
         QVERIFY(!m_transcriber->isRunning());
@@ -75,7 +86,7 @@ private Q_SLOTS:
 
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 5);
+        QCOMPARE(logTexts().size(), 7);
     }
 
     void modelChoice_data()

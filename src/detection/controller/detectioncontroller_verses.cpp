@@ -1,0 +1,298 @@
+// Verses read aloud without being named: the verse indexes built at start, the word-for-word
+// match that takes or offers such a verse (also from another local translation), and the
+// keyword verse search of a heard line.
+
+#include "bible/bibleservice.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/controller/versequery.h"
+#include "detection/scripture/bookmentions.h"
+#include "detection/scripture/readingintent.h"
+#include "detection/scripture/spokennumbers.h"
+#include "detection/scripture/spokentext.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QThreadPool>
+
+namespace qiv {
+
+namespace {
+
+bool verseSuggestionsOn()
+{
+    return QSettings().value(QStringLiteral("detection/verseSuggestions"), true).toBool();
+}
+
+bool accepted(const std::optional<VerbatimMatch> &match)
+{
+    return match && match->matchedRuns >= 3 && match->heardShare >= 0.5;
+}
+
+std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const QString &line,
+                                          const QString &window, const QSet<QString> &books)
+{
+    if (index.runs.isEmpty())
+        return std::nullopt;
+    std::optional<VerbatimMatch> match = index.bestVerse(line, books);
+    if (accepted(match))
+        return match;
+    match = index.bestVerse(window, books);
+    return accepted(match) ? match : std::nullopt;
+}
+
+QString punctuationTrimmed(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).isPunct())
+        ++begin;
+    while (end > begin && text.at(end - 1).isPunct())
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+const QSet<QString> &verseQueryStopWords()
+{
+    static const QSet<QString> words = [] {
+        const char *const list[] = {
+                "a",     "an",    "the",   "and",   "or",    "but",   "so",     "if",
+                "then",  "than",  "that",  "this",  "these", "those", "is",     "are",
+                "was",   "were",  "be",    "been",  "am",    "do",    "does",   "did",
+                "have",  "has",   "had",   "will",  "would", "shall", "should", "can",
+                "could", "may",   "might", "must",  "of",    "in",    "on",     "at",
+                "to",    "for",   "with",  "by",    "from",  "as",    "it",     "its",
+                "i",     "you",   "he",    "she",   "we",    "they",  "me",     "him",
+                "her",   "us",    "them",  "my",    "your",  "our",   "their",  "there",
+                "here",  "not",   "no",    "yes",   "now",   "just",  "know",   "like",
+                "well",  "okay",  "right", "all",   "up",    "out",   "about"};
+        QSet<QString> set;
+        for (const char *word : list)
+            set.insert(QString::fromLatin1(word));
+        return set;
+    }();
+    return words;
+}
+
+QSet<QString> verseQueryWords(const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QSet<QString> result;
+    const QSet<QString> &stop = verseQueryStopWords();
+    for (const QString &part : text.split(space, Qt::SkipEmptyParts)) {
+        if (parseSpokenNumber(punctuationTrimmed(normalizeSpokenReference(part))))
+            continue;
+        QString run;
+        const QString lower = part.toLower();
+        for (qsizetype i = 0; i <= lower.size(); ++i) {
+            if (i < lower.size() && lower.at(i).isLetterOrNumber()) {
+                run.append(lower.at(i));
+                continue;
+            }
+            if (run.size() >= 2 && !stop.contains(run))
+                result.insert(run);
+            run.clear();
+        }
+    }
+    return result;
+}
+
+VerbatimVerseIndex buildOtherVersionsIndex(const BibleService &library,
+                                           const QStringList &translationIds)
+{
+    VerbatimVerseIndexBuilder builder;
+    for (const QString &id : translationIds) {
+        const QList<Verse> verses = library.allVerses(id);
+        if (!verses.isEmpty())
+            builder.addVerses(id, verses, false);
+    }
+    return builder.finish();
+}
+
+void DetectionController::buildVerseIndexes()
+{
+    assertGuiThread();
+    followBibleTranslation();
+    BibleService &b = bible();
+    const QString id = b.currentTranslation;
+    const bool suggestions = verseSuggestionsOn();
+
+    if (suggestions && m_verseTextIndex.translation != id) {
+        m_verseTextIndex.build(b);
+        writeDetectionLog(QStringLiteral("verse index: %1 verses of %2")
+                                  .arg(m_verseTextIndex.verses.size())
+                                  .arg(m_verseTextIndex.translation));
+    }
+
+    if (m_verseWordTranslation != id) {
+        QList<Verse> verses;
+        for (const BibleBook &book : std::as_const(b.books)) {
+            for (int chapter = 1; chapter <= book.chapters; ++chapter) {
+                const int count = b.verseCount(book.name, chapter);
+                for (int verse = 1; verse <= count; ++verse) {
+                    // The lookup that gives nothing for a missing verse, never a placeholder.
+                    const QString text = b.verseTextIn(id, book.name, chapter, verse);
+                    if (!text.isEmpty())
+                        verses.append({book.name, chapter, verse, text});
+                }
+            }
+        }
+        VerbatimVerseIndexBuilder builder;
+        builder.addVerses(QString(), verses, true);
+        m_verseWordIndex = builder.finish();
+        m_verseWordTranslation = id;
+        writeDetectionLog(QStringLiteral("word-for-word index: %1 runs of %2")
+                                  .arg(m_verseWordIndex.runs.size())
+                                  .arg(id));
+    }
+
+    if (!suggestions || b.onlineIds.contains(id) || m_otherVersionsTranslation == id)
+        return;
+    BibleService *shell = shellBible();
+    QStringList others;
+    for (const TranslationInfo &info : std::as_const(b.catalogue)) {
+        if (info.id == id || b.onlineIds.contains(info.id)
+            || (shell && shell->onlineIds.contains(info.id)))
+            continue;
+        others.append(info.id);
+    }
+    const int generation = ++m_otherVersionsGeneration;
+    m_otherVersionsTranslation = id;
+    const QPointer<DetectionController> self(this);
+    // A pool task that waits for a free thread; it touches nothing of the controller.
+    QThreadPool::globalInstance()->start([self, generation, library = BibleService(b), others] {
+        VerbatimVerseIndex index = buildOtherVersionsIndex(library, others);
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return; // the program is closing
+        QMetaObject::invokeMethod(
+                app,
+                [self, generation, index = std::move(index)]() mutable {
+                    if (!self || self->m_otherVersionsGeneration != generation)
+                        return;
+                    self->m_otherVersionsIndex = std::move(index);
+                    writeDetectionLog(
+                            QStringLiteral("other versions: %1, %2 runs")
+                                    .arg(self->m_otherVersionsIndex.sources.join(QLatin1Char(',')))
+                                    .arg(self->m_otherVersionsIndex.runs.size()));
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+int DetectionController::offerVerseSuggestions(const QString &line)
+{
+    assertGuiThread();
+    if (m_focus == 1 || (m_verseWordIndex.runs.isEmpty() && m_otherVersionsIndex.runs.isEmpty()))
+        return 0;
+    QStringList recent;
+    for (const auto &entry : std::as_const(m_recentLines))
+        recent.append(entry.first);
+    const QString window = recent.join(QLatin1Char(' '));
+    const bool suggestions = verseSuggestionsOn();
+    QSet<QString> books = mentionedBooks(window);
+    if (books.isEmpty() && !m_lastVerseReference.book.isEmpty())
+        books.insert(m_lastVerseReference.book);
+
+    if (const std::optional<VerbatimMatch> match
+        = bestAccepted(m_verseWordIndex, line, window, books)) {
+        BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
+        const double intent = readingIntentScore(window, QString());
+        if (match->verseShare >= 0.6 || (intent >= 0.5 && match->verseShare >= 0.3)) {
+            writeReferenceDiagnostics(line, reference.toString(),
+                                      QStringLiteral("read word for word (%1% of the verse)")
+                                              .arg(int(match->verseShare * 100)));
+            takeScripture(line, reference, std::nullopt, false);
+            return 2;
+        }
+        if (!suggestions)
+            return 0;
+        writeReferenceDiagnostics(line, reference.toString(),
+                                  QStringLiteral("part of the verse read word for word, offered"));
+        VerseHit hit;
+        hit.book = match->book;
+        hit.chapter = match->chapter;
+        hit.verse = match->verse;
+        hit.text = match->text;
+        hit.score = match->verseShare;
+        Q_EMIT verseSuggestions(inScreenTranslation({hit}));
+        return 1;
+    }
+    if (!suggestions)
+        return 0;
+    const std::optional<VerbatimMatch> other
+            = bestAccepted(m_otherVersionsIndex, line, window, books);
+    if (!other)
+        return 0;
+    if (m_verseWordIndex.commonRunShare(window) >= 0.5)
+        return 0;
+    const BibleReference reference{other->book, other->chapter, other->verse, std::nullopt};
+    const QString text = detectionVerseText(reference);
+    if (text.isEmpty())
+        return 0;
+    const QString heardIn = other->source.toUpper();
+    writeReferenceDiagnostics(line,
+                              QStringLiteral("%1 %2:%3")
+                                      .arg(other->book)
+                                      .arg(other->chapter)
+                                      .arg(other->verse),
+                              QStringLiteral("read word for word in %1, offered").arg(heardIn));
+    VerseHit hit;
+    hit.book = other->book;
+    hit.chapter = other->chapter;
+    hit.verse = other->verse;
+    hit.text = text;
+    hit.score = other->verseShare;
+    hit.heardIn = heardIn;
+    Q_EMIT verseSuggestions(inScreenTranslation({hit}));
+    return 1;
+}
+
+QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
+{
+    const QString screen = screenTranslation();
+    if (screen.isEmpty())
+        return hits;
+    for (VerseHit &hit : hits) {
+        const QString text = screenVerse(hit.book, hit.chapter, hit.verse);
+        if (!text.isEmpty()) {
+            hit.text = text;
+            continue;
+        }
+        hit.shownIn = bible().currentTranslation.toUpper();
+        // Fetched now so that a later take finds the chapter cached.
+        if (BibleService *shell = shellBible(); shell && m_chapterFetcher)
+            m_chapterFetcher(shell, screen, hit.book, hit.chapter, this, [] {});
+    }
+    return hits;
+}
+
+void DetectionController::searchVerseText(const QString &line)
+{
+    if (m_verseTextIndex.verses.isEmpty())
+        return;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const double floor
+            = readingIntentScore(line, m_previousLine) >= 0.5 || !m_scriptureContext.book.isEmpty()
+                      ? 0.38
+                      : 0.45;
+    qsizetype words = 0;
+    for (const QString &part : line.split(space, Qt::SkipEmptyParts))
+        words += verseQueryWords(part).size();
+    if (words < 3 || m_verseWordIndex.commonRunShare(line) >= 0.5)
+        return;
+    QStringList recent;
+    for (const auto &entry : std::as_const(m_recentLines))
+        recent.append(entry.first);
+    const auto skip = [](const QString &token) { return parseSpokenNumber(token).has_value(); };
+    const QList<VerseHit> hits = m_verseTextIndex.search(
+            line, 5, floor, skip, mentionedBooks(recent.join(QLatin1Char(' '))));
+    if (!hits.isEmpty())
+        Q_EMIT verseSuggestions(inScreenTranslation(hits));
+}
+
+} // namespace qiv

@@ -1,0 +1,60 @@
+#include "shell/shellwindow.h"
+
+#include "engine/revozoruvengine.h"
+#include "import/importfile.h"
+#include "import/scriptimport.h"
+#include "import/songusagelog.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace qiv {
+
+void ShellWindow::importSurtitleScript()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Surtitle Script"), QString(),
+                                                      tr("Surtitle scripts (*.csv *.tsv *.txt)"));
+    if (!path.isEmpty())
+        importSurtitleScriptFile(path);
+}
+
+void ShellWindow::importSurtitleScriptFile(const QString &path)
+{
+    QByteArray bytes;
+    switch (readImportFile(path, &bytes)) {
+    case ImportFileRead::Ok:
+        break;
+    case ImportFileRead::TooLarge:
+        statusBar()->showMessage(importFileTooLargeMessage(path), 8000);
+        return;
+    case ImportFileRead::Unreadable:
+        statusBar()->showMessage(tr("Couldn't read that file."), 8000);
+        return;
+    }
+    const QFileInfo info(path);
+    const QList<ScriptLine> lines = parseScript(QString::fromUtf8(bytes),
+                                                scriptFormatForSuffix(info.suffix()));
+    if (lines.isEmpty()) {
+        statusBar()->showMessage(tr("No surtitles found in that file."), 8000);
+        return;
+    }
+    m_engine->appendCue(scriptCue(lines, info.completeBaseName()));
+    statusBar()->showMessage(tr("Imported %1 surtitles. Turn on Output → Follow Slides by Voice "
+                                "to follow the actors.")
+                                     .arg(lines.size()),
+                             10000);
+}
+
+void ShellWindow::recordSongUse()
+{
+    const Cue *cue = m_engine->liveCue();
+    if (!cue || cue->kind != CueKind::song)
+        return;
+    const LibraryEntry *song = m_engine->findSong(cue->id);
+    SongUsageLog::record(SongUsageLog::instance(), cue->title, song ? song->artist : QString(),
+                         song ? song->ccli : QString(), QDate::currentDate());
+}
+
+} // namespace qiv

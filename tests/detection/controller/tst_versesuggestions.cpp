@@ -1,0 +1,350 @@
+// Verses read aloud without being named: the word-for-word match over the detection
+// translation (taken, or offered when only part was read), over the other local translations
+// (offered with the translation it was heard in), the keyword verse search, and the indexes
+// built at start. The full KJV and WEB, converted from Debian's SWORD modules.
+
+#include "bible/bibleservice.h"
+#include "bible/onlinetranslation.h"
+#include "bible/translationfile.h"
+#include "bible/versetextindex.h"
+#include "detection/controller/detectioncontroller.h"
+#include "detection/controller/detectionlog.h"
+#include "detection/controller/versequery.h"
+#include "detectionlogtexts.h"
+#include "support/enginefixture.h"
+#include "testbibles.h"
+#include "testtranscriber.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace qiv;
+using qiv::test::logTexts;
+
+namespace {
+
+const QString kJohn316 = QStringLiteral(
+        "For God so loved the world, that he gave his only begotten Son, that whosoever "
+        "believeth in him should not perish, but have everlasting life.");
+const QString kJohn317 = QStringLiteral(
+        "For God sent not his Son into the world to condemn the world; but that the world "
+        "through him might be saved.");
+const QString kWebJohn317 = QString::fromUtf8(
+        "For God didn’t send his Son into the world to judge the world, but that the world "
+        "should be saved through him.");
+
+QString diagnostics()
+{
+    QFile file(detectionDiagnosticsLogPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+Cue scriptureCue(const QString &title, const QString &reference)
+{
+    Cue cue;
+    cue.title = title;
+    cue.kind = CueKind::scripture;
+    Slide slide;
+    slide.kind = SlideKind::scripture;
+    slide.reference = reference;
+    slide.translation = QStringLiteral("KJV");
+    slide.verses = {QStringLiteral("16.")};
+    cue.slides = {slide};
+    return cue;
+}
+
+// The hits of every verseSuggestions emission so far.
+QList<VerseHit> hitsOf(const QSignalSpy &spy)
+{
+    QList<VerseHit> hits;
+    for (const QList<QVariant> &args : spy)
+        hits.append(args.at(0).value<QList<VerseHit>>());
+    return hits;
+}
+
+const VerseHit *findHit(const QList<VerseHit> &hits, const QString &book, int chapter, int verse)
+{
+    const auto it = std::find_if(hits.cbegin(), hits.cend(), [&](const VerseHit &hit) {
+        return hit.book == book && hit.chapter == chapter && hit.verse == verse;
+    });
+    return it == hits.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
+class TestVerseSuggestions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+
+    void init()
+    {
+        m_fixture = std::make_unique<test::EngineFixture>();
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv"), QStringLiteral("web")}, &error),
+                 qPrintable(error));
+        QSettings().setValue(QStringLiteral("detection/diagnostics"), true);
+        m_controller = std::make_unique<DetectionController>(m_fixture->engine(), nullptr, [] {
+            return std::make_unique<test::TestTranscriber>();
+        });
+        m_clockNow = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_controller->setClock([this] { return m_clockNow; });
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->appendCue(scriptureCue(QStringLiteral("Gospel"), QStringLiteral("John 3:16")));
+        engine->goLive(0, 0);
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        m_shell.reset();
+        m_fixture.reset();
+    }
+
+    // How much of John 3:16 was read, and whether a reading was announced, decide between a
+    // take like a spoken reference, an offer, and nothing.
+    void readWordForWord_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("outcome"); // "taken", "offered", "nothing"
+        QTest::newRow("the whole verse")
+                << QStringList{kJohn316} << "taken";
+        QTest::newRow("half the verse")
+                << QStringList{"For God so loved the world, that he gave his only begotten Son, "
+                               "that whosoever"}
+                << "offered";
+        QTest::newRow("half the verse after an announcement")
+                << QStringList{"let us read together from the gospel",
+                               "For God so loved the world, that he gave his only begotten Son, "
+                               "that whosoever"}
+                << "taken";
+        QTest::newRow("a fifth after an announcement")
+                << QStringList{"let us read together from the gospel",
+                               "For God so loved the world"}
+                << "offered";
+        QTest::newRow("two shared runs") << QStringList{"God so loved the"} << "nothing";
+        // The second line alone shares too little; the last 12 s of lines read the verse.
+        QTest::newRow("over two lines")
+                << QStringList{"For God so loved the world, that he gave his only begotten",
+                               "uh in him should not perish but have everlasting life you know "
+                               "amen praise the lord hallelujah brothers and sisters"}
+                << "taken";
+    }
+
+    void readWordForWord()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, outcome);
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        hear(lines);
+        QTRY_COMPARE(finals.count(), lines.size());
+
+        if (outcome == QLatin1String("taken")) {
+            QTRY_COMPARE(shown.count(), 1);
+            QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("John 3:16"));
+            QVERIFY(diagnostics().contains(QStringLiteral("John 3:16 -> read word for word (")));
+            // Follow mode: live on its planned cue.
+            QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+            if (lines.size() == 1)
+                QVERIFY(diagnostics().contains(
+                        QStringLiteral("read word for word (100% of the verse)")));
+            return;
+        }
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        const QList<VerseHit> hits = hitsOf(offers);
+        const VerseHit *hit = findHit(hits, QStringLiteral("John"), 3, 16);
+        QCOMPARE(hit != nullptr, outcome == QLatin1String("offered"));
+        QCOMPARE(diagnostics().contains(
+                         QStringLiteral("John 3:16 -> part of the verse read word for word, offered")),
+                 outcome == QLatin1String("offered"));
+        if (hit) {
+            QCOMPARE(hit->text, kJohn316);
+            QVERIFY2(hit->score > 0.1 && hit->score < 0.6, qPrintable(QString::number(hit->score)));
+            QVERIFY(hit->heardIn.isEmpty());
+        }
+    }
+
+    // Another local translation's wording is offered with the detection translation's text,
+    // never taken; with the setting off it is not even looked for.
+    void otherTranslation_data()
+    {
+        QTest::addColumn<bool>("suggestionsOn");
+        QTest::newRow("offered") << true;
+        QTest::newRow("setting off") << false;
+    }
+
+    void otherTranslation()
+    {
+        QFETCH(bool, suggestionsOn);
+        QSettings().setValue(QStringLiteral("detection/verseSuggestions"), suggestionsOn);
+        m_controller->start();
+        if (suggestionsOn) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_controller->otherVersionsIndex().runs.isEmpty(), 20000);
+            QCOMPARE(m_controller->otherVersionsIndex().sources, QStringList{"web"});
+            QTRY_VERIFY(logTexts().filter(QStringLiteral("other versions: web, ")).size() == 1);
+        }
+        QSignalSpy shown(m_controller.get(), &DetectionController::bibleDetected);
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+        QCOMPARE(m_controller->offerVerseSuggestions(kWebJohn317), suggestionsOn ? 1 : 0);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        if (!suggestionsOn) {
+            QCOMPARE(offers.count(), 0);
+            QVERIFY(m_controller->otherVersionsIndex().runs.isEmpty());
+            // A whole verse of the detection translation still acts.
+            QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 2);
+            QCOMPARE(m_fixture->engine()->liveCueIndex(), 1);
+            return;
+        }
+        QCOMPARE(offers.count(), 1);
+        const QList<VerseHit> hits = hitsOf(offers);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.at(0).book, QStringLiteral("John"));
+        QCOMPARE(hits.at(0).chapter, 3);
+        QCOMPARE(hits.at(0).verse, 17);
+        QCOMPARE(hits.at(0).heardIn, QStringLiteral("WEB"));
+        QCOMPARE(hits.at(0).text, kJohn317);
+        QCOMPARE(hits.at(0).score, 1.0);
+        QVERIFY(diagnostics().contains(
+                QStringLiteral("John 3:17 -> read word for word in WEB, offered")));
+    }
+
+    void focusSong()
+    {
+        m_controller->start();
+        m_controller->setFocus(1);
+        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 0);
+        m_controller->setFocus(0);
+        QCOMPARE(m_controller->offerVerseSuggestions(kJohn316), 2);
+    }
+
+    // With the Bible tab on a licensed translation a hit carries its text when the chapter is
+    // cached; otherwise the detection text, named, and the chapter is fetched for later.
+    void screenTranslation_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("cached") << true;
+        QTest::newRow("missing") << false;
+    }
+
+    void screenTranslation()
+    {
+        QFETCH(bool, cached);
+        m_shell = std::make_unique<BibleService>();
+        OnlineTranslation esv;
+        esv.id = QStringLiteral("esv");
+        esv.name = QStringLiteral("English Standard Version");
+        esv.language = QStringLiteral("en");
+        m_shell->setOnlineTranslations({esv});
+        m_controller->setBibleSource([this] { return m_shell.get(); });
+        QSettings().setValue(QStringLiteral("bible/place/translation"), QStringLiteral("ESV"));
+        if (cached) {
+            m_shell->verseCounts[QStringLiteral("esv")].insert(chapterKey("John", 3), 36);
+            m_shell->verseTexts[QStringLiteral("esv")].insert(verseKey("John", 3, 16),
+                                                             QStringLiteral("Licensed 16"));
+        }
+        QStringList fetched;
+        m_controller->setChapterFetcher([&](BibleService *, const QString &translation,
+                                            const QString &book, int chapter, QObject *,
+                                            std::function<void()>) {
+            fetched.append(QStringLiteral("%1 %2 %3").arg(translation, book).arg(chapter));
+        });
+        VerseHit hit;
+        hit.book = QStringLiteral("John");
+        hit.chapter = 3;
+        hit.verse = 16;
+        hit.text = kJohn316;
+        const QList<VerseHit> shown = m_controller->inScreenTranslation({hit});
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).text, cached ? QStringLiteral("Licensed 16") : kJohn316);
+        QCOMPARE(shown.at(0).shownIn,
+                 cached ? QString() : m_controller->bible().currentTranslation.toUpper());
+        QCOMPARE(fetched, cached ? QStringList() : QStringList{"esv John 3"});
+    }
+
+    // A heard line with enough rare words, not read word for word, searches the verse texts.
+    void keywordSearch()
+    {
+        QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        hear({QStringLiteral("he leads me beside still waters in green pastures")});
+        QTRY_COMPARE(finals.count(), 1);
+        QTRY_VERIFY(offers.count() >= 1);
+        const QList<VerseHit> hits = hitsOf(offers);
+        QVERIFY(findHit(hits, QStringLiteral("Psalms"), 23, 2));
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+    }
+
+    void queryWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("numbers and stop words") << "John 3 16 and the Lord said"
+                                                << QStringList{"john", "lord", "said"};
+        QTest::newRow("a stop word and a letter") << "it's" << QStringList();
+        QTest::newRow("spoken number") << "sixteen loved" << QStringList{"loved"};
+        QTest::newRow("punctuation") << "(Jesus) wept." << QStringList{"jesus", "wept"};
+        QTest::newRow("empty") << "" << QStringList();
+    }
+
+    void queryWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QStringList got(verseQueryWords(text).cbegin(), verseQueryWords(text).cend());
+        std::sort(got.begin(), got.end());
+        std::sort(words.begin(), words.end());
+        QCOMPARE(got, words);
+        QCOMPARE(verseQueryStopWords().size(), 79);
+    }
+
+    // The indexes are built once per detection translation.
+    void secondStartBuildsNothing()
+    {
+        m_controller->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->otherVersionsIndex().runs.isEmpty(), 20000);
+        const QStringList first = logTexts();
+        QCOMPARE(first.filter(QStringLiteral("verse index: 31102 verses of kjv")).size(), 1);
+        QCOMPARE(first.filter(QStringLiteral("word-for-word index: ")).size(), 1);
+        m_controller->stop();
+        m_controller->start();
+        QTest::qWait(50);
+        const QStringList second = logTexts().mid(first.size());
+        QVERIFY(second.filter(QStringLiteral("verse index:")).isEmpty());
+        QVERIFY(second.filter(QStringLiteral("word-for-word index:")).isEmpty());
+        QVERIFY(second.filter(QStringLiteral("other versions:")).isEmpty());
+    }
+
+private:
+    void hear(const QStringList &lines)
+    {
+        if (!m_controller->isListening())
+            m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        for (const QString &line : lines)
+            transcriber->queueLine(line);
+    }
+
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    std::unique_ptr<DetectionController> m_controller;
+    std::unique_ptr<BibleService> m_shell;
+    QDateTime m_clockNow;
+};
+
+QTEST_GUILESS_MAIN(TestVerseSuggestions)
+#include "tst_versesuggestions.moc"

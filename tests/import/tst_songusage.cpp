@@ -1,0 +1,123 @@
+#include "import/songusagelog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qiv;
+
+Q_DECLARE_METATYPE(QList<SongUse>)
+
+namespace {
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestSongUsage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oncePerSongAndDay()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + u"/nested/song-usage.jsonl"_qs;
+        const QDate sunday(2024, 3, 17);
+        {
+            SongUsageLog log(path);
+            for (int slide = 0; slide < 8; ++slide)
+                SongUsageLog::record(log, u"Amazing Grace"_qs, u"John Newton"_qs, u"22025"_qs, sunday);
+            SongUsageLog::record(log, u"How Great"_qs, QString(), QString(), sunday);
+            // No CCLI number: the lower-cased title is the key.
+            SongUsageLog::record(log, u"HOW GREAT"_qs, QString(), QString(), sunday);
+            // The same title with a number is another song.
+            SongUsageLog::record(log, u"How Great"_qs, QString(), u"123"_qs, sunday);
+        }
+        QCOMPARE(fileLines(path),
+                 (QStringList{
+                         uR"({"authors":"John Newton","ccliNumber":"22025","date":"2024-03-17","title":"Amazing Grace"})"_qs,
+                         uR"({"date":"2024-03-17","title":"How Great"})"_qs,
+                         uR"({"ccliNumber":"123","date":"2024-03-17","title":"How Great"})"_qs}));
+
+        // A restart the same day rebuilds the keys from the file; the next day logs again.
+        SongUsageLog later(path);
+        SongUsageLog::record(later, u"Amazing Grace"_qs, u"John Newton"_qs, u"22025"_qs, sunday);
+        QCOMPARE(fileLines(path).size(), 3);
+        SongUsageLog::record(later, u"Amazing Grace"_qs, u"John Newton"_qs, u"22025"_qs,
+                             sunday.addDays(1));
+        QCOMPARE(fileLines(path).size(), 4);
+
+        QFile append(path);
+        QVERIFY(append.open(QIODevice::Append));
+        append.write("not json\n[1,2]\n\n{\"date\":5,\"title\":\"Odd\"}\n");
+        append.close();
+        const QList<SongUse> uses = SongUsageLog::read(path);
+        QCOMPARE(uses.size(), 5);
+        QCOMPARE(uses.at(0).authors, u"John Newton"_qs);
+        QCOMPARE(uses.at(3).date, u"2024-03-18"_qs);
+        QVERIFY(uses.at(4).date.isEmpty());
+        QCOMPARE(uses.at(4).title, u"Odd"_qs);
+        QVERIFY(SongUsageLog::read(dir.path() + u"/missing.jsonl"_qs).isEmpty());
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QList<SongUse>>("uses");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("empty") << QList<SongUse>{}
+                               << u"Date,Title,Authors,CCLI Song Number\n\nTitle,CCLI Song Number,Times Used\n"_qs;
+        QTest::newRow("newest first, titles descending, summary by count")
+                << QList<SongUse>{{u"2024-03-10"_qs, u"Bless"_qs, {}, u"1"_qs},
+                                  {u"2024-03-10"_qs, u"Abide"_qs, {}, {}},
+                                  {u"2024-03-17"_qs, u"bless"_qs, {}, u"1"_qs},
+                                  {u"2024-03-17"_qs, u"Abide"_qs, {}, {}},
+                                  {u"2024-03-17"_qs, u"abide later"_qs, {}, {}},
+                                  {u"2024-03-24"_qs, u"Bless"_qs, {}, u"1"_qs}}
+                << u"Date,Title,Authors,CCLI Song Number\n"
+                   "2024-03-24,Bless,,1\n"
+                   "2024-03-17,bless,,1\n"
+                   "2024-03-17,abide later,,\n"
+                   "2024-03-17,Abide,,\n"
+                   "2024-03-10,Bless,,1\n"
+                   "2024-03-10,Abide,,\n"
+                   "\nTitle,CCLI Song Number,Times Used\n"
+                   "Bless,1,3\nAbide,,2\nabide later,,1\n"_qs;
+        QTest::newRow("quoting and formula-looking fields")
+                << QList<SongUse>{{u"2024-03-17"_qs, u"Holy, Holy"_qs, u"Say \"Amen\""_qs, {}},
+                                  {u"2024-03-16"_qs, u"=HYPERLINK(\"x\")"_qs, u"@me"_qs, u" 7 "_qs}}
+                << u"Date,Title,Authors,CCLI Song Number\n"
+                   "2024-03-17,\"Holy, Holy\",\"Say \"\"Amen\"\"\",\n"
+                   "2024-03-16,\"'=HYPERLINK(\"\"x\"\")\",'@me, 7 \n"
+                   "\nTitle,CCLI Song Number,Times Used\n"
+                   "\"Holy, Holy\",,1\n\"'=HYPERLINK(\"\"x\"\")\", 7 ,1\n"_qs;
+    }
+
+    void report()
+    {
+        QFETCH(QList<SongUse>, uses);
+        QFETCH(QString, expected);
+        QCOMPARE(SongUsageLog::csvReport(uses), expected);
+    }
+
+    void unwritableFolderWritesNothing()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.path() + u"/file"_qs);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SongUsageLog log(blocker.fileName() + u"/song-usage.jsonl"_qs);
+        SongUsageLog::record(log, u"Song"_qs, {}, {}, QDate(2024, 1, 1));
+        QVERIFY(SongUsageLog::read(log.path()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSongUsage)
+#include "tst_songusage.moc"

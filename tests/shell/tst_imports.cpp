@@ -1,0 +1,103 @@
+// The main window's surtitle script import and its log of the songs taken live.
+
+#include "engine/revozoruvengine.h"
+#include "import/songusagelog.h"
+#include "shell/shellwindow.h"
+#include "support/temphome.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace qiv;
+
+class TestShellImports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        m_home = std::make_unique<test::TempHome>();
+        m_home->keepServicesLocal();
+        QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+        qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    }
+
+    void surtitleScript()
+    {
+        ShellWindow window;
+        RevozoruvEngine *engine = window.engine();
+        const QString path = m_home->path() + QStringLiteral("/Act One.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" "Character,Line,Translation\r\nMaria,Hola,Hello\r\nJuan,Adios,Goodbye\r\n");
+        file.close();
+
+        const qsizetype before = engine->cues().size();
+        window.importSurtitleScriptFile(path);
+        QCOMPARE(engine->cues().size(), before + 1);
+        const Cue &cue = engine->cues().last();
+        QCOMPARE(cue.title, QStringLiteral("Act One"));
+        QCOMPARE(cue.kind, CueKind::presentation);
+        QCOMPARE(cue.slides.size(), 2);
+        QCOMPARE(cue.slides.at(1).notes, QStringLiteral("JUAN: Adios"));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("Imported 2 surtitles. Turn on Output → Follow Slides by Voice to "
+                                "follow the actors."));
+
+        const QString empty = m_home->path() + QStringLiteral("/empty.txt");
+        QFile blank(empty);
+        QVERIFY(blank.open(QIODevice::WriteOnly));
+        blank.write("\n\n  \n");
+        blank.close();
+        window.importSurtitleScriptFile(empty);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("No surtitles found in that file."));
+        window.importSurtitleScriptFile(m_home->path() + QStringLiteral("/missing.csv"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Couldn't read that file."));
+        QCOMPARE(engine->cues().size(), before + 1);
+    }
+
+    void songsTakenLiveAreLoggedOncePerDay()
+    {
+        ShellWindow window;
+        RevozoruvEngine *engine = window.engine();
+        LibraryEntry song;
+        song.title = QStringLiteral("Amazing Grace");
+        song.artist = QStringLiteral("John Newton");
+        song.ccli = QStringLiteral("22025");
+        for (const char *text : {"Amazing grace", "Was blind", "Through many"}) {
+            SongSection section;
+            section.label = QStringLiteral("Verse");
+            section.lines = {QString::fromLatin1(text)};
+            song.sections.append(section);
+        }
+        const QString id = song.id;
+        engine->addSong(song);
+        engine->addSongToPlanAndGoLive(id, 0);
+        engine->next();
+        engine->next();
+        // A cue that is no song is not logged.
+        Cue other;
+        other.title = QStringLiteral("Welcome");
+        other.slides.append(Slide::fromLines({QStringLiteral("Welcome")}, QString()));
+        engine->appendCue(other);
+        engine->goLive(int(engine->cues().size()) - 1);
+
+        const QList<SongUse> uses = SongUsageLog::read(SongUsageLog::instance().path());
+        QCOMPARE(uses.size(), 1);
+        QCOMPARE(uses.at(0).title, QStringLiteral("Amazing Grace"));
+        QCOMPARE(uses.at(0).authors, QStringLiteral("John Newton"));
+        QCOMPARE(uses.at(0).ccliNumber, QStringLiteral("22025"));
+        QCOMPARE(uses.at(0).date, QDate::currentDate().toString(Qt::ISODate));
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+QTEST_MAIN(TestShellImports)
+#include "tst_imports.moc"
