@@ -127,7 +127,8 @@ void TestCommandPalette::matching_data()
     QTest::newRow("section word")
             << "layout"
             << QStringList{"General", "Sermon", "Conference", "Stream", "Custom"} << "5 results";
-    QTest::newRow("plan section") << "plan" << QStringList{"Easter Morning"} << "1 result";
+    QTest::newRow("plan section")
+            << "plan" << QStringList{"Cue Plan", "Easter Morning"} << "2 results";
     QTest::newRow("nothing") << "zzzz" << QStringList{} << "0 results";
 }
 
@@ -141,8 +142,6 @@ void TestCommandPalette::matching()
     type(palette, query);
     QCOMPARE(titles(palette), expected);
     QCOMPARE(countText(palette), count);
-    auto *none = palette.findChild<QLabel *>();
-    Q_UNUSED(none);
     bool noMatchesShown = false;
     for (QLabel *label : palette.findChildren<QLabel *>())
         if (label->text() == QStringLiteral("No matches") && label->isVisibleTo(&palette))
@@ -179,7 +178,9 @@ void TestCommandPalette::arrowsStopAtTheEnds()
         press(palette, Qt::Key_Down);
     QCOMPARE(palette.selectedIndex(), 19);
     highlighted = -1;
-    QCOMPARE(visibleRowTitles(palette, &highlighted).value(highlighted), QStringLiteral("Cue 18"));
+    // Without the Ask entry the twentieth entry is the first library entry.
+    QCOMPARE(visibleRowTitles(palette, &highlighted).value(highlighted),
+             QStringLiteral("Amazing Grace"));
 }
 
 void TestCommandPalette::returnWithoutMatchesKeepsItOpen()
