@@ -46,6 +46,7 @@
 #include "setup/venues/venuestore.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
+#include "shell/revozoruvwindow.h"
 #include "shell/toasthost.h"
 #include "shell/transportkeys.h"
 #include "shell/uilanguage.h"
@@ -347,8 +348,9 @@ void ShellWindow::buildMenus()
             output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
             [this] { AllScreensWindow::open(m_engine, this); }, "outputAllScreensAction");
     QAction *presenterSeparator = output->addSeparator();
-    QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
-                                         waits("RevozoruvWindow"));
+    QAction *presenter = addMenuEntry(
+            output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
+            [this] { RevozoruvWindow::showRevozoruv(m_engine, this); }, "outputRevozoruvViewAction");
     QAction *followByVoice = addMenuEntry(output, tr("Follow Slides by Voice"), {}, {},
                                           "outputFollowByVoiceAction");
     followByVoice->setCheckable(true);
