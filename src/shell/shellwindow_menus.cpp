@@ -26,6 +26,7 @@
 #include "editors/createsongdialog.h"
 #include "editors/experimentalfeaturesdialog.h"
 #include "editors/onboardingdialog.h"
+#include "editors/pixabaybrowserdialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
@@ -399,7 +400,11 @@ void ShellWindow::buildMenus()
     tools->addSeparator();
     addMenuEntry(tools, tr("Translation Overlay…"), {},
                  [this] { runSheet(new TranslationOverlayDialog(this)); }, "translationOverlayAction");
-    addWaitingEntry(tools, tr("Stock Media…"), {}, waits("PixabayBrowserDialog"));
+    addMenuEntry(tools, tr("Stock Media…"), {}, [this] {
+        auto *dialog = new PixabayBrowserDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "toolsStockMediaAction");
 
     // Workspace.
     QMenu *workspace = bar->addMenu(tr("&Workspace"));
