@@ -27,6 +27,7 @@
 #include "editors/experimentalfeaturesdialog.h"
 #include "editors/onboardingdialog.h"
 #include "editors/pixabaybrowserdialog.h"
+#include "editors/referencescannerdialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
@@ -396,7 +397,11 @@ void ShellWindow::buildMenus()
                  [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
     addMenuEntry(tools, tr("Reading Plans…"), {},
                  [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
-    addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
+    addMenuEntry(tools, tr("Reference Scanner…"), {}, [this] {
+        auto *dialog = new ReferenceScannerDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "toolsReferenceScannerAction");
     tools->addSeparator();
     addMenuEntry(tools, tr("Translation Overlay…"), {},
                  [this] { runSheet(new TranslationOverlayDialog(this)); }, "translationOverlayAction");
