@@ -28,6 +28,7 @@
 #include "editors/onboardingdialog.h"
 #include "editors/pixabaybrowserdialog.h"
 #include "editors/referencescannerdialog.h"
+#include "editors/stageeditordialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
@@ -545,6 +546,8 @@ void ShellWindow::buildMenus()
                  [this] { openLowerThirdsDialog(m_engine, this); }, "lowerThirdsAction");
     addMenuEntry(editors, tr("Background Inspector"), {},
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
+    addMenuEntry(editors, tr("Stage Editor"), {}, [this] { runSheet(new StageEditorDialog(this)); },
+                 "editorsStageEditorAction");
     addMenuEntry(editors, tr("Scripture Study"), {}, [this] {
         if (m_bibleWorkspace && !m_bibleWorkspace->book().isEmpty())
             m_bibleWorkspace->openStudy(m_bibleWorkspace->book(), m_bibleWorkspace->chapter(),
