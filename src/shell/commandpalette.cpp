@@ -319,6 +319,10 @@ void CommandPalette::refresh()
             0, std::max(0, int(m_filtered.size()) * rowHeight - m_scroll->viewport()->height()));
     keepSelectionInView();
     placeRows();
+    // The window follows the list's height, so a short list leaves no gap.
+    if (QLayout *column = layout())
+        column->activate();
+    adjustSize();
 }
 
 void CommandPalette::keepSelectionInView()

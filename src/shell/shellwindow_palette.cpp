@@ -26,6 +26,8 @@ void ShellWindow::showCommandPalette()
     palette->setAttribute(Qt::WA_DeleteOnClose);
     palette->move(x() + (width() - 560) / 2, y() + 120);
     palette->show();
+    palette->raise();
+    palette->activateWindow();
 }
 
 } // namespace qiv
