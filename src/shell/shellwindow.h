@@ -149,6 +149,8 @@ public:
     void triggerMenuAction(const QString &name);
     // Raises the open Ask QIV window, else opens one for the running show.
     void showAskQIV();
+    // View › Command Palette: the keyboard search, centred near the top (shellwindow_palette.cpp).
+    void showCommandPalette();
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }

@@ -26,6 +26,9 @@
 #include "editors/createsongdialog.h"
 #include "editors/experimentalfeaturesdialog.h"
 #include "editors/onboardingdialog.h"
+#include "editors/pixabaybrowserdialog.h"
+#include "editors/referencescannerdialog.h"
+#include "editors/stageeditordialog.h"
 #include "editors/propoverlayeditordialog.h"
 #include "editors/quickscreensdialog.h"
 #include "editors/lowerthirdsdialog.h"
@@ -47,6 +50,7 @@
 #include "setup/venues/venuestore.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
+#include "shell/revozoruvwindow.h"
 #include "shell/toasthost.h"
 #include "shell/transportkeys.h"
 #include "shell/uilanguage.h"
@@ -311,7 +315,8 @@ void ShellWindow::buildMenus()
 
     // View.
     QMenu *view = bar->addMenu(tr("&View"));
-    addWaitingEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), waits("CommandPalette"));
+    addMenuEntry(view, tr("Command Palette"), keySeq("Ctrl+K"), [this] { showCommandPalette(); },
+                 "viewCommandPaletteAction");
     addMenuEntry(view, tr("Quick Screen…"), keySeq("Ctrl+J"),
                  [this] { runSheet(new QuickScreensDialog(m_engine, this)); });
 
@@ -347,8 +352,9 @@ void ShellWindow::buildMenus()
             output, QCoreApplication::translate("qiv::AllScreensWindow", "All Screens"), {},
             [this] { AllScreensWindow::open(m_engine, this); }, "outputAllScreensAction");
     QAction *presenterSeparator = output->addSeparator();
-    QAction *presenter = addWaitingEntry(output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
-                                         waits("RevozoruvWindow"));
+    QAction *presenter = addMenuEntry(
+            output, tr("Vavozarar View"), keySeq("Ctrl+Alt+P"),
+            [this] { RevozoruvWindow::showRevozoruv(m_engine, this); }, "outputRevozoruvViewAction");
     QAction *followByVoice = addMenuEntry(output, tr("Follow Slides by Voice"), {}, {},
                                           "outputFollowByVoiceAction");
     followByVoice->setCheckable(true);
@@ -393,11 +399,19 @@ void ShellWindow::buildMenus()
                  [this] { runSheet(new PreachingManagerDialog(m_engine, this)); });
     addMenuEntry(tools, tr("Reading Plans…"), {},
                  [this] { runSheet(new ReadingPlansDialog(m_engine, this)); });
-    addWaitingEntry(tools, tr("Reference Scanner…"), {}, waits("ReferenceScannerDialog"));
+    addMenuEntry(tools, tr("Reference Scanner…"), {}, [this] {
+        auto *dialog = new ReferenceScannerDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "toolsReferenceScannerAction");
     tools->addSeparator();
     addMenuEntry(tools, tr("Translation Overlay…"), {},
                  [this] { runSheet(new TranslationOverlayDialog(this)); }, "translationOverlayAction");
-    addWaitingEntry(tools, tr("Stock Media…"), {}, waits("PixabayBrowserDialog"));
+    addMenuEntry(tools, tr("Stock Media…"), {}, [this] {
+        auto *dialog = new PixabayBrowserDialog(m_engine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->exec();
+    }, "toolsStockMediaAction");
 
     // Workspace.
     QMenu *workspace = bar->addMenu(tr("&Workspace"));
@@ -534,6 +548,8 @@ void ShellWindow::buildMenus()
                  [this] { openLowerThirdsDialog(m_engine, this); }, "lowerThirdsAction");
     addMenuEntry(editors, tr("Background Inspector"), {},
                  [this] { runSheet(new BackgroundInspectorDialog(this)); });
+    addMenuEntry(editors, tr("Stage Editor"), {}, [this] { runSheet(new StageEditorDialog(this)); },
+                 "editorsStageEditorAction");
     addMenuEntry(editors, tr("Scripture Study"), {}, [this] {
         if (m_bibleWorkspace && !m_bibleWorkspace->book().isEmpty())
             m_bibleWorkspace->openStudy(m_bibleWorkspace->book(), m_bibleWorkspace->chapter(),

@@ -289,6 +289,7 @@ void TestMenus::tree_data()
                                             "Arrangements",
                                             "Lower Thirds | Ctrl+Shift+L",
                                             "Background Inspector",
+                                            "Stage Editor",
                                             "Scripture Study",
                                             "—",
                                             "Past Recordings…"};
@@ -397,6 +398,7 @@ void TestMenus::waitingEntriesAreDisabled()
           "Copy", "Stage", "Toggle Media Tray", "Toggle Scene Strip", "Toggle Listening",
           "Hold Detection", "Songs Only", "Reveal Whisper Model Folder", "QIV Vavozarar Help",
           "Quick Screen…", "Reflow", "Arrangements", "Logo / Watermark…", "Background Inspector",
+          "Stage Editor", "Command Palette", "Vavozarar View", "Stock Media…", "Reference Scanner…",
           "Scripture Study",
           "Experimental Features…",
           "Keyboard Shortcuts", "What's New", "Welcome Tour", "Past Recordings…", "Quit"})
