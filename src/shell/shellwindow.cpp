@@ -1,5 +1,7 @@
 #include "shell/shellwindow.h"
 
+#include "outputs/ndisender.h"
+
 #include "shell/hotplugbanner.h"
 #include "shell/layernoticewatch.h"
 #include "shell/librarysafetybanner.h"
@@ -167,6 +169,10 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
+    // The network program feed, stopped until something starts its sender.
+    buildProgramFeed();
+    connect(m_engine, &RevozoruvEngine::screensRestructured, this,
+            &ShellWindow::stopNdiProgramFeed);
     // The live stream; the top bar's stream button and pill follow it.
     buildStreamWiring();
 
@@ -364,6 +370,8 @@ ShellWindow::~ShellWindow()
     // The Bible workspace's step hooks go before the workspace does.
     m_engine->setVerseStepHook({});
     m_engine->setRowStepHook({});
+    if (m_programSender)
+        m_programSender->shutdown();
 }
 
 QFrame *ShellWindow::makeDivider()

@@ -3,6 +3,7 @@
 #include "shell/usagemode.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -27,6 +28,7 @@ class QToolButton;
 namespace qiv {
 
 struct AudioTrigger;
+struct ProgramPictureParts;
 struct VenueProfile;
 struct VenueSnapshot;
 class AtemDirector;
@@ -37,6 +39,7 @@ class DetectionFollowControl;
 class DetectionSuggestionBanner;
 class SongSuggestionBanner;
 class HotPlugBanner;
+class NdiSender;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
 class LiveLevelMeter;
@@ -177,6 +180,18 @@ public:
     AtemDirector *switcher() const { return m_switcher; }
     LiveLevelMeter *levelMeter() const { return m_levelMeter; }
 
+    // The network program feed: the audience picture over the window's own NDI sender,
+    // which runs while something starts it through its public start slot.
+    static constexpr int programFeedFrameMs = 33;
+    static constexpr qint64 programFeedMaxWaitMs = 86400000;
+    void renderNdiProgramImage();
+    void sendNdiProgramFrame();
+    void stopNdiProgramFeed();
+    NdiSender *programSender() const { return m_programSender; }
+    QImage programPicture() const { return m_programPicture; }
+    QTimer *programFeedTimer() const { return m_programFeedTimer; }
+    QTimer *programFeedWake() const { return m_programFeedWake; }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
@@ -206,6 +221,8 @@ private:
     void wireDetectionQuality();
     void showDetectionSuggestions();
     void buildOutputWiring();
+    void buildProgramFeed();
+    ProgramPictureParts programPictureParts() const;
     // The stream controller and its messages in the status bar.
     void buildStreamWiring();
     // Cue audio, the audio engine's room model and its failures in the status bar.
@@ -299,6 +316,11 @@ private:
     QAction *m_endServiceAction = nullptr;
 
     QStringList m_pending;
+
+    NdiSender *m_programSender = nullptr;
+    QImage m_programPicture;
+    QTimer *m_programFeedTimer = nullptr;
+    QTimer *m_programFeedWake = nullptr;
 };
 
 } // namespace qiv

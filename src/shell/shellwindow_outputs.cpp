@@ -284,6 +284,7 @@ void ShellWindow::openScreenSetup()
     connect(dialog, &ScreenSetupDialog::outputsSwitched, dialog, followDisplays);
     connect(m_engine, &RevozoruvEngine::screensChanged, dialog, followDisplays);
     dialog->exec();
+    stopNdiProgramFeed();
     openOutputs();
     followDisplays();
 }
