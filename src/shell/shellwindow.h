@@ -191,6 +191,8 @@ public:
     QImage programPicture() const { return m_programPicture; }
     QTimer *programFeedTimer() const { return m_programFeedTimer; }
     QTimer *programFeedWake() const { return m_programFeedWake; }
+    // The screen status strip ("OutHealthPill"): one chip per output with its state.
+    void updateScreenStatusStrip();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -223,6 +225,7 @@ private:
     void buildOutputWiring();
     void buildProgramFeed();
     ProgramPictureParts programPictureParts() const;
+    void wireScreenStatusStrip(QWidget *strip);
     // The stream controller and its messages in the status bar.
     void buildStreamWiring();
     // Cue audio, the audio engine's room model and its failures in the status bar.
@@ -321,6 +324,7 @@ private:
     QImage m_programPicture;
     QTimer *m_programFeedTimer = nullptr;
     QTimer *m_programFeedWake = nullptr;
+    QWidget *m_screenStrip = nullptr;
 };
 
 } // namespace qiv
