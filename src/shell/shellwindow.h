@@ -171,6 +171,9 @@ public:
     RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
     void applyWallRouting();
+    // The audience mirror and wall windows, then the stage mirrors, as the last routing made them.
+    QList<QWidget *> mirrorWindows() const;
+    bool audienceIsWall() const { return m_audienceIsWall; }
     LiveOutputWindow *audienceWindow() const;
     StageDisplayWindow *stageWindow() const;
     // The window of a further display output, or null.
@@ -325,6 +328,9 @@ private:
     QTimer *m_programFeedTimer = nullptr;
     QTimer *m_programFeedWake = nullptr;
     QWidget *m_screenStrip = nullptr;
+    QList<QPointer<LiveOutputWindow>> m_audienceMirrors;
+    QList<QPointer<StageDisplayWindow>> m_stageMirrors;
+    bool m_audienceIsWall = false;
 };
 
 } // namespace qiv
