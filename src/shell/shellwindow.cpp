@@ -998,16 +998,6 @@ void ShellWindow::clearKey(int key)
         panel->pressClearKey(key);
 }
 
-void ShellWindow::openFiles(const QStringList &paths)
-{
-    if (paths.isEmpty())
-        return;
-    for (const QString &path : paths)
-        qInfo("shell: file to open: %s", qPrintable(path));
-    m_pending += paths;
-    statusBar()->showMessage(tr("Files waiting to be imported: %1").arg(m_pending.size()), 6000);
-}
-
 void ShellWindow::bringToFront()
 {
     if (isMinimized())

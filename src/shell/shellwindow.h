@@ -69,7 +69,8 @@ public:
     explicit ShellWindow(QWidget *parent = nullptr);
     ~ShellWindow() override;
 
-    // Files from the command line or from another start, in order.
+    // Files from the command line or from another start, in order: the program's own documents
+    // are imported at once, the rest go to one import wizard; then the window comes forward.
     void openFiles(const QStringList &paths);
     // File › Import › Surtitle Script…: asks for a script file and appends its cue.
     void importSurtitleScript();
@@ -90,7 +91,6 @@ public:
     Updater *updater() const { return m_updater.get(); }
     SharedLibrarySync *sharedLibrary() const { return m_sharedLibrary; }
 
-    QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
     ToastHost *toasts() const { return m_toasts; }
     WorkspaceWatcher *inbox() const { return m_inbox; }
@@ -320,8 +320,6 @@ private:
     QAction *m_undoAutoMoveAction = nullptr;
     QAction *m_holdServiceAction = nullptr;
     QAction *m_endServiceAction = nullptr;
-
-    QStringList m_pending;
 
     NdiSender *m_programSender = nullptr;
     QImage m_programPicture;
