@@ -185,8 +185,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     column->addWidget(buildTopStatusBar());
     column->addWidget(makeDivider());
     column->addWidget(buildWorkspaceTabs());
-    m_scenesStrip = placeholder(QStringLiteral("ScenesStrip"), tr("Scenes"));
-    m_scenesStrip->setFixedHeight(40);
+    m_scenesStrip = buildScenesStrip();
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
     column->addWidget(makeDivider());

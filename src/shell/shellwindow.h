@@ -194,6 +194,9 @@ public:
     QImage programPicture() const { return m_programPicture; }
     QTimer *programFeedTimer() const { return m_programFeedTimer; }
     QTimer *programFeedWake() const { return m_programFeedWake; }
+    // The scenes strip: one chip per scene (click recalls, right-click its menu), ADD, UNDO.
+    QWidget *buildScenesStrip();
+    void rebuildSceneChips();
     // The screen status strip ("OutHealthPill"): one chip per output with its state.
     void updateScreenStatusStrip();
 
@@ -326,6 +329,7 @@ private:
     QTimer *m_programFeedTimer = nullptr;
     QTimer *m_programFeedWake = nullptr;
     QWidget *m_screenStrip = nullptr;
+    QWidget *m_sceneChipRow = nullptr;
     QList<QPointer<LiveOutputWindow>> m_audienceMirrors;
     QList<QPointer<StageDisplayWindow>> m_stageMirrors;
     bool m_audienceIsWall = false;

@@ -158,6 +158,35 @@ void showSceneChipMenu(QWidget *chip, RevozoruvEngine *engine, const QString &sc
 
 } // namespace
 
+QString askNewSceneName(QWidget *parent, const QString &suggestion)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("NewSceneDialog"));
+    dialog.setWindowTitle(QCoreApplication::translate("StreamTriggerEditor", "New Scene"));
+    dialog.setLabelText(QCoreApplication::translate(
+            "StreamTriggerEditor", "Captures the current output state (cue, look, blank, lanes) "
+                                   "as a scene you can re-fire later."));
+    dialog.setTextValue(suggestion);
+    dialog.setOkButtonText(QCoreApplication::translate("StreamTriggerEditor", "Capture"));
+    dialog.setCancelButtonText(QCoreApplication::translate("StreamTriggerEditor", "Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue().trimmed();
+}
+
+QString captureNewScene(RevozoruvEngine *engine, QWidget *parent)
+{
+    if (!engine)
+        return QString();
+    const QPointer<RevozoruvEngine> guarded(engine);
+    const QString answer = askNewSceneName(
+            parent, QCoreApplication::translate("StreamTriggerEditor", "Scene %1")
+                            .arg(engine->sceneGroups().size() + 1));
+    if (answer.isEmpty() || !guarded)
+        return QString();
+    return guarded->captureSceneGroup(answer);
+}
+
 QString askSceneRename(QWidget *parent, const QString &current)
 {
     QInputDialog dialog(parent);
