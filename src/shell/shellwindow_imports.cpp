@@ -63,9 +63,11 @@ void ShellWindow::recordSongUse()
 
 void ShellWindow::openFiles(const QStringList &paths)
 {
-    QStringList forWizard;
-    for (const QString &path : ImportKinds::expandingFolders(paths, 8)) {
+    const QStringList expanded = ImportKinds::expandingFolders(paths, 8);
+    for (const QString &path : expanded)
         qInfo("shell: file to open: %s", qPrintable(path));
+    QStringList forWizard;
+    for (const QString &path : expanded) {
         QString message;
         bool ok = true;
         switch (ImportKinds::detect(path)) {
