@@ -88,6 +88,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
