@@ -1,7 +1,5 @@
 #include "shell/shellwindow.h"
 
-#include "outputs/ndisender.h"
-
 #include "shell/hotplugbanner.h"
 #include "shell/layernoticewatch.h"
 #include "shell/librarysafetybanner.h"
@@ -27,6 +25,7 @@
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
 #include "media/mediatray.h"
+#include "outputs/ndisender.h"
 #include "import/workspacewatcher.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
