@@ -240,4 +240,47 @@ std::optional<SplitSlice> readWallSlice(const QSettings &settings, const QString
     return slice;
 }
 
+std::optional<SplitSlice> resolveWallSlice(const ScreenModel &model, const QString &outputId,
+                                           const std::optional<SplitSlice> &stored)
+{
+    if (stored && stored->isValid())
+        return stored;
+    for (const Screen &screen : model.screens) {
+        const auto own = std::find_if(
+                screen.outputAssignments.cbegin(), screen.outputAssignments.cend(),
+                [&outputId](const OutputAssignment &a) { return a.outputID == outputId; });
+        if (own == screen.outputAssignments.cend())
+            continue;
+        const OutputGroup mode = own->mode;
+        if (mode.kind != OutputGroupKind::grouped && mode.kind != OutputGroupKind::edgeBlend)
+            return std::nullopt;
+        SplitSlice slice;
+        slice.count = 0;
+        slice.index = -1;
+        for (const OutputAssignment &a : screen.outputAssignments) {
+            if (a.mode.kind != mode.kind || a.mode.group != mode.group)
+                continue;
+            if (a.outputID == outputId && slice.index < 0)
+                slice.index = slice.count;
+            ++slice.count;
+        }
+        if (slice.isValid())
+            return slice;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QStringList mirrorDisplaysForRole(const QSettings &settings, const QString &roleId)
+{
+    const QString own = settings.value(QStringLiteral("screen/%1Display").arg(roleId)).toString();
+    QStringList names;
+    for (const QString &name :
+         settings.value(QStringLiteral("screen/%1Mirrors").arg(roleId)).toStringList()) {
+        if (name != own && !names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 } // namespace qiv

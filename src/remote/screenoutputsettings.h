@@ -64,5 +64,11 @@ void setRoleOutputsEnabled(RevozoruvEngine *engine, int role, bool on);
 // [panX, panY, edgeBlend]; whole numbers, count above 1, index in range, axis 0 or 1. Numbers
 // stored as text (INI settings) count as numbers. The blend is clamped to 0..0.3.
 std::optional<SplitSlice> readWallSlice(const QSettings &settings, const QString &outputId);
+// The stored slice when valid, else the output's place in its screen's grouped or edge-blend
+// assignments of the same group (side by side, no pan or blend) when they are two or more.
+std::optional<SplitSlice> resolveWallSlice(const ScreenModel &model, const QString &outputId,
+                                           const std::optional<SplitSlice> &stored);
+// "screen/<role>Mirrors" without the role's own display and without repeats, in order.
+QStringList mirrorDisplaysForRole(const QSettings &settings, const QString &roleId);
 
 } // namespace qiv

@@ -25,6 +25,7 @@
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
 #include "media/mediatray.h"
+#include "outputs/ndisender.h"
 #include "import/workspacewatcher.h"
 #include "prefs/telemetry/updater.h"
 #include "shell/detectionmicbanner.h"
@@ -170,6 +171,10 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // Output windows, their panel toggles and the network feeds.
     buildOutputWiring();
+    // The network program feed, stopped until something starts its sender.
+    buildProgramFeed();
+    connect(m_engine, &RevozoruvEngine::screensRestructured, this,
+            &ShellWindow::stopNdiProgramFeed);
     // The live stream; the top bar's stream button and pill follow it.
     buildStreamWiring();
 
@@ -182,8 +187,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     column->addWidget(buildTopStatusBar());
     column->addWidget(makeDivider());
     column->addWidget(buildWorkspaceTabs());
-    m_scenesStrip = placeholder(QStringLiteral("ScenesStrip"), tr("Scenes"));
-    m_scenesStrip->setFixedHeight(40);
+    m_scenesStrip = buildScenesStrip();
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
     column->addWidget(makeDivider());
@@ -369,6 +373,8 @@ ShellWindow::~ShellWindow()
     // The Bible workspace's step hooks go before the workspace does.
     m_engine->setVerseStepHook({});
     m_engine->setRowStepHook({});
+    if (m_programSender)
+        m_programSender->shutdown();
 }
 
 QFrame *ShellWindow::makeDivider()
@@ -985,16 +991,6 @@ void ShellWindow::clearKey(int key)
     // The output panel's layer pills take these keys (1 TXT, 2 MEDIA, 3 L3, 4 ALL CLR).
     if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
         panel->pressClearKey(key);
-}
-
-void ShellWindow::openFiles(const QStringList &paths)
-{
-    if (paths.isEmpty())
-        return;
-    for (const QString &path : paths)
-        qInfo("shell: file to open: %s", qPrintable(path));
-    m_pending += paths;
-    statusBar()->showMessage(tr("Files waiting to be imported: %1").arg(m_pending.size()), 6000);
 }
 
 void ShellWindow::bringToFront()

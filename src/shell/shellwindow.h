@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -29,6 +30,7 @@ class QToolButton;
 namespace qiv {
 
 struct AudioTrigger;
+struct ProgramPictureParts;
 struct VenueProfile;
 struct VenueSnapshot;
 class AtemDirector;
@@ -40,6 +42,7 @@ class DetectionFollowControl;
 class DetectionSuggestionBanner;
 class SongSuggestionBanner;
 class HotPlugBanner;
+class NdiSender;
 class LayerNoticeWatch;
 class LibrarySafetyBanner;
 class LaunchPromptPill;
@@ -70,7 +73,8 @@ public:
     explicit ShellWindow(QWidget *parent = nullptr);
     ~ShellWindow() override;
 
-    // Files from the command line or from another start, in order.
+    // Files from the command line or from another start, in order: the program's own documents
+    // are imported at once, the rest go to one import wizard; then the window comes forward.
     void openFiles(const QStringList &paths);
     // File › Import › Surtitle Script…: asks for a script file and appends its cue.
     void importSurtitleScript();
@@ -91,7 +95,6 @@ public:
     Updater *updater() const { return m_updater.get(); }
     SharedLibrarySync *sharedLibrary() const { return m_sharedLibrary; }
 
-    QStringList pendingFiles() const { return m_pending; }
     RevozoruvEngine *engine() const { return m_engine; }
     ToastHost *toasts() const { return m_toasts; }
     WorkspaceWatcher *inbox() const { return m_inbox; }
@@ -173,6 +176,9 @@ public:
     RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
     void applyWallRouting();
+    // The audience mirror and wall windows, then the stage mirrors, as the last routing made them.
+    QList<QWidget *> mirrorWindows() const;
+    bool audienceIsWall() const { return m_audienceIsWall; }
     LiveOutputWindow *audienceWindow() const;
     StageDisplayWindow *stageWindow() const;
     // The window of a further display output, or null.
@@ -203,6 +209,22 @@ public:
     void onDeckFiled(const QString &name, int outcome, const QString &path);
     void onSongHeardOnline(const QString &title, const QString &songSelectUrl);
     void takeVerseSuggestionLive(const QString &book, int chapter, int verse);
+    // The network program feed: the audience picture over the window's own NDI sender,
+    // which runs while something starts it through its public start slot.
+    static constexpr int programFeedFrameMs = 33;
+    static constexpr qint64 programFeedMaxWaitMs = 86400000;
+    void renderNdiProgramImage();
+    void sendNdiProgramFrame();
+    void stopNdiProgramFeed();
+    NdiSender *programSender() const { return m_programSender; }
+    QImage programPicture() const { return m_programPicture; }
+    QTimer *programFeedTimer() const { return m_programFeedTimer; }
+    QTimer *programFeedWake() const { return m_programFeedWake; }
+    // The scenes strip: one chip per scene (click recalls, right-click its menu), ADD, UNDO.
+    QWidget *buildScenesStrip();
+    void rebuildSceneChips();
+    // The screen status strip ("OutHealthPill"): one chip per output with its state.
+    void updateScreenStatusStrip();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -235,6 +257,9 @@ private:
     void wireDetectionQuality();
     void showDetectionSuggestions();
     void buildOutputWiring();
+    void buildProgramFeed();
+    ProgramPictureParts programPictureParts() const;
+    void wireScreenStatusStrip(QWidget *strip);
     // The stream controller and its messages in the status bar.
     void buildStreamWiring();
     // Cue audio, the audio engine's room model and its failures in the status bar.
@@ -341,7 +366,15 @@ private:
     QAction *m_holdServiceAction = nullptr;
     QAction *m_endServiceAction = nullptr;
 
-    QStringList m_pending;
+    NdiSender *m_programSender = nullptr;
+    QImage m_programPicture;
+    QTimer *m_programFeedTimer = nullptr;
+    QTimer *m_programFeedWake = nullptr;
+    QWidget *m_screenStrip = nullptr;
+    QWidget *m_sceneChipRow = nullptr;
+    QList<QPointer<LiveOutputWindow>> m_audienceMirrors;
+    QList<QPointer<StageDisplayWindow>> m_stageMirrors;
+    bool m_audienceIsWall = false;
 };
 
 } // namespace qiv

@@ -1,13 +1,17 @@
 #include "shell/shellwindow.h"
 
 #include "engine/revozoruvengine.h"
+#include "engine/documentimport.h"
 #include "import/importfile.h"
+#include "import/importkinds.h"
+#include "import/importwizarddialog.h"
 #include "import/scriptimport.h"
 #include "import/songusagelog.h"
 
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStatusBar>
 
 namespace qiv {
@@ -55,6 +59,47 @@ void ShellWindow::recordSongUse()
     const LibraryEntry *song = m_engine->findSong(cue->id);
     SongUsageLog::record(SongUsageLog::instance(), cue->title, song ? song->artist : QString(),
                          song ? song->ccli : QString(), QDate::currentDate());
+}
+
+void ShellWindow::openFiles(const QStringList &paths)
+{
+    const QStringList expanded = ImportKinds::expandingFolders(paths, 8);
+    for (const QString &path : expanded)
+        qInfo("shell: file to open: %s", qPrintable(path));
+    QStringList forWizard;
+    for (const QString &path : expanded) {
+        QString message;
+        bool ok = true;
+        switch (ImportKinds::detect(path)) {
+        case ImportKind::QivSong:
+            ok = QivDocumentIO::importSong(path, *m_engine, &message, nullptr);
+            break;
+        case ImportKind::QivPlaylist:
+            ok = QivDocumentIO::importPlaylist(path, *m_engine, &message, nullptr);
+            break;
+        case ImportKind::QivTheme:
+            ok = QivDocumentIO::importTheme(path, *m_engine, &message, nullptr);
+            break;
+        case ImportKind::QivHome:
+            message = QivDocumentIO::importHome(path, *m_engine);
+            break;
+        default:
+            forWizard << path;
+            continue;
+        }
+        if (ok)
+            statusBar()->showMessage(message, 8000);
+        else
+            QMessageBox::warning(this, tr("Open"), message, QMessageBox::Ok);
+    }
+    if (!forWizard.isEmpty()) {
+        auto *wizard = new ImportWizardDialog(m_engine, this);
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->addFiles(forWizard);
+        wizard->show();
+    }
+    raise();
+    activateWindow();
 }
 
 } // namespace qiv

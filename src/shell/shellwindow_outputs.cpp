@@ -168,18 +168,6 @@ void ShellWindow::reconcileOutputWindows()
     syncOutputPanelToggles();
 }
 
-void ShellWindow::applyWallRouting()
-{
-    // Without mirrors and walls this only closes a role window that is no longer wanted; a
-    // close made here is not a dismissal.
-    if (!m_engine)
-        return;
-    if (m_audienceWindow && m_audienceWindow->isVisible() && !audienceWindowWanted())
-        m_audienceWindow->close();
-    if (m_stageWindow && m_stageWindow->isVisible() && !stageWindowWanted())
-        m_stageWindow->close();
-}
-
 void ShellWindow::syncOutputWindows()
 {
     if (!m_engine)
@@ -216,10 +204,14 @@ void ShellWindow::syncOutputWindows()
     }
 
     QSettings settings;
-    const auto sliceOf = [&settings](const QString &id) {
-        return readWallSlice(settings, id).value_or(SplitSlice());
+    const auto sliceOf = [this, &settings](const QString &id) {
+        return resolveWallSlice(m_engine->screenModel(), id, readWallSlice(settings, id))
+                .value_or(SplitSlice());
     };
-    if (m_audienceWindow && m_audienceWindow->isVisible())
+    if (m_audienceIsWall && settings.value(QStringLiteral("screen/audienceMode")).toString()
+                                    != QStringLiteral("wall"))
+        applyWallRouting();
+    if (m_audienceWindow && m_audienceWindow->isVisible() && !m_audienceIsWall)
         m_audienceWindow->setWallSlice(sliceOf(audienceRoleKey()));
     if (m_stageWindow)
         m_stageWindow->setWallSlice(sliceOf(stageRoleKey()));
@@ -284,6 +276,7 @@ void ShellWindow::openScreenSetup()
     connect(dialog, &ScreenSetupDialog::outputsSwitched, dialog, followDisplays);
     connect(m_engine, &RevozoruvEngine::screensChanged, dialog, followDisplays);
     dialog->exec();
+    stopNdiProgramFeed();
     openOutputs();
     followDisplays();
 }

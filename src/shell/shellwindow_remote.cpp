@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "remote/server/remoteaccessstore.h"
+#include "remote/server/remoteapprovalbanner.h"
 #include "remote/server/remoteserver.h"
 #include "workspaces/bibleworkspace.h"
 
@@ -14,6 +15,8 @@ namespace qiv {
 void ShellWindow::buildRemoteWiring()
 {
     RemoteAccessStore *store = RemoteAccessStore::instance();
+    // Phones asking to control the show, in the bottom-right corner above the toasts.
+    new RemoteApprovalBanner(store, this);
     connect(store, &RemoteAccessStore::serverEnabledChanged, this, [this](bool enabled) {
         const bool running = m_remote && m_remote->isRunning();
         if (enabled != running)

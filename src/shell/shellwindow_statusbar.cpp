@@ -84,10 +84,11 @@ QWidget *ShellWindow::buildTopStatusBar()
     connect(m_engine, &RevozoruvEngine::screensChanged, this, &ShellWindow::updateNdiPill);
     updateNdiPill();
 
-    // Screen status strip; its chips come with the output windows.
+    // Screen status strip: one chip per output of the show.
     QWidget *health = makeStatusPill(QStringLiteral("OutHealthPill"), bar);
     health->layout()->setSpacing(6);
     row->addWidget(health);
+    wireScreenStatusStrip(health);
 
     // Listening.
     m_listenPill = makeStatusPill(QStringLiteral("ListenPill"), bar);

@@ -44,6 +44,9 @@ private Q_SLOTS:
     void wallSlices_data();
     void wallSlices();
     void roleSwitches();
+    void resolvedSlices_data();
+    void resolvedSlices();
+    void mirrorDisplays();
 };
 
 void TestScreenOutputs::loadsDefaultAndRoundTrips()
@@ -293,6 +296,67 @@ void TestScreenOutputs::roleSwitches()
     // Nothing differs: no save, no announcement.
     setOutputsEnabled(fixture.engine(), {QStringLiteral("hall")}, false);
     QCOMPARE(announced, 1);
+}
+
+// Grouped and edge-blend assignments give panels when no valid slice is stored.
+void TestScreenOutputs::resolvedSlices_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("storedSlice");
+    QTest::addColumn<int>("index"); // -1: no slice
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("stored wins") << "right" << true << 1 << 4;
+    QTest::newRow("second of a group") << "right" << false << 1 << 2;
+    QTest::newRow("first of a group") << "left" << false << 0 << 2;
+    QTest::newRow("blend group of three") << "b3" << false << 2 << 3;
+    QTest::newRow("single assignment") << "solo" << false << -1 << 0;
+    QTest::newRow("lone group member") << "alone" << false << -1 << 0;
+    QTest::newRow("assigned nowhere") << "nowhere" << false << -1 << 0;
+}
+
+void TestScreenOutputs::resolvedSlices()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, storedSlice);
+    QFETCH(int, index);
+    const auto assign = [](const QString &output, OutputGroupKind kind, const QString &group) {
+        return OutputAssignment{output, OutputGroup{kind, group, 0}};
+    };
+    ScreenModel model;
+    Screen hall = screen(QStringLiteral("hall"), ScreenRole::audience, {});
+    hall.outputAssignments = {assign("solo", OutputGroupKind::single, ""),
+                              assign("left", OutputGroupKind::grouped, "w"),
+                              assign("b1", OutputGroupKind::edgeBlend, "w"),
+                              assign("right", OutputGroupKind::grouped, "w"),
+                              assign("alone", OutputGroupKind::grouped, "x"),
+                              assign("b2", OutputGroupKind::edgeBlend, "w"),
+                              assign("b3", OutputGroupKind::edgeBlend, "w")};
+    // A later screen does not count: the first screen naming the output decides.
+    Screen later = screen(QStringLiteral("later"), ScreenRole::audience, {});
+    later.outputAssignments = {assign("right", OutputGroupKind::grouped, "w"),
+                               assign("solo", OutputGroupKind::grouped, "w")};
+    model.screens = {hall, later};
+    std::optional<SplitSlice> stored;
+    if (storedSlice)
+        stored = SplitSlice{1, 4, 0, 0, 0, 0};
+    const std::optional<SplitSlice> slice = resolveWallSlice(model, id, stored);
+    QCOMPARE(slice.has_value(), index >= 0);
+    if (!slice)
+        return;
+    QCOMPARE(slice->index, index);
+    QTEST(slice->count, "count");
+    QCOMPARE(slice->axis, 0);
+}
+
+void TestScreenOutputs::mirrorDisplays()
+{
+    test::TempHome home;
+    QSettings settings;
+    QVERIFY(mirrorDisplaysForRole(settings, QStringLiteral("audience")).isEmpty());
+    settings.setValue(QStringLiteral("screen/audienceDisplay"), QStringLiteral("A"));
+    settings.setValue(QStringLiteral("screen/audienceMirrors"), QStringList{"A", "B", "A", "C", "B"});
+    QCOMPARE(mirrorDisplaysForRole(settings, QStringLiteral("audience")), (QStringList{"B", "C"}));
 }
 
 QTEST_MAIN(TestScreenOutputs)

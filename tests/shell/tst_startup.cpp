@@ -1,12 +1,15 @@
 #include "import/authhub.h"
+#include "import/importwizarddialog.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
 #include "shell/urlscheme.h"
 #include "support/temphome.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace qiv;
@@ -88,22 +91,27 @@ void TestStartup::commandLineLinks()
 
 void TestStartup::handedOverItemsAreRouted()
 {
+    QTemporaryDir dir;
+    const QString deck = QDir(dir.path()).filePath(QStringLiteral("Sermon.pdf"));
+    {
+        QFile file(deck);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
     ShellWindow window;
     QSignalSpy signIn(pco::AuthHub::instance(), &pco::AuthHub::finished);
-    openHandedOverItems(&window, {QStringLiteral("/songs/Amazing Grace.qivsong"),
-                                  QStringLiteral("QIV://PCO-AUTH?state=x"),
-                                  QStringLiteral("qiv://something-else"),
-                                  QStringLiteral("/decks/Sermon.pdf")});
+    openHandedOverItems(&window, {QStringLiteral("QIV://PCO-AUTH?state=x"),
+                                  QStringLiteral("qiv://something-else"), deck});
     QCOMPARE(signIn.size(), 1);
     QCOMPARE(signIn.at(0).at(0).toBool(), false);
     QVERIFY(window.isVisible());
-    QCOMPARE(window.pendingFiles(), (QStringList{QStringLiteral("/songs/Amazing Grace.qivsong"),
-                                                 QStringLiteral("/decks/Sermon.pdf")}));
+    // The file reached the import wizard.
+    QCOMPARE(window.findChildren<ImportWizardDialog *>().size(), 1);
 
-    // Links alone never reach the file list.
+    // Links alone never reach the files.
     ShellWindow other;
     openHandedOverItems(&other, {QStringLiteral("qiv://pco-auth"), QStringLiteral("qiv://x")});
-    QVERIFY(other.pendingFiles().isEmpty());
+    QVERIFY(other.findChildren<ImportWizardDialog *>().isEmpty());
     QCOMPARE(signIn.size(), 2);
 }
 
