@@ -1,4 +1,0 @@
-#pragma once
-
-// The canvas moved to render/widgets; this include keeps older includes building.
-#include "render/widgets/slidecanvaswidget.h"
