@@ -403,6 +403,9 @@ void DetectionController::onOperatorTake()
     // The operator's takes become lessons; detection's own moves are not lessons.
     if (m_ownMoveDepth > 0)
         return;
+    // The slide scorer learns the dwell of the slide the operator left from this time.
+    if (m_slideScorer)
+        m_slideScorer->pendingTake = double(now().toMSecsSinceEpoch()) / 1000.0;
     noteTakeForSongLessons();
     learnScriptureFromTake();
     QString liveCueId;

@@ -300,6 +300,12 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 1);
         QCOMPARE(decisions.last().at(0).toString(), QStringLiteral("slideVote"));
         QCOMPARE(decisions.last().at(3).toInt(), 2);
+        // Detection's own moves leave no take time; the operator's take is the time the
+        // scorer learns the left slide's dwell from.
+        QVERIFY(!m_controller->slideScorer()->pendingTake);
+        engine->goLive(0, 2);
+        QCOMPARE(m_controller->slideScorer()->pendingTake.value_or(-1.0),
+                 double(m_now.toMSecsSinceEpoch()) / 1000.0);
         m_controller->stop();
     }
 
