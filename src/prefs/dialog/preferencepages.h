@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QString>
+
 class QVBoxLayout;
 class QWidget;
 
@@ -25,6 +26,15 @@ void refillSearchFolders(QWidget *list);
 void exportSongUsageCsv(QWidget *button);
 // Writes the usage report; false with a reason when the file cannot be written.
 bool writeSongUsageCsv(const QString &path, const QString &csv, QString *error);
+
+// Where "Test connection" sends its hello: the placeholder address for an
+// empty host, 9910 for an empty port, 0 for a port that is not a number.
+struct AtemTarget
+{
+    QString host;
+    quint16 port = 0;
+};
+AtemTarget atemTestTarget(const QString &hostField, const QString &portField);
 
 // The Shared Library page builds its own scroll area: it refills its rows.
 QWidget *buildSharedLibraryPage(PreferencesDialog *dialog);

@@ -15,11 +15,8 @@ QString tr(const char *text)
 }
 } // namespace
 
-void buildAudio(QVBoxLayout *layout, PreferencesDialog *) { layout->addWidget(prefSectionTitle(tr("Audio"))); }
 void buildBible(QVBoxLayout *layout, PreferencesDialog *) { layout->addWidget(prefSectionTitle(tr("Bible"))); }
-void buildAtem(QVBoxLayout *layout, PreferencesDialog *) { layout->addWidget(prefSectionTitle(tr("ATEM"))); }
 void buildHotkeys(QVBoxLayout *layout, QWidget *) { layout->addWidget(prefSectionTitle(tr("Hotkeys"))); }
-void buildDetection(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Detection"))); }
 void buildNetwork(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Network"))); }
 void buildNdi(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("NDI"))); }
 void buildUpdates(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Updates"))); }
