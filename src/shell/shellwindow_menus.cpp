@@ -737,8 +737,7 @@ void ShellWindow::openPreferences()
     QPointer<BibleWorkspace> workspace = m_bibleWorkspace;
     dialog->setBibleHooks(
         [workspace](const QString &id) {
-            if (workspace)
-                workspace->switchTranslation(id);
+            return workspace && workspace->useTranslation(id);
         },
         [workspace] {
             if (workspace)

@@ -15,7 +15,6 @@ QString tr(const char *text)
 }
 } // namespace
 
-void buildBible(QVBoxLayout *layout, PreferencesDialog *) { layout->addWidget(prefSectionTitle(tr("Bible"))); }
 void buildHotkeys(QVBoxLayout *layout, QWidget *) { layout->addWidget(prefSectionTitle(tr("Hotkeys"))); }
 void buildNetwork(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Network"))); }
 void buildNdi(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("NDI"))); }

@@ -244,11 +244,15 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, DetectionController *detec
 
 PreferencesDialog::~PreferencesDialog() = default;
 
-void PreferencesDialog::setBibleHooks(std::function<void(const QString &)> selectTranslation,
+void PreferencesDialog::setBibleHooks(std::function<bool(const QString &)> selectTranslation,
                                       std::function<void()> translationsChanged)
 {
     m_selectTranslationHook = std::move(selectTranslation);
     m_translationsChangedHook = std::move(translationsChanged);
+    if (m_translationsChangedHook)
+        m_translationsChangedHook();
+    if (m_refreshBibleGrid)
+        m_refreshBibleGrid();
 }
 
 void PreferencesDialog::addNavButton(const QString &iconName, const QString &title, QWidget *page)

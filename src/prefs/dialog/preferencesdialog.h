@@ -39,7 +39,7 @@ public:
 
     // Hooks into the Bible workspace: selecting a translation there, and
     // telling it that the installed or active translations changed.
-    void setBibleHooks(std::function<void(const QString &)> selectTranslation,
+    void setBibleHooks(std::function<bool(const QString &)> selectTranslation,
                        std::function<void()> translationsChanged);
 
     QStackedWidget *pages() const { return m_stack; }
@@ -50,7 +50,7 @@ public:
     BibleService *bible() const { return m_bible; }
     RevozoruvEngine *engine() const { return m_engine; }
     AtemClient *&switcherTestClient() { return m_atemClient; }
-    const std::function<void(const QString &)> &selectTranslationHook() const
+    const std::function<bool(const QString &)> &selectTranslationHook() const
     {
         return m_selectTranslationHook;
     }
@@ -73,7 +73,7 @@ private:
     BibleService *m_bible = nullptr;
     RevozoruvEngine *m_engine = nullptr;
     QVBoxLayout *m_sharedLibraryLayout = nullptr;
-    std::function<void(const QString &)> m_selectTranslationHook;
+    std::function<bool(const QString &)> m_selectTranslationHook;
     std::function<void()> m_translationsChangedHook;
     std::function<void()> m_refreshBibleGrid;
 
