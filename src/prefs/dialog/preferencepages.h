@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
+class QMainWindow;
 class QVBoxLayout;
 class QWidget;
 
@@ -15,7 +18,7 @@ void buildGeneral(QVBoxLayout *layout, RevozoruvEngine *engine);
 void buildAudio(QVBoxLayout *layout, PreferencesDialog *dialog);
 void buildBible(QVBoxLayout *layout, PreferencesDialog *dialog);
 void buildAtem(QVBoxLayout *layout, PreferencesDialog *dialog);
-void buildHotkeys(QVBoxLayout *layout, QWidget *mainWindow);
+void buildHotkeys(QVBoxLayout *layout, QMainWindow *mainWindow);
 void buildDetection(QVBoxLayout *layout);
 void buildNetwork(QVBoxLayout *layout);
 void buildNdi(QVBoxLayout *layout);
@@ -35,6 +38,15 @@ struct AtemTarget
     quint16 port = 0;
 };
 AtemTarget atemTestTarget(const QString &hostField, const QString &portField);
+
+// The shortcut rows of one top-level menu: label and key text.
+struct HotkeySection
+{
+    QString title;
+    QList<QPair<QString, QString>> rows;
+};
+// Menus with at least one shortcut, one level of submenus deep.
+QList<HotkeySection> collectHotkeys(QMainWindow *window);
 
 // The Shared Library page builds its own scroll area: it refills its rows.
 QWidget *buildSharedLibraryPage(PreferencesDialog *dialog);

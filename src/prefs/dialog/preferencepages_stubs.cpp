@@ -15,10 +15,8 @@ QString tr(const char *text)
 }
 } // namespace
 
-void buildHotkeys(QVBoxLayout *layout, QWidget *) { layout->addWidget(prefSectionTitle(tr("Hotkeys"))); }
 void buildNetwork(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Network"))); }
 void buildNdi(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("NDI"))); }
-void buildUpdates(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Updates"))); }
 QWidget *buildSharedLibraryPage(PreferencesDialog *)
 {
     return prefScrollPage([](QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Shared Library"))); });

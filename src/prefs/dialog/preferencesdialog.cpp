@@ -180,7 +180,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, DetectionController *detec
     QWidget *audio = prefScrollPage([this](QVBoxLayout *l) { buildAudio(l, this); });
     QWidget *biblePage = prefScrollPage([this](QVBoxLayout *l) { buildBible(l, this); });
     QWidget *atem = prefScrollPage([this](QVBoxLayout *l) { buildAtem(l, this); });
-    QWidget *mainWindow = parent ? parent->window() : nullptr;
+    QMainWindow *mainWindow = qobject_cast<QMainWindow *>(parentWidget());
     QWidget *hotkeys = prefScrollPage([mainWindow](QVBoxLayout *l) { buildHotkeys(l, mainWindow); });
     QWidget *detectionPage = prefScrollPage([](QVBoxLayout *l) { buildDetection(l); });
     QWidget *network = prefScrollPage([](QVBoxLayout *l) { buildNetwork(l); });
