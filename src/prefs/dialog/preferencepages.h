@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QPair>
+#include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 class QMainWindow;
 class QVBoxLayout;
@@ -47,6 +49,18 @@ struct HotkeySection
 };
 // Menus with at least one shortcut, one level of submenus deep.
 QList<HotkeySection> collectHotkeys(QMainWindow *window);
+
+// The IPv4 addresses of the interfaces that are up, running and not loopback,
+// in order, once each; from a list of interface records so it can be checked.
+struct InterfaceRecord
+{
+    bool up = false;
+    bool running = false;
+    bool loopback = false;
+    QList<QHostAddress> addresses;
+};
+QStringList localInterfaceAddresses(const QList<InterfaceRecord> &interfaces);
+QStringList localInterfaceAddresses();
 
 // The Shared Library page builds its own scroll area: it refills its rows.
 QWidget *buildSharedLibraryPage(PreferencesDialog *dialog);

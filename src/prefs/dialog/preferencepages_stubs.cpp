@@ -15,8 +15,6 @@ QString tr(const char *text)
 }
 } // namespace
 
-void buildNetwork(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Network"))); }
-void buildNdi(QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("NDI"))); }
 QWidget *buildSharedLibraryPage(PreferencesDialog *)
 {
     return prefScrollPage([](QVBoxLayout *layout) { layout->addWidget(prefSectionTitle(tr("Shared Library"))); });

@@ -42,6 +42,11 @@ public:
     void setBibleHooks(std::function<bool(const QString &)> selectTranslation,
                        std::function<void()> translationsChanged);
 
+    // Makes the phone remote panel of the Network page; without one the page
+    // ends after the addresses.
+    static void setRemotePhonesPanelFactory(std::function<QWidget *()> factory);
+    static const std::function<QWidget *()> &remotePhonesPanelFactory();
+
     QStackedWidget *pages() const { return m_stack; }
     QButtonGroup *navigation() const { return m_nav; }
 
