@@ -47,6 +47,10 @@ public:
     static void setRemotePhonesPanelFactory(std::function<QWidget *()> factory);
     static const std::function<QWidget *()> &remotePhonesPanelFactory();
 
+    // Empties and refills the Shared Library page from the sync service's state.
+    void rebuildSharedLibrary();
+    QVBoxLayout *&sharedLibraryLayout() { return m_sharedLibraryLayout; }
+
     QStackedWidget *pages() const { return m_stack; }
     QButtonGroup *navigation() const { return m_nav; }
 
