@@ -1,8 +1,11 @@
 #include "prefs/dialog/preferencepages.h"
 #include "prefs/dialog/preferencesdialog.h"
 
+#include "bible/biblecache.h"
 #include "bible/bibleservice.h"
 #include "outputs/overlaybus.h"
+#include "prefs/telemetry/telemetry.h"
+#include "shell/keepawake.h"
 #include "shell/usagemode.h"
 #include "speech/livecaptions.h"
 #include "support/temphome.h"
@@ -10,6 +13,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -164,6 +170,31 @@ private Q_SLOTS:
         QTest::keyClicks(ccli, QStringLiteral("12"));
         QCOMPARE(rerender.count(), 2);
         QCOMPARE(QSettings().value(QStringLiteral("prefs/ccli")).toString(), QStringLiteral("12"));
+    }
+
+    void generalSwitchesActAtOnce()
+    {
+        PreferencesDialog dialog(nullptr, nullptr, nullptr, nullptr);
+        auto *awake = part<QAbstractButton>(dialog, "PrefKeepAwake");
+        awake->click();
+        QVERIFY(KeepAwake::shared().reasons().contains(QStringLiteral("alwaysOn")));
+        QVERIFY(QSettings().value(QStringLiteral("prefs/keepAwakeWhileOpen")).toBool());
+        awake->click();
+        QVERIFY(!KeepAwake::shared().reasons().contains(QStringLiteral("alwaysOn")));
+
+        // Not asked yet: off; on and off again leaves it denied, not unasked.
+        auto *consent = part<QAbstractButton>(dialog, "TelemetryConsentSwitch");
+        QVERIFY(!consent->isChecked());
+        consent->click();
+        QCOMPARE(Telemetry::consent(), Telemetry::Granted);
+        consent->click();
+        QCOMPARE(Telemetry::consent(), Telemetry::Denied);
+        auto *titles = part<QAbstractButton>(dialog, "TelemetryTitlesSwitch");
+        titles->click();
+        QVERIFY(Telemetry::includesTitles());
+        titles->click();
+        QVERIFY(!Telemetry::includesTitles());
+        Telemetry::instance().setConsent(Telemetry::NotAsked);
     }
 
     void songUsageFile()
@@ -326,6 +357,47 @@ private Q_SLOTS:
         auto *line = part<QLabel>(dialog, "BibleCacheLine");
         QCOMPARE(line->text(), QStringLiteral("No chapters from online Bibles are saved on this computer."));
         QVERIFY(!part<QPushButton>(dialog, "deleteDownloadedChapters")->isEnabled());
+    }
+
+    void downloadedChapters_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Delete") << "Delete" << true;
+        QTest::newRow("Cancel") << "Cancel" << false;
+    }
+    void downloadedChapters()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, deleted);
+        const QString path = cachedChapterPath(QStringLiteral("esv"), QStringLiteral("John"), 3);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+        file.close();
+        BibleService bible;
+        PreferencesDialog dialog(nullptr, nullptr, &bible, nullptr);
+        auto *line = part<QLabel>(dialog, "BibleCacheLine");
+        QVERIFY(line->text().startsWith(QStringLiteral("1 chapters from online Bibles are saved on this computer (")));
+        auto *remove = part<QPushButton>(dialog, "deleteDownloadedChapters");
+        QVERIFY(remove->isEnabled());
+        QString asked;
+        QTimer::singleShot(0, [answer, &asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->windowTitle();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        remove->click();
+        QCOMPARE(asked, QStringLiteral("Delete downloaded chapters?"));
+        QCOMPARE(QFile::exists(path), !deleted);
+        QCOMPARE(remove->isEnabled(), !deleted);
+        if (deleted)
+            QCOMPARE(line->text(), QStringLiteral("No chapters from online Bibles are saved on this computer."));
     }
 
     void interfaceAddresses()
