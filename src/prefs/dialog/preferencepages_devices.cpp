@@ -3,6 +3,7 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "outputs/atemswitcher.h"
+#include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "speech/detectioninput.h"
@@ -140,11 +141,7 @@ void buildAudio(QVBoxLayout *layout, PreferencesDialog *dialog)
     std::weak_ptr<std::function<void()>> weak = refresh;
     QPointer<PreferencesDialog> guard(dialog);
     *refresh = [list, listLayout, weak, guard] {
-        while (QLayoutItem *item = listLayout->takeAt(0)) {
-            if (QWidget *widget = item->widget())
-                widget->deleteLater();
-            delete item;
-        }
+        clearLayout(listLayout);
         QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
         const QByteArray defaultId = QMediaDevices::defaultAudioInput().id();
         std::stable_sort(inputs.begin(), inputs.end(), [&defaultId](const QAudioDevice &a, const QAudioDevice &b) {

@@ -4,6 +4,7 @@
 #include "engine/revozoruvengine.h"
 #include "import/mediarelink.h"
 #include "import/songusagelog.h"
+#include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
 
@@ -33,13 +34,7 @@ QString tr(const char *text)
 void refillSearchFolders(QWidget *list)
 {
     QLayout *layout = list->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(layout);
     for (const QString &path : mediaSearchPaths()) {
         auto *row = new QWidget;
         auto *h = new QHBoxLayout(row);

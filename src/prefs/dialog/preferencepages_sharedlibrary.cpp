@@ -2,6 +2,7 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "cloud/sync/sharedlibrarysync.h"
+#include "shell/clearlayout.h"
 #include "shell/fonts.h"
 #include "shell/qivswitch.h"
 
@@ -108,15 +109,8 @@ void turnOnSharedLibrary(PreferencesDialog *dialog, const QPointer<SharedLibrary
 
 QWidget *buildSharedLibraryPage(PreferencesDialog *dialog)
 {
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(12);
-    area->setWidget(content);
-    dialog->sharedLibraryLayout() = layout;
+    // The rows are refilled in place, so the page keeps its layout.
+    QScrollArea *area = prefScrollPage([dialog](QVBoxLayout *layout) { dialog->sharedLibraryLayout() = layout; });
     dialog->rebuildSharedLibrary();
     if (SharedLibrarySync *sync = SharedLibrarySync::instance())
         QObject::connect(sync, &SharedLibrarySync::enabledChanged, dialog, &PreferencesDialog::rebuildSharedLibrary);
@@ -128,13 +122,7 @@ void PreferencesDialog::rebuildSharedLibrary()
     QVBoxLayout *layout = m_sharedLibraryLayout;
     if (!layout)
         return;
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(layout);
     // The widgets of the old rows are still children until deleted; rename them
     // so that lookups by name find the new ones.
     for (const char *name : {"SharedLibrarySwitch", "SharedLibraryStatus", "SharedLibrarySyncNow"}) {

@@ -3,6 +3,9 @@
 
 #include "bible/biblecache.h"
 #include "bible/bibleservice.h"
+#include "engine/mediafiles.h"
+#include "engine/revozoruvengine.h"
+#include "import/mediarelink.h"
 #include "outputs/overlaybus.h"
 #include "prefs/telemetry/telemetry.h"
 #include "shell/keepawake.h"
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,6 +199,50 @@ private Q_SLOTS:
         titles->click();
         QVERIFY(!Telemetry::includesTitles());
         Telemetry::instance().setConsent(Telemetry::NotAsked);
+    }
+
+    void relinkFromThePage()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("search/deep")));
+        QFile found(dir.filePath(QStringLiteral("search/deep/Intro.MP4")));
+        QVERIFY(found.open(QIODevice::WriteOnly));
+        found.close();
+        const QString db = dir.filePath(QStringLiteral("qiv.db"));
+        QStringList ids;
+        {
+            RevozoruvEngine engine(db, nullptr);
+            for (const char *url : {"/gone/intro.mp4", "/gone/other.mp4"}) {
+                MediaAsset asset = mediaAssetFromFile(QStringLiteral("/gone/x.mp4"));
+                asset.url = QLatin1String(url);
+                engine.addMediaAssetRecord(asset);
+                ids.append(asset.id);
+            }
+            addMediaSearchPath(dir.filePath(QStringLiteral("search")));
+            addMediaSearchPath(dir.filePath(QStringLiteral("elsewhere")));
+            PreferencesDialog dialog(nullptr, nullptr, nullptr, &engine);
+            QCOMPARE(dialog.findChildren<QLabel *>(QStringLiteral("RelinkFolder")).size(), 2);
+            auto *result = part<QLabel>(dialog, "RelinkResult");
+            QVERIFY(result->isHidden());
+            QSignalSpy changed(&engine, &RevozoruvEngine::mediaChanged);
+            part<QPushButton>(dialog, "RelinkMissingMedia")->click();
+            QCOMPARE(result->text(), QStringLiteral("Relinked 1 of 2 missing file(s)."));
+            QVERIFY(!result->isHidden());
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(engine.findMediaAsset(ids[0])->url, found.fileName());
+
+            // Removing a folder refills the list after the click.
+            QToolButton *remove = nullptr;
+            for (QToolButton *button : part<QWidget>(dialog, "RelinkFolders")->findChildren<QToolButton *>())
+                remove = button;
+            remove->click();
+            QCOMPARE(mediaSearchPaths(), QStringList({QDir::cleanPath(dir.filePath(QStringLiteral("search")))}));
+            QTRY_COMPARE(part<QWidget>(dialog, "RelinkFolders")->findChildren<QLabel *>(QStringLiteral("RelinkFolder")).size(), 1);
+        }
+        // The relink was saved.
+        RevozoruvEngine again(db, nullptr);
+        QCOMPARE(again.findMediaAsset(ids[0])->url, found.fileName());
+        QCOMPARE(again.findMediaAsset(ids[1])->url, QStringLiteral("/gone/other.mp4"));
     }
 
     void songUsageFile()
