@@ -156,6 +156,8 @@ public:
     void showCommandPalette();
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
+    // File › Preferences…: the preferences dialog, then the settings it may have changed.
+    void openPreferences();
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 

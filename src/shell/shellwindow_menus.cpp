@@ -42,6 +42,8 @@
 #include "engine/revozoruvengine.h"
 #include "import/importwizarddialog.h"
 #include "outputs/allscreenswindow.h"
+#include "outputs/atemswitcher.h"
+#include "prefs/dialog/preferencesdialog.h"
 #include "prefs/helpwindow.h"
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetry/updater.h"
@@ -291,7 +293,8 @@ void ShellWindow::buildMenus()
             m_bibleWorkspace->rescanTranslations();
     }, "fileExtrasDownloadAction");
     file->addSeparator();
-    addWaitingEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), waits("PreferencesDialog"));
+    addMenuEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), [this] { openPreferences(); },
+                 "filePreferencesAction");
     file->addSeparator();
     QAction *quit = addMenuEntry(file, tr("Quit"), QKeySequence::Quit, [this] {
         // The window closes first so that detection stops and the outputs shut down in order.
@@ -745,4 +748,25 @@ void ShellWindow::triggerMenuAction(const QString &name)
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
 }
 
+void ShellWindow::openPreferences()
+{
+    BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
+    auto *dialog = new PreferencesDialog(this, m_detection, bible, m_engine);
+    QPointer<BibleWorkspace> workspace = m_bibleWorkspace;
+    dialog->setBibleHooks(
+        [workspace](const QString &id) {
+            return workspace && workspace->useTranslation(id);
+        },
+        [workspace] {
+            if (workspace)
+                workspace->rescanTranslations();
+        });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+    applyUsageMode(false);
+    if (m_switcher)
+        m_switcher->reloadSettings();
+}
+
 } // namespace qiv
+
