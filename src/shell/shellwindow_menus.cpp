@@ -49,6 +49,8 @@
 #include "prefs/telemetry/updater.h"
 #include "prefs/updatesheet.h"
 #include "recording/ui/pastrecordingsdialog.h"
+#include "remote/server/remoteaccessstore.h"
+#include "remote/server/remotephonespanel.h"
 #include "setup/venues/venuestore.h"
 #include "shell/cheatsheetdialog.h"
 #include "shell/menuentries.h"
@@ -751,6 +753,12 @@ void ShellWindow::triggerMenuAction(const QString &name)
 void ShellWindow::openPreferences()
 {
     BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
+    // The Network page ends with the phone remote's switches and phones.
+    PreferencesDialog::setRemotePhonesPanelFactory([] {
+        auto *panel = new RemotePhonesPanel(RemoteAccessStore::instance());
+        panel->setHelpButton(makeHelpButton(QStringLiteral("remote-pair"), 16));
+        return panel;
+    });
     auto *dialog = new PreferencesDialog(this, m_detection, bible, m_engine);
     QPointer<BibleWorkspace> workspace = m_bibleWorkspace;
     dialog->setBibleHooks(

@@ -2,6 +2,7 @@
 // is gone once closed.
 #include "prefs/dialog/preferencesdialog.h"
 
+#include "remote/server/remotephonespanel.h"
 #include "shell/shellwindow.h"
 #include "support/temphome.h"
 
@@ -48,8 +49,10 @@ private Q_SLOTS:
             seen = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
             if (!seen)
                 return;
+            // The Network page ends with the phone remote's panel.
             checked = seen->parentWidget() == &window && seen->pages()->count() == 10
-                      && seen->navigation()->checkedId() == 0;
+                      && seen->navigation()->checkedId() == 0
+                      && seen->findChild<RemotePhonesPanel *>();
             auto *host = seen->findChild<QLineEdit *>(QStringLiteral("AtemHost"));
             host->setFocus();
             QTest::keyClicks(host, QStringLiteral("10.1.2.3"));
