@@ -86,9 +86,11 @@ private Q_SLOTS:
         QCOMPARE(confidence.count(), 1);
         QCOMPARE(logTexts().last(), QStringLiteral("stopped (operator)"));
 
+        // A second stop changes and logs nothing.
+        const qsizetype logged = logTexts().size();
         m_controller->stop(QStringLiteral("app shutdown"));
         QCOMPARE(listening.count(), 2);
-        QCOMPARE(logTexts().size(), 7);
+        QCOMPARE(logTexts().size(), logged);
     }
 
     void modelChoice_data()
