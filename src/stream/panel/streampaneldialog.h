@@ -92,7 +92,8 @@ private:
     void buildExtrasPage(QVBoxLayout *column);
     void buildVideoPage(QVBoxLayout *pageLayout);
     void refreshVideoLock();
-    void commitCustomBitrate();
+    // Limits a custom bitrate being typed; false when no custom bitrate is chosen.
+    bool commitCustomBitrate();
     void connectLiveControls();
     void buildDestinationsPage(QVBoxLayout *pageLayout);
     QWidget *buildDestinationCard(const StreamDestinationEntry &entry,

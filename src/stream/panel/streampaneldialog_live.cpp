@@ -290,7 +290,8 @@ void StreamPanelDialog::toggleLive()
 {
     StreamController *vertical = verticalController();
     if (!streamIsActive(m_controller) && !streamIsActive(vertical)) {
-        commitCustomBitrate();
+        if (commitCustomBitrate())
+            streamSettingsChanged();
         if (!saveStreamDestinations(m_destinations, streamSecretStore()))
             qWarning().noquote() << "stream panel: the destinations could not be saved before Go "
                                     "live";

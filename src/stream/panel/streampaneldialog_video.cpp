@@ -227,12 +227,13 @@ void StreamPanelDialog::buildVideoPage(QVBoxLayout *pageLayout)
     refreshVideoLock();
 }
 
-void StreamPanelDialog::commitCustomBitrate()
+bool StreamPanelDialog::commitCustomBitrate()
 {
     if (!m_customBitrate || !m_bitrateList || m_bitrateList->currentData().toInt() >= 0)
-        return;
+        return false;
     m_customBitrate->setText(
             QString::number(clampStreamBitrate(decimalOrZero(m_customBitrate->text()))));
+    return true;
 }
 
 StreamSettings StreamPanelDialog::currentStreamSettings() const
