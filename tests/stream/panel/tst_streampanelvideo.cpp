@@ -14,6 +14,7 @@
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "support/fakendiruntime.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -174,6 +175,28 @@ private Q_SLOTS:
         QVERIFY(!list->isEnabled());
         QVERIFY(m_stream->cameraId().isEmpty());
         QCOMPARE(preview->text(), QStringLiteral("Camera off"));
+    }
+
+    // A stored NDI source opens by its name with the panel, and the list offers it once opened.
+    void storedNdiSourceOpens()
+    {
+        test::FakeNdiRuntime fake;
+        QVERIFY2(fake.load(QStringLiteral(QIV_FAKE_NDI)), qPrintable(fake.errorString()));
+        fake.reset();
+        fake.setSources({QStringLiteral("HALL (Camera 2)")});
+        qputenv("QIV_NDI_DLL", QByteArray(QIV_FAKE_NDI));
+        QSettings().setValue(QStringLiteral("stream/cameraId"), QStringLiteral("HALL (Camera 2)"));
+        {
+            StreamPanelDialog panel(m_stream.get(), nullptr);
+            QCOMPARE(m_stream->cameraId(), QStringLiteral("HALL (Camera 2)"));
+            QTRY_COMPARE(fake.receiveCounts().source, QStringLiteral("HALL (Camera 2)"));
+            panel.refreshCameraList();
+            auto *list = child<QComboBox>(&panel, "StreamCameraList");
+            QCOMPARE(list->count(), 3); // none, the camera device, the NDI source
+            QCOMPARE(list->currentText(), QStringLiteral("HALL (Camera 2)"));
+        }
+        m_stream->closeCamera();
+        qunsetenv("QIV_NDI_DLL");
     }
 
     void unknownCameraShowsItsId()
