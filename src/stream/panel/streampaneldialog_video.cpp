@@ -336,7 +336,7 @@ void StreamPanelDialog::showStreamShowsNote(const QString &screenId)
         return;
     RevozoruvEngine *engine = m_controller ? m_controller->engine() : nullptr;
     bool lowerThirds = false;
-    if (engine) {
+    if (engine && engine->contentLowerThirdsOn()) {
         const Theme theme = engine->themeForScreen(screenId);
         lowerThirds = theme.contentLowerThirds && theme.contentLowerThirds->enabled;
     }

@@ -7,6 +7,7 @@
 #include "stream/panel/streamvideosection.h"
 
 #include "audio/outputbus.h"
+#include "model/constants.h"
 #include "outputs/videoinput.h"
 #include "remote/screenoutputsettings.h"
 #include "shell/qivswitch.h"
@@ -122,7 +123,19 @@ private Q_SLOTS:
         QVERIFY(shows);
         QCOMPARE(shows->count(), 2);
         QCOMPARE(shows->currentText(), QStringLiteral("Balcony"));
-        QVERIFY(child<QLabel>(&panel, "StreamShowsNote")->text().contains("full screen"));
+        auto *note = child<QLabel>(&panel, "StreamShowsNote");
+        QVERIFY(note->text().contains("full screen"));
+        // A theme with content lower thirds gives the broadcast look, unless they are off as a
+        // whole.
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->setActiveTheme(lowerThirdStaticThemeId);
+        panel.showStreamShowsNote(second.id);
+        QCOMPARE(note->text(), QStringLiteral("Lyrics and verses go out as lower thirds."));
+        QSignalSpy themeChanged(engine, &RevozoruvEngine::themeChanged);
+        engine->setContentLowerThirdsOn(false);
+        QCOMPARE(themeChanged.count(), 1);
+        panel.showStreamShowsNote(second.id);
+        QVERIFY(note->text().contains("full screen"));
 
         QSignalSpy bus(OutputBus::instance(), &OutputBus::changed);
         shows->setCurrentIndex(0);
