@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
-#include <QPainter>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
