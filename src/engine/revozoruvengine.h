@@ -471,6 +471,15 @@ public:
     QSet<LayerKind> visibleLayersForScreen(const QString &screenId) const;
     QString themeIdForScreen(const QString &screenId) const;
     Theme themeForScreen(const QString &screenId) const;
+    // Content lower thirds as a whole (each theme still decides its own); on by default.
+    bool contentLowerThirdsOn() const { return m_contentLowerThirdsOn; }
+    void setContentLowerThirdsOn(bool on)
+    {
+        if (on == m_contentLowerThirdsOn)
+            return;
+        m_contentLowerThirdsOn = on;
+        Q_EMIT themeChanged();
+    }
     const OutputChange &outputChange() const { return m_outputChange; }
     OutputSnapshot outputSnapshot() const;
     // Blend length of the last change on one screen (empty id: no particular screen).
@@ -615,6 +624,7 @@ private:
     std::optional<Look> m_activeLook;
     QHash<QString, QSet<LayerKind>> m_layersShownAnyway;
     ScreenModel m_screenModel;
+    bool m_contentLowerThirdsOn = true;
     QList<Theme> m_themes;
     Theme m_activeTheme;
     QList<LowerThird> m_lowerThirds;

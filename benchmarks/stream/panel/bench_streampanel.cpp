@@ -1,6 +1,7 @@
 // The stream panel on the GUI thread: one health report with four live destinations (cards
 // rebuilt, top bar and banner refreshed) and one keystroke in a key field (the list saved,
-// the key sealed).
+// the key sealed), and the camera preview: the copy of the latest camera picture under the
+// controller's lock alone, and a whole preview refresh (copy, scale, cut).
 
 #include "recording/extras/streamextras.h"
 #include "stream/core/streamdestinations.h"
@@ -130,6 +131,40 @@ void BM_KeyKeystroke(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KeyKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+QImage cameraFrame()
+{
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 160));
+    return picture;
+}
+
+void BM_CameraCopyUnderLock(benchmark::State &state)
+{
+    if (!fixture)
+        fixture = std::make_unique<test::EngineFixture>();
+    StreamController controller(fixture->engine());
+    controller.setCameraPicture(cameraFrame());
+    for (auto _ : state) {
+        QImage copy = controller.cameraPicture();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_CameraCopyUnderLock)->Unit(benchmark::kMicrosecond);
+
+void BM_CameraPreviewRefresh(benchmark::State &state)
+{
+    if (!fixture)
+        fixture = std::make_unique<test::EngineFixture>();
+    QSettings().setValue(QStringLiteral("stream/cameraId"), QStringLiteral("bench-camera"));
+    StreamController controller(fixture->engine());
+    StreamPanelDialog panel(&controller, nullptr);
+    controller.setCameraPicture(cameraFrame());
+    for (auto _ : state)
+        panel.refreshCameraPreview();
+    QSettings().remove(QStringLiteral("stream/cameraId"));
+}
+BENCHMARK(BM_CameraPreviewRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

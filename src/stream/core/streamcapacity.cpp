@@ -10,12 +10,12 @@ namespace {
 
 const QString kCapacityKey = QStringLiteral("stream/capacity");
 
-int checkThreshold(int fps, const QString &encoderKey)
+} // namespace
+
+int capacityCheckFreeHeight(int fps, const QString &encoderKey)
 {
     return encoderKey == QLatin1String("av1-software") && fps > 30 ? 720 : 1080;
 }
-
-} // namespace
 
 QString capacityKey(int height, int fps, const QString &encoderKey)
 {
@@ -58,7 +58,7 @@ void setCapacity(CapacityRecords &records, int height, int fps, const QString &e
 CapacityVerdict judgeCapacity(const CapacityRecords &records, int height, int fps,
                               const QString &encoderKey)
 {
-    if (height <= checkThreshold(fps, encoderKey))
+    if (height <= capacityCheckFreeHeight(fps, encoderKey))
         return CapacityVerdict::keepsUp;
     const auto recorded = capacityFor(records, height, fps, encoderKey);
     if (!recorded)
@@ -69,7 +69,7 @@ CapacityVerdict judgeCapacity(const CapacityRecords &records, int height, int fp
 
 void noteLiveCapacity(int height, int fps, const QString &encoderKey, int framesPerSecond)
 {
-    if (height <= checkThreshold(fps, encoderKey))
+    if (height <= capacityCheckFreeHeight(fps, encoderKey))
         return;
     CapacityRecords records = loadCapacityRecords();
     setCapacity(records, height, fps, encoderKey, double(framesPerSecond));

@@ -12,6 +12,8 @@ using CapacityRecords = QMap<QString, double>;
 
 enum class CapacityVerdict { keepsUp = 0, notMeasured = 1, tooSlow = 2 };
 
+// Heights at or below this are never checked: 720 for software AV1 above 30 fps, else 1080.
+int capacityCheckFreeHeight(int fps, const QString &encoderKey);
 QString capacityKey(int height, int fps, const QString &encoderKey); // "2160p60.h264"
 CapacityRecords loadCapacityRecords();
 void saveCapacityRecords(const CapacityRecords &records);

@@ -123,6 +123,8 @@ public:
     void setCameraPicture(const QImage &picture);
     // A copy of the camera's latest picture (null without a camera); any thread.
     QImage cameraPicture() const;
+    // The id of the source open now; empty without a camera.
+    QString cameraId() const { return m_cameraId; }
 
     // Where the ISO and vertical recordings join Record Program; the stream extras install
     // them.

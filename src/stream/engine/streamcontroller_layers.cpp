@@ -222,15 +222,20 @@ bool StreamController::openCamera(const QString &deviceId)
     closeCamera();
     if (deviceId.isEmpty())
         return true;
+    // A camera device is looked up among the devices; an NDI source is opened by its name,
+    // so opening never waits for the network's source listing.
     for (auto factory : {&makeCameraVideoInput, &makeNdiVideoInput}) {
         std::unique_ptr<VideoInput> input = factory();
         if (!input)
             continue;
-        const auto sources = input->listSources();
-        const bool listed = std::any_of(sources.cbegin(), sources.cend(),
-                                        [&](const auto &source) { return source.first == deviceId; });
-        if (!listed)
-            continue;
+        if (factory == &makeCameraVideoInput) {
+            const auto sources = input->listSources();
+            const bool listed = std::any_of(sources.cbegin(), sources.cend(), [&](const auto &source) {
+                return source.first == deviceId;
+            });
+            if (!listed)
+                continue;
+        }
         input->setFrameCallback([this](const QImage &picture) { setCameraPicture(picture); });
         if (input->open(deviceId)) {
             m_camera = std::move(input);

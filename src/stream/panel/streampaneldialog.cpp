@@ -95,6 +95,8 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
         widget->setObjectName(QStringLiteral("StreamPageScroll_") + StreamPanelModel::pageId(page));
         if (page == StreamPanelPage::destinations) {
             buildDestinationsPage(column);
+        } else if (page == StreamPanelPage::video) {
+            buildVideoPage(column);
         } else if (page == StreamPanelPage::extras) {
             buildExtrasPage(column);
         } else if (page == StreamPanelPage::sound) {

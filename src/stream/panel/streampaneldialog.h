@@ -17,6 +17,7 @@
 class QHBoxLayout;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolButton;
 class QPushButton;
@@ -32,6 +33,9 @@ class StreamHoldingSection;
 class StreamReliabilitySection;
 class StreamScheduleSection;
 class VerticalOutputSection;
+class StreamVideoSection;
+class QivSwitch;
+class LazyCombo;
 
 // The text with every key and passphrase of the destinations, and their percent-encoded forms,
 // replaced by "••••"; the longest first, so a key inside another is not half shown.
@@ -63,8 +67,15 @@ public:
     bool verticalOnAir() const;
     StatusInput currentStatusInput() const;
     StreamPanelStatus currentStatus() const;
-    // What the video page shows now; the stored settings until it is built.
+    // The Video page (streampaneldialog_video.cpp): the stream's settings as it shows them.
     StreamSettings currentStreamSettings() const;
+    void streamSettingsChanged();
+    void applyCamera();
+    void refreshCameraList();
+    void refreshCameraPreview();
+    void showStreamShowsNote(const QString &screenId);
+    void streamShowsChosen();
+    StreamVideoSection *videoSection() const { return m_videoSection; }
     QString lastFailure() const { return m_lastFailure; }
 
     // The Destinations page (streampaneldialog_destinations.cpp).
@@ -100,6 +111,10 @@ private:
     QWidget *buildBanner();
     QWidget *buildSidebar();
     void buildExtrasPage(QVBoxLayout *column);
+    void buildVideoPage(QVBoxLayout *pageLayout);
+    void refreshVideoLock();
+    // Limits a custom bitrate being typed; false when no custom bitrate is chosen.
+    bool commitCustomBitrate();
     void connectLiveControls();
     void buildDestinationsPage(QVBoxLayout *pageLayout);
     QWidget *buildDestinationCard(const StreamDestinationEntry &entry,
@@ -181,6 +196,19 @@ private:
     QPushButton *m_showInExplorer = nullptr;
     QLabel *m_recordError = nullptr;
     QTimer *m_statusTimer = nullptr;
+
+    // The Video page.
+    QComboBox *m_streamShows = nullptr;
+    QLabel *m_streamShowsNote = nullptr;
+    QivSwitch *m_cameraSwitch = nullptr;
+    LazyCombo *m_cameraList = nullptr;
+    QLabel *m_cameraPreview = nullptr;
+    bool m_cameraListLoaded = false;
+    QComboBox *m_resolutionList = nullptr;
+    QComboBox *m_frameRateList = nullptr;
+    QComboBox *m_bitrateList = nullptr;
+    QLineEdit *m_customBitrate = nullptr;
+    StreamVideoSection *m_videoSection = nullptr;
 };
 
 } // namespace qiv

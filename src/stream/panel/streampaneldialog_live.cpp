@@ -124,11 +124,6 @@ bool StreamPanelDialog::verticalOnAir() const
     return streamIsActive(verticalController());
 }
 
-StreamSettings StreamPanelDialog::currentStreamSettings() const
-{
-    return loadStreamSettings();
-}
-
 StatusInput StreamPanelDialog::currentStatusInput() const
 {
     StatusInput input;
@@ -295,6 +290,8 @@ void StreamPanelDialog::toggleLive()
 {
     StreamController *vertical = verticalController();
     if (!streamIsActive(m_controller) && !streamIsActive(vertical)) {
+        if (commitCustomBitrate())
+            streamSettingsChanged();
         if (!saveStreamDestinations(m_destinations, streamSecretStore()))
             qWarning().noquote() << "stream panel: the destinations could not be saved before Go "
                                     "live";
@@ -333,6 +330,7 @@ void StreamPanelDialog::onStreamStateChanged()
     if (m_controller && m_controller->status() == Status::Live)
         m_lastFailure.clear();
     rebuildDestinations();
+    refreshVideoLock();
     refreshGoLive();
     refreshBanner();
 }

@@ -13,6 +13,7 @@
 #include "../engine/streampeers.h"
 #include "support/enginefixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -117,12 +118,19 @@ private Q_SLOTS:
         makePanel();
         QCOMPARE(goLive()->text(), QString("● Go live"));
 
+        auto *resolution = child<QComboBox>(m_panel.get(), "StreamResolution");
+        auto *codec = child<QComboBox>(m_panel.get(), "StreamCodec");
         goLive()->click();
-        QVERIFY(m_stream->status() != Status::Idle);
+        QCOMPARE(m_stream->status(), Status::Starting);
         QCOMPARE(goLive()->text(), QString("■ Stop stream"));
+        // Connecting: the picture's size may still change, its encoding no longer.
+        QVERIFY(resolution->isEnabled());
+        QVERIFY(!codec->isEnabled());
         QVERIFY(goLive()->styleSheet().startsWith("QPushButton{background:#c8102e;"));
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Live, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(pill()->text(), QString("● LIVE · 1 OF 1"), 10000);
+        QVERIFY(!resolution->isEnabled());
+        QVERIFY(!child<QComboBox>(m_panel.get(), "StreamBitrate")->isEnabled());
         QCOMPARE(pill()->styleSheet(),
                  QString("color:#0b0b0c;background:#46c37b;border-radius:12px;padding:0;"));
         QVERIFY(!m_panel->currentStatus().detail.isEmpty());
@@ -155,6 +163,8 @@ private Q_SLOTS:
         goLive()->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), Status::Idle, 10000);
         QTRY_COMPARE(goLive()->text(), QString("● Go live"));
+        QVERIFY(resolution->isEnabled());
+        QVERIFY(codec->isEnabled());
         const QJsonObject probe = test::probeMedia(server.recording("qivpanel", 10000));
         QCOMPARE(test::firstStream(probe, "video")["height"].toInt(), 720);
     }
