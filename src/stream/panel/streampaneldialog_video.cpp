@@ -3,8 +3,6 @@
 
 #include "stream/panel/streampaneldialog.h"
 
-#include "stream/panel/extraoutputsections.h"
-
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
