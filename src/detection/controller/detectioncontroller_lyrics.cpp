@@ -18,6 +18,9 @@ namespace qiv {
 
 namespace {
 
+// The recogniser hands the same audio back at most this soon after the line it first gave.
+constexpr qint64 kEchoWindowMs = 2000;
+
 // Keeps the entries of the last 12 whole seconds before `t`.
 void cutToTwelveSeconds(QList<QPair<QString, QDateTime>> &lines, const QDateTime &t)
 {
@@ -46,6 +49,8 @@ bool isBareVerseNumber(const QString &trimmed)
 void DetectionController::resetLineHistories()
 {
     m_lastLineByChannel.clear();
+    m_lastLineAtByChannel.clear();
+    m_lastLineEndByChannel.clear();
     m_recentSongLines.clear();
     m_songLinesForOnlineId.clear();
     m_lyricScorer.reset();
@@ -54,6 +59,17 @@ void DetectionController::resetLineHistories()
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
     m_voteAt = QDateTime();
+}
+
+bool DetectionController::isEcho(Channel channel, const LineTiming &timing) const
+{
+    // Lines on the audio clock are the same audio only where they overlap; a line sung
+    // again is later audio.
+    const double previousEnd = m_lastLineEndByChannel.value(channel, -1.0);
+    if (timing.start >= 0 && previousEnd >= 0)
+        return timing.start < previousEnd;
+    const QDateTime at = m_lastLineAtByChannel.value(channel);
+    return at.isValid() && at.msecsTo(now()) < kEchoWindowMs;
 }
 
 void DetectionController::refreshLearnedLines()
@@ -175,7 +191,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     const QString previous = m_lastLineByChannel.value(channel);
     if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
-        && !namesNewReference(previous, heard)) {
+        && !namesNewReference(previous, heard) && isEcho(channel, timing)) {
         // The same audio heard again: only a spoken move in it may still be new.
         if (channel != song && m_focus != 1) {
             if (readSpokenVerseNav(heard))
@@ -188,6 +204,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     m_lastLineByChannel.insert(channel, heard);
     const QDateTime t = now();
+    m_lastLineAtByChannel.insert(channel, t);
+    m_lastLineEndByChannel.insert(channel, timing.end);
 
     if (channel == speech) {
         m_lastSpeechLineAt = t;
