@@ -438,6 +438,8 @@ private:
     void resetLineHistories();
     // A near repeat of the channel's last line is the same audio heard again (_lyrics.cpp).
     bool isEcho(Channel channel, const LineTiming &timing) const;
+    // The score a move within the live song needs (_lyrics.cpp).
+    double jumpFloor(int toSlide, int liveSlide) const;
     void refreshLearnedLines();
     void followLyrics(const QString &heard);
     void assertGuiThread() const;

@@ -61,6 +61,11 @@ void DetectionController::resetLineHistories()
     m_voteAt = QDateTime();
 }
 
+double DetectionController::jumpFloor(int toSlide, int liveSlide) const
+{
+    return std::max(m_minMatchConfidence, toSlide < liveSlide ? 0.75 : 0.6);
+}
+
 bool DetectionController::isEcho(Channel channel, const LineTiming &timing) const
 {
     // Lines on the audio clock are the same audio only where they overlap; a line sung
@@ -302,8 +307,35 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
+        const Cue &cue = cues.at(liveCue);
+        // A line the live slide holds too (a verse ending on a line of the refrain) keeps it,
+        // unless the line holds more of the other slide or the live slide's last line was
+        // the line heard before.
+        if (liveSlide < cue.slides.size() && match.slideIndex >= 0
+            && match.slideIndex < cue.slides.size()) {
+            const Slide &live = cue.slides.at(liveSlide);
+            Slide lastLine = live;
+            lastLine.lines = live.lines.mid(live.lines.size() - 1);
+            const bool finished = m_recentSongLines.size() >= 2
+                                  && heldLineCount(m_recentSongLines.at(m_recentSongLines.size() - 2).first,
+                                                   lastLine) >= 1;
+            if (match.slideIndex != liveSlide) {
+                const int onLive = heldLineCount(heard, live);
+                if (!finished && onLive >= 1
+                    && onLive >= heldLineCount(heard, cue.slides.at(match.slideIndex)))
+                    match.slideIndex = liveSlide;
+            } else if (finished && heldLineCount(heard, lastLine) >= 1) {
+                // The slide was sung to its end: its last words again belong to another slide.
+                QList<SlideMatch> others;
+                for (const SlideMatch &m : near)
+                    if (m.slideIndex != liveSlide && m.slideIndex >= 0 && m.slideIndex < cue.slides.size()
+                        && heldLineCount(heard, cue.slides.at(m.slideIndex)) >= 1)
+                        others.append(m);
+                if (!others.isEmpty())
+                    match = preferNearestInCue(others.first(), others, liveCue, liveSlide);
+            }
+        }
         if (match.slideIndex != liveSlide) {
-            const Cue &cue = cues.at(liveCue);
             const int shared = match.slideIndex >= 0 && match.slideIndex < cue.slides.size()
                                        ? sharedWordCount(heard, cue.slides.at(match.slideIndex))
                                        : 0;
@@ -314,11 +346,19 @@ void DetectionController::followLyrics(const QString &heard)
                 if (liveCue == m_songStartCue && liveSlide == m_songStartSlide
                     && match.score >= 0.75 && shared >= 3) {
                     guessedStart = true;
+                } else if (match.score < jumpFloor(match.slideIndex, liveSlide)) {
+                    // A weak match casts no vote and leaves a pending one standing.
+                    writeMatchDiagnostics(heard, LyricMatch{match.cueIndex, match.slideIndex, match.score},
+                                          jumpFloor(match.slideIndex, liveSlide), false);
+                    return;
                 } else {
                     const QDateTime v = now();
-                    const bool secondVote = match.cueIndex == m_voteTargetCue
-                                            && match.slideIndex == m_voteTargetSlide
-                                            && m_voteAt.isValid() && m_voteAt.secsTo(v) <= 20;
+                    // A transcript holding two sung lines of the slide is two lines' evidence.
+                    const bool secondVote = (match.cueIndex == m_voteTargetCue
+                                             && match.slideIndex == m_voteTargetSlide
+                                             && m_voteAt.isValid() && m_voteAt.secsTo(v) <= 20)
+                                            || (match.slideIndex < cue.slides.size()
+                                                && heldLineCount(heard, cue.slides.at(match.slideIndex)) >= 2);
                     if (!secondVote) {
                         m_voteTargetCue = match.cueIndex;
                         m_voteTargetSlide = match.slideIndex;
@@ -350,7 +390,7 @@ void DetectionController::followLyrics(const QString &heard)
             return;
         }
         if (match.cueIndex == liveCue && liveSlide >= 0)
-            floor = std::max(m_minMatchConfidence, match.slideIndex < liveSlide ? 0.75 : 0.6);
+            floor = jumpFloor(match.slideIndex, liveSlide);
     }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
     if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)

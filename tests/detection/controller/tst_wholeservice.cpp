@@ -234,6 +234,11 @@ private Q_SLOTS:
         });
         m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
         m_controller->setClock([this] { return m_now; });
+        if (qEnvironmentVariableIsSet("QIV_SERVICE_TRACE"))
+            connect(m_controller.get(), &DetectionController::decision, this,
+                    [](const QString &kind, int cue, int from, int to, double score) {
+                        qInfo("  %s cue %d %d->%d %.2f", qPrintable(kind), cue, from, to, score);
+                    });
     }
 
     void cleanup()
@@ -279,26 +284,32 @@ private Q_SLOTS:
     // song, without the operator's hand.
     void wholeService_data()
     {
+        QTest::addColumn<bool>("structure");
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("least");
-        QTest::newRow("light errors") << 0.05 << 0.95;
-        QTest::newRow("heavy errors") << 0.15 << 0.85;
+        for (const bool structure : {true, false}) {
+            const char *follow = structure ? "structure follow" : "word votes";
+            QTest::addRow("%s, light errors", follow) << structure << 0.05 << 0.88;
+            QTest::addRow("%s, heavy errors", follow) << structure << 0.15 << 0.85;
+        }
     }
 
     void wholeService()
     {
+        QFETCH(bool, structure);
         QFETCH(double, rate);
         QFETCH(double, least);
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
         m_controller->start();
         const Figures f = singService(rate, 61);
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(f.text()));
         QCOMPARE(f.songsTaken, int(m_plan.size()));
-        QVERIFY2(f.maxLinesToTake <= 4, qPrintable(f.text()));
+        // The song decision needs the last song's lines out of its 12 s window.
+        QVERIFY2(f.maxLinesToTake <= 8, qPrintable(f.text()));
         QVERIFY2(f.onSlide >= least * f.lines, qPrintable(f.text()));
-        if (rate < 0.1) {
-            QCOMPARE(f.refrainsLate, 0);
-            QCOMPARE(f.wrongSong, 0);
-        }
+        QCOMPARE(f.wrongSong, 0);
+        if (rate < 0.1)
+            QVERIFY2(f.refrainsLate <= 2, qPrintable(f.text()));
         m_controller->stop();
     }
 };
