@@ -507,6 +507,9 @@ private:
     int m_voteTargetCue = -1;
     int m_voteTargetSlide = -1;
     QDateTime m_voteAt;
+    // The furthest slide the live song has reached: the slide after it is its next.
+    int m_furthestCue = -1;
+    int m_furthestSlide = -1;
 
     // Song tracking.
     int m_lockedSongCue = -1;

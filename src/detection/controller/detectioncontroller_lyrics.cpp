@@ -59,6 +59,8 @@ void DetectionController::resetLineHistories()
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
     m_voteAt = QDateTime();
+    m_furthestCue = -1;
+    m_furthestSlide = -1;
 }
 
 double DetectionController::jumpFloor(int toSlide, int liveSlide) const
@@ -276,6 +278,12 @@ void DetectionController::followLyrics(const QString &heard)
     const QList<Cue> &cues = m_engine->cues();
     const int liveCue = m_engine->liveCueIndex();
     const int liveSlide = m_engine->liveSlideIndex();
+    if (m_furthestCue != liveCue) {
+        m_furthestCue = liveCue;
+        m_furthestSlide = liveSlide;
+    } else {
+        m_furthestSlide = std::max(m_furthestSlide, liveSlide);
+    }
     const bool liveIsSong
             = liveCue >= 0 && liveCue < cues.size() && cues.at(liveCue).kind == CueKind::song;
 
@@ -340,7 +348,11 @@ void DetectionController::followLyrics(const QString &heard)
                                        ? sharedWordCount(heard, cue.slides.at(match.slideIndex))
                                        : 0;
             const QString label = sectionLabelAt(cue, match.slideIndex);
-            const int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            // Back in a refrain, the slide after the furthest one sung is the song's next.
+            if (kind == 3 && m_furthestCue == liveCue && match.slideIndex == m_furthestSlide + 1
+                && match.slideIndex > liveSlide)
+                kind = 1;
             repeating = kind == 2;
             if (kind == 3) {
                 if (liveCue == m_songStartCue && liveSlide == m_songStartSlide

@@ -173,7 +173,7 @@ private Q_SLOTS:
                  slide == 5 ? QStringLiteral("slideMove") : QStringLiteral("slideVote"));
     }
 
-    // The far jump from slide 0 to "Verse 2" (slide 3), line by line, 3 s apart unless the
+    // The far jump from slide 0 to "Verse 2" (slide 3) and others, line by line, 3 s apart unless the
     // line says "+N:" (N seconds after the one before).
     void votesOfTheLiveSong_data()
     {
@@ -202,6 +202,12 @@ private Q_SLOTS:
         // Two sung lines in one transcript are two lines' evidence.
         QTest::newRow("a merged line")
                 << QStringList{"twas grace that taught my heart to fear and grace my fears relieved"} << 3;
+        // Back in the chorus after verse 2, the slide after verse 2's first is the next one.
+        QTest::newRow("the verse after a chorus")
+                << QStringList{"I once was lost but now am found", "my chains are gone I have been set free",
+                               "twas grace that taught my heart to fear",
+                               "my chains are gone I have been set free", "how precious did that grace appear"}
+                << 4;
         QTest::newRow("one long line")
                 << QStringList{"twas grace that taught my heart to fear and my heart"} << 0;
     }

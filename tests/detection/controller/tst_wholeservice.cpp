@@ -289,8 +289,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("least");
         for (const bool structure : {true, false}) {
             const char *follow = structure ? "structure follow" : "word votes";
-            QTest::addRow("%s, light errors", follow) << structure << 0.05 << 0.88;
-            QTest::addRow("%s, heavy errors", follow) << structure << 0.15 << 0.85;
+            // The slide scorer sends a refrain line that ends a later verse to that verse.
+            QTest::addRow("%s, light errors", follow) << structure << 0.05 << (structure ? 0.88 : 0.95);
+            QTest::addRow("%s, heavy errors", follow) << structure << 0.15 << (structure ? 0.85 : 0.90);
         }
     }
 
