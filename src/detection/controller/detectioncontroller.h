@@ -436,6 +436,10 @@ private:
     void checkSongStart();
     void resetMatchingState();
     void resetLineHistories();
+    // A near repeat of the channel's last line is the same audio heard again (_lyrics.cpp).
+    bool isEcho(Channel channel, const LineTiming &timing) const;
+    // The score a move within the live song needs (_lyrics.cpp).
+    double jumpFloor(int toSlide, int liveSlide) const;
     void refreshLearnedLines();
     void followLyrics(const QString &heard);
     void assertGuiThread() const;
@@ -472,7 +476,7 @@ private:
     bool m_mainModelPreparing = false;
     bool m_songEarPreparing = false;
     bool m_modelFailed = false;
-    double m_minMatchConfidence = 0.55;
+    double m_minMatchConfidence = 0.5;
     bool m_songMode = false;
     int m_focus = 0;
     bool m_shortCommandFastPath = false;
@@ -485,6 +489,8 @@ private:
     QString m_lastLine;
     QString m_previousLine;
     QHash<int, QString> m_lastLineByChannel;
+    QHash<int, QDateTime> m_lastLineAtByChannel;  // when that line was accepted
+    QHash<int, double> m_lastLineEndByChannel;    // its audio end, -1 untimed
     QDateTime m_lastSpeechLineAt;
 
     // Lyric matching.
@@ -501,6 +507,9 @@ private:
     int m_voteTargetCue = -1;
     int m_voteTargetSlide = -1;
     QDateTime m_voteAt;
+    // The furthest slide the live song has reached: the slide after it is its next.
+    int m_furthestCue = -1;
+    int m_furthestSlide = -1;
 
     // Song tracking.
     int m_lockedSongCue = -1;

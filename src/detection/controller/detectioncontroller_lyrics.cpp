@@ -18,6 +18,9 @@ namespace qiv {
 
 namespace {
 
+// The recogniser hands the same audio back at most this soon after the line it first gave.
+constexpr qint64 kEchoWindowMs = 2000;
+
 // Keeps the entries of the last 12 whole seconds before `t`.
 void cutToTwelveSeconds(QList<QPair<QString, QDateTime>> &lines, const QDateTime &t)
 {
@@ -46,6 +49,8 @@ bool isBareVerseNumber(const QString &trimmed)
 void DetectionController::resetLineHistories()
 {
     m_lastLineByChannel.clear();
+    m_lastLineAtByChannel.clear();
+    m_lastLineEndByChannel.clear();
     m_recentSongLines.clear();
     m_songLinesForOnlineId.clear();
     m_lyricScorer.reset();
@@ -54,6 +59,24 @@ void DetectionController::resetLineHistories()
     m_voteTargetCue = -1;
     m_voteTargetSlide = -1;
     m_voteAt = QDateTime();
+    m_furthestCue = -1;
+    m_furthestSlide = -1;
+}
+
+double DetectionController::jumpFloor(int toSlide, int liveSlide) const
+{
+    return std::max(m_minMatchConfidence, toSlide < liveSlide ? 0.75 : 0.6);
+}
+
+bool DetectionController::isEcho(Channel channel, const LineTiming &timing) const
+{
+    // Lines on the audio clock are the same audio only where they overlap; a line sung
+    // again is later audio.
+    const double previousEnd = m_lastLineEndByChannel.value(channel, -1.0);
+    if (timing.start >= 0 && previousEnd >= 0)
+        return timing.start < previousEnd;
+    const QDateTime at = m_lastLineAtByChannel.value(channel);
+    return at.isValid() && at.msecsTo(now()) < kEchoWindowMs;
 }
 
 void DetectionController::refreshLearnedLines()
@@ -175,7 +198,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     const QString previous = m_lastLineByChannel.value(channel);
     if (!previous.isEmpty() && isNearRepeat(previous, heard, 0.75)
-        && !namesNewReference(previous, heard)) {
+        && !namesNewReference(previous, heard) && isEcho(channel, timing)) {
         // The same audio heard again: only a spoken move in it may still be new.
         if (channel != song && m_focus != 1) {
             if (readSpokenVerseNav(heard))
@@ -188,6 +211,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
 
     m_lastLineByChannel.insert(channel, heard);
     const QDateTime t = now();
+    m_lastLineAtByChannel.insert(channel, t);
+    m_lastLineEndByChannel.insert(channel, timing.end);
 
     if (channel == speech) {
         m_lastSpeechLineAt = t;
@@ -253,6 +278,12 @@ void DetectionController::followLyrics(const QString &heard)
     const QList<Cue> &cues = m_engine->cues();
     const int liveCue = m_engine->liveCueIndex();
     const int liveSlide = m_engine->liveSlideIndex();
+    if (m_furthestCue != liveCue) {
+        m_furthestCue = liveCue;
+        m_furthestSlide = liveSlide;
+    } else {
+        m_furthestSlide = std::max(m_furthestSlide, liveSlide);
+    }
     const bool liveIsSong
             = liveCue >= 0 && liveCue < cues.size() && cues.at(liveCue).kind == CueKind::song;
 
@@ -284,23 +315,62 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
+        const Cue &cue = cues.at(liveCue);
+        // A line the live slide holds too (a verse ending on a line of the refrain) keeps it,
+        // unless the line holds more of the other slide or the live slide's last line was
+        // the line heard before.
+        if (liveSlide < cue.slides.size() && match.slideIndex >= 0
+            && match.slideIndex < cue.slides.size()) {
+            const Slide &live = cue.slides.at(liveSlide);
+            Slide lastLine = live;
+            lastLine.lines = live.lines.mid(live.lines.size() - 1);
+            const bool finished = m_recentSongLines.size() >= 2
+                                  && heldLineCount(m_recentSongLines.at(m_recentSongLines.size() - 2).first,
+                                                   lastLine) >= 1;
+            if (match.slideIndex != liveSlide) {
+                const int onLive = heldLineCount(heard, live);
+                if (!finished && onLive >= 1
+                    && onLive >= heldLineCount(heard, cue.slides.at(match.slideIndex)))
+                    match.slideIndex = liveSlide;
+            } else if (finished && heldLineCount(heard, lastLine) >= 1) {
+                // The slide was sung to its end: its last words again belong to another slide.
+                QList<SlideMatch> others;
+                for (const SlideMatch &m : near)
+                    if (m.slideIndex != liveSlide && m.slideIndex >= 0 && m.slideIndex < cue.slides.size()
+                        && heldLineCount(heard, cue.slides.at(m.slideIndex)) >= 1)
+                        others.append(m);
+                if (!others.isEmpty())
+                    match = preferNearestInCue(others.first(), others, liveCue, liveSlide);
+            }
+        }
         if (match.slideIndex != liveSlide) {
-            const Cue &cue = cues.at(liveCue);
             const int shared = match.slideIndex >= 0 && match.slideIndex < cue.slides.size()
                                        ? sharedWordCount(heard, cue.slides.at(match.slideIndex))
                                        : 0;
             const QString label = sectionLabelAt(cue, match.slideIndex);
-            const int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            int kind = lyricJumpKind(liveSlide, match.slideIndex, match.score, label, shared);
+            // Back in a refrain, the slide after the furthest one sung is the song's next.
+            if (kind == 3 && m_furthestCue == liveCue && match.slideIndex == m_furthestSlide + 1
+                && match.slideIndex > liveSlide)
+                kind = 1;
             repeating = kind == 2;
             if (kind == 3) {
                 if (liveCue == m_songStartCue && liveSlide == m_songStartSlide
                     && match.score >= 0.75 && shared >= 3) {
                     guessedStart = true;
+                } else if (match.score < jumpFloor(match.slideIndex, liveSlide)) {
+                    // A weak match casts no vote and leaves a pending one standing.
+                    writeMatchDiagnostics(heard, LyricMatch{match.cueIndex, match.slideIndex, match.score},
+                                          jumpFloor(match.slideIndex, liveSlide), false);
+                    return;
                 } else {
                     const QDateTime v = now();
-                    const bool secondVote = match.cueIndex == m_voteTargetCue
-                                            && match.slideIndex == m_voteTargetSlide
-                                            && m_voteAt.isValid() && m_voteAt.secsTo(v) <= 20;
+                    // A transcript holding two sung lines of the slide is two lines' evidence.
+                    const bool secondVote = (match.cueIndex == m_voteTargetCue
+                                             && match.slideIndex == m_voteTargetSlide
+                                             && m_voteAt.isValid() && m_voteAt.secsTo(v) <= 20)
+                                            || (match.slideIndex < cue.slides.size()
+                                                && heldLineCount(heard, cue.slides.at(match.slideIndex)) >= 2);
                     if (!secondVote) {
                         m_voteTargetCue = match.cueIndex;
                         m_voteTargetSlide = match.slideIndex;
@@ -332,7 +402,7 @@ void DetectionController::followLyrics(const QString &heard)
             return;
         }
         if (match.cueIndex == liveCue && liveSlide >= 0)
-            floor = std::max(m_minMatchConfidence, match.slideIndex < liveSlide ? 0.75 : 0.6);
+            floor = jumpFloor(match.slideIndex, liveSlide);
     }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
     if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)

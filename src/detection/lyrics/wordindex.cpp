@@ -308,6 +308,38 @@ int sharedWordCount(const QString &heard, const Slide &slide)
     return shared;
 }
 
+int heldLineCount(const QString &heard, const Slide &slide)
+{
+    if (slide.kind != SlideKind::text)
+        return 0;
+    QHash<QString, int> left;
+    for (const QString &w : matchTokens(heard))
+        ++left[w];
+    QSet<QString> seen;
+    int held = 0;
+    for (const QString &line : slide.lines) {
+        const QStringList words = matchTokens(line);
+        const QString key = words.join(QLatin1Char(' '));
+        if (words.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        QHash<QString, int> taken;
+        int found = 0;
+        for (const QString &w : words) {
+            if (left.value(w) - taken.value(w) > 0) {
+                ++taken[w];
+                ++found;
+            }
+        }
+        if (found * 4 < int(words.size()) * 3)
+            continue;
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it)
+            left[it.key()] -= it.value();
+        ++held;
+    }
+    return held;
+}
+
 int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label, int shared)
 {
     if (candidateSlide == liveSlide)

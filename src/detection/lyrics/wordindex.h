@@ -68,6 +68,10 @@ SlideMatch preferNearestInCue(const SlideMatch &best, const QList<SlideMatch> &m
                               int liveSlide);
 QString sectionLabelAt(const Cue &cue, int slideIndex);
 int sharedWordCount(const QString &heard, const Slide &slide);
+// How many distinct lines of the slide the heard words hold one after another, each line's
+// words at least three quarters there and no heard word counted twice: a transcript that
+// merged two sung lines holds two.
+int heldLineCount(const QString &heard, const Slide &slide);
 // 0 the live slide, 1 the next slide, 2 a confident jump to a repeating section, 3 other.
 int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
                   int shared);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,6 +171,90 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
         QCOMPARE(followDecisions(decisions).at(1).at(0).toString(),
                  slide == 5 ? QStringLiteral("slideMove") : QStringLiteral("slideVote"));
+    }
+
+    // The far jump from slide 0 to "Verse 2" (slide 3) and others, line by line, 3 s apart unless the
+    // line says "+N:" (N seconds after the one before).
+    void votesOfTheLiveSong_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("slide");
+        QTest::newRow("two votes") << QStringList{"twas grace that taught my heart to fear",
+                                                  "and grace my fears relieved"}
+                                   << 3;
+        // Sung again is heard again: the line's second vote.
+        QTest::newRow("the line sung again") << QStringList{"twas grace that taught my heart to fear",
+                                                            "twas grace that taught my heart to fear"}
+                                             << 3;
+        // The same audio handed back at once is an echo, not a second vote.
+        QTest::newRow("an echo") << QStringList{"twas grace that taught my heart to fear",
+                                                "+1:twas grace that taught my heart to fear"}
+                                 << 0;
+        // A weak match elsewhere leaves the pending vote standing; a strong one replaces it.
+        QTest::newRow("a weak match between")
+                << QStringList{"twas grace that taught my heart to fear", "many dangers come",
+                               "and grace my fears relieved"}
+                << 3;
+        QTest::newRow("a strong match between")
+                << QStringList{"twas grace that taught my heart to fear", "i have come already home",
+                               "and grace my fears relieved"}
+                << 0;
+        // Two sung lines in one transcript are two lines' evidence.
+        QTest::newRow("a merged line")
+                << QStringList{"twas grace that taught my heart to fear and grace my fears relieved"} << 3;
+        // Back in the chorus after verse 2, the slide after verse 2's first is the next one.
+        QTest::newRow("the verse after a chorus")
+                << QStringList{"I once was lost but now am found", "my chains are gone I have been set free",
+                               "twas grace that taught my heart to fear",
+                               "my chains are gone I have been set free", "how precious did that grace appear"}
+                << 4;
+        QTest::newRow("one long line")
+                << QStringList{"twas grace that taught my heart to fear and my heart"} << 0;
+    }
+
+    void votesOfTheLiveSong()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, slide);
+        static const QRegularExpression gap(QStringLiteral("^\\+(\\d+):"));
+        for (QString line : lines) {
+            const QRegularExpressionMatch m = gap.match(line);
+            m_now = m_now.addSecs(m.hasMatch() ? m.captured(1).toInt() : 3);
+            line.remove(gap);
+            m_controller->ingest(line);
+        }
+        QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
+        QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
+    }
+
+    // A verse that ends on the refrain's first line: the line keeps the verse, the refrain
+    // sung after it moves on.
+    void verseEndingOnARefrainLine()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        Cue cue;
+        cue.title = QStringLiteral("Morning Light");
+        cue.kind = CueKind::song;
+        cue.slides = {Slide::fromLines({"Morning light is breaking through the valley",
+                                        "Glory to the risen king"},
+                                       QStringLiteral("Verse 1")),
+                      Slide::fromLines({"Glory to the risen king", "Sing hallelujah evermore"},
+                                       QStringLiteral("Chorus")),
+                      Slide::fromLines({"Evening shadows softly fall", "Resting in his gentle care"},
+                                       QStringLiteral("Verse 2"))};
+        engine->appendCue(cue);
+        engine->goLive(2, 0);
+        const QList<QPair<QString, int>> sung{{"morning light is breaking through the valley", 0},
+                                              {"glory to the risen king", 0},
+                                              {"glory to the risen king", 1},
+                                              {"sing hallelujah evermore", 1},
+                                              {"evening shadows softly fall", 2}};
+        for (const auto &[line, slide] : sung) {
+            m_now = m_now.addSecs(3);
+            m_controller->ingest(line);
+            QCOMPARE(engine->liveCueIndex(), 2);
+            QCOMPARE(engine->liveSlideIndex(), slide);
+        }
     }
 
     void chorusMovesOnOneStrongLine()
