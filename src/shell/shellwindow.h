@@ -241,8 +241,6 @@ private:
     void addPublicDomainHymns();
     // Logs the live song cue in the song usage log (once per song and day).
     void recordSongUse();
-    QAction *addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
-                             const QString &waitsFor, const char *objectName = nullptr);
     void addClearAction(QMenu *menu, const QString &text, int layer, const char *objectName);
     void buildServiceEntries(QMenu *workspace);
     void showWorkspacePage(int page);

@@ -183,15 +183,6 @@ void ShellWindow::addPublicDomainHymns()
                              8000);
 }
 
-QAction *ShellWindow::addWaitingEntry(QMenu *menu, const QString &text, const QKeySequence &key,
-                                      const QString &waitsFor, const char *objectName)
-{
-    QAction *action = addMenuEntry(menu, text, key, {}, objectName);
-    action->setEnabled(false);
-    action->setProperty("waitsFor", waitsFor);
-    return action;
-}
-
 void ShellWindow::showWorkspacePage(int page)
 {
     if (QAbstractButton *tab = m_workspaceTabGroup ? m_workspaceTabGroup->button(page) : nullptr)
@@ -203,7 +194,6 @@ void ShellWindow::showWorkspacePage(int page)
 void ShellWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    const auto waits = [](const char *what) { return QString::fromLatin1(what); };
 
     // File.
     QMenu *file = bar->addMenu(tr("&File"));

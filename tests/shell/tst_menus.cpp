@@ -118,7 +118,7 @@ private Q_SLOTS:
     void tree();
     void objectNames();
     void keysAreUnique();
-    void waitingEntriesAreDisabled();
+    void noEntryWaits();
     void transportEntriesHaveNoKeys();
     void outputEntriesDriveTheEngine();
     void undoSceneFollowsTheStack();
@@ -379,19 +379,12 @@ void TestMenus::keysAreUnique()
     }
 }
 
-void TestMenus::waitingEntriesAreDisabled()
+void TestMenus::noEntryWaits()
 {
     ShellWindow window;
-    int waiting = 0;
-    QList<QAction *> all = window.findChildren<QAction *>();
-    for (QAction *a : all) {
-        if (a->property("waitsFor").toString().isEmpty())
-            continue;
-        ++waiting;
-        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        a->activate(QAction::Trigger); // a disabled entry does nothing
-    }
-    QVERIFY(waiting > 0);
+    // Every entry's work is in the program: none is left waiting for it.
+    for (QAction *a : window.findChildren<QAction *>())
+        QVERIFY2(a->property("waitsFor").toString().isEmpty(), qPrintable(a->text()));
     // The entries whose work is built are enabled.
     for (const char *text :
          {"Next Slide", "Previous Slide", "Toggle Blank", "Clear", "Clear Quick Screen", "Undo",
