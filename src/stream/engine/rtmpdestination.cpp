@@ -63,6 +63,12 @@ RtmpDestination::RtmpDestination(QString name, QByteArray url, std::shared_ptr<R
     , m_bearerToken(target.bearerToken)
     , m_isBackupIngest(target.isBackupIngest)
 {
+#ifndef Q_OS_WIN
+    // The local test's "NUL" is the Windows name of the null device; here the test stream is
+    // thrown away on /dev/null instead of filling a file named NUL in the working folder.
+    if (m_url.compare("NUL", Qt::CaseInsensitive) == 0)
+        m_url = QByteArrayLiteral("/dev/null");
+#endif
     const QByteArray lower = m_url.toLower();
     m_isSrt = lower.startsWith("srt://");
     m_isWhip = lower.startsWith("https://") || lower.startsWith("http://");

@@ -192,8 +192,11 @@ private Q_SLOTS:
         QVERIFY(toggle->isEnabled() && bitrate->isEnabled() && live->isHidden());
 
         StreamExtras *extras = StreamExtras::of(m_stream.get());
+        QFile::remove(QStringLiteral("NUL"));
         QVERIFY(extras->goLiveVertical({localTestDestination().toTarget()}, StreamLiveOptions()));
         QTRY_VERIFY(!live->isHidden());
+        // The local test sends nothing anywhere, not even into a file named after the null device.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("NUL")));
         QVERIFY(!toggle->isEnabled() && !bitrate->isEnabled());
         QVERIFY(section.findChild<QivSwitch *>(QStringLiteral("VerticalRecord"))->isEnabled());
         QVERIFY(live->text().startsWith(QStringLiteral("Vertical: live to ")));
