@@ -43,9 +43,14 @@ install_packages() {
   fi
 }
 
+# Release keeps the build tree near 3 GB; full debug information in every test
+# executable takes it past 40 GB. The sanitizer build keeps it for its reports.
+buildtype=Release
+[ "$sanitize" = ON ] && buildtype=RelWithDebInfo
+
 build() {
   local dir=$1
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_SANITIZE="$sanitize" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$buildtype" -DQIV_SANITIZE="$sanitize" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
