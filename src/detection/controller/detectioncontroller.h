@@ -131,7 +131,8 @@ public:
     // A cue index, -2 - the library position of a library song, or -1.
     int resolveCandidateKey(const QString &key) const;
     void onLyricSoundChunk(const LyricScoreChunk &chunk);
-    // 1 nothing decided, 2 held under the floor, 3 moved (`match` and `repeating` set).
+    // 0 left to the word vote, 1 nothing decided, 2 held under the floor, 3 moved (`match`
+    // and `repeating` set).
     int followStructure(const QString &line, int liveCue, int liveSlide, SlideMatch &match,
                         bool &repeating);
     void reloadStructureFollow();
@@ -219,6 +220,8 @@ public:
     void setFollowMode(int mode);
     void toggleHold();
     bool gateMove(int kind, const PendingSuggestion &suggestion);
+    // Makes `suggestion` the pending one (unless it was just offered).
+    void offer(const PendingSuggestion &suggestion);
     bool mayMove(int kind);
     std::optional<DetectionSuggestion> currentSuggestion() const;
     QList<DetectionSuggestion> earlierSuggestions() const;
@@ -352,7 +355,10 @@ public:
         double threshold = 0;
     };
     bool decideSong(const QString &line, const QDateTime &now);
-    bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line);
+    void noteSongLineFit(const QString &line);
+    // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
+    bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
+                  bool offerFromLibrary = false);
     int nextSongInPlan() const;
     static bool planOrderOn();
     // 0 sure, 1 guessing, 2 unsure.
@@ -510,6 +516,10 @@ private:
     // The furthest slide the live song has reached: the slide after it is its next.
     int m_furthestCue = -1;
     int m_furthestSlide = -1;
+    // The lines heard while the live slide has been live (the newest eight).
+    QStringList m_linesOnLiveSlide;
+    int m_linesOnLiveCue = -1;
+    int m_linesOnLiveSlideIndex = -1;
 
     // Song tracking.
     int m_lockedSongCue = -1;
@@ -519,6 +529,8 @@ private:
     int m_acousticLockSlide = -1;
     QString m_lockedSongId;
     QDateTime m_lockedSongAt;
+    // Song lines in a row that fit the locked song nowhere: from two on, it is left.
+    int m_linesOffSong = 0;
     bool m_onlineIdAttempted = false;
     int m_onlineNoMatchCount = 0;
     QString m_lastOnlineTitle;

@@ -55,12 +55,18 @@ bool DetectionController::gateMove(int kind, const PendingSuggestion &s)
         return false;
     if (kind == follow::slideOfLiveCue || kind == follow::stepVerses)
         return false;
+    offer(s);
+    return false;
+}
+
+void DetectionController::offer(const PendingSuggestion &s)
+{
     if (s.text.isEmpty())
-        return false;
+        return;
     const QDateTime t = now();
     if (s.text == m_pendingSuggestion.text && m_pendingSuggestion.time.isValid()
         && m_pendingSuggestion.time.msecsTo(t) < 10000)
-        return false;
+        return;
     if (!m_pendingSuggestion.text.isEmpty() && m_pendingSuggestion.text != s.text) {
         QList<PendingSuggestion> history{m_pendingSuggestion};
         for (const PendingSuggestion &old : std::as_const(m_suggestionHistory)) {
@@ -77,7 +83,6 @@ bool DetectionController::gateMove(int kind, const PendingSuggestion &s)
     writeDetectionLog(QStringLiteral("SUGGEST (not taken live): %1 — %2").arg(s.text, s.detail));
     Q_EMIT suggested(s.text, s.detail);
     Q_EMIT suggestionsChanged();
-    return false;
 }
 
 bool DetectionController::mayMove(int kind)

@@ -11,6 +11,7 @@
 #include "speech/transcriber.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -61,6 +62,10 @@ void DetectionController::resetLineHistories()
     m_voteAt = QDateTime();
     m_furthestCue = -1;
     m_furthestSlide = -1;
+    m_linesOffSong = 0;
+    m_linesOnLiveSlide.clear();
+    m_linesOnLiveCue = -1;
+    m_linesOnLiveSlideIndex = -1;
 }
 
 double DetectionController::jumpFloor(int toSlide, int liveSlide) const
@@ -224,6 +229,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
             m_songLinesForOnlineId.removeFirst();
         m_recentSongLines.append({heard, t});
         cutToTwelveSeconds(m_recentSongLines, t);
+        noteSongLineFit(heard);
         // A song line right after speech may name the song but moves no slide.
         if (channel == song && m_lastSpeechLineAt.isValid() && m_lastSpeechLineAt.msecsTo(t) < 6000)
             return;
@@ -286,6 +292,19 @@ void DetectionController::followLyrics(const QString &heard)
     }
     const bool liveIsSong
             = liveCue >= 0 && liveCue < cues.size() && cues.at(liveCue).kind == CueKind::song;
+    if (m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide) {
+        m_linesOnLiveCue = liveCue;
+        m_linesOnLiveSlideIndex = liveSlide;
+        m_linesOnLiveSlide.clear();
+    }
+    // Kept for the next line: this one is heard while the slide is live.
+    const auto noteLine = qScopeGuard([&] {
+        if (m_engine->liveCueIndex() == liveCue && m_engine->liveSlideIndex() == liveSlide) {
+            m_linesOnLiveSlide.append(heard);
+            while (m_linesOnLiveSlide.size() > 8)
+                m_linesOnLiveSlide.removeFirst();
+        }
+    });
 
     SlideMatch match;
     if (liveIsSong)
@@ -315,6 +334,12 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
+        // A slide with a pending vote among the near-best is what this line confirms.
+        if (m_voteTargetCue == liveCue && m_voteAt.isValid() && m_voteAt.secsTo(now()) <= 20) {
+            for (const SlideMatch &m : near)
+                if (m.cueIndex == liveCue && m.slideIndex == m_voteTargetSlide)
+                    match = m;
+        }
         const Cue &cue = cues.at(liveCue);
         // A line the live slide holds too (a verse ending on a line of the refrain) keeps it,
         // unless the line holds more of the other slide or the live slide's last line was
@@ -324,9 +349,10 @@ void DetectionController::followLyrics(const QString &heard)
             const Slide &live = cue.slides.at(liveSlide);
             Slide lastLine = live;
             lastLine.lines = live.lines.mid(live.lines.size() - 1);
-            const bool finished = m_recentSongLines.size() >= 2
-                                  && heldLineCount(m_recentSongLines.at(m_recentSongLines.size() - 2).first,
-                                                   lastLine) >= 1;
+            // Sung to its end: a line heard while it was live held its last line.
+            const bool finished = std::any_of(
+                    m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
+                    [&](const QString &earlier) { return heldLineCount(earlier, lastLine) >= 1; });
             if (match.slideIndex != liveSlide) {
                 const int onLive = heldLineCount(heard, live);
                 if (!finished && onLive >= 1

@@ -21,6 +21,10 @@ namespace {
 
 const QString kLibraryPrefix = QStringLiteral("libsong-");
 
+// A structure move goes to a slide the line fits about as well as its best slide: the
+// tolerance of the near-best matches.
+constexpr double kStructureMatchLead = 0.08;
+
 DetectionController::LyricSoundModelFactory &modelFactory()
 {
     static DetectionController::LyricSoundModelFactory factory;
@@ -224,11 +228,29 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
         else
             it.value() = std::max(it.value(), m.score);
     }
+    double best = 0.0;
+    for (const double e : std::as_const(evidence))
+        best = std::max(best, e);
     const LearnedTimings timings = loadLearnedTimings(learnedTimingSongKey(cue));
+    const std::optional<int> placedSlide = m_slideScorer->currentSlide;
+    const std::optional<double> placedAt = m_slideScorer->slideStart;
     const SlidePlacement placement
             = m_slideScorer->score(cue, slides, liveSlide, evidence, line,
                                    slideDurationsFromTimings(timings), secondsOf(now()),
                                    m_minMatchConfidence);
+    if (placement.verdict == 1 && placement.match + kStructureMatchLead < best) {
+        // The time-flow of the belief chose a slide the line fits clearly worse than another
+        // (the next verse while the refrain is sung): the words decide.
+        m_slideScorer->currentSlide = liveSlide;
+        m_slideScorer->slideStart = placedSlide == liveSlide ? placedAt : std::optional(secondsOf(now()));
+        writeDetectionLog(QStringLiteral("lyric-follow: structure move to slide %1 in %2 set aside "
+                                         "(match %3%, the best slide %4%)")
+                                  .arg(placement.slide)
+                                  .arg(cue.title)
+                                  .arg(int(placement.match * 100))
+                                  .arg(int(best * 100)));
+        return 0;
+    }
     if (placement.verdict == 1) {
         match = {liveCue, placement.slide, placement.match};
         repeating = placement.repeatJump;
@@ -248,7 +270,9 @@ int DetectionController::followStructure(const QString &line, int liveCue, int l
                                   .arg(int(placement.match * 100)));
         return 2;
     }
-    return pin();
+    // Where the belief sees no move, a line the words place surely (the next slide, a
+    // return to the refrain) still moves.
+    return 0;
 }
 
 void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)

@@ -103,6 +103,31 @@ QString DetectionController::foldSongTitle(const QString &text)
     return foldedName(text);
 }
 
+void DetectionController::noteSongLineFit(const QString &line)
+{
+    const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
+    if (m_lockedSongCue < 0 || m_lockedSongCue >= cueCount) {
+        m_linesOffSong = 0;
+        return;
+    }
+    const Cue &locked = m_engine->cues().at(m_lockedSongCue);
+    const SlideMatch m = m_wordIndex.bestCandidate(line, m_lockedSongCue);
+    if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, locked)) {
+        m_linesOffSong = 0;
+        return;
+    }
+    if (++m_linesOffSong != 2)
+        return;
+    // The song has moved on: its earlier lines leave the window, so the next song is
+    // weighed on its own lines rather than against the whole last verse of this one.
+    m_lyricScorer.reset();
+    const qsizetype from = std::max<qsizetype>(0, m_recentSongLines.size() - 2);
+    for (qsizetype i = from; i < m_recentSongLines.size(); ++i)
+        m_lyricScorer.hear(m_recentSongLines.at(i).first, m_recentSongLines.at(i).second);
+    writeDetectionLog(QStringLiteral("song-id: two lines off '%1' — weighing the songs afresh")
+                              .arg(locked.title));
+}
+
 bool DetectionController::decideSong(const QString &line, const QDateTime &now)
 {
     noteSongForLessons();
@@ -116,8 +141,10 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
         m_lyricScorer.expectedMinScore = 6.0;
     }
     const int next = p ? nextSongInPlan() : -1;
+    // A locked song the last lines fit nowhere is no longer the one being sung.
+    const int current = m_linesOffSong >= 2 ? -1 : m_lockedSongCue;
     const SongPlacement placement = m_lyricScorer.placeInSong(
-            m_lockedSongCue, now, confidenceToVoteRatio(m_minMatchConfidence), next);
+            current, now, confidenceToVoteRatio(m_minMatchConfidence), next);
     if (placement.topCueIndex != -1) {
         QStringList top;
         for (const auto &[cue, score] : placement.top)
@@ -145,7 +172,7 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
         return false;
     }
     if (placement.verdict == 2)
-        return takeSong(placement.cueIndex, placement.lead, {}, line);
+        return takeSong(placement.cueIndex, placement.lead, {}, line, true);
 
     const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
     if (m_lockedSongCue >= 0 && m_lockedSongCue < cueCount
@@ -169,7 +196,8 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
     return false;
 }
 
-bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line)
+bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
+                                   bool offerFromLibrary)
 {
     if (!m_engine)
         return false;
@@ -203,8 +231,13 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
     const QString key = libraryId.isEmpty() ? cueId : libraryId;
 
     if (!alreadyLive) {
-        if (!gateMove(follow::takeSongOrOtherCue, suggestion)) {
-            if (m_followMode == follow::suggest && !key.isEmpty())
+        // Lyrics heard of a song the plan does not hold may be a line of another song: the
+        // operator decides before it reaches the screens.
+        const bool offerOnly = offerFromLibrary && !libraryId.isEmpty() && m_followMode == follow::follow;
+        if (offerOnly)
+            offer(suggestion);
+        if (offerOnly || !gateMove(follow::takeSongOrOtherCue, suggestion)) {
+            if (m_followMode != follow::hold && !key.isEmpty())
                 m_lessonRecorder->noteSuggested(key);
             return true;
         }
@@ -232,6 +265,7 @@ bool DetectionController::takeSong(int cueIndex, double confidence, SlideHint hi
 
     const Cue cue = m_engine->cues().at(cueIndex); // a copy: the move below changes the engine
     m_lockedSongCue = cueIndex;
+    m_linesOffSong = 0;
     m_lockedSongId = cue.id;
     m_lockedSongAt = t;
     setSongMode(true);

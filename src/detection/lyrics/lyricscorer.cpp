@@ -473,20 +473,31 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
     for (qsizetype i = 0; i + 1 < words.size(); ++i)
         heardPairs.insert(words.at(i) + QLatin1Char(' ') + words.at(i + 1));
 
-    QHash<int, double> scores;
+    // Dense sums over the indexed songs, with the songs touched in the order first touched.
+    const size_t songCount = size_t(m_indexedSongs.size());
+    m_sheet.assign(songCount, 0.0);
+    m_sheetUsed.assign(songCount, 0);
+    m_sheetTouched.clear();
+    const auto add = [this](int song, double value) {
+        if (!m_sheetUsed[size_t(song)]) {
+            m_sheetUsed[size_t(song)] = 1;
+            m_sheetTouched.push_back(song);
+        }
+        m_sheet[size_t(song)] += value;
+    };
     QSet<int> credited;
     for (const QString &w : heard) {
         const double b = wordWeight(w);
         forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, w,
-                       [&](int song) { scores[song] += b; });
-        if (w.size() >= 5 && songCount(w) == 0) {
+                       [&](int song) { add(song, b); });
+        if (w.size() >= 5 && this->songCount(w) == 0) {
             credited.clear();
             for (const QString &v : nearWords(w)) {
                 forEachPosting(m_planWordPostings, m_libraryPart.wordPostings, v, [&](int song) {
                     if (credited.contains(song))
                         return;
                     credited.insert(song);
-                    scores[song] += b * 0.6;
+                    add(song, b * 0.6);
                 });
             }
         }
@@ -496,37 +507,57 @@ LyricScorer::Ranking LyricScorer::rankSongs(const QStringList &words, int expect
         forEachPosting(m_planPairPostings, m_libraryPart.pairPostings, p, [&](int song) {
             if (weight < 0)
                 weight = pairWeight(*this, p);
-            scores[song] += weight;
+            add(song, weight);
         });
     }
-    applyLessonRules(heard, heardPairs, scores);
+    const QHash<int, double> adjust = lessonAdjustments(heard, heardPairs);
+    for (auto it = adjust.cbegin(); it != adjust.cend(); ++it) {
+        if (m_sheetUsed[size_t(it.key())])
+            m_sheet[size_t(it.key())] = std::max(0.0, m_sheet[size_t(it.key())] + it.value());
+        else if (it.value() > 0)
+            add(it.key(), it.value());
+    }
 
     Ranking ranking;
-    ranking.reserve(scores.size());
-    for (auto it = scores.cbegin(); it != scores.cend(); ++it) {
-        const LyricSong &song = m_indexedSongs.at(it.key());
+    ranking.reserve(qsizetype(m_sheetTouched.size()));
+    for (const int index : m_sheetTouched) {
+        const LyricSong &song = m_indexedSongs.at(index);
         double factor = 1.0;
         if (inPlan(song)) {
             factor = m_settings.planBoost;
             if (expectedCue >= 0 && song.cueIndex == expectedCue && preferExpected)
                 factor = std::max(expectedBoost, m_settings.planBoost);
         }
-        ranking.append({it.key(), song.lengthFactor * it.value() * factor});
+        ranking.append({index, song.lengthFactor * m_sheet[size_t(index)] * factor});
     }
-    std::sort(ranking.begin(), ranking.end(), [](const auto &a, const auto &b) {
+    const auto higher = [](const auto &a, const auto &b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
+    };
+    // Only the head is read: the top song, the first other song after it and the top three.
+    constexpr qsizetype head = 8;
+    if (ranking.size() > head) {
+        std::partial_sort(ranking.begin(), ranking.begin() + head, ranking.end(), higher);
+        bool other = false;
+        for (qsizetype i = 1; i < head && !other; ++i)
+            other = !sameSong(ranking.at(i).first, ranking.first().first);
+        if (other)
+            ranking.resize(head);
+        else
+            std::sort(ranking.begin(), ranking.end(), higher);
+    } else {
+        std::sort(ranking.begin(), ranking.end(), higher);
+    }
     if (ranking.isEmpty() && !m_indexedSongs.isEmpty())
         ranking.append({0, 0.0});
     return ranking;
 }
 
-void LyricScorer::applyLessonRules(const QSet<QString> &heard, const QSet<QString> &heardPairs,
-                                   QHash<int, double> &scores)
+QHash<int, double> LyricScorer::lessonAdjustments(const QSet<QString> &heard,
+                                                  const QSet<QString> &heardPairs)
 {
-    if (m_positiveBySong.isEmpty() && m_negativeBySong.isEmpty())
-        return;
     QHash<int, double> adjust;
+    if (m_positiveBySong.isEmpty() && m_negativeBySong.isEmpty())
+        return adjust;
     for (auto it = m_positiveBySong.cbegin(); it != m_positiveBySong.cend(); ++it) {
         const LyricSong &song = m_indexedSongs.at(it.key());
         double best = 0.0;
@@ -592,13 +623,7 @@ void LyricScorer::applyLessonRules(const QSet<QString> &heard, const QSet<QStrin
         if (best > 0)
             adjust[it.key()] -= best;
     }
-    for (auto it = adjust.cbegin(); it != adjust.cend(); ++it) {
-        const auto score = scores.find(it.key());
-        if (score != scores.end())
-            *score = std::max(0.0, *score + it.value());
-        else if (it.value() > 0)
-            scores.insert(it.key(), it.value());
-    }
+    return adjust;
 }
 
 QStringList LyricScorer::nearWords(const QString &word)

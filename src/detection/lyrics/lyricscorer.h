@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace qiv {
 
 // Tuning values of a LyricScorer; copied whole.
@@ -182,11 +184,15 @@ private:
     void attachLessons();
     bool inPlan(const LyricSong &song) const;
     Ranking rankSongs(const QStringList &words, int expectedCue);
-    void applyLessonRules(const QSet<QString> &heard, const QSet<QString> &heardPairs,
-                          QHash<int, double> &scores);
+    // What the song lessons add to (or take from) each song's score for these heard words.
+    QHash<int, double> lessonAdjustments(const QSet<QString> &heard, const QSet<QString> &heardPairs);
     QStringList nearWords(const QString &word);
     bool sameSong(int a, int b) const;
 
+    // rankSongs' scratch sheet, kept between calls.
+    std::vector<double> m_sheet;
+    std::vector<char> m_sheetUsed;
+    std::vector<int> m_sheetTouched;
     LessonTables m_lessons;
     QHash<int, QList<LessonRule>> m_positiveBySong;
     QHash<int, QList<LessonRule>> m_negativeBySong;

@@ -257,6 +257,44 @@ private Q_SLOTS:
         }
     }
 
+    // With structure follow on: a refrain after every verse of a song whose refrain is one
+    // slide, and whose verses end on its lines. Each line is checked against its slide.
+    void structureFollowWithTheWords()
+    {
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        Cue cue;
+        cue.title = QStringLiteral("Well With My Soul");
+        cue.kind = CueKind::song;
+        const QList<QPair<QString, QStringList>> sections{
+                {"Verse 1", {"When peace like a river attendeth my way", "It is well it is well with my soul"}},
+                {"Refrain", {"It is well with my soul", "It is well it is well with my soul"}},
+                {"Verse 2", {"Though Satan should buffet though trials should come",
+                             "Let this blest assurance control"}},
+                {"Verse 3", {"My sin oh the bliss of this glorious thought",
+                             "Praise the Lord praise the Lord O my soul"}},
+                {"Verse 4", {"And Lord haste the day when my faith shall be sight",
+                             "Even so it is well with my soul"}}};
+        for (const auto &[label, lines] : sections)
+            cue.slides.append(Slide::fromLines(lines, label));
+        engine->appendCue(cue);
+        engine->goLive(2, 0);
+        m_controller->start();
+        for (const int section : {0, 1, 2, 1, 3, 1, 4, 1}) {
+            for (const QString &line : sections.at(section).second) {
+                m_now = m_now.addSecs(3);
+                m_controller->ingest(line);
+                QCOMPARE(engine->liveCueIndex(), 2);
+                QVERIFY2(engine->liveSlideIndex() == section,
+                         qPrintable(QStringLiteral("%1: live slide %2").arg(line).arg(engine->liveSlideIndex())));
+            }
+        }
+        // Verse 3 ends: the belief flows on to verse 4, the refrain's words bring it back.
+        QVERIFY(logTexts().contains(QStringLiteral("lyric-follow: structure move to slide 4 in Well "
+                                                   "With My Soul set aside (match 79%, the best slide 93%)")));
+        m_controller->stop();
+    }
+
     void chorusMovesOnOneStrongLine()
     {
         QSignalSpy decisions(m_controller.get(), &DetectionController::decision);

@@ -168,9 +168,10 @@ private Q_SLOTS:
         QCOMPARE(heardOnline.size(), 2);
     }
 
-    // Heard lyrics of a library song that is not in the plan: it is added, locked and taken
-    // live at the slide of the lines heard; lines of it keep the lock, silence of it releases it.
-    void heardLibrarySongIsTaken()
+    // Heard lyrics of a library song that is not in the plan are offered, not taken: a
+    // stray line must not put an unplanned song on the screens. Taking the offer adds the
+    // song and puts it live.
+    void heardLibrarySongIsOffered()
     {
         RevozoruvEngine *engine = m_fixture->engine();
         LibraryEntry entry;
@@ -186,8 +187,11 @@ private Q_SLOTS:
             entry.sections.append(section);
         }
         engine->addSong(entry);
-        QSignalSpy decisions(m_controller.get(), &DetectionController::decision);
+        const qsizetype cues = engine->cues().size();
+        const int live = engine->liveCueIndex();
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         m_controller->start();
+        QCOMPARE(m_controller->followMode(), int(follow::follow));
         const QStringList lines{"seagulls wheeling past the lighthouse", "copper bells ringing evening tide",
                                 "seagulls wheeling past the lighthouse copper bells",
                                 "copper bells ringing evening tide seagulls"};
@@ -195,18 +199,15 @@ private Q_SLOTS:
             m_now = m_now.addSecs(3);
             m_transcriber->queueLine(line);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(engine->liveCueIndex() == 2, 5000);
-        QCOMPARE(engine->cues().at(2).title, entry.title);
-        QCOMPARE(engine->liveSlideIndex(), 1);
-        QCOMPARE(m_controller->lockedSongCue(), 2);
-        QStringList kinds;
-        for (const auto &d : decisions)
-            kinds << d.at(0).toString();
-        QVERIFY2(kinds.contains("locked") && kinds.contains("songConfirm"), qPrintable(kinds.join(',')));
-
-        // Undoing the take releases the lock.
-        QVERIFY(m_controller->autoMoveUndo()->undo());
+        QTRY_VERIFY_WITH_TIMEOUT(!suggested.isEmpty(), 5000);
+        QCOMPARE(suggested.last().at(0).toString(), entry.title);
+        QCOMPARE(engine->cues().size(), cues);
+        QCOMPARE(engine->liveCueIndex(), live);
         QCOMPARE(m_controller->lockedSongCue(), -1);
+
+        m_controller->takeCurrentSuggestion();
+        QCOMPARE(engine->cues().size(), cues + 1);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, entry.title);
     }
 
     void certainty_data()

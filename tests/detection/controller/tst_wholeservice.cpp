@@ -280,6 +280,31 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // A plan song live, a verse of a library hymn the plan does not hold is offered and the
+    // plan song stays on the screens.
+    void librarySongIsOffered()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
+        m_controller->start();
+        const LibraryEntry &live = m_plan.at(2); // Amazing Grace
+        for (const QString &line : live.sections.at(0).lines)
+            sing(line);
+        QCOMPARE(engine->liveCueIndex(), cueOf(live));
+        const auto other = std::find_if(m_pack.cbegin(), m_pack.cend(), [](const LibraryEntry &e) {
+            return e.title == QLatin1String("Holy, Holy, Holy");
+        });
+        QVERIFY(other != m_pack.cend());
+        const qsizetype cues = engine->cues().size();
+        for (const QString &line : other->sections.at(0).lines)
+            sing(line);
+        QCOMPARE(engine->liveCueIndex(), cueOf(live));
+        QCOMPARE(engine->cues().size(), cues);
+        QVERIFY(!suggested.isEmpty());
+        QCOMPARE(suggested.last().at(0).toString(), other->title);
+        m_controller->stop();
+    }
+
     // The whole service at two error rates, from nothing live to the last line of the last
     // song, without the operator's hand.
     void wholeService_data()
@@ -289,9 +314,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("least");
         for (const bool structure : {true, false}) {
             const char *follow = structure ? "structure follow" : "word votes";
-            // The slide scorer sends a refrain line that ends a later verse to that verse.
-            QTest::addRow("%s, light errors", follow) << structure << 0.05 << (structure ? 0.88 : 0.95);
-            QTest::addRow("%s, heavy errors", follow) << structure << 0.15 << (structure ? 0.85 : 0.90);
+            QTest::addRow("%s, light errors", follow) << structure << 0.05 << 0.95;
+            QTest::addRow("%s, heavy errors", follow) << structure << 0.15 << 0.92;
         }
     }
 
@@ -305,12 +329,11 @@ private Q_SLOTS:
         const Figures f = singService(rate, 61);
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(f.text()));
         QCOMPARE(f.songsTaken, int(m_plan.size()));
-        // The song decision needs the last song's lines out of its 12 s window.
-        QVERIFY2(f.maxLinesToTake <= 8, qPrintable(f.text()));
+        QVERIFY2(f.maxLinesToTake <= 2, qPrintable(f.text()));
         QVERIFY2(f.onSlide >= least * f.lines, qPrintable(f.text()));
         QCOMPARE(f.wrongSong, 0);
         if (rate < 0.1)
-            QVERIFY2(f.refrainsLate <= 2, qPrintable(f.text()));
+            QVERIFY2(f.refrainsLate == 0, qPrintable(f.text()));
         m_controller->stop();
     }
 };
