@@ -144,6 +144,7 @@ void LyricScorer::rebuild(const QList<Cue> &runningOrder, const QList<LibraryEnt
     m_contentFingerprint = qHashMulti(content, planSongs, signature.size());
     m_nearWordCache.clear();
     m_weightCache.clear();
+    m_sameSongCache.clear();
     m_streakSong = -1;
     m_streakCount = 0;
     attachLessons();
@@ -161,6 +162,7 @@ void LyricScorer::adoptIndex(LyricScorer &&built)
     m_libraryPart = std::move(built.m_libraryPart);
     m_nearWordCache.clear();
     m_weightCache.clear();
+    m_sameSongCache.clear();
     m_streakSong = -1;
     m_streakCount = 0;
     attachLessons();
@@ -653,6 +655,13 @@ bool LyricScorer::sameSong(int a, int b) const
     const LyricSong &y = m_indexedSongs.at(b);
     if (x.cueIndex == y.cueIndex)
         return true;
+    // At most the smaller set is shared: below half the larger one, no overlap reaches 0.5.
+    if (std::min(x.words.size(), y.words.size()) * 2 < std::max(x.words.size(), y.words.size()))
+        return false;
+    const quint64 key = (quint64(quint32(std::min(a, b))) << 32) | quint32(std::max(a, b));
+    const auto cached = m_sameSongCache.constFind(key);
+    if (cached != m_sameSongCache.constEnd())
+        return cached.value();
     const QSet<QString> &small = x.words.size() <= y.words.size() ? x.words : y.words;
     const QSet<QString> &large = x.words.size() <= y.words.size() ? y.words : x.words;
     int shared = 0;
@@ -661,7 +670,9 @@ bool LyricScorer::sameSong(int a, int b) const
             ++shared;
     }
     const qsizetype united = x.words.size() + y.words.size() - shared;
-    return double(shared) / double(std::max<qsizetype>(1, united)) >= 0.5;
+    const bool same = double(shared) / double(std::max<qsizetype>(1, united)) >= 0.5;
+    m_sameSongCache.insert(key, same);
+    return same;
 }
 
 void LyricScorer::reset()

@@ -206,6 +206,7 @@ private:
     size_t m_contentFingerprint = 0;
     QHash<QString, QStringList> m_nearWordCache;
     QHash<QString, double> m_weightCache;
+    mutable QHash<quint64, bool> m_sameSongCache; // by the pair of song positions, smaller first
     QList<HeardLine> m_history;
     int m_streakSong = -1;
     int m_streakCount = 0;
