@@ -95,6 +95,9 @@ QSet<QString> idsOf(const QJsonArray &array)
     return ids;
 }
 
+
+void pruneSecrets(QSettings &settings, StreamSecretStore &store);
+
 } // namespace
 
 bool isSrtUrl(const QString &url)
@@ -328,15 +331,22 @@ bool saveStreamDestinations(const QList<StreamDestinationEntry> &destinations,
     }
     ids.sort(Qt::CaseSensitive);
     settings.setValue(kSecretIdsKey, ids);
+    // Pruned before the one write of the file.
+    pruneSecrets(settings, store);
     settings.sync();
-
-    pruneStreamSecrets(store);
     return unsealed.isEmpty();
 }
 
 void pruneStreamSecrets(StreamSecretStore &store)
 {
     QSettings settings;
+    pruneSecrets(settings, store);
+}
+
+namespace {
+
+void pruneSecrets(QSettings &settings, StreamSecretStore &store)
+{
     QSet<QString> inUse = idsOf(
             QJsonDocument::fromJson(settings.value(kDestinationsKey).toByteArray()).array());
     const QJsonArray presets
@@ -356,5 +366,7 @@ void pruneStreamSecrets(StreamSecretStore &store)
     }
     settings.setValue(kSecretIdsKey, kept);
 }
+
+} // namespace
 
 } // namespace qiv
