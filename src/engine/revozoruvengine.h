@@ -374,6 +374,8 @@ public:
     void setMediaAssetPath(const QString &id, const QString &path);
     // Pointing at another file: the thumbnail is made again.
     void relinkMediaAsset(const QString &id, const QString &path);
+    // Many (id, path) relinks with one save of the media library.
+    void relinkMediaAssets(const QList<QPair<QString, QString>> &links);
     void setMediaAssetLoopMode(const QString &id, LoopMode mode);
     void setMediaAssetScaling(const QString &id, ScalingMode scaling);
     // False when the live slide is not a video slide with a source or no slide matches.

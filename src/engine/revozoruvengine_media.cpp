@@ -255,12 +255,22 @@ void RevozoruvEngine::setMediaAssetPath(const QString &id, const QString &path)
 
 void RevozoruvEngine::relinkMediaAsset(const QString &id, const QString &path)
 {
+    relinkMediaAssets({{id, path}});
+}
+
+void RevozoruvEngine::relinkMediaAssets(const QList<QPair<QString, QString>> &links)
+{
     assertGuiThread();
-    if (MediaAsset *asset = m_mediaLibrary.asset(id)) {
-        asset->url = path;
-        asset->thumbnailPath.clear();
-        saveMediaAssetsAndAnnounce();
+    bool changed = false;
+    for (const auto &[id, path] : links) {
+        if (MediaAsset *asset = m_mediaLibrary.asset(id)) {
+            asset->url = path;
+            asset->thumbnailPath.clear();
+            changed = true;
+        }
     }
+    if (changed)
+        saveMediaAssetsAndAnnounce();
 }
 
 bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)> &matches,

@@ -127,6 +127,7 @@ RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &fold
     // Each folder's walk is made the first time a missing file needs it; its first hit
     // for a name is the one a search of its own would find.
     QList<std::optional<QHash<QString, QString>>> indexes(folders.size());
+    QList<QPair<QString, QString>> links;
     for (const MediaAsset &asset : assets) {
         if (asset.url.isEmpty() || isRemote(asset.url))
             continue;
@@ -146,10 +147,11 @@ RelinkResult relinkMissingMedia(RevozoruvEngine &engine, const QStringList &fold
             found = indexes[i]->value(key);
         }
         if (!found.isEmpty()) {
-            engine.relinkMediaAsset(asset.id, found);
+            links.append({asset.id, found});
             ++result.relinked;
         }
     }
+    engine.relinkMediaAssets(links);
     return result;
 }
 

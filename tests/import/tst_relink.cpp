@@ -124,8 +124,8 @@ void TestRelink::relinkAssets()
     const RelinkResult result = relinkMissingMedia(*f.engine(), folders);
     QCOMPARE(result.missing, 5);
     QCOMPARE(result.relinked, 3);
-    // Each relink saves and announces at once, as the engine's asset setters do.
-    QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 3);
+    // The relinks are saved and announced once, together.
+    QCOMPARE(log.names().count(QStringLiteral("mediaChanged")), 1);
     QCOMPARE(urlOf(f.engine(), web), QStringLiteral("HTTPS://example.org/loop.mp4"));
     QCOMPARE(urlOf(f.engine(), intro), backup + QStringLiteral("/clips/intro.mp4"));
     QCOMPARE(urlOf(f.engine(), introAgain), backup + QStringLiteral("/clips/intro.mp4"));
