@@ -1,6 +1,6 @@
 #include "editors/lookeditordialog.h"
 
-#include "editors/theme/wheelguard.h"
+#include "shell/wheelguard.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
 #include "outputs/outputkinds.h"

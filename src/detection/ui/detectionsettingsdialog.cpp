@@ -11,6 +11,7 @@
 #include "shell/icons.h"
 #include "shell/labels.h"
 #include "shell/qivswitch.h"
+#include "shell/wheelguard.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -189,6 +190,8 @@ void DetectionSettingsDialog::build()
     content->addWidget(buildDemo());
     content->addLayout(buildLicencesRow());
     content->addStretch();
+    // Scrolling the page over a combo box or a number field scrolls; it changes nothing.
+    WheelGuard::install(contentWidget);
 
     outer->addWidget(buildFooter());
 }

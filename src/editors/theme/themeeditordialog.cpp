@@ -6,7 +6,7 @@
 
 #include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
-#include "editors/theme/wheelguard.h"
+#include "shell/wheelguard.h"
 #include "engine/revozoruvengine.h"
 #include "model/ids.h"
 #include "model/lowerthirdthemes.h"

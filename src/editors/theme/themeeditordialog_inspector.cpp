@@ -5,7 +5,7 @@
 
 #include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
-#include "editors/theme/wheelguard.h"
+#include "shell/wheelguard.h"
 #include "model/colortext.h"
 #include "model/motionpresets.h"
 #include "model/texttransitions.h"

@@ -4,6 +4,7 @@
 #include "shell/fonts.h"
 #include "shell/icons.h"
 #include "shell/qivswitch.h"
+#include "shell/wheelguard.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -59,6 +60,8 @@ QScrollArea *prefScrollPage(const std::function<void(QVBoxLayout *)> &builder)
     if (builder)
         builder(layout);
     layout->addStretch();
+    // Scrolling the page over a combo box or a number field scrolls; it changes nothing.
+    WheelGuard::install(content);
     area->setWidget(content);
     return area;
 }

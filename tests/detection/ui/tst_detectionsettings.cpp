@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -248,6 +249,21 @@ private Q_SLOTS:
         QCOMPARE(combo->currentText(), text);
         // Opening the dialog writes nothing.
         QCOMPARE(QSettings().value(QStringLiteral("detection/language")), stored);
+    }
+
+    // Scrolling the page with the wheel over the language combo leaves the language alone.
+    void wheelOverTheLanguageScrolls()
+    {
+        DetectionSettingsDialog dialog(nullptr, nullptr);
+        dialog.resize(700, 500);
+        dialog.show();
+        auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("detectionLanguage"));
+        const int before = combo->currentIndex();
+        QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        QCOMPARE(combo->currentIndex(), before);
+        QVERIFY(!QSettings().contains(QStringLiteral("detection/language")));
     }
 
     void languageChangeAsksWhileListening()

@@ -1,7 +1,7 @@
 #include "editors/theme/canvasobject.h"
 #include "editors/theme/objectcanvaswidget.h"
 #include "editors/theme/themeeditordialog.h"
-#include "editors/theme/wheelguard.h"
+#include "shell/wheelguard.h"
 #include "model/contentpresets.h"
 #include "model/lowerthirdthemes.h"
 #include "model/themestorejson.h"

@@ -1,4 +1,4 @@
-#include "editors/theme/wheelguard.h"
+#include "shell/wheelguard.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
