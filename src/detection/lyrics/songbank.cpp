@@ -24,6 +24,9 @@ namespace qiv {
 
 namespace {
 
+// The longest wait for the next decoded buffer.
+constexpr int kDecodeStallMs = 15000;
+
 constexpr int frameLength = 1024;
 constexpr int hop = 256;
 constexpr int bins = 512;
@@ -322,6 +325,17 @@ bool SongBank::decodeWithMediaBackend(const QString &path, std::vector<float> &s
         errorText = tr("Decoding took too long and was stopped.");
         loop.quit();
     });
+    // A damaged file can leave the decoder silent without an error: no audio for a while
+    // ends the wait (the FFmpeg reading comes next).
+    QTimer stall;
+    stall.setSingleShot(true);
+    stall.setInterval(kDecodeStallMs);
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
+        errorText = tr("Decoding took too long and was stopped.");
+        loop.quit();
+    });
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &stall, qOverload<>(&QTimer::start));
+    stall.start();
     decoder.start();
     if (!decoder.isDecoding() && decoder.error() != QAudioDecoder::NoError && errorText.isEmpty())
         errorText = decoder.errorString();
