@@ -17,6 +17,8 @@
 #include <QSettings>
 #include <QThreadPool>
 
+#include <future>
+
 namespace qiv {
 
 namespace {
@@ -121,6 +123,29 @@ void DetectionController::buildVerseIndexes()
     const QString id = b.currentTranslation;
     const bool suggestions = verseSuggestionsOn();
 
+    // The word-for-word index is built on a worker from a copy of the library while this
+    // thread builds the verse text index; both are in place before this returns.
+    std::future<VerbatimVerseIndex> wordIndex;
+    if (m_verseWordTranslation != id) {
+        wordIndex = std::async(std::launch::async, [library = BibleService(b), id]() mutable {
+            QList<Verse> verses;
+            for (const BibleBook &book : std::as_const(library.books)) {
+                for (int chapter = 1; chapter <= book.chapters; ++chapter) {
+                    const int count = library.verseCount(book.name, chapter);
+                    for (int verse = 1; verse <= count; ++verse) {
+                        // The lookup that gives nothing for a missing verse, never a placeholder.
+                        const QString text = library.verseTextIn(id, book.name, chapter, verse);
+                        if (!text.isEmpty())
+                            verses.append({book.name, chapter, verse, text});
+                    }
+                }
+            }
+            VerbatimVerseIndexBuilder builder;
+            builder.addVerses(QString(), verses, true);
+            return builder.finish();
+        });
+    }
+
     if (suggestions && m_verseTextIndex.translation != id) {
         m_verseTextIndex.build(b);
         writeDetectionLog(QStringLiteral("verse index: %1 verses of %2")
@@ -128,22 +153,8 @@ void DetectionController::buildVerseIndexes()
                                   .arg(m_verseTextIndex.translation));
     }
 
-    if (m_verseWordTranslation != id) {
-        QList<Verse> verses;
-        for (const BibleBook &book : std::as_const(b.books)) {
-            for (int chapter = 1; chapter <= book.chapters; ++chapter) {
-                const int count = b.verseCount(book.name, chapter);
-                for (int verse = 1; verse <= count; ++verse) {
-                    // The lookup that gives nothing for a missing verse, never a placeholder.
-                    const QString text = b.verseTextIn(id, book.name, chapter, verse);
-                    if (!text.isEmpty())
-                        verses.append({book.name, chapter, verse, text});
-                }
-            }
-        }
-        VerbatimVerseIndexBuilder builder;
-        builder.addVerses(QString(), verses, true);
-        m_verseWordIndex = builder.finish();
+    if (wordIndex.valid()) {
+        m_verseWordIndex = wordIndex.get();
         m_verseWordTranslation = id;
         writeDetectionLog(QStringLiteral("word-for-word index: %1 runs of %2")
                                   .arg(m_verseWordIndex.runs.size())
