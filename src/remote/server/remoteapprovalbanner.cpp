@@ -3,6 +3,7 @@
 #include "remote/server/remoteaccessstore.h"
 #include "shell/fonts.h"
 #include "shell/icons.h"
+#include "shell/labels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,17 +16,6 @@ namespace qiv {
 namespace {
 
 const QColor accent(200, 16, 46);
-
-QLabel *cardLabel(const QString &text, const QFont &font, const QString &style, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    // Phone names come from the network: never rich text.
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
 
 QToolButton *cardButton(const QString &text, const QString &objectName, const QString &style,
                         QWidget *parent)
@@ -91,16 +81,16 @@ void RemoteApprovalBanner::rebuild()
         text->setSpacing(2);
         row->addLayout(text, 1);
         const QString plain = QStringLiteral("background:transparent;border:none;");
-        text->addWidget(cardLabel(tr("PHONE REMOTE"), monoFont(9, 1.5),
-                                  QStringLiteral("color:rgba(255,255,255,0.8);") + plain, card));
-        QLabel *question = cardLabel(tr("Allow ‘%1’ to control QIV?").arg(remoteDeviceLabel(request)),
-                                     uiFont(12), QStringLiteral("color:white;") + plain, card);
+        text->addWidget(plainLabel(tr("PHONE REMOTE"), monoFont(9, 1.5),
+                                   QStringLiteral("color:rgba(255,255,255,0.8);") + plain));
+        QLabel *question = plainLabel(tr("Allow ‘%1’ to control QIV?").arg(remoteDeviceLabel(request)),
+                                      uiFont(12), QStringLiteral("color:white;") + plain);
         question->setObjectName(QStringLiteral("RemoteApprovalQuestion"));
         question->setWordWrap(true);
         text->addWidget(question);
         // The server serves nothing to a phone that is not approved.
-        QLabel *hint = cardLabel(tr("Until you answer, it can do nothing."), uiFont(10),
-                                 QStringLiteral("color:rgba(255,255,255,0.6);") + plain, card);
+        QLabel *hint = plainLabel(tr("Until you answer, it can do nothing."), uiFont(10),
+                                  QStringLiteral("color:rgba(255,255,255,0.6);") + plain);
         hint->setWordWrap(true);
         text->addWidget(hint);
         auto *buttons = new QHBoxLayout;

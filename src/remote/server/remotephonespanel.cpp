@@ -2,6 +2,7 @@
 
 #include "remote/server/remoteaccessstore.h"
 #include "shell/fonts.h"
+#include "shell/labels.h"
 #include "shell/qivswitch.h"
 
 #include <QHBoxLayout>
@@ -14,26 +15,16 @@ namespace qiv {
 
 namespace {
 
-QLabel *plainText(const QString &text, const QFont &font, const QString &style)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setStyleSheet(style);
-    return label;
-}
-
 QLabel *hint(const QString &text)
 {
-    QLabel *label = plainText(text, uiFont(10), QStringLiteral("color:rgba(255,255,255,0.45);"));
+    QLabel *label = plainLabel(text, uiFont(10), QStringLiteral("color:rgba(255,255,255,0.45);"));
     label->setWordWrap(true);
     return label;
 }
 
 QLabel *caption(const QString &text)
 {
-    return plainText(text, monoFont(9, 1.5), QStringLiteral("color:rgba(255,255,255,0.5);"));
+    return plainLabel(text, monoFont(9, 1.5), QStringLiteral("color:rgba(255,255,255,0.5);"));
 }
 
 } // namespace
@@ -49,7 +40,7 @@ RemotePhonesPanel::RemotePhonesPanel(RemoteAccessStore *store, QWidget *parent)
 
     m_header = new QHBoxLayout;
     m_header->setSpacing(6);
-    m_header->addWidget(plainText(tr("Phone remote"), uiFont(11),
+    m_header->addWidget(plainLabel(tr("Phone remote"), uiFont(11),
                                   QStringLiteral("color:rgba(255,255,255,0.7);")));
     m_header->addStretch();
     column->addLayout(m_header);
@@ -127,7 +118,7 @@ void RemotePhonesPanel::addPhoneRow(const QString &label, const QString &buttonT
             QStringLiteral("#RemotePhoneRow{background:%1;border-radius:4px;}").arg(QColor(26, 26, 26).name()));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 4, 8, 4);
-    QLabel *name = plainText(label, monoFont(11),
+    QLabel *name = plainLabel(label, monoFont(11),
                              QStringLiteral("color:rgba(255,255,255,0.85);background:transparent;"));
     name->setObjectName(QStringLiteral("RemotePhoneLabel"));
     layout->addWidget(name);
