@@ -95,8 +95,28 @@ QSet<QString> idsOf(const QJsonArray &array)
     return ids;
 }
 
+// Clears the sealed secrets of ids no destination or preset holds any more.
+void pruneSecrets(QSettings &settings, StreamSecretStore &store)
+{
+    QSet<QString> inUse = idsOf(
+            QJsonDocument::fromJson(settings.value(kDestinationsKey).toByteArray()).array());
+    const QJsonArray presets
+            = QJsonDocument::fromJson(settings.value(kPresetsKey).toByteArray()).array();
+    for (const QJsonValue &preset : presets)
+        inUse.unite(idsOf(preset.toObject().value(QLatin1String("destinations")).toArray()));
 
-void pruneSecrets(QSettings &settings, StreamSecretStore &store);
+    QStringList kept;
+    const QStringList ids = settings.value(kSecretIdsKey).toStringList();
+    for (const QString &id : ids) {
+        if (inUse.contains(id)) {
+            kept.append(id);
+            continue;
+        }
+        store.set(keyName(id), QString());
+        store.set(passphraseName(id), QString());
+    }
+    settings.setValue(kSecretIdsKey, kept);
+}
 
 } // namespace
 
@@ -342,31 +362,5 @@ void pruneStreamSecrets(StreamSecretStore &store)
     QSettings settings;
     pruneSecrets(settings, store);
 }
-
-namespace {
-
-void pruneSecrets(QSettings &settings, StreamSecretStore &store)
-{
-    QSet<QString> inUse = idsOf(
-            QJsonDocument::fromJson(settings.value(kDestinationsKey).toByteArray()).array());
-    const QJsonArray presets
-            = QJsonDocument::fromJson(settings.value(kPresetsKey).toByteArray()).array();
-    for (const QJsonValue &preset : presets)
-        inUse.unite(idsOf(preset.toObject().value(QLatin1String("destinations")).toArray()));
-
-    QStringList kept;
-    const QStringList ids = settings.value(kSecretIdsKey).toStringList();
-    for (const QString &id : ids) {
-        if (inUse.contains(id)) {
-            kept.append(id);
-            continue;
-        }
-        store.set(keyName(id), QString());
-        store.set(passphraseName(id), QString());
-    }
-    settings.setValue(kSecretIdsKey, kept);
-}
-
-} // namespace
 
 } // namespace qiv
