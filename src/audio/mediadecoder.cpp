@@ -93,14 +93,20 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
     }
     connect(engine, &RevozoruvEngine::liveChanged, this, &MediaDecoder::syncVideo);
     connect(engine, &RevozoruvEngine::videoPlayRequested, this, [this, hasSource] {
-        if (hasSource())
-            m_player->play();
+        if (!hasSource())
+            return;
+        m_pauseRequested = false;
+        m_player->play();
     });
-    connect(engine, &RevozoruvEngine::videoPauseRequested, m_player, &QMediaPlayer::pause);
+    connect(engine, &RevozoruvEngine::videoPauseRequested, this, [this] {
+        m_pauseRequested = true;
+        m_player->pause();
+    });
     connect(engine, &RevozoruvEngine::videoTogglePlayRequested, this, [this, hasSource] {
         if (!hasSource())
             return;
-        if (m_player->playbackState() == QMediaPlayer::PlayingState)
+        m_pauseRequested = m_player->playbackState() == QMediaPlayer::PlayingState;
+        if (m_pauseRequested)
             m_player->pause();
         else
             m_player->play();
@@ -163,9 +169,10 @@ void MediaDecoder::syncVideo()
                 m_frame = poster;
                 Q_EMIT frameReady(m_frame, m_fit);
             }
+            m_pauseRequested = false;
             m_player->setSource(url);
             m_player->play();
-        } else if (m_player->playbackState() != QMediaPlayer::PausedState) {
+        } else if (!m_pauseRequested && m_player->playbackState() != QMediaPlayer::PausedState) {
             m_player->play();
         }
         return;
@@ -241,8 +248,14 @@ void MediaDecoder::onMediaStatus(int status)
             m_engine->reportVideoEnded(source);
         return;
     }
-    if (m_player->playbackState() != QMediaPlayer::PlayingState)
+    // A looping clip starts over, unless the operator paused it: the end can be reported
+    // (and the player stopped) just after the pause, and it then waits at its start.
+    if (m_pauseRequested) {
+        m_player->setPosition(0);
+        m_player->pause();
+    } else if (m_player->playbackState() != QMediaPlayer::PlayingState) {
         m_player->play();
+    }
 }
 
 void MediaDecoder::onError(const QString &errorString)

@@ -83,6 +83,8 @@ private:
     QString m_backgroundSource;
     QString m_videoSource;
     bool m_posterShowing = false;
+    // The operator paused the video: nothing but a play request starts it again.
+    bool m_pauseRequested = false;
 };
 
 } // namespace qiv

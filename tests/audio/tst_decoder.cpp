@@ -227,6 +227,17 @@ private Q_SLOTS:
         Q_EMIT fixture->liveChanged();
         QTest::qWait(100);
         QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
+        // The clip's end reported just after the pause (the player's own timing) keeps it paused.
+        Q_EMIT decoder.player()->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+        QTest::qWait(100);
+        QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
+        Q_EMIT fixture->liveChanged();
+        QTest::qWait(100);
+        QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PausedState);
+        // Play starts it again.
+        fixture->videoPlay();
+        QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PlayingState,
+                                  5000);
     }
 
     void errorNamesTheFile()
