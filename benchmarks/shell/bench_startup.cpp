@@ -8,12 +8,12 @@
 // memory under 400 MB.
 
 #include "engine/revozoruvengine.h"
+#include "platform/uilanguage.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
-#include "shell/theme.h"
-#include "shell/uilanguage.h"
 #include "store/store.h"
 #include "support/generatedlibrary.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "assistant/connectivity.h"
 
-#include "shell/uilanguage.h"
+#include "platform/uilanguage.h"
 
 #include <QFontDatabase>
 #include <QNetworkInformation>

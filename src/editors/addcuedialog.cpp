@@ -4,9 +4,9 @@
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "outputs/atemswitcher.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "stream/panel/streamtriggereditor.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "editors/backgroundinspectordialog.h"
 
 #include "editors/quickscreensdialog.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "editors/songsections.h"
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/usagemode.h"
 
 #include <QApplication>
 #include <QCheckBox>

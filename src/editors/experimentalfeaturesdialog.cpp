@@ -1,8 +1,8 @@
 #include "editors/experimentalfeaturesdialog.h"
 
 #include "render/renderfonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "editors/extrasdownloaddialog.h"
 
 #include "cloud/extrasmanager.h"
-#include "shell/clearlayout.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/labels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,14 +1,14 @@
 #include "editors/lookeditordialog.h"
 
-#include "shell/wheelguard.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
 #include "outputs/outputkinds.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
+#include "ui/wheelguard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

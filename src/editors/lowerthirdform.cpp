@@ -5,9 +5,9 @@
 #include "render/animatedobjects.h"
 #include "render/lowerthirdlayout.h"
 #include "render/lowerthirdpresets.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/usagemode.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

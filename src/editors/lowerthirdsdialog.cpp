@@ -4,11 +4,11 @@
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
 #include "render/lowerthirdlayout.h"
-#include "shell/clearlayout.h"
-#include "shell/editorwindows.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/editorwindows.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QCoreApplication>
 #include <QFrame>

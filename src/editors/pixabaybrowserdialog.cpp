@@ -2,10 +2,10 @@
 
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QDir>

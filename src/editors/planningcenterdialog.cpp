@@ -4,11 +4,11 @@
 #include "import/authhub.h"
 #include "import/pcoclient.h"
 #include "import/pcoplanimport.h"
+#include "platform/urlscheme.h"
 #include "prefs/helpwindow.h"
 #include "render/renderfonts.h"
-#include "shell/labels.h"
-#include "shell/revealaction.h"
-#include "shell/urlscheme.h"
+#include "ui/labels.h"
+#include "ui/revealaction.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

@@ -2,8 +2,8 @@
 
 #include "outputs/logooverlaysettings.h"
 #include "outputs/overlaybus.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "editors/quickscreensdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -7,9 +7,9 @@
 #include "editors/quickscreensdialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/clearlayout.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

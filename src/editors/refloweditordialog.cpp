@@ -1,9 +1,9 @@
 #include "editors/refloweditordialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

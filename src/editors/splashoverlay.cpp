@@ -1,6 +1,6 @@
 #include "editors/splashoverlay.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QFrame>

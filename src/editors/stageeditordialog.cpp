@@ -1,9 +1,9 @@
 #include "editors/stageeditordialog.h"
 
 #include "editors/theme/objectcanvaswidget.h"
-#include "shell/clearlayout.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>

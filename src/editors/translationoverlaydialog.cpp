@@ -3,8 +3,8 @@
 #include "outputs/overlaybus.h"
 #include "outputs/translationoverlaysettings.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "editors/usagemodepickerdialog.h"
 
 #include "render/renderfonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/usagemode.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/usagemode.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

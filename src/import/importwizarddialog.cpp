@@ -10,10 +10,10 @@
 #include "import/importkinds.h"
 #include "import/prorevozoruvdocument.h"
 #include "import/prorevozoruvtheme.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/toasthost.h"
 #include "store/documentsfolder.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/toasthost.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "media/mediatraywidgets.h"
 #include "media/tilepictures.h"
 #include "media/videothumbnailer.h"
-#include "shell/deletekeyrouter.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/deletekeyrouter.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "media/mediatraywidgets.h"
 #include "media/tilepictures.h"
 #include "media/videothumbnailer.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QApplication>
 #include <QDesktopServices>

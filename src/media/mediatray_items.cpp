@@ -5,9 +5,9 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "media/mediatraywidgets.h"
-#include "shell/confirmdelete.h"
-#include "shell/deletekeyrouter.h"
-#include "shell/revealfile.h"
+#include "platform/revealfile.h"
+#include "ui/confirmdelete.h"
+#include "ui/deletekeyrouter.h"
 
 #include <QAction>
 #include <QApplication>

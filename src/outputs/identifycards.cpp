@@ -1,6 +1,6 @@
 #include "outputs/identifycards.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -8,10 +8,10 @@
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
+#include "platform/keepawake.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/keepawake.h"
-#include "speech/livecaptions.h"
 #include "render/widgets/slidecanvaswidget.h"
+#include "speech/livecaptions.h"
 
 #include <QAudioOutput>
 #include <QCloseEvent>

@@ -7,8 +7,8 @@
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
 #include "outputs/translationoverlaysettings.h"
+#include "platform/keepawake.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/keepawake.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/overlaybus.h"
 #include "outputs/stagedisplaywindow.h"
+#include "platform/keepawake.h"
 #include "recording/framestore.h"
 #include "render/overlaypainters.h"
-#include "shell/keepawake.h"
 #include "speech/livecaptions.h"
 
 #include <QDateTime>

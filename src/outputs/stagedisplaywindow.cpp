@@ -1,15 +1,15 @@
 #include "outputs/stagedisplaywindow.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/mediasource.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/stagesources.h"
-#include "model/mediasource.h"
+#include "platform/keepawake.h"
 #include "remote/screenoutputsettings.h"
 #include "render/mediastill.h"
 #include "render/overlaypainters.h"
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
-#include "shell/keepawake.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

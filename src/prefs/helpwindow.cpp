@@ -1,7 +1,7 @@
 #include "prefs/helpwindow.h"
 
-#include "shell/fonts.h"
-#include "shell/uilanguage.h"
+#include "platform/uilanguage.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

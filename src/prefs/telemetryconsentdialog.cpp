@@ -1,8 +1,8 @@
 #include "prefs/telemetryconsentdialog.h"
 
 #include "prefs/telemetry/telemetry.h"
-#include "shell/icons.h"
-#include "shell/qivswitch.h"
+#include "ui/icons.h"
+#include "ui/qivswitch.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "prefs/updatesheet.h"
 
-#include "shell/fonts.h"
-#include "shell/toasthost.h"
+#include "ui/fonts.h"
+#include "ui/toasthost.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

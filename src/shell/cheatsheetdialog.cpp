@@ -1,7 +1,7 @@
 #include "shell/cheatsheetdialog.h"
 
-#include "shell/fonts.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

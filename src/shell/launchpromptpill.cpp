@@ -1,7 +1,7 @@
 #include "shell/launchpromptpill.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QDateTime>
 #include <QTimer>

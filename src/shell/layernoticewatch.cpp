@@ -4,7 +4,7 @@
 #include "engine/lowerthird.h"
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
-#include "shell/toasthost.h"
+#include "ui/toasthost.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "shell/layoutpresets.h"
 
-#include "shell/usagemode.h"
+#include "ui/usagemode.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #include "shell/librarysafetybanner.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/toasthost.h"
 #include "store/storehealth.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/toasthost.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,11 +1,11 @@
 #include "editors/splashoverlay.h"
+#include "platform/uilanguage.h"
 #include "prefs/telemetry/telemetry.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
-#include "shell/theme.h"
-#include "shell/uilanguage.h"
 #include "shell/windowspy.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/labels.h"
+#include "ui/labels.h"
 
 #include <QColor>
 #include <QString>

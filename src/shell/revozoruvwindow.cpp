@@ -4,11 +4,11 @@
 #include "detection/lyrics/scriptfollower.h"
 #include "engine/revozoruvengine.h"
 #include "render/sliderenderer.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
+#include "ui/usagemode.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/usagemode.h"
+#include "ui/usagemode.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -14,8 +14,8 @@
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetryconsentdialog.h"
 #include "shell/launchpromptpill.h"
-#include "shell/toasthost.h"
-#include "shell/usagemode.h"
+#include "ui/toasthost.h"
+#include "ui/usagemode.h"
 #include "workspaces/bibleworkspace.h"
 
 #include "detection/controller/detectioncontroller.h"

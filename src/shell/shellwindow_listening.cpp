@@ -8,13 +8,13 @@
 #include "detection/lyrics/lyricscorer.h"
 #include "detection/ui/audioinputchoice.h"
 #include "shell/detectionmicbanner.h"
-#include "shell/icons.h"
 #include "shell/listenpills.h"
+#include "shell/operatorvoicecontroller.h"
 #include "shell/statuspill.h"
-#include "shell/toasthost.h"
 #include "speech/operatormicsession.h"
 #include "speech/speechmodels.h"
-#include "speech/ui/operatorvoicecontroller.h"
+#include "ui/icons.h"
+#include "ui/toasthost.h"
 
 #include <QLabel>
 #include <QLoggingCategory>

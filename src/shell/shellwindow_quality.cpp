@@ -4,7 +4,7 @@
 #include "detection/controller/detectionquality.h"
 #include "engine/revozoruvengine.h"
 #include "shell/shellwindow.h"
-#include "shell/usagemode.h"
+#include "ui/usagemode.h"
 
 #include <QFileInfo>
 #include <QSettings>

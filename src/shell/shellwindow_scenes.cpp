@@ -1,10 +1,10 @@
 #include "shell/shellwindow.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
 #include "stream/panel/scenechipmenu.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

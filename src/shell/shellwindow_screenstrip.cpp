@@ -4,8 +4,8 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/screenndioutputs.h"
 #include "outputs/spoutsender.h"
-#include "shell/labels.h"
 #include "shell/screenstatusstrip.h"
+#include "ui/labels.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -6,12 +6,12 @@
 #include "detection/ui/detectionfollowcontrol.h"
 #include "engine/revozoruvengine.h"
 #include "recording/ui/sermonrecordingcontroller.h"
-#include "speech/ui/operatorvoicecontroller.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "shell/operatorvoicecontroller.h"
 #include "shell/pillclick.h"
 #include "shell/statuspill.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "setup/venues/venuecapture.h"
 #include "setup/venues/venuesdialog.h"
 #include "setup/venues/venuestore.h"
-#include "shell/toasthost.h"
+#include "ui/toasthost.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "shell/statuspill.h"
 
-#include "shell/icons.h"
 #include "shell/pillclick.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "shell/transportkeys.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/deletekeyrouter.h"
-#include "shell/gridcolumns.h"
+#include "ui/deletekeyrouter.h"
+#include "ui/gridcolumns.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "workspaces/audiotransportbar.h"
 
 #include "audio/audioplayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

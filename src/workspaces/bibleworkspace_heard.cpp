@@ -3,8 +3,8 @@
 
 #include "workspaces/bibleworkspace.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QDateTime>

@@ -12,7 +12,7 @@
 #include "model/cue.h"
 #include "model/ids.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/panelhelpers.h"
 #include "workspaces/translationlistpopup.h"
 

@@ -4,9 +4,9 @@
 #include "editors/addcuedialog.h"
 #include "editors/arrangementeditordialog.h"
 #include "engine/revozoruvengine.h"
-#include "shell/confirmdelete.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/confirmdelete.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/panelhelpers.h"
 

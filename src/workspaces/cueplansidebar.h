@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/servicetemplate.h"
+#include "ui/tileselection.h"
 #include "workspaces/cuerowwidget.h"
-#include "shell/tileselection.h"
 
 #include <QList>
 #include <QPointer>

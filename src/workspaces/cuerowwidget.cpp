@@ -1,8 +1,8 @@
 #include "workspaces/cuerowwidget.h"
 
 #include "engine/cuetiminglog.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/panelhelpers.h"
 

@@ -7,16 +7,16 @@
 #include "model/contentfields.h"
 #include "model/cuedocumentjson.h"
 #include "model/ids.h"
+#include "model/slidelayouts.h"
 #include "render/animatedobjects.h"
 #include "render/renderfonts.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 #include "workspaces/panelhelpers.h"
-#include "workspaces/slidegriddialog.h"
 #include "workspaces/slideeditdialog.h"
+#include "workspaces/slidegriddialog.h"
 #include "workspaces/slidetables.h"
-#include "model/slidelayouts.h"
 
 #include <QFileDialog>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "model/latestjob.h"
 #include "model/libraryentry.h"
-#include "shell/tileselection.h"
+#include "ui/tileselection.h"
 
 #include <QHash>
 #include <QObject>

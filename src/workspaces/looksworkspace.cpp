@@ -4,8 +4,8 @@
 #include "editors/theme/themeeditordialog.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/tileselection.h"
+#include "ui/tileselection.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/routes.h"
 
 #include <QCoreApplication>

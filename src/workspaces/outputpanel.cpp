@@ -1,8 +1,8 @@
 #include "workspaces/outputpanel.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/layoutspy.h"
 #include "workspaces/panelhelpers.h"
 

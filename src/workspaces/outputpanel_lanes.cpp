@@ -2,7 +2,7 @@
 // their mute and solo switches.
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

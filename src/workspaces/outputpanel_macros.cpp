@@ -1,8 +1,8 @@
 // The MACROS page: save the live state as a scene group and recall any of them.
 
 #include "engine/revozoruvengine.h"
-#include "shell/icons.h"
 #include "stream/panel/scenechipmenu.h"
+#include "ui/icons.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

@@ -2,7 +2,7 @@
 // shown messages (both in the settings), and the live banner while one is up.
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

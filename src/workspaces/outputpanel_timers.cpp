@@ -3,9 +3,9 @@
 
 #include "engine/revozoruvengine.h"
 #include "render/timeroverlaystyle.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

@@ -2,8 +2,8 @@
 // hears, the sermon notes and the operator's scratchpad (both stored by the engine).
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

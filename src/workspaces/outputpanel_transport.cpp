@@ -2,7 +2,7 @@
 // bar, remaining time, volume dots, loop and mute. Everything goes through the engine.
 
 #include "engine/revozoruvengine.h"
-#include "shell/icons.h"
+#include "ui/icons.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 

@@ -4,7 +4,7 @@
 
 #include "audio/audioengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
 #include "workspaces/panelhelpers.h"

@@ -1,7 +1,7 @@
 #include "workspaces/outputpanelstyle.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/panelhelpers.h"
 

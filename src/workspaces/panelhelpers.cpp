@@ -1,7 +1,7 @@
 #include "workspaces/panelhelpers.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "model/cue.h"
 #include "render/widgets/devicesize.h" // scaledToDevice
-#include "shell/clearlayout.h"
-#include "shell/labels.h" // plainTextToolTip, plainLabel
+#include "ui/clearlayout.h"
+#include "ui/labels.h" // plainTextToolTip, plainLabel
 
 #include <QColor>
 #include <QFont>

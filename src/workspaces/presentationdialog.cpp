@@ -1,10 +1,10 @@
 #include "workspaces/presentationdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/usagemode.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/usagemode.h"
 #include "workspaces/speakernotesbox.h"
 
 #include <QCheckBox>

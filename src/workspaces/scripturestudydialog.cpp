@@ -4,8 +4,8 @@
 #include "bible/onlinechapterfetch.h"
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QEvent>

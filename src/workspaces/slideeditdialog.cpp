@@ -1,7 +1,7 @@
 #include "workspaces/slideeditdialog.h"
 
-#include "shell/fonts.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 #include "workspaces/speakernotesbox.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "workspaces/slidegriddialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/columncountpill.h"
-#include "shell/fonts.h"
 #include "render/widgets/slidecanvaswidget.h"
+#include "ui/columncountpill.h"
+#include "ui/fonts.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "model/colortext.h"
 #include "model/themestorejson.h"
 #include "render/sliderenderer.h"
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QCache>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "workspaces/speakernotesbox.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 #include "workspaces/panelhelpers.h"
 
 #include <QHBoxLayout>

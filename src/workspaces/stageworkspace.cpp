@@ -3,10 +3,10 @@
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
 #include "render/sliderenderer.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "workspaces/panelhelpers.h"
 #include "render/widgets/slidecanvaswidget.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "workspaces/panelhelpers.h"
 #include "workspaces/slidethumbwidget.h"
 
 #include <QApplication>

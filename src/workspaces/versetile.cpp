@@ -1,6 +1,6 @@
 #include "workspaces/versetile.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

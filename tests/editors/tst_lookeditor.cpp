@@ -4,10 +4,10 @@
 
 #include "editors/lookeditordialog.h"
 #include "engine/revozoruvengine.h"
-#include "shell/qivswitch.h"
 #include "support/enginefixture.h"
 #include "support/signallog.h"
 #include "support/widgetpart.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QComboBox>

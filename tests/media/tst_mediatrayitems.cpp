@@ -7,10 +7,10 @@
 
 #include "audio/audioplayout.h"
 #include "engine/mediaplayout.h"
-#include "shell/deletekeyrouter.h"
 #include "support/enginefixture.h"
-#include "trayhelpers.h"
 #include "support/mediafixtures.h"
+#include "trayhelpers.h"
+#include "ui/deletekeyrouter.h"
 
 #include <QAbstractButton>
 #include <QAction>

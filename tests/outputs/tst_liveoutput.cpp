@@ -6,12 +6,12 @@
 #include "outputs/liveoutputwindow.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaycompositor.h"
+#include "platform/keepawake.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/keepawake.h"
+#include "render/widgets/slidecanvaswidget.h"
 #include "speech/livecaptions.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
-#include "render/widgets/slidecanvaswidget.h"
 
 #include <QApplication>
 #include <QScreen>

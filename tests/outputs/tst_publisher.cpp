@@ -2,8 +2,8 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/screenndioutputs.h"
 #include "outputs/screenoutputpublisher.h"
+#include "platform/keepawake.h"
 #include "recording/framestore.h"
-#include "shell/keepawake.h"
 #include "support/enginefixture.h"
 
 #include <QtTest>

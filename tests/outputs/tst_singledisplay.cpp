@@ -3,7 +3,7 @@
 
 #include "outputs/liveoutputwindow.h"
 #include "outputs/stagedisplaywindow.h"
-#include "shell/keepawake.h"
+#include "platform/keepawake.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
 

@@ -5,7 +5,7 @@
 #include "outputs/stagedisplaywindow.h"
 #include "outputs/stagelayoutrenderer.h"
 #include "outputs/stagesources.h"
-#include "shell/keepawake.h"
+#include "platform/keepawake.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
 

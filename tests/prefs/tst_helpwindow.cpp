@@ -1,5 +1,5 @@
 #include "prefs/helpwindow.h"
-#include "shell/uilanguage.h"
+#include "platform/uilanguage.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
 

@@ -1,10 +1,10 @@
 #include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetryconsentdialog.h"
 #include "prefs/updatesheet.h"
-#include "shell/qivswitch.h"
-#include "shell/toasthost.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
+#include "ui/qivswitch.h"
+#include "ui/toasthost.h"
 
 #include <QLabel>
 #include <QPushButton>

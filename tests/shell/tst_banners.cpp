@@ -1,10 +1,10 @@
 #include "shell/hotplugbanner.h"
 #include "shell/librarysafetybanner.h"
-#include "shell/toasthost.h"
 #include "store/store.h"
 #include "store/storehealth.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "ui/toasthost.h"
 
 #include <QDir>
 #include <QFile>

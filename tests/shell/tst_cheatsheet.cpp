@@ -1,5 +1,5 @@
 #include "shell/cheatsheetdialog.h"
-#include "shell/uilanguage.h"
+#include "platform/uilanguage.h"
 #include "support/temphome.h"
 
 #include <QLabel>

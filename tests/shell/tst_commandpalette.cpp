@@ -1,8 +1,8 @@
 // The command palette over a real engine and library: its list, filtering and keys.
 
 #include "shell/commandpalette.h"
-#include "shell/usagemode.h"
 #include "support/enginefixture.h"
+#include "ui/usagemode.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,9 +9,9 @@
 #include "prefs/telemetryconsentdialog.h"
 #include "shell/launchpromptpill.h"
 #include "shell/shellwindow.h"
-#include "shell/toasthost.h"
-#include "shell/usagemode.h"
 #include "support/temphome.h"
+#include "ui/toasthost.h"
+#include "ui/usagemode.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -6,8 +6,8 @@
 #include "engine/revozoruvengine.h"
 #include "engine/screenmodel.h"
 #include "shell/layernoticewatch.h"
-#include "shell/toasthost.h"
 #include "support/enginefixture.h"
+#include "ui/toasthost.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -7,9 +7,9 @@
 #include "shell/detectionmicbanner.h"
 #include "shell/listenpills.h"
 #include "shell/shellwindow.h"
-#include "shell/toasthost.h"
 #include "speech/transcriber.h"
 #include "support/temphome.h"
+#include "ui/toasthost.h"
 
 #include <QApplication>
 #include <QDir>

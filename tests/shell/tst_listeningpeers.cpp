@@ -7,12 +7,12 @@
 #include "detection/controller/detectioncontroller.h"
 #include "shell/detectionmicbanner.h"
 #include "shell/shellwindow.h"
-#include "shell/toasthost.h"
 #include "speech/transcriber.h"
 #include "support/fakedeepgram.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"
 #include "support/tonefeeder.h"
+#include "ui/toasthost.h"
 
 #include <QApplication>
 #include <QFile>

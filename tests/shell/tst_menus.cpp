@@ -12,11 +12,11 @@
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
-#include "shell/usagemode.h"
 #include "speech/transcriber.h"
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "ui/usagemode.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
 

@@ -4,9 +4,9 @@
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
 #include "shell/shellwindow.h"
-#include "shell/usagemode.h"
 #include "support/temphome.h"
 #include "testtranscriber.h"
+#include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
 
 #include <QAction>

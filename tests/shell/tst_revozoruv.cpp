@@ -1,8 +1,8 @@
 // The presenter window on a real engine: its texts, the next-slide rules, notes and timers.
 
 #include "shell/revozoruvwindow.h"
-#include "shell/usagemode.h"
 #include "support/enginefixture.h"
+#include "ui/usagemode.h"
 
 #include <QLabel>
 #include <QSettings>

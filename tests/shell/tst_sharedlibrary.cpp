@@ -6,11 +6,11 @@
 #include "engine/revozoruvengine.h"
 #include "prefs/telemetry/telemetry.h"
 #include "shell/shellwindow.h"
-#include "shell/toasthost.h"
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
 #include "support/fakeservices.h"
 #include "support/fakesharedlibrary.h"
+#include "ui/toasthost.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,13 +4,13 @@
 #include "audio/audioengine.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
-#include "shell/keepawake.h"
+#include "platform/keepawake.h"
 #include "shell/shellwindow.h"
 #include "store/store.h"
-#include "workspaces/outputpanel.h"
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "workspaces/outputpanel.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "import/authhub.h"
 #include "import/importwizarddialog.h"
+#include "platform/urlscheme.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
-#include "shell/urlscheme.h"
 #include "support/temphome.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // stops: the stream button, the stream health pill and the status-bar messages.
 
 #include "shell/shellwindow.h"
-#include "shell/theme.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampeers.h"
 #include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "resources/builtinfonts.h"
-#include "shell/menuopaque.h"
-#include "shell/theme.h"
 #include "shell/windowspy.h"
 #include "support/temphome.h"
+#include "ui/menuopaque.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QDialog>

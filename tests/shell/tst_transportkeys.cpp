@@ -1,6 +1,6 @@
 // The transport keys on a real engine and library, across focus situations.
 
-#include "shell/deletekeyrouter.h"
+#include "ui/deletekeyrouter.h"
 #include "shell/pillclick.h"
 #include "shell/transportkeys.h"
 #include "support/enginefixture.h"

@@ -1,8 +1,8 @@
 // Usage modes: stored keys, vocabulary, start layouts and the choice notifier.
 
 #include "shell/layoutpresets.h"
-#include "shell/usagemode.h"
 #include "support/temphome.h"
+#include "ui/usagemode.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "engine/revozoruvengine.h"
-#include "shell/deletekeyrouter.h"
 #include "support/enginefixture.h"
+#include "ui/deletekeyrouter.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cuerowwidget.h"
 #include "workspaces/sectiondropwidget.h"

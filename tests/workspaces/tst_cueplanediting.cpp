@@ -1,7 +1,7 @@
 #include "detection/lyrics/learnedtimings.h"
 #include "engine/revozoruvengine.h"
-#include "shell/deletekeyrouter.h"
 #include "support/enginefixture.h"
+#include "ui/deletekeyrouter.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cuerowwidget.h"
 #include "workspaces/sectiondropwidget.h"

@@ -2,10 +2,10 @@
 
 #include "editors/createsongdialog.h"
 #include "editors/songsections.h"
-#include "shell/deletekeyrouter.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"
+#include "ui/deletekeyrouter.h"
 #include "workspaces/librarylistmodel.h"
 #include "workspaces/librarylistview.h"
 #include "workspaces/libraryrowdelegate.h"

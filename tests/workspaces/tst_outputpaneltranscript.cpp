@@ -1,8 +1,8 @@
 // The output panel's TRANSCRIPT / SERMON / NOTES area on the real engine and library database.
 
 #include "engine/revozoruvengine.h"
-#include "shell/usagemode.h"
 #include "support/enginefixture.h"
+#include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
 
 #include <QLabel>

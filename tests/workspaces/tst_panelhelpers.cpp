@@ -1,5 +1,5 @@
 #include "workspaces/panelhelpers.h"
-#include "shell/tileselection.h"
+#include "ui/tileselection.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

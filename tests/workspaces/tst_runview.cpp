@@ -3,11 +3,11 @@
 
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
-#include "shell/columncountpill.h"
-#include "shell/gridcolumns.h"
-#include "support/enginefixture.h"
-#include "workspaces/cueplanworkspace.h"
 #include "render/widgets/slidecanvaswidget.h"
+#include "support/enginefixture.h"
+#include "ui/columncountpill.h"
+#include "ui/gridcolumns.h"
+#include "workspaces/cueplanworkspace.h"
 
 #include <QApplication>
 #include <QComboBox>

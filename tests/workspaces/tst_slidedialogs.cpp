@@ -1,6 +1,6 @@
 #include "engine/revozoruvengine.h"
-#include "shell/columncountpill.h"
 #include "support/enginefixture.h"
+#include "ui/columncountpill.h"
 #include "workspaces/presentationdialog.h"
 #include "workspaces/slideeditdialog.h"
 #include "workspaces/slidegriddialog.h"

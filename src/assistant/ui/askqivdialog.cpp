@@ -11,11 +11,11 @@
 #include "assistant/ui/askqivparts.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/qivswitch.h"
-#include "shell/toasthost.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/qivswitch.h"
+#include "ui/toasthost.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>

@@ -5,9 +5,9 @@
 #include "assistant/ui/askqivdialog.h"
 #include "assistant/ui/askqivpanelmodel.h"
 #include "assistant/ui/askqivparts.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 #include "workspaces/slidethumbwidget.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "assistant/ui/askqivinsertundo.h"
 
-#include "shell/toasthost.h"
+#include "ui/toasthost.h"
 
 namespace qiv {
 

@@ -1,7 +1,7 @@
 #include "assistant/ui/askqivparts.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #include "detection/ui/detectionfollowsegment.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QFontMetrics>
 #include <QPainter>

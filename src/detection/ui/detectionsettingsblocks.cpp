@@ -1,9 +1,9 @@
 #include "detection/ui/detectionsettingsblocks.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

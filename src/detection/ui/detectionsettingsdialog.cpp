@@ -7,11 +7,11 @@
 #include "prefs/helpwindow.h"
 #include "prefs/opensourcelicensesdialog.h"
 #include "render/renderfonts.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
-#include "shell/wheelguard.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
+#include "ui/wheelguard.h"
 
 #include <QAction>
 #include <QButtonGroup>

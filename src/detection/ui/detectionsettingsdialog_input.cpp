@@ -7,9 +7,9 @@
 #include "detection/ui/audioinputchoice.h"
 #include "detection/ui/detectioninputdevices.h"
 #include "detection/ui/detectionsettingsblocks.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "speech/detectioninput.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionsettingsblocks.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
 #include "speech/speechmodels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -10,8 +10,8 @@
 #include "detection/ui/detectionsettingsblocks.h"
 #include "detection/ui/detectiontuning.h"
 #include "detection/ui/tunedslider.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "detection/ui/detectionsuggestionbanner.h"
 
 #include "detection/ui/suggestionage.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "detection/learning/learnedtranscriptionstore.h"
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "detection/lyrics/learnedtimings.h"
 #include "detection/lyrics/songrecognizer.h"
 #include "engine/revozoruvengine.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 #include "assistant/sermonoutlineassistant.h"
 #include "engine/revozoruvengine.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

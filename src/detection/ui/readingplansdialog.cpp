@@ -5,9 +5,9 @@
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "prefs/helpwindow.h"
-#include "shell/clearlayout.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "detection/ui/songsuggestionbanner.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QColor>
 #include <QDesktopServices>

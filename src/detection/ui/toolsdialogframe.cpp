@@ -1,8 +1,8 @@
 #include "detection/ui/toolsdialogframe.h"
 
 #include "prefs/helpwindow.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

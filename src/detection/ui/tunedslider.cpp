@@ -1,6 +1,6 @@
 #include "detection/ui/tunedslider.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "editors/theme/inspectorrows.h"
 
-#include "shell/editorwindows.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/editorwindows.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QApplication>
 #include <QButtonGroup>

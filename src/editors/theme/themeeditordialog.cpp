@@ -6,17 +6,17 @@
 
 #include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
-#include "shell/wheelguard.h"
 #include "engine/revozoruvengine.h"
 #include "model/ids.h"
 #include "model/lowerthirdthemes.h"
 #include "render/layoutchoice.h"
-#include "shell/clearlayout.h"
-#include "shell/editorwindows.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/theme.h"
+#include "ui/clearlayout.h"
+#include "ui/editorwindows.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/theme.h"
+#include "ui/wheelguard.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -6,7 +6,7 @@
 
 #include "editors/theme/canvasobject.h"
 #include "model/theme.h"
-#include "shell/tileselection.h"
+#include "ui/tileselection.h"
 
 #include <QColor>
 #include <QDialog>

@@ -13,7 +13,7 @@
 #include "model/seededlayouts.h"
 #include "model/slidelayouts.h"
 #include "render/lowerthirdpresets.h"
-#include "shell/icons.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

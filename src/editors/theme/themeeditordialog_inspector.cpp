@@ -5,14 +5,14 @@
 
 #include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
-#include "shell/wheelguard.h"
 #include "model/colortext.h"
 #include "model/motionpresets.h"
 #include "model/texttransitions.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/theme.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/theme.h"
+#include "ui/wheelguard.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

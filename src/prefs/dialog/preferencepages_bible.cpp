@@ -5,8 +5,8 @@
 #include "bible/bibleservice.h"
 #include "editors/extrasdownloaddialog.h"
 #include "remote/server/bibleversions.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

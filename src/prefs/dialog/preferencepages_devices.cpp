@@ -3,10 +3,10 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "outputs/atemswitcher.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
 #include "speech/detectioninput.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

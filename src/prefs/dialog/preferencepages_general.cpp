@@ -2,13 +2,13 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "outputs/overlaybus.h"
+#include "platform/keepawake.h"
+#include "platform/uilanguage.h"
 #include "prefs/telemetry/telemetry.h"
-#include "shell/fonts.h"
-#include "shell/keepawake.h"
-#include "shell/qivswitch.h"
-#include "shell/uilanguage.h"
-#include "shell/usagemode.h"
 #include "speech/livecaptions.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
+#include "ui/usagemode.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

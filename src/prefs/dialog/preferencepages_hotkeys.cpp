@@ -1,7 +1,7 @@
 #include "prefs/dialog/preferencepages.h"
 #include "prefs/dialog/preferencesdialog.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 #include <QCoreApplication>

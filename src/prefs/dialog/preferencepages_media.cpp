@@ -4,9 +4,9 @@
 #include "engine/revozoruvengine.h"
 #include "import/mediarelink.h"
 #include "import/songusagelog.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

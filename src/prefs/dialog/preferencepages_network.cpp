@@ -2,8 +2,8 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "outputs/ndiruntime.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

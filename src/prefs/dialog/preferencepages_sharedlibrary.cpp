@@ -2,9 +2,9 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "cloud/sync/sharedlibrarysync.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/qivswitch.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "prefs/dialog/preferencepages.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/qivswitch.h"
-#include "shell/wheelguard.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/qivswitch.h"
+#include "ui/wheelguard.h"
 
 #include <QAction>
 #include <QButtonGroup>

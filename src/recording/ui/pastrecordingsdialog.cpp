@@ -1,12 +1,12 @@
 #include "recording/ui/pastrecordingsdialog.h"
 
+#include "platform/revealfile.h"
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
-#include "shell/elidelabel.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/revealfile.h"
+#include "ui/elidelabel.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QDir>
 #include <QFile>

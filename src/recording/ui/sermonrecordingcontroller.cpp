@@ -5,7 +5,7 @@
 #include "recording/sermonrecorder.h"
 #include "recording/ui/pastrecordingsdialog.h"
 #include "recording/wavfilewriter.h"
-#include "shell/icons.h"
+#include "ui/icons.h"
 
 #include <QColor>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "remote/server/remoteapprovalbanner.h"
 
 #include "remote/server/remoteaccessstore.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "remote/server/remotephonespanel.h"
 
 #include "remote/server/remoteaccessstore.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "prefs/helpwindow.h"
 #include "render/renderfonts.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

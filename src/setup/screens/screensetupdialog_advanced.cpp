@@ -4,9 +4,9 @@
 
 #include "audio/outputbus.h"
 #include "outputs/ndiruntime.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QLabel>
 #include <QLayout>

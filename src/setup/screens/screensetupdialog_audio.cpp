@@ -11,10 +11,10 @@
 #include "setup/screens/screensetuphelpers.h"
 #include "setup/venues/venuecapture.h"
 #include "setup/venues/venuestore.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QActionGroup>
 #include <QDateTime>

@@ -10,10 +10,10 @@
 #include "render/renderfonts.h"
 #include "render/sliderenderer.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>

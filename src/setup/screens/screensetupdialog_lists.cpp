@@ -5,11 +5,11 @@
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -6,10 +6,10 @@
 #include "outputs/cornerpineditor.h"
 #include "remote/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -9,8 +9,8 @@
 #include "setup/screens/audiotabwidgets.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "setup/venues/venuestore.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QDateTime>
 #include <QFontMetrics>

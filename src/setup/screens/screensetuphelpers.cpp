@@ -1,6 +1,6 @@
 #include "setup/screens/screensetuphelpers.h"
 
-#include "shell/labels.h"
+#include "ui/labels.h"
 
 #include <QCoreApplication>
 #include <QLabel>

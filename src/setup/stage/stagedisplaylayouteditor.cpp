@@ -3,10 +3,10 @@
 #include "engine/revozoruvengine.h"
 #include "setup/stage/stagelayoutcanvas.h"
 #include "setup/stage/stagelayoutpresets.h"
-#include "shell/editorwindows.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/editorwindows.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -4,9 +4,9 @@
 
 #include "outputs/stagelayoutrenderer.h"
 #include "setup/stage/stagelayoutcanvas.h"
-#include "shell/clearlayout.h"
-#include "shell/editorwindows.h"
-#include "shell/labels.h"
+#include "ui/clearlayout.h"
+#include "ui/editorwindows.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

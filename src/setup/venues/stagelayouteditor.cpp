@@ -2,9 +2,9 @@
 
 #include "prefs/helpwindow.h"
 #include "setup/venues/venuefloorplancanvas.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

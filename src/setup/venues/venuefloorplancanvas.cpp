@@ -1,8 +1,8 @@
 #include "setup/venues/venuefloorplancanvas.h"
 
 #include "setup/venues/stagelayouteditor.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

@@ -4,12 +4,12 @@
 #include "detection/scripture/spokenlanguages.h"
 #include "engine/screenmodel.h"
 #include "prefs/helpwindow.h"
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
 #include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuestore.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>

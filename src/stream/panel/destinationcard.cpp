@@ -1,7 +1,7 @@
 #include "stream/panel/destinationcard.h"
 
-#include "shell/fonts.h"
 #include "stream/core/streamsettings.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

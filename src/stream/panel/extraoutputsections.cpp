@@ -4,13 +4,13 @@
 #include "recording/extras/streamextras.h"
 #include "recording/extras/verticalpicture.h"
 #include "recording/programrecorder.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "stream/panel/panelwidgets.h"
 
-#include "shell/fonts.h"
-#include "shell/labels.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -6,11 +6,11 @@
 #include "recording/programrecorder.h"
 #include "recording/recordingnaming.h"
 #include "recording/segmentedrecordingoutput.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "stream/panel/scenechipmenu.h"
 
 #include "engine/revozoruvengine.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "stream/panel/streamtriggereditor.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QCoreApplication>
 #include <QDialog>

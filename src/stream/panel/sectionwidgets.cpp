@@ -1,9 +1,9 @@
 #include "stream/panel/sectionwidgets.h"
 
-#include "shell/clearlayout.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
+#include "ui/clearlayout.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

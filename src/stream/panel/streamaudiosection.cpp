@@ -1,12 +1,12 @@
 #include "stream/panel/streamaudiosection.h"
 
 #include "audio/programaudiomix.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,9 +2,6 @@
 
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "speech/livecaptions.h"
 #include "stream/core/streamcaptionfeed.h"
 #include "stream/core/streamcaptionstyle.h"
@@ -13,6 +10,9 @@
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streamloudnesssection.h"
 #include "stream/panel/youtubechapters.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "stream/panel/streamcontrolbanner.h"
 
-#include "shell/fonts.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/panel/streamschedulesection.h"
+#include "ui/fonts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

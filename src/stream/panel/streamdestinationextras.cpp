@@ -1,9 +1,9 @@
 #include "stream/panel/streamdestinationextras.h"
 
-#include "shell/fonts.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamtargets.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "stream/panel/streamdestinationoutputrow.h"
 
-#include "shell/fonts.h"
 #include "stream/core/streamadvice.h"
 #include "stream/panel/videohintlabel.h"
+#include "ui/fonts.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/holdingscreenlayer.h"
-#include "shell/fonts.h"
-#include "shell/qivswitch.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,10 +2,10 @@
 
 #include "audio/loudnessmeter.h"
 #include "audio/programaudiomix.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "stream/panel/streammodebadge.h"
 
-#include "shell/fonts.h"
 #include "stream/engine/streamcontroller.h"
+#include "ui/fonts.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,6 @@
 
 #include "outputs/holdingscreenlayer.h"
 #include "prefs/helpwindow.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/extraoutputsections.h"
@@ -12,6 +9,9 @@
 #include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
 #include "stream/panel/streamschedulesection.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -3,11 +3,6 @@
 
 #include "stream/panel/streampaneldialog.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
-#include "shell/revealaction.h"
 #include "stream/core/streamadvice.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/uploadseen.h"
@@ -18,6 +13,11 @@
 #include "stream/panel/streamdestinationextras.h"
 #include "stream/panel/streamdestinationoutputrow.h"
 #include "stream/panel/streampreflightcontrols.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
+#include "ui/revealaction.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "stream/panel/streampaneldialog.h"
 
-#include "shell/fonts.h"
-#include "shell/labels.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/panel/extraoutputsections.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -2,11 +2,8 @@
 // separate tracks.
 
 #include "recording/programrecorder.h"
+#include "platform/revealfile.h"
 #include "recording/recordingoutput.h"
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/labels.h"
-#include "shell/revealfile.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/recordingextrassection.h"
@@ -14,6 +11,9 @@
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streamcaptionsections.h"
 #include "stream/panel/streampaneldialog.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/labels.h"
 
 #include <QComboBox>
 #include <QDir>

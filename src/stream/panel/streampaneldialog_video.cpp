@@ -6,14 +6,14 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/fonts.h"
-#include "shell/labels.h"
-#include "shell/qivswitch.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/extraoutputsections.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streamvideosection.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,6 @@
 #include "stream/panel/streampreflightcontrols.h"
 
 #include "recording/extras/streamextras.h"
-#include "shell/fonts.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streampreflightrunner.h"
 #include "stream/core/streamsecrets.h"
@@ -11,6 +10,7 @@
 #include "stream/engine/streampreflighttwitch.h"
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streamcontrolhost.h"
+#include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "stream/panel/streamreliabilitysection.h"
 
-#include "shell/fonts.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streampreflightcontrols.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

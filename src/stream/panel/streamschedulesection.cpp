@@ -1,11 +1,11 @@
 #include "stream/panel/streamschedulesection.h"
 
-#include "shell/fonts.h"
-#include "shell/icons.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
 #include "stream/panel/sectionwidgets.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

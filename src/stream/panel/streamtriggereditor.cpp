@@ -1,7 +1,7 @@
 #include "stream/panel/streamtriggereditor.h"
 
-#include "shell/fonts.h"
 #include "stream/core/streamcontrolcenter.h"
+#include "ui/fonts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "stream/panel/streamvideosection.h"
 
-#include "shell/fonts.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/engine/streamvideojobs.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/videohintlabel.h"
+#include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

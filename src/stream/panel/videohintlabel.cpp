@@ -1,6 +1,6 @@
 #include "stream/panel/videohintlabel.h"
 
-#include "shell/fonts.h"
+#include "ui/fonts.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 
 #include "assistant/ui/askqivdialog.h"
 #include "assistant/ui/askqivparts.h"
-#include "shell/qivswitch.h"
+#include "ui/qivswitch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 
 #include "assistant/draftslides.h"
 #include "assistant/ui/askqivinsertundo.h"
-#include "shell/toasthost.h"
 #include "support/enginefixture.h"
+#include "ui/toasthost.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

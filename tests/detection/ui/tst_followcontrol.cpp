@@ -1,8 +1,8 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionfollowcontrol.h"
 #include "detection/ui/detectionfollowsegment.h"
+#include "platform/uilanguage.h"
 #include "resources/builtinfonts.h"
-#include "shell/uilanguage.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
 

@@ -9,13 +9,13 @@
 #include "detection/ui/tunedslider.h"
 #include "resources/builtinfonts.h"
 #include "settingsfixture.h"
-#include "shell/qivswitch.h"
 #include "speech/speechmodels.h"
 #include "speech/whispercpptranscriber.h"
 #include "support/enginefixture.h"
 #include "support/scripteddecoder.h"
 #include "support/temphome.h"
 #include "testtranscriber.h"
+#include "ui/qivswitch.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "editors/theme/canvasobject.h"
 #include "editors/theme/objectcanvaswidget.h"
 #include "editors/theme/themeeditordialog.h"
-#include "shell/wheelguard.h"
 #include "model/contentpresets.h"
 #include "model/lowerthirdthemes.h"
 #include "model/themestorejson.h"
@@ -9,6 +8,7 @@
 #include "render/sliderenderer.h"
 #include "support/enginefixture.h"
 #include "support/widgetpart.h"
+#include "ui/wheelguard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "engine/revozoruvengine.h"
 #include "import/mediarelink.h"
 #include "outputs/overlaybus.h"
+#include "platform/keepawake.h"
 #include "prefs/telemetry/telemetry.h"
-#include "shell/keepawake.h"
-#include "shell/usagemode.h"
 #include "speech/livecaptions.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
+#include "ui/usagemode.h"
 
 #include <QAbstractButton>
 #include <QAction>

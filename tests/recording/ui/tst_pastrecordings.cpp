@@ -5,8 +5,8 @@
 
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
-#include "shell/elidelabel.h"
 #include "support/fakeservices.h"
+#include "ui/elidelabel.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,8 +1,8 @@
 #include "remote/server/remoteaccessstore.h"
 #include "remote/server/remoteapprovalbanner.h"
 #include "remote/server/remotephonespanel.h"
-#include "shell/qivswitch.h"
 #include "support/temphome.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QLabel>

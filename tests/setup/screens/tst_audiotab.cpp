@@ -8,11 +8,11 @@
 #include "setup/screens/audiotabtexts.h"
 #include "setup/screens/screensetupdialog.h"
 #include "setup/venues/venuestore.h"
-#include "shell/qivswitch.h"
 #include "support/enginefixture.h"
-#include "support/pulseaudioserver.h"
 #include "support/eventspin.h"
+#include "support/pulseaudioserver.h"
 #include "support/sinkrecorder.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

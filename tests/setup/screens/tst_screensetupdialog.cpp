@@ -10,9 +10,9 @@
 #include "remote/screenoutputsettings.h"
 #include "setup/screens/screensetupdialog.h"
 #include "setup/screens/screensetuphelpers.h"
-#include "shell/qivswitch.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,13 +6,13 @@
 
 #include "outputs/outputkinds.h"
 #include "recording/extras/streamextras.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QLabel>

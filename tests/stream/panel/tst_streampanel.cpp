@@ -6,12 +6,12 @@
 #include "stream/panel/streamreliabilitysection.h"
 
 #include "recording/extras/streamextras.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "ui/qivswitch.h"
 
 #include <QApplication>
 #include <QComboBox>

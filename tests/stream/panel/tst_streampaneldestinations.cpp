@@ -7,13 +7,13 @@
 #include "stream/panel/streamdestinationoutputrow.h"
 #include "stream/panel/streampaneldialog.h"
 
-#include "shell/qivswitch.h"
-#include "shell/revealaction.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "ui/qivswitch.h"
+#include "ui/revealaction.h"
 
 #include <QAction>
 #include <QFile>

@@ -10,12 +10,12 @@
 #include "model/constants.h"
 #include "outputs/videoinput.h"
 #include "remote/screenoutputsettings.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
 #include "support/fakendiruntime.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QLabel>

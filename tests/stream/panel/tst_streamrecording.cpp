@@ -7,11 +7,11 @@
 #include "recording/extras/streamextras.h"
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
-#include "shell/qivswitch.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/recordingextrassection.h"
 #include "stream/panel/streamcaptionsections.h"
 #include "stream/panel/streampaneldialog.h"
+#include "ui/qivswitch.h"
 
 #include "../../recording/recordingprobe.h"
 #include "support/enginefixture.h"

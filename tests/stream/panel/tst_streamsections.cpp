@@ -8,11 +8,11 @@
 
 #include "engine/revozoruvengine.h"
 #include "recording/extras/streamextras.h"
-#include "shell/qivswitch.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
 #include "stream/engine/streamcontroller.h"
 #include "support/enginefixture.h"
+#include "ui/qivswitch.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

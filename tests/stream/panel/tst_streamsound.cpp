@@ -6,7 +6,6 @@
 #include "audio/audiorouter.h"
 #include "audio/programaudiomix.h"
 #include "recording/programchapters.h"
-#include "shell/qivswitch.h"
 #include "speech/livecaptions.h"
 #include "stream/core/streamcaptionfeed.h"
 #include "stream/engine/streamcontroller.h"
@@ -18,6 +17,7 @@
 #include "support/programaudiocapture.h"
 #include "support/pulseaudioserver.h"
 #include "support/tonefeeder.h"
+#include "ui/qivswitch.h"
 
 #include <QAudioDevice>
 #include <QComboBox>

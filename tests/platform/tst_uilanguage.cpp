@@ -1,0 +1,151 @@
+#include "platform/uilanguage.h"
+#include "support/temphome.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace qiv;
+
+class TestUiLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void table();
+    void resolve_data();
+    void resolve();
+    void setting();
+    void translatorsChangeTexts_data();
+    void translatorsChangeTexts();
+    void englishInstallsNothing();
+    void missingFileStaysEnglish();
+
+private:
+    test::TempHome m_home;
+};
+
+void TestUiLanguage::cleanup()
+{
+    installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+}
+
+void TestUiLanguage::table()
+{
+    const QList<UiLanguage> languages = supportedUiLanguages();
+    QCOMPARE(languages.size(), 21);
+    QCOMPARE(languages.first().code, QStringLiteral("en"));
+    QCOMPARE(languages.last().code, QStringLiteral("zh-Hant"));
+    int rightToLeft = 0;
+    QStringList beta;
+    for (const UiLanguage &language : languages) {
+        rightToLeft += language.rightToLeft ? 1 : 0;
+        if (language.beta)
+            beta << language.code;
+        // Every language but English ships a translation file.
+        if (language.code != QLatin1String("en"))
+            QVERIFY2(QFile::exists(QStringLiteral(QIV_TRANSLATIONS_DIR "/qiv_") + language.code
+                                   + QStringLiteral(".qm")),
+                     qPrintable(language.code));
+    }
+    QCOMPARE(rightToLeft, 1);
+    QCOMPARE(beta, (QStringList{QStringLiteral("ha"), QStringLiteral("ig"), QStringLiteral("sw")}));
+}
+
+void TestUiLanguage::resolve_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("setting wins") << "de" << QLocale(QLocale::French, QLocale::France) << "de";
+    QTest::newRow("setting in capitals is no code")
+            << "DE" << QLocale(QLocale::French, QLocale::France) << "fr";
+    QTest::newRow("unknown setting") << "xx" << QLocale(QLocale::Japanese, QLocale::Japan) << "ja";
+    QTest::newRow("empty follows locale")
+            << "" << QLocale(QLocale::Korean, QLocale::SouthKorea) << "ko";
+    QTest::newRow("traditional Chinese")
+            << "" << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+            << "zh-Hant";
+    QTest::newRow("simplified Chinese")
+            << "" << QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)
+            << "zh-Hans";
+    QTest::newRow("Portuguese Brazil")
+            << "" << QLocale(QLocale::Portuguese, QLocale::Brazil) << "pt";
+    QTest::newRow("Filipino") << "" << QLocale(QLocale::Filipino, QLocale::Philippines) << "fil";
+    QTest::newRow("Arabic") << "" << QLocale(QLocale::Arabic, QLocale::Egypt) << "ar";
+    QTest::newRow("Persian not in the table")
+            << "" << QLocale(QLocale::Persian, QLocale::Iran) << "en";
+    QTest::newRow("exact zh-Hant setting") << "zh-Hant" << QLocale(QLocale::German) << "zh-Hant";
+    QTest::newRow("zh-hant in lower case") << "zh-hant" << QLocale(QLocale::German) << "de";
+}
+
+void TestUiLanguage::resolve()
+{
+    QFETCH(QString, requested);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(resolveUiLanguage(requested, locale), expected);
+}
+
+void TestUiLanguage::setting()
+{
+    QCOMPARE(uiLanguageSetting(), QString());
+    setUiLanguageSetting(QStringLiteral("uk"));
+    QCOMPARE(uiLanguageSetting(), QStringLiteral("uk"));
+    QCOMPARE(systemUiLanguage(uiLanguageSetting()), QStringLiteral("uk"));
+    setUiLanguageSetting(QString());
+}
+
+void TestUiLanguage::translatorsChangeTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("de") << "de" << QStringLiteral("Mehr Spalten") << int(Qt::LeftToRight);
+    QTest::newRow("ar") << "ar" << QStringLiteral("أعمدة أكثر") << int(Qt::RightToLeft);
+    QTest::newRow("zh-Hant") << "zh-Hant" << QStringLiteral("增加欄數") << int(Qt::LeftToRight);
+    QTest::newRow("fil") << "fil" << QStringLiteral("Dagdagan ang kolum") << int(Qt::LeftToRight);
+}
+
+void TestUiLanguage::translatorsChangeTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(int, direction);
+    installTranslators(language, QStringLiteral(QIV_TRANSLATIONS_DIR));
+    QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "More columns"), text);
+    QCOMPARE(int(QGuiApplication::layoutDirection()), direction);
+
+    // Installing again replaces the translators instead of stacking them.
+    installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+    QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "More columns"),
+             QStringLiteral("More columns"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestUiLanguage::englishInstallsNothing()
+{
+    installTranslators(QStringLiteral("de"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+    QVERIFY(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns")
+            != QLatin1String("Grid columns"));
+    // Qt's own German texts come from the Qt library's translations.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+    // With no translator a Qt text comes back as its source.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns"),
+             QStringLiteral("Grid columns"));
+}
+
+void TestUiLanguage::missingFileStaysEnglish()
+{
+    QTemporaryDir empty;
+    installTranslators(QStringLiteral("ko"), empty.path());
+    QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns"),
+             QStringLiteral("Grid columns"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+QTEST_MAIN(TestUiLanguage)
+#include "tst_uilanguage.moc"

@@ -1,0 +1,195 @@
+#include "resources/builtinfonts.h"
+#include "platform/uilanguage.h"
+#include "support/temphome.h"
+#include "ui/fonts.h"
+#include "ui/labels.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qiv;
+
+class TestLabels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void labelsArePlainText_data();
+    void labelsArePlainText();
+    void translucentTextAndOpaqueFill();
+    void monoFontSpacing_data();
+    void monoFontSpacing();
+    void hairlinesFollowTheirCell();
+    void buttons();
+
+private:
+    test::TempHome m_home;
+};
+
+void TestLabels::initTestCase()
+{
+    registerBuiltInFonts();
+    setUiLanguageSetting(QStringLiteral("en"));
+}
+
+void TestLabels::labelsArePlainText_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("uiLabel") << 0 << "color:#80ff0000;background:transparent;" << true;
+    QTest::newRow("monoLabel") << 1 << "color:#80ff0000;background:transparent;" << false;
+    QTest::newRow("toolsDialogLabel") << 2 << "color:#80ff0000;" << true;
+}
+
+void TestLabels::labelsArePlainText()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, style);
+    QFETCH(bool, wrap);
+    const QString heard = QStringLiteral("<b>Amazing</b> & <i>grace</i>");
+    const QColor colour(255, 0, 0, 128);
+    std::unique_ptr<QLabel> label(kind == 0   ? uiLabel(heard, 14, colour, true)
+                                  : kind == 1 ? monoLabel(heard, 14, 1.5, colour)
+                                              : toolsDialogLabel(heard, 14, colour, true));
+    QVERIFY(!label->parent());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), heard);
+    QCOMPARE(label->styleSheet(), style);
+    QCOMPARE(label->wordWrap(), wrap);
+    QCOMPARE(label->font().pixelSize(), 14);
+    QCOMPARE(label->font().family(),
+             kind == 1 ? QStringLiteral("Geist Mono") : QStringLiteral("Geist"));
+}
+
+void TestLabels::translucentTextAndOpaqueFill()
+{
+    const QColor half(255, 255, 255, 128);
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background:black;"));
+    auto *layout = new QVBoxLayout(&host);
+    QLabel *label = uiLabel(QStringLiteral("HHHH"), 40, half, false);
+    QPushButton *button = filledButton(QStringLiteral("Go"), half);
+    layout->addWidget(label);
+    layout->addWidget(button);
+    host.resize(300, 120);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(button->styleSheet().contains(QStringLiteral("background:#ffffff;")));
+
+    label->ensurePolished();
+    QCOMPARE(label->palette().color(QPalette::WindowText).alpha(), 128);
+    const QImage labelImage = label->grab().toImage();
+    int brightest = 0;
+    for (int y = 0; y < labelImage.height(); ++y)
+        for (int x = 0; x < labelImage.width(); ++x)
+            brightest = std::max(brightest, qGray(labelImage.pixel(x, y)));
+    // White at half alpha over black.
+    QVERIFY2(brightest > 100 && brightest < 160, qPrintable(QString::number(brightest)));
+
+    const QImage buttonImage = button->grab().toImage();
+    const QRgb middle = buttonImage.pixel(4, buttonImage.height() / 2);
+    QVERIFY2(qGray(middle) > 240, qPrintable(QString::number(qGray(middle))));
+}
+
+void TestLabels::monoFontSpacing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("en") << "en" << false;
+    QTest::newRow("ar") << "ar" << true;
+    QTest::newRow("fa") << "fa" << true;
+    QTest::newRow("ur") << "ur" << true;
+}
+
+void TestLabels::monoFontSpacing()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    setUiLanguageSetting(language);
+    const QFont plain = monoFont(12);
+    const QFont spaced = monoFont(12, 1.5);
+    std::unique_ptr<QLabel> label(monoLabel(QStringLiteral("LIVE"), 12, 1.5, Qt::white));
+    setUiLanguageSetting(QStringLiteral("en"));
+
+    for (const QFont &font : {plain, spaced, label->font()}) {
+        QCOMPARE(font.pixelSize(), 12);
+        QCOMPARE(font.family(),
+                 rightToLeft ? QStringLiteral("Geist") : QStringLiteral("Geist Mono"));
+        QCOMPARE(font.styleHint(), rightToLeft ? QFont::SansSerif : QFont::Monospace);
+    }
+    QCOMPARE(plain.letterSpacingType(), QFont().letterSpacingType());
+    QCOMPARE(plain.letterSpacing(), QFont().letterSpacing());
+    if (rightToLeft) {
+        QCOMPARE(spaced.letterSpacing(), QFont().letterSpacing());
+        QCOMPARE(label->font().letterSpacing(), QFont().letterSpacing());
+    } else {
+        QCOMPARE(spaced.letterSpacingType(), QFont::AbsoluteSpacing);
+        QCOMPARE(spaced.letterSpacing(), 1.5);
+        QCOMPARE(label->font().letterSpacing(), 1.5);
+    }
+}
+
+void TestLabels::hairlinesFollowTheirCell()
+{
+    QWidget host;
+    auto *row = new QHBoxLayout(&host);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout;
+    QFrame *across = hairline(true);
+    QFrame *down = hairline(false);
+    column->addWidget(across);
+    column->addStretch();
+    row->addLayout(column, 1);
+    row->addWidget(down);
+    host.resize(200, 80);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(across->frameShape(), QFrame::NoFrame);
+    QCOMPARE(across->height(), 1);
+    QCOMPARE(across->width(), 200 - row->spacing() - 1);
+    QCOMPARE(down->width(), 1);
+    QCOMPARE(down->height(), 80);
+    QCOMPARE(down->styleSheet(), QStringLiteral("background:#2a2a2a;"));
+}
+
+void TestLabels::buttons()
+{
+    std::unique_ptr<QPushButton> outline(outlineButton(QStringLiteral("Cancel")));
+    std::unique_ptr<QPushButton> filled(filledButton(QStringLiteral("Save"), QColor(34, 197, 94)));
+    std::unique_ptr<QPushButton> primary(primaryButton(QStringLiteral("Done")));
+    for (QPushButton *button : {outline.get(), filled.get(), primary.get()}) {
+        QVERIFY(!button->parent());
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QVERIFY(outline->styleSheet().contains(QStringLiteral("border:1px solid #2a2a2a;")));
+    QVERIFY(filled->styleSheet().startsWith(QStringLiteral("QPushButton{background:#22c55e;")));
+    QCOMPARE(primary->objectName(), QStringLiteral("Primary"));
+    QVERIFY(primary->styleSheet().startsWith(
+            QStringLiteral("QPushButton#Primary{background:#c8102e;")));
+
+    // Disabled: the filled button turns to 10 % white whatever its colour.
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background:black;"));
+    auto *layout = new QVBoxLayout(&host);
+    QPushButton *red = filledButton(QStringLiteral("Delete"), QColor(239, 68, 68));
+    red->setEnabled(false);
+    layout->addWidget(red);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage image = host.grab().toImage();
+    const QPoint edge = red->geometry().topLeft() + QPoint(4, red->height() / 2);
+    const QColor inside = image.pixelColor(edge);
+    QVERIFY2(inside.red() == inside.green() && inside.red() > 10 && inside.red() < 40,
+             qPrintable(inside.name(QColor::HexArgb)));
+}
+
+QTEST_MAIN(TestLabels)
+#include "tst_labels.moc"
