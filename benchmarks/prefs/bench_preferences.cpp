@@ -3,7 +3,7 @@
 #include "bible/bibleservice.h"
 #include "engine/mediafiles.h"
 #include "engine/revozoruvengine.h"
-#include "import/mediarelink.h"
+#include "importers/mediarelink.h"
 #include "prefs/dialog/preferencesdialog.h"
 #include "shell/shellwindow.h"
 #include "support/pulseaudioserver.h"

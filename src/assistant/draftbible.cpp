@@ -2,7 +2,7 @@
 
 #include "bible/bibleservice.h"
 #include "bible/onlinechapterfetch.h"
-#include "detection/scripture/referencescan.h"
+#include "scripture/referencescan.h"
 
 #include <QSet>
 

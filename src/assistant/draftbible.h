@@ -4,7 +4,7 @@
 // words come from the operator's own Bible through a scripture lookup.
 
 #include "assistant/draft.h"
-#include "detection/scripture/biblereference.h"
+#include "scripture/biblereference.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "assistant/drafttext.h"
 
 #include "assistant/draftbible.h"
-#include "detection/scripture/referencescan.h"
+#include "scripture/referencescan.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/pcmbuffer.h"
+#include "audio/room/roommodel.h"
 #include "audio/routingplan.h"
 #include "audio/tonefilter.h"
-#include "setup/room/roommodel.h"
 
 #include <QAudioDevice>
 #include <QAudio>

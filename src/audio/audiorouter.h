@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/room/audiochannelrange.h"
+#include "audio/room/audiochannelrange.h"
 
 #include <QAudioDevice>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "detection/scripture/biblereference.h"
 #include "model/cue.h"
+#include "scripture/biblereference.h"
 
 namespace qiv {
 

@@ -1,6 +1,6 @@
 #include "editors/createsongdialog.h"
 
-#include "editors/songsections.h"
+#include "assistant/songsections.h"
 #include "engine/revozoruvengine.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

@@ -3,7 +3,7 @@
 #include "cloud/serviceorigins.h"
 #include "import/authhub.h"
 #include "import/pcoclient.h"
-#include "import/pcoplanimport.h"
+#include "importers/pcoplanimport.h"
 #include "platform/urlscheme.h"
 #include "prefs/helpwindow.h"
 #include "render/renderfonts.h"

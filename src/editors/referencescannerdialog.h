@@ -1,6 +1,6 @@
 #pragma once
 
-#include "detection/scripture/biblereference.h"
+#include "scripture/biblereference.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "engine/mediafiles.h"
 
-#include "import/responsivewait.h"
+#include "model/responsivewait.h"
 
 #include <QCollator>
 #include <QCryptographicHash>

@@ -7,7 +7,7 @@
 #include "engine/mediaplayout.h"
 #include "import/deckrasterizer.h"
 #include "import/powerpointimporter.h"
-#include "import/responsivewait.h"
+#include "model/responsivewait.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "import/deckrasterizer.h"
 
-#include "import/responsivewait.h"
+#include "model/responsivewait.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 
 #include <QDateTime>
 #include <QPainter>

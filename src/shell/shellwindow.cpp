@@ -23,7 +23,7 @@
 #include "engine/mediaplayout.h"
 #include "engine/revozoruvengine.h"
 #include "engine/servicescheduler.h"
-#include "import/workspacewatcher.h"
+#include "importers/workspacewatcher.h"
 #include "media/mediatray.h"
 #include "outputs/ndisender.h"
 #include "platform/keepawake.h"

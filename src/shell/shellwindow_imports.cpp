@@ -1,12 +1,12 @@
 #include "shell/shellwindow.h"
 
-#include "engine/revozoruvengine.h"
 #include "engine/documentimport.h"
+#include "engine/revozoruvengine.h"
 #include "import/importfile.h"
 #include "import/importkinds.h"
-#include "import/importwizarddialog.h"
 #include "import/scriptimport.h"
 #include "import/songusagelog.h"
+#include "importers/importwizarddialog.h"
 
 #include <QDate>
 #include <QFileDialog>

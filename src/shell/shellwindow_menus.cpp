@@ -40,7 +40,7 @@
 #include "editors/translationoverlaydialog.h"
 #include "editors/whatsnewdialog.h"
 #include "engine/revozoruvengine.h"
-#include "import/importwizarddialog.h"
+#include "importers/importwizarddialog.h"
 #include "outputs/allscreenswindow.h"
 #include "outputs/atemswitcher.h"
 #include "platform/uilanguage.h"

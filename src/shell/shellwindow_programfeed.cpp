@@ -11,7 +11,7 @@
 #include "render/background.h"
 #include "render/sliderenderer.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 
 #include <QDateTime>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "speech/livecaptions.h"
 
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 
 #include <QRegularExpression>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 
 #include <QDateTime>
 #include <QList>

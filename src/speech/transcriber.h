@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/linetiming.h"
 #include "speech/enginehealth.h"
-#include "speech/linetiming.h"
 
 #include <QMetaType>
 #include <QObject>

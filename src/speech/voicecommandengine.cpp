@@ -1,6 +1,6 @@
 #include "speech/voicecommandengine.h"
 
-#include "detection/scripture/referencescan.h"
+#include "scripture/referencescan.h"
 
 namespace qiv {
 

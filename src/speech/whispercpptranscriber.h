@@ -1,8 +1,8 @@
 #pragma once
 
-#include "detection/controller/audiogatesettings.h"
-#include "detection/controller/audiosceneclassifier.h"
-#include "detection/controller/audioscenestatemachine.h"
+#include "speech/audiogatesettings.h"
+#include "speech/audiosceneclassifier.h"
+#include "speech/audioscenestatemachine.h"
 #include "speech/channellist.h"
 #include "speech/decodecadence.h"
 #include "speech/monoconverter.h"

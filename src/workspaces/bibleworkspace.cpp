@@ -5,8 +5,8 @@
 
 #include "bible/liveversestepping.h"
 #include "bible/scriptureslides.h"
-#include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/referencescan.h"
 #include "ui/columncountpill.h"
 #include "ui/fonts.h"
 #include "workspaces/panelhelpers.h"

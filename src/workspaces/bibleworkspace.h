@@ -3,8 +3,8 @@
 #include "bible/bibleservice.h"
 #include "bible/licensedbibles.h"
 #include "bible/versetextindex.h"
-#include "detection/scripture/spokenreferencetracker.h"
 #include "model/slide.h"
+#include "scripture/spokenreferencetracker.h"
 #include "workspaces/heardreference.h"
 
 #include <QList>

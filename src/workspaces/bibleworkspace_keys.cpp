@@ -4,9 +4,9 @@
 #include "workspaces/bibleworkspace.h"
 
 #include "bible/liveversestepping.h"
-#include "detection/scripture/contextreference.h"
-#include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/contextreference.h"
+#include "scripture/referencescan.h"
 
 #include <QAction>
 #include <QKeyEvent>

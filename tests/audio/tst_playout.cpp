@@ -4,7 +4,7 @@
 #include "audio/audioengine.h"
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
-#include "setup/room/roommodel.h"
+#include "audio/room/roommodel.h"
 #include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"

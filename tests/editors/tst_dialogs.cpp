@@ -1,7 +1,7 @@
 #include "editors/addcuedialog.h"
+#include "assistant/songsections.h"
 #include "editors/clockspinbox.h"
 #include "editors/createsongdialog.h"
-#include "editors/songsections.h"
 #include "support/enginefixture.h"
 #include "support/widgetpart.h"
 

@@ -1,5 +1,5 @@
 #include "engine/revozoruvengine.h"
-#include "import/importwizarddialog.h"
+#include "importers/importwizarddialog.h"
 #include "model/cuedocumentjson.h"
 #include "shell/shellwindow.h"
 #include "store/documentsfolder.h"

@@ -1,5 +1,5 @@
 #include "import/authhub.h"
-#include "import/importwizarddialog.h"
+#include "importers/importwizarddialog.h"
 #include "platform/urlscheme.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"

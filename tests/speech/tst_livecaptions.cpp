@@ -1,7 +1,7 @@
 // The caption target word, the 4 s and 30 s rules and the backwards line filling.
 
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "support/temphome.h"
 
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "workspaces/librarylist.h"
 
+#include "assistant/songsections.h"
 #include "editors/createsongdialog.h"
-#include "editors/songsections.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"

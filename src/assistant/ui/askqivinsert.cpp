@@ -4,7 +4,7 @@
 #include "assistant/ui/askqivpanelmodel.h"
 
 #include "assistant/draftslides.h"
-#include "editors/songsections.h"
+#include "assistant/songsections.h"
 
 #include <QPointer>
 #include <QUuid>

@@ -1,10 +1,10 @@
 #include "detection/controller/detectioncontroller.h"
 
 #include "detection/controller/automoveundo.h"
-#include "detection/lyrics/lyricsoundlistener.h"
-#include "detection/lyrics/onlinesongidentifier.h"
-#include "detection/lyrics/songrecognizer.h"
 #include "detection/controller/detectionlog.h"
+#include "detection/lyricsound/lyricsoundlistener.h"
+#include "detection/songid/onlinesongidentifier.h"
+#include "detection/songid/songrecognizer.h"
 #include "engine/revozoruvengine.h"
 #include "speech/transcriber.h"
 #include "speech/transcriberfactory.h"

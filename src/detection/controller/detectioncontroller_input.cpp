@@ -1,11 +1,11 @@
 // Captured audio and the health of the input: silent runs, the level and band windows, the
 // one-time input check, lost capture, the silent fallback input, and the battery saver.
 
-#include "detection/controller/audiogatesettings.h"
+#include "speech/audiogatesettings.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
-#include "detection/lyrics/lyricsoundlistener.h"
-#include "detection/lyrics/songrecognizer.h"
+#include "detection/lyricsound/lyricsoundlistener.h"
+#include "detection/songid/songrecognizer.h"
 #include "speech/transcriber.h"
 
 #include <QDir>

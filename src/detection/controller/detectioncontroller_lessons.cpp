@@ -8,8 +8,8 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/learning/lessoncompilation.h"
 #include "detection/lyrics/lyrictext.h"
-#include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/referencescan.h"
 
 #include <QThreadPool>
 

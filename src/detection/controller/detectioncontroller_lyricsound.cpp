@@ -5,8 +5,8 @@
 
 #include "detection/controller/detectionlog.h"
 #include "detection/lyrics/learnedtimings.h"
-#include "detection/lyrics/lyricsoundlistener.h"
-#include "detection/lyrics/lyricsoundmodel.h"
+#include "detection/lyricsound/lyricsoundlistener.h"
+#include "detection/lyricsound/lyricsoundmodel.h"
 #include "engine/revozoruvengine.h"
 
 #include <QMetaObject>

@@ -5,10 +5,10 @@
 #include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
-#include "detection/scripture/relativereference.h"
-#include "detection/scripture/versestep.h"
 #include "engine/revozoruvengine.h"
 #include "model/biblefeatures.h"
+#include "scripture/relativereference.h"
+#include "scripture/versestep.h"
 
 #include <QSettings>
 

@@ -8,10 +8,10 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
 #include "detection/learning/misheardbooks.h"
-#include "detection/scripture/contextreference.h"
-#include "detection/scripture/readingintent.h"
-#include "detection/scripture/referencescan.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/contextreference.h"
+#include "scripture/readingintent.h"
+#include "scripture/referencescan.h"
 
 #include <QCoreApplication>
 #include <QPointer>

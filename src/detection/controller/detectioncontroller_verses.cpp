@@ -6,10 +6,10 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/versequery.h"
-#include "detection/scripture/bookmentions.h"
-#include "detection/scripture/readingintent.h"
-#include "detection/scripture/spokennumbers.h"
-#include "detection/scripture/spokentext.h"
+#include "scripture/bookmentions.h"
+#include "scripture/readingintent.h"
+#include "scripture/spokennumbers.h"
+#include "scripture/spokentext.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "detection/lyrics/songbank.h" // IdentifyTrace
+#include "detection/songid/songbank.h" // IdentifyTrace
 
 namespace qiv {
 

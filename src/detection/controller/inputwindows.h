@@ -4,7 +4,7 @@
 // settings and the listen pill. Both windows are filled on the capture thread and read on the
 // GUI thread; each holds its own mutex for every operation.
 
-#include "detection/controller/audiosceneclassifier.h"
+#include "speech/audiosceneclassifier.h"
 
 #include <QtGlobal>
 

@@ -3,8 +3,8 @@
 // Which cue of the running order already shows a Bible reference, comparing book, chapter
 // and verses as values; and the rewrite of misheard book names.
 
-#include "detection/scripture/biblereference.h"
 #include "model/cue.h"
+#include "scripture/biblereference.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "detection/learning/misheardbooks.h"
 
-#include "detection/scripture/bookaliases.h"
-#include "detection/scripture/bookmentions.h"
-#include "detection/scripture/spokennumbers.h"
-#include "detection/scripture/spokentext.h"
+#include "scripture/bookaliases.h"
+#include "scripture/bookmentions.h"
+#include "scripture/spokennumbers.h"
+#include "scripture/spokentext.h"
 
 #include <QRegularExpression>
 

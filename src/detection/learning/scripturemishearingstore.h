@@ -3,7 +3,7 @@
 // Book names the recogniser mishears, learned from the operator's scripture
 // takes and kept in "ScriptureMishearings.json" in the detection data folder.
 
-#include "detection/scripture/biblereference.h"
+#include "scripture/biblereference.h"
 
 #include <QDateTime>
 #include <QHash>

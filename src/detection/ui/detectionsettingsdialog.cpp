@@ -2,11 +2,11 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
-#include "detection/scripture/spokenlanguages.h"
 #include "detection/ui/detectionsettingsblocks.h"
 #include "prefs/helpwindow.h"
 #include "prefs/opensourcelicensesdialog.h"
 #include "render/renderfonts.h"
+#include "scripture/spokenlanguages.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"

@@ -4,7 +4,7 @@
 #include "detection/ui/detectionsettingsdialog.h"
 
 #include "detection/controller/detectioncontroller.h"
-#include "detection/lyrics/songbank.h"
+#include "detection/songid/songbank.h"
 #include "detection/ui/detectionsettingsblocks.h"
 
 #include <QCursor>

@@ -6,7 +6,7 @@
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/learning/songlessonstore.h"
-#include "detection/lyrics/lyricsoundmodel.h"
+#include "detection/lyricsound/lyricsoundmodel.h"
 #include "detection/ui/detectionsettingsblocks.h"
 #include "detection/ui/detectiontuning.h"
 #include "detection/ui/tunedslider.h"

@@ -2,7 +2,7 @@
 #include "detection/ui/toolsdialogframe.h"
 
 #include "detection/lyrics/learnedtimings.h"
-#include "detection/lyrics/songrecognizer.h"
+#include "detection/songid/songrecognizer.h"
 #include "engine/revozoruvengine.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"

@@ -2,8 +2,8 @@
 #include "prefs/dialog/preferencesdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "import/mediarelink.h"
 #include "import/songusagelog.h"
+#include "importers/mediarelink.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

@@ -13,7 +13,7 @@
 #include "recording/segmentedrecordingoutput.h"
 #include "remote/screenoutputsettings.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
 

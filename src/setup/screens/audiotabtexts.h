@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/room/audiochannelrange.h"
 #include "audio/routingplan.h"
-#include "setup/room/audiochannelrange.h"
 
 #include <QAudioDevice>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audio/room/roommodel.h"
 #include "audio/routingplan.h"
 #include "engine/screenmodel.h"
-#include "setup/room/roommodel.h"
 #include "remote/splitslice.h"
 #include "setup/screens/setupundo.h"
 

@@ -1,7 +1,7 @@
 #include "setup/venues/venueprofile.h"
 
+#include "audio/room/mergejson.h"
 #include "model/jsonvalue.h"
-#include "setup/room/mergejson.h"
 
 #include <QJsonArray>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/room/audiochannelrange.h"
-#include "setup/room/roommodel.h"
+#include "audio/room/audiochannelrange.h"
+#include "audio/room/roommodel.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #include "setup/venues/venuesdialog.h"
 
 #include "audio/audiorouter.h"
-#include "detection/scripture/spokenlanguages.h"
 #include "engine/screenmodel.h"
 #include "prefs/helpwindow.h"
+#include "scripture/spokenlanguages.h"
 #include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuestore.h"
 #include "ui/clearlayout.h"

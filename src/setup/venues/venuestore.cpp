@@ -1,7 +1,7 @@
 #include "setup/venues/venuestore.h"
 
 #include "audio/audiorouter.h"
-#include "setup/room/mergejson.h"
+#include "audio/room/mergejson.h"
 #include "setup/venues/venuecapture.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "stream/engine/rtmpencode.h"
 
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "stream/engine/streamcaptions.h"
 
 extern "C" {

@@ -1,6 +1,6 @@
 #include "stream/engine/streamcaptions.h"
 
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

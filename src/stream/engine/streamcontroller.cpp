@@ -5,7 +5,7 @@
 #include "outputs/videoinput.h"
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "stream/core/streamcapacity.h"
 
 #include <QDebug>

@@ -12,7 +12,7 @@
 #include "remote/screenoutputsettings.h"
 #include "render/sliderenderer.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 
 #include <QPainter>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "stream/panel/streampagesigns.h"
 
 #include "audio/loudnessmeter.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 #include "stream/panel/sectionwidgets.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "recording/extras/streamextras.h"
 #include "recording/programrecorder.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionstyle.h"
+#include "speech/streamcaptionstyle.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"

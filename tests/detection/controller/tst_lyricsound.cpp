@@ -1,9 +1,9 @@
 #include "detection/controller/detectioncontroller.h"
-#include "detection/lyrics/lyricsoundlistener.h"
+#include "detection/lyricsound/lyricsoundlistener.h"
 #include "detectionlogtexts.h"
-#include "songcues.h"
 #include "lyricemission.h"
 #include "scriptedinference.h"
+#include "songcues.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
 

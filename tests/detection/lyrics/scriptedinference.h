@@ -3,7 +3,7 @@
 // A lyric sound model whose inference is scripted: sessions are made or refused as told, and
 // each run answers with the matrix the script gives for the chunk.
 
-#include "detection/lyrics/lyricsoundmodel.h"
+#include "detection/lyricsound/lyricsoundmodel.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // file read back, removal, and a listening controller taking each change.
 
 #include "detection/controller/detectioncontroller.h"
-#include "detection/lyrics/songbank.h"
-#include "detection/lyrics/songrecognizer.h"
+#include "detection/songid/songbank.h"
+#include "detection/songid/songrecognizer.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "resources/builtinfonts.h"
 #include "settingsfixture.h"

@@ -3,7 +3,7 @@
 // song matching, Restore, the lesson reset over real store files and the demo switch.
 
 #include "detection/controller/detectioncontroller.h"
-#include "detection/lyrics/lyricsoundmodel.h"
+#include "detection/lyricsound/lyricsoundmodel.h"
 #include "detection/ui/detectionsettingsdialog.h"
 #include "detection/ui/detectiontuning.h"
 #include "detection/ui/tunedslider.h"

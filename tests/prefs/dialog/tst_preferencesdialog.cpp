@@ -5,7 +5,7 @@
 #include "bible/bibleservice.h"
 #include "engine/mediafiles.h"
 #include "engine/revozoruvengine.h"
-#include "import/mediarelink.h"
+#include "importers/mediarelink.h"
 #include "outputs/overlaybus.h"
 #include "platform/keepawake.h"
 #include "prefs/telemetry/telemetry.h"

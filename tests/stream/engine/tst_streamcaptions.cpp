@@ -1,7 +1,7 @@
 // Caption bytes (parity, triplets, payload, SEI, emulation prevention, insertion), the caption
 // feed shared by encodes, and the redaction of secrets in FFmpeg's log.
 
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "stream/engine/streamcaptions.h"
 #include "stream/engine/streamsecretlog.h"
 #include "support/temphome.h"

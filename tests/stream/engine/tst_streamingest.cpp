@@ -2,7 +2,7 @@
 // recording), RTMPS through nginx's TLS front end, srt-live-transmit, and the TCP fault proxy
 // for refusals, cuts, stalls and throttling.
 
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "stream/engine/rtmpstreamoutput.h"
 #include "streampeers.h"
 #include "support/tcpfaultproxy.h"

@@ -7,7 +7,7 @@
 #include "audio/programaudiomix.h"
 #include "recording/programchapters.h"
 #include "speech/livecaptions.h"
-#include "stream/core/streamcaptionfeed.h"
+#include "speech/streamcaptionfeed.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/micprocessingsection.h"
 #include "stream/panel/streamaudiosection.h"

@@ -1,0 +1,165 @@
+#include "importers/fileimport.h"
+
+#include "engine/revozoruvengine.h"
+#include "import/deckrasterizer.h"
+#include "import/importfile.h"
+#include "import/prorevozoruv6importer.h"
+#include "import/prorevozoruvdocument.h"
+#include "import/songselectimport.h"
+#include "import/songtext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace qiv {
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("qiv::fileimport", text);
+}
+
+FileImportResult imported(const QString &message)
+{
+    FileImportResult result;
+    result.status = FileImportStatus::Imported;
+    result.message = message;
+    return result;
+}
+
+} // namespace
+
+FileImportResult FileImportResult::failed(const QString &message)
+{
+    FileImportResult result;
+    result.status = FileImportStatus::Failed;
+    result.message = message;
+    return result;
+}
+
+FileImportResult FileImportResult::skipped(const QString &message)
+{
+    FileImportResult result;
+    result.status = FileImportStatus::Skipped;
+    result.message = message;
+    return result;
+}
+
+namespace fileimport {
+
+bool readTextFile(const QString &path, QString &text)
+{
+    QByteArray bytes;
+    text.clear();
+    if (readImportFile(path, &bytes) != ImportFileRead::Ok)
+        return false;
+    return decodeUtf8Text(bytes, &text);
+}
+
+void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
+                             FileImportResult &result)
+{
+    entry.id = QStringLiteral("lib-")
+               + QUuid::createUuid().toString(QUuid::Id128).toLower().left(8);
+    const QString id = engine.addSong(entry).id;
+    result.libraryId = id;
+    engine.addSongToPlan(id);
+    result.cueId = engine.findCue(id) ? id : QString();
+}
+
+FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
+{
+    QString text;
+    if (!readTextFile(path, text)) {
+        QByteArray probe;
+        if (readImportFile(path, &probe) == ImportFileRead::TooLarge)
+            return FileImportResult::failed(importFileTooLargeMessage(path));
+        return FileImportResult::failed(tr("Couldn't parse as ChordPro / text"));
+    }
+    if (SongSelectImport::looksLikeSongSelect(text)) {
+        const SongSelectResult parsed = SongSelectImport::parse(text);
+        if (parsed.ok) {
+            FileImportResult result =
+                    imported(tr("Imported %1 from SongSelect.").arg(parsed.entry.title));
+            addSongToLibraryAndPlan(engine, parsed.entry, result);
+            return result;
+        }
+    }
+    const ParsedSongText parsed = parseChordProText(text);
+    const LibraryEntry entry = songEntryFromSlides(parsed.title, parsed.slides);
+    if (entry.sections.isEmpty())
+        return FileImportResult::skipped(tr("No lyrics in it"));
+    FileImportResult result = imported(tr("Imported as song"));
+    addSongToLibraryAndPlan(engine, entry, result);
+    return result;
+}
+
+FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
+{
+    const DeckImportResult deck = engine.importPresentationDeck(path, true, QString(), false);
+    FileImportResult result;
+    switch (deck.outcome) {
+    case DeckImportOutcome::pageImages:
+        result = imported(deck.slideCount == 1
+                                  ? tr("Imported 1 page as “%1”").arg(deck.title)
+                                  : tr("Imported %1 pages as “%2”").arg(deck.slideCount).arg(deck.title));
+        break;
+    case DeckImportOutcome::textOnly:
+        result = imported(tr("Imported %1 slides (native)").arg(deck.slideCount));
+        break;
+    case DeckImportOutcome::failed: {
+        const QFileInfo info(path);
+        if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+            return FileImportResult::failed(
+                    tr("Couldn't render %1. The file may be corrupt or password-protected.")
+                            .arg(info.completeBaseName()));
+        if (DeckRasterizer::canRasterize(path))
+            return FileImportResult::failed(tr("LibreOffice conversion failed"));
+        return FileImportResult::failed(
+                tr("LibreOffice not installed (download from https://www.libreoffice.org)"));
+    }
+    }
+    result.libraryId = deck.id;
+    result.cueId = engine.findCue(deck.id) ? deck.id : QString();
+    return result;
+}
+
+FileImportResult importProRevozoruv(RevozoruvEngine &engine, const QString &path)
+{
+    const ProRevozoruv6Result xml = ProRevozoruv6Importer::importFile(path);
+    if (xml.ok) {
+        FileImportResult result = imported(tr("Imported as ProRevozoruv cue"));
+        addSongToLibraryAndPlan(engine, songEntryFromSlides(xml.title, xml.slides), result);
+        return result;
+    }
+    const prorevozoruv::DocumentImport document = prorevozoruv::readDocument(path, 2);
+    if (!document.ok)
+        return FileImportResult::failed(xml.error);
+    const LibraryEntry entry = prorevozoruv::libraryEntryFromDocument(document);
+    if (entry.sections.isEmpty())
+        return FileImportResult::skipped(tr("No lyric text in this presentation"));
+    FileImportResult result = imported(tr("Imported “%1”").arg(entry.title));
+    addSongToLibraryAndPlan(engine, entry, result);
+    return result;
+}
+
+FileImportResult importProRevozoruv6(RevozoruvEngine &engine, const QString &path,
+                                     const QString &fallbackMessage)
+{
+    QByteArray bytes;
+    if (readImportFile(path, &bytes) != ImportFileRead::Ok || !looksLikeProRevozoruv6(bytes))
+        return FileImportResult::failed(fallbackMessage);
+    QString text;
+    if (!decodeUtf8Text(bytes, &text))
+        return FileImportResult::failed(fallbackMessage);
+    const ProRevozoruv6Result xml = ProRevozoruv6Importer::parse(text);
+    if (!xml.ok)
+        return FileImportResult::failed(fallbackMessage);
+    FileImportResult result = imported(tr("Imported as ProRevozoruv 6 cue"));
+    addSongToLibraryAndPlan(engine, songEntryFromSlides(xml.title, xml.slides), result);
+    return result;
+}
+
+} // namespace fileimport
+} // namespace qiv

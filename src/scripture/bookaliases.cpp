@@ -1,0 +1,324 @@
+#include "scripture/bookaliases.h"
+
+#include "scripture/biblereference.h"
+#include "scripture/booklexicon.h"
+#include "scripture/spokennumbers.h"
+#include "scripture/spokentext.h"
+#include "scripture/spokenwordlists.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace qiv {
+
+namespace {
+
+struct AliasRow
+{
+    const char16_t *book;
+    std::initializer_list<const char16_t *> aliases;
+};
+
+// clang-format off
+const AliasRow builtInAliasRows[] = {
+        {u"Genesis", {u"genesis", u"gen", u"génesis"}},
+        {u"Exodus", {u"exodus", u"exod", u"exo", u"éxodo", u"exodo"}},
+        {u"Leviticus", {u"leviticus", u"lev", u"levítico", u"levitico"}},
+        {u"Numbers", {u"numbers", u"num", u"numb", u"números", u"numeros", u"number"}},
+        {u"Deuteronomy", {u"deuteronomy", u"deut", u"deu", u"deuteronomio"}},
+        {u"Joshua", {u"joshua", u"josh", u"josué", u"josue"}},
+        {u"Judges", {u"judges", u"judg", u"jdg", u"jueces", u"judge"}},
+        {u"Ruth", {u"ruth", u"rut", u"root"}},
+        {u"1 Samuel", {u"1 samuel", u"1samuel", u"1st samuel", u"first samuel", u"i samuel"}},
+        {u"2 Samuel", {u"2 samuel", u"2samuel", u"2nd samuel", u"second samuel", u"ii samuel"}},
+        {u"1 Kings", {u"1 kings", u"1kings", u"1st kings", u"first kings", u"i kings", u"1 reyes"}},
+        {u"2 Kings", {u"2 kings", u"2kings", u"2nd kings", u"second kings", u"ii kings", u"2 reyes"}},
+        {u"1 Chronicles", {u"1 chronicles", u"1chronicles", u"1 chron", u"1chron", u"1 crónicas", u"1 cronicas"}},
+        {u"2 Chronicles", {u"2 chronicles", u"2chronicles", u"2 chron", u"2chron", u"2 crónicas", u"2 cronicas"}},
+        {u"Ezra", {u"ezra", u"ésdras", u"esdras"}},
+        {u"Nehemiah", {u"nehemiah", u"neh", u"nehemías", u"nehemias"}},
+        {u"Esther", {u"esther", u"esth", u"ester"}},
+        {u"Job", {u"job"}},
+        {u"Psalms", {u"psalms", u"psalm", u"psa", u"salmos", u"salmo"}},
+        {u"Proverbs", {u"proverbs", u"prov", u"pro", u"proverbios", u"proverb", u"traverbs", u"prove ups"}},
+        {u"Ecclesiastes", {u"ecclesiastes", u"eccl", u"eccles", u"ecc", u"eclesiástes", u"eclesiastes"}},
+        {u"Song of Solomon", {u"song of solomon", u"song of songs", u"song", u"sos", u"canticles", u"cantares", u"cantar de los cantares"}},
+        {u"Isaiah", {u"isaiah", u"isa", u"isaías", u"isaias", u"isaac", u"a sao", u"a say a"}},
+        {u"Jeremiah", {u"jeremiah", u"jer", u"jeremías", u"jeremias"}},
+        {u"Lamentations", {u"lamentations", u"lam", u"lamentaciones"}},
+        {u"Ezekiel", {u"ezekiel", u"ezek", u"eze", u"ezequiel"}},
+        {u"Daniel", {u"daniel", u"dan"}},
+        {u"Hosea", {u"hosea", u"hos", u"oséas", u"oseas"}},
+        {u"Joel", {u"joel"}},
+        {u"Amos", {u"amos", u"amós"}},
+        {u"Obadiah", {u"obadiah", u"obad", u"oba", u"abdías", u"abdias"}},
+        {u"Jonah", {u"jonah", u"jon", u"jonás", u"jonas"}},
+        {u"Micah", {u"micah", u"mic", u"miquéas", u"miqueas"}},
+        {u"Nahum", {u"nahum", u"nah"}},
+        {u"Habakkuk", {u"habakkuk", u"hab", u"habacuc"}},
+        {u"Zephaniah", {u"zephaniah", u"zeph", u"zep", u"sofonías", u"sofonias"}},
+        {u"Haggai", {u"haggai", u"hag", u"aggeo"}},
+        {u"Zechariah", {u"zechariah", u"zech", u"zec", u"zacarías", u"zacarias"}},
+        {u"Malachi", {u"malachi", u"mal", u"malaquías", u"malaquias"}},
+        {u"Matthew", {u"matthew", u"matt", u"mat", u"san mateo", u"mateo", u"mathew", u"matthews", u"march"}},
+        {u"Mark", {u"mark", u"san márcos", u"san marcos", u"marcos"}},
+        {u"Luke", {u"luke", u"san lúcas", u"san lucas", u"lucas"}},
+        {u"John", {u"john", u"san juan", u"juan"}},
+        {u"Acts", {u"acts", u"los actos", u"actos", u"hechos", u"act"}},
+        {u"Romans", {u"romans", u"rom", u"romanos", u"roman"}},
+        {u"1 Corinthians", {u"1 corinthians", u"1corinthians", u"1 cor", u"1cor", u"1 corintios", u"west corinthians"}},
+        {u"2 Corinthians", {u"2 corinthians", u"2corinthians", u"2 cor", u"2cor", u"2 corintios"}},
+        {u"Galatians", {u"galatians", u"gal", u"gálatas", u"galatas", u"galatian"}},
+        {u"Ephesians", {u"ephesians", u"eph", u"efesios", u"ephesian", u"efesús"}},
+        {u"Philippians", {u"philippians", u"phil", u"filipenses", u"philippian", u"philippines"}},
+        {u"Colossians", {u"colossians", u"col", u"colosenses", u"colossian"}},
+        {u"1 Thessalonians", {u"1 thessalonians", u"1thessalonians", u"1 thess", u"1thess", u"1 thes", u"1thes", u"1 tesalonicenses"}},
+        {u"2 Thessalonians", {u"2 thessalonians", u"2thessalonians", u"2 thess", u"2thess", u"2 thes", u"2thes", u"2 tesalonicenses"}},
+        {u"1 Timothy", {u"1 timothy", u"1timothy", u"1 tim", u"1tim", u"1 timoteo"}},
+        {u"2 Timothy", {u"2 timothy", u"2timothy", u"2 tim", u"2tim", u"2 timoteo"}},
+        {u"Titus", {u"titus", u"tit", u"tito"}},
+        {u"Philemon", {u"philemon", u"philem", u"phm", u"filemón", u"filemon"}},
+        {u"Hebrews", {u"hebrews", u"heb", u"hebreos", u"hebrew"}},
+        {u"James", {u"james", u"jas", u"santiago"}},
+        {u"1 Peter", {u"1 peter", u"1peter", u"1 pet", u"1pet", u"1 san pedro", u"1 pedro"}},
+        {u"2 Peter", {u"2 peter", u"2peter", u"2 pet", u"2pet", u"2 san pedro", u"2 pedro"}},
+        {u"1 John", {u"1 john", u"1john", u"1 san juan"}},
+        {u"2 John", {u"2 john", u"2john", u"2 san juan"}},
+        {u"3 John", {u"3 john", u"3john", u"3 san juan"}},
+        {u"Jude", {u"jude", u"san júdas", u"san judas", u"judas"}},
+        {u"Revelation", {u"revelation", u"revelations", u"rev", u"revelación", u"revelacion", u"apocalipsis"}},
+};
+// clang-format on
+
+bool isBookDigit(QChar c)
+{
+    return c == u'1' || c == u'2' || c == u'3';
+}
+
+// An alias that is at least 3 units long, starts with 1, 2 or 3 and a space.
+bool isNumberedAlias(const QString &alias)
+{
+    return alias.size() >= 3 && isBookDigit(alias.at(0)) && alias.at(1) == u' ';
+}
+
+bool aliasOrder(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return a.size() > b.size();
+    return a < b;
+}
+
+QRegularExpression aliasPattern(const QString &alias, bool han, bool hangul)
+{
+    const QString escaped = QRegularExpression::escape(alias);
+    if (han)
+        return QRegularExpression(escaped);
+    if (hangul)
+        return QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])") + escaped);
+    return QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])") + escaped
+                              + QStringLiteral("(?![\\p{L}\\p{N}])"));
+}
+
+// The index key of an alias: the part before its first space. When that part
+// is not itself a run of letters and digits ("4. mose", "4-я царств"), the
+// alias is indexed by its first such run, so that it can still be found.
+QString firstWordKey(const QString &alias)
+{
+    const qsizetype space = alias.indexOf(QLatin1Char(' '));
+    const QString head = space < 0 ? alias : alias.left(space);
+    const QStringList runs = splitReferenceWords(head);
+    if (runs.size() == 1 && runs.front() == head)
+        return head;
+    return runs.isEmpty() ? head : runs.front();
+}
+
+struct AliasIndex
+{
+    QHash<QString, QList<int>> byFirstWord;
+    QList<int> hanOrHangul;
+};
+
+const AliasIndex &aliasIndex()
+{
+    static const AliasIndex index = [] {
+        AliasIndex built;
+        const QList<BookAlias> &table = bookAliasTable();
+        for (int j = 0; j < table.size(); ++j) {
+            if (table.at(j).hanOrHangul)
+                built.hanOrHangul.append(j);
+            else
+                built.byFirstWord[firstWordKey(table.at(j).alias)].append(j);
+        }
+        return built;
+    }();
+    return index;
+}
+
+} // namespace
+
+const QMap<QString, QStringList> &builtInBookAliases()
+{
+    static const QMap<QString, QStringList> map = [] {
+        QMap<QString, QStringList> rows;
+        for (const AliasRow &row : builtInAliasRows) {
+            QStringList aliases;
+            for (const char16_t *alias : row.aliases)
+                aliases.append(QString::fromUtf16(alias));
+            rows.insert(QString::fromUtf16(row.book), aliases);
+        }
+        return rows;
+    }();
+    return map;
+}
+
+QStringList extraLanguageBookAliases(const QString &book)
+{
+    const SpokenWordLists &lists = spokenWordLists();
+    QStringList out;
+    for (auto language = lists.books.cbegin(); language != lists.books.cend(); ++language) {
+        const auto names = language->constFind(book);
+        if (names == language->cend())
+            continue;
+        for (const QString &name : *names) {
+            const QString lower = name.toLower();
+            out.append(lower);
+            if (!isNumberedAlias(lower))
+                continue;
+            const QString base = lower.mid(2);
+            const QStringList suffixes
+                    = lists.numberedBookSuffixes.value(language.key()).value(QString(lower.at(0)));
+            for (const QString &suffix : suffixes)
+                out.append(base + QLatin1Char(' ') + suffix.toLower());
+        }
+    }
+    return out;
+}
+
+QStringList aliasesForBook(const QString &book)
+{
+    QStringList out = builtInBookAliases().value(book);
+    out += extraLanguageBookAliases(book);
+    static const QString from = QStringLiteral("от ");
+    static const QString bookOf = QStringLiteral("книга ");
+    for (const QString &name : localizedBookNames(book)) {
+        const QString lower = name.toLower();
+        out.append(lower);
+        if (lower.startsWith(from))
+            out.append(lower.mid(from.size()));
+        if (lower.startsWith(bookOf))
+            out.append(lower.mid(bookOf.size()));
+    }
+    return out;
+}
+
+const QHash<QString, QString> &bookAliasMap()
+{
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> aliases;
+        const QMap<int, QStringList> &ordinals = numberedBookOrdinalWords();
+        // Normalised ordinal words per number, computed once.
+        QMap<int, QStringList> ordinalForms;
+        for (auto it = ordinals.cbegin(); it != ordinals.cend(); ++it) {
+            QStringList forms;
+            for (const QString &word : *it)
+                forms.append(normalizeSpokenReference(word));
+            ordinalForms.insert(it.key(), forms);
+        }
+        for (const QString &book : canonicalBookNames()) {
+            for (const QString &alias : aliasesForBook(book)) {
+                const QString key = normalizeSpokenReference(alias);
+                if (key.isEmpty())
+                    continue;
+                aliases.insert(key, book);
+                for (auto it = ordinalForms.cbegin(); it != ordinalForms.cend(); ++it) {
+                    const QString digit = QString::number(it.key());
+                    if (!key.startsWith(digit + QLatin1Char(' ')))
+                        continue;
+                    const QString rest = key.mid(2);
+                    aliases.insert(digit + QLatin1String(" de ") + rest, book);
+                    for (const QString &word : *it) {
+                        if (word == digit)
+                            continue;
+                        aliases.insert(word + QLatin1Char(' ') + rest, book);
+                        aliases.insert(word + QLatin1String(" de ") + rest, book);
+                        aliases.insert(word + QLatin1String(" of ") + rest, book);
+                    }
+                }
+            }
+        }
+        return aliases;
+    }();
+    return map;
+}
+
+const QList<BookAlias> &bookAliasTable()
+{
+    static const QList<BookAlias> table = [] {
+        const QHash<QString, QString> &map = bookAliasMap();
+        QStringList keys = map.keys();
+        std::sort(keys.begin(), keys.end(), aliasOrder);
+        QList<BookAlias> entries;
+        entries.reserve(keys.size());
+        for (const QString &key : std::as_const(keys)) {
+            const bool han = containsHan(key);
+            const bool hangul = !han && containsHangul(key);
+            QStringList wholeWords;
+            if (!han && !hangul) {
+                for (const QString &part : key.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QStringList runs = splitReferenceWords(part);
+                    if (runs.size() == 1 && runs.front() == part)
+                        wholeWords.append(part);
+                }
+            }
+            entries.append(BookAlias{key, map.value(key), aliasPattern(key, han, hangul),
+                                     isNumberedAlias(key), han || hangul, wholeWords});
+        }
+        return entries;
+    }();
+    return table;
+}
+
+const QHash<QString, QList<int>> &aliasFirstWordIndex()
+{
+    return aliasIndex().byFirstWord;
+}
+
+const QList<int> &hanOrHangulAliasPositions()
+{
+    return aliasIndex().hanOrHangul;
+}
+
+QList<const BookAlias *> candidateBookAliases(const QString &text)
+{
+    return candidateBookAliases(text, splitReferenceWords(text));
+}
+
+QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words)
+{
+    const AliasIndex &index = aliasIndex();
+    const QList<BookAlias> &table = bookAliasTable();
+    QList<int> positions;
+    QSet<QString> seen; // a word said again adds no candidate
+    for (const QString &word : words) {
+        const auto found = index.byFirstWord.constFind(word);
+        if (found != index.byFirstWord.cend() && !seen.contains(word)) {
+            seen.insert(word);
+            positions += *found;
+        }
+    }
+    if (!index.hanOrHangul.isEmpty() && (containsHan(text) || containsHangul(text))) {
+        for (int j : index.hanOrHangul) {
+            if (text.contains(table.at(j).alias))
+                positions.append(j);
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    QList<const BookAlias *> out;
+    out.reserve(positions.size());
+    for (int j : std::as_const(positions))
+        out.append(&table.at(j));
+    return out;
+}
+
+} // namespace qiv

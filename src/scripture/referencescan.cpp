@@ -1,0 +1,189 @@
+#include "scripture/referencescan.h"
+
+#include "scripture/bookaliases.h"
+#include "scripture/extralanguagerewrite.h"
+#include "scripture/spokentext.h"
+#include "scripture/spokenwordlists.h"
+
+#include <algorithm>
+
+namespace qiv {
+
+namespace {
+
+constexpr int longestChapter = 176;
+
+struct Span
+{
+    qsizetype start;
+    qsizetype length;
+};
+
+bool overlapsAny(const QList<Span> &spans, qsizetype start, qsizetype length)
+{
+    for (const Span &span : spans) {
+        if (start < span.start + span.length && span.start < start + length)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QSet<QString> &ambiguousBookWords()
+{
+    static const QSet<QString> words = [] {
+        static const char16_t *const raw[] = {
+                u"march",    u"act",       u"number",   u"judge",  u"isaac", u"root",    u"a sao",
+                u"a say a",  u"prove ups", u"jean",     u"marc",   u"luc",   u"jacques", u"actes",
+                u"nombres",  u"juges",     u"johannes", u"markus", u"lukas", u"jakobus", u"richter",
+                u"prediger", u"sprüche",   u"jó",       u"числа",  u"исход", u"деяния",  u"притчи",
+                u"марка",    u"луки",      u"아가",     u"미가",   u"요나",  u"متى",     u"العدد",
+                u"الجامعة",  u"الخروج",    u"الأمثال",  u"يعقوب"};
+        QSet<QString> set;
+        for (const char16_t *word : raw)
+            set.insert(normalizeSpokenReference(QString::fromUtf16(word)));
+        return set;
+    }();
+    return words;
+}
+
+const QSet<QString> &verseRequiredAliases()
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const QString &word : spokenWordLists().verseRequired)
+            set.insert(normalizeSpokenReference(word));
+        return set;
+    }();
+    return words;
+}
+
+std::optional<std::pair<int, int>> splitChapterVerseNumber(int number, const QString &book)
+{
+    const auto count = bookChapterCounts().constFind(book);
+    if (count == bookChapterCounts().cend() || number <= *count)
+        return std::nullopt;
+    const QString digits = QString::number(number);
+    if (digits.size() < 2)
+        return std::nullopt;
+    for (int k = 2; k >= 1; --k) {
+        if (digits.size() <= k)
+            continue;
+        const std::optional<int> chapter = parseDecimalInteger(digits.left(digits.size() - k));
+        const std::optional<int> verse = parseDecimalInteger(digits.right(k));
+        if (chapter && verse && *chapter >= 1 && *chapter <= *count && *verse >= 1
+            && *verse <= longestChapter)
+            return std::make_pair(*chapter, *verse);
+    }
+    return std::nullopt;
+}
+
+std::optional<ChapterVerse> fitChapterToBook(const ChapterVerse &reading, const QString &book)
+{
+    // A verse 0 is no verse of any chapter: such a reading is not shown.
+    if (reading.verse && *reading.verse < 1)
+        return std::nullopt;
+    const auto count = bookChapterCounts().constFind(book);
+    if (count == bookChapterCounts().cend())
+        return reading;
+    if (reading.chapter >= 1 && reading.chapter <= *count)
+        return reading;
+    if (!reading.verse) {
+        if (const std::optional<std::pair<int, int>> split
+            = splitChapterVerseNumber(reading.chapter, book))
+            return ChapterVerse{split->first, split->second, std::nullopt};
+    }
+    return std::nullopt;
+}
+
+QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup &verseCounts)
+{
+    const QString text = normalizeSpokenReference(input);
+    QList<ReferenceHit> hits;
+    QList<Span> consumed;
+    const QSet<QString> &ambiguous = ambiguousBookWords();
+    const QSet<QString> &verseRequired = verseRequiredAliases();
+    const QSet<QString> &verseWords = baseVerseMarkerWordSet();
+    const QSet<QString> &chapterWords = chapterMarkerWordSet();
+
+    // The words of the text: an alias with a part that is not among them
+    // can't match, which spares searching the whole text for it.
+    const QStringList textWords = splitReferenceWords(text);
+    const QSet<QString> words(textWords.cbegin(), textWords.cend());
+    const auto allWordsIn = [&](const BookAlias *alias) {
+        return std::all_of(alias->wholeWords.cbegin(), alias->wholeWords.cend(),
+                           [&](const QString &word) { return words.contains(word); });
+    };
+
+    for (const BookAlias *candidate : candidateBookAliases(text, textWords)) {
+        if (!allWordsIn(candidate) || !text.contains(candidate->alias))
+            continue;
+        QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype start = m.capturedStart();
+            const qsizetype length = m.capturedLength();
+            if (overlapsAny(consumed, start, length))
+                continue;
+            if (candidate->numbered) {
+                const QStringList before = splitReferenceWords(text.left(start));
+                if (!before.isEmpty()
+                    && (verseWords.contains(before.back()) || chapterWords.contains(before.back())))
+                    continue; // "verse 1 john": the digit belongs to the verse word
+            }
+            const std::optional<ChapterVerse> reading
+                    = readChapterVerseAfterBook(text.mid(start + length), candidate->book);
+            if (!reading)
+                continue;
+            if (!reading->verse
+                && (ambiguous.contains(candidate->alias)
+                    || verseRequired.contains(candidate->alias))) {
+                consumed.append({start, length});
+                continue;
+            }
+            const std::optional<ChapterVerse> fitted = fitChapterToBook(*reading, candidate->book);
+            const BibleReference reference
+                    = fitted ? BibleReference{candidate->book, fitted->chapter, fitted->verse,
+                                              fitted->endVerse}
+                             : BibleReference{};
+            if (!fitted || !verseWithinChapter(reference, verseCounts)) {
+                consumed.append({start, length});
+                continue;
+            }
+            bool merged = false;
+            for (ReferenceHit &hit : hits) {
+                if (hit.reference == reference) {
+                    hit.position = std::max<int>(hit.position, static_cast<int>(start));
+                    merged = true;
+                    break;
+                }
+            }
+            if (!merged)
+                hits.append(ReferenceHit{reference, static_cast<int>(start)});
+            consumed.append({start, length});
+        }
+    }
+    return hits;
+}
+
+QList<ReferenceHit> scanReferenceHits(const QString &text, const VerseCountLookup &verseCounts)
+{
+    QList<ReferenceHit> hits = scanReferences(text, verseCounts);
+    if (!hits.isEmpty())
+        return hits;
+    const QString rewritten = rewriteExtraLanguage(text);
+    if (rewritten.isEmpty())
+        return hits;
+    return scanReferences(rewritten, verseCounts);
+}
+
+QList<BibleReference> parseBibleReferences(const QString &text, const VerseCountLookup &verseCounts)
+{
+    QList<BibleReference> references;
+    for (const ReferenceHit &hit : scanReferenceHits(text, verseCounts))
+        references.append(hit.reference);
+    return references;
+}
+
+} // namespace qiv

@@ -1,0 +1,40 @@
+#pragma once
+
+// The reference parser: finds every book name followed by a chapter (and
+// perhaps a verse or a range) in one line of heard or typed text.
+
+#include "scripture/biblereference.h"
+#include "scripture/chapterverse.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace qiv {
+
+// Every reference named in `text`, longest book name first, each once; empty
+// when it names none. When `verseCounts` is given, a reference whose verse the
+// chapter does not have is left out (a verse of 0 always is).
+QList<BibleReference> parseBibleReferences(const QString &text,
+                                           const VerseCountLookup &verseCounts = {});
+// The same findings with the position of each book name.
+QList<ReferenceHit> scanReferenceHits(const QString &text,
+                                      const VerseCountLookup &verseCounts = {});
+// One scan of `text` (no extra-language rewrite).
+QList<ReferenceHit> scanReferences(const QString &text, const VerseCountLookup &verseCounts = {});
+
+// The reading made to fit the book's chapters (a run-together "316" becomes
+// 3:16), or nothing; a verse below 1 gives nothing.
+std::optional<ChapterVerse> fitChapterToBook(const ChapterVerse &reading, const QString &book);
+// A number said without a separator split into (chapter, verse).
+std::optional<std::pair<int, int>> splitChapterVerseNumber(int number, const QString &book);
+
+// Book names that are also everyday words; a match on one counts only when a
+// verse follows.
+const QSet<QString> &ambiguousBookWords();
+const QSet<QString> &verseRequiredAliases();
+
+} // namespace qiv

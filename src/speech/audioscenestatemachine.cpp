@@ -1,0 +1,65 @@
+#include "speech/audioscenestatemachine.h"
+
+#include "speech/audiosceneclassifier.h"
+
+#include <QStringList>
+
+namespace qiv {
+
+AudioSceneStateMachine::AudioSceneStateMachine()
+{
+    m_history.fill(-1);
+}
+
+AudioSceneTransition AudioSceneStateMachine::push(int scene)
+{
+    std::lock_guard lock(m_mutex);
+    m_history[size_t(m_position)] = scene;
+    m_position = (m_position + 1) % ringSize;
+    ++m_frames;
+    for (const int candidate :
+         {AudioScene::idle, AudioScene::churchSpeech, AudioScene::worshipMusic}) {
+        if (candidate == m_current)
+            continue;
+        int count = 0;
+        for (const int s : m_history)
+            count += s == candidate ? 1 : 0;
+        if (count < 4)
+            continue;
+        AudioSceneTransition change;
+        change.changed = true;
+        change.from = m_current;
+        change.to = candidate;
+        change.frame = m_frames;
+        for (int i = 0; i < ringSize; ++i) {
+            const int s = m_history[size_t((m_position + i) % ringSize)];
+            if (s >= 0)
+                change.history.append(s);
+        }
+        m_current = candidate;
+        return change;
+    }
+    return {};
+}
+
+void AudioSceneStateMachine::reset()
+{
+    std::lock_guard lock(m_mutex);
+    m_current = AudioScene::idle;
+    m_history.fill(-1);
+    m_position = 0;
+    m_frames = 0;
+}
+
+QString describeSceneTransition(const AudioSceneTransition &transition)
+{
+    QStringList words;
+    for (const int scene : transition.history)
+        words.append(audioSceneWord(scene));
+    return QStringLiteral("%1 → %2 at frame %3 history=[%4]")
+            .arg(audioSceneWord(transition.from), audioSceneWord(transition.to))
+            .arg(transition.frame)
+            .arg(words.join(QLatin1Char(',')));
+}
+
+} // namespace qiv

@@ -1,0 +1,244 @@
+// The file import front end on a real engine over a real library database:
+// the status and message of every road, what lands in the library and the
+// running order, and that a file that fails adds nothing.
+
+#include "engine/revozoruvengine.h"
+#include "importers/fileimport.h"
+#include "support/deckfixtures.h"
+#include "support/enginefixture.h"
+#include "support/filetree.h"
+#include "support/protowire.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace qiv;
+using qiv::test::EngineFixture;
+namespace test = qiv::test;
+namespace decks = qiv::test::decks;
+namespace p7 = qiv::test::protowire::pro7;
+
+namespace {
+
+enum Road { SongText, ProRevozoruv, ProRevozoruv6, Deck };
+
+QString pro6Xml(const QString &title)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi Amazing grace\\par How sweet}";
+    return QStringLiteral("<RVPresentationDocument CCLISongTitle=\"%1\"><RVSlideGrouping "
+                          "name=\"Verse 1\"><RVTextElement RTFData=\"%2\"/></RVSlideGrouping>"
+                          "</RVPresentationDocument>")
+            .arg(title, QString::fromLatin1(rtf.toBase64()));
+}
+
+QByteArray pro7Song()
+{
+    return p7::presentation(
+            QStringLiteral("Document Name"),
+            {p7::group(QStringLiteral("Verse 1"), {p7::uuid(1)}),
+             p7::group(QStringLiteral("Chorus"), {p7::uuid(2)})},
+            {p7::cue(p7::uuid(1), {QStringLiteral("Amazing grace"), QStringLiteral("How sweet")}),
+             p7::cue(p7::uuid(2), {QStringLiteral("My chains are gone")})});
+}
+
+FileImportResult runRoad(RevozoruvEngine &engine, int road, const QString &path)
+{
+    switch (road) {
+    case SongText:
+        return fileimport::importSongText(engine, path);
+    case ProRevozoruv:
+        return fileimport::importProRevozoruv(engine, path);
+    case ProRevozoruv6:
+        return fileimport::importProRevozoruv6(engine, path, QStringLiteral("fallback"));
+    default:
+        return fileimport::importDeck(engine, path);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileImportStatus)
+
+class TestFileImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roads_data();
+    void roads();
+    void sameFileTwiceAddsTwoSongs();
+    void importedSongsAreStored();
+    void readTextFile();
+};
+
+void TestFileImport::roads_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content"); // "@pdf", "@pptx", "@odp": a deck fixture
+    QTest::addColumn<FileImportStatus>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title"); // of the song added; empty: nothing added
+
+    const auto row = [](const char *name, int road, const char *fileName, const QByteArray &content,
+                        FileImportStatus status, const QString &message, const QString &title) {
+        QTest::newRow(name) << road << QString::fromUtf8(fileName) << content << status << message
+                            << title;
+    };
+    using S = FileImportStatus;
+    const QByteArray songSelect = "Amazing Grace\n\nVerse 1\nAmazing grace\nHow sweet\n"
+                                  "CCLI Song # 22025\nJohn Newton\nCCLI License # 112\n";
+    row("songselect", SongText, "grace.txt", songSelect, S::Imported,
+        "Imported Amazing Grace from SongSelect.", "Amazing Grace");
+    row("songselect without lyrics falls to ChordPro", SongText, "bare.txt",
+        "Amazing Grace\nCCLI Song # 22025\nCCLI License # 112\n", S::Imported, "Imported as song",
+        "Imported Song");
+    row("chordpro", SongText, "song.cho", "\xEF\xBB\xBF{title: Be Thou}\n{soc}\n[D]Be thou my\n",
+        S::Imported, "Imported as song", "Be Thou");
+    row("plain text", SongText, "words.txt", "Line one\nLine two\n", S::Imported,
+        "Imported as song", "Imported Song");
+    row("comments only", SongText, "empty.txt", "# nothing\n\n{comment: x}\n", S::Skipped,
+        "No lyrics in it", {});
+    row("not UTF-8", SongText, "latin1.txt", "caf\xe9\n", S::Failed,
+        "Couldn't parse as ChordPro / text", {});
+    row("missing", SongText, "", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
+    row("FIFO", SongText, "@fifo.cho", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
+    row("over 64 MiB", SongText, "@huge.txt", {}, S::Failed,
+        "huge.txt is too large to import (over 64 MiB).", {});
+
+    row("ProRevozoruv 6 through the first road", ProRevozoruv, "old.pro", pro6Xml("Grace").toUtf8(),
+        S::Imported, "Imported as ProRevozoruv cue", "Grace");
+    row("ProRevozoruv 7 through the first road", ProRevozoruv, "Amazing.pro", pro7Song(),
+        S::Imported, "Imported “Amazing”", "Amazing");
+    row("neither", ProRevozoruv, "junk.pro", "{title: not a document}", S::Failed,
+        "Couldn't find <RVPresentationDocument> root element.", {});
+    row("ProRevozoruv 7 without text", ProRevozoruv, "blank.pro",
+        p7::presentation(QStringLiteral("Blank"), {}, {p7::cue(p7::uuid(1), {QStringLiteral("...")})}),
+        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
+    row("UTF-16 document", ProRevozoruv, "wide.pro6", "\xff\xfe<\0R\0", S::Failed,
+        "Couldn't read wide.pro6 as text.", {});
+
+    row("second chance", ProRevozoruv6, "old.pro", pro6Xml("Second").toUtf8(), S::Imported,
+        "Imported as ProRevozoruv 6 cue", "Second");
+    row("second chance refused", ProRevozoruv6, "x.pro", pro7Song(), S::Failed, "fallback", {});
+
+    row("PDF of one page", Deck, "Notices.pdf", "@pdf1", S::Imported, "Imported 1 page as “Notices”",
+        "Notices");
+    row("PDF of two pages", Deck, "Sermon.pdf", "@pdf2", S::Imported,
+        "Imported 2 pages as “Sermon”", "Sermon");
+    row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
+        "Couldn't render Broken. The file may be corrupt or password-protected.", {});
+    row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
+        "Imported 2 slides (native)", "Talk");
+    row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
+        "LibreOffice not installed (download from https://www.libreoffice.org)", {});
+}
+
+void TestFileImport::roads()
+{
+    QFETCH(int, road);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(FileImportStatus, status);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+
+    EngineFixture f;
+    decks::HiddenConverters hidden;
+    QTemporaryDir dir;
+    QString path = dir.filePath(fileName.isEmpty() ? QStringLiteral("missing.txt") : fileName);
+    if (fileName == QLatin1String("@fifo.cho")) {
+        path = dir.filePath(QStringLiteral("fifo.cho"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (fileName == QLatin1String("@huge.txt")) {
+        path = dir.filePath(QStringLiteral("huge.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(64 * 1024 * 1024 + 1));
+    } else if (content == "@pdf1" || content == "@pdf2") {
+        QVERIFY(decks::makePdf(path, QList<QSizeF>(content == "@pdf1" ? 1 : 2, QSizeF(720, 405))));
+    } else if (content == "@pptx") {
+        QVERIFY(decks::makePptx(path, {{{QStringLiteral("Welcome")}, false, {}}, {{QStringLiteral("Notices")}, false, {}}}));
+    } else if (content == "@odp") {
+        QVERIFY(decks::makeOdp(path, {QStringLiteral("One")}));
+    } else if (!fileName.isEmpty()) {
+        QVERIFY(test::writeTreeFile(path, content));
+    }
+
+    const qsizetype songsBefore = f->songs().size();
+    const qsizetype cuesBefore = f->cues().size();
+    const FileImportResult result = runRoad(*f.engine(), road, path);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.message, message);
+
+    if (title.isEmpty()) {
+        QCOMPARE(f->songs().size(), songsBefore);
+        QCOMPARE(f->cues().size(), cuesBefore);
+        QVERIFY(result.libraryId.isEmpty());
+        QVERIFY(result.cueId.isEmpty());
+        return;
+    }
+    QCOMPARE(f->songs().size(), songsBefore + 1);
+    QCOMPARE(f->cues().size(), cuesBefore + 1);
+    const LibraryEntry *song = f->findSong(result.libraryId);
+    QVERIFY(song);
+    QCOMPARE(song->title, title);
+    QCOMPARE(result.cueId, result.libraryId);
+    QVERIFY(f->findCue(result.cueId));
+    if (road != Deck) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^lib-[0-9a-f]{8}$")).match(song->id).hasMatch(),
+                 qPrintable(song->id));
+        QVERIFY(!song->sections.isEmpty());
+    }
+}
+
+void TestFileImport::sameFileTwiceAddsTwoSongs()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.cho"));
+    QVERIFY(test::writeTreeFile(path, "{title: Twice}\nOnly line\n"));
+    const FileImportResult first = fileimport::importSongText(*f.engine(), path);
+    const FileImportResult second = fileimport::importSongText(*f.engine(), path);
+    QVERIFY(first.libraryId != second.libraryId);
+    QCOMPARE(f->songs().size(), 2);
+    QCOMPARE(f->cues().size(), 2);
+}
+
+void TestFileImport::importedSongsAreStored()
+{
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Amazing.pro"));
+    QVERIFY(test::writeTreeFile(path, pro7Song()));
+    const FileImportResult result = fileimport::importProRevozoruv(*f.engine(), path);
+    QCOMPARE(result.status, FileImportStatus::Imported);
+
+    f.reopen();
+    const LibraryEntry *song = f->findSong(result.libraryId);
+    QVERIFY(song);
+    QCOMPARE(song->sections.size(), 2);
+    QCOMPARE(song->sections.at(0).label, QStringLiteral("Verse 1"));
+    QCOMPARE(song->sections.at(0).lines, (QStringList{"Amazing grace", "How sweet"}));
+    QCOMPARE(song->sections.at(1).label, QStringLiteral("Chorus"));
+    QVERIFY(f->findCue(result.libraryId));
+}
+
+void TestFileImport::readTextFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bom.txt"));
+    QVERIFY(test::writeTreeFile(path, "\xEF\xBB\xBFHello \xC3\xA9"));
+    QString text = QStringLiteral("stale");
+    QVERIFY(fileimport::readTextFile(path, text));
+    QCOMPARE(text, QStringLiteral("Hello é"));
+    QVERIFY(!fileimport::readTextFile(dir.path(), text));
+    QVERIFY(text.isEmpty());
+}
+
+QTEST_MAIN(TestFileImport)
+#include "tst_fileimport.moc"

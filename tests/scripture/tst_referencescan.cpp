@@ -1,0 +1,249 @@
+// The reference scan and the parser entry.
+
+#include "scripture/referencescan.h"
+
+#include <QTest>
+
+using namespace qiv;
+
+class TestReferenceScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void textFormParsesBack();
+    void positions();
+    void fitChapter_data();
+    void fitChapter();
+    void splitNumber();
+    void verseCounts();
+};
+
+static QString joined(const QList<BibleReference> &references)
+{
+    QStringList texts;
+    for (const BibleReference &reference : references)
+        texts.append(reference.toString());
+    return texts.join(QStringLiteral("; "));
+}
+
+void TestReferenceScan::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("references");
+    QTest::newRow("plain") << "John 3:16"
+                           << "John 3:16";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no book") << "for God so loved the world"
+                             << "";
+    QTest::newRow("book without number") << "let us turn to Romans"
+                                         << "";
+    QTest::newRow("longer name wins") << "1 John 2:1"
+                                      << "1 John 2:1";
+    QTest::newRow("verse word before digit") << "verse 1 John 3"
+                                             << "John 3";
+    QTest::newRow("ambiguous without verse") << "number 6"
+                                             << "";
+    QTest::newRow("ambiguous with verse") << "number 6:24"
+                                          << "Numbers 6:24";
+    QTest::newRow("verse required") << "Job 3"
+                                    << "";
+    QTest::newRow("verse required with verse") << "Job 3:1"
+                                               << "Job 3:1";
+    QTest::newRow("march") << "on the fifth of march 5 we met"
+                           << "";
+    QTest::newRow("run together") << "John 316"
+                                  << "John 3:16";
+    QTest::newRow("jude") << "Jude 15"
+                          << "Jude 1:15";
+    QTest::newRow("obadiah chapter word") << "Obadiah verse 3"
+                                          << "Obadiah 1:3";
+    QTest::newRow("two references, longer alias first")
+            << "read Romans 8:28 and then 1 Corinthians 13:4"
+            << "1 Corinthians 13:4; Romans 8:28";
+    QTest::newRow("spoken") << "turn with me to John chapter three verse sixteen"
+                            << "John 3:16";
+    QTest::newRow("spoken numbered") << "if you have your Bibles, first Corinthians thirteen"
+                                     << "1 Corinthians 13";
+    QTest::newRow("psalm twenty three") << "Psalm twenty three"
+                                        << "Psalms 23";
+    QTest::newRow("genesis one one") << "in Genesis one one"
+                                     << "Genesis 1:1";
+    QTest::newRow("spanish colon") << "Romanos 8 dos puntos 28"
+                                   << "Romans 8:28";
+    QTest::newRow("french numbered") << "1er Jean 3:16"
+                                     << "1 John 3:16";
+    // Said as a preacher says them: chapter four and a verse in the twenties,
+    // "and" inside a number after a chapter, one-chapter books with "one".
+    QTest::newRow("leviticus four twenty eight") << "Leviticus four twenty eight"
+                                                 << "Leviticus 4:28";
+    QTest::newRow("john four twenty four") << "John four twenty four"
+                                           << "John 4:24";
+    QTest::newRow("exodus four twenty two") << "Exodus four twenty two"
+                                            << "Exodus 4:22";
+    QTest::newRow("genesis four twenty") << "Genesis four twenty"
+                                         << "Genesis 4:20";
+    QTest::newRow("mark four twenty") << "Mark four twenty"
+                                      << "Mark 4:20";
+    QTest::newRow("mark four thirty five") << "Mark four thirty five"
+                                           << "Mark 4:35";
+    QTest::newRow("romans eight twenty eight") << "Romans eight twenty eight"
+                                               << "Romans 8:28";
+    QTest::newRow("psalm 119 with and")
+            << "Psalm one hundred and nineteen verse one hundred and five"
+            << "Psalms 119:105";
+    QTest::newRow("psalm 119 without and")
+            << "Psalm one hundred nineteen verse one hundred and five"
+            << "Psalms 119:105";
+    QTest::newRow("jude one twenty") << "Jude one twenty"
+                                     << "Jude 1:20";
+    QTest::newRow("obadiah one fifteen") << "Obadiah one fifteen"
+                                         << "Obadiah 1:15";
+    QTest::newRow("philemon one six") << "Philemon one six"
+                                      << "Philemon 1:6";
+    QTest::newRow("jude three") << "Jude three"
+                                << "Jude 1:3";
+    QTest::newRow("jude one") << "Jude one"
+                              << "Jude 1:1";
+    QTest::newRow("french quatre vingt") << "Psaumes quatre vingt dix"
+                                         << "Psalms 90";
+    QTest::newRow("german") << "Johannes 3, 16"
+                            << "John 3:16";
+    QTest::newRow("german fourth moses") << "4. Mose 6:24"
+                                         << "Numbers 6:24";
+    QTest::newRow("russian") << "От Иоанна 3:16"
+                             << "John 3:16";
+    QTest::newRow("russian kingdoms") << "3-я Царств 18:21"
+                                      << "1 Kings 18:21";
+    QTest::newRow("chinese") << "约翰福音三章十六节"
+                             << "John 3:16";
+    QTest::newRow("korean") << "요한복음 3장 16절"
+                            << "John 3:16";
+    QTest::newRow("arabic") << "يوحنا ٣:١٦"
+                            << "John 3:16";
+    QTest::newRow("yoruba rewrite") << "Johanu ori kẹta ẹsẹ kẹrindinlogun"
+                                    << "John 3:16";
+    QTest::newRow("swahili rewrite") << "1 Samweli sura tatu mstari saba"
+                                     << "1 Samuel 3:7";
+    QTest::newRow("swahili suffix alias") << "Samweli wa pili 7:12"
+                                          << "2 Samuel 7:12";
+    QTest::newRow("verse zero") << "John 3:0"
+                                << "";
+    QTest::newRow("chapter out of range") << "John 45:3"
+                                          << "";
+    QTest::newRow("ends on chapter word") << "turn with me to John chapter"
+                                          << "";
+    QTest::newRow("ends on from") << "Jude, from"
+                                  << "";
+    QTest::newRow("ends on verse word") << "John 3 verse"
+                                        << "John 3";
+}
+
+void TestReferenceScan::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, references);
+    QCOMPARE(joined(parseBibleReferences(text)), references);
+}
+
+void TestReferenceScan::textFormParsesBack()
+{
+    for (const QString &book : canonicalBookNames()) {
+        const int chapters = bookChapterCounts().value(book);
+        const BibleReference verse{book, chapters, 2, std::nullopt};
+        QCOMPARE(joined(parseBibleReferences(verse.toString())), verse.toString());
+        const BibleReference range{book, chapters, 1, 3};
+        QCOMPARE(joined(parseBibleReferences(range.toString())), range.toString());
+        if (chapters > 1) {
+            const BibleReference chapter{book, chapters, std::nullopt, std::nullopt};
+            const QString expected = book == QLatin1String("Job") ? QString() : chapter.toString();
+            QCOMPARE(joined(parseBibleReferences(chapter.toString())), expected);
+        }
+    }
+}
+
+void TestReferenceScan::positions()
+{
+    QList<ReferenceHit> hits = scanReferenceHits(QStringLiteral("John 3:16"));
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(hits.front().position, 0);
+
+    hits = scanReferenceHits(QStringLiteral("John 3:16, again John 3:16"));
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(hits.front().position, 17);
+
+    // Not consulted when the first scan finds something.
+    hits = scanReferenceHits(QStringLiteral("Johano ori 3 ese 16 and Romans 8:28"));
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(hits.front().reference.toString(), QStringLiteral("Romans 8:28"));
+    hits = scanReferenceHits(QStringLiteral("Johano ori 3 ese 16"));
+    QCOMPARE(hits.size(), 1);
+    QCOMPARE(hits.front().reference.toString(), QStringLiteral("John 3:16"));
+    QCOMPARE(hits.front().position, 0); // in the rewritten text "John 3:16"
+}
+
+void TestReferenceScan::fitChapter_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse"); // 0: none; -1: a verse 0
+    QTest::addColumn<QString>("result");
+    QTest::newRow("john 316") << "John" << 316 << 0 << "3:16";
+    QTest::newRow("psalms 11911") << "Psalms" << 11911 << 0 << "119:11";
+    QTest::newRow("jude 15") << "Jude" << 15 << 0 << "1:5";
+    QTest::newRow("jude 5") << "Jude" << 5 << 0 << "nothing";
+    QTest::newRow("chapter out of range with verse") << "John" << 45 << 3 << "nothing";
+    QTest::newRow("chapter 0") << "John" << 0 << 0 << "nothing";
+    QTest::newRow("verse 0") << "John" << 3 << -1 << "nothing";
+    QTest::newRow("in range") << "John" << 21 << 25 << "21:25";
+    QTest::newRow("unknown book") << "Tobit" << 900 << 0 << "900";
+}
+
+void TestReferenceScan::fitChapter()
+{
+    QFETCH(QString, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(QString, result);
+    ChapterVerse reading{chapter, std::nullopt, std::nullopt};
+    if (verse != 0)
+        reading.verse = verse < 0 ? 0 : verse;
+    const std::optional<ChapterVerse> fitted = fitChapterToBook(reading, book);
+    QString text = QStringLiteral("nothing");
+    if (fitted) {
+        text = QString::number(fitted->chapter);
+        if (fitted->verse)
+            text += QLatin1Char(':') + QString::number(*fitted->verse);
+    }
+    QCOMPARE(text, result);
+}
+
+void TestReferenceScan::splitNumber()
+{
+    QCOMPARE(splitChapterVerseNumber(305, "John"), std::make_optional(std::make_pair(3, 5)));
+    QCOMPARE(splitChapterVerseNumber(2200, "John"), std::nullopt);
+    QCOMPARE(splitChapterVerseNumber(21, "John"), std::nullopt);
+    QCOMPARE(splitChapterVerseNumber(316, "Nothing"), std::nullopt);
+    QCOMPARE(splitChapterVerseNumber(1177, "Psalms"), std::make_optional(std::make_pair(11, 77)));
+}
+
+void TestReferenceScan::verseCounts()
+{
+    const VerseCountLookup john3 = [](const QString &book, int chapter) -> std::optional<int> {
+        if (book == QLatin1String("John") && chapter == 3)
+            return 36;
+        return std::nullopt;
+    };
+    QCOMPARE(joined(parseBibleReferences("John 3:36", john3)), QStringLiteral("John 3:36"));
+    QCOMPARE(joined(parseBibleReferences("John 3:40", john3)), QString());
+    QCOMPARE(joined(parseBibleReferences("John 4:40", john3)), QStringLiteral("John 4:40"));
+    QCOMPARE(joined(parseBibleReferences("John 3", john3)), QStringLiteral("John 3"));
+    QVERIFY(!verseWithinChapter(BibleReference{"John", 3, 0, std::nullopt}));
+    QVERIFY(verseWithinChapter(BibleReference{"John", 3, std::nullopt, std::nullopt}, john3));
+}
+
+QTEST_GUILESS_MAIN(TestReferenceScan)
+#include "tst_referencescan.moc"

@@ -1,0 +1,217 @@
+#include "speech/audiogatesettings.h"
+#include "speech/audiosceneclassifier.h"
+#include "speech/audioscenestatemachine.h"
+
+#include "support/temphome.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace qiv;
+
+namespace {
+
+std::vector<float> tone(size_t count, float amplitude)
+{
+    std::vector<float> out(count);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = amplitude * float(std::sin(2 * M_PI * 250.0 * double(i) / 16000.0));
+    return out;
+}
+
+// Frames of 20 ms alternating between two amplitudes: a chosen variation of frame energy.
+std::vector<float> steps(size_t count, float high, float low)
+{
+    std::vector<float> out(count);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = ((i / 320) % 2 == 0 ? high : low) * (i % 2 == 0 ? 1.0f : -1.0f);
+    return out;
+}
+
+} // namespace
+
+class TestAudioGate : public QObject
+{
+    Q_OBJECT
+
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+    void cleanupTestCase() { QSettings().clear(); }
+
+    void levels_data()
+    {
+        QTest::addColumn<QVariant>("floor");
+        QTest::addColumn<QVariant>("ceiling");
+        QTest::addColumn<float>("expectedFloor");
+        QTest::addColumn<float>("expectedCeiling");
+
+        QTest::newRow("defaults") << QVariant() << QVariant() << 0.005f << 0.02f;
+        QTest::newRow("ceiling too high") << QVariant() << QVariant(0.5) << 0.005f << 0.02f;
+        QTest::newRow("floor too high") << QVariant(0.08) << QVariant() << 0.018f << 0.02f;
+        QTest::newRow("negative floor") << QVariant(-1) << QVariant() << 0.0f << 0.02f;
+        QTest::newRow("tiny ceiling") << QVariant() << QVariant(0.001) << 0.0f << 0.002f;
+        QTest::newRow("floor at the ceiling")
+                << QVariant(0.03) << QVariant(0.03) << 0.028f << 0.03f;
+        QTest::newRow("text in the INI file")
+                << QVariant("0.01") << QVariant("0.04") << 0.01f << 0.04f;
+        QTest::newRow("unreadable text") << QVariant("loud") << QVariant() << 0.005f << 0.02f;
+    }
+
+    void levels()
+    {
+        QFETCH(QVariant, floor);
+        QFETCH(QVariant, ceiling);
+        QFETCH(float, expectedFloor);
+        QFETCH(float, expectedCeiling);
+        QSettings settings;
+        settings.clear();
+        if (floor.isValid())
+            settings.setValue(QStringLiteral("detection/silenceFloor"), floor);
+        if (ceiling.isValid())
+            settings.setValue(QStringLiteral("detection/bypassCeiling"), ceiling);
+        const auto [f, c] = readAudioGateLevels(settings);
+        QVERIFY2(std::abs(f - expectedFloor) < 1e-6f, qPrintable(QString::number(f)));
+        QVERIFY2(std::abs(c - expectedCeiling) < 1e-6f, qPrintable(QString::number(c)));
+
+        settings.setValue(QStringLiteral("detection/vadEnabled"), false);
+        settings.sync();
+        const AudioGateSettings gate = readAudioGateSettings();
+        QVERIFY(!gate.enabled);
+        QCOMPARE(gate.silenceFloor, f);
+        QCOMPARE(gate.bypassCeiling, c);
+        QCOMPARE(gate.variationThreshold, 0.25f);
+    }
+
+    void variation()
+    {
+        QCOMPARE(rmsLevel({}), 0.0f);
+        QVERIFY(std::abs(rmsLevel(steps(1280, 0.5f, 0.5f)) - 0.5f) < 1e-6f);
+        // Four 20 ms frames are the least that have a variation.
+        QCOMPARE(frameEnergyVariation(steps(1279, 0.2f, 0.1f), 16000), 0.0f);
+        QVERIFY(std::abs(frameEnergyVariation(steps(1280, 0.2f, 0.1f), 16000) - 1.0f / 3.0f)
+                < 1e-5f);
+        // A remainder shorter than a frame is ignored.
+        QVERIFY(std::abs(frameEnergyVariation(steps(1280 + 319, 0.2f, 0.1f), 16000) - 1.0f / 3.0f)
+                < 1e-5f);
+        QCOMPARE(frameEnergyVariation(steps(16000, 0.0f, 0.0f), 16000), 0.0f);
+        QCOMPARE(frameEnergyVariation(steps(16000, 0.2f, 0.1f), 0), 0.0f);
+        QVERIFY(frameEnergyVariation(tone(16000, 0.1f), 16000) < 0.01f);
+    }
+
+    void gate_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<std::vector<float>>("samples");
+        QTest::addColumn<float>("level"); // negative: the block's RMS
+        QTest::addColumn<bool>("passes");
+
+        // Steps of 0.0130 and 0.0065 (RMS 0.0103) vary by a third.
+        QTest::newRow("off, zeros") << false << std::vector<float>(1600, 0.0f) << -1.0f << true;
+        QTest::newRow("zeros") << true << std::vector<float>(1600, 0.0f) << -1.0f << false;
+        QTest::newRow("empty") << true << std::vector<float>() << 1.0f << false;
+        QTest::newRow("steady, between the levels")
+                << true << tone(16000, 0.01414f) << -1.0f << false;
+        QTest::newRow("varying, between the levels")
+                << true << steps(16000, 0.013f, 0.0065f) << -1.0f << true;
+        QTest::newRow("loud and steady") << true << tone(16000, 0.0424f) << -1.0f << true;
+        QTest::newRow("quiet but a loud burst level")
+                << true << tone(16000, 0.001f) << 0.01f << false;
+        QTest::newRow("below the floor") << true << steps(16000, 0.004f, 0.002f) << -1.0f << false;
+        QTest::newRow("too short for a variation")
+                << true << steps(1279, 0.013f, 0.0065f) << -1.0f << false;
+    }
+
+    void gate()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(std::vector<float>, samples);
+        QFETCH(float, level);
+        QFETCH(bool, passes);
+        AudioGateSettings settings;
+        settings.enabled = enabled;
+        QCOMPARE(passesAudioGate(settings, samples, level < 0 ? rmsLevel(samples) : level, 16000),
+                 passes);
+    }
+
+    void classifier()
+    {
+        AudioSceneClassifier classifier(0.006f);
+        QVERIFY(classifier.feed(tone(15999, 0.1f)).isEmpty());
+        QCOMPARE(classifier.pending.size(), size_t(15999));
+        // The second completes; then a quiet one, a speech-like one and a half.
+        std::vector<float> more(1, 0.0f);
+        const std::vector<float> quiet = tone(16000, 0.005f);
+        const std::vector<float> speech = steps(16000, 0.2f, 0.01f);
+        more.insert(more.end(), quiet.begin(), quiet.end());
+        more.insert(more.end(), speech.begin(), speech.end());
+        more.insert(more.end(), 8000, 0.1f);
+        const QList<AudioSceneFrame> frames = classifier.feed(more);
+        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames.at(0).scene, AudioScene::worshipMusic);
+        QCOMPARE(frames.at(1).scene, AudioScene::idle);
+        QCOMPARE(frames.at(1).variation, 0.0f);
+        QCOMPARE(frames.at(2).scene, AudioScene::churchSpeech);
+        QVERIFY(frames.at(2).variation >= 0.5f);
+        QCOMPARE(classifier.pending.size(), size_t(8000));
+        classifier.clear();
+        QVERIFY(classifier.pending.empty());
+    }
+
+    void sceneChanges()
+    {
+        AudioSceneStateMachine machine;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
+        AudioSceneTransition change = machine.push(AudioScene::churchSpeech);
+        QVERIFY(change.changed);
+        QCOMPARE(change.frame, 4);
+        QCOMPARE(describeSceneTransition(change),
+                 QStringLiteral("idle → churchSpeech at frame 4 "
+                                "history=[churchSpeech,churchSpeech,churchSpeech,churchSpeech]"));
+        QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
+
+        // Four music seconds of six are needed to change.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!machine.push(AudioScene::worshipMusic).changed);
+        change = machine.push(AudioScene::worshipMusic);
+        QVERIFY(change.changed);
+        QCOMPARE(change.from, AudioScene::churchSpeech);
+        QCOMPARE(change.to, AudioScene::worshipMusic);
+        QCOMPARE(change.frame, 9);
+        QCOMPARE(describeSceneTransition(change),
+                 QStringLiteral(
+                         "churchSpeech → worshipMusic at frame 9 history=[churchSpeech,"
+                         "churchSpeech,worshipMusic,worshipMusic,worshipMusic,worshipMusic]"));
+        // Three and three after the change to music: nothing changes.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!machine.push(AudioScene::churchSpeech).changed);
+
+        machine.reset();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(!machine.push(AudioScene::idle).changed);
+        QVERIFY(!machine.push(AudioScene::idle).changed); // already idle
+        QCOMPARE(machine.push(AudioScene::worshipMusic).frame, 0);
+
+        AudioSceneTransition odd;
+        odd.from = 7;
+        odd.to = AudioScene::churchSpeech;
+        odd.frame = 120;
+        odd.history = {7, AudioScene::worshipMusic};
+        QCOMPARE(describeSceneTransition(odd),
+                 QStringLiteral("idle → churchSpeech at frame 120 history=[idle,worshipMusic]"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioGate)
+#include "tst_audiogate.moc"
