@@ -4,7 +4,7 @@
 #include "engine/mediafiles.h"
 #include "engine/revozoruvengine.h"
 #include "importers/mediarelink.h"
-#include "prefs/dialog/preferencesdialog.h"
+#include "prefs/preferencesdialog.h"
 #include "shell/shellwindow.h"
 #include "support/pulseaudioserver.h"
 #include "support/temphome.h"

@@ -1,7 +1,7 @@
 #include "editors/pixabaybrowserdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

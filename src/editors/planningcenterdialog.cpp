@@ -1,11 +1,11 @@
 #include "editors/planningcenterdialog.h"
 
 #include "cloud/serviceorigins.h"
+#include "help/helpwindow.h"
 #include "import/authhub.h"
 #include "import/pcoclient.h"
 #include "importers/pcoplanimport.h"
 #include "platform/urlscheme.h"
-#include "prefs/helpwindow.h"
 #include "render/renderfonts.h"
 #include "ui/labels.h"
 #include "ui/revealaction.h"

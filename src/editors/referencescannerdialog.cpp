@@ -5,7 +5,7 @@
 #include "bible/textrecognizer.h"
 #include "editors/quickscreensdialog.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "scripture/referencescan.h"
 #include "ui/clearlayout.h"
 #include "ui/icons.h"

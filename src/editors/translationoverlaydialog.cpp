@@ -1,8 +1,8 @@
 #include "editors/translationoverlaydialog.h"
 
+#include "help/helpwindow.h"
 #include "outputs/overlaybus.h"
 #include "outputs/translationoverlaysettings.h"
-#include "prefs/helpwindow.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
 

@@ -8,8 +8,8 @@
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
+#include "outputs/screenoutputsettings.h"
 #include "platform/keepawake.h"
-#include "remote/screenoutputsettings.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "speech/livecaptions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/splitslice.h"
+#include "outputs/splitslice.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "outputs/coloradjustments.h"
 #include "outputs/cornerpin.h"
-#include "remote/splitslice.h"
+#include "outputs/splitslice.h"
 
 #include <QGraphicsEffect>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "outputs/outputpredicates.h"
 
 #include "engine/revozoruvengine.h"
+#include "outputs/screenoutputsettings.h"
 #include "outputs/stagesources.h"
-#include "remote/screenoutputsettings.h"
 
 #include <optional>
 

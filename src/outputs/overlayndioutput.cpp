@@ -6,9 +6,9 @@
 #include "outputs/ndisender.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
+#include "outputs/screenoutputsettings.h"
 #include "outputs/translationoverlaysettings.h"
 #include "platform/keepawake.h"
-#include "remote/screenoutputsettings.h"
 
 #include <QDateTime>
 #include <QImage>

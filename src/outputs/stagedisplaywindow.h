@@ -3,7 +3,7 @@
 #include "audio/mediadecoder.h"
 #include "engine/stagelayout.h"
 #include "model/cue.h"
-#include "remote/splitslice.h"
+#include "outputs/splitslice.h"
 #include "outputs/stagelayoutrenderer.h"
 
 #include <QHash>

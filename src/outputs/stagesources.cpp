@@ -3,7 +3,7 @@
 #include "model/mediasource.h"
 
 #include "engine/revozoruvengine.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "prefs/telemetryconsentdialog.h"
 
-#include "prefs/telemetry/telemetry.h"
+#include "telemetry/telemetry.h"
 #include "ui/icons.h"
 #include "ui/qivswitch.h"
 

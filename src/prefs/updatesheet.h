@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefs/telemetry/updater.h"
+#include "telemetry/updater.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "editors/splashoverlay.h"
 #include "platform/uilanguage.h"
-#include "prefs/telemetry/telemetry.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
 #include "shell/windowspy.h"
+#include "telemetry/telemetry.h"
 #include "ui/theme.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/screenmodel.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/screenstatusstrip.h"
 
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 
 #include <QCoreApplication>
 

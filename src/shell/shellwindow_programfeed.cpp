@@ -6,7 +6,7 @@
 #include "outputs/ndisender.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaypainters.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "render/animatedobjects.h"
 #include "render/background.h"
 #include "render/sliderenderer.h"

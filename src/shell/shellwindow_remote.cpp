@@ -1,9 +1,9 @@
 #include "shell/shellwindow.h"
 
 #include "engine/revozoruvengine.h"
-#include "remote/server/remoteaccessstore.h"
-#include "remote/server/remoteapprovalbanner.h"
-#include "remote/server/remoteserver.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remoteapprovalbanner.h"
+#include "remote/remoteserver.h"
 #include "workspaces/bibleworkspace.h"
 
 #include <QStandardPaths>

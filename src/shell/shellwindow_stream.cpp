@@ -3,9 +3,9 @@
 
 #include "shell/shellwindow.h"
 
-#include "recording/extras/streamextras.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streamstatus.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streampaneldialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/revozoruvengine.h"
 #include "outputs/liveoutputwindow.h"
+#include "outputs/screenoutputsettings.h"
 #include "outputs/stagedisplaywindow.h"
-#include "remote/screenoutputsettings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 #include "editors/lookeditordialog.h"
 #include "editors/theme/themeeditordialog.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/panelhelpers.h"

@@ -2,7 +2,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "ui/fonts.h"
 #include "workspaces/routes.h"
 

@@ -3,7 +3,7 @@
 // is never reset.
 
 #include "audio/audioengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/fonts.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"

@@ -3,8 +3,8 @@
 #include "outputs/ndisink.h"
 #include "outputs/overlayndioutput.h"
 #include "outputs/screenndioutputs.h"
+#include "outputs/screenoutputsettings.h"
 #include "platform/keepawake.h"
-#include "remote/screenoutputsettings.h"
 #include "support/enginefixture.h"
 
 #include "support/fakendiruntime.h"

@@ -1,4 +1,4 @@
-#include "prefs/telemetry/telemetry.h"
+#include "telemetry/telemetry.h"
 #include "prefs/telemetryconsentdialog.h"
 #include "prefs/updatesheet.h"
 #include "support/temphome.h"

@@ -1,9 +1,9 @@
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/telemetry/telemetry.h"
 #include "shell/shellwindow.h"
 #include "support/enginefixture.h"
 #include "support/temphome.h"
+#include "telemetry/telemetry.h"
 
 #include <QApplication>
 #include <QJsonArray>

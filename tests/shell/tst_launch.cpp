@@ -5,11 +5,11 @@
 #include "editors/usagemodepickerdialog.h"
 #include "editors/whatsnewdialog.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/telemetry/telemetry.h"
 #include "prefs/telemetryconsentdialog.h"
 #include "shell/launchpromptpill.h"
 #include "shell/shellwindow.h"
 #include "support/temphome.h"
+#include "telemetry/telemetry.h"
 #include "ui/toasthost.h"
 #include "ui/usagemode.h"
 

@@ -2,8 +2,8 @@
 // keys and object names, the entries that wait for their components, the
 // enabling rules, the Edit menu's routing and running an entry by its text.
 
-#include "assistant/ui/askqivdialog.h"
-#include "assistant/ui/askqivinsertundo.h"
+#include "askqiv/askqivdialog.h"
+#include "askqiv/askqivinsertundo.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/followmode.h"

@@ -9,8 +9,9 @@
 #include "outputs/atemswitcher.h"
 #include "outputs/liveoutputwindow.h"
 #include "outputs/outputgradeeffect.h"
+#include "outputs/screenoutputsettings.h"
 #include "outputs/stagedisplaywindow.h"
-#include "remote/screenoutputsettings.h"
+#include "render/widgets/slidecanvaswidget.h"
 #include "setup/screens/screensetupdialog.h"
 #include "shell/hotplugbanner.h"
 #include "shell/outputroles.h"
@@ -18,7 +19,6 @@
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
 #include "support/temphome.h"
-#include "render/widgets/slidecanvaswidget.h"
 
 #include <QApplication>
 #include <QMenu>

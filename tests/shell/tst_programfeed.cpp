@@ -1,6 +1,6 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/ndisender.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "render/animatedobjects.h"
 #include "shell/programpicture.h"
 #include "shell/shellwindow.h"

@@ -1,8 +1,8 @@
 // The phone remote in the main window: its start at launch, Workspace › Start / Stop
 // Remote Server, the status bar and the on/off setting. Runs in a network namespace.
 
-#include "remote/server/remoteaccessstore.h"
-#include "remote/server/remoteserver.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remoteserver.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
 #include "support/temphome.h"

@@ -2,7 +2,6 @@
 // the main window, on the window's own library database.
 
 #include "engine/revozoruvengine.h"
-#include "prefs/telemetry/telemetry.h"
 #include "prefs/updatesheet.h"
 #include "shell/shellwindow.h"
 #include "store/documentsfolder.h"
@@ -11,6 +10,7 @@
 #include "support/enginefixture.h"
 #include "support/fakehttpserver.h"
 #include "support/temphome.h"
+#include "telemetry/telemetry.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,14 +2,14 @@
 // at launch, held back while the service runs, and an operator's sync ends in a toast.
 
 #include "cloud/accountsignin.h"
-#include "cloud/sync/sharedlibrarysync.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/telemetry/telemetry.h"
+#include "sharedlibrary/sharedlibrarysync.h"
 #include "shell/shellwindow.h"
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
 #include "support/fakeservices.h"
 #include "support/fakesharedlibrary.h"
+#include "telemetry/telemetry.h"
 #include "ui/toasthost.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "audio/audiorouter.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/liveoutputwindow.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "setup/venues/venuesdialog.h"
 #include "setup/venues/venuestore.h"
 #include "shell/shellwindow.h"

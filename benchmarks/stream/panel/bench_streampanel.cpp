@@ -3,7 +3,7 @@
 // the key sealed), and the camera preview: the copy of the latest camera picture under the
 // controller's lock alone, and a whole preview refresh (copy, scale, cut).
 
-#include "recording/extras/streamextras.h"
+#include "stream/extras/streamextras.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"

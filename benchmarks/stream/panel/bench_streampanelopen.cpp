@@ -3,13 +3,13 @@
 // picker.
 
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamschedule.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/extraoutputsections.h"
 #include "stream/panel/streampaneldialog.h"
 #include "stream/panel/streampresets.h"

@@ -4,8 +4,8 @@
 
 #include "audio/loudnessmeter.h"
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/recordingextrassection.h"
 #include "stream/panel/streamaudiosection.h"
 #include "support/enginefixture.h"

@@ -1,6 +1,6 @@
 #include "detection/controller/detectionquality.h"
 
-#include "prefs/telemetry/telemetry.h"
+#include "telemetry/telemetry.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 
 #include "assistant/sermonoutlineassistant.h"
 #include "engine/revozoruvengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"

@@ -3,8 +3,8 @@
 
 #include "bible/bibleservice.h"
 #include "engine/revozoruvengine.h"
+#include "help/helpwindow.h"
 #include "model/cue.h"
-#include "prefs/helpwindow.h"
 #include "ui/clearlayout.h"
 #include "ui/icons.h"
 #include "ui/labels.h"

@@ -2,7 +2,7 @@
 #include "detection/ui/toolsdialogframe.h"
 
 #include "engine/revozoruvengine.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

@@ -1,6 +1,6 @@
 #include "detection/ui/toolsdialogframe.h"
 
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
 

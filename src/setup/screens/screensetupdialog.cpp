@@ -1,8 +1,8 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
+#include "help/helpwindow.h"
 #include "outputs/identifycards.h"
-#include "prefs/helpwindow.h"
 #include "render/renderfonts.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/clearlayout.h"

@@ -3,7 +3,7 @@
 #include "audio/room/roommodel.h"
 #include "audio/routingplan.h"
 #include "engine/screenmodel.h"
-#include "remote/splitslice.h"
+#include "outputs/splitslice.h"
 #include "setup/screens/setupundo.h"
 
 #include <QColor>

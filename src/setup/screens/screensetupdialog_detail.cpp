@@ -6,7 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/ndiruntime.h"
 #include "outputs/outputkinds.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "render/renderfonts.h"
 #include "render/sliderenderer.h"
 #include "setup/screens/screensetuphelpers.h"

@@ -3,7 +3,7 @@
 #include "setup/screens/screensetupdialog.h"
 
 #include "engine/revozoruvengine.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/clearlayout.h"
 #include "ui/fonts.h"

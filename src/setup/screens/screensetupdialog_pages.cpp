@@ -4,7 +4,7 @@
 
 #include "audio/outputbus.h"
 #include "outputs/cornerpineditor.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/screenmodel.h"
-#include "remote/splitslice.h"
+#include "outputs/splitslice.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "setup/screens/setupundo.h"
 
 #include "engine/revozoruvengine.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 
 namespace qiv {
 

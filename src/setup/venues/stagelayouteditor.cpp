@@ -1,6 +1,6 @@
 #include "setup/venues/stagelayouteditor.h"
 
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "setup/venues/venuefloorplancanvas.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"

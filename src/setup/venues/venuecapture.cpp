@@ -3,7 +3,7 @@
 #include "audio/audiorouter.h"
 #include "audio/outputbus.h"
 #include "engine/screenmodel.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 
 #include "audio/audiorouter.h"
 #include "engine/screenmodel.h"
-#include "prefs/helpwindow.h"
+#include "help/helpwindow.h"
 #include "scripture/spokenlanguages.h"
 #include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuestore.h"

@@ -1,11 +1,11 @@
 #include "stream/panel/extraoutputsections.h"
 
 #include "outputs/outputkinds.h"
-#include "recording/extras/streamextras.h"
-#include "recording/extras/verticalpicture.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
+#include "stream/extras/verticalpicture.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
 #include "ui/fonts.h"

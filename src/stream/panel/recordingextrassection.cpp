@@ -1,12 +1,12 @@
 #include "stream/panel/recordingextrassection.h"
 
 #include "recording/drivespace.h"
-#include "recording/extras/streamextras.h"
 #include "recording/isorecorder.h"
 #include "recording/programrecorder.h"
 #include "recording/recordingnaming.h"
 #include "recording/segmentedrecordingoutput.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
 #include "ui/labels.h"

@@ -1,9 +1,9 @@
 #include "stream/panel/streamcontrolhost.h"
 
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/scenegolivequestion.h"
 #include "stream/panel/streamcontrolbanner.h"
 

@@ -1,7 +1,7 @@
 #include "stream/panel/streampaneldialog.h"
 
+#include "help/helpwindow.h"
 #include "outputs/holdingscreenlayer.h"
-#include "prefs/helpwindow.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/extraoutputsections.h"

@@ -3,11 +3,11 @@
 
 #include "stream/panel/streampaneldialog.h"
 
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/panelwidgets.h"
 #include "stream/panel/streamcontrolhost.h"
 #include "ui/fonts.h"

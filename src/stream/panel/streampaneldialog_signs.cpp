@@ -2,13 +2,13 @@
 
 #include "audio/programaudiomix.h"
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "recording/programrecorder.h"
 #include "speech/livecaptions.h"
 #include "speech/streamcaptionstyle.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streampagesigns.h"
 

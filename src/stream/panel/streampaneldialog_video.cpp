@@ -5,7 +5,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/extraoutputsections.h"
 #include "stream/panel/panelwidgets.h"

@@ -1,6 +1,5 @@
 #include "stream/panel/streampreflightcontrols.h"
 
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streampreflightrunner.h"
 #include "stream/core/streamsecrets.h"
@@ -8,6 +7,7 @@
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampreflighttwitch.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/sectionwidgets.h"
 #include "stream/panel/streamcontrolhost.h"
 #include "ui/fonts.h"

@@ -1,5 +1,5 @@
 #include "detection/controller/detectionquality.h"
-#include "prefs/telemetry/telemetry.h"
+#include "telemetry/telemetry.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/cornerpineditor.h"
 #include "outputs/ndiruntime.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetupdialog.h"
 #include "setup/screens/screensetuphelpers.h"
 #include "support/enginefixture.h"

@@ -4,7 +4,7 @@
 
 #include "audio/audiorouter.h"
 #include "engine/screenmodel.h"
-#include "remote/screenoutputsettings.h"
+#include "outputs/screenoutputsettings.h"
 #include "setup/venues/venuecapture.h"
 #include "setup/venues/venuestore.h"
 #include "support/pulseaudioserver.h"

@@ -8,14 +8,14 @@
 #include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streammodebadge.h"
 
+#include "../engine/streampeers.h"
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
-#include "../engine/streampeers.h"
+#include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 
 #include <QApplication>

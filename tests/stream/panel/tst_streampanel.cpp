@@ -5,11 +5,11 @@
 #include "stream/panel/streampaneldialog.h"
 #include "stream/panel/streamreliabilitysection.h"
 
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 #include "ui/qivswitch.h"
 

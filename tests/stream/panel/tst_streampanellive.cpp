@@ -5,12 +5,12 @@
 
 #include "stream/panel/streampaneldialog.h"
 
-#include "recording/extras/streamextras.h"
+#include "../engine/streampeers.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
-#include "../engine/streampeers.h"
+#include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 
 #include <QComboBox>

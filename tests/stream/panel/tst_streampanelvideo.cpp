@@ -8,8 +8,8 @@
 
 #include "audio/outputbus.h"
 #include "model/constants.h"
+#include "outputs/screenoutputsettings.h"
 #include "outputs/videoinput.h"
-#include "remote/screenoutputsettings.h"
 #include "stream/core/streamcapacity.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"

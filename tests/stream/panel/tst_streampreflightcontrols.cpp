@@ -4,13 +4,13 @@
 
 #include "stream/panel/streampreflightcontrols.h"
 
-#include "recording/extras/streamextras.h"
+#include "../engine/streampeers.h"
 #include "stream/core/streamdestinations.h"
 #include "stream/core/streampreflightrunner.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/engine/streamcontroller.h"
-#include "../engine/streampeers.h"
+#include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 
 #include <QLabel>

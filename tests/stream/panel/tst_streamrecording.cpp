@@ -4,10 +4,10 @@
 // Show in Explorer reaching a fake org.freedesktop.FileManager1 on a private session bus.
 
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "stream/panel/recordingextrassection.h"
 #include "stream/panel/streamcaptionsections.h"
 #include "stream/panel/streampaneldialog.h"

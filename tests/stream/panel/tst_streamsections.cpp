@@ -7,10 +7,10 @@
 #include "stream/panel/streamschedulesection.h"
 
 #include "engine/revozoruvengine.h"
-#include "recording/extras/streamextras.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamschedule.h"
 #include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
 #include "support/enginefixture.h"
 #include "ui/qivswitch.h"
 

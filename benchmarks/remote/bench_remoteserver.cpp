@@ -1,0 +1,283 @@
+// The phone remote under a full room of phones: a go-live reaching 20 approved phones, the 20
+// fetching the current and next pictures over keep-alive, one uncached current picture with
+// a lower third, and a search of a large library. Runs only in a network namespace
+// (tests/support/netns-run.sh); the phones are raw WebSocket clients on a thread of their
+// own, each from its own loopback address so that each counts as its own phone.
+
+#include "engine/revozoruvengine.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remoteserver.h"
+#include "support/enginefixture.h"
+#include "support/generatedlibrary.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
+#include <QWebSocket>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+using namespace qiv;
+
+namespace {
+
+constexpr int kPhones = 20;
+
+QString phoneAddress(int i)
+{
+    return QStringLiteral("127.0.0.%1").arg(10 + i);
+}
+
+// The phones, living on their own thread: one WebSocket and one HTTP keep-alive connection
+// each.
+class Phones : public QObject
+{
+public:
+    std::atomic<int> ready{0};
+    std::atomic<int> answers{0};
+
+    void open(quint16 port)
+    {
+        for (int i = 0; i < kPhones; ++i) {
+            auto *ws = new QTcpSocket(this);
+            ws->bind(QHostAddress(phoneAddress(i)), 0);
+            ws->connectToHost(QHostAddress::LocalHost, port);
+            ws->waitForConnected(3000);
+            ws->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                      "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                      "Sec-WebSocket-Version: 13\r\n\r\n");
+            m_ws.append(ws);
+            m_seen.append(0);
+            connect(ws, &QTcpSocket::readyRead, this, [this, i] { readSocket(i); });
+
+            auto *http = new QTcpSocket(this);
+            http->bind(QHostAddress(phoneAddress(i)), 0);
+            http->connectToHost(QHostAddress::LocalHost, port);
+            http->waitForConnected(3000);
+            m_http.append(http);
+            m_httpBuffer.append(QByteArray());
+            m_httpStep.append(0);
+            connect(http, &QTcpSocket::readyRead, this, [this, i] { readHttp(i); });
+        }
+    }
+
+    // From now on, count the phones that have seen both "state" and "preview".
+    void arm()
+    {
+        ready = 0;
+        for (int i = 0; i < kPhones; ++i) {
+            m_ws[i]->readAll();
+            m_seen[i] = 0;
+        }
+    }
+
+    void fetch()
+    {
+        answers = 0;
+        for (int i = 0; i < kPhones; ++i) {
+            m_httpStep[i] = 0;
+            m_httpBuffer[i].clear();
+            m_http[i]->write("GET /preview/current.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        }
+    }
+
+private:
+    void readSocket(int i)
+    {
+        const QByteArray bytes = m_ws[i]->readAll();
+        if (bytes.contains(R"("type":"state")"))
+            m_seen[i] |= 1;
+        if (bytes.contains(R"("type":"preview")"))
+            m_seen[i] |= 2;
+        if (m_seen[i] == 3) {
+            m_seen[i] = 4;
+            ++ready;
+        }
+    }
+
+    void readHttp(int i)
+    {
+        QByteArray &buffer = m_httpBuffer[i];
+        buffer += m_http[i]->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const qsizetype at = buffer.toLower().indexOf("content-length:");
+        const qsizetype lineEnd = buffer.indexOf("\r\n", at);
+        const qint64 length = buffer.mid(at + 15, lineEnd - at - 15).trimmed().toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return;
+        buffer.remove(0, end + 4 + length);
+        ++answers;
+        if (++m_httpStep[i] == 1)
+            m_http[i]->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+
+    QList<QTcpSocket *> m_ws;
+    QList<int> m_seen;
+    QList<QTcpSocket *> m_http;
+    QList<QByteArray> m_httpBuffer;
+    QList<int> m_httpStep;
+};
+
+struct Room
+{
+    test::EngineFixture engine;
+    RemoteAccessStore store;
+    std::unique_ptr<RemoteServer> server;
+    QThread thread;
+    Phones *phones = nullptr;
+
+    Room()
+    {
+        for (int i = 0; i < 50; ++i)
+            engine->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 4, CueKind::song));
+        server = std::make_unique<RemoteServer>(engine.engine());
+        server->setAccessStore(&store);
+        server->start(0);
+        for (int i = 0; i < kPhones; ++i)
+            store.approve(phoneAddress(i), QString());
+        phones = new Phones;
+        phones->moveToThread(&thread);
+        thread.start();
+        const quint16 port = server->port();
+        QMetaObject::invokeMethod(phones, [this, port] { phones->open(port); },
+                                  Qt::BlockingQueuedConnection);
+        waitFor([this] { return server->clientCount() == kPhones; });
+    }
+    ~Room()
+    {
+        QMetaObject::invokeMethod(phones, [this] { delete phones; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    template<typename F>
+    static void waitFor(F done)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+};
+
+Room *room()
+{
+    static Room *shared = new Room;
+    return shared;
+}
+
+// Go-live to every phone's "state" and "preview" (aim: within 50 ms).
+void goLiveReachesEveryPhone(benchmark::State &state)
+{
+    Room *r = room();
+    int cue = 0;
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(r->phones, [r] { r->phones->arm(); }, Qt::BlockingQueuedConnection);
+        QElapsedTimer timer;
+        timer.start();
+        r->engine->goLive(cue++ % 50, 1);
+        Room::waitFor([r] { return r->phones->ready == kPhones; });
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (r->phones->ready != kPhones)
+            state.SkipWithError("not every phone was told");
+    }
+}
+BENCHMARK(goLiveReachesEveryPhone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// All 20 fetch current and next after a change (aim: 40 answers within 60 ms, one render of
+// each picture).
+void phonesFetchPictures(benchmark::State &state)
+{
+    Room *r = room();
+    int cue = 0;
+    int rendersPerRound = 0;
+    for (auto _ : state) {
+        r->engine->goLive(cue++ % 50, 0);
+        const int before = r->server->renderCount();
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
+        Room::waitFor([r] { return r->phones->answers == 2 * kPhones; });
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        rendersPerRound = r->server->renderCount() - before;
+        if (r->phones->answers != 2 * kPhones)
+            state.SkipWithError("not every picture was answered");
+    }
+    state.counters["renders"] = rendersPerRound;
+}
+BENCHMARK(phonesFetchPictures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One uncached current picture with a lower third in (aim: under 25 ms).
+void uncachedCurrentWithLowerThird(benchmark::State &state)
+{
+    Room *r = room();
+    LowerThird banner;
+    banner.id = QStringLiteral("bench-banner");
+    banner.title = QStringLiteral("Pastor Ade Okafor");
+    banner.subtitle = QStringLiteral("Lead pastor");
+    r->engine->saveLowerThird(banner);
+    r->engine->goLive(3, 0);
+    r->engine->showLowerThird(banner.id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        r->server->pushLiveState(); // drops the kept pictures
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(r->server->currentPicture());
+    }
+    r->engine->hideLowerThird();
+}
+BENCHMARK(uncachedCurrentWithLowerThird)->Unit(benchmark::kMillisecond);
+
+// A search over 5,000 songs and 2,000 media (aim: under 20 ms).
+void searchLargeLibrary(benchmark::State &state)
+{
+    test::EngineFixture fixture;
+    fixture.close();
+    test::storeGeneratedSongs(fixture.databasePath(), 5000);
+    RevozoruvEngine *engine = fixture.reopen();
+    engine->beginMediaBatch();
+    for (int i = 0; i < 2000; ++i) {
+        MediaAsset asset;
+        asset.name = QStringLiteral("Background %1").arg(i);
+        asset.url = QStringLiteral("/media/background-%1.jpg").arg(i);
+        asset.tags = {QStringLiteral("loop"), QStringLiteral("worship")};
+        engine->addMediaAssetRecord(asset);
+    }
+    engine->endMediaBatch();
+    RemoteAccessStore store;
+    RemoteServer server(engine);
+    server.setAccessStore(&store);
+    store.approve(QStringLiteral("unknown"), QString());
+    QWebSocket unconnected;
+    const QString command = QStringLiteral(R"({"type":"search","query":"grace"})");
+    for (auto _ : state)
+        server.handleMessage(&unconnected, command);
+}
+BENCHMARK(searchLargeLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("QIV_IN_NETNS") != "1") {
+        std::fprintf(stderr, "bench_remote_server: run it under tests/support/netns-run.sh\n");
+        return 77;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("QIV Bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_remote_server"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::_Exit(0); // the room's teardown is not what is measured
+}

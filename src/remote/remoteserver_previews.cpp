@@ -1,0 +1,241 @@
+// The pictures phones fetch over HTTP: the audience picture, the next slide and media
+// thumbnails, each rendered once and kept until what it shows changes.
+
+#include "remote/remoteserver.h"
+
+#include "engine/revozoruvengine.h"
+#include "outputs/screenoutputsettings.h"
+#include "remote/remoteaccessstore.h"
+#include "render/animatedobjects.h"
+#include "render/sliderenderer.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace qiv {
+
+namespace {
+
+QImage fitPreview(const QImage &image)
+{
+    return image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
+QImage readOriented(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+minihttp::Response emptyResponse(int status)
+{
+    minihttp::Response response;
+    response.status = status;
+    response.contentType = "application/x-empty";
+    return response;
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", -1);
+    return bytes;
+}
+
+QJsonObject RemoteServer::previewEntry(const QString &path) const
+{
+    const QString url =
+            baseUrl() + path + QStringLiteral("?rev=") + QString::number(m_previewRevision);
+    return {{QStringLiteral("url"), url},
+            {QStringLiteral("width"), kPreviewWidth},
+            {QStringLiteral("height"), kPreviewHeight}};
+}
+
+QJsonObject RemoteServer::previewMessage() const
+{
+    const Cue *cue = m_engine->liveCue();
+    QJsonObject message{{QStringLiteral("type"), QStringLiteral("preview")},
+                        {QStringLiteral("cueID"), cue ? cue->id : QString()},
+                        {QStringLiteral("slideIndex"), cue ? m_engine->liveSlideIndex() : 0},
+                        {QStringLiteral("rev"), m_previewRevision},
+                        {QStringLiteral("current"), previewEntry(QStringLiteral("/preview/current.png"))}};
+    if (nextSlide())
+        message.insert(QStringLiteral("next"), previewEntry(QStringLiteral("/preview/next.png")));
+    return message;
+}
+
+std::optional<Slide> RemoteServer::nextSlide() const
+{
+    const int cueIndex = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (cueIndex < 0 || cueIndex >= cues.size())
+        return std::nullopt;
+    const QList<Slide> slides = m_engine->slidesForCue(cues[cueIndex]);
+    const int next = m_engine->liveSlideIndex() + 1;
+    if (next >= 0 && next < slides.size())
+        return slides[next];
+    // The engine stands a placeholder in for a cue without slides; that is not a next slide.
+    if (cueIndex + 1 < cues.size() && !cues[cueIndex + 1].slides.isEmpty()) {
+        const QList<Slide> following = m_engine->slidesForCue(cues[cueIndex + 1]);
+        if (!following.isEmpty())
+            return following.first();
+    }
+    return std::nullopt;
+}
+
+void RemoteServer::dropPictures()
+{
+    m_currentPng.clear();
+    m_currentValidUntil.reset();
+    m_nextPng.clear();
+}
+
+QByteArray RemoteServer::renderCurrentPicture(qint64 *validUntil)
+{
+    ++m_renderCount;
+    const QString screenId = audienceScreenId(m_engine);
+    const Theme theme = screenId.isEmpty() ? m_engine->activeTheme()
+                                           : m_engine->themeForScreen(screenId);
+    Slide slide = m_engine->displayedSlide();
+    // That content is drawn as the screen's content lower third below.
+    if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+        slide = Slide();
+    QImage picture = SlideRenderer::renderPreviewImage(slide, theme);
+    const qint64 now = m_engine->clock();
+    const AnimatedObjects objects = screenObjectsById(m_engine, screenId, true, true);
+    const AnimatedObjects settled = settledObjectStates(objects, now);
+    if (!settled.isEmpty()) {
+        QPainter painter(&picture);
+        paintAnimatedObjects(painter, QRectF(picture.rect()), settled, now);
+    }
+    const std::optional<qint64> next = objects.nextEventAfter(now);
+    *validUntil = next ? *next : std::numeric_limits<qint64>::max();
+    return encodePng(fitPreview(picture));
+}
+
+QByteArray RemoteServer::renderNextPicture()
+{
+    ++m_renderCount;
+    Slide slide;
+    if (const std::optional<Slide> next = nextSlide()) {
+        slide = *next;
+    } else {
+        slide.kind = SlideKind::blank;
+    }
+    return encodePng(fitPreview(SlideRenderer::renderPreviewImage(slide, m_engine->activeTheme())));
+}
+
+QByteArray RemoteServer::currentPicture()
+{
+    if (m_currentPng.isEmpty() || !m_currentValidUntil || m_engine->clock() >= *m_currentValidUntil) {
+        qint64 until = 0;
+        m_currentPng = renderCurrentPicture(&until);
+        m_currentValidUntil = until;
+    }
+    return m_currentPng;
+}
+
+QByteArray RemoteServer::nextPicture()
+{
+    if (m_nextPng.isEmpty())
+        m_nextPng = renderNextPicture();
+    return m_nextPng;
+}
+
+QByteArray RemoteServer::thumbnail(const QString &assetId)
+{
+    const MediaAsset *asset = m_engine->findMediaAsset(assetId);
+    if (!asset)
+        return {};
+    // Read from the thumbnail file, or a photo's own file; keyed by that file and its time.
+    QString path;
+    if (!asset->thumbnailPath.isEmpty() && QFileInfo::exists(asset->thumbnailPath))
+        path = asset->thumbnailPath;
+    else if (asset->kind == MediaAssetKind::photo)
+        path = asset->url;
+    const QDateTime fileTime = path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
+    const auto kept = m_thumbnails.constFind(assetId);
+    if (kept != m_thumbnails.constEnd() && kept->path == path && kept->fileTime == fileTime) {
+        m_thumbnailOrder.removeOne(assetId);
+        m_thumbnailOrder.append(assetId);
+        return kept->png;
+    }
+
+    ++m_renderCount;
+    QImage image;
+    if (!asset->thumbnailPath.isEmpty() && QFileInfo::exists(asset->thumbnailPath))
+        image = readOriented(asset->thumbnailPath);
+    if (image.isNull() && asset->kind == MediaAssetKind::photo)
+        image = readOriented(asset->url);
+    if (image.isNull()) {
+        image = QImage(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
+        image.fill(QColor(20, 20, 20));
+    } else {
+        image = fitPreview(image);
+    }
+    Thumbnail entry{path, fileTime, encodePng(image)};
+    m_thumbnailOrder.removeOne(assetId);
+    m_thumbnailOrder.append(assetId);
+    m_thumbnails.insert(assetId, entry);
+    while (m_thumbnailOrder.size() > kMaxThumbnails)
+        m_thumbnails.remove(m_thumbnailOrder.takeFirst());
+    return entry.png;
+}
+
+minihttp::Response RemoteServer::serveHttp(const minihttp::Request &request)
+{
+    if (!isApproved(remoteIdentity(request.peerAddress)))
+        return emptyResponse(403);
+
+    enum class Route { none, current, next, thumbnail } route = Route::none;
+    QString mediaId;
+    const QByteArray &path = request.path;
+    static const QByteArray mediaPrefix("/media/");
+    static const QByteArray thumbSuffix("/thumb.png");
+    if (path == "/preview/current.png") {
+        route = Route::current;
+    } else if (path == "/preview/next.png") {
+        route = Route::next;
+    } else if (path.size() > mediaPrefix.size() + thumbSuffix.size() && path.startsWith(mediaPrefix)
+               && path.endsWith(thumbSuffix)) {
+        // Only a path longer than both ends together has an id between them.
+        mediaId = QString::fromUtf8(
+                path.mid(mediaPrefix.size(), path.size() - mediaPrefix.size() - thumbSuffix.size()));
+        if (!mediaId.isEmpty() && !mediaId.contains(QLatin1Char('/')))
+            route = Route::thumbnail;
+    }
+    if (route == Route::none)
+        return emptyResponse(404);
+    if (request.method != "GET" && request.method != "HEAD") {
+        minihttp::Response response = emptyResponse(405);
+        response.headers.append({QByteArray("allow"), QByteArray("GET, HEAD")});
+        return response;
+    }
+
+    QByteArray png;
+    switch (route) {
+    case Route::current: png = currentPicture(); break;
+    case Route::next: png = nextPicture(); break;
+    case Route::thumbnail:
+        png = thumbnail(mediaId);
+        if (png.isEmpty())
+            return emptyResponse(404);
+        break;
+    case Route::none: break;
+    }
+    minihttp::Response response;
+    response.status = 200;
+    response.contentType = "image/png";
+    response.body = png;
+    return response;
+}
+
+} // namespace qiv

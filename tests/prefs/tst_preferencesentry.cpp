@@ -1,0 +1,72 @@
+// File › Preferences… in the main window: the dialog opens over it, stores as it goes and
+// is gone once closed.
+#include "prefs/preferencesdialog.h"
+
+#include "remote/remotephonespanel.h"
+#include "shell/shellwindow.h"
+#include "support/temphome.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace qiv;
+
+class TestPreferencesEntry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    }
+
+    void opensFromTheFileMenu()
+    {
+        test::TempHome home;
+        home.keepServicesLocal();
+        ShellWindow window;
+        auto *entry = window.findChild<QAction *>(QStringLiteral("filePreferencesAction"));
+        QVERIFY(entry);
+        QVERIFY(entry->isEnabled());
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        QVERIFY(!entry->property("waitsFor").isValid());
+
+        QPointer<PreferencesDialog> seen;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget());
+            if (!seen)
+                return;
+            // The Network page ends with the phone remote's panel.
+            checked = seen->parentWidget() == &window && seen->pages()->count() == 10
+                      && seen->navigation()->checkedId() == 0
+                      && seen->findChild<RemotePhonesPanel *>();
+            auto *host = seen->findChild<QLineEdit *>(QStringLiteral("AtemHost"));
+            host->setFocus();
+            QTest::keyClicks(host, QStringLiteral("10.1.2.3"));
+            for (QPushButton *button : seen->findChildren<QPushButton *>()) {
+                if (button->text() == QStringLiteral("Close"))
+                    button->click();
+            }
+        });
+        entry->trigger();
+        QVERIFY(checked);
+        QTRY_VERIFY(!seen); // deleted on close
+        QCOMPARE(QSettings().value(QStringLiteral("prefs/atemHost")).toString(), QStringLiteral("10.1.2.3"));
+    }
+};
+
+QTEST_MAIN(TestPreferencesEntry)
+#include "tst_preferencesentry.moc"

@@ -1,0 +1,450 @@
+// Phones as real WebSocket clients of the remote server: the greeting, approval,
+// denial, the bounds on what a phone may cost, starting and stopping. Runs in a
+// network namespace of its own.
+
+#include "cloud/accountsignin.h"
+#include "cloud/deviceidentity.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remoteserver.h"
+#include "support/accounttoken.h"
+#include "support/enginefixture.h"
+
+#include <QHostInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+using namespace qiv;
+
+namespace {
+
+// One phone: a WebSocket client that keeps every message it gets.
+class Phone
+{
+public:
+    explicit Phone(const QUrl &url, const QByteArray &origin = {})
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
+            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        });
+        QNetworkRequest request(url);
+        if (!origin.isEmpty())
+            request.setRawHeader("Origin", origin);
+        socket.open(request);
+    }
+
+    QStringList types() const
+    {
+        QStringList out;
+        for (const QJsonObject &message : messages)
+            out << message.value(QLatin1String("type")).toString();
+        return out;
+    }
+    void send(const QJsonObject &object)
+    {
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+    }
+
+    QWebSocket socket;
+    QList<QJsonObject> messages;
+};
+
+QByteArray upgradeRequest(quint16 port, const QByteArray &extra = {})
+{
+    return "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+            + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+            + extra + "\r\n";
+}
+
+// The status line of the answer that arrives on the socket.
+QByteArray statusLine(QTcpSocket &socket)
+{
+    QByteArray answer;
+    const bool complete = QTest::qWaitFor([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n");
+    }, 3000);
+    return complete ? answer.left(answer.indexOf("\r\n")) : QByteArray("no answer");
+}
+
+// A raw connection from a chosen loopback address that asks for an upgrade and
+// returns the first line of the answer (the socket stays open when it was 101).
+QByteArray rawUpgrade(QTcpSocket &socket, const QString &from, quint16 port,
+                      const QByteArray &extra = {})
+{
+    socket.bind(QHostAddress(from), 0);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
+        return "no connection";
+    socket.write(upgradeRequest(port, extra));
+    return statusLine(socket);
+}
+
+} // namespace
+
+class TestRemoteServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void greetingBeforeApproval();
+    void nothingServedBeforeApproval();
+    void approval();
+    void automaticApproval();
+    void denialAndForgetting();
+    void twoConnectionsFromOneAddress();
+    void stopClosesEveryPhone();
+    void busyPortThenFreeOne();
+    void originRefused();
+    void connectionCaps();
+    void oversizedMessage();
+    void flood();
+    void slowReaderDropped();
+    void broadcastsReachApprovedOnly();
+    void httpNeedsApproval();
+    void songChangesStamped();
+
+private:
+    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
+    std::unique_ptr<test::EngineFixture> m_engine;
+    std::unique_ptr<RemoteAccessStore> m_store;
+    std::unique_ptr<RemoteServer> m_server;
+};
+
+void TestRemoteServer::initTestCase()
+{
+    if (qgetenv("QIV_IN_NETNS") != "1")
+        QSKIP("starts the phone remote: runs only in a network namespace of its own");
+    QCoreApplication::setOrganizationName(QStringLiteral("QIV Test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_remoteserver"));
+}
+
+void TestRemoteServer::init()
+{
+    m_engine = std::make_unique<test::EngineFixture>();
+    m_store = std::make_unique<RemoteAccessStore>();
+    m_server = std::make_unique<RemoteServer>(m_engine->engine());
+    m_server->setAccessStore(m_store.get());
+    QVERIFY(m_server->start(0));
+}
+
+void TestRemoteServer::cleanup()
+{
+    m_server.reset();
+    m_store.reset();
+    AccountSignIn::instance().signOut();
+    m_engine.reset();
+}
+
+void TestRemoteServer::greetingBeforeApproval()
+{
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing"}));
+    const QJsonObject hello = phone.messages[0];
+    QCOMPARE(hello.value("protocol").toInt(), 2);
+    QCOMPARE(hello.value("server").toString(), QStringLiteral("qiv-derorivod-ozodows"));
+    QCOMPARE(hello.value("instanceID").toString(), deviceId());
+    QCOMPARE(hello.value("http").toString(), m_server->baseUrl());
+    QVERIFY(hello.value("http").toString().endsWith(QStringLiteral(":%1").arg(m_server->port())));
+    const QStringList capabilities{"preview", "media.browse", "media.project", "media.playback",
+                                   "song.edit", "song.create", "cues", "lowerThirds",
+                                   "stream.control", "pairing"};
+    QCOMPARE(hello.value("capabilities").toVariant().toStringList(), capabilities);
+    QCOMPARE(phone.messages[1].value("status").toString(), QStringLiteral("pending"));
+    QCOMPARE(m_store->status(QStringLiteral("127.0.0.1")), RemoteAccessStore::Pending);
+    QCOMPARE(m_server->clientCount(), 1);
+}
+
+void TestRemoteServer::nothingServedBeforeApproval()
+{
+    Phone phone(url());
+    QTRY_COMPARE(phone.messages.size(), 2);
+    // The server names a waiting phone from a reverse lookup; let that settle first.
+    const QString looked = remoteNameFromHost(
+            QHostInfo::fromName(QStringLiteral("127.0.0.1")).hostName(), QStringLiteral("127.0.0.1"));
+    if (!looked.isEmpty())
+        QTRY_COMPARE(m_store->pending().value(0).name, looked);
+    phone.send({{"type", "getState"}});
+    phone.send({{"type", "next"}});
+    phone.send({{"type", "identify"}, {"deviceName", QStringLiteral("Pastor\u202E’s phone")}});
+    QTRY_COMPARE(phone.messages.size(), 5);
+    for (int i : {2, 3}) {
+        QCOMPARE(phone.messages[i].value("type").toString(), QStringLiteral("error"));
+        QCOMPARE(phone.messages[i].value("code").toString(), QStringLiteral("remote.notApproved"));
+    }
+    QCOMPARE(phone.messages[4].value("type").toString(), QStringLiteral("pairing"));
+    QCOMPARE(m_store->pending().value(0).name, QStringLiteral("Pastor’s phone"));
+
+    phone.socket.sendTextMessage(QStringLiteral("not json"));
+    QTRY_COMPARE(phone.messages.size(), 6);
+    QCOMPARE(phone.messages[5].value("message").toString(), QStringLiteral("unrecognised message"));
+}
+
+void TestRemoteServer::approval()
+{
+    QVERIFY(AccountSignIn::instance().signIn(test::freshAccountToken()));
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing"}));
+    m_store->approve(QStringLiteral("127.0.0.1"), QString());
+    // Approved, it gets what it could not see while it waited.
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
+    QCOMPARE(phone.messages[2].value("status").toString(), QStringLiteral("approved"));
+    QCOMPARE(phone.messages[3].value("user").toObject().value("email").toString(),
+             QStringLiteral("operator@example.org"));
+
+    // An approved phone is greeted with its profile, and what it sends is no longer refused.
+    Phone again(url());
+    QTRY_COMPARE(again.types(), (QStringList{"hello", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
+    QCOMPARE(again.messages[1].value("status").toString(), QStringLiteral("approved"));
+    again.send({{"type", "getState"}});
+    QTRY_COMPARE(again.messages.size(), 8);
+    QCOMPARE(again.messages[7].value("type").toString(), QStringLiteral("state"));
+}
+
+void TestRemoteServer::automaticApproval()
+{
+    QVERIFY(AccountSignIn::instance().signIn(test::freshAccountToken()));
+    m_store->setAutoApprove(true);
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing", "profile", "state", "preview", "mediaState", "cues"}));
+    QCOMPARE(phone.messages[1].value("status").toString(), QStringLiteral("approved"));
+    QTest::qWait(50);
+    QCOMPARE(phone.messages.size(), 7);
+}
+
+void TestRemoteServer::denialAndForgetting()
+{
+    Phone phone(url());
+    QTRY_COMPARE(phone.messages.size(), 2);
+    m_store->deny(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(phone.messages.size(), 3);
+    QCOMPARE(phone.messages[2], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+    QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
+    phone.send({{"type", "getState"}});
+    QTRY_COMPARE(phone.messages.size(), 4);
+    QCOMPARE(phone.messages[3].value("code").toString(), QStringLiteral("remote.notApproved"));
+
+    m_store->approve(QStringLiteral("127.0.0.1"), QString());
+    QTRY_COMPARE(phone.messages.size(), 9);
+    m_store->forget(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(phone.messages.size(), 10);
+    QCOMPARE(phone.messages[9], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+    phone.send({{"type", "getCues"}});
+    QTRY_COMPARE(phone.messages.size(), 11);
+    QCOMPARE(phone.messages[10].value("code").toString(), QStringLiteral("remote.notApproved"));
+}
+
+void TestRemoteServer::twoConnectionsFromOneAddress()
+{
+    auto first = std::make_unique<Phone>(url());
+    Phone second(url());
+    QTRY_COMPARE(m_server->clientCount(), 2);
+    QCOMPARE(m_store->pending().size(), 1);
+    first->socket.close();
+    QTRY_COMPARE(m_server->clientCount(), 1);
+    QCOMPARE(m_store->status(QStringLiteral("127.0.0.1")), RemoteAccessStore::Pending);
+    second.socket.close();
+    QTRY_COMPARE(m_server->clientCount(), 0);
+    QCOMPARE(m_store->status(QStringLiteral("127.0.0.1")), RemoteAccessStore::Unknown);
+}
+
+void TestRemoteServer::stopClosesEveryPhone()
+{
+    Phone one(url());
+    Phone two(url());
+    QTRY_COMPARE(m_server->clientCount(), 2);
+    QSignalSpy counts(m_server.get(), &RemoteServer::clientCountChanged);
+    m_server->stop();
+    QTRY_COMPARE(one.socket.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(two.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(one.socket.closeCode(), QWebSocketProtocol::CloseCodeNormal);
+    QCOMPARE(two.socket.closeCode(), QWebSocketProtocol::CloseCodeNormal);
+    QCOMPARE(counts.size(), 1);
+    QCOMPARE(counts.at(0).at(0).toInt(), 0);
+    QVERIFY(m_store->pending().isEmpty());
+    QVERIFY(!m_server->isRunning());
+
+    counts.clear();
+    m_server->stop();
+    QCOMPARE(counts.size(), 0);
+}
+
+void TestRemoteServer::busyPortThenFreeOne()
+{
+    m_server->stop();
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::Any, 0));
+    QSignalSpy started(m_server.get(), &RemoteServer::started);
+    QVERIFY(!m_server->start(holder.serverPort()));
+    QVERIFY(!m_server->isRunning());
+    QCOMPARE(started.size(), 0);
+
+    QVERIFY(m_server->start(0));
+    QVERIFY(m_server->port() != 0 && m_server->port() != holder.serverPort());
+    QCOMPARE(started.size(), 1);
+    QVERIFY(started.at(0).at(0).toString().endsWith(QStringLiteral(":%1").arg(m_server->port())));
+    const quint16 port = m_server->port();
+    QVERIFY(m_server->start(0));
+    QCOMPARE(m_server->port(), port);
+    QCOMPARE(started.size(), 1);
+}
+
+void TestRemoteServer::originRefused()
+{
+    QTcpSocket page;
+    QCOMPARE(rawUpgrade(page, QStringLiteral("127.0.0.1"), m_server->port(),
+                        "Origin: http://evil.example\r\n"),
+             QByteArray("HTTP/1.1 403 Forbidden"));
+    QTcpSocket samePortOtherHost;
+    QCOMPARE(rawUpgrade(samePortOtherHost, QStringLiteral("127.0.0.1"), m_server->port(),
+                        "Origin: http://10.9.9.9:" + QByteArray::number(m_server->port()) + "\r\n"),
+             QByteArray("HTTP/1.1 403 Forbidden"));
+    QCOMPARE(m_server->clientCount(), 0);
+
+    // A page from the server's own address may connect.
+    Phone own(url(), "http://192.168.77.1:" + QByteArray::number(m_server->port()));
+    QTRY_COMPARE(m_server->clientCount(), 1);
+}
+
+void TestRemoteServer::connectionCaps()
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        QCOMPARE(rawUpgrade(*sockets.back(), QStringLiteral("127.0.0.2"), m_server->port()),
+                 QByteArray("HTTP/1.1 101 Switching Protocols"));
+    }
+    QTcpSocket fifth;
+    QCOMPARE(rawUpgrade(fifth, QStringLiteral("127.0.0.2"), m_server->port()),
+             QByteArray("HTTP/1.1 503 Service Unavailable"));
+
+    for (int i = RemoteServer::kMaxClientsPerPhone; i < RemoteServer::kMaxClients; ++i) {
+        const QString from = QStringLiteral("127.0.1.%1").arg(i / RemoteServer::kMaxClientsPerPhone);
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        QCOMPARE(rawUpgrade(*sockets.back(), from, m_server->port()),
+                 QByteArray("HTTP/1.1 101 Switching Protocols"));
+    }
+    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxClients);
+    QTcpSocket over;
+    QCOMPARE(rawUpgrade(over, QStringLiteral("127.0.2.1"), m_server->port()),
+             QByteArray("HTTP/1.1 503 Service Unavailable"));
+}
+
+void TestRemoteServer::oversizedMessage()
+{
+    m_store->approve(QStringLiteral("127.0.0.1"), QString());
+    Phone phone(url());
+    QTRY_COMPARE(phone.messages.size(), 6);
+    phone.socket.sendTextMessage(QString(RemoteServer::kMaxMessageBytes + 1, QLatin1Char('x')));
+    QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(phone.socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+    QTRY_COMPARE(m_server->clientCount(), 0);
+}
+
+void TestRemoteServer::flood()
+{
+    Phone phone(url());
+    QTRY_COMPARE(phone.messages.size(), 2);
+    for (int i = 0; i <= RemoteServer::kMaxUnapprovedMessagesPerSecond; ++i)
+        phone.send({{"type", "identify"}});
+    QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(phone.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+
+    // An approved phone may be busy.
+    m_store->approve(QStringLiteral("127.0.0.1"), QString());
+    Phone busy(url());
+    QTRY_COMPARE(busy.messages.size(), 6);
+    for (int i = 0; i < 30; ++i)
+        busy.send({{"type", "identify"}});
+    QTRY_COMPARE(busy.messages.size(), 36);
+    QCOMPARE(busy.socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestRemoteServer::slowReaderDropped()
+{
+    m_store->approve(QStringLiteral("127.0.0.2"), QString());
+    QTcpSocket reader;
+    QCOMPARE(rawUpgrade(reader, QStringLiteral("127.0.0.2"), m_server->port()),
+             QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_COMPARE(m_server->clientCount(), 1);
+    const QString megabyte(1024 * 1024, QLatin1Char('m'));
+    for (int i = 0; i < 9; ++i)
+        m_server->broadcast({{"type", "filler"}, {"text", megabyte}});
+    QTRY_COMPARE(m_server->clientCount(), 0);
+}
+
+void TestRemoteServer::broadcastsReachApprovedOnly()
+{
+    Phone waiting(url());
+    QTRY_COMPARE(waiting.messages.size(), 2);
+    m_store->approve(QStringLiteral("127.0.0.3"), QString());
+    QTcpSocket approved;
+    QCOMPARE(rawUpgrade(approved, QStringLiteral("127.0.0.3"), m_server->port()),
+             QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_COMPARE(m_server->clientCount(), 2);
+    approved.readAll();
+
+    Q_EMIT m_engine->engine()->mediaError(QStringLiteral("clip.mp4 could not be played"));
+    QTRY_VERIFY(approved.bytesAvailable() > 0);
+    QVERIFY(approved.readAll().contains(R"("code":"media.error")"));
+    QTest::qWait(50);
+    QCOMPARE(waiting.messages.size(), 2);
+
+    // Live changes raise the preview revision only while the remote runs.
+    const int revision = m_server->previewRevision();
+    Q_EMIT m_engine->engine()->liveChanged();
+    QCOMPARE(m_server->previewRevision(), revision + 1);
+    m_server->stop();
+    Q_EMIT m_engine->engine()->liveChanged();
+    QCOMPARE(m_server->previewRevision(), revision + 1);
+}
+
+void TestRemoteServer::httpNeedsApproval()
+{
+    const auto get = [this](const QString &from) {
+        QTcpSocket socket;
+        socket.bind(QHostAddress(from), 0);
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        socket.write("GET /preview/live.png HTTP/1.1\r\n\r\n");
+        return statusLine(socket);
+    };
+    QCOMPARE(get(QStringLiteral("127.0.0.4")), QByteArray("HTTP/1.1 403 Forbidden"));
+    m_store->approve(QStringLiteral("127.0.0.4"), QString());
+    QVERIFY(get(QStringLiteral("127.0.0.4")) != "HTTP/1.1 403 Forbidden");
+    QCOMPARE(get(QStringLiteral("127.0.0.5")), QByteArray("HTTP/1.1 403 Forbidden"));
+}
+
+void TestRemoteServer::songChangesStamped()
+{
+    LibraryEntry song;
+    song.title = QStringLiteral("Amazing Grace");
+    const QString id = m_engine->engine()->addSong(song).id;
+    Q_EMIT m_engine->engine()->songChanged(QStringLiteral("no-such-song"));
+    Q_EMIT m_engine->engine()->songChanged(id);
+    const QDateTime stamp = QDateTime::fromString(m_server->songUpdatedAt().value(id), Qt::ISODateWithMs);
+    QVERIFY(stamp.isValid());
+    QCOMPARE(stamp.timeSpec(), Qt::UTC);
+    QVERIFY(qAbs(stamp.msecsTo(QDateTime::currentDateTimeUtc())) < 5000);
+    QVERIFY(!m_server->songUpdatedAt().contains(QStringLiteral("no-such-song")));
+    QVERIFY(m_server->songUpdatedAt().value(id).endsWith(QLatin1Char('Z')));
+
+    m_server->stop();
+    const QString before = m_server->songUpdatedAt().value(id);
+    QTest::qWait(5);
+    Q_EMIT m_engine->engine()->songChanged(id);
+    QCOMPARE(m_server->songUpdatedAt().value(id), before);
+}
+
+QTEST_GUILESS_MAIN(TestRemoteServer)
+#include "tst_remoteserver.moc"
