@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -309,12 +308,9 @@ void LiveOutputWindow::reloadTopLayer()
 
 void LiveOutputWindow::routeVideoAudio()
 {
-    if (!m_videoAudio)
-        return;
-    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
-    if (device.isNull())
-        device = QMediaDevices::defaultAudioOutput();
-    m_videoAudio->setDevice(device);
+    // The decoder is process-wide: it routes its own output, and leaves the player without one
+    // while no device is connected.
+    MediaDecoder::video()->routeAudio();
 }
 
 void LiveOutputWindow::applyOutputSettings()
