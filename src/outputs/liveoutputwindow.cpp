@@ -4,6 +4,7 @@
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/displayplacement.h"
 #include "outputs/holdingscreenlayer.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
@@ -163,6 +164,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
 
 LiveOutputWindow::~LiveOutputWindow()
 {
+    DisplayClaims::release(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
 }
 
@@ -343,6 +345,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
             = QSettings().value(QStringLiteral("screen/%1Display").arg(base)).toString();
     const auto openInset = [this] {
         m_fullScreenOnDisplay = false;
+        DisplayClaims::release(this);
         KeepAwake::shared().setReason(keepAwakeReason(), false);
         if (QScreen *primary = QGuiApplication::primaryScreen()) {
             if (windowHandle())
@@ -358,33 +361,32 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         }
         const QList<QScreen *> screens = QGuiApplication::screens();
         QScreen *primary = QGuiApplication::primaryScreen();
-        const QString primaryName = primary ? primary->name() : QString();
-        QString chosen;
-        if (!display.isEmpty()) {
-            const bool connected = std::any_of(screens.begin(), screens.end(),
-                                               [&](QScreen *s) { return s->name() == display; });
-            if (!connected) {
-                m_fullScreenOnDisplay = false;
-                hide();
-                Q_EMIT assignedDisplayMissing(display);
-                return;
-            }
-            chosen = display;
-        } else {
-            for (QScreen *candidate : screens) {
-                if (candidate->name() != primaryName && !candidate->name().isEmpty()) {
-                    chosen = candidate->name();
-                    break;
-                }
-            }
-            // Without a display setting the output never covers the operator's own screen.
-            if (chosen.isEmpty()) {
-                openInset();
-                return;
-            }
+        QStringList names;
+        for (QScreen *candidate : screens)
+            names.append(candidate->name());
+        // The audience keeps off the displays other outputs are assigned to, and off those
+        // they are shown on by assignment; an unassigned output elsewhere moves aside for it.
+        QSet<QString> taken = displaysAssignedToOthers(base);
+        taken.unite(DisplayClaims::claimedByOthers(this, false));
+        const DisplayChoice choice
+                = chooseOutputDisplay(names, primary ? primary->name() : QString(), display, taken);
+        switch (choice.kind) {
+        case DisplayChoice::missing:
+            m_fullScreenOnDisplay = false;
+            DisplayClaims::release(this);
+            hide();
+            Q_EMIT assignedDisplayMissing(display);
+            return;
+        case DisplayChoice::operatorWindow:
+            // Without a display of its own the output never covers the operator's screen.
+            openInset();
+            return;
+        case DisplayChoice::display:
+            break;
         }
+        chosen = display.isEmpty();
         for (QScreen *candidate : screens) {
-            if (candidate->name() == chosen) {
+            if (candidate->name() == choice.name) {
                 screen = candidate;
                 break;
             }
@@ -394,6 +396,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         setGeometry(screen->geometry());
         if (windowHandle())
             windowHandle()->setScreen(screen);
+        DisplayClaims::claim(this, screen->name(), chosen);
     }
     const Output out = loadScreenOutput(m_outputId);
     if (display.isEmpty() || out.fullscreenMode == FullscreenMode::windowed) {
@@ -462,6 +465,7 @@ void LiveOutputWindow::showEvent(QShowEvent *event)
 
 void LiveOutputWindow::hideEvent(QHideEvent *event)
 {
+    DisplayClaims::release(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
     QWidget::hideEvent(event);
 }

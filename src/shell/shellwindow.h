@@ -177,6 +177,8 @@ public:
     void toggleRemote();
     RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
+    // Hides the display-lost banner once no output waits for its display any more.
+    void clearDisplayLostWhenPlaced();
     void applyWallRouting();
     // The audience mirror and wall windows, then the stage mirrors, as the last routing made them.
     QList<QWidget *> mirrorWindows() const;
