@@ -321,7 +321,7 @@ void ReferenceScannerDialog::rebuildReferences()
         }
         delete item;
     }
-    m_references = parseBibleReferences(m_text->toPlainText());
+    m_references = parseWrittenReferences(m_text->toPlainText());
     m_count->setText(tr("%1 REFS DETECTED").arg(m_references.size()));
     for (int index = 0; index < m_references.size(); ++index) {
         auto *row = new QPushButton;

@@ -200,6 +200,7 @@ void ShellWindow::buildMenus()
     addMenuEntry(file, tr("New Service"), {}, [this] { startNewService(); }, "fileNewServiceAction");
     addMenuEntry(file, tr("New Cue…"), {}, [this] {
         auto *dialog = new AddCueDialog(m_engine, this, nullptr);
+        dialog->setBible(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
     });
