@@ -37,9 +37,8 @@ void ShellWindow::toggleRemote()
         m_remote->setBibleService(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
         connect(m_remote, &RemoteServer::clientCountChanged, this, [this](int count) {
             if (m_remote && m_remote->isRunning())
-                statusBar()->showMessage(tr("Remote: %1  ·  %2 device(s)")
-                                                 .arg(m_remote->baseUrl())
-                                                 .arg(count),
+                statusBar()->showMessage(tr("Remote: %1  ·  %n device(s)", nullptr, count)
+                                                 .arg(m_remote->baseUrl()),
                                          3000);
         });
         connect(m_remote, &RemoteServer::screensConfigured, this, &ShellWindow::openOutputs);

@@ -8,6 +8,7 @@
 #include "support/enginefixture.h"
 #include "support/filetree.h"
 #include "support/protowire.h"
+#include "support/englishplurals.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -68,6 +69,7 @@ class TestFileImport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void roads_data();
     void roads();
     void sameFileTwiceAddsTwoSongs();
@@ -115,10 +117,10 @@ void TestFileImport::roads_data()
     row("ProRevozoruv 7 through the first road", ProRevozoruv, "Amazing.pro", pro7Song(),
         S::Imported, "Imported “Amazing”", "Amazing");
     row("neither", ProRevozoruv, "junk.pro", "{title: not a document}", S::Failed,
-        "Couldn't find <RVPresentationDocument> root element.", {});
+        "Not a ProRevozoruv 6 document QIV can read.", {});
     row("ProRevozoruv 7 without text", ProRevozoruv, "blank.pro",
         p7::presentation(QStringLiteral("Blank"), {}, {p7::cue(p7::uuid(1), {QStringLiteral("...")})}),
-        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
+        S::Failed, "Not a ProRevozoruv 6 document QIV can read.", {});
     row("UTF-16 document", ProRevozoruv, "wide.pro6", "\xff\xfe<\0R\0", S::Failed,
         "Couldn't read wide.pro6 as text.", {});
 
@@ -133,7 +135,7 @@ void TestFileImport::roads_data()
     row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
-        "Imported 2 slides (native)", "Talk");
+        "Imported 2 slides as text", "Talk");
     row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
         "LibreOffice not installed (download from https://www.libreoffice.org)", {});
 }

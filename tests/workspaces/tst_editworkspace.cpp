@@ -2,6 +2,7 @@
 #include "model/presentationtemplates.h"
 #include "model/slidelayouts.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "workspaces/editworkspace.h"
 #include "workspaces/slideeditdialog.h"
 #include "workspaces/slidetables.h"
@@ -117,6 +118,7 @@ class TestEditWorkspace : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { test::useEnglishPlurals(); }
     void layoutNames_data();
     void layoutNames();
     void sectionColours_data();
@@ -290,7 +292,7 @@ void TestEditWorkspace::rowsAndLiveMarks()
     QVERIFY(other->styleSheet().contains(QStringLiteral("transparent")));
     QVERIFY(!other->findChild<QFrame *>(QStringLiteral("CueRowBar")));
     QVERIFY(!childLabel(other, "CueRowLive"));
-    QCOMPARE(childLabel(other, "CueRowDetail")->text(), QStringLiteral("custom · 1 slides"));
+    QCOMPARE(childLabel(other, "CueRowDetail")->text(), QStringLiteral("custom · 1 slide"));
 
     // A click selects the row; nothing goes live from here.
     QTest::mouseClick(other, Qt::LeftButton);
