@@ -250,10 +250,16 @@ void LiveOutputWindow::showContent()
         m_gradeEffect->setEnabled(true);
         m_stack->setCurrentWidget(m_canvas);
         m_canvas->setTheme(theme);
-        if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+        if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId)) {
             m_canvas->setSlide(emptySlide());
-        else
+        } else if (mediaHidden && !slide.source.isEmpty()) {
+            // The slide's own background is media, which this output leaves out.
+            Slide words = slide;
+            words.source.clear();
+            m_canvas->setSlide(words);
+        } else {
             m_canvas->setSlide(slide);
+        }
     } else {
         m_gradeEffect->setEnabled(false);
         m_videoShown = true;
@@ -354,6 +360,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         }
         showNormal();
     };
+    bool chosen = false;
     if (!screen) {
         if (base != QLatin1String("audience") && display.isEmpty()) {
             openInset();

@@ -813,7 +813,7 @@ QWidget *ShellWindow::buildCenter()
         if (qstrcmp(name, "SongWorkspace") == 0)
             page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
         else if (qstrcmp(name, "EditWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new EditWorkspace(m_engine, nullptr));
+            page = hostFrame(QString::fromLatin1(name), buildEditWorkspace());
         else if (qstrcmp(name, "StageWorkspace") == 0)
             page = hostFrame(QString::fromLatin1(name), new StageWorkspace(m_engine, nullptr));
         else if (qstrcmp(name, "LooksWorkspace") == 0)
