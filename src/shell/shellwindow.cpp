@@ -349,6 +349,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The first-start sheets wait behind the status bar's pill for a quiet moment.
     buildLaunchPrompts();
     statusBar()->setSizeGripEnabled(false);
+
+    // Listening starts by itself only when the operator asked for it in the preferences.
+    const QString autoStart
+            = QSettings().value(QStringLiteral("prefs/autoStartDetection")).toString().toLower();
+    if (autoStart == QLatin1String("true") || autoStart == QLatin1String("1")) {
+        QTimer::singleShot(1500, this, [this] {
+            if (m_detection && !m_detection->isListening() && !m_detection->isStartPending())
+                m_detection->start();
+        });
+    }
 }
 
 void ShellWindow::closeEvent(QCloseEvent *event)
