@@ -58,6 +58,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QAbstractButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -184,9 +185,17 @@ ShellWindow::ShellWindow(QWidget *parent)
     auto *column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildTopStatusBar());
+    QWidget *topBar = buildTopStatusBar();
+    QWidget *tabsBar = buildWorkspaceTabs();
+    // The bars' buttons take no keyboard focus: Space is the operator's transport key, and a
+    // focused START, FOLLOW or tab button would toggle under it.
+    for (QWidget *bar : {topBar, tabsBar}) {
+        for (QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+            button->setFocusPolicy(Qt::NoFocus);
+    }
+    column->addWidget(topBar);
     column->addWidget(makeDivider());
-    column->addWidget(buildWorkspaceTabs());
+    column->addWidget(tabsBar);
     m_scenesStrip = buildScenesStrip();
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);

@@ -125,6 +125,13 @@ private Q_SLOTS:
         auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
         QVERIFY(start && !start->isChecked());
         QCOMPARE(start->text(), u"START"_qs);
+        // Space, the operator's transport key, never reaches the START button.
+        QCOMPARE(start->focusPolicy(), Qt::NoFocus);
+        window.activateWindow();
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::qWait(100);
+        QVERIFY(!detection->isListening());
+        QCOMPARE(start->text(), u"START"_qs);
     }
 
     // With auto-start on, listening begins shortly after the window opens.
