@@ -1,6 +1,8 @@
 #include "outputs/displayplacement.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QSettings>
 
 namespace qiv {
@@ -18,6 +20,24 @@ DisplayChoice chooseOutputDisplay(const QStringList &connected, const QString &p
             return {DisplayChoice::display, name};
     }
     return {DisplayChoice::operatorWindow, QString()};
+}
+
+DisplayChoice chooseConnectedDisplay(const QString &assigned, const QSet<QString> &taken)
+{
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens())
+        names.append(screen->name());
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return chooseOutputDisplay(names, primary ? primary->name() : QString(), assigned, taken);
+}
+
+QScreen *connectedDisplay(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
 }
 
 QSet<QString> displaysAssignedToOthers(const QString &baseId)

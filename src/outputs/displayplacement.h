@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QScreen;
 class QWidget;
 
 namespace qiv {
@@ -28,6 +29,12 @@ struct DisplayChoice
 // window over the operator's display, so that an unassigned output never covers another.
 DisplayChoice chooseOutputDisplay(const QStringList &connected, const QString &primary,
                                   const QString &assigned, const QSet<QString> &taken);
+
+// chooseOutputDisplay over the connected displays, the primary one being the operator's.
+DisplayChoice chooseConnectedDisplay(const QString &assigned, const QSet<QString> &taken);
+
+// The connected display of that name, null when there is none.
+QScreen *connectedDisplay(const QString &name);
 
 // The displays named by the "screen/<id>Display" settings of every output but baseId.
 QSet<QString> displaysAssignedToOthers(const QString &baseId);

@@ -366,17 +366,11 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
             openInset();
             return;
         }
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        QScreen *primary = QGuiApplication::primaryScreen();
-        QStringList names;
-        for (QScreen *candidate : screens)
-            names.append(candidate->name());
         // The audience keeps off the displays other outputs are assigned to, and off those
         // they are shown on by assignment; an unassigned output elsewhere moves aside for it.
         QSet<QString> taken = displaysAssignedToOthers(base);
         taken.unite(DisplayClaims::claimedByOthers(this, false));
-        const DisplayChoice choice
-                = chooseOutputDisplay(names, primary ? primary->name() : QString(), display, taken);
+        const DisplayChoice choice = chooseConnectedDisplay(display, taken);
         switch (choice.kind) {
         case DisplayChoice::missing:
             m_fullScreenOnDisplay = false;
@@ -392,12 +386,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
             break;
         }
         chosen = display.isEmpty();
-        for (QScreen *candidate : screens) {
-            if (candidate->name() == choice.name) {
-                screen = candidate;
-                break;
-            }
-        }
+        screen = connectedDisplay(choice.name);
     }
     if (screen) {
         setGeometry(screen->geometry());

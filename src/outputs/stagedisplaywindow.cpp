@@ -234,17 +234,11 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
     }
     bool chosen = false;
     if (!screen) {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        QScreen *primary = QGuiApplication::primaryScreen();
-        QStringList names;
-        for (QScreen *candidate : screens)
-            names.append(candidate->name());
         // Without a display of its own the stage keeps off the displays assigned to other
         // outputs and off every display another output is shown on.
         QSet<QString> taken = displaysAssignedToOthers(m_outputId);
         taken.unite(DisplayClaims::claimedByOthers(this, true));
-        const DisplayChoice choice
-                = chooseOutputDisplay(names, primary ? primary->name() : QString(), display, taken);
+        const DisplayChoice choice = chooseConnectedDisplay(display, taken);
         switch (choice.kind) {
         case DisplayChoice::missing:
             DisplayClaims::release(this);
@@ -259,12 +253,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
             break;
         }
         chosen = display.isEmpty();
-        for (QScreen *candidate : screens) {
-            if (candidate->name() == choice.name) {
-                screen = candidate;
-                break;
-            }
-        }
+        screen = connectedDisplay(choice.name);
     }
     if (!(windowFlags() & Qt::FramelessWindowHint))
         setWindowFlag(Qt::FramelessWindowHint, true);

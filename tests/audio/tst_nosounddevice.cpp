@@ -40,14 +40,6 @@ bool pactl(const QStringList &arguments, QString *out = nullptr)
     return true;
 }
 
-int pictures(const QSignalSpy &spy)
-{
-    int n = 0;
-    for (const QList<QVariant> &args : spy)
-        n += !args.at(0).value<QImage>().isNull();
-    return n;
-}
-
 } // namespace
 
 class TestNoSoundDevice : public QObject
@@ -86,7 +78,7 @@ private Q_SLOTS:
         motion.kind = MediaAssetKind::video;
         motion.url = m_clip;
         fixture->setBackgroundMediaAsset(fixture->addMediaAssetRecord(motion));
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(backgroundFrames) > 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(backgroundFrames) > 5, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(background.player()->position() > 500, 10000);
         QVERIFY(!background.player()->audioOutput());
         QCOMPARE(told.size(), 1);
@@ -95,7 +87,7 @@ private Q_SLOTS:
         video.bindEngine(fixture.engine());
         QSignalSpy frames(&video, &MediaDecoder::frameReady);
         fixture->presentMedia(m_clip, true);
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(video.player()->position() > 500, 10000);
         QCOMPARE(video.player()->playbackState(), QMediaPlayer::PlayingState);
         QVERIFY(!video.player()->audioOutput());
@@ -122,7 +114,7 @@ private Q_SLOTS:
         video.bindEngine(fixture.engine());
         QSignalSpy frames(&video, &MediaDecoder::frameReady);
         fixture->presentMedia(m_clip, true);
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
         QVERIFY(!video.player()->audioOutput());
 
         QVERIFY(pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
