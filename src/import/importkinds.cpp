@@ -104,8 +104,7 @@ QString fileRules(const QFileInfo &info)
     if (suffix == QLatin1String("cho") || suffix == QLatin1String("chordpro"))
         return QStringLiteral("chordpro");
     if (suffix == QLatin1String("txt")) {
-        QString text;
-        if (decodeUtf8Text(readWhole(path), &text) && SongSelectImport::looksLikeSongSelect(text))
+        if (SongSelectImport::looksLikeSongSelect(decodeImportText(readWhole(path)).text))
             return QStringLiteral("songselect");
         return QStringLiteral("plain text");
     }

@@ -489,30 +489,37 @@ void TestSongText::pro6Documents()
 
 void TestSongText::pro6Files()
 {
+    // A document saved as UTF-16 or as Windows-1252 reads like its UTF-8 twin.
     QTemporaryDir dir;
-    const QString utf16 = dir.filePath(QStringLiteral("wide.pro6"));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>"
+                                       "<RVPresentationDocument presentationName=\"Café\"/>");
+    struct Saved
     {
-        QFile file(utf16);
+        const char *name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    };
+    QByteArray wide("\xff\xfe", 2);
+    const QString utf16 = xml.arg(QLatin1String("UTF-16"));
+    wide.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    const QList<Saved> files{
+            {"wide.pro6", wide, TextEncoding::Utf16LE},
+            {"bom.pro6", "\xEF\xBB\xBF" + xml.arg(QLatin1String("utf-8")).toUtf8(), TextEncoding::Utf8},
+            {"ansi.pro6", xml.arg(QLatin1String("windows-1252")).toLatin1(), TextEncoding::Windows1252}};
+    for (const Saved &saved : files) {
+        const QString path = dir.filePath(QLatin1String(saved.name));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QByteArray bytes("\xff\xfe", 2);
-        const QString text = QStringLiteral("<RVPresentationDocument/>");
-        bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-        file.write(bytes);
+        file.write(saved.bytes);
+        file.close();
+        QVERIFY2(looksLikeProRevozoruv6(saved.bytes), saved.name);
+        const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.title, QStringLiteral("Café"));
+        QCOMPARE(result.encoding, saved.encoding);
     }
-    QCOMPARE(ProRevozoruv6Importer::importFile(utf16).error,
-             QStringLiteral("Couldn't read wide.pro6 as text."));
     QCOMPARE(ProRevozoruv6Importer::importFile(dir.filePath(QStringLiteral("none.pro6"))).error,
              QStringLiteral("Couldn't read none.pro6 as text."));
-
-    const QString bom = dir.filePath(QStringLiteral("bom.pro6"));
-    {
-        QFile file(bom);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF<RVPresentationDocument presentationName=\"Bom\"/>");
-    }
-    const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(bom);
-    QVERIFY(result.ok);
-    QCOMPARE(result.title, QStringLiteral("Bom"));
 }
 
 void TestSongText::truncatedFixturesNeverCrash()

@@ -3,12 +3,15 @@
 // running order, and that a file that fails adds nothing.
 
 #include "engine/revozoruvengine.h"
+#include "import/deckrasterizer.h"
 #include "importers/fileimport.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/filetree.h"
 #include "support/protowire.h"
+#include "support/songfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@ using qiv::test::EngineFixture;
 namespace test = qiv::test;
 namespace decks = qiv::test::decks;
 namespace p7 = qiv::test::protowire::pro7;
+namespace songfiles = qiv::test::songfiles;
 
 namespace {
 
@@ -103,8 +107,8 @@ void TestFileImport::roads_data()
         "Imported as song", "Imported Song");
     row("comments only", SongText, "empty.txt", "# nothing\n\n{comment: x}\n", S::Skipped,
         "No lyrics in it", {});
-    row("not UTF-8", SongText, "latin1.txt", "caf\xe9\n", S::Failed,
-        "Couldn't parse as ChordPro / text", {});
+    row("not UTF-8: read as Windows-1252", SongText, "latin1.txt", "caf\xe9\n", S::Imported,
+        "Imported as song (read as Windows-1252)", "Imported Song");
     row("missing", SongText, "", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("FIFO", SongText, "@fifo.cho", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("over 64 MiB", SongText, "@huge.txt", {}, S::Failed,
@@ -119,8 +123,9 @@ void TestFileImport::roads_data()
     row("ProRevozoruv 7 without text", ProRevozoruv, "blank.pro",
         p7::presentation(QStringLiteral("Blank"), {}, {p7::cue(p7::uuid(1), {QStringLiteral("...")})}),
         S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
-    row("UTF-16 document", ProRevozoruv, "wide.pro6", "\xff\xfe<\0R\0", S::Failed,
-        "Couldn't read wide.pro6 as text.", {});
+    row("UTF-16 text that is no document", ProRevozoruv, "wide.pro6", QByteArray("\xff\xfe<\0R\0", 6),
+        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
+    row("directory", ProRevozoruv, "@dir.pro6", {}, S::Failed, "Couldn't read dir.pro6 as text.", {});
 
     row("second chance", ProRevozoruv6, "old.pro", pro6Xml("Second").toUtf8(), S::Imported,
         "Imported as ProRevozoruv 6 cue", "Second");
@@ -151,7 +156,10 @@ void TestFileImport::roads()
     decks::HiddenConverters hidden;
     QTemporaryDir dir;
     QString path = dir.filePath(fileName.isEmpty() ? QStringLiteral("missing.txt") : fileName);
-    if (fileName == QLatin1String("@fifo.cho")) {
+    if (fileName == QLatin1String("@dir.pro6")) {
+        path = dir.filePath(QStringLiteral("dir.pro6"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (fileName == QLatin1String("@fifo.cho")) {
         path = dir.filePath(QStringLiteral("fifo.cho"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (fileName == QLatin1String("@huge.txt")) {
