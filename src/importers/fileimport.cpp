@@ -91,12 +91,24 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
             return result;
         }
     }
-    const ParsedSongText parsed = parseChordProText(text);
-    const LibraryEntry entry = songEntryFromSlides(parsed.title, parsed.slides);
-    if (entry.sections.isEmpty())
+    // Every song of the file with lyrics; the result names the first one filed.
+    QList<LibraryEntry> entries;
+    for (const ParsedSongText &song : parseChordProSongs(text)) {
+        LibraryEntry entry = songEntryFromText(song);
+        if (!entry.sections.isEmpty())
+            entries.append(std::move(entry));
+    }
+    if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
-    FileImportResult result = imported(withEncodingNote(tr("Imported as song"), encoding));
-    addSongToLibraryAndPlan(engine, entry, result);
+    FileImportResult result = imported(withEncodingNote(
+            entries.size() == 1 ? tr("Imported as song")
+                                : tr("Imported %1 songs").arg(entries.size()),
+            encoding));
+    addSongToLibraryAndPlan(engine, entries.first(), result);
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        FileImportResult later = result;
+        addSongToLibraryAndPlan(engine, entries.at(i), later);
+    }
     return result;
 }
 

@@ -34,7 +34,7 @@ namespace fileimport {
 // regular file, over the import limit).
 bool readTextFile(const QString &path, QString &text, TextEncoding *encoding = nullptr);
 
-// SongSelect, ChordPro and plain text.
+// SongSelect, ChordPro and plain text; every song of a file of several.
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path);
 // PowerPoint, OpenDocument, Keynote and PDF decks.
 FileImportResult importDeck(RevozoruvEngine &engine, const QString &path);

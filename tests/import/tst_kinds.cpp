@@ -101,6 +101,9 @@ void TestKinds::kinds_data()
     row("old.pro6x", ImportKind::Other, "prorevozoruv");
     row("song.cho", ImportKind::ChordPro, "chordpro");
     row("song.chordpro", ImportKind::ChordPro, "chordpro");
+    row("song.CHOPRO", ImportKind::ChordPro, "chordpro");
+    row("song.chord", ImportKind::ChordPro, "chordpro");
+    row("song.crd", ImportKind::ChordPro, "chordpro");
     row("songselect.txt", ImportKind::PlainText, "songselect");
     row("plain.txt", ImportKind::PlainText, "plain text");
     row("latin1.txt", ImportKind::PlainText, "songselect");
@@ -150,6 +153,7 @@ void TestKinds::openFilterListsTheImportableSuffixes()
     QCOMPARE(filters.size(), 3);
     QVERIFY(filters.at(0).startsWith(QStringLiteral("Importable (*.qivsong *.qiv ")));
     QVERIFY(filters.at(0).contains(QStringLiteral(" *.pro7 *.proPlaylist *.cho ")));
+    QVERIFY(filters.at(0).contains(QStringLiteral(" *.chordpro *.chopro *.chord *.crd ")));
     QCOMPARE(filters.at(2), QStringLiteral("All files (*)"));
 }
 
