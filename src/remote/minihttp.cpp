@@ -336,7 +336,9 @@ void Server::acceptPending()
     while (listener && listener->hasPendingConnections()) {
         QTcpSocket *socket = listener->nextPendingConnection();
         const QHostAddress peer = plainAddress(socket->peerAddress());
-        if (m_conns.size() >= m_limits.maxConnections) {
+        const bool preferred = !preferredPeer || preferredPeer(peer);
+        if (m_conns.size()
+            >= m_limits.maxConnections - (preferred ? 0 : m_limits.reservedConnections)) {
             refuse(socket, peer, QStringLiteral("too many connections"));
             continue;
         }

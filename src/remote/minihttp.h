@@ -30,6 +30,9 @@ struct Limits
     qint32 maxConnections = 128;
     // Most open connections from one address, so that one device cannot take them all.
     qint32 maxConnectionsPerAddress = 8;
+    // Of maxConnections, kept for the peers the owner prefers, so that many devices
+    // together cannot take them all either.
+    qint32 reservedConnections = 64;
     // Most answer bytes a connection may leave unsent before it is dropped.
     qint64 maxUnsentBytes = 4 * 1024 * 1024;
     qint32 idleTimeoutSeconds = 15;
@@ -128,6 +131,8 @@ public:
     std::function<int(const Request &)> upgradeCheck;
     // Told of every connection turned away at the door (too many in all, or from one address).
     std::function<void(const QHostAddress &, const QString &reason)> refusalHandler;
+    // Peers that may use the reserved connections; without it every peer may.
+    std::function<bool(const QHostAddress &)> preferredPeer;
 
     bool listen(const QHostAddress &address, quint16 port);
     void close();

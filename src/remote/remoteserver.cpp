@@ -172,6 +172,10 @@ bool RemoteServer::start(quint16 port)
     m_httpServer->upgradeCheck = [this](const minihttp::Request &request) {
         return checkUpgrade(request);
     };
+    // Approved phones always find a connection free for their pictures.
+    m_httpServer->preferredPeer = [this](const QHostAddress &peer) {
+        return isApproved(remoteIdentity(peer));
+    };
     m_httpServer->refusalHandler = [](const QHostAddress &peer, const QString &reason) {
         const QString id = remoteIdentity(peer);
         logRemoteRefusal(id + QStringLiteral(" http"),

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void upgradeCheckRefuses();
     void timeouts();
     void connectionCap();
+    void reservedForPreferredPeers();
     void readerThatNeverReads();
     void listenFailure();
     void curlAsClient();
@@ -415,6 +416,27 @@ void TestMiniHttp::connectionCap()
     QVERIFY(refused(*extra));
     QCOMPARE(refusals.last(), QStringLiteral("127.0.3.1: too many connections"));
     QCOMPARE(m_server->connectionCount(), m_server->limits().maxConnections);
+}
+
+// Many devices together leave the reserved connections to the peers the owner prefers.
+void TestMiniHttp::reservedForPreferredPeers()
+{
+    const QHostAddress preferred(QStringLiteral("127.0.9.1"));
+    m_server->preferredPeer = [preferred](const QHostAddress &peer) { return peer == preferred; };
+    const Limits &limits = m_server->limits();
+    const int open = limits.maxConnections - limits.reservedConnections;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < open; ++i) {
+        sockets.push_back(connectFrom(QStringLiteral("127.0.5.%1").arg(1 + i / limits.maxConnectionsPerAddress),
+                                      m_port));
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+    }
+    auto stranger = connectFrom(QStringLiteral("127.0.6.1"), m_port);
+    QVERIFY(refused(*stranger));
+    auto phone = connectFrom(preferred.toString(), m_port);
+    phone->write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(phone->bytesAvailable() > 0);
+    QVERIFY(phone->readAll().startsWith("HTTP/1.1 200 OK"));
 }
 
 // A client that asks and never reads: it is dropped once its unsent answers pass the cap,

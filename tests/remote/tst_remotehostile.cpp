@@ -352,19 +352,27 @@ void TestRemoteHostile::handshakesBackToBack()
     QVERIFY(served(*phone));
 }
 
-// One address holding slow requests gets a few HTTP slots, not all of them.
+// One address holding slow requests gets a few HTTP slots, not all of them; many addresses
+// together get what is not kept for approved phones.
 void TestRemoteHostile::slowHttpFromOneAddress()
 {
     std::vector<std::unique_ptr<QTcpSocket>> slow;
-    for (int i = 0; i < 40; ++i) {
-        slow.push_back(std::make_unique<QTcpSocket>());
-        slow.back()->bind(QHostAddress(QStringLiteral("127.0.0.6")), 0);
-        slow.back()->connectToHost(QHostAddress::LocalHost, port());
-        slow.back()->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-    }
-    QTest::qWait(300);
+    const auto hold = [&](const QString &from, int count) {
+        for (int i = 0; i < count; ++i) {
+            slow.push_back(std::make_unique<QTcpSocket>());
+            slow.back()->bind(QHostAddress(from), 0);
+            slow.back()->connectToHost(QHostAddress::LocalHost, port());
+            slow.back()->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        QTest::qWait(100);
+    };
+    const minihttp::Limits &limits = m_server->httpServer()->limits();
+    hold(QStringLiteral("127.0.0.6"), 40);
+    QCOMPARE(m_server->httpServer()->connectionCount(), limits.maxConnectionsPerAddress);
+    for (int a = 1; a <= 25; ++a)
+        hold(QStringLiteral("127.0.8.%1").arg(a), limits.maxConnectionsPerAddress);
     QCOMPARE(m_server->httpServer()->connectionCount(),
-             m_server->httpServer()->limits().maxConnectionsPerAddress);
+             limits.maxConnections - limits.reservedConnections);
     m_store->approve(QStringLiteral("127.0.0.7"), QString());
     QCOMPARE(httpStatus(QStringLiteral("127.0.0.7"), port(),
                         "GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1:"
