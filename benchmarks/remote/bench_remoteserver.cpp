@@ -12,6 +12,7 @@
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"
 #include "support/rawwebsocket.h"
+#include "support/residentmemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,9 +27,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
-
-#include <unistd.h>
 
 using namespace qiv;
 
@@ -286,18 +286,6 @@ void searchLargeLibrary(benchmark::State &state)
 }
 BENCHMARK(searchLargeLibrary)->Unit(benchmark::kMillisecond);
 
-long residentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
 // Runs the event loop for `ms` and returns how late a 2 ms timer came at worst.
 qint64 worstLateness(int ms)
 {
@@ -378,9 +366,14 @@ struct DeviceThread
     }
     ~DeviceThread()
     {
-        QMetaObject::invokeMethod(device, [this] { delete device; }, Qt::BlockingQueuedConnection);
+        run([](Device *gone) { delete gone; });
         thread.quit();
         thread.wait();
+    }
+    // Runs the job on the device's thread and waits for it.
+    void run(const std::function<void(Device *)> &job)
+    {
+        QMetaObject::invokeMethod(device, [this, &job] { job(device); }, Qt::BlockingQueuedConnection);
     }
 };
 
@@ -406,18 +399,16 @@ void approvedPhoneFloods(benchmark::State &state)
     qint64 worst = 0;
     double growth = 0;
     for (auto _ : state) {
-        const long before = residentBytes();
+        const qint64 before = test::residentBytes();
         QElapsedTimer timer;
         timer.start();
         {
             DeviceThread device;
             const quint16 port = r->server->port();
-            QMetaObject::invokeMethod(device.device, [&device, port] { device.device->flood(port); },
-                                      Qt::BlockingQueuedConnection);
+            device.run([port](Device *phone) { phone->flood(port); });
             worst = worstLateness(5000);
-            growth = double(residentBytes() - before) / (1024.0 * 1024.0);
-            QMetaObject::invokeMethod(device.device, [&device] { device.device->stop(); },
-                                      Qt::BlockingQueuedConnection);
+            growth = double(test::residentBytes() - before) / (1024.0 * 1024.0);
+            device.run([](Device *phone) { phone->stop(); });
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         // What the flood left behind is worked off before the next benchmark.
@@ -443,7 +434,7 @@ void slowConnectionsHeld(benchmark::State &state)
     QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
     Room::waitFor([r] { return r->phones->answers == 2 * kPhones; });
     for (auto _ : state) {
-        const long before = residentBytes();
+        const qint64 before = test::residentBytes();
         QElapsedTimer timer;
         timer.start();
         {
@@ -451,16 +442,14 @@ void slowConnectionsHeld(benchmark::State &state)
             const quint16 port = r->server->port();
             // The phones come for their pictures after the slow connections are in.
             QMetaObject::invokeMethod(r->phones, [r] { r->phones->dropHttp(); }, Qt::BlockingQueuedConnection);
-            QMetaObject::invokeMethod(device.device, [&device, port] { device.device->holdSlow(port, 200); },
-                                      Qt::BlockingQueuedConnection);
+            device.run([port](Device *slow) { slow->holdSlow(port, 200); });
             worst = worstLateness(2500);
             r->engine->goLive(20, 0);
             QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
             worst = qMax(worst, worstLateness(2500));
             answered = r->phones->answers;
-            growth = double(residentBytes() - before) / (1024.0 * 1024.0);
-            QMetaObject::invokeMethod(device.device, [&device] { device.device->stop(); },
-                                      Qt::BlockingQueuedConnection);
+            growth = double(test::residentBytes() - before) / (1024.0 * 1024.0);
+            device.run([](Device *slow) { slow->stop(); });
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }

@@ -85,6 +85,16 @@ QByteArray Request::header(QByteArrayView name) const
     return {};
 }
 
+QList<QByteArray> Request::values(QByteArrayView name) const
+{
+    QList<QByteArray> out;
+    for (const auto &pair : headers) {
+        if (pair.first == name)
+            out.append(pair.second);
+    }
+    return out;
+}
+
 bool isToken(QByteArrayView bytes)
 {
     if (bytes.isEmpty())

@@ -55,6 +55,8 @@ struct Request
 
     // The first value of a header (name in lower case), empty when absent.
     QByteArray header(QByteArrayView name) const;
+    // Every value of a header, in the order received.
+    QList<QByteArray> values(QByteArrayView name) const;
 };
 
 struct Response

@@ -31,17 +31,6 @@ namespace {
 
 const QString kSlowDown = QStringLiteral("Too many commands — slow down.");
 
-QHostAddress plainAddress(const QHostAddress &address)
-{
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    if (isV4)
-        return QHostAddress(v4);
-    QHostAddress plain = address;
-    plain.setScopeId(QString());
-    return plain;
-}
-
 // "next" gives true, "prev" and "previous" false; anything else (or more than a bare
 // command) nothing.
 std::optional<bool> navigationOf(const QString &text)
@@ -62,17 +51,10 @@ std::optional<bool> navigationOf(const QString &text)
 // 0 when the request carries no Origin or exactly one that passes, else 403.
 int originStatus(const minihttp::Request &request, const std::function<bool(const QByteArray &)> &own)
 {
-    int count = 0;
-    QByteArray origin;
-    for (const auto &header : request.headers) {
-        if (header.first == "origin") {
-            ++count;
-            origin = header.second;
-        }
-    }
-    if (count == 0)
+    const QList<QByteArray> origins = request.values("origin");
+    if (origins.isEmpty())
         return 0;
-    return count == 1 && !origin.isEmpty() && own(origin) ? 0 : 403;
+    return origins.size() == 1 && !origins.first().isEmpty() && own(origins.first()) ? 0 : 403;
 }
 
 } // namespace
@@ -476,7 +458,8 @@ void RemoteServer::connectPhone(QWebSocket *socket)
         const QPointer<FrameWatch> &candidate = m_handshakes[i];
         if (candidate && socket->peerPort() != 0
             && candidate->socket()->peerPort() == socket->peerPort()
-            && plainAddress(candidate->socket()->peerAddress()) == plainAddress(socket->peerAddress())) {
+            && toIPv4IfMapped(candidate->socket()->peerAddress())
+                       == toIPv4IfMapped(socket->peerAddress())) {
             watch = candidate;
             m_handshakes.removeAt(i);
             break;
@@ -868,17 +851,10 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request) const
 
 int RemoteServer::checkHostAndOrigin(const minihttp::Request &request) const
 {
-    int hosts = 0;
-    QByteArray host;
-    for (const auto &header : request.headers) {
-        if (header.first == "host") {
-            ++hosts;
-            host = header.second;
-        }
-    }
-    if (hosts > 1 || (hosts == 0 && request.version == "HTTP/1.1"))
+    const QList<QByteArray> hosts = request.values("host");
+    if (hosts.size() > 1 || (hosts.isEmpty() && request.version == "HTTP/1.1"))
         return 400;
-    if (hosts == 1 && !isOwnAuthority(host))
+    if (hosts.size() == 1 && !isOwnAuthority(hosts.first()))
         return 403;
     // An absolute target names the host as well.
     for (const QByteArray &scheme : {QByteArray("http://"), QByteArray("https://")}) {

@@ -10,6 +10,7 @@
 #include "remote/remotelog.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
+#include "support/phoneclient.h"
 #include "support/rawwebsocket.h"
 
 #include <QElapsedTimer>
@@ -35,43 +36,7 @@ namespace {
 
 const QString kSlowDown = QStringLiteral("Too many commands — slow down.");
 
-// A well-behaved phone: Qt's own WebSocket client, which answers pings.
-class Phone
-{
-public:
-    explicit Phone(const QUrl &url)
-    {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
-            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
-            arrived.append(clock.elapsed());
-        });
-        clock.start();
-        socket.open(url);
-    }
-    void send(const QJsonObject &object)
-    {
-        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    }
-    int count(const QString &type) const
-    {
-        int n = 0;
-        for (const QJsonObject &message : messages)
-            n += message.value(QLatin1String("type")).toString() == type ? 1 : 0;
-        return n;
-    }
-    int errors(const QString &text) const
-    {
-        int n = 0;
-        for (const QJsonObject &message : messages)
-            n += message.value(QLatin1String("message")).toString() == text ? 1 : 0;
-        return n;
-    }
-
-    QWebSocket socket;
-    QList<QJsonObject> messages;
-    QList<qint64> arrived;
-    QElapsedTimer clock;
-};
+using Phone = test::PhoneClient;
 
 // The first line of the server's answer to one HTTP request sent from `from`.
 QByteArray httpStatus(const QString &from, quint16 port, const QByteArray &request)

@@ -8,6 +8,7 @@
 #include "remote/remoteserver.h"
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
+#include "support/phoneclient.h"
 
 #include <QHostInfo>
 #include <QJsonArray>
@@ -25,36 +26,7 @@ using namespace qiv;
 
 namespace {
 
-// One phone: a WebSocket client that keeps every message it gets.
-class Phone
-{
-public:
-    explicit Phone(const QUrl &url, const QByteArray &origin = {})
-    {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
-            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
-        });
-        QNetworkRequest request(url);
-        if (!origin.isEmpty())
-            request.setRawHeader("Origin", origin);
-        socket.open(request);
-    }
-
-    QStringList types() const
-    {
-        QStringList out;
-        for (const QJsonObject &message : messages)
-            out << message.value(QLatin1String("type")).toString();
-        return out;
-    }
-    void send(const QJsonObject &object)
-    {
-        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    }
-
-    QWebSocket socket;
-    QList<QJsonObject> messages;
-};
+using Phone = test::PhoneClient;
 
 QByteArray upgradeRequest(quint16 port, const QByteArray &extra = {})
 {

@@ -82,6 +82,20 @@ QPushButton *rowButton(const QWidget &panel, const QString &label, const QString
     return nullptr;
 }
 
+// A store and its banner floating on a host window of the given size, shown.
+struct BannerOnHost
+{
+    RemoteAccessStore store;
+    QWidget host;
+    RemoteApprovalBanner banner{&store, &host};
+
+    BannerOnHost(int width, int height)
+    {
+        host.resize(width, height);
+        host.show();
+    }
+};
+
 } // namespace
 
 class TestRemoteViews : public QObject
@@ -102,11 +116,9 @@ private Q_SLOTS:
     // Cards in asking order; answering one leaves the other; a turned-away phone asks in vain.
     void cardsAnswerAndOrder()
     {
-        RemoteAccessStore store;
-        QWidget host;
-        host.resize(1000, 700);
-        RemoteApprovalBanner banner(&store, &host);
-        host.show();
+        BannerOnHost view(1000, 700);
+        RemoteAccessStore &store = view.store;
+        RemoteApprovalBanner &banner = view.banner;
         QVERIFY(banner.isHidden());
         store.request(QStringLiteral("192.168.1.20"), QStringLiteral("<b>Ann</b>"));
         store.request(QStringLiteral("192.168.1.21"), QString());
@@ -134,12 +146,10 @@ private Q_SLOTS:
     // phones' cards on screen; past a few, "+N more" counts the rest.
     void cardsStayThroughRebuilds()
     {
-        RemoteAccessStore store;
-        QWidget host;
-        host.resize(1200, 800);
-        RemoteApprovalBanner banner(&store, &host);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        BannerOnHost view(1200, 800);
+        RemoteAccessStore &store = view.store;
+        RemoteApprovalBanner &banner = view.banner;
+        QVERIFY(QTest::qWaitForWindowExposed(&view.host));
         const auto ask = [&store](int i) { store.request(QStringLiteral("10.0.2.%1").arg(i), QString()); };
         const auto question = [](const QString &label) {
             return QStringLiteral("Allow ‘%1’ to control QIV?").arg(label);
@@ -177,11 +187,9 @@ private Q_SLOTS:
     // A phone renaming itself many times a second neither rebuilds its card nor the others'.
     void renamesKeepTheCards()
     {
-        RemoteAccessStore store;
-        QWidget host;
-        host.resize(1000, 700);
-        RemoteApprovalBanner banner(&store, &host);
-        host.show();
+        BannerOnHost view(1000, 700);
+        RemoteAccessStore &store = view.store;
+        RemoteApprovalBanner &banner = view.banner;
         for (int i = 1; i <= 3; ++i)
             store.request(QStringLiteral("10.0.3.%1").arg(i), QString());
         QTRY_COMPARE(visibleQuestions(banner).size(), 3);
@@ -206,14 +214,11 @@ private Q_SLOTS:
 
     void cornerAfterResize()
     {
-        RemoteAccessStore store;
-        QWidget host;
-        host.resize(900, 600);
-        RemoteApprovalBanner banner(&store, &host);
-        host.show();
-        store.request(QStringLiteral("10.0.0.7"), QStringLiteral("Phone"));
+        BannerOnHost view(900, 600);
+        RemoteApprovalBanner &banner = view.banner;
+        view.store.request(QStringLiteral("10.0.0.7"), QStringLiteral("Phone"));
         QTRY_VERIFY(banner.isVisible());
-        host.resize(1400, 900);
+        view.host.resize(1400, 900);
         QTRY_COMPARE(banner.geometry().right() + 1, 1400 - RemoteApprovalBanner::rightMargin);
         QCOMPARE(banner.geometry().bottom() + 1, 900 - RemoteApprovalBanner::bottomMargin);
         QCOMPARE(banner.width(), 320);
