@@ -55,24 +55,28 @@ QByteArray httpStatus(const QString &from, quint16 port, const QByteArray &reque
     return complete ? answer.left(answer.indexOf("\r\n")) : QByteArray("no answer");
 }
 
-// How long the event loop was kept from a 2 ms timer, at worst.
-class LatenessProbe
+// How many changes of slide the event loop made at most between two ticks of a 2 ms timer:
+// one a turn means the thread went back to painting and reading after each.
+class TurnProbe
 {
 public:
-    LatenessProbe()
+    explicit TurnProbe(RevozoruvEngine *engine)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_worst = qMax(m_worst, m_since.restart());
+            m_most = qMax(m_most, m_steps);
+            m_steps = 0;
         });
-        m_since.start();
+        m_changes = QObject::connect(engine, &RevozoruvEngine::liveChanged, [this] { ++m_steps; });
         m_timer.start(2);
     }
-    qint64 worst() const { return m_worst; }
+    ~TurnProbe() { QObject::disconnect(m_changes); }
+    int most() const { return qMax(m_most, m_steps); }
 
 private:
     QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_worst = 0;
+    QMetaObject::Connection m_changes;
+    int m_steps = 0;
+    int m_most = 0;
 };
 
 QString announcedName()
@@ -175,8 +179,8 @@ bool TestRemoteHostile::served(Phone &phone)
 }
 
 // A thousand "next" in one burst, each costing what a slide change costs the outputs: a few
-// steps are taken, one a turn, the rest dropped with one word to the phone; all within a
-// second and never holding the event loop for more than a frame or two.
+// steps are taken, one a turn of the event loop, the rest dropped with one word to the phone;
+// all within a second. (The lateness itself is measured by bench_remote_server.)
 void TestRemoteHostile::burstOfNext()
 {
     RevozoruvEngine *engine = m_engine->engine();
@@ -195,7 +199,7 @@ void TestRemoteHostile::burstOfNext()
     for (int i = 0; i < 1000; ++i)
         phone->socket.sendTextMessage(QStringLiteral(R"({"type":"next"})"));
     phone->socket.flush();
-    LatenessProbe probe;
+    TurnProbe probe(engine);
     QTRY_COMPARE(phone->errors(kSlowDown), 1);
     QTest::qWait(1200);
     const int position = engine->liveCueIndex() * 4 + engine->liveSlideIndex();
@@ -204,7 +208,7 @@ void TestRemoteHostile::burstOfNext()
     QCOMPARE(phone->count(QStringLiteral("state")) - statesBefore, position);
     QVERIFY2(phone->arrived.last() - sent < 1000,
              qPrintable(QStringLiteral("answered after %1 ms").arg(phone->arrived.last() - sent)));
-    QVERIFY2(probe.worst() < 50, qPrintable(QStringLiteral("held %1 ms").arg(probe.worst())));
+    QVERIFY2(probe.most() <= 1, qPrintable(QStringLiteral("%1 steps in one turn").arg(probe.most())));
     QVERIFY(served(*phone));
 }
 
