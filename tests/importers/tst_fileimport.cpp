@@ -391,7 +391,7 @@ void TestFileImport::decksKeepEverySlide()
                             {1, 2, 3}));
     const FileImportResult result = fileimport::importDeck(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
-    QCOMPARE(result.message, QStringLiteral("Imported 3 slides (native)"));
+    QCOMPARE(result.message, QStringLiteral("Imported 3 slides as text"));
     const LibraryEntry *deck = f->findSong(result.libraryId);
     QVERIFY(deck);
     QCOMPARE(deck->slides.size(), 3);
