@@ -60,7 +60,7 @@ ProRevozoruv6Result ProRevozoruv6Importer::parse(const QString &xmlText)
 {
     ProRevozoruv6Result result;
     if (!xmlText.contains(QLatin1String("<RVPresentationDocument"))) {
-        result.error = tr("Couldn't find <RVPresentationDocument> root element.");
+        result.error = tr("Not a ProRevozoruv 6 document QIV can read.");
         return result;
     }
 

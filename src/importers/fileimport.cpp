@@ -123,7 +123,8 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
                                   : tr("Imported %1 pages as “%2”").arg(deck.slideCount).arg(deck.title));
         break;
     case DeckImportOutcome::textOnly:
-        result = imported(tr("Imported %1 slides (native)").arg(deck.slideCount));
+        result = imported(QCoreApplication::translate("qiv::fileimport", "Imported %n slide(s) as text", nullptr,
+                                                     int(deck.slideCount)));
         break;
     case DeckImportOutcome::failed: {
         const QFileInfo info(path);

@@ -335,9 +335,9 @@ void ImportWizardDialog::chooseProRevozoruvFolder()
                         .arg(QDir::toNativeSeparators(folder)));
     } else if (added < found.size()) {
         QMessageBox::information(this, tr("Folder added"),
-                                 tr("Found %1 presentation(s); %2 were already on the list.")
-                                         .arg(found.size())
-                                         .arg(found.size() - added));
+                                 tr("Found %n presentation(s); ", nullptr, int(found.size()))
+                                         + tr("%n of them already on the list.", nullptr,
+                                              int(found.size() - added)));
     }
 }
 
@@ -429,7 +429,7 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
                         || kind == QLatin1String("plain text")
                         || kind == QLatin1String("prorevozoruv");
     if (!routed) {
-        addResult(tr("• Skipped %1 — %2 import is not built yet").arg(name, kind.toUpper()));
+        addResult(tr("• Skipped %1 — QIV can't import this kind of file").arg(name));
         return;
     }
     if (!m_engine) {

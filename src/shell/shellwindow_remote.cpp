@@ -43,7 +43,8 @@ void ShellWindow::toggleRemote()
         connect(m_remote, &RemoteServer::clientCountChanged, this, [this](int count) {
             if (!m_remote || !m_remote->isRunning())
                 return;
-            QString text = tr("Remote: %1  ·  %2 device(s)").arg(m_remote->baseUrl()).arg(count);
+            QString text = tr("Remote: %1  ·  %n device(s)", nullptr, count)
+                                   .arg(m_remote->baseUrl());
             // Phones asking are counted apart, so that none goes unseen.
             if (const qsizetype waiting = RemoteAccessStore::instance()->pending().size())
                 text += tr("  ·  %1 waiting for approval").arg(waiting);

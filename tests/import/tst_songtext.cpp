@@ -633,7 +633,7 @@ void TestSongText::pro6Documents()
     const ProRevozoruv6Result result = ProRevozoruv6Importer::parse(xml);
     QCOMPARE(result.ok, ok);
     if (!ok) {
-        QCOMPARE(result.error, QStringLiteral("Couldn't find <RVPresentationDocument> root element."));
+        QCOMPARE(result.error, QStringLiteral("Not a ProRevozoruv 6 document QIV can read."));
         return;
     }
     QCOMPARE(result.title, title);

@@ -9,6 +9,7 @@
 #include "support/enginefixture.h"
 #include "support/filetree.h"
 #include "support/protowire.h"
+#include "support/englishplurals.h"
 #include "support/songfiles.h"
 
 #include <QDir>
@@ -94,6 +95,7 @@ class TestFileImport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void roads_data();
     void roads();
     void sameFileTwiceAddsTwoSongs();
@@ -145,12 +147,12 @@ void TestFileImport::roads_data()
     row("ProRevozoruv 7 through the first road", ProRevozoruv, "Amazing.pro", pro7Song(),
         S::Imported, "Imported “Amazing”", "Amazing");
     row("neither", ProRevozoruv, "junk.pro", "{title: not a document}", S::Failed,
-        "Couldn't find <RVPresentationDocument> root element.", {});
+        "Not a ProRevozoruv 6 document QIV can read.", {});
     row("ProRevozoruv 7 without text", ProRevozoruv, "blank.pro",
         p7::presentation(QStringLiteral("Blank"), {}, {p7::cue(p7::uuid(1), {QStringLiteral("...")})}),
-        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
+        S::Failed, "Not a ProRevozoruv 6 document QIV can read.", {});
     row("UTF-16 text that is no document", ProRevozoruv, "wide.pro6", QByteArray("\xff\xfe<\0R\0", 6),
-        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
+        S::Failed, "Not a ProRevozoruv 6 document QIV can read.", {});
     row("directory", ProRevozoruv, "@dir.pro6", {}, S::Failed, "Couldn't read dir.pro6 as text.", {});
 
     row("second chance", ProRevozoruv6, "old.pro", pro6Xml("Second").toUtf8(), S::Imported,
@@ -164,7 +166,7 @@ void TestFileImport::roads_data()
     row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
-        "Imported 2 slides (native)", "Talk");
+        "Imported 2 slides as text", "Talk");
     row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
         "LibreOffice not installed (download from https://www.libreoffice.org)", {});
 }
@@ -389,7 +391,7 @@ void TestFileImport::decksKeepEverySlide()
                             {1, 2, 3}));
     const FileImportResult result = fileimport::importDeck(*f.engine(), path);
     QCOMPARE(result.status, FileImportStatus::Imported);
-    QCOMPARE(result.message, QStringLiteral("Imported 3 slides (native)"));
+    QCOMPARE(result.message, QStringLiteral("Imported 3 slides as text"));
     const LibraryEntry *deck = f->findSong(result.libraryId);
     QVERIFY(deck);
     QCOMPARE(deck->slides.size(), 3);
