@@ -139,6 +139,7 @@ FileRecordingOutput::~FileRecordingOutput()
     for (AVFrame *frame : m_freeFrames)
         av_frame_free(&frame);
     m_freeFrames.clear();
+    av_frame_free(&m_lastConverted);
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
 }
@@ -542,12 +543,25 @@ void FileRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
             m_scalerSource[1] = source.width();
             m_scalerSource[2] = source.height();
         }
-        frame = m_scaler ? takeFreeFrame() : nullptr;
+        const qint64 key = picture.cacheKey();
+        if (key != 0 && key == m_lastPictureKey && m_lastConverted) {
+            // The same picture again (a slide standing still): its converted frame once more.
+            frame = av_frame_clone(m_lastConverted);
+        } else {
+            frame = m_scaler ? takeFreeFrame() : nullptr;
+            if (frame && av_frame_make_writable(frame) < 0)
+                av_frame_free(&frame);
+            if (!frame)
+                return;
+            const uint8_t *planes[1] = {source.constBits()};
+            const int stride[1] = {int(source.bytesPerLine())};
+            sws_scale(m_scaler, planes, stride, 0, source.height(), frame->data, frame->linesize);
+            av_frame_free(&m_lastConverted);
+            m_lastConverted = av_frame_clone(frame);
+            m_lastPictureKey = m_lastConverted ? key : 0;
+        }
         if (!frame)
             return;
-        const uint8_t *planes[1] = {source.constBits()};
-        const int stride[1] = {int(source.bytesPerLine())};
-        sws_scale(m_scaler, planes, stride, 0, source.height(), frame->data, frame->linesize);
         qint64 pts = std::llround(double(std::max<qint64>(ms, 0)) * m_config.fps / 1000.0);
         if (pts <= m_lastQueuedPts)
             pts = m_lastQueuedPts + 1;
@@ -718,6 +732,8 @@ void FileRecordingOutput::closeAll()
     for (AVFrame *frame : m_freeFrames)
         av_frame_free(&frame);
     m_freeFrames.clear();
+    av_frame_free(&m_lastConverted);
+    m_lastPictureKey = 0;
 }
 
 } // namespace qiv

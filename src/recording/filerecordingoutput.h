@@ -108,6 +108,9 @@ private:
     int m_scalerSource[3] = {-1, 0, 0}; // format, width, height
     qint64 m_lastQueuedPts = -1;
     std::vector<AVFrame *> m_freeFrames;
+    // The last picture converted (a reference to its frame), for a picture that repeats.
+    AVFrame *m_lastConverted = nullptr;
+    qint64 m_lastPictureKey = 0;
     std::atomic<bool> m_accepting{false};
 
     // The encoder thread's queue of converted pictures.

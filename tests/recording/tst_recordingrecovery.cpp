@@ -36,13 +36,6 @@ int decodedFrames(const QString &path)
     return probe.readAllStandardOutput().trimmed().toInt();
 }
 
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
-}
-
 } // namespace
 
 class TestRecordingRecovery : public QObject
@@ -127,7 +120,7 @@ void TestRecordingRecovery::killedRecordingIsFinishedAtTheNextStart()
                       .toDouble();
     QVERIFY2(std::abs(duration - recovered.first().seconds) < 1.0, qPrintable(QString::number(duration)));
     QVERIFY(decodedFrames(path) / 30.0 >= killedAt - 3.0);
-    const QJsonObject side = readJson(QFileInfo(path).dir().filePath(
+    const QJsonObject side = test::readJsonFile(QFileInfo(path).dir().filePath(
             QFileInfo(path).completeBaseName() + QStringLiteral(".json")));
     QVERIFY(std::abs(side.value(QStringLiteral("durationSeconds")).toDouble()
                      - recovered.first().seconds)
