@@ -76,15 +76,19 @@ void ShellWindow::updateStreamHealthPill()
     const QList<StreamDestinationHealth> rows = m_stream->destinationHealth();
     const QString failure = m_stream->lastFailure();
     const StreamStatusSummary summary = summarizeStreamStatus(rows);
-    const bool failed = m_stream->status() == StreamController::Status::Error;
-    if (!summary.valid && failure.isEmpty() && !failed) {
+    // Off air, the pill shows only a failure not yet acknowledged: once it is clicked away, the
+    // failed rows the controller keeps for the panel leave nothing on the pill.
+    const bool offAir = m_stream->status() == StreamController::Status::Error
+                        || m_stream->status() == StreamController::Status::Idle;
+    const bool failed = offAir && !failure.isEmpty();
+    if ((!summary.valid || offAir) && !failed) {
         m_streamHealthPill->hide();
         return;
     }
     // The rate keeps its units' case (Mb/s); the state words are capitals.
     QString text;
     int level = int(summary.tone);
-    if (failed || (!failure.isEmpty() && m_stream->status() == StreamController::Status::Idle)) {
+    if (failed) {
         text = tr("FAILED");
         level = 2;
     } else if (summary.valid) {

@@ -134,6 +134,7 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->isVisible());
     QTest::mouseClick(pill, Qt::LeftButton);
     QTRY_VERIFY(stream->lastFailure().isEmpty());
+    QTRY_VERIFY(pill->isHidden());
     proxy.setRefusing(false);
 
     // The stream panel is a window beside the main window: no modal window holds the keys,
