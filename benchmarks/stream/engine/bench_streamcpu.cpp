@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -54,12 +55,20 @@ RevozoruvEngine *engine()
     return fixture->engine();
 }
 
+// Runs the event loop (asleep between events, so the wait itself costs nothing) until done or
+// the time-out.
 void waitFor(const std::function<bool()> &done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(50);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
 }
 
 double cpuSeconds(int who)
@@ -129,7 +138,7 @@ QString slidePictures(StreamController &stream)
 QStringList ffmpegInput(const QString &slides)
 {
     return {QStringLiteral("-v"),           QStringLiteral("error"),
-            QStringLiteral("-re"),          QStringLiteral("-f"),
+            QStringLiteral("-y"),           QStringLiteral("-re"),          QStringLiteral("-f"),
             QStringLiteral("rawvideo"),     QStringLiteral("-pixel_format"),
             QStringLiteral("bgra"),         QStringLiteral("-video_size"),
             QStringLiteral("1920x1080"),    QStringLiteral("-framerate"),
@@ -139,7 +148,9 @@ QStringList ffmpegInput(const QString &slides)
             QStringLiteral("lavfi"),        QStringLiteral("-i"),
             QStringLiteral("anullsrc=r=48000:cl=stereo"), QStringLiteral("-t"),
             QString::number(kSeconds + 1),  QStringLiteral("-r"),
-            QStringLiteral("30"),           QStringLiteral("-sws_flags"),
+            QStringLiteral("30"),           QStringLiteral("-fps_mode"),
+            // Thirty pictures a second as the stream sends them, whatever the container.
+            QStringLiteral("cfr"),          QStringLiteral("-sws_flags"),
             QStringLiteral("bilinear"),     QStringLiteral("-s"),
             QString()};
 }
@@ -230,10 +241,13 @@ void cpuAgainstFfmpeg(benchmark::State &state)
     const int mode = int(state.range(1));
     engine();
     setSettings(height);
-    double ours = 0, ffmpeg = 0, streamAlone = 0;
+    double ours = 0, ffmpeg = 0, streamAlone = 0, idle = 0;
     for (auto _ : state) {
         StreamController stream(engine());
         const QString slides = slidePictures(stream);
+        // The program with its slides moving and nothing streamed or recorded: what the
+        // stream and the recording add is measured above this.
+        idle = measureOurs();
         if (mode != 1) {
             stream.goLive(QStringLiteral("/dev/null"));
             waitFor([&] { return stream.status() == StreamController::Status::Live; }, 20000);
@@ -259,8 +273,10 @@ void cpuAgainstFfmpeg(benchmark::State &state)
         ffmpeg = measureFfmpeg(ffmpegArgs(slides, height, mode));
     }
     state.counters["ours_pct"] = ours;
+    state.counters["idle_pct"] = idle;
     state.counters["ffmpeg_pct"] = ffmpeg;
     state.counters["ours_over_ffmpeg"] = ffmpeg > 0 ? ours / ffmpeg : 0;
+    state.counters["added_over_ffmpeg"] = ffmpeg > 0 ? (ours - idle) / ffmpeg : 0;
     if (mode == 2) {
         state.counters["stream_alone_pct"] = streamAlone;
         state.counters["both_over_stream"] = streamAlone > 0 ? ours / streamAlone : 0;
