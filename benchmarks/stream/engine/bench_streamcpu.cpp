@@ -342,6 +342,9 @@ BENCHMARK(reconnectAfterReceiverReturns)->Iterations(3)->Unit(benchmark::kSecond
 int main(int argc, char **argv)
 {
     test::TempHome home;
+    // The program's own media back end, as the tests use it.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("qiv-bench-streamcpu"));
