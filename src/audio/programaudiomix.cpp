@@ -310,6 +310,25 @@ void ProgramAudioMix::mixBlock(double now)
     }
 }
 
+void ProgramAudioMix::noteInputDrops(long long queuedDrops, int largestDelivery)
+{
+    // Queues come and go with their inputs: only what a queue adds counts.
+    if (queuedDrops > m_droppedQueued)
+        m_inputDroppedFrames += queuedDrops - m_droppedQueued;
+    m_droppedQueued = queuedDrops;
+    if (m_blocksSinceDropLog < 1000000)
+        ++m_blocksSinceDropLog;
+    // A line when sound is dropped, then at most one every 10 s (1000 blocks) while it goes on.
+    const long long total = m_inputDroppedFrames.load();
+    if (total > m_droppedLogged && m_blocksSinceDropLog >= 1000) {
+        qInfo("program audio: %lld ms of the input's sound dropped (it arrives in blocks of "
+              "%d ms)",
+              (total - m_droppedLogged) / 48, largestDelivery / 48);
+        m_droppedLogged = total;
+        m_blocksSinceDropLog = 0;
+    }
+}
+
 void ProgramAudioMix::renderBlock(int n, float *outLeft, float *outRight, float *tracks)
 {
     if (int(m_scratch.size()) < 4 * n)
@@ -325,12 +344,18 @@ void ProgramAudioMix::renderBlock(int n, float *outLeft, float *outRight, float 
             : 0.0f;
     const float inputGain = m_applied.inputOn ? gainFromDb(m_applied.inputLevelDB) : 0.0f;
     const bool neutral = m_chain.isNeutral();
+    long long inputDropped = 0;
+    int inputBlock = 0;
     for (auto &[name, queue] : m_sources) {
-        if (queue.kind() == SourceKind::ownSound)
+        if (queue.kind() == SourceKind::ownSound) {
             queue.mixInto(n, ownGain, ownLeft, ownRight);
-        else
+        } else {
             queue.mixInto(n, neutral ? inputGain : 1.0f, micLeft, micRight);
+            inputDropped += queue.droppedFrames();
+            inputBlock = std::max(inputBlock, queue.largestDelivery());
+        }
     }
+    noteInputDrops(inputDropped, inputBlock);
     if (!neutral) {
         m_chain.process(micLeft, micRight, n);
         if (inputGain != 1.0f) {

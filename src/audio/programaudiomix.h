@@ -89,6 +89,9 @@ public:
     double levellingGainDb();
     LoudnessReading takeLoudnessReading();
     void resetLoudnessMeasurement();
+    // Milliseconds of the inputs' sound dropped since the mix started (more arrived at once
+    // than the queue holds); any thread.
+    qint64 inputDroppedMs() const { return m_inputDroppedFrames.load() / 48; }
 
     // Sources; any thread. Trailing bytes of a partial frame are ignored.
     void pushSource(const std::string &name, SourceKind kind, const char *data, qint64 bytes,
@@ -114,6 +117,8 @@ Q_SIGNALS:
     void inputChanged();
 
 private:
+    // Counts and logs (at most every 10 s) what the input queues dropped; renderBlock only.
+    void noteInputDrops(long long queuedDrops, int largestDelivery);
     struct OutputEntry
     {
         std::shared_ptr<ProgramAudioOutput> output;
@@ -151,6 +156,10 @@ private:
     float m_safetyGain = 1.0f;
     float m_safetyRelease;
     float m_ownPeak = 0, m_inputPeak = 0, m_outputPeak = 0;
+    std::atomic<long long> m_inputDroppedFrames{0};
+    long long m_droppedLogged = 0;
+    long long m_droppedQueued = 0;
+    int m_blocksSinceDropLog = 1000;
     std::vector<float> m_scratch;
     MicChain m_chain;
     LoudnessTarget m_targetPreset = LoudnessTarget::streaming14;

@@ -54,6 +54,7 @@ void SourceQueue::push(const float *left, const float *right, int stride, int fr
         if (m_fill == m_capacity) {
             m_readPos = (m_readPos + 1) % m_capacity;
             --m_fill;
+            ++m_dropped;
         }
         const int at = (m_readPos + m_fill) % m_capacity;
         m_ringLeft[size_t(at)] = l;
@@ -94,10 +95,12 @@ void SourceQueue::mixInto(int n, float gain, float *left, float *right)
     if (m < n) {
         m_primed = false;
         m_rateCorrection = 0;
-    } else if (m_fill - m_target <= 14400) {
+    } else if (m_fill - m_target <= std::max(14400, m_maxBurst + 4800)) {
+        // A source that delivers in blocks sits between its target and a block above it.
         m_smoothedFill += (m_fill - m_smoothedFill) * 0.02;
         m_rateCorrection = std::clamp((m_smoothedFill - m_target) / 48000.0 * 0.1, -0.002, 0.002);
     } else {
+        m_dropped += m_fill - m_target;
         m_readPos = (m_readPos + m_fill - m_target) % m_capacity;
         m_fill = m_target;
         m_smoothedFill = m_target;

@@ -8,12 +8,14 @@ enum class SourceKind { ownSound = 0, input = 1 };
 
 // One source of the program mix: converts its deliveries to 48 kHz at delivery time and lets
 // the mixer take exactly the frames of each block, with priming, underrun, overflow and a slow
-// rate correction that follows the drift between the source's clock and the mixer's.
+// rate correction that follows the drift between the source's clock and the mixer's. A source
+// that delivers in large blocks (a network or virtual input) is held for up to 2.5 s, so a
+// 2-second block plays whole; what still has to be dropped is counted.
 class SourceQueue
 {
 public:
-    static constexpr int defaultCapacity = 96000;
-    static constexpr int defaultMaxTarget = 12000;
+    static constexpr int defaultCapacity = 288000; // 6 s at 48 kHz
+    static constexpr int defaultMaxTarget = 120000; // 2.5 s
 
     SourceQueue(SourceKind kind, int baseTarget, int capacity = defaultCapacity);
 
@@ -28,6 +30,11 @@ public:
     int target() const { return m_target; }
     bool primed() const { return m_primed; }
     double rateCorrection() const { return m_rateCorrection; }
+    // Frames (at 48 kHz) thrown away since the queue was made: a full ring, or more held than
+    // the source's largest delivery needs.
+    long long droppedFrames() const { return m_dropped; }
+    // The largest delivery so far, in frames at 48 kHz.
+    int largestDelivery() const { return m_maxBurst; }
 
 private:
     SourceKind m_kind;
@@ -44,6 +51,7 @@ private:
     double m_smoothedFill = 0;
     bool m_primed = false;
     int m_maxBurst = 0;
+    long long m_dropped = 0;
 };
 
 } // namespace qiv

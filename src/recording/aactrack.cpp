@@ -17,6 +17,10 @@ bool drainEncoderPackets(AVCodecContext *encoder, AVPacket *packet, AVStream *st
 {
     bool written = true;
     while (avcodec_receive_packet(encoder, packet) >= 0) {
+        // Each picture lasts one frame: a fragment's last picture keeps its length.
+        if (packet->duration <= 0 && encoder->codec_type == AVMEDIA_TYPE_VIDEO
+            && encoder->framerate.num > 0)
+            packet->duration = av_rescale_q(1, av_inv_q(encoder->framerate), encoder->time_base);
         av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
         packet->stream_index = stream->index;
         if (av_interleaved_write_frame(muxer, packet) < 0)

@@ -1,5 +1,8 @@
 #include "recording/filerecordingoutput.h"
 
+#include "recording/encodedvideofeed.h"
+#include "recording/recordingjournal.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -12,7 +15,11 @@ extern "C" {
 #include <QFile>
 #include <QMutexLocker>
 
+#include <chrono>
 #include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qiv {
 
@@ -77,6 +84,29 @@ const char *codecKey(RecordingCodec codec)
     return "";
 }
 
+// A fragment at least every second, so a file cut short keeps all but its last seconds.
+constexpr const char *kFragmentMicroseconds = "1000000";
+// Packets wait for the other streams at most this long before they are written.
+constexpr int64_t kInterleaveMicroseconds = 1000000;
+constexpr int kSyncSeconds = 2;
+
+// The FFmpeg layout of a picture's bytes, or none when it has to be converted first.
+int sourceFormatOf(const QImage &picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB32:
+        return Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_RGBX8888:
+        return AV_PIX_FMT_RGBA;
+    default:
+        return AV_PIX_FMT_NONE;
+    }
+}
+
 } // namespace
 
 bool hasRecordingEncoder(RecordingCodec codec)
@@ -102,8 +132,22 @@ FileRecordingOutput::~FileRecordingOutput()
     }
     if (running)
         finish(nullptr);
+    stopThreads();
     QMutexLocker locker(&m_mutex);
     closeAll();
+    std::lock_guard frames(m_convertLock);
+    for (AVFrame *frame : m_freeFrames)
+        av_frame_free(&frame);
+    m_freeFrames.clear();
+    av_frame_free(&m_lastConverted);
+    sws_freeContext(m_scaler);
+    m_scaler = nullptr;
+}
+
+bool FileRecordingOutput::takesEncodedVideo() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_recording && m_feed && !m_feed->ended();
 }
 
 bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QString &path,
@@ -119,8 +163,14 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
     m_path = path;
     m_lastVideoPts = -1;
     m_framesEncoded = 0;
+    m_framesDropped = 0;
     m_writeFailed = false;
     m_encoderName.clear();
+    m_sharedOffset.reset();
+    {
+        std::lock_guard convert(m_convertLock);
+        m_lastQueuedPts = -1;
+    }
 
     const QByteArray suffix = config.containerSuffix().toLatin1();
     const QByteArray fileName = QFile::encodeName(path);
@@ -131,9 +181,13 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
         setError(error, tr("couldn't set up the file"));
         return false;
     }
+    m_muxer->max_interleave_delta = kInterleaveMicroseconds;
+    // Each fragment leaves the muxer's buffer as soon as it is written.
+    m_muxer->flush_packets = 1;
 
     QString text;
-    if (!openVideoEncoder(&text) || !openAudioEncoder(&text)) {
+    const bool video = m_feed ? openSharedVideo(&text) : openVideoEncoder(&text);
+    if (!video || !openAudioEncoder(&text)) {
         if (text.isEmpty())
             text = tr("the encoder did not open");
         setError(error, text);
@@ -151,11 +205,15 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
         return false;
     }
 
+    // Both containers are written in fragments, each readable on its own: a file cut short
+    // by a crash or a power cut plays up to its last fragment. ProRes pictures are all key
+    // frames, so its fragments go by time alone.
     AVDictionary *options = nullptr;
-    if (suffix == "mp4") {
-        av_dict_set(&options, "movflags", "+frag_keyframe+empty_moov+default_base_moof", 0);
-        av_dict_set(&options, "min_frag_duration", "10000000", 0);
-    }
+    av_dict_set(&options, "movflags",
+                suffix == "mp4" ? "+frag_keyframe+empty_moov+default_base_moof"
+                                : "+empty_moov+default_base_moof",
+                0);
+    av_dict_set(&options, "frag_duration", kFragmentMicroseconds, 0);
     const int header = avformat_write_header(m_muxer, &options);
     av_dict_free(&options);
     if (header < 0) {
@@ -164,8 +222,176 @@ bool FileRecordingOutput::start(const RecordingEncoderConfig &config, const QStr
         QFile::remove(path);
         return false;
     }
+    m_startedAt = QDateTime::currentDateTimeUtc();
+    writeRecordingJournal({m_path, m_startedAt, {}});
+    m_syncFd = ::open(fileName.constData(), O_RDONLY | O_CLOEXEC);
     m_recording = true;
+    startThreads();
     return true;
+}
+
+void FileRecordingOutput::startThreads()
+{
+    {
+        std::lock_guard queue(m_queueLock);
+        m_stopping = false;
+    }
+    {
+        std::lock_guard sync(m_syncLock);
+        m_syncStop = false;
+    }
+    m_accepting = !m_feed;
+    m_worker = std::thread([this] { m_feed ? sharedLoop() : encodeLoop(); });
+    m_syncer = std::thread([this] { syncLoop(); });
+}
+
+void FileRecordingOutput::stopThreads()
+{
+    m_accepting = false;
+    {
+        std::lock_guard queue(m_queueLock);
+        m_stopping = true;
+    }
+    m_queueWake.notify_all();
+    m_roomWake.notify_all();
+    if (m_feed)
+        m_feed->end();
+    if (m_worker.joinable())
+        m_worker.join();
+    {
+        std::lock_guard sync(m_syncLock);
+        m_syncStop = true;
+    }
+    m_syncWake.notify_all();
+    if (m_syncer.joinable())
+        m_syncer.join();
+}
+
+void FileRecordingOutput::encodeLoop()
+{
+    for (;;) {
+        AVFrame *frame = nullptr;
+        {
+            std::unique_lock queue(m_queueLock);
+            m_queueWake.wait(queue, [this] { return !m_queued.empty() || m_stopping; });
+            // Pictures already queued are encoded before the thread ends.
+            if (m_queued.empty())
+                return;
+            frame = m_queued.front();
+            m_queued.pop_front();
+        }
+        m_roomWake.notify_all();
+        {
+            QMutexLocker locker(&m_mutex);
+            if (m_recording && m_videoEncoder && avcodec_send_frame(m_videoEncoder, frame) >= 0) {
+                ++m_framesEncoded;
+                m_lastVideoPts = std::max(m_lastVideoPts, qint64(frame->pts));
+                noteWrite(drainEncoderPackets(m_videoEncoder, m_videoPacket, m_videoStream,
+                                              m_muxer));
+            }
+        }
+        releaseFrame(frame);
+    }
+}
+
+void FileRecordingOutput::sharedLoop()
+{
+    const std::shared_ptr<EncodedVideoFeed> feed = m_feed;
+    for (;;) {
+        const std::deque<AVPacket *> packets = feed->take(100);
+        if (!packets.empty()) {
+            QMutexLocker locker(&m_mutex);
+            for (AVPacket *packet : packets) {
+                if (m_recording)
+                    writeSharedPacket(packet);
+            }
+        }
+        for (AVPacket *packet : packets) {
+            AVPacket *owned = packet;
+            av_packet_free(&owned);
+        }
+        std::lock_guard queue(m_queueLock);
+        if (packets.empty() && (m_stopping || feed->ended()))
+            return;
+    }
+}
+
+void FileRecordingOutput::writeSharedPacket(AVPacket *packet)
+{
+    const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (dts == AV_NOPTS_VALUE)
+        return;
+    // The file starts where the recording started, or at the first key frame when that came
+    // a moment before.
+    if (!m_sharedOffset)
+        m_sharedOffset = std::min(m_feed->startPts(), dts);
+    if (packet->pts != AV_NOPTS_VALUE)
+        packet->pts -= *m_sharedOffset;
+    if (packet->dts != AV_NOPTS_VALUE)
+        packet->dts -= *m_sharedOffset;
+    const qint64 pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (pts < 0)
+        return;
+    m_lastVideoPts = std::max(m_lastVideoPts, pts);
+    ++m_framesEncoded;
+    if (packet->duration <= 0)
+        packet->duration = std::max<qint64>(
+                1, qint64(m_feed->timeBaseDen()) / (qint64(m_feed->timeBaseNum()) * m_feed->fps()));
+    av_packet_rescale_ts(packet, AVRational{m_feed->timeBaseNum(), m_feed->timeBaseDen()},
+                         m_videoStream->time_base);
+    packet->stream_index = m_videoStream->index;
+    packet->pos = -1;
+    noteWrite(av_interleaved_write_frame(m_muxer, packet) >= 0);
+}
+
+void FileRecordingOutput::syncLoop()
+{
+    std::unique_lock sync(m_syncLock);
+    while (!m_syncStop) {
+        m_syncWake.wait_for(sync, std::chrono::seconds(kSyncSeconds),
+                            [this] { return m_syncStop || m_journalDirty; });
+        if (m_journalDirty) {
+            const QList<RecordingChapterMark> chapters = m_journalChapters;
+            m_journalDirty = false;
+            sync.unlock();
+            writeRecordingJournal({m_path, m_startedAt, chapters});
+            sync.lock();
+        }
+        if (m_syncFd >= 0 && !m_syncStop) {
+            // What the fragments wrote reaches the disk, not only the system's cache.
+            sync.unlock();
+            ::fdatasync(m_syncFd);
+            sync.lock();
+        }
+    }
+}
+
+AVFrame *FileRecordingOutput::takeFreeFrame()
+{
+    if (!m_freeFrames.empty()) {
+        AVFrame *frame = m_freeFrames.back();
+        m_freeFrames.pop_back();
+        return frame;
+    }
+    AVFrame *frame = av_frame_alloc();
+    if (!frame)
+        return nullptr;
+    frame->format = m_pixelFormat;
+    frame->width = m_config.width;
+    frame->height = m_config.height;
+    if (av_frame_get_buffer(frame, 32) < 0)
+        av_frame_free(&frame);
+    return frame;
+}
+
+void FileRecordingOutput::releaseFrame(AVFrame *frame)
+{
+    std::lock_guard convert(m_convertLock);
+    if (frame && frame->format == m_pixelFormat && frame->width == m_config.width
+        && frame->height == m_config.height && m_freeFrames.size() < size_t(maxQueuedFrames) + 2)
+        m_freeFrames.push_back(frame);
+    else
+        av_frame_free(&frame);
 }
 
 bool FileRecordingOutput::openVideoEncoder(QString *error)
@@ -231,19 +457,33 @@ bool FileRecordingOutput::openVideoEncoder(QString *error)
     if (codec == RecordingCodec::HEVC)
         m_videoStream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
 
-    m_videoFrame = av_frame_alloc();
     m_videoPacket = av_packet_alloc();
-    if (!m_videoFrame || !m_videoPacket)
+    if (!m_videoPacket)
         return false;
-    m_videoFrame->format = m_pixelFormat;
-    m_videoFrame->width = m_config.width;
-    m_videoFrame->height = m_config.height;
-    if (av_frame_get_buffer(m_videoFrame, 32) < 0)
+    std::lock_guard convert(m_convertLock);
+    AVFrame *first = takeFreeFrame();
+    if (!first)
         return false;
-    m_scaler = sws_getContext(m_config.width, m_config.height, AV_PIX_FMT_RGBA, m_config.width,
-                              m_config.height, AVPixelFormat(m_pixelFormat), SWS_BILINEAR,
-                              nullptr, nullptr, nullptr);
-    return m_scaler != nullptr;
+    m_freeFrames.push_back(first);
+    return true;
+}
+
+bool FileRecordingOutput::openSharedVideo(QString *error)
+{
+    const AVCodecParameters *params = m_feed->parameters();
+    m_videoStream = avformat_new_stream(m_muxer, nullptr);
+    if (!params || !m_videoStream || avcodec_parameters_copy(m_videoStream->codecpar, params) < 0) {
+        setError(error, tr("video setup failed"));
+        return false;
+    }
+    m_videoStream->codecpar->codec_tag = 0;
+    if (params->codec_id == AV_CODEC_ID_HEVC)
+        m_videoStream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    m_videoStream->time_base = AVRational{m_feed->timeBaseNum(), m_feed->timeBaseDen()};
+    m_videoStream->avg_frame_rate = AVRational{m_feed->fps(), 1};
+    m_config.fps = m_feed->fps();
+    m_encoderName = QByteArrayLiteral("stream");
+    return true;
 }
 
 bool FileRecordingOutput::openAudioEncoder(QString *error)
@@ -275,38 +515,77 @@ void FileRecordingOutput::noteWrite(bool written)
 
 void FileRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
 {
-    if (picture.isNull())
+    if (picture.isNull() || !m_accepting)
         return;
-    QSize size;
+    // Converted here, encoded on the file's own thread: one scaling pass from the picture's
+    // bytes straight to the encoder's format and size (stretched when the aspect differs).
+    QImage source = picture;
+    int format = sourceFormatOf(source);
+    const bool keepsAlpha = m_pixelFormat == AV_PIX_FMT_YUVA444P10LE;
+    if (format == AV_PIX_FMT_NONE
+        || (keepsAlpha && source.format() == QImage::Format_ARGB32_Premultiplied)) {
+        source = picture.convertToFormat(QImage::Format_ARGB32);
+        format = sourceFormatOf(source);
+    }
+    AVFrame *frame = nullptr;
     {
-        QMutexLocker locker(&m_mutex);
-        if (!m_recording)
+        std::lock_guard convert(m_convertLock);
+        if (!m_accepting || m_pixelFormat < 0)
             return;
-        size = QSize(m_config.width, m_config.height);
+        if (!m_scaler || m_scalerSource[0] != format || m_scalerSource[1] != source.width()
+            || m_scalerSource[2] != source.height()) {
+            sws_freeContext(m_scaler);
+            m_scaler = sws_getContext(source.width(), source.height(), AVPixelFormat(format),
+                                      m_config.width, m_config.height,
+                                      AVPixelFormat(m_pixelFormat), SWS_BILINEAR, nullptr,
+                                      nullptr, nullptr);
+            m_scalerSource[0] = format;
+            m_scalerSource[1] = source.width();
+            m_scalerSource[2] = source.height();
+        }
+        const qint64 key = picture.cacheKey();
+        if (key != 0 && key == m_lastPictureKey && m_lastConverted) {
+            // The same picture again (a slide standing still): its converted frame once more.
+            frame = av_frame_clone(m_lastConverted);
+        } else {
+            frame = m_scaler ? takeFreeFrame() : nullptr;
+            if (frame && av_frame_make_writable(frame) < 0)
+                av_frame_free(&frame);
+            if (!frame)
+                return;
+            const uint8_t *planes[1] = {source.constBits()};
+            const int stride[1] = {int(source.bytesPerLine())};
+            sws_scale(m_scaler, planes, stride, 0, source.height(), frame->data, frame->linesize);
+            av_frame_free(&m_lastConverted);
+            m_lastConverted = av_frame_clone(frame);
+            m_lastPictureKey = m_lastConverted ? key : 0;
+        }
+        if (!frame)
+            return;
+        qint64 pts = std::llround(double(std::max<qint64>(ms, 0)) * m_config.fps / 1000.0);
+        if (pts <= m_lastQueuedPts)
+            pts = m_lastQueuedPts + 1;
+        m_lastQueuedPts = pts;
+        frame->pts = pts;
     }
-    QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-    if (rgba.size() != size)
-        rgba = rgba.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-
-    QMutexLocker locker(&m_mutex);
-    if (!m_recording || rgba.size() != QSize(m_config.width, m_config.height))
-        return;
-    qint64 pts = std::llround(double(std::max<qint64>(ms, 0)) * m_config.fps / 1000.0);
-    if (pts <= m_lastVideoPts)
-        pts = m_lastVideoPts + 1;
-    m_lastVideoPts = pts;
-
-    if (av_frame_make_writable(m_videoFrame) < 0)
-        return;
-    const uint8_t *source[1] = {rgba.constBits()};
-    const int stride[1] = {int(rgba.bytesPerLine())};
-    sws_scale(m_scaler, source, stride, 0, m_config.height, m_videoFrame->data,
-              m_videoFrame->linesize);
-    m_videoFrame->pts = pts;
-    if (avcodec_send_frame(m_videoEncoder, m_videoFrame) >= 0) {
-        ++m_framesEncoded;
-        noteWrite(drainEncoderPackets(m_videoEncoder, m_videoPacket, m_videoStream, m_muxer));
+    {
+        // A picture waits for room while the encoder catches up (the caller's next tick comes
+        // late and takes a later time stamp); one that still finds none is let go.
+        std::unique_lock queue(m_queueLock);
+        m_roomWake.wait_for(queue, std::chrono::milliseconds(maxQueueWaitMs), [this] {
+            return m_stopping || int(m_queued.size()) < maxQueuedFrames;
+        });
+        if (!m_stopping && int(m_queued.size()) < maxQueuedFrames) {
+            m_queued.push_back(frame);
+            frame = nullptr;
+        }
     }
+    if (frame) {
+        ++m_framesDropped;
+        releaseFrame(frame);
+        return;
+    }
+    m_queueWake.notify_one();
 }
 
 void FileRecordingOutput::pushAudio(const qint16 *samples, int frames)
@@ -332,8 +611,16 @@ void FileRecordingOutput::pushTrackAudio(const qint16 *microphone, const qint16 
 void FileRecordingOutput::addChapter(const QString &title, qint64 ms)
 {
     QMutexLocker locker(&m_mutex);
-    if (m_recording)
-        m_chapters.append({double(std::max<qint64>(ms, 0)) / 1000.0, title});
+    if (!m_recording)
+        return;
+    m_chapters.append({double(std::max<qint64>(ms, 0)) / 1000.0, title});
+    // The journal learns of it on the disk thread, never on the caller's.
+    {
+        std::lock_guard sync(m_syncLock);
+        m_journalChapters = m_chapters;
+        m_journalDirty = true;
+    }
+    m_syncWake.notify_all();
 }
 
 QList<RecordingChapterMark> FileRecordingOutput::chapterMarks() const
@@ -356,6 +643,13 @@ qint64 FileRecordingOutput::framesEncoded() const
 
 bool FileRecordingOutput::finish(QString *error)
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_recording)
+            return false;
+    }
+    // The pictures already converted are encoded first; nothing is taken afterwards.
+    stopThreads();
     QMutexLocker locker(&m_mutex);
     if (!m_recording)
         return false;
@@ -367,13 +661,13 @@ bool FileRecordingOutput::finish(QString *error)
     const bool anyPicture = m_framesEncoded > 0;
     bool trailerWritten = true;
     if (anyPicture) {
-        avcodec_send_frame(m_videoEncoder, nullptr);
-        noteWrite(drainEncoderPackets(m_videoEncoder, m_videoPacket, m_videoStream, m_muxer));
+        if (m_videoEncoder) {
+            avcodec_send_frame(m_videoEncoder, nullptr);
+            noteWrite(drainEncoderPackets(m_videoEncoder, m_videoPacket, m_videoStream, m_muxer));
+        }
         m_audio.queue.clear();
         noteWrite(m_audio.flush(m_muxer));
         noteWrite(m_tracks.finish(m_muxer));
-        if (!mp4)
-            addMuxerChapters(m_muxer, marks, duration);
         trailerWritten = av_write_trailer(m_muxer) >= 0;
     }
     bool closed = true;
@@ -383,23 +677,28 @@ bool FileRecordingOutput::finish(QString *error)
 
     if (!anyPicture) {
         QFile::remove(m_path);
+        removeRecordingJournal(m_path);
         setError(error, tr("no picture reached the recorder"));
         return false;
     }
-    // A file that lost packets on the way is damaged even when its trailer went out.
+    // A file that lost packets on the way is damaged even when its trailer went out. The
+    // journal stays: the next start finishes what can be read of it.
     if (!trailerWritten || !closed || m_writeFailed) {
         setError(error, tr("the file could not be finished (is the disk full?)"));
         return false;
     }
-    if (mp4) {
-        bool stranded = false;
-        QString why;
-        rewriteMp4WithChapters(m_path, marks, duration, &why, &stranded);
-        if (stranded) {
-            setError(error, why);
-            return false;
-        }
+    // The fragments become a regular file with its chapters (a MOV always: editors expect
+    // one); a failed rewrite leaves the fragmented file, which plays as it is.
+    bool stranded = false;
+    QString why;
+    if (!rewriteMp4WithChapters(m_path, marks, duration, &why, &stranded, !mp4))
+        qWarning("recording: %s kept as it was written — %s", qUtf8Printable(m_path),
+                 qUtf8Printable(why));
+    if (stranded) {
+        setError(error, why);
+        return false;
     }
+    removeRecordingJournal(m_path);
     return true;
 }
 
@@ -412,19 +711,29 @@ void FileRecordingOutput::closeAll()
         avformat_free_context(m_muxer);
         m_muxer = nullptr;
     }
-    if (m_scaler) {
-        sws_freeContext(m_scaler);
-        m_scaler = nullptr;
+    if (m_syncFd >= 0) {
+        ::close(m_syncFd);
+        m_syncFd = -1;
     }
-    if (m_videoFrame)
-        av_frame_free(&m_videoFrame);
+    {
+        std::lock_guard queue(m_queueLock);
+        for (AVFrame *frame : m_queued)
+            av_frame_free(&frame);
+        m_queued.clear();
+    }
     if (m_videoPacket)
         av_packet_free(&m_videoPacket);
     if (m_videoEncoder)
         avcodec_free_context(&m_videoEncoder);
     m_audio.close();
     m_videoStream = nullptr;
+    std::lock_guard convert(m_convertLock);
     m_pixelFormat = -1;
+    for (AVFrame *frame : m_freeFrames)
+        av_frame_free(&frame);
+    m_freeFrames.clear();
+    av_frame_free(&m_lastConverted);
+    m_lastPictureKey = 0;
 }
 
 } // namespace qiv

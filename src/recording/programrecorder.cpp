@@ -56,6 +56,12 @@ bool ProgramRecorder::start(const QString &title)
 
 bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &config)
 {
+    return start(title, config, nullptr);
+}
+
+bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &config,
+                            std::shared_ptr<EncodedVideoFeed> feed)
+{
     if (state() == RecordingState::Recording)
         stop();
     m_lastError.clear();
@@ -71,6 +77,8 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
         readRecordingSplit(settings), [] { return makeFileRecordingOutput(); },
         SegmentedRecordingOutput::FileSize(), recordingSideFileWriter(startedAt));
     output->setSeparateTracks(m_separateTracks);
+    if (feed)
+        output->setEncodedVideo(feed);
     QString error;
     if (!output->start(config, path, &error)) {
         m_lastError = tr("Recording didn't start: %1")
@@ -87,6 +95,9 @@ bool ProgramRecorder::start(const QString &title, const RecordingEncoderConfig &
     m_path = path;
     m_title = title;
     m_startedAt = startedAt;
+    m_sharing = feed != nullptr;
+    if (feed)
+        qInfo("recording: %s takes the stream's encode (same picture)", qUtf8Printable(path));
     m_elapsed.start();
     setState(RecordingState::Recording);
 
@@ -104,18 +115,31 @@ void ProgramRecorder::pumpTick()
 {
     if (state() != RecordingState::Recording)
         return;
-    const QImage picture = m_frameSource(m_config.codec == RecordingCodec::ProRes4444);
-    if (picture.isNull())
-        return;
-    const qint64 ms = m_elapsed.elapsed();
     SegmentedRecordingOutput *output = nullptr;
     {
         QMutexLocker locker(&m_mutex);
         if (state() == RecordingState::Recording)
             output = m_output.get();
     }
-    if (output)
-        output->pushVideo(picture, ms);
+    if (!output)
+        return;
+    const qint64 ms = m_elapsed.elapsed();
+    if (m_sharing) {
+        // The stream encodes the pictures; this tick only keeps the part's time.
+        if (output->takesEncodedVideo()) {
+            output->pushVideo(QImage(), ms);
+            return;
+        }
+        // The stream's encode went away (it stopped or reconnects from scratch): the recording
+        // goes on in a part of its own.
+        qInfo("recording: the stream's encode ended; the recording goes on with its own");
+        m_sharing = false;
+        output->endEncodedVideo();
+    }
+    const QImage picture = m_frameSource(m_config.codec == RecordingCodec::ProRes4444);
+    if (picture.isNull())
+        return;
+    output->pushVideo(picture, ms);
 }
 
 void ProgramRecorder::pushProgramAudio(const qint16 *samples, int frames)
@@ -156,6 +180,7 @@ void ProgramRecorder::stop()
     if (state() != RecordingState::Recording)
         return;
     m_elapsedAtStop = m_elapsed.elapsed();
+    m_sharing = false;
     setState(RecordingState::Finishing);
     m_secondTimer.stop();
 

@@ -17,6 +17,7 @@ class QThread;
 
 namespace qiv {
 
+class EncodedVideoFeed;
 class SegmentedRecordingOutput;
 
 enum class RecordingState : int { Idle = 0, Recording = 1, Finishing = 2 };
@@ -58,6 +59,14 @@ public:
 
     bool encoderAvailable() const { return true; }
     static bool codecAvailable(RecordingCodec codec);
+    // Whether the running recording takes its pictures encoded from the live stream.
+    bool sharesStreamEncode() const { return m_sharing.load(); }
+
+    // Starts with the video taken encoded from feed (the live stream's encode of the same
+    // picture) until the feed ends; from then on the recording goes on in a part of its own,
+    // encoded from the frame source.
+    bool start(const QString &title, const qiv::RecordingEncoderConfig &config,
+               std::shared_ptr<EncodedVideoFeed> feed);
 
     Q_INVOKABLE void onFinished(const QString &path, bool ok, const QString &why,
                                 qint64 elapsedMs);
@@ -81,6 +90,7 @@ private:
     std::atomic<RecordingState> m_state = RecordingState::Idle;
     std::atomic<int> m_pendingFinishes = 0;
     std::atomic<bool> m_separateTracks = false;
+    std::atomic<bool> m_sharing = false;
     QStringList m_lastParts;
 
     // Guards the output pointer and the audio pushes through it. Pictures and chapters use

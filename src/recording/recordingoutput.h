@@ -45,6 +45,8 @@ RecordingSettings readRecordingSettings(QSettings &settings);
 // Writes all three keys in the form readRecordingSettings reads.
 void writeRecordingSettings(QSettings &settings, const RecordingSettings &recording);
 
+class EncodedVideoFeed;
+
 // The program's recording sink. Failures come back as false with a text in a nullable error.
 class RecordingOutput
 {
@@ -63,6 +65,11 @@ public:
                                 int frames) = 0;
     virtual void addChapter(const QString &title, qint64 ms) = 0;
     virtual bool finish(QString *error) = 0;
+    // Before start: the video comes encoded from the feed (the live stream's encode of the same
+    // picture) instead of from pushVideo. Outputs that cannot take it ignore it.
+    virtual void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) { (void)feed; }
+    // Whether the running file takes its video from a feed that has not ended.
+    virtual bool takesEncodedVideo() const { return false; }
 };
 
 std::unique_ptr<RecordingOutput> makeFileRecordingOutput();

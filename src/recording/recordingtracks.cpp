@@ -181,17 +181,44 @@ bool swapInChapteredFile(const QString &path, const QString &copy, QString *erro
     return true;
 }
 
-bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMark> &marks,
-                            double durationSeconds, QString *error, bool *stranded)
-{
-    if (stranded)
-        *stranded = false;
-    if (marks.isEmpty())
-        return true;
-    const QString copy = path + QStringLiteral(".chapters.tmp");
-    const QByteArray inName = QFile::encodeName(path);
-    const QByteArray outName = QFile::encodeName(copy);
+namespace {
 
+// The muxer of a recording file by its suffix.
+const char *muxerFor(const QString &path)
+{
+    return path.endsWith(QLatin1String(".mov"), Qt::CaseInsensitive) ? "mov" : "mp4";
+}
+
+} // namespace
+
+double readableSeconds(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    AVFormatContext *input = nullptr;
+    if (avformat_open_input(&input, name.constData(), nullptr, nullptr) < 0)
+        return 0;
+    double last = 0;
+    if (avformat_find_stream_info(input, nullptr) >= 0) {
+        AVPacket *packet = av_packet_alloc();
+        while (packet && av_read_frame(input, packet) >= 0) {
+            const AVStream *stream = input->streams[packet->stream_index];
+            if (packet->pts != AV_NOPTS_VALUE)
+                last = std::max(last, double(packet->pts + std::max<int64_t>(packet->duration, 0))
+                                              * av_q2d(stream->time_base));
+            av_packet_unref(packet);
+        }
+        av_packet_free(&packet);
+    }
+    avformat_close_input(&input);
+    return last;
+}
+
+bool copyRecordingFile(const QString &from, const QString &to,
+                       const QList<RecordingChapterMark> &marks, double durationSeconds,
+                       QString *error)
+{
+    const QByteArray inName = QFile::encodeName(from);
+    const QByteArray outName = QFile::encodeName(to);
     AVFormatContext *input = nullptr;
     AVFormatContext *output = nullptr;
     AVPacket *packet = nullptr;
@@ -207,7 +234,7 @@ bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMar
         if (avformat_find_stream_info(input, nullptr) < 0)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't read the file for chapters"));
-        if (avformat_alloc_output_context2(&output, nullptr, "mp4", outName.constData()) < 0
+        if (avformat_alloc_output_context2(&output, nullptr, muxerFor(from), outName.constData()) < 0
             || !output)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't set up the chaptered file"));
@@ -220,6 +247,11 @@ bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMar
             out->codecpar->codec_tag = in->codecpar->codec_tag;
             out->time_base = in->time_base;
             out->disposition = in->disposition;
+            // A track's title is read back only as its handler name: it gets both again.
+            const AVDictionaryEntry *handler = av_dict_get(in->metadata, "handler_name", nullptr, 0);
+            if (handler && !av_dict_get(in->metadata, "title", nullptr, 0)
+                && !QByteArray(handler->value).endsWith("Handler"))
+                av_dict_set(&out->metadata, "title", handler->value, 0);
         }
         appendChapters(output, marks, durationSeconds);
         if (avio_open(&output->pb, outName.constData(), AVIO_FLAG_WRITE) < 0)
@@ -232,11 +264,18 @@ bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMar
         if (!packet)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't finish the chaptered file"));
+        // A file cut short ends at its first packet that cannot be read.
         while (av_read_frame(input, packet) >= 0) {
             const unsigned index = unsigned(packet->stream_index);
             if (index < output->nb_streams) {
-                av_packet_rescale_ts(packet, input->streams[index]->time_base,
-                                     output->streams[index]->time_base);
+                const AVStream *in = input->streams[index];
+                // A picture whose length the fragments did not keep lasts one frame.
+                const AVRational rate = in->avg_frame_rate.num > 0 ? in->avg_frame_rate
+                                                                   : in->r_frame_rate;
+                if (packet->duration <= 0 && in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+                    && rate.num > 0 && rate.den > 0)
+                    packet->duration = av_rescale_q(1, av_inv_q(rate), in->time_base);
+                av_packet_rescale_ts(packet, in->time_base, output->streams[index]->time_base);
                 packet->pos = -1;
                 av_interleaved_write_frame(output, packet);
             }
@@ -249,18 +288,34 @@ bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMar
     };
     const bool copied = run();
     av_packet_free(&packet);
+    bool closed = true;
     if (output) {
         if (output->pb)
-            avio_closep(&output->pb);
+            closed = avio_closep(&output->pb) >= 0;
         avformat_free_context(output);
     }
     avformat_close_input(&input);
-    if (!copied) {
-        QFile::remove(copy);
+    if (!copied || !closed) {
+        QFile::remove(to);
         if (error)
-            *error = tr(failure);
+            *error = tr(failure ? failure
+                                : QT_TRANSLATE_NOOP("qiv::RecordingTracks",
+                                                    "couldn't finish the chaptered file"));
         return false;
     }
+    return true;
+}
+
+bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMark> &marks,
+                            double durationSeconds, QString *error, bool *stranded, bool always)
+{
+    if (stranded)
+        *stranded = false;
+    if (marks.isEmpty() && !always)
+        return true;
+    const QString copy = path + QStringLiteral(".chapters.tmp");
+    if (!copyRecordingFile(path, copy, marks, durationSeconds, error))
+        return false;
     return swapInChapteredFile(path, copy, error, stranded,
                                [](const QString &from, const QString &to) {
                                    return QFile::rename(from, to);

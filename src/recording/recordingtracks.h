@@ -55,11 +55,20 @@ private:
 void addMuxerChapters(AVFormatContext *muxer, const QList<RecordingChapterMark> &marks,
                       double durationSeconds);
 
-// The MP4 path: copies the finished (fragmented) file into a regular MP4 with chapters and
-// swaps it into place. A failure before the swap leaves the recorded file untouched. stranded
-// is set when the recording was left under the ".unchaptered.tmp" name.
+// Copies the finished (fragmented) file into a regular MP4 (or MOV, by its suffix) with
+// chapters and swaps it into place; without marks nothing is done unless always. A failure
+// before the swap leaves the recorded file untouched. stranded is set when the recording was
+// left under the ".unchaptered.tmp" name.
 bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMark> &marks,
-                            double durationSeconds, QString *error, bool *stranded = nullptr);
+                            double durationSeconds, QString *error, bool *stranded = nullptr,
+                            bool always = false);
+// Copies every readable packet of a recording into a new file in the same container with
+// the chapters; a file cut short ends at its first packet that cannot be read.
+bool copyRecordingFile(const QString &from, const QString &to,
+                       const QList<RecordingChapterMark> &marks, double durationSeconds,
+                       QString *error);
+// Seconds up to the end of the last readable packet of a file; 0 when nothing can be read.
+double readableSeconds(const QString &path);
 
 // Puts copy in place of path through path + ".unchaptered.tmp", with rename as the file
 // system's rename. stranded as above.

@@ -83,6 +83,8 @@ bool SegmentedRecordingOutput::start(const RecordingEncoderConfig &config, const
     if (!part)
         return false;
     part->setSeparateTracks(m_separateTracks);
+    if (m_feed)
+        part->setEncodedVideo(m_feed);
     if (!part->start(config, path, error))
         return false;
     QMutexLocker locker(&m_mutex);
@@ -129,7 +131,7 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
         drainAudio();
         if (m_partStartMs < 0)
             m_partStartMs = ms;
-        if (shouldSplit(ms)) {
+        if (m_forceSplit || shouldSplit(ms)) {
             const QString nextPath = partPath(m_basePath, m_partNumber + 1);
             std::unique_ptr<RecordingOutput> next = m_factory ? m_factory() : nullptr;
             QString error;
@@ -153,6 +155,7 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
                 m_lastSize = 0;
                 m_bytesPerSecond = 0;
                 m_retryDelayMs = 0;
+                m_forceSplit = false;
             } else {
                 qWarning("recording: next part would not open — %s", qUtf8Printable(error));
                 m_lastSizeCheckMs = -1;
@@ -167,6 +170,18 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
     }
     if (replaced)
         closeInBackground(std::move(replaced), record);
+}
+
+bool SegmentedRecordingOutput::takesEncodedVideo() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_part && m_part->takesEncodedVideo();
+}
+
+void SegmentedRecordingOutput::endEncodedVideo()
+{
+    QMutexLocker locker(&m_mutex);
+    m_forceSplit = true;
 }
 
 bool SegmentedRecordingOutput::shouldSplit(qint64 ms)

@@ -64,6 +64,11 @@ public:
                         int frames) override;
     void addChapter(const QString &title, qint64 ms) override;
     bool finish(QString *error) override;
+    // The first part takes its video from the feed; later parts encode pictures.
+    void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) override { m_feed = std::move(feed); }
+    bool takesEncodedVideo() const override;
+    // The feed of the current part ended: the next picture opens a part of its own.
+    void endEncodedVideo();
 
     // Sorted by startMs once finished.
     QList<Closed> closedParts() const;
@@ -104,6 +109,8 @@ private:
     QString m_firstFailure;
     QString m_lastChapterTitle;
     bool m_anyChapter = false;
+    std::shared_ptr<EncodedVideoFeed> m_feed;
+    bool m_forceSplit = false;
 
     // Audio waiting for the current part; the audio lock is innermost and held only to copy.
     QMutex m_audioMutex;

@@ -26,11 +26,14 @@
 #include "media/mediatray.h"
 #include "outputs/ndisender.h"
 #include "platform/keepawake.h"
+#include "recording/programrecorder.h"
 #include "sharedlibrary/sharedlibrarysync.h"
 #include "shell/detectionmicbanner.h"
 #include "shell/layoutpresets.h"
 #include "shell/menupill.h"
 #include "shell/operatorvoicecontroller.h"
+#include "shell/pillclick.h"
+#include "shell/statuspill.h"
 #include "shell/startup.h"
 #include "shell/transportkeys.h"
 #include "stream/engine/streamcontroller.h"
@@ -203,6 +206,7 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The banners, library safety first; the engine opened the store already.
     m_toasts = new ToastHost(this);
+    finishInterruptedRecordings();
     m_librarySafetyBanner = new LibrarySafetyBanner;
     m_librarySafetyBanner->setToastHost(m_toasts);
     m_layerNotices = new LayerNoticeWatch(m_engine, m_toasts, this);
@@ -619,7 +623,15 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     m_streamHealthPill = new QLabel(bar);
     m_streamHealthPill->setObjectName(QStringLiteral("StreamHealthPill"));
     m_streamHealthPill->setFont(monoFont(9, 1));
+    m_streamHealthPill->setTextFormat(Qt::PlainText);
     m_streamHealthPill->hide();
+    // A failure stays on the pill until the operator clicks it away.
+    attachPillClick(m_streamHealthPill)->onClick = [this] {
+        if (!m_stream->lastFailure().isEmpty())
+            m_stream->acknowledgeFailure();
+        else
+            openStreamPanel();
+    };
     row->addWidget(m_streamHealthPill, 0, Qt::AlignVCenter);
     connect(m_stream, &StreamController::statusChanged, this, [this] {
         updateStreamButton();
@@ -627,7 +639,25 @@ QWidget *ShellWindow::buildWorkspaceTabs()
     });
     connect(m_stream, &StreamController::healthChanged, this,
             &ShellWindow::updateStreamHealthPill);
+    connect(m_stream, &StreamController::failureChanged, this,
+            &ShellWindow::updateStreamHealthPill);
     updateStreamHealthPill();
+
+    m_programRecPill = new QLabel(bar);
+    m_programRecPill->setObjectName(QStringLiteral("ProgramRecPill"));
+    m_programRecPill->setFont(monoFont(9, 1));
+    m_programRecPill->setTextFormat(Qt::PlainText);
+    m_programRecPill->setToolTip(tr("Record Program is running. Click to open the stream panel."));
+    m_programRecPill->hide();
+    attachPillClick(m_programRecPill)->onClick = [this] { openStreamPanel(); };
+    row->addWidget(m_programRecPill, 0, Qt::AlignVCenter);
+    if (ProgramRecorder *recorder = m_stream->recorder()) {
+        connect(recorder, &ProgramRecorder::stateChanged, this,
+                &ShellWindow::updateProgramRecPill);
+        connect(recorder, &ProgramRecorder::elapsedChanged, this,
+                &ShellWindow::updateProgramRecPill);
+    }
+    updateProgramRecPill();
     row->addWidget(new StreamModeBadge(m_stream, bar), 0, Qt::AlignVCenter);
 
     m_presetPill = new QToolButton(bar);

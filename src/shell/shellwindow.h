@@ -52,6 +52,7 @@ class LiveOutputWindow;
 class OutputManager;
 class RemoteServer;
 class StreamController;
+class StreamPanelDialog;
 class RevozoruvEngine;
 class ScreenNdiOutputs;
 class ScreenSpoutOutputs;
@@ -119,7 +120,11 @@ public:
     void updateAskButton();
     void updateStreamButton();
     void updateStreamHealthPill();
-    // A new modal stream panel on the window's controller, deleted when closed.
+    void updateProgramRecPill();
+    // Finishes, off the GUI thread, the recordings a crash or a power cut cut short, and says so.
+    void finishInterruptedRecordings();
+    // The stream panel on the window's controller, a window beside this one (one at a time,
+    // deleted when closed); a second call brings it forward.
     void openStreamPanel();
 
     // Carries the current usage mode into the window.
@@ -348,6 +353,8 @@ private:
     QToolButton *m_askButton = nullptr;
     QToolButton *m_streamButton = nullptr;
     QLabel *m_streamHealthPill = nullptr;
+    QLabel *m_programRecPill = nullptr;
+    QPointer<StreamPanelDialog> m_streamPanel;
     StreamController *m_stream = nullptr;
     QToolButton *m_lowerThirdsButton = nullptr;
     QToolButton *m_presetPill = nullptr;

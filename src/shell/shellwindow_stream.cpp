@@ -3,15 +3,25 @@
 
 #include "shell/shellwindow.h"
 
+#include "platform/revealfile.h"
+#include "recording/programrecorder.h"
+#include "recording/recordingjournal.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streamstatus.h"
 #include "stream/extras/streamextras.h"
 #include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streampaneldialog.h"
+#include "ui/toasthost.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <algorithm>
 
 namespace qiv {
 
@@ -45,9 +55,18 @@ void ShellWindow::buildStreamWiring()
 
 void ShellWindow::openStreamPanel()
 {
+    // One panel, a window beside the main window: the slides stay in reach while it is open.
+    if (m_streamPanel) {
+        m_streamPanel->showNormal();
+        m_streamPanel->raise();
+        m_streamPanel->activateWindow();
+        return;
+    }
     auto *panel = new StreamPanelDialog(m_stream, this);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->exec();
+    panel->setWindowModality(Qt::NonModal);
+    m_streamPanel = panel;
+    panel->show();
 }
 
 void ShellWindow::updateStreamHealthPill()
@@ -55,24 +74,112 @@ void ShellWindow::updateStreamHealthPill()
     if (!m_streamHealthPill)
         return;
     const QList<StreamDestinationHealth> rows = m_stream->destinationHealth();
+    const QString failure = m_stream->lastFailure();
     const StreamStatusSummary summary = summarizeStreamStatus(rows);
-    if (!summary.valid) {
+    // Off air, the pill shows only a failure not yet acknowledged: once it is clicked away, the
+    // failed rows the controller keeps for the panel leave nothing on the pill.
+    const bool offAir = m_stream->status() == StreamController::Status::Error
+                        || m_stream->status() == StreamController::Status::Idle;
+    const bool failed = offAir && !failure.isEmpty();
+    if ((!summary.valid || offAir) && !failed) {
         m_streamHealthPill->hide();
         return;
     }
-    const int level = int(summary.tone);
+    // The rate keeps its units' case (Mb/s); the state words are capitals.
+    QString text;
+    int level = int(summary.tone);
+    if (failed) {
+        text = tr("FAILED");
+        level = 2;
+    } else if (summary.valid) {
+        text = summary.kind == StreamStatusSummary::Kind::rate ? summary.text()
+                                                               : summary.text().toUpper();
+        if (!failure.isEmpty())
+            level = std::max(level, 1);
+    }
     const QColor colour = level == 0   ? QColor(0x22, 0xc5, 0x5e)
                           : level == 1 ? QColor(0xf5, 0x9e, 0x0b)
                                        : QColor(0xc8, 0x10, 0x2e);
     QColor ground = colour;
     ground.setAlphaF(0.14);
-    m_streamHealthPill->setText(QStringLiteral("● %1  %2").arg(tr("STREAM"), summary.text().toUpper()));
+    m_streamHealthPill->setText(QStringLiteral("● %1  %2").arg(tr("STREAM"), text));
     m_streamHealthPill->setStyleSheet(
             QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
                     .arg(level == 0 ? QStringLiteral("rgba(255,255,255,0.8)") : colour.name(),
                          ground.name(QColor::HexArgb)));
-    m_streamHealthPill->setToolTip(destinationStatusLines(rows));
+    QStringList tip;
+    if (!failure.isEmpty())
+        tip << failure << tr("Click to dismiss.");
+    const QString lines = destinationStatusLines(rows);
+    if (!lines.isEmpty())
+        tip.prepend(lines);
+    m_streamHealthPill->setToolTip(tip.join(QLatin1Char('\n')));
+    m_streamHealthPill->setCursor(Qt::PointingHandCursor);
     m_streamHealthPill->show();
+}
+
+void ShellWindow::finishInterruptedRecordings()
+{
+    // Read now, before any recording of this run writes a journal of its own.
+    const QList<RecordingJournalFile> journals = readRecordingJournals();
+    if (journals.isEmpty())
+        return;
+    const QPointer<ShellWindow> window(this);
+    QThreadPool::globalInstance()->start([journals, window] {
+        const QList<RecoveredRecording> recovered = recoverInterruptedRecordings(journals);
+        QMetaObject::invokeMethod(qApp, [window, recovered] {
+            if (!window || !window->m_toasts)
+                return;
+            for (const RecoveredRecording &recording : recovered) {
+                const QString name = QFileInfo(recording.path).fileName();
+                const qint64 seconds = qint64(recording.seconds);
+                const QString length = QStringLiteral("%1:%2:%3")
+                                               .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                               .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+                                               .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+                const QString text =
+                        recording.seconds > 0
+                                ? tr("A recording was cut short when QIV last closed: %1 is "
+                                     "saved up to %2.")
+                                          .arg(name, length)
+                                : tr("A recording was cut short when QIV last closed and "
+                                     "nothing of %1 could be saved.")
+                                          .arg(name);
+                std::optional<ToastAction> action;
+                if (recording.seconds > 0) {
+                    const QString path = recording.path;
+                    action = ToastAction{tr("Show"), [path] { revealInFileManager(path); }};
+                }
+                window->m_toasts->show(recording.seconds > 0 ? ToastHost::Kind::Warning
+                                                             : ToastHost::Kind::Error,
+                                       text, action, 30);
+            }
+        });
+    });
+}
+
+void ShellWindow::updateProgramRecPill()
+{
+    if (!m_programRecPill)
+        return;
+    ProgramRecorder *recorder = m_stream ? m_stream->recorder() : nullptr;
+    if (!recorder || recorder->state() == RecordingState::Idle) {
+        m_programRecPill->hide();
+        return;
+    }
+    const qint64 seconds = recorder->elapsedMs() / 1000;
+    const QString clock = QStringLiteral("%1:%2:%3")
+                                  .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                  .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const bool finishing = recorder->state() == RecordingState::Finishing;
+    m_programRecPill->setText(finishing ? QStringLiteral("● %1").arg(tr("SAVING RECORDING"))
+                                        : QStringLiteral("● %1  %2").arg(tr("REC PROGRAM"), clock));
+    m_programRecPill->setStyleSheet(
+            QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
+                    .arg(QStringLiteral("#e5484d"), QStringLiteral("#24e5484d")));
+    m_programRecPill->setCursor(Qt::PointingHandCursor);
+    m_programRecPill->show();
 }
 
 } // namespace qiv

@@ -70,7 +70,9 @@ private Q_SLOTS:
         QTest::newRow("one 480") << QList<int>{480} << 477 + 960;
         QTest::newRow("steady 480") << QList<int>{480, 480, 480} << 1440;
         QTest::newRow("a burst of 8192") << QList<int>{480, 8192} << 9152;
-        QTest::newRow("20000 stops at 250 ms") << QList<int>{480, 20000} << 12000;
+        QTest::newRow("a burst of 20000") << QList<int>{480, 20000} << 20960;
+        QTest::newRow("a 2 s block") << QList<int>{480, 96000} << 96960;
+        QTest::newRow("3 s stops at 2.5 s") << QList<int>{480, 144000} << 120000;
         QTest::newRow("never shrinks") << QList<int>{480, 8192, 480} << 9152;
         QTest::newRow("small stays at base") << QList<int>{10} << 967;
     }
@@ -153,6 +155,59 @@ private Q_SLOTS:
         std::vector<float> l(480), r(480);
         q.mixInto(480, 1.0f, l.data(), r.data());
         QCOMPARE(q.fill(), target);
+    }
+
+    // A network or virtual input that delivers two seconds at a time plays whole: nothing is
+    // cut, nothing dropped, and the output never runs dry once primed.
+    void twoSecondBlocksPlayWhole()
+    {
+        SourceQueue q(SourceKind::input, 960);
+        std::vector<float> l(480), r(480);
+        const auto block = stereoRamp(96000, 0.01f);
+        int silentBlocks = 0;
+        int played = 0;
+        for (int cycle = 0; cycle < 6; ++cycle) {
+            pushStereo(q, block);
+            for (int i = 0; i < 200; ++i) { // two seconds of the mixer's 10 ms blocks
+                std::fill(l.begin(), l.end(), 0.0f);
+                q.mixInto(480, 1.0f, l.data(), r.data());
+                if (cycle >= 2) {
+                    ++played;
+                    if (l[0] == 0.0f && l[479] == 0.0f)
+                        ++silentBlocks;
+                }
+            }
+        }
+        QVERIFY(q.primed());
+        QCOMPARE(q.droppedFrames(), 0LL);
+        QVERIFY2(silentBlocks == 0, qPrintable(QStringLiteral("%1 of %2 blocks silent")
+                                                       .arg(silentBlocks)
+                                                       .arg(played)));
+    }
+
+    // More at once than the queue can hold: the oldest is let go, and counted.
+    void countsWhatItDrops()
+    {
+        SourceQueue q(SourceKind::input, 960);
+        pushStereo(q, stereoRamp(480));
+        QCOMPARE(q.droppedFrames(), 0LL);
+        pushStereo(q, stereoRamp(SourceQueue::defaultCapacity + 12000));
+        QVERIFY2(q.droppedFrames() >= 12000, qPrintable(QString::number(q.droppedFrames())));
+        QCOMPARE(q.fill(), SourceQueue::defaultCapacity);
+    }
+
+    // The mix reports what its inputs dropped, in milliseconds; its own sound does not count.
+    void mixReportsTheInputsDrops()
+    {
+        ProgramAudioMix mix;
+        const auto huge = stereoRamp(SourceQueue::defaultCapacity + 48000, 0.01f);
+        mix.queueSource("qiv.foh", SourceKind::ownSound, huge.data(), 2, int(huge.size() / 2), 48000);
+        std::vector<float> l(480), r(480);
+        mix.renderBlock(480, l.data(), r.data(), nullptr);
+        QCOMPARE(mix.inputDroppedMs(), 0);
+        mix.queueSource("input", SourceKind::input, huge.data(), 2, int(huge.size() / 2), 48000);
+        mix.renderBlock(480, l.data(), r.data(), nullptr);
+        QVERIFY2(mix.inputDroppedMs() >= 990, qPrintable(QString::number(mix.inputDroppedMs())));
     }
 
     void resamplesToTheMixRate()

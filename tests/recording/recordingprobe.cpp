@@ -1,5 +1,6 @@
 #include "recordingprobe.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
@@ -20,6 +21,13 @@ QJsonObject runProbe(const QStringList &arguments)
 }
 
 } // namespace
+
+QJsonObject readJsonFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
 
 QJsonObject probeRecording(const QString &path)
 {

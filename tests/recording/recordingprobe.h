@@ -13,6 +13,8 @@
 
 namespace qiv::test {
 
+// The JSON object a file holds (a side file); empty when it cannot be read.
+QJsonObject readJsonFile(const QString &path);
 // ffprobe's JSON for the file: "streams", "chapters" and "format"; empty when it fails.
 QJsonObject probeRecording(const QString &path);
 // The streams of one type ("video", "audio").

@@ -228,8 +228,9 @@ void TestFileRecording::recordsEachCodec()
     QVERIFY2(output.start(config, path, &error), qPrintable(error));
     QCOMPARE(output.encoderName(), encoder.toLatin1());
     feed(output, config, 15, codec == RecordingCodec::ProRes4444);
-    QCOMPARE(output.framesEncoded(), 15);
+    // Pictures are encoded on the file's own thread; finishing encodes what is queued.
     QVERIFY2(output.finish(&error), qPrintable(error));
+    QCOMPARE(output.framesEncoded(), 15);
 
     const QJsonObject probe = probeRecording(path);
     const QList<QJsonObject> video = probeStreams(probe, QStringLiteral("video"));

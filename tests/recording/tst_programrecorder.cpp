@@ -32,13 +32,6 @@ RecordingEncoderConfig smallConfig()
     return config;
 }
 
-QJsonObject readJson(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
-                                          : QJsonObject();
-}
-
 } // namespace
 
 class TestProgramRecorder : public QObject
@@ -149,7 +142,7 @@ void TestProgramRecorder::sideFile()
     const QString part = QDir(m_folder).filePath(QStringLiteral("Program 2025-03-02 10.00.00 part 2.mp4"));
     const QDateTime started(QDate(2025, 3, 2), QTime(10, 1, 0), Qt::UTC);
     writeRecordingSideFile(part, started, 61.5);
-    const QJsonObject side = readJson(QDir(m_folder).filePath(QStringLiteral("Program 2025-03-02 10.00.00 part 2.json")));
+    const QJsonObject side = test::readJsonFile(QDir(m_folder).filePath(QStringLiteral("Program 2025-03-02 10.00.00 part 2.json")));
     QCOMPARE(side.value(QStringLiteral("title")).toString(), QStringLiteral("Program 2025-03-02 10.00.00 part 2"));
     QCOMPARE(side.value(QStringLiteral("file")).toString(), QStringLiteral("Program 2025-03-02 10.00.00 part 2.mp4"));
     QCOMPARE(side.value(QStringLiteral("startedAt")).toString(), QStringLiteral("2025-03-02T10:01:00Z"));
@@ -213,7 +206,7 @@ void TestProgramRecorder::recordsWithSideFileAndLastParts()
     QVERIFY(stamps.last() < 30 * 10);
 
     const QFileInfo file(recorder.path());
-    const QJsonObject side = readJson(file.dir().filePath(file.completeBaseName() + QStringLiteral(".json")));
+    const QJsonObject side = test::readJsonFile(file.dir().filePath(file.completeBaseName() + QStringLiteral(".json")));
     QCOMPARE(side.value(QStringLiteral("file")).toString(), file.fileName());
     const QDateTime startedAt = QDateTime::fromString(side.value(QStringLiteral("startedAt")).toString(), Qt::ISODate);
     QVERIFY(startedAt >= before && startedAt <= QDateTime::currentDateTimeUtc());

@@ -12,6 +12,7 @@
 #include "model/cuestorejson.h"
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
+#include "stream/panel/streampaneldialog.h"
 #include "speech/transcriber.h"
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
@@ -409,7 +410,6 @@ void TestMenus::noEntryWaits()
           {entry(window, QStringLiteral("What's New")), "What's New"},
           {entry(window, QStringLiteral("Welcome Tour")), "Welcome to QIV Vavozarar"},
           {action(window, "fileExtrasDownloadAction"), "Extras Download Manager"},
-          {action(window, "outputStreamAction"), "Stream"},
           {action(window, "lookEditorAction"), "Look Editor"}}) {
         QString opened;
         QTimer::singleShot(0, [&opened] {
@@ -422,18 +422,16 @@ void TestMenus::noEntryWaits()
         opener->trigger();
         QCOMPARE(opened, QString::fromUtf8(title));
     }
-    // The tabs bar's STREAM button opens the stream panel too, modal and gone once closed.
-    QPointer<QWidget> panel;
-    QString panelTitle;
-    QTimer::singleShot(0, [&panel, &panelTitle] {
-        panel = QApplication::activeModalWidget();
-        if (panel) {
-            panelTitle = panel->windowTitle();
-            panel->close();
-        }
-    });
+    // Output › Stream… and the tabs bar's STREAM button open the one stream panel, a window
+    // beside the main window (not modal), gone once closed.
+    action(window, "outputStreamAction")->trigger();
+    QPointer<StreamPanelDialog> panel = window.findChild<StreamPanelDialog *>();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->windowTitle(), u"Stream"_qs);
+    QVERIFY(!QApplication::activeModalWidget());
     window.findChild<QToolButton *>(u"StreamBtn"_qs)->click();
-    QCOMPARE(panelTitle, u"Stream"_qs);
+    QCOMPARE(window.findChildren<StreamPanelDialog *>().size(), 1);
+    panel->close();
     QTRY_VERIFY(!panel);
     QSettings settings;
     QVERIFY(!settings.contains(u"app/seenOnboarding"_qs));

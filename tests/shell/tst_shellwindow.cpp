@@ -188,7 +188,7 @@ void TestShellWindow::composition()
     barNames.removeAll(QString());
     QCOMPARE(barNames, (QStringList{"StartBtn", "SegPill", "LivePillBox", "SegPill", "AskQIVButton",
                                     "MenuPill", "StreamBtn", "LowerThirdsBtn", "StreamHealthPill",
-                                    "StreamModeBadge", "MenuPill"}));
+                                    "ProgramRecPill", "StreamModeBadge", "MenuPill"}));
     QVERIFY(child(window, "StreamModeBadge")->isHidden()); // off air
     QCOMPARE(presetPillText(window), QStringLiteral("GENERAL"));
     auto *ask = child<QToolButton>(window, "AskQIVButton");

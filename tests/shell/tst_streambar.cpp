@@ -1,9 +1,15 @@
 // The top bar while the window's stream controller streams to a local server, reconnects and
-// stops: the stream button, the stream health pill and the status-bar messages.
+// stops: the stream button, the stream health pill, the Record Program pill and the
+// status-bar messages; a failed Go live on the pill until clicked; the stream panel as a
+// window beside the main window, with the slides still in reach.
 
+#include "engine/revozoruvengine.h"
+#include "recording/programrecorder.h"
 #include "shell/shellwindow.h"
+#include "stream/core/streamfailure.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampeers.h"
+#include "stream/panel/streampaneldialog.h"
 #include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
 #include "ui/theme.h"
@@ -14,6 +20,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace qiv;
@@ -75,9 +82,20 @@ void TestStreamBar::liveReconnectingAndStopped()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Streaming live"));
     QVERIFY(pill->isVisible());
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
-    QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" MB/S"))
-                                     && !pill->text().endsWith(QStringLiteral("  0.0 MB/S")),
+    QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" Mb/s"))
+                                     && !pill->text().endsWith(QStringLiteral("  0.0 Mb/s")),
                              120000);
+
+    // Record Program shows in the main window while it runs.
+    QTemporaryDir recordings;
+    QSettings().setValue(QStringLiteral("recording/folder"), recordings.path());
+    auto *recPill = window.findChild<QLabel *>(QStringLiteral("ProgramRecPill"));
+    QVERIFY(recPill && recPill->isHidden());
+    QVERIFY(stream->startRecording());
+    QTRY_VERIFY(recPill->isVisible());
+    QTRY_VERIFY(recPill->text().startsWith(QStringLiteral("● REC PROGRAM  00:00:0")));
+    stream->stopRecording();
+    QTRY_VERIFY_WITH_TIMEOUT(recPill->isHidden(), 20000);
     QVERIFY(pill->toolTip().startsWith(QStringLiteral("Destination 1: ")));
     shot(window, QStringLiteral("stream-live.png"));
 
@@ -91,7 +109,8 @@ void TestStreamBar::liveReconnectingAndStopped()
     // The whole output lost: the controller's own reconnection speaks in the status bar.
     QMetaObject::invokeMethod(stream, "onConnectionLost", Qt::QueuedConnection);
     QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(),
-                              QStringLiteral("Stream reconnecting — attempt 1 of 20, retrying in 1s"),
+                              QStringLiteral("Stream reconnecting — attempt 1 of %1, retrying in 1s")
+                                      .arg(StreamController::maxReconnectAttempts),
                               15000);
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
     shot(window, QStringLiteral("stream-retrying.png"));
@@ -103,6 +122,51 @@ void TestStreamBar::liveReconnectingAndStopped()
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Stream stopped"));
     QCOMPARE(button->text(), QStringLiteral("STREAM"));
     QVERIFY(pill->isHidden());
+
+    // A Go live that fails says why on the pill, in red, until the operator clicks it away.
+    proxy.setRefusing(true);
+    QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
+    QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Error, 30000);
+    QTRY_COMPARE(pill->text(), QStringLiteral("● STREAM  FAILED"));
+    QVERIFY(pill->styleSheet().contains(QStringLiteral("#c8102e")));
+    QVERIFY(pill->toolTip().contains(QStringLiteral("Couldn't start the stream.")));
+    QTest::qWait(7000); // long after the status bar's message
+    QVERIFY(pill->isVisible());
+    QTest::mouseClick(pill, Qt::LeftButton);
+    QTRY_VERIFY(stream->lastFailure().isEmpty());
+    QTRY_VERIFY(pill->isHidden());
+    proxy.setRefusing(false);
+
+    // The stream panel is a window beside the main window: no modal window holds the keys,
+    // and an arrow pressed in the main window still moves the slides.
+    RevozoruvEngine *engine = window.engine();
+    Cue cue;
+    cue.title = QStringLiteral("Song");
+    for (int i = 0; i < 3; ++i) {
+        Slide slide;
+        slide.lines = {QStringLiteral("Line %1").arg(i)};
+        cue.slides.append(slide);
+    }
+    engine->appendCue(cue);
+    engine->goLive(int(engine->cues().size()) - 1, 0);
+    window.openStreamPanel();
+    auto *panel = window.findChild<StreamPanelDialog *>();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    window.openStreamPanel(); // one panel: it comes to the front again
+    QCOMPARE(window.findChildren<StreamPanelDialog *>().size(), 1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The key goes where the keyboard is: the main window's focus widget.
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QCOMPARE(keys->window(), static_cast<QWidget *>(&window));
+    QTest::keyClick(keys, Qt::Key_Right);
+    QCOMPARE(engine->liveSlideIndex(), 1);
+    QVERIFY(panel->isVisible());
+    panel->close();
+    QTRY_VERIFY(window.findChildren<StreamPanelDialog *>().isEmpty());
 
     // Closing the window while live ends the stream with it.
     QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));

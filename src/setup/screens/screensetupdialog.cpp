@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
+#include "ui/wheelguard.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -34,6 +35,8 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget *parent, RevozoruvEngine *engine)
 {
     Q_ASSERT(engine);
     setObjectName(QStringLiteral("ScreenSetupDialog"));
+    // The wheel scrolls the page; it changes a choice only once that choice is clicked.
+    WheelGuard::install(this);
     setWindowTitle(tr("Screen Setup"));
     setMinimumSize(1000, 640);
     resize(1080, 720);

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
+#include "ui/wheelguard.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
@@ -113,6 +114,8 @@ VenuesDialog::VenuesDialog(VenueStore &store, QWidget *parent)
     : QDialog(parent)
     , m_store(store)
 {
+    // The wheel scrolls the page; it changes a choice only once that choice is clicked.
+    WheelGuard::install(this);
     captureSnapshot = [] { return captureVenueSnapshot(ScreenModel(), *AudioRouter::instance()); };
     profileMatchesScreens = [](const VenueProfile &p) { return venueMatchesScreens(p, ScreenModel()); };
     confirmRemoval = [this](const VenueProfile &p) {

@@ -26,6 +26,7 @@ void DestinationHealth::reset(double now)
     lastReconnectAt = now;
     lastDataAt.reset();
     byteSamples.clear();
+    frameSamples.clear();
 }
 
 void DestinationHealth::noteBytes(qint64 bytes, double now)

@@ -317,13 +317,27 @@ QList<StreamDestinationEntry> loadStreamDestinations(StreamSecretStore &store)
     return {fallback};
 }
 
+QString backupUrlWithoutKey(const QString &backupUrl, const QString &key)
+{
+    const QString secret = key.trimmed();
+    if (secret.size() < 4 || !backupUrl.contains(secret))
+        return backupUrl;
+    QString kept = backupUrl;
+    kept.replace(QLatin1Char('/') + secret, QString());
+    kept.replace(secret, QString());
+    return kept;
+}
+
 bool saveStreamDestinations(const QList<StreamDestinationEntry> &destinations,
                             StreamSecretStore &store)
 {
     QList<StreamDestinationEntry> list;
     list.reserve(destinations.size());
-    for (const StreamDestinationEntry &destination : destinations)
-        list.append(withSrtSecretsTakenOut(destination));
+    for (const StreamDestinationEntry &destination : destinations) {
+        StreamDestinationEntry kept = withSrtSecretsTakenOut(destination);
+        kept.backupURL = backupUrlWithoutKey(kept.backupURL, kept.key);
+        list.append(kept);
+    }
 
     QStringList unsealed;
     for (const StreamDestinationEntry &d : list) {

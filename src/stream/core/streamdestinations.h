@@ -65,6 +65,9 @@ StreamDestinationEntry fillDestinationSecrets(StreamDestinationEntry destination
 bool isSrtUrl(const QString &url);
 bool isWhipUrl(const QString &url);
 QString guessStreamService(const QString &url);
+// A backup address with the destination's stream key taken out: the key is added to the
+// backup server from the key field, and an address is stored in the clear.
+QString backupUrlWithoutKey(const QString &backupUrl, const QString &key);
 // destinations × (video + 128 kb/s of audio).
 int requiredUploadKbps(int destinations, int videoKbps);
 // The upload the usable destinations need, each its own video bitrate plus 128 kb/s.

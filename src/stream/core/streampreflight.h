@@ -1,15 +1,21 @@
 #pragma once
 
-// The pre-stream test's checks: an RTMP server probe that connects, shakes hands, sends the
-// "connect" command and pushes data messages no server publishes, to measure the upload; an
-// SRT (or WHIP) host that is only looked up; and the verdicts and report lines of the rows.
-// Everything here runs on the test's worker thread with blocking sockets and no event loop.
+// The pre-stream test's checks: an RTMP server probe that connects, shakes hands, publishes the
+// stream key for a moment (the server's answer tells whether it takes the key) and then pushes
+// data messages to measure the upload; an SRT host reached through a check given by the caller
+// (or only looked up), a WHIP host only looked up; and the verdicts and report lines of the
+// rows. Everything here runs on the test's worker thread with blocking sockets and no event
+// loop.
 
 #include "stream/core/streamdestinations.h"
+#include "stream/core/streamfailure.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <atomic>
 #include <functional>
@@ -27,13 +33,23 @@ struct Measurement
     std::optional<int> uploadKbps; // kilobits (1000 bits) a second
     std::optional<int> connectMs; // until the server answered (SRT: the name resolved)
     QString error; // why it stopped or measured nothing; empty when it measured
+    StreamFailure failure = StreamFailure::none; // what refused the connection, when known
 
     friend bool operator==(const Measurement &, const Measurement &) = default;
 };
 
 enum class ServerKind : int { twitch = 0, rtmp = 1, srt = 2 };
 
-enum class Verdict : int { ok = 0, tight = 1, notEnough = 2, notMeasured = 3, unreachable = 4 };
+// refused: the server answered and turned the stream key, the stream name or the SRT
+// passphrase away.
+enum class Verdict : int {
+    ok = 0,
+    tight = 1,
+    notEnough = 2,
+    notMeasured = 3,
+    unreachable = 4,
+    refused = 5,
+};
 
 // One row of the test.
 struct DestinationResult
@@ -42,7 +58,8 @@ struct DestinationResult
     QString label;
     ServerKind kind = ServerKind::rtmp;
     Verdict verdict = Verdict::notMeasured;
-    QString detail; // the error for an unreachable server
+    QString detail; // the error for an unreachable server or a refused stream
+    StreamFailure failure = StreamFailure::none; // what the detail says, when known
     std::optional<int> uploadKbps;
     int needKbps = 0;
     std::optional<int> connectMs;
@@ -68,6 +85,8 @@ public:
     // Exactly count bytes.
     virtual std::optional<QByteArray> read(int count, QString &error) = 0;
     virtual void close() = 0;
+    // What the last failed call met, when the socket can tell.
+    virtual StreamFailure failure() const { return StreamFailure::none; }
 };
 
 // A Qt TCP or TLS socket used with blocking waits of waitMs each. TLS checks the server's
@@ -82,8 +101,11 @@ public:
     bool write(const QByteArray &bytes, QString &error) override;
     std::optional<QByteArray> read(int count, QString &error) override;
     void close() override;
+    StreamFailure failure() const override { return m_failure; }
 
 private:
+    void noteFailure();
+    StreamFailure m_failure = StreamFailure::none;
     std::unique_ptr<QAbstractSocket> m_socket;
     int m_waitMs;
 };
@@ -96,10 +118,59 @@ ServerKind serverKind(const StreamDestinationEntry &destination);
 // looked up. cancel may be null.
 Measurement checkServer(const StreamDestinationEntry &destination, PreflightSocket &socket,
                         const Clock &clock, double seconds, const std::atomic<bool> *cancel);
+// The failure a socket error stands for.
+StreamFailure socketFailure(const QAbstractSocket &socket);
 Measurement checkSrtHost(const QString &host, const Clock &clock);
 // C0+C1, S0+S1, S2, C2, Set Chunk Size 65536 and "connect"; nothing after S2 is read.
 bool rtmpHandshake(PreflightSocket &socket, const QString &url, QString &error);
 QByteArray rtmpConnectMessage(const QString &url);
+
+// After the handshake: waits for the answer to "connect", creates a stream and publishes the
+// stream name (the key, after whatever the address holds past the application) and waits for
+// the server's answer; an accepted publish is taken back at once. False with the failure and
+// its text when the server refused, closed or did not answer.
+struct PublishAnswer
+{
+    bool accepted = false;
+    StreamFailure failure = StreamFailure::none;
+    QString error;
+};
+PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, const QString &key);
+// The application and the stream name FFmpeg publishes for the address and key.
+QPair<QString, QString> rtmpAppAndStreamName(const QString &url, const QString &key);
+
+// One message of an RTMP chunk stream.
+struct RtmpMessage
+{
+    int typeId = 0;
+    quint32 streamId = 0;
+    QByteArray body;
+};
+// Reads whole messages from the server's chunk stream, following its Set Chunk Size.
+class RtmpMessageReader
+{
+public:
+    explicit RtmpMessageReader(PreflightSocket &socket)
+        : m_socket(socket)
+    {
+    }
+    std::optional<RtmpMessage> next(QString &error);
+
+private:
+    struct ChunkStream
+    {
+        quint32 length = 0;
+        int typeId = 0;
+        quint32 streamId = 0;
+        bool extended = false;
+        QByteArray partial;
+    };
+    PreflightSocket &m_socket;
+    int m_chunkSize = 128;
+    QHash<int, ChunkStream> m_streams;
+};
+// The values of an AMF0 body, in order (objects as QVariantMap, null and undefined as invalid).
+QVariantList decodeAmf0(const QByteArray &body);
 // An AMF0 data message ("qivProbe" and blanks) whose body is min(size, 65000) bytes.
 QByteArray probeDataMessage(int size);
 struct UploadResult

@@ -56,6 +56,7 @@ void StreamPreflightRunner::start(const QList<StreamDestinationEntry> &destinati
     work.socketFactory = socketFactory;
     work.clock = clock;
     work.bandwidthTest = bandwidthTest;
+    work.srtCheck = srtCheck;
     m_results.clear();
     m_running = true;
     m_cancel = false;
@@ -66,6 +67,14 @@ void StreamPreflightRunner::start(const QList<StreamDestinationEntry> &destinati
 bool StreamPreflightRunner::cancel()
 {
     return m_cancel.exchange(true);
+}
+
+void StreamPreflightRunner::forget(const QString &destinationId)
+{
+    const qsizetype removed = m_results.removeIf(
+            [&](const DestinationResult &row) { return row.destinationId == destinationId; });
+    if (removed > 0)
+        Q_EMIT changed();
 }
 
 void StreamPreflightRunner::run(const Work &work)
@@ -90,6 +99,8 @@ void StreamPreflightRunner::run(const Work &work)
         if (kind == ServerKind::twitch) {
             measurement = work.bandwidthTest(destination, work.settings, &m_cancel);
             need = requiredUploadKbps(1, work.settings.bitrateKbps);
+        } else if (destination.isSrt() && work.srtCheck) {
+            measurement = work.srtCheck(destination);
         } else {
             std::unique_ptr<PreflightSocket> socket = work.socketFactory();
             measurement = checkServer(destination, *socket, work.clock, kSecondsPerCheck, &m_cancel);
@@ -100,8 +111,10 @@ void StreamPreflightRunner::run(const Work &work)
         row.label = label;
         row.kind = kind;
         row.verdict = verdictFor(kind, measurement, need);
-        if (row.verdict == Verdict::unreachable)
+        if (row.verdict == Verdict::unreachable || row.verdict == Verdict::refused) {
             row.detail = measurement.error;
+            row.failure = measurement.failure;
+        }
         row.uploadKbps = measurement.uploadKbps;
         row.needKbps = need;
         row.connectMs = measurement.connectMs;

@@ -15,9 +15,10 @@
 
 namespace qiv {
 
-// The pre-stream test: every usable destination in turn, on a worker thread, without
-// publishing anything. One row per destination arrives with changed(); the run can be
-// cancelled between and during checks. Lives on the GUI thread.
+// The pre-stream test: every usable destination in turn, on a worker thread. An RTMP server
+// is asked to take the key for a moment (nothing is streamed to it), an SRT receiver is
+// connected to with the stream id and passphrase. One row per destination arrives with
+// changed(); the run can be cancelled between and during checks. Lives on the GUI thread.
 class StreamPreflightRunner : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     using SocketFactory = std::function<std::unique_ptr<streampreflight::PreflightSocket>()>;
     using BandwidthTest = std::function<streampreflight::Measurement(
             const StreamDestinationEntry &, const StreamSettings &, const std::atomic<bool> *)>;
+    using SrtCheck = std::function<streampreflight::Measurement(const StreamDestinationEntry &)>;
 
     explicit StreamPreflightRunner(QObject *parent = nullptr);
     // Cancels and waits for the worker.
@@ -33,11 +35,14 @@ public:
     SocketFactory socketFactory; // default: a QtPreflightSocket
     streampreflight::Clock clock; // default: the steady clock in seconds
     BandwidthTest bandwidthTest; // Twitch's test stream; empty: Twitch is probed as RTMP
+    SrtCheck srtCheck; // connects to an SRT receiver; empty: its host is only looked up
 
     // Nothing while a run is in progress.
     void start(const QList<StreamDestinationEntry> &destinations, const StreamSettings &settings);
     // Sets the cancel flag; returns its previous value.
     bool cancel();
+    // Drops the rows of a destination whose address or key changed: they no longer hold.
+    void forget(const QString &destinationId);
 
     bool isRunning() const { return m_running; }
     QString currentDestination() const { return m_current; }
@@ -56,6 +61,7 @@ private:
         SocketFactory socketFactory;
         streampreflight::Clock clock;
         BandwidthTest bandwidthTest;
+        SrtCheck srtCheck;
     };
     void run(const Work &work);
 

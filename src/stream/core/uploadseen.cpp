@@ -87,8 +87,13 @@ UploadNeedLines uploadNeedLines(const QList<StreamDestinationEntry> &destination
         parts.append(tr("last test: %1 available").arg(bitrateText(lastTestKbps)));
     UploadNeedLines lines;
     lines.header = parts.join(QStringLiteral(" \u00b7 "));
-    if (ready > 0)
-        lines.warning = loadUploadSeen().advice(need);
+    if (ready > 0) {
+        const UploadSeen seen = loadUploadSeen();
+        // A test that found room for this stream has done what the advice asks ("try it").
+        const bool testedEnough = lastTestKbps >= need && !seen.limitKbps;
+        if (!testedEnough)
+            lines.warning = seen.advice(need);
+    }
     lines.warningVisible = !lines.warning.isEmpty() && !onAir;
     return lines;
 }

@@ -2,6 +2,8 @@
 
 #include "stream/core/streamsettings.h"
 #include "stream/engine/rtmpencode.h"
+#include "stream/engine/srtprobe.h"
+#include "stream/engine/streamsecretlog.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,6 +17,10 @@ extern "C" {
 #include <QDebug>
 #include <QSettings>
 
+#include <QDateTime>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -28,6 +34,8 @@ constexpr int drainMs = 2000;
 constexpr int congestionShownMs = 5000;
 constexpr double congestionSeconds = 3.0;
 constexpr int failedOpensBeforeFailover = 3;
+// An SRT open that failed this long after it began timed out: nobody answered.
+constexpr qint64 srtTimedOutMs = 9000;
 
 QString tr(const char *text)
 {
@@ -141,9 +149,52 @@ void RtmpDestination::clearQueue()
         freePacket(queued.packet);
 }
 
+StreamFailure RtmpDestination::classifyOpen(int result, const FfmpegLogCapture &log,
+                                            bool header) const
+{
+    if (header) {
+        // The muxer refuses a codec its container cannot carry before anything is sent.
+        if (log.contains("not compatible") || log.contains("not supported")
+            || log.contains("Unsupported codec"))
+            return StreamFailure::codecRefused;
+        return m_isSrt ? StreamFailure::other : StreamFailure::keyRefused;
+    }
+    if (result == AVERROR(ECONNREFUSED))
+        return StreamFailure::refusedConnection;
+    if (log.contains("Failed to resolve hostname") || log.contains("Name or service not known"))
+        return StreamFailure::addressNotFound;
+    if (m_isSrt) {
+        // FFmpeg reports every SRT failure as an I/O error; only the time tells a timeout.
+        if (steadyNowMs() - m_openStartedMs >= srtTimedOutMs)
+            return StreamFailure::noAnswer;
+        return StreamFailure::other;
+    }
+    // Connected and shaken hands, then refused: the publish (the key) or the application.
+    if (log.contains("Sending publish command") || log.contains("Server error"))
+        return StreamFailure::keyRefused;
+    if (result == AVERROR(ETIMEDOUT) || result == AVERROR(EHOSTUNREACH)
+        || result == AVERROR(ENETUNREACH) || result == AVERROR(ENETDOWN)
+        || result == AVERROR_EXIT || log.contains("Cannot read RTMP handshake response"))
+        return StreamFailure::noAnswer;
+    return StreamFailure::other;
+}
+
+QString RtmpDestination::openErrorText(StreamFailure failure, bool header) const
+{
+    if (header && failure == StreamFailure::keyRefused && !m_isWhip)
+        return tr("the server refused the stream — check the stream key");
+    if (failure == StreamFailure::other && header)
+        return m_isWhip ? tr("the WHIP server refused the stream or the WebRTC connection "
+                             "failed — check the address and token")
+                        : tr("the server refused the stream");
+    return streamFailureText(failure, m_isSrt);
+}
+
 bool RtmpDestination::open(QString *error)
 {
     closeOutput();
+    m_openFailure = StreamFailure::other;
+    m_openStartedMs = steadyNowMs();
     const QByteArray &url = m_usingBackup ? m_backupUrlBytes : m_url;
     const char *muxer = m_isSrt ? "mpegts" : (m_isWhip ? "whip" : "flv");
     const QString noSrt = tr("this build's FFmpeg has no SRT (it needs rebuilding with libsrt)");
@@ -213,18 +264,19 @@ bool RtmpDestination::open(QString *error)
         }
     }
 
+    FfmpegLogCapture log;
     if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
         const int opened = avio_open2(&m_context->pb, url.constData(), AVIO_FLAG_WRITE,
                                       &m_context->interrupt_callback, &options);
         av_dict_free(&options);
         if (opened < 0) {
             m_ioStartedMs = 0;
-            if (m_isSrt && opened == AVERROR_PROTOCOL_NOT_FOUND)
+            if (m_isSrt && opened == AVERROR_PROTOCOL_NOT_FOUND) {
                 *error = noSrt;
-            else if (m_isSrt)
-                *error = tr("couldn't connect — check the SRT address, stream ID and passphrase");
-            else
-                *error = tr("couldn't connect — check the server URL and stream key");
+                return false;
+            }
+            m_openFailure = classifyOpen(opened, log, false);
+            *error = openErrorText(m_openFailure, false);
             return false;
         }
     }
@@ -232,13 +284,13 @@ bool RtmpDestination::open(QString *error)
     av_dict_free(&options);
     if (header < 0) {
         m_ioStartedMs = 0;
-        *error = m_isWhip ? tr("the WHIP server refused the stream or the WebRTC connection "
-                               "failed — check the address and token")
-                          : tr("the server refused the stream");
+        m_openFailure = m_isWhip ? StreamFailure::other : classifyOpen(header, log, true);
+        *error = openErrorText(m_openFailure, true);
         return false;
     }
     m_ioStartedMs = 0;
     m_startOffsetMs = -1;
+    m_openFailure = StreamFailure::none;
     return true;
 }
 
@@ -262,6 +314,17 @@ void RtmpDestination::connect()
             m_state = 1;
             return;
         }
+        StreamFailure failure = m_openFailure;
+        // FFmpeg does not say why an SRT receiver turned the caller away: ask it once more.
+        if (m_isSrt && failure == StreamFailure::other && !m_tearingDown) {
+            const SrtProbeResult probe = probeSrt(QString::fromUtf8(m_url), m_streamId,
+                                                  m_passphrase, m_latencyMs, srtDiagnosisMs);
+            if (probe.available && !probe.connected && probe.failure != StreamFailure::none
+                && probe.failure != StreamFailure::other) {
+                failure = probe.failure;
+                error = streamFailureText(failure, true);
+            }
+        }
         if (m_hasBackup) {
             closeForFailover();
             if (++m_failuresOnServer >= 1) {
@@ -275,17 +338,24 @@ void RtmpDestination::connect()
             }
         }
         closeOutput();
+        if (!m_tearingDown)
+            qWarning().noquote() << QStringLiteral("stream: %1 couldn't connect — %2")
+                                            .arg(redactSecrets(m_name), error);
         std::lock_guard locker(m_lock);
         m_message = error;
+        m_failure = failure;
         m_state = 4;
         return;
     }
 }
 
-void RtmpDestination::failWith(const QString &text)
+void RtmpDestination::failWith(const QString &text, StreamFailure failure)
 {
+    qWarning().noquote() << QStringLiteral("stream: %1 couldn't start — %2")
+                                    .arg(redactSecrets(m_name), text);
     std::lock_guard locker(m_lock);
     m_message = text;
+    m_failure = failure;
     m_state = 4;
 }
 
@@ -488,7 +558,16 @@ void RtmpDestination::sendLoop()
 bool RtmpDestination::reconnect()
 {
     m_reconnectAttempt = 1;
+    m_downSinceMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 downAt = steadyNowMs();
+    {
+        std::lock_guard locker(m_lock);
+        m_attemptError = streamFailureText(StreamFailure::connectionDropped);
+        m_attemptFailure = StreamFailure::connectionDropped;
+    }
     m_state = 3;
+    qWarning().noquote() << QStringLiteral("stream: %1 lost its connection — reconnecting")
+                                    .arg(redactSecrets(m_name));
     clearQueue();
     {
         std::lock_guard locker(m_lock);
@@ -499,16 +578,20 @@ bool RtmpDestination::reconnect()
         std::lock_guard locker(m_lock);
         return m_stopping;
     };
-    for (int attempt = 1; attempt <= 20; ++attempt) {
+    ReconnectPacing pacing;
+    for (int attempt = 1; attempt <= reconnectAttemptLimit; ++attempt) {
         m_reconnectAttempt = attempt;
-        for (int i = 0; i < reconnectWaits[attempt - 1] * 10; ++i) {
+        const int pauseMs = pacing.nextPauseMs(double(steadyNowMs() - downAt) / 1000.0);
+        m_nextAttemptAtMs = steadyNowMs() + pauseMs;
+        for (int i = 0; i < pauseMs / 100; ++i) {
             if (stopping())
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        m_nextAttemptAtMs = 0;
         for (;;) {
-            QString ignored;
-            if (open(&ignored)) {
+            QString error;
+            if (open(&error)) {
                 ++m_reconnects;
                 m_failuresOnServer = 0;
                 std::shared_ptr<RtmpEncode> encode;
@@ -516,12 +599,24 @@ bool RtmpDestination::reconnect()
                     std::lock_guard locker(m_lock);
                     m_waitForKeyframe = true;
                     encode = m_encode;
+                    m_attemptError.clear();
+                    m_attemptFailure = StreamFailure::none;
                 }
                 if (encode)
                     encode->keyframeRequested = true;
                 m_reconnectAttempt = 0;
+                m_downSinceMs = 0;
                 m_state = 1;
+                qInfo().noquote() << QStringLiteral("stream: %1 is back after %2 s")
+                                             .arg(redactSecrets(m_name))
+                                             .arg(double(steadyNowMs() - downAt) / 1000.0, 0,
+                                                  'f', 1);
                 return true;
+            }
+            {
+                std::lock_guard locker(m_lock);
+                m_attemptError = error;
+                m_attemptFailure = m_openFailure;
             }
             closeForFailover();
             if (m_hasBackup && ++m_failuresOnServer >= failedOpensBeforeFailover) {
@@ -538,8 +633,12 @@ bool RtmpDestination::reconnect()
         if (stopping())
             return false;
     }
+    qWarning().noquote() << QStringLiteral("stream: %1 gave up reconnecting").arg(redactSecrets(m_name));
     std::lock_guard locker(m_lock);
     m_message = tr("reconnect gave up");
+    if (!m_attemptError.isEmpty())
+        m_message += QStringLiteral(" — ") + m_attemptError;
+    m_failure = m_attemptFailure;
     m_state = 4;
     return false;
 }
@@ -572,11 +671,20 @@ StreamDestinationStatus RtmpDestination::status() const
     status.reconnects = m_reconnects;
     if (status.state == 3) {
         status.reconnectAttempt = m_reconnectAttempt;
-        status.reconnectAttempts = 20;
+        status.reconnectAttempts = reconnectAttemptLimit;
+        status.downSinceMs = m_downSinceMs;
+        const qint64 next = m_nextAttemptAtMs;
+        status.nextAttemptInMs = next > 0 ? std::max<qint64>(0, next - steadyNowMs()) : 0;
     }
     status.onBackup = m_onBackup;
     std::lock_guard locker(m_lock);
     status.message = m_message;
+    if (status.state == 3) {
+        status.attemptError = m_attemptError;
+        status.failure = m_attemptFailure;
+    } else if (status.state == 4) {
+        status.failure = m_failure;
+    }
     status.queuedBytes = m_queuedBytes;
     const auto &encode = m_pendingEncode ? m_pendingEncode : m_encode;
     status.bitrateKbps = encode ? encode->encoding.bitrateKbps : 0;

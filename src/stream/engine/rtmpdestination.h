@@ -4,6 +4,7 @@
 // RTMPS, SRT or WHIP, fed from its own send queue by its own sender thread, with reconnection
 // and backup failover.
 
+#include "stream/core/streamreconnect.h"
 #include "stream/engine/streamoutput.h"
 
 #include <QByteArray>
@@ -24,6 +25,7 @@ struct AVStream;
 
 namespace qiv {
 
+class FfmpegLogCapture;
 struct RtmpEncode;
 
 struct QueuedPacket
@@ -43,7 +45,9 @@ public:
     RtmpDestination(const RtmpDestination &) = delete;
     RtmpDestination &operator=(const RtmpDestination &) = delete;
 
+    // Opens the connection; on failure error holds the text and openFailure() the kind.
     bool open(QString *error);
+    StreamFailure openFailure() const { return m_openFailure; }
     void connect();
     // Takes ownership of packet (a clone for this destination).
     void enqueue(AVPacket *packet, bool video, const std::shared_ptr<RtmpEncode> &encode);
@@ -56,7 +60,7 @@ public:
     void clearQueue();
 
     // Marks the destination failed before it connects.
-    void failWith(const QString &text);
+    void failWith(const QString &text, StreamFailure failure = StreamFailure::other);
     // Ends a connect in progress on another thread; the destination is then torn down.
     void abortConnect() { m_tearingDown = true; }
     void startSender();
@@ -72,13 +76,17 @@ public:
 
     static int interruptCallback(void *destination);
 
-    // Reconnection waits in seconds; 20 attempts.
-    static constexpr int reconnectWaits[20]
-            = {1, 2, 4, 8, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15};
+    // Reconnect attempts before the destination gives up (the pauses are ReconnectPacing's).
+    static constexpr int reconnectAttemptLimit = ReconnectPacing::maxAttempts;
+    // How long an SRT rejection is looked into after a failed first connection.
+    static constexpr int srtDiagnosisMs = 3000;
 
 private:
     void closeForFailover();
     void logFailover();
+    // Why an open failed: FFmpeg's result and what it logged on the way.
+    StreamFailure classifyOpen(int result, const FfmpegLogCapture &log, bool header) const;
+    QString openErrorText(StreamFailure failure, bool header) const;
     void flushQueueLocked();
     bool sendPacket(QueuedPacket &queued);
 
@@ -110,6 +118,8 @@ private:
     AVStream *m_videoStream = nullptr;
     AVStream *m_audioStream = nullptr;
     qint64 m_startOffsetMs = -1;
+    StreamFailure m_openFailure = StreamFailure::none;
+    qint64 m_openStartedMs = 0;
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
@@ -118,6 +128,9 @@ private:
     bool m_waitForKeyframe = false;
     bool m_stopping = false;
     QString m_message;
+    StreamFailure m_failure = StreamFailure::none;
+    QString m_attemptError;
+    StreamFailure m_attemptFailure = StreamFailure::none;
     std::thread m_sender;
 
     std::atomic<int> m_state{0};
@@ -133,6 +146,8 @@ private:
     std::atomic<qint64> m_framesDropped{0};
     std::atomic<int> m_reconnects{0};
     std::atomic<int> m_reconnectAttempt{0};
+    std::atomic<qint64> m_downSinceMs{0};
+    std::atomic<qint64> m_nextAttemptAtMs{0};
 };
 
 // Milliseconds of the steady clock.

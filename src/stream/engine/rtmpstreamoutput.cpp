@@ -1,5 +1,6 @@
 #include "stream/engine/rtmpstreamoutput.h"
 
+#include "recording/encodedvideofeed.h"
 #include "stream/engine/rtmpdestination.h"
 #include "stream/engine/rtmpencode.h"
 #include "stream/engine/streamcaptions.h"
@@ -93,6 +94,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
                              ? std::clamp(options.delaySeconds, 0.0, 60.0)
                              : 0.0;
     m_finishing = false;
+    m_lastStatuses.clear();
 
     QStringList urls;
     for (const QString &url : QStringList{options.url} + options.extraUrls) {
@@ -156,8 +158,32 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         urlEncodes.append(encode);
         urlErrors.append(error);
     }
+    const auto nameOf = [&](qsizetype i) {
+        return (i < options.names.size() && !options.names.at(i).isEmpty())
+                       ? options.names.at(i)
+                       : tr("Destination %1").arg(i + 1);
+    };
+    const QString codecText = tr("the destination does not accept this codec — RTMP here carries "
+                                 "H.264 only; give this destination its own H.264 output");
     if (m_encodes.isEmpty()) {
+        // Nothing to send with: every destination says why.
+        QList<StreamDestinationStatus> failed;
+        for (qsizetype i = 0; i < urls.size(); ++i) {
+            StreamDestinationStatus status;
+            status.name = nameOf(i);
+            if (i < options.targets.size())
+                status.destinationId = options.targets.at(i).destinationId;
+            status.state = 4;
+            status.failure = notH264.at(i) ? StreamFailure::codecRefused : StreamFailure::other;
+            status.message = notH264.at(i)
+                                     ? codecText
+                                     : tr("this PC couldn't start its encoder — %1").arg(urlErrors.at(i));
+            qWarning().noquote() << QStringLiteral("stream: %1 couldn't start — %2")
+                                            .arg(redactSecrets(status.name), status.message);
+            failed.append(status);
+        }
         teardown();
+        m_lastStatuses = failed;
         return false;
     }
 
@@ -197,9 +223,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
     std::vector<std::unique_ptr<RtmpDestination>> destinations;
     std::vector<RtmpDestination *> toConnect;
     for (qsizetype i = 0; i < urls.size(); ++i) {
-        const QString name = (i < options.names.size() && !options.names.at(i).isEmpty())
-                                     ? options.names.at(i)
-                                     : tr("Destination %1").arg(i + 1);
+        const QString name = nameOf(i);
         const bool whip = isWhipUrl(urls.at(i));
         AVCodecContext *audio = whip ? (m_whip ? m_whip->context : nullptr) : m_aac;
         const StreamTarget target
@@ -208,8 +232,7 @@ bool RtmpStreamOutput::start(const StreamStartOptions &options)
         auto destination = std::make_unique<RtmpDestination>(name, urls.at(i).toUtf8(), encode,
                                                              audio, m_audioBitrate, target);
         if (notH264.at(i))
-            destination->failWith(tr("this build sends only H.264 over RTMP — give this "
-                                     "destination its own H.264 output"));
+            destination->failWith(codecText, StreamFailure::codecRefused);
         else if (!urlEncodes.at(i))
             destination->failWith(
                     tr("this PC couldn't start its encoder — %1").arg(urlErrors.at(i)));
@@ -349,9 +372,16 @@ void RtmpStreamOutput::teardown()
         std::scoped_lock locker(m_mutex, m_audioMutex);
         destinations.swap(m_destinations);
     }
+    // What each destination ended with stays readable: a failed start says why per destination.
+    QList<StreamDestinationStatus> last;
+    for (const auto &destination : destinations)
+        last.append(destination->status());
+    if (!last.isEmpty())
+        m_lastStatuses = last;
     destinations.clear();
     {
         std::lock_guard locker(m_mutex);
+        endTapLocked();
         m_encodes.clear();
     }
     freeAudio();
@@ -364,6 +394,9 @@ void RtmpStreamOutput::drainEncoder(AVCodecContext *context, AVPacket *packet, b
         if (video && encode->encoding.codec != "av1")
             embedCaptions(packet, context->time_base.num, context->time_base.den, m_fps,
                           encode->encoding.codec == "hevc", encode.get());
+        // The recording sharing this encode gets it before any broadcast delay.
+        if (video && m_tap && encode == m_tapEncode)
+            m_tap->push(av_packet_clone(packet));
         routePacket(packet, video, video ? encode : nullptr, video ? nullptr : context);
         av_packet_unref(packet);
     }
@@ -437,6 +470,8 @@ bool RtmpStreamOutput::isOpen() const
 
 QList<StreamDestinationStatus> RtmpStreamOutput::destinationStatus() const
 {
+    if (m_destinations.empty())
+        return m_lastStatuses;
     QList<StreamDestinationStatus> list;
     for (const auto &destination : m_destinations)
         list.append(destination->status());
@@ -620,14 +655,58 @@ void RtmpStreamOutput::pruneEncodes()
 {
     QList<std::shared_ptr<RtmpEncode>> kept;
     for (const auto &encode : m_encodes) {
+        // An encode a recording shares stays while the recording takes it.
         const bool used
-                = std::any_of(m_destinations.cbegin(), m_destinations.cend(), [&](const auto &d) {
-                      return d->reportedState() != 4 && d->uses(encode.get());
-                  });
+                = (m_tap && encode == m_tapEncode && !m_tap->ended())
+                  || std::any_of(m_destinations.cbegin(), m_destinations.cend(), [&](const auto &d) {
+                         return d->reportedState() != 4 && d->uses(encode.get());
+                     });
         if (used)
             kept.append(encode);
     }
     m_encodes = kept;
+}
+
+void RtmpStreamOutput::endTapLocked()
+{
+    if (m_tap)
+        m_tap->end();
+    m_tap.reset();
+    m_tapEncode.reset();
+}
+
+std::shared_ptr<EncodedVideoFeed> RtmpStreamOutput::tapVideo(int width, int height,
+                                                             const QByteArray &codec, qint64 nowMs)
+{
+    std::lock_guard locker(m_mutex);
+    if (!m_started || m_finishing || m_repeat > 1)
+        return nullptr;
+    std::shared_ptr<RtmpEncode> chosen;
+    for (const auto &encode : m_encodes) {
+        const StreamEncodeSettings &e = encode->encoding;
+        if (e.width == width && e.height == height && e.codec == codec && encode->context) {
+            // The first made of the matching encodes: the main stream's.
+            chosen = encode;
+            break;
+        }
+    }
+    if (!chosen)
+        return nullptr;
+    AVCodecParameters *params = avcodec_parameters_alloc();
+    if (!params || avcodec_parameters_from_context(params, chosen->context) < 0) {
+        avcodec_parameters_free(&params);
+        return nullptr;
+    }
+    const qint64 first = std::max<qint64>(m_firstTimestampMs, 0);
+    const qint64 startPts = std::llround(double(std::max<qint64>(nowMs - first, 0)) * m_fps / 1000.0);
+    auto feed = std::make_shared<EncodedVideoFeed>(params, chosen->context->time_base.num,
+                                                   chosen->context->time_base.den, m_fps, startPts);
+    avcodec_parameters_free(&params);
+    endTapLocked();
+    m_tap = feed;
+    m_tapEncode = chosen;
+    chosen->keyframeRequested = true;
+    return feed;
 }
 
 bool RtmpStreamOutput::setDestinationBitrate(int index, int kbps)

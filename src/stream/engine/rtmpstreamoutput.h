@@ -46,6 +46,8 @@ public:
     bool finishAfterDelay() override;
     bool delayDrained() const override;
     void abortStart() override;
+    std::shared_ptr<EncodedVideoFeed> tapVideo(int width, int height, const QByteArray &codec,
+                                               qint64 nowMs) override;
 
     // Distinct encodes running now.
     int encodeCount() const;
@@ -78,6 +80,10 @@ private:
     qint64 m_firstTimestampMs = -1;
     std::atomic<int> m_repeat{1};
     QList<std::shared_ptr<RtmpEncode>> m_encodes;
+    // A recording sharing an encode; under m_mutex.
+    std::shared_ptr<EncodedVideoFeed> m_tap;
+    std::shared_ptr<RtmpEncode> m_tapEncode;
+    void endTapLocked();
 
     // Guards the encodes; m_audioMutex guards the audio encoders, so audio never waits for a
     // picture's encode. The destination list changes only while both are held.
@@ -96,6 +102,8 @@ private:
     std::unique_ptr<WhipAudioEncoder> m_whip;
 
     std::vector<std::unique_ptr<RtmpDestination>> m_destinations;
+    // The destinations' statuses when they were last torn down.
+    QList<StreamDestinationStatus> m_lastStatuses;
 
     double m_delaySeconds = 0.0;
     mutable std::mutex m_delayLock;

@@ -3,12 +3,14 @@
 #include "audio/programaudiomix.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/videoinput.h"
+#include "recording/encodedvideofeed.h"
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
 #include "speech/streamcaptionfeed.h"
 #include "stream/core/streamcapacity.h"
 
 #include <QDebug>
+#include <QStringList>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -39,11 +41,13 @@ StreamController::~StreamController()
     blockSignals(true);
     // The mix lets go first, so no block reaches the recorder while it goes.
     releaseProgramAudio();
+    m_recordingPending = false;
     if (m_recorder) {
         m_recorder->stop();
         delete m_recorder;
         m_recorder = nullptr;
     }
+    endRecordingFeed();
     stop();
     joinWorker();
     if (m_finishing.valid())
@@ -64,7 +68,48 @@ void StreamController::setStatus(Status status)
 
 void StreamController::fail(const QString &text)
 {
+    m_lastFailure = text;
+    m_lastFailureAt = QDateTime::currentDateTimeUtc();
     emit failed(text);
+    emit failureChanged();
+}
+
+void StreamController::clearFailure()
+{
+    if (m_lastFailure.isEmpty())
+        return;
+    m_lastFailure.clear();
+    m_lastFailureAt = QDateTime();
+    emit failureChanged();
+}
+
+void StreamController::acknowledgeFailure()
+{
+    clearFailure();
+}
+
+std::optional<int> StreamController::nextRetryInSeconds() const
+{
+    if (status() != Status::Reconnecting || !m_retryTimer || !m_retryTimer->isActive())
+        return std::nullopt;
+    return (m_retryTimer->remainingTime() + 999) / 1000;
+}
+
+StreamDestinationHealth StreamController::rowFor(const StreamDestinationStatus &s)
+{
+    StreamDestinationHealth row;
+    row.name = s.name;
+    row.destinationId = s.destinationId;
+    row.state = s.state;
+    row.message = s.message;
+    row.reconnectAttempt = s.reconnectAttempt;
+    row.reconnectLimit = s.reconnectAttempts;
+    row.onBackup = s.onBackup;
+    row.failure = s.failure;
+    row.downSinceMs = s.downSinceMs;
+    row.nextAttemptInMs = s.nextAttemptInMs;
+    row.attemptError = s.attemptError;
+    return row;
 }
 
 bool StreamController::isOnAir() const
@@ -144,6 +189,8 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
         fail(tr("No stream destination set."));
         return false;
     }
+    // A new attempt replaces what the last one said.
+    clearFailure();
     // One pump and one output, ever: a stream left reconnecting or failed ends first.
     if (!endPumpAndOutput())
         fail(pumpStuckText());
@@ -208,6 +255,20 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
 
     m_lastOptions = options;
     m_reconnectAttempts = 0;
+    m_retryPacing.reset();
+    m_downSinceUtc = QDateTime();
+
+    // Every destination of this Go Live says it is connecting until the output answers.
+    m_records.clear();
+    m_health.clear();
+    for (const StreamTarget &target : std::as_const(options.targets)) {
+        StreamDestinationHealth row;
+        row.name = target.name;
+        row.destinationId = target.destinationId;
+        row.onBackup = target.isBackupIngest;
+        m_health.append(row);
+    }
+    emit healthChanged();
 
     // The opening may wait long for a server: it runs on a worker and answers queued.
     const quint64 generation = ++m_generation;
@@ -243,10 +304,31 @@ void StreamController::onOpened(quint64 generation, bool ok)
     if (!ok) {
         m_delaySeconds = 0;
         m_testMode = false;
+        // Each destination keeps its reason on its card until the next Go Live.
+        QList<StreamDestinationStatus> statuses;
+        {
+            QReadLocker locker(&m_outputLock);
+            if (m_output)
+                statuses = m_output->destinationStatus();
+        }
+        QStringList reasons;
+        m_health.clear();
+        for (const StreamDestinationStatus &status : std::as_const(statuses)) {
+            m_health.append(rowFor(status));
+            if (status.state == 4 && !status.message.isEmpty())
+                reasons.append(tr("%1: %2.").arg(status.name, status.message));
+        }
         setStatus(Status::Error);
-        fail(tr("Couldn't open the stream destination."));
+        emit healthChanged();
+        // A recording that waited for this stream starts with its own encode.
+        if (m_recordingPending)
+            startRecordingNow();
+        fail(reasons.isEmpty() ? tr("Couldn't open the stream destination.")
+                               : tr("Couldn't start the stream. %1")
+                                         .arg(reasons.join(QLatin1Char(' '))));
         return;
     }
+    clearFailure();
     m_framesPushed = 0;
     refreshProgramLayers();
     if (!m_programAudio)
@@ -259,6 +341,8 @@ void StreamController::onOpened(quint64 generation, bool ok)
     startHealth();
     startPump();
     setStatus(Status::Live);
+    if (m_recordingPending)
+        startRecordingNow();
 }
 
 void StreamController::startPump()
@@ -357,6 +441,8 @@ void StreamController::finishOutputInBackground()
 bool StreamController::endPumpAndOutput()
 {
     ++m_generation;
+    // A recording sharing the stream's encode goes on with its own.
+    endRecordingFeed();
     if (m_retryTimer)
         m_retryTimer->stop();
     if (m_worker.joinable()) {
@@ -482,6 +568,11 @@ void StreamController::onConnectionLost()
 {
     if (status() != Status::Live)
         return;
+    m_retryPacing.reset();
+    m_downClock.start();
+    m_downSinceUtc = QDateTime::currentDateTimeUtc();
+    // No pictures reach the encode while the whole output is down.
+    endRecordingFeed();
     setStatus(Status::Reconnecting);
     fail(tr("Stream connection lost — reconnecting…"));
     scheduleReconnect();
@@ -493,7 +584,7 @@ void StreamController::scheduleReconnect()
         return;
     if (m_reconnectAttempts < maxReconnectAttempts) {
         const int pause = m_reconnectPausesMs.isEmpty()
-                                  ? 15000
+                                  ? m_retryPacing.nextPauseMs(double(m_downClock.elapsed()) / 1000.0)
                                   : m_reconnectPausesMs.at(std::min<qsizetype>(
                                             m_reconnectAttempts, m_reconnectPausesMs.size() - 1));
         ++m_reconnectAttempts;
@@ -506,6 +597,12 @@ void StreamController::scheduleReconnect()
         m_retryTimer->start(pause);
         return;
     }
+    QList<StreamDestinationStatus> statuses;
+    {
+        QReadLocker locker(&m_outputLock);
+        if (m_output)
+            statuses = m_output->destinationStatus();
+    }
     setStatus(Status::Error);
     fail(tr("Stream reconnect gave up after %1 attempts.").arg(maxReconnectAttempts));
     // Nothing of the stream keeps running once it gave up.
@@ -515,6 +612,13 @@ void StreamController::scheduleReconnect()
         releaseProgramAudio();
     m_records.clear();
     m_health.clear();
+    m_downSinceUtc = QDateTime();
+    for (StreamDestinationStatus status : std::as_const(statuses)) {
+        status.state = 4;
+        if (status.message.isEmpty())
+            status.message = tr("reconnect gave up");
+        m_health.append(rowFor(status));
+    }
     m_offer.announced = false;
     emit healthChanged();
 }
@@ -550,6 +654,10 @@ void StreamController::onRetried(quint64 generation, bool ok)
         return;
     }
     m_reconnectAttempts = 0;
+    m_downSinceUtc = QDateTime();
+    qInfo().noquote() << QStringLiteral("stream: back on air after %1 s")
+                                 .arg(double(m_downClock.elapsed()) / 1000.0, 0, 'f', 1);
+    clearFailure();
     setStatus(Status::Live);
     refreshProgramLayers();
 }

@@ -3,6 +3,7 @@
 #include "audio/programaudiooutput.h"
 #include "render/animatedobjects.h"
 #include "stream/core/destinationhealth.h"
+#include "stream/core/streamreconnect.h"
 #include "stream/core/streamsettings.h"
 #include "stream/core/uploadseen.h"
 #include "stream/engine/programframecomposer.h"
@@ -38,6 +39,7 @@ class QTimer;
 
 namespace qiv {
 
+class EncodedVideoFeed;
 class ProgramAudioRouting;
 class ProgramRecorder;
 class RevozoruvEngine;
@@ -82,7 +84,7 @@ public:
     enum class Status : int { Idle = 0, Starting = 1, Live = 2, Reconnecting = 3, Stopping = 4, Error = 5 };
     Q_ENUM(Status)
 
-    static constexpr int maxReconnectAttempts = 20;
+    static constexpr int maxReconnectAttempts = ReconnectPacing::maxAttempts;
     static constexpr int audioRate = 48000;
     static constexpr int audioChannelCount = 2;
 
@@ -95,7 +97,16 @@ public:
     int delaySeconds() const { return m_delaySeconds; }
     // When the last Go Live began, in UTC; invalid before the first.
     QDateTime startedAt() const { return m_startedAtUtc; }
+    // One row per destination: connecting rows while starting, live rows while on air, and
+    // after a failed start the failed rows with their reasons until the next Go Live.
     QList<StreamDestinationHealth> destinationHealth() const { return m_health; }
+    // The last failure reported, until acknowledged or until the stream is on air again.
+    QString lastFailure() const { return m_lastFailure; }
+    QDateTime lastFailureAt() const { return m_lastFailureAt; }
+    void acknowledgeFailure();
+    // While the whole output is down and being retried: since when (UTC) and the next try.
+    QDateTime reconnectingSince() const { return m_downSinceUtc; }
+    std::optional<int> nextRetryInSeconds() const;
     std::optional<FrameRateOffer> frameRateOffer() const;
     std::optional<int> endingInSeconds() const;
     qint64 framesPushed() const { return m_framesPushed.load(); }
@@ -113,7 +124,8 @@ public:
     void setAudioRouting(ProgramAudioRouting *routing) { m_routing = routing; }
     // Makes the output of each Go Live; makeRtmpStreamOutput by default.
     void setOutputFactory(std::function<std::unique_ptr<StreamOutput>()> factory);
-    // The pauses before reconnect attempts 1, 2, ...; the last one repeats.
+    // The pauses before reconnect attempts 1, 2, ...; the last one repeats. Empty: the
+    // ReconnectPacing schedule.
     void setReconnectPauses(QList<int> pausesMs) { m_reconnectPausesMs = std::move(pausesMs); }
 
     // The program picture now; any thread.
@@ -135,8 +147,13 @@ public:
     };
     static RecordingHooks &recordingHooks();
 
+    // Starts Record Program. A recording of the stream's own picture (size, frame rate and
+    // codec) shares the stream's encode; one asked for while the stream is still connecting
+    // waits up to recordingWaitMs for it.
     bool startRecording();
     void stopRecording();
+    static constexpr int recordingWaitMs = 3000;
+    bool recordingPending() const { return m_recordingPending; }
     bool setLiveFrameRate(int fps);
     // Test seam: a health report that announces the offer, as the pacing would after this PC
     // fell behind for a while.
@@ -180,6 +197,8 @@ Q_SIGNALS:
     void statusChanged(qiv::StreamController::Status status);
     void reconnecting(int attempt, int maxAttempts, int delaySeconds);
     void failed(const QString &reason);
+    // lastFailure() was set, cleared or acknowledged.
+    void failureChanged();
     // Emitted on the pump thread.
     void framePushed(qlonglong total);
     void healthChanged();
@@ -196,6 +215,8 @@ private:
 
     void setStatus(Status status);
     void fail(const QString &text);
+    void clearFailure();
+    static StreamDestinationHealth rowFor(const StreamDestinationStatus &status);
     void onOpened(quint64 generation, bool ok);
     void onRetried(quint64 generation, bool ok);
     void beginLive();
@@ -219,6 +240,8 @@ private:
     bool attachProgramAudio();
     void releaseProgramAudio();
     void onRecorderStateChanged(RecordingState state);
+    bool startRecordingNow();
+    void endRecordingFeed();
     bool isOnAir() const;
     ProgramAudioRouting *routing() const;
     bool programAudioWanted() const;
@@ -242,8 +265,13 @@ private:
     int m_delaySeconds = 0;
     double m_liveAt = 0;
     int m_reconnectAttempts = 0;
-    QList<int> m_reconnectPausesMs{1000, 2000, 4000, 8000, 15000};
+    QList<int> m_reconnectPausesMs;
+    ReconnectPacing m_retryPacing;
+    QElapsedTimer m_downClock;
+    QDateTime m_downSinceUtc;
     QTimer *m_retryTimer = nullptr;
+    QString m_lastFailure;
+    QDateTime m_lastFailureAt;
 
     // The worker that opens or retries the output; one at a time. m_generation tells the
     // answer of a worker from a later state; m_finishing is the last output's stop.
@@ -294,6 +322,9 @@ private:
 
     // Audio and recording.
     ProgramRecorder *m_recorder = nullptr;
+    std::shared_ptr<EncodedVideoFeed> m_recordingFeed;
+    bool m_recordingPending = false;
+    QTimer *m_recordingWait = nullptr;
     std::shared_ptr<StreamProgramAudioOutput> m_programAudio;
     ProgramAudioRouting *m_routing = nullptr;
     StreamAudioResampler m_resampler;

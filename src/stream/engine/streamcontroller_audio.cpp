@@ -4,6 +4,7 @@
 
 #include "audio/programaudiomix.h"
 #include "engine/revozoruvengine.h"
+#include "recording/encodedvideofeed.h"
 #include "recording/programchapters.h"
 #include "recording/programrecorder.h"
 #include "stream/engine/rtmpencode.h"
@@ -11,6 +12,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSettings>
+#include <QTimer>
 
 namespace qiv {
 
@@ -138,23 +140,88 @@ StreamController::RecordingHooks &StreamController::recordingHooks()
     return hooks;
 }
 
-bool StreamController::startRecording()
+namespace {
+
+QByteArray streamCodecOf(RecordingCodec codec)
 {
-    if (m_recorder->state() == RecordingState::Recording)
-        return true;
-    refreshProgramLayers();
+    if (codec == RecordingCodec::H264)
+        return "h264";
+    if (codec == RecordingCodec::HEVC)
+        return "hevc";
+    return {};
+}
+
+RecordingEncoderConfig recordingConfig(bool audio)
+{
     QSettings settings;
     const RecordingSettings recording = readRecordingSettings(settings);
     RecordingEncoderConfig config = recording.encoderConfig(
             settings.value(QStringLiteral("stream/resolution"), QStringLiteral("720p")).toString());
-    config.audioSampleRate = audioRate;
-    config.audioChannels = programAudioWanted() ? audioChannelCount : 0;
+    config.audioSampleRate = StreamController::audioRate;
+    config.audioChannels = audio ? StreamController::audioChannelCount : 0;
+    return config;
+}
+
+} // namespace
+
+bool StreamController::startRecording()
+{
+    if (m_recorder->state() == RecordingState::Recording || m_recordingPending)
+        return true;
+    // A stream still connecting with the recording's picture is waited for a moment, so the
+    // two can share one encode from the start.
+    if (!m_frameSource && status() == Status::Starting) {
+        const RecordingEncoderConfig config = recordingConfig(programAudioWanted());
+        const StreamEncodeSettings &main = m_lastOptions.encoding;
+        const bool same = main.width == config.width && main.height == config.height
+                          && config.fps == m_liveFps && main.codec == streamCodecOf(config.codec);
+        if (same) {
+            m_recordingPending = true;
+            if (!m_recordingWait) {
+                m_recordingWait = new QTimer(this);
+                m_recordingWait->setSingleShot(true);
+                connect(m_recordingWait, &QTimer::timeout, this, [this] {
+                    if (m_recordingPending)
+                        startRecordingNow();
+                });
+            }
+            m_recordingWait->start(recordingWaitMs);
+            return true;
+        }
+    }
+    return startRecordingNow();
+}
+
+bool StreamController::startRecordingNow()
+{
+    m_recordingPending = false;
+    if (m_recordingWait)
+        m_recordingWait->stop();
+    if (m_recorder->state() == RecordingState::Recording)
+        return true;
+    refreshProgramLayers();
+    QSettings settings;
+    const RecordingEncoderConfig config = recordingConfig(programAudioWanted());
     const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;
     const QString title = cue ? cue->title : QString();
     m_recorder->setSeparateTracks(
             settings.value(QStringLiteral("recording/multitrackAudio"), false).toBool());
-    if (!m_recorder->start(title, config))
+
+    // The stream already encodes this picture: the recording takes those packets.
+    std::shared_ptr<EncodedVideoFeed> feed;
+    const QByteArray codec = streamCodecOf(config.codec);
+    if (!m_frameSource && status() == Status::Live && !codec.isEmpty() && config.fps == m_liveFps
+        && m_outputLock.tryLockForRead()) {
+        if (m_output)
+            feed = m_output->tapVideo(config.width, config.height, codec, m_pumpClock.elapsed());
+        m_outputLock.unlock();
+    }
+    if (!m_recorder->start(title, config, feed)) {
+        if (feed)
+            feed->end();
         return false;
+    }
+    m_recordingFeed = feed;
     ProgramChapters::instance().beginRecording(m_engine, m_recorder);
     if (recordingHooks().started)
         recordingHooks().started(*this, title);
@@ -163,10 +230,24 @@ bool StreamController::startRecording()
     return true;
 }
 
+void StreamController::endRecordingFeed()
+{
+    if (m_recordingFeed)
+        m_recordingFeed->end();
+    m_recordingFeed.reset();
+}
+
 void StreamController::stopRecording()
 {
+    if (m_recordingPending) {
+        m_recordingPending = false;
+        if (m_recordingWait)
+            m_recordingWait->stop();
+        return;
+    }
     ProgramChapters::instance().endRecording(QDateTime::currentDateTimeUtc());
     m_recorder->stop();
+    endRecordingFeed();
     if (recordingHooks().stopped)
         recordingHooks().stopped(*this);
 }

@@ -108,9 +108,14 @@ void StreamController::updateHealth()
         HealthRecord &r = m_records[i];
         if (now >= m_liveAt) {
             if (s.state == 1 || s.state == 2) {
-                if (r.wasDown) {
+                // Back from an outage (seen by a tick, or one shorter than a tick): what was
+                // dropped while down says nothing about the connection now.
+                if (r.wasDown || s.reconnects > r.previous.reconnects) {
                     r.health.reset(now);
                     r.wasDown = false;
+                    r.previous.bytesSent = s.bytesSent;
+                    r.previous.framesSent = s.framesSent;
+                    r.previous.framesDropped = s.framesDropped;
                 }
                 r.health.noteBytes(s.bytesSent - r.previous.bytesSent, now);
                 r.health.noteFrames(s.framesSent - r.previous.framesSent,
@@ -126,15 +131,8 @@ void StreamController::updateHealth()
         }
         r.previous = s;
 
-        StreamDestinationHealth row;
-        row.name = s.name;
-        row.destinationId = s.destinationId;
-        row.state = s.state;
-        row.message = s.message;
-        row.reconnectAttempt = s.reconnectAttempt;
-        row.reconnectLimit = s.reconnectAttempts;
+        StreamDestinationHealth row = rowFor(s);
         row.reducedKbps = r.reducedKbps;
-        row.onBackup = s.onBackup;
         if (s.state != 0 && now >= m_liveAt) {
             const DestinationVerdict verdict = r.health.verdict(now);
             row.healthLevel = verdict.level;

@@ -3,6 +3,7 @@
 // The live-stream sink the stream controller opens on Go Live, and the records that cross it.
 
 #include "stream/core/streamencodesettings.h"
+#include "stream/core/streamfailure.h"
 #include "stream/core/streamtarget.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@
 #include <memory>
 
 namespace qiv {
+
+class EncodedVideoFeed;
 
 // The argument of StreamOutput::start. The destinations are url then extraUrls (empty ones
 // removed); names, targets and encodings pair with them by index.
@@ -53,6 +56,13 @@ struct StreamDestinationStatus
     qint64 queuedBytes = 0;
     int bitrateKbps = 0;
     bool onBackup = false;
+    // Why the connection failed (state 4) or why the last reconnect attempt failed (state 3).
+    StreamFailure failure = StreamFailure::none;
+    // While reconnecting: when the connection went down (epoch ms), how long until the next
+    // attempt (ms; 0 while an attempt runs) and what the last attempt met.
+    qint64 downSinceMs = 0;
+    qint64 nextAttemptInMs = -1;
+    QString attemptError;
 };
 
 // The program's live-stream sink: program pictures and audio in, one connection per
@@ -68,6 +78,7 @@ public:
     virtual bool setFrameRate(int fps) = 0;
     virtual void pushAudio(const qint16 *samples, int frames) = 0;
     virtual bool isOpen() const = 0;
+    // One status per destination; after a start that failed (or a stop), what each ended with.
     virtual QList<StreamDestinationStatus> destinationStatus() const = 0;
     virtual bool setDestinationBitrate(int index, int kbps) = 0;
     virtual bool finishAfterDelay() = 0;
@@ -75,6 +86,19 @@ public:
     // Called from another thread while start runs: start gives up as soon as it can and
     // fails. The output is not started again afterwards.
     virtual void abortStart() {}
+    // For a recording of the same picture: a feed of a running encode of width x height in
+    // codec ("h264", "hevc"), from its next key frame until the encode ends (the feed then
+    // ends). nowMs is the time stamp the stream's pictures have now. Null when no encode
+    // matches; a second tap ends the first.
+    virtual std::shared_ptr<EncodedVideoFeed> tapVideo(int width, int height,
+                                                       const QByteArray &codec, qint64 nowMs)
+    {
+        (void)width;
+        (void)height;
+        (void)codec;
+        (void)nowMs;
+        return nullptr;
+    }
 };
 
 std::unique_ptr<StreamOutput> makeRtmpStreamOutput();

@@ -17,6 +17,9 @@ namespace qiv {
 namespace {
 
 constexpr int maxLogLineBytes = 1024;
+constexpr int maxCapturedLines = 400;
+
+thread_local FfmpegLogCapture *currentCapture = nullptr;
 
 QMutex &secretsMutex()
 {
@@ -46,7 +49,8 @@ QString redactLocked(QString text)
 
 void ffmpegLogToStderr(void *avcl, int level, const char *format, va_list args)
 {
-    if (level > av_log_get_level())
+    const bool print = level <= av_log_get_level();
+    if (!print && !currentCapture)
         return;
     static thread_local int printPrefix = 1;
     va_list copy;
@@ -68,15 +72,50 @@ void ffmpegLogToStderr(void *avcl, int level, const char *format, va_list args)
         formatted = QByteArray(large.data(), needed);
     }
     const QByteArray line = redactedLogLine(formatted);
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    if (currentCapture)
+        currentCapture->add(line);
+    if (print)
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 } // namespace
 
-void registerSecrets(const QStringList &secrets)
+void installFfmpegLog()
 {
     static std::once_flag installed;
     std::call_once(installed, [] { av_log_set_callback(ffmpegLogToStderr); });
+}
+
+FfmpegLogCapture::FfmpegLogCapture()
+    : m_previous(currentCapture)
+{
+    installFfmpegLog();
+    currentCapture = this;
+}
+
+FfmpegLogCapture::~FfmpegLogCapture()
+{
+    currentCapture = m_previous;
+}
+
+void FfmpegLogCapture::add(const QByteArray &line)
+{
+    if (m_lines.size() < maxCapturedLines)
+        m_lines.append(line);
+}
+
+bool FfmpegLogCapture::contains(const char *text) const
+{
+    for (const QByteArray &line : m_lines) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
+
+void registerSecrets(const QStringList &secrets)
+{
+    installFfmpegLog();
     QMutexLocker locker(&secretsMutex());
     for (const QString &entry : secrets) {
         const QString secret = entry.trimmed();

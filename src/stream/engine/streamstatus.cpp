@@ -1,6 +1,8 @@
 #include "stream/engine/streamstatus.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -107,11 +109,50 @@ QString destinationStatusText(const StreamDestinationHealth &row)
     }
 }
 
+QString destinationOutageText(const StreamDestinationHealth &row, qint64 nowMs)
+{
+    if (row.state != 3)
+        return {};
+    QStringList parts;
+    if (row.downSinceMs > 0) {
+        const QDateTime since = QDateTime::fromMSecsSinceEpoch(row.downSinceMs).toLocalTime();
+        const qint64 seconds = std::max<qint64>(0, (nowMs - row.downSinceMs) / 1000);
+        const QString length = seconds < 120
+                                       ? tr("%1 s").arg(seconds)
+                                       : tr("%1 min").arg(seconds / 60);
+        QString line = tr("Down since %1 (%2)")
+                               .arg(QLocale().toString(since.time(), QStringLiteral("HH:mm:ss")),
+                                    length);
+        const QString why = row.attemptError.isEmpty() ? row.message : row.attemptError;
+        if (!why.isEmpty())
+            line += QStringLiteral(" — ") + why;
+        parts.append(line + QLatin1Char('.'));
+    }
+    QString next;
+    if (row.nextAttemptInMs > 0)
+        next = tr("Next attempt in %1 s").arg((row.nextAttemptInMs + 999) / 1000);
+    else if (row.nextAttemptInMs == 0)
+        next = tr("Trying now");
+    if (!next.isEmpty()) {
+        if (row.reconnectLimit > 0)
+            next += QStringLiteral(" ")
+                    + tr("(attempt %1 of %2)").arg(row.reconnectAttempt).arg(row.reconnectLimit);
+        parts.append(next + QLatin1Char('.'));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 QString destinationStatusLines(const QList<StreamDestinationHealth> &rows)
 {
     QStringList lines;
-    for (const StreamDestinationHealth &row : rows)
-        lines.append(row.name + QStringLiteral(": ") + destinationStatusText(row));
+    for (const StreamDestinationHealth &row : rows) {
+        QString line = row.name + QStringLiteral(": ") + destinationStatusText(row);
+        if (row.state == 4 && !row.message.isEmpty())
+            line += QStringLiteral(" — ") + row.message;
+        else if (row.state == 3 && !row.attemptError.isEmpty())
+            line += QStringLiteral(" — ") + row.attemptError;
+        lines.append(line);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -3,6 +3,8 @@
 // The live rows of the stream's destinations and the texts the top bar and the stream panel
 // make of them.
 
+#include "stream/core/streamfailure.h"
+
 #include <QList>
 #include <QString>
 
@@ -40,6 +42,12 @@ struct StreamDestinationHealth
     int reconnectLimit = 0;
     int reducedKbps = 0;
     bool onBackup = false;
+    StreamFailure failure = StreamFailure::none;
+    // While reconnecting (state 3): since when (epoch ms), the next attempt in ms (0: trying
+    // now) and what the last attempt met.
+    qint64 downSinceMs = 0;
+    qint64 nextAttemptInMs = -1;
+    QString attemptError;
 };
 
 // The state of the whole stream, for the top bar's pill.
@@ -71,6 +79,10 @@ QString streamIssueLabel(int issue);
 QString streamIssueAdvice(const StreamDestinationHealth &row, int height);
 QString destinationHealthLine(const StreamDestinationHealth &row);
 QString destinationStatusText(const StreamDestinationHealth &row);
+// While a destination reconnects: what failed, since when and when it tries next, for instance
+// "Down since 10:42:13 (37 s) — the server refused the connection. Next attempt in 2 s
+// (attempt 5 of 45)." Empty in any other state.
+QString destinationOutageText(const StreamDestinationHealth &row, qint64 nowMs);
 QString destinationStatusLines(const QList<StreamDestinationHealth> &rows);
 bool isHealthyLive(const StreamDestinationHealth &row);
 StreamStatusSummary summarizeStreamStatus(const QList<StreamDestinationHealth> &rows);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QPainter>
 #include <QPoint>
 #include <QPushButton>
@@ -239,6 +240,10 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     m_echoWarning = uiLabel(QString(), 10, QColor(0xF5, 0x9E, 0x0B), true);
     m_echoWarning->setObjectName(QStringLiteral("EchoWarning"));
     layout->addWidget(m_echoWarning);
+    m_inputDropped = uiLabel(QString(), 10, QColor(0xF5, 0x9E, 0x0B), true);
+    m_inputDropped->setObjectName(QStringLiteral("InputDropped"));
+    m_inputDropped->hide();
+    layout->addWidget(m_inputDropped);
 
     ProgramAudioMix *mix = ProgramAudioMix::instance();
     auto update = [mix](const std::function<void(ProgramAudioSettings &)> &edit) {
@@ -305,6 +310,13 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     rebuildChannels();
     refreshControls();
     refreshEchoWarning();
+
+    // A sound input plugged in (or taken away) while the panel is open shows up at once.
+    auto *devices = new QMediaDevices(this);
+    connect(devices, &QMediaDevices::audioInputsChanged, this, [this] {
+        rebuildInputs();
+        rebuildChannels();
+    });
 }
 
 StreamAudioSection::~StreamAudioSection() = default;
@@ -440,6 +452,14 @@ void StreamAudioSection::refreshMeters()
             meter->levelDb = v;
             meter->update();
         }
+    }
+    const qint64 dropped = mix->inputDroppedMs();
+    if (dropped > 0 && dropped != m_shownDroppedMs) {
+        m_shownDroppedMs = dropped;
+        m_inputDropped->setText(tr("%1 s of the input's sound was dropped: it arrives in "
+                                   "blocks larger than QIV can hold.")
+                                        .arg(QString::number(dropped / 1000.0, 'f', 1)));
+        m_inputDropped->show();
     }
 }
 

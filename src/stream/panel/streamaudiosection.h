@@ -73,6 +73,8 @@ private:
     QPushButton *m_muteButton = nullptr;
     ProgramAudioMeter *m_outMeter = nullptr;
     QLabel *m_echoWarning = nullptr;
+    QLabel *m_inputDropped = nullptr;
+    qint64 m_shownDroppedMs = 0;
     QTimer *m_meterTimer = nullptr;
     bool m_updating = false;
 };

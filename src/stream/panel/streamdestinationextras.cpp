@@ -25,44 +25,56 @@ StreamDestinationExtras::StreamDestinationExtras(const StreamDestinationEntry &e
     column->setSpacing(4);
 
     if (!entry.isSrt()) {
-        auto *backup = new QLineEdit(entry.backupURL);
+        m_mainUrl = entry.url;
+        m_backup = new QLineEdit(backupUrlWithoutKey(entry.backupURL, entry.key));
+        QLineEdit *backup = m_backup;
         backup->setFont(uiFont(12));
         backup->setStyleSheet(QStringLiteral("QLineEdit{background:%1;color:white;border:1px "
                                              "solid %2;border-radius:4px;padding:7px 8px;}")
                                       .arg(QStringLiteral("#1A1A1A"), QStringLiteral("#2A2A2A")));
         backup->setObjectName(QStringLiteral("DestinationBackupUrl"));
         backup->setAccessibleName(tr("Backup URL"));
-        const std::optional<QString> suggestion = knownBackupIngest(entry.url);
-        if (suggestion) {
-            backup->setPlaceholderText(*suggestion);
-            m_use = sectionButton(tr("Use"));
-            m_use->setObjectName(QStringLiteral("DestinationBackupUse"));
-            m_use->setToolTip(tr("Fill in this platform's backup server. It takes the same "
-                                 "stream key."));
-            m_use->setVisible(entry.backupURL.trimmed().isEmpty());
-            auto *row = new QHBoxLayout;
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(4);
-            row->addWidget(backup, 1);
-            row->addWidget(m_use);
-            column->addLayout(row);
-            const QString suggested = *suggestion;
-            connect(m_use, &QPushButton::clicked, this, [this, backup, suggested] {
-                backup->setText(suggested);
-                m_edit([suggested](StreamDestinationEntry &e) { e.backupURL = suggested; });
-                setBackupModeVisible(true);
-                m_use->hide();
+        m_use = sectionButton(tr("Use"));
+        m_use->setObjectName(QStringLiteral("DestinationBackupUse"));
+        m_use->setToolTip(tr("Fill in this platform's backup server. It takes the same "
+                             "stream key."));
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addWidget(backup, 1);
+        row->addWidget(m_use);
+        column->addLayout(row);
+        connect(m_use, &QPushButton::clicked, this, [this, backup] {
+            const QString suggested = m_suggestion;
+            if (suggested.isEmpty())
+                return;
+            backup->setText(suggested);
+            m_edit([suggested](StreamDestinationEntry &e) { e.backupURL = suggested; });
+            setBackupModeVisible(true);
+            m_use->hide();
+        });
+        m_keyNote = sectionTextLabel(tr("The stream key was taken out of the address: QIV adds "
+                                        "the key to the backup server itself."),
+                                     10, QColor(255, 255, 255, 115), true);
+        m_keyNote->setObjectName(QStringLiteral("DestinationBackupKeyNote"));
+        m_keyNote->setVisible(backup->text() != entry.backupURL);
+        column->addWidget(m_keyNote);
+        refreshSuggestion();
+        connect(backup, &QLineEdit::textEdited, this, [this, backup](const QString &text) {
+            // A key pasted with the address never stays in it: the field and the stored
+            // address both go without it.
+            QString stored = text;
+            m_edit([&stored](StreamDestinationEntry &e) {
+                stored = backupUrlWithoutKey(stored, e.key);
+                e.backupURL = stored;
             });
-        } else {
-            backup->setPlaceholderText(tr("Backup server URL"));
-            column->addWidget(backup);
-        }
-        connect(backup, &QLineEdit::textEdited, this, [this](const QString &text) {
-            m_edit([text](StreamDestinationEntry &e) { e.backupURL = text; });
-            const bool empty = text.trimmed().isEmpty();
+            if (stored != text) {
+                backup->setText(stored);
+                m_keyNote->show();
+            }
+            const bool empty = stored.trimmed().isEmpty();
             setBackupModeVisible(!empty);
-            if (m_use)
-                m_use->setVisible(empty);
+            refreshSuggestion();
         });
 
         m_mode = new QComboBox;
@@ -100,6 +112,23 @@ StreamDestinationExtras::StreamDestinationExtras(const StreamDestinationEntry &e
 }
 
 StreamDestinationExtras::~StreamDestinationExtras() = default;
+
+void StreamDestinationExtras::setMainUrl(const QString &url)
+{
+    m_mainUrl = url;
+    refreshSuggestion();
+}
+
+void StreamDestinationExtras::refreshSuggestion()
+{
+    if (!m_backup)
+        return;
+    const std::optional<QString> suggestion = knownBackupIngest(m_mainUrl);
+    m_suggestion = suggestion.value_or(QString());
+    // Only a platform with a known backup server gets a suggestion; others a plain prompt.
+    m_backup->setPlaceholderText(suggestion ? *suggestion : tr("Backup server URL"));
+    m_use->setVisible(suggestion.has_value() && m_backup->text().trimmed().isEmpty());
+}
 
 void StreamDestinationExtras::setBackupModeVisible(bool visible)
 {

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace qiv {
@@ -26,13 +27,21 @@ public:
                             QWidget *parent = nullptr);
     ~StreamDestinationExtras() override;
 
+    // The main server address changed: the suggested backup follows it.
+    void setMainUrl(const QString &url);
+
 private:
     void setBackupModeVisible(bool visible);
+    void refreshSuggestion();
 
     Edit m_edit;
+    QLineEdit *m_backup = nullptr;
     QComboBox *m_mode = nullptr;
     QLabel *m_modeHint = nullptr;
+    QLabel *m_keyNote = nullptr;
     QPushButton *m_use = nullptr;
+    QString m_suggestion;
+    QString m_mainUrl;
 };
 
 } // namespace qiv

@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
+#include "ui/wheelguard.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -72,6 +73,9 @@ StreamPanelDialog::StreamPanelDialog(StreamController *controller, QWidget *pare
     resize(1120, 760);
     setSizeGripEnabled(true);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QStringLiteral("#121213")));
+    // Every choice of every page (cards rebuilt later included) takes the wheel only once
+    // clicked: scrolling a page never changes a setting.
+    WheelGuard::install(this);
 
     m_destinations = loadStreamDestinations(streamSecretStore());
 
@@ -262,10 +266,27 @@ QWidget *StreamPanelDialog::buildBanner()
     column->setContentsMargins(20, 10, 20, 10);
     column->setSpacing(6);
 
+    auto *failureRow = new QHBoxLayout;
+    failureRow->setSpacing(10);
     m_bannerText = uiLabel(QString(), 13, QColor(0xe5, 0x48, 0x4d), true);
     m_bannerText->setObjectName(QStringLiteral("StreamBannerText"));
     m_bannerText->setTextFormat(Qt::PlainText);
-    column->addWidget(m_bannerText);
+    failureRow->addWidget(m_bannerText, 1);
+    m_dismissFailure = new QPushButton(tr("Dismiss"));
+    m_dismissFailure->setObjectName(QStringLiteral("StreamDismissFailure"));
+    m_dismissFailure->setCursor(Qt::PointingHandCursor);
+    m_dismissFailure->setAutoDefault(false);
+    m_dismissFailure->setFont(monoFont(11));
+    m_dismissFailure->setToolTip(tr("Clear this message here and in the main window."));
+    m_dismissFailure->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;"
+                                                   "border:1px solid %2;border-radius:4px;"
+                                                   "padding:4px 10px;}")
+                                            .arg(QStringLiteral("#ececec"),
+                                                 QStringLiteral("#333336")));
+    m_dismissFailure->hide();
+    connect(m_dismissFailure, &QPushButton::clicked, this, &StreamPanelDialog::dismissFailure);
+    failureRow->addWidget(m_dismissFailure, 0, Qt::AlignTop);
+    column->addLayout(failureRow);
 
     m_offerStrip = new QWidget;
     m_offerStrip->setObjectName(QStringLiteral("StreamFrameRateOffer"));

@@ -76,7 +76,10 @@ public:
     void showStreamShowsNote(const QString &screenId);
     void streamShowsChosen();
     StreamVideoSection *videoSection() const { return m_videoSection; }
-    QString lastFailure() const { return m_lastFailure; }
+    // The failure shown on the banner: the panel's own (a Go live that could not start) and the
+    // controller's, until dismissed.
+    QString lastFailure() const;
+    void dismissFailure();
 
     // The Destinations page (streampaneldialog_destinations.cpp).
     void rebuildDestinations();
@@ -87,6 +90,7 @@ public:
     void editDestination(const QString &id,
                          const std::function<void(StreamDestinationEntry &)> &change);
     void onDestinationUrlEdited(const QString &id, const QString &text);
+    void forgetPreflightResults(const QString &id);
     const QList<StreamDestinationEntry> &destinations() const { return m_destinations; }
     // The seven page signs and the holding buttons (streampaneldialog_signs.cpp).
     void refreshPageSigns();
@@ -168,6 +172,7 @@ private:
     // The banner strip with the frame-rate offer.
     QWidget *m_banner = nullptr;
     QLabel *m_bannerText = nullptr;
+    QPushButton *m_dismissFailure = nullptr;
     QWidget *m_offerStrip = nullptr;
     QLabel *m_offerText = nullptr;
     QPushButton *m_switchFrameRateButton = nullptr;

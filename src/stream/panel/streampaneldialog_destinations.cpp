@@ -20,6 +20,7 @@
 #include "ui/revealaction.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -243,7 +244,7 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
     row->setSpacing(12);
     if (entry.isTest)
         row->addWidget(destinationTag(tr("TEST"), quiet), 0, Qt::AlignVCenter);
-    if (status) {
+    if (status && isStreaming) {
         row->addWidget(plainUi(QStringLiteral("●"), 13, destinationGrade(*status), false));
     } else if (!isStreaming) {
         auto *toggle = new QivSwitch;
@@ -315,6 +316,8 @@ QWidget *StreamPanelDialog::buildDestinationCard(const StreamDestinationEntry &e
         QString description;
         if (s.state == 4)
             description = s.message;
+        else if (s.state == 3)
+            description = destinationOutageText(s, QDateTime::currentMSecsSinceEpoch());
         else if ((s.state == 1 || s.state == 2) && s.healthKnown)
             description = destinationHealthLine(s);
         if (!description.isEmpty()) {
@@ -473,16 +476,19 @@ QWidget *StreamPanelDialog::buildDestinationFields(const StreamDestinationEntry 
                     if (!e)
                         return;
                     e->passphrase = text;
+                    forgetPreflightResults(id);
                     saveDestinations();
                     problem->setText(e->srtProblem());
                     problem->setVisible(!problem->text().isEmpty());
                 });
     }
 
-    column->addWidget(new StreamDestinationExtras(
+    auto *extras = new StreamDestinationExtras(
             entry, [this, id](const StreamDestinationExtras::Change &change) {
                 editDestination(id, change);
-            }));
+            });
+    connect(url, &QLineEdit::textEdited, extras, &StreamDestinationExtras::setMainUrl);
+    column->addWidget(extras);
 
     if (!entry.vertical) {
         auto *output = new StreamDestinationOutputRow(entry.url, entry.output,
@@ -505,9 +511,19 @@ void StreamPanelDialog::editDestination(const QString &id,
     StreamDestinationEntry *entry = destinationById(id);
     if (!entry)
         return;
+    const StreamDestinationEntry before = *entry;
     change(*entry);
+    if (entry->url != before.url || entry->key != before.key
+        || entry->passphrase != before.passphrase || entry->backupURL != before.backupURL)
+        forgetPreflightResults(id);
     saveDestinations();
     refreshUploadNeed();
+}
+
+void StreamPanelDialog::forgetPreflightResults(const QString &id)
+{
+    for (StreamPreflightControls *controls : findChildren<StreamPreflightControls *>())
+        controls->forgetDestination(id);
 }
 
 void StreamPanelDialog::onDestinationUrlEdited(const QString &id, const QString &text)
@@ -516,6 +532,7 @@ void StreamPanelDialog::onDestinationUrlEdited(const QString &id, const QString 
     if (!entry)
         return;
     entry->url = text;
+    forgetPreflightResults(id);
     saveDestinations();
     refreshUploadNeed();
     QWidget *card = nullptr;

@@ -90,6 +90,12 @@ void StreamPanelDialog::connectController(StreamController *controller, bool mai
             m_lastFailure = maskStreamSecrets(reason, m_destinations);
             refreshBanner();
         });
+        // Acknowledged elsewhere (the main window's stream pill): gone here too.
+        connect(controller, &StreamController::failureChanged, this, [this] {
+            if (m_controller && m_controller->lastFailure().isEmpty())
+                m_lastFailure.clear();
+            refreshBanner();
+        });
     }
 }
 
@@ -158,6 +164,22 @@ StatusInput StreamPanelDialog::currentStatusInput() const
         input.startedAt = main->startedAt();
     else if (vertical)
         input.startedAt = vertical->startedAt();
+    // Off air while every connection is down and being retried: since the first went down.
+    const QList<StreamDestinationHealth> all = destinationStatuses();
+    const bool anySending = std::any_of(all.cbegin(), all.cend(), [](const auto &row) {
+        return row.state == 1 || row.state == 2;
+    });
+    if ((input.mainOnAir || input.verticalOnAir) && !anySending) {
+        qint64 since = 0;
+        for (const StreamDestinationHealth &row : all) {
+            if (row.state == 3 && row.downSinceMs > 0 && (since == 0 || row.downSinceMs < since))
+                since = row.downSinceMs;
+        }
+        if (since > 0)
+            input.offAirSince = QDateTime::fromMSecsSinceEpoch(since);
+        else if (main && main->reconnectingSince().isValid())
+            input.offAirSince = main->reconnectingSince().toLocalTime();
+    }
     const StreamSettings settings = currentStreamSettings();
     input.height = settings.height;
     input.fps = settings.fps;
@@ -227,11 +249,28 @@ void StreamPanelDialog::refreshGoLive()
     m_presetGroup->setEnabled(!s.onAir);
 }
 
+QString StreamPanelDialog::lastFailure() const
+{
+    // The controller keeps its failure across panels; a panel opened later shows it too.
+    if (m_controller && !m_controller->lastFailure().isEmpty())
+        return maskStreamSecrets(m_controller->lastFailure(), m_destinations);
+    return m_lastFailure;
+}
+
+void StreamPanelDialog::dismissFailure()
+{
+    m_lastFailure.clear();
+    if (m_controller)
+        m_controller->acknowledgeFailure();
+    refreshBanner();
+}
+
 void StreamPanelDialog::refreshBanner()
 {
     QStringList lines;
-    if (!m_lastFailure.isEmpty())
-        lines.append(m_lastFailure);
+    const QString failure = lastFailure();
+    if (!failure.isEmpty())
+        lines.append(failure);
     if (m_controller) {
         if (const std::optional<int> ending = m_controller->endingInSeconds())
             lines.append(tr("Ending in %1 s: the delayed pictures are still going out.")
@@ -239,8 +278,9 @@ void StreamPanelDialog::refreshBanner()
     }
     m_bannerText->setText(lines.join(QLatin1Char('\n')));
     m_bannerText->setVisible(!lines.isEmpty());
-    setLabelColour(m_bannerText, m_lastFailure.isEmpty() ? QColor(0xf5, 0xa5, 0x24)
-                                                         : QColor(0xe5, 0x48, 0x4d));
+    m_dismissFailure->setVisible(!failure.isEmpty());
+    setLabelColour(m_bannerText, failure.isEmpty() ? QColor(0xf5, 0xa5, 0x24)
+                                                   : QColor(0xe5, 0x48, 0x4d));
     refreshFrameRateOffer();
     m_banner->setVisible(!lines.isEmpty() || m_offerStrip->isVisibleTo(m_banner));
 }
@@ -313,7 +353,7 @@ void StreamPanelDialog::toggleLive()
 
 void StreamPanelDialog::onHealthChanged()
 {
-    if (streaming())
+    if (streaming() || (m_controller && m_controller->status() == Status::Error))
         rebuildDestinations();
     refreshGoLive();
     refreshBanner();

@@ -168,13 +168,18 @@ QString liveLine(const StatusInput &input)
                                     .arg(input.height)
                                     .arg(input.fps)
                                     .arg(bitrateText(input.bitrateKbps));
+    const auto clockSince = [&input](const QDateTime &since) {
+        const qint64 seconds = std::max<qint64>(0, since.secsTo(input.now));
+        return QStringLiteral("%1:%2:%3")
+                .arg(twoDigits(seconds / 3600), twoDigits((seconds / 60) % 60),
+                     twoDigits(seconds % 60));
+    };
+    if (input.offAirSince.isValid())
+        return tr("%1 off air").arg(clockSince(input.offAirSince)) + QStringLiteral(" · ")
+               + picture;
     if (!input.startedAt.isValid())
         return picture;
-    const qint64 seconds = std::max<qint64>(0, input.startedAt.secsTo(input.now));
-    const QString clock = QStringLiteral("%1:%2:%3")
-                                  .arg(twoDigits(seconds / 3600), twoDigits((seconds / 60) % 60),
-                                       twoDigits(seconds % 60));
-    return tr("%1 on air").arg(clock) + QStringLiteral(" · ") + picture;
+    return tr("%1 on air").arg(clockSince(input.startedAt)) + QStringLiteral(" · ") + picture;
 }
 
 QString scheduleLine(const StatusInput &input)

@@ -49,6 +49,9 @@ struct StatusInput
     bool testMode = false;
     std::optional<int> endingInSeconds;
     QDateTime startedAt;
+    // When the stream went off air while it reconnects (no destination sending); invalid
+    // otherwise. The live line then counts the outage instead of the time on air.
+    QDateTime offAirSince;
     int height = 1080;
     int fps = 30;
     int bitrateKbps = 6000;

@@ -5,6 +5,7 @@
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
 #include "stream/core/streamtargets.h"
+#include "stream/engine/srtprobe.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/engine/streampreflighttwitch.h"
 #include "stream/extras/streamextras.h"
@@ -67,6 +68,9 @@ StreamPreflightControls::StreamPreflightControls(StreamController *controller, b
                 },
                 cancel);
     };
+    m_runner->srtCheck = [](const StreamDestinationEntry &destination) {
+        return srtPreflight(destination);
+    };
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -76,8 +80,9 @@ StreamPreflightControls::StreamPreflightControls(StreamController *controller, b
     row->setSpacing(8);
     m_button = sectionButton(tr("Test the connection"));
     m_button->setObjectName(QStringLiteral("StreamPreflight"));
-    m_button->setToolTip(tr("A short test to each destination's server before going live. "
-                            "Nothing is published."));
+    m_button->setToolTip(tr("A short test to each destination's server before going live: "
+                            "it checks that the server takes the stream key (or the SRT "
+                            "passphrase) and measures the upload. No picture is sent."));
     m_button->setAutoDefault(false);
     if (prominent) {
         m_button->setFont(uiFont(14));
@@ -113,6 +118,11 @@ StreamPreflightControls::StreamPreflightControls(StreamController *controller, b
 }
 
 StreamPreflightControls::~StreamPreflightControls() = default;
+
+void StreamPreflightControls::forgetDestination(const QString &destinationId)
+{
+    m_runner->forget(destinationId);
+}
 
 bool StreamPreflightControls::anyOnAir() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 // "Test the connection": the pre-stream test of every destination's server, its progress and
-// one result line per destination. Nothing is published; the test never runs beside a live
-// stream.
+// one result line per destination. The server is asked to take the key for a moment, but no
+// picture is sent; the test never runs beside a live stream.
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +24,8 @@ public:
     ~StreamPreflightControls() override;
 
     QPushButton *button() const { return m_button; }
+    // A destination's address or key changed: its old result no longer holds.
+    void forgetDestination(const QString &destinationId);
     StreamPreflightRunner *runner() const { return m_runner; }
 
 Q_SIGNALS:

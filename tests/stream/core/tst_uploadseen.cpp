@@ -109,17 +109,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onAir");
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("warns");
-        QTest::newRow("nothing ready, no test") << 0 << 0 << false << "" << false;
+        QTest::addColumn<bool>("advises");
+        QTest::newRow("nothing ready, no test") << 0 << 0 << false << "" << false << false;
         QTest::newRow("nothing ready, a test")
-                << 0 << 4500 << false << "last test: 4.5 Mb/s available" << false;
-        QTest::newRow("one ready") << 1 << 0 << false << "Needs about 4.6 Mb/s of upload" << true;
-        QTest::newRow("on air") << 1 << 8000 << true
-                                << "Needs about 4.6 Mb/s of upload \u00b7 last test: 8 Mb/s "
+                << 0 << 4500 << false << "last test: 4.5 Mb/s available" << false << false;
+        QTest::newRow("one ready")
+                << 1 << 0 << false << "Needs about 4.6 Mb/s of upload" << true << true;
+        QTest::newRow("on air") << 1 << 3000 << true
+                                << "Needs about 4.6 Mb/s of upload \u00b7 last test: 3 Mb/s "
                                    "available"
-                                << false;
+                                << false << true;
+        // A test that found room for the stream has done what "try it" asks.
+        QTest::newRow("a test with room")
+                << 1 << 8000 << false
+                << "Needs about 4.6 Mb/s of upload \u00b7 last test: 8 Mb/s available" << false
+                << false;
         // 4500 + 128, and the vertical stream's 8000 + 128 whatever its own output says.
         QTest::newRow("with a vertical one")
-                << 2 << 0 << false << "Needs about 12.8 Mb/s of upload" << true;
+                << 2 << 0 << false << "Needs about 12.8 Mb/s of upload" << true << true;
     }
 
     void lines()
@@ -128,6 +135,7 @@ private Q_SLOTS:
         QFETCH(int, lastTest);
         QFETCH(bool, onAir);
         QFETCH(bool, warns);
+        QFETCH(bool, advises);
         UploadSeen{4000, std::nullopt}.save();
         QList<StreamDestinationEntry> list{ready("off")};
         list.first().enabled = false;
@@ -139,7 +147,7 @@ private Q_SLOTS:
         const UploadNeedLines l = uploadNeedLines(list, settings, lastTest, onAir);
         QTEST(l.header, "header");
         QCOMPARE(l.warningVisible, warns);
-        QCOMPARE(l.warning.isEmpty(), destinations == 0);
+        QCOMPARE(!l.warning.isEmpty(), advises);
     }
 
     void lastTestSetting()

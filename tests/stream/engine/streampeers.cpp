@@ -202,18 +202,40 @@ NginxRtmp::NginxRtmp(const QString &acceptedKey, bool tls)
     file.open(QIODevice::WriteOnly);
     file.write(config.toUtf8());
     file.close();
+    m_tls = tls;
+    m_running = launch(tls);
+}
+
+bool NginxRtmp::launch(bool tls)
+{
+    const QString dir = m_dir.path();
     m_nginx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_nginx.start(QStringLiteral("/usr/sbin/nginx"),
                   {QStringLiteral("-p"), dir, QStringLiteral("-e"),
                    dir + QStringLiteral("/logs/error.log"), QStringLiteral("-c"),
                    dir + QStringLiteral("/nginx.conf")});
-    m_running = m_nginx.waitForStarted(5000) && waitForPort(m_port, 5000)
-                && (!tls || waitForPort(m_tlsPort, 5000));
-    if (!m_running) {
+    const bool running = m_nginx.waitForStarted(5000) && waitForPort(m_port, 5000)
+                         && (!tls || waitForPort(m_tlsPort, 5000));
+    if (!running) {
         QFile log(dir + QStringLiteral("/logs/error.log"));
         if (log.open(QIODevice::ReadOnly))
             qWarning().noquote() << "nginx did not start:" << log.readAll();
     }
+    return running;
+}
+
+void NginxRtmp::stop()
+{
+    stopProcess(m_nginx);
+    m_running = false;
+}
+
+bool NginxRtmp::restart()
+{
+    if (m_running)
+        return true;
+    m_running = launch(m_tls);
+    return m_running;
 }
 
 NginxRtmp::~NginxRtmp()

@@ -52,6 +52,9 @@ public:
     explicit NginxRtmp(const QString &acceptedKey, bool tls = false);
     ~NginxRtmp();
     bool isRunning() const { return m_running; }
+    // The server goes away (its connections close) and comes back on the same ports.
+    void stop();
+    bool restart();
     quint16 port() const { return m_port; }
     quint16 tlsPort() const { return m_tlsPort; }
     QString caFile() const;
@@ -65,8 +68,10 @@ public:
     QStringList recordedFiles() const;
 
 private:
+    bool launch(bool tls);
     QTemporaryDir m_dir;
     PublishCheck m_check;
+    bool m_tls = false;
     quint16 m_port = 0;
     quint16 m_tlsPort = 0;
     QProcess m_nginx;

@@ -7,6 +7,7 @@
 #include "audio/programaudiorouting.h"
 #include "recording/programrecorder.h"
 #include "stream/core/streamcapacity.h"
+#include "stream/core/streamfailure.h"
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
 #include "support/enginefixture.h"
@@ -139,8 +140,9 @@ private Q_SLOTS:
     void streamsTheRealProgramMix();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
-    void givesUpAfterTwentyAttempts();
+    void givesUpAfterItsAttempts();
     void dynamicBitrateThroughAThrottle();
+    void outageRowsAndRecovery();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -283,14 +285,36 @@ void TestStreamController::failedOpenIsAnError()
     stream.setAudioRouting(&m_routing);
     QSignalSpy failed(&stream, &StreamController::failed);
     const quint16 closed = test::freeLoopbackPort();
-    QVERIFY(stream.goLive(QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(closed)));
+    QVERIFY(stream.goLive(QList{target(QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(closed))}));
     QCOMPARE(stream.status(), Status::Starting);
+    QSignalSpy failureChanged(&stream, &StreamController::failureChanged);
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 15000);
-    QCOMPARE(failed.last().at(0).toString(), QStringLiteral("Couldn't open the stream destination."));
+    // It says what failed, where, and keeps saying it: on the destination's row until the next
+    // Go live, as the last failure until acknowledged.
+    const QString said = QStringLiteral("Couldn't start the stream. Local: %1.")
+                                 .arg(streamFailureText(StreamFailure::refusedConnection));
+    QCOMPARE(failed.last().at(0).toString(), said);
+    QCOMPARE(stream.lastFailure(), said);
+    QVERIFY(failureChanged.count() >= 1);
+    QCOMPARE(stream.destinationHealth().size(), 1);
+    QCOMPARE(stream.destinationHealth().first().state, 4);
+    QCOMPARE(stream.destinationHealth().first().failure, StreamFailure::refusedConnection);
+    QCOMPARE(stream.destinationHealth().first().name, QStringLiteral("Local"));
     QCOMPARE(stream.delaySeconds(), 0);
     QVERIFY(!m_routing.output("stream"));
     stream.stop(); // clears what is left
     QCOMPARE(stream.status(), Status::Error);
+    QCOMPARE(stream.destinationHealth().size(), 1);
+    QCOMPARE(stream.lastFailure(), said);
+    stream.acknowledgeFailure();
+    QVERIFY(stream.lastFailure().isEmpty());
+
+    // While the next Go live connects, its destinations say so.
+    QVERIFY(stream.goLive(QStringLiteral("rtmp://127.0.0.1:%1/live/key").arg(closed)));
+    QCOMPARE(stream.destinationHealth().size(), 1);
+    QCOMPARE(stream.destinationHealth().first().state, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 15000);
+    stream.stop();
 }
 
 void TestStreamController::streamsPictureAndSoundAndRecordsThem()
@@ -309,6 +333,8 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QVERIFY(m_routing.consumer("stream"));
     QVERIFY(stream.startRecording());
     QVERIFY(stream.startRecording()); // no second file
+    // The recording's picture is the stream's (720p, 30 fps, H.264): one encode serves both.
+    QVERIFY(stream.recorder()->sharesStreamEncode());
     {
         TonePusher tone(m_routing.output("stream"));
         QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
@@ -316,15 +342,27 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QVERIFY(!stream.destinationHealth().isEmpty());
     QCOMPARE(stream.destinationHealth().first().state, 1);
 
-    // No delay: stop(true) ends at once; the recording keeps the sound.
+    // No delay: stop(true) ends at once; the recording keeps the sound and goes on with an
+    // encode of its own in a part of its own.
     stream.stop(true);
     QCOMPARE(stream.status(), Status::Idle);
     QVERIFY(stream.destinationHealth().isEmpty());
     QVERIFY(stream.hasProgramAudio());
+    QTRY_VERIFY_WITH_TIMEOUT(!stream.recorder()->sharesStreamEncode(), 5000);
+    {
+        TonePusher tone(m_routing.output("stream"));
+        QTest::qWait(1500);
+    }
     stream.stopRecording();
     QTRY_VERIFY_WITH_TIMEOUT(stream.recorder()->state() == RecordingState::Idle, 15000);
     QVERIFY(!stream.hasProgramAudio());
     QVERIFY(!m_routing.output("stream"));
+    const QStringList parts = stream.recorder()->lastParts();
+    QCOMPARE(parts.size(), 2);
+    const QJsonObject second = test::firstStream(test::probeMedia(parts.at(1)),
+                                                 QStringLiteral("video"));
+    QCOMPARE(second.value(QStringLiteral("width")).toInt(), 1280);
+    QVERIFY(second.value(QStringLiteral("nb_frames")).toString().toInt() >= 20);
 
     const QString streamed = nginx.recording(QStringLiteral("qivlive"), 10000);
     const QJsonObject probe = test::probeMedia(streamed);
@@ -342,6 +380,12 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QCOMPARE(test::countStreams(recording, QStringLiteral("video")), 1);
     QCOMPARE(test::countStreams(recording, QStringLiteral("audio")), 1);
     QVERIFY2(toneRatio(recorded) > 100, "the tone is in the recording");
+    // The first part holds the stream's own pictures, at the stream's bitrate.
+    const QJsonObject shared = test::firstStream(recording, QStringLiteral("video"));
+    QCOMPARE(shared.value(QStringLiteral("width")).toInt(), 1280);
+    QCOMPARE(shared.value(QStringLiteral("height")).toInt(), 720);
+    QVERIFY(shared.value(QStringLiteral("nb_frames")).toString().toInt() >= 90);
+    QVERIFY(shared.value(QStringLiteral("bit_rate")).toString().toInt() < 4000000);
 }
 
 void TestStreamController::streamsTheRealProgramMix()
@@ -434,7 +478,7 @@ void TestStreamController::reconnectsThroughACut()
     QTRY_COMPARE(stream.status(), Status::Reconnecting);
     QTRY_VERIFY_WITH_TIMEOUT(reconnecting.count() >= 2, 10000);
     QCOMPARE(reconnecting.first().at(0).toInt(), 1);
-    QCOMPARE(reconnecting.first().at(1).toInt(), 20);
+    QCOMPARE(reconnecting.first().at(1).toInt(), StreamController::maxReconnectAttempts);
     const qint64 before = stream.framesPushed();
     QTest::qWait(300);
     QCOMPARE(stream.framesPushed(), before); // nothing sent while down
@@ -450,7 +494,7 @@ void TestStreamController::reconnectsThroughACut()
     QCOMPARE(stream.status(), Status::Idle);
 }
 
-void TestStreamController::givesUpAfterTwentyAttempts()
+void TestStreamController::givesUpAfterItsAttempts()
 {
     test::NginxRtmp nginx(QStringLiteral("qivgone"));
     QVERIFY(nginx.isRunning());
@@ -466,12 +510,14 @@ void TestStreamController::givesUpAfterTwentyAttempts()
     proxy.cut();
     QMetaObject::invokeMethod(&stream, "onConnectionLost", Qt::QueuedConnection);
     QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Error, 60000);
-    QCOMPARE(reconnecting.count(), 20);
+    QCOMPARE(reconnecting.count(), StreamController::maxReconnectAttempts);
     QCOMPARE(failed.last().at(0).toString(),
-             QStringLiteral("Stream reconnect gave up after 20 attempts."));
-    // Nothing of it keeps running.
+             QStringLiteral("Stream reconnect gave up after %1 attempts.")
+                     .arg(StreamController::maxReconnectAttempts));
+    // Nothing of it keeps running; the destination's row says it failed.
     QVERIFY(!m_routing.output("stream"));
-    QVERIFY(stream.destinationHealth().isEmpty());
+    QCOMPARE(stream.destinationHealth().size(), 1);
+    QCOMPARE(stream.destinationHealth().first().state, 4);
     const qint64 frames = stream.framesPushed();
     QTest::qWait(200);
     QCOMPARE(stream.framesPushed(), frames);
@@ -502,6 +548,53 @@ void TestStreamController::dynamicBitrateThroughAThrottle()
     const StreamDestinationHealth row = stream.destinationHealth().first();
     QVERIFY(row.reducedKbps < 2500);
     QVERIFY(row.reducedKbps >= 625);
+    stream.stop();
+}
+
+// The server goes away for ten seconds: the row says what failed and when it tries next, the
+// stream is back within seconds, and what was dropped while down does not linger in the
+// health once it is back.
+void TestStreamController::outageRowsAndRecovery()
+{
+    test::NginxRtmp nginx(QStringLiteral("qivback"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivback"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 60, 10000);
+
+    nginx.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!stream.destinationHealth().isEmpty()
+                                     && stream.destinationHealth().first().state == 3
+                                     && stream.destinationHealth().first().failure
+                                                == StreamFailure::refusedConnection,
+                             20000);
+    const StreamDestinationHealth down = stream.destinationHealth().first();
+    QVERIFY(down.downSinceMs > 0);
+    QVERIFY(down.nextAttemptInMs >= 0 && down.nextAttemptInMs <= 2000);
+    QCOMPARE(down.reconnectLimit, StreamController::maxReconnectAttempts);
+    const QString outage = destinationOutageText(down, QDateTime::currentMSecsSinceEpoch());
+    QVERIFY2(outage.startsWith(QStringLiteral("Down since "))
+                     && outage.contains(streamFailureText(StreamFailure::refusedConnection))
+                     && outage.contains(QStringLiteral("of %1)").arg(
+                             StreamController::maxReconnectAttempts)),
+             qPrintable(outage));
+    QTest::qWait(10000);
+    QCOMPARE(stream.status(), Status::Live); // the output lives on while its destination retries
+
+    QElapsedTimer back;
+    QVERIFY(nginx.restart());
+    back.start();
+    QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().state == 1, 15000);
+    QVERIFY2(back.elapsed() <= 6000, qPrintable(QString::number(back.elapsed())));
+    // Within a few ticks the row reads as the connection is now.
+    QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().healthKnown
+                                     && stream.destinationHealth().first().droppedPercent < 5,
+                             6000);
+    const StreamDestinationHealth up = stream.destinationHealth().first();
+    QVERIFY(!up.hasIssue || up.issue == StreamIssue::reconnected);
+    QCOMPARE(up.reconnects, 1);
     stream.stop();
 }
 

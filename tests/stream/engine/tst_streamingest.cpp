@@ -3,6 +3,7 @@
 // for refusals, cuts, stalls and throttling.
 
 #include "speech/streamcaptionfeed.h"
+#include "stream/core/streamreconnect.h"
 #include "stream/engine/rtmpstreamoutput.h"
 #include "streampeers.h"
 #include "support/tcpfaultproxy.h"
@@ -22,6 +23,7 @@ extern "C" {
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -125,6 +127,9 @@ private slots:
     void backupAtStartAndEveryThirdFailedReconnect();
     void congestionFlushUnderThrottle();
     void stopDuringReconnectWaitAndStalledWrite();
+    void refusalsSayWhatFailed_data();
+    void refusalsSayWhatFailed();
+    void backWithinSecondsOfTheServer();
 
 private:
     test::TempHome m_home;
@@ -165,8 +170,8 @@ void TestStreamIngest::rtmpToSeveralIngestsWithCaptions()
     QCOMPARE(output.encodeCount(), 2);
     auto status = output.destinationStatus();
     QCOMPARE(status.at(3).state, 4);
-    QCOMPARE(status.at(3).message,
-             QStringLiteral("couldn't connect — check the server URL and stream key"));
+    QCOMPARE(status.at(3).failure, StreamFailure::keyRefused);
+    QCOMPARE(status.at(3).message, streamFailureText(StreamFailure::keyRefused));
     QVERIFY(nginx.refusedPublishes() >= 1);
     {
         Feeder feeder(output);
@@ -285,9 +290,8 @@ void TestStreamIngest::srt()
     const auto status = output.destinationStatus();
     if (!live) {
         QCOMPARE(status.at(0).state, 4);
-        QCOMPARE(status.at(0).message,
-                 QStringLiteral("couldn't connect — check the SRT address, stream ID and "
-                                "passphrase"));
+        QCOMPARE(status.at(0).failure, StreamFailure::passphraseWrong);
+        QCOMPARE(status.at(0).message, streamFailureText(StreamFailure::passphraseWrong, true));
         output.stop();
         return;
     }
@@ -346,8 +350,8 @@ void TestStreamIngest::backupAtStartAndEveryThirdFailedReconnect()
     QTRY_COMPARE(output.destinationStatus().at(0).state, 3);
     const StreamDestinationStatus waiting = output.destinationStatus().at(0);
     QVERIFY(waiting.reconnectAttempt >= 1 && waiting.reconnectAttempt <= 3);
-    QCOMPARE(waiting.reconnectAttempts, 20);
-    // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 4 s); the backup is opened at once.
+    QCOMPARE(waiting.reconnectAttempts, ReconnectPacing::maxAttempts);
+    // Attempts 1, 2 and 3 fail on the primary (1 + 2 + 2 s); the backup is opened at once.
     QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).reconnects == 1, 15000);
     const StreamDestinationStatus back = output.destinationStatus().at(0);
     QCOMPARE(back.state, 1);
@@ -423,6 +427,112 @@ void TestStreamIngest::stopDuringReconnectWaitAndStalledWrite()
     // Ended by the 2 s drain deadline, not by the 15 s write time-out.
     QVERIFY2(timer.elapsed() >= 1500 && timer.elapsed() < 6000,
              qPrintable(QString::number(timer.elapsed())));
+}
+
+// Each refusal says what failed, in the destination's status and in one log line that names
+// the destination and never its key.
+void TestStreamIngest::refusalsSayWhatFailed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("refused key") << "key" << int(StreamFailure::keyRefused);
+    QTest::newRow("closed port") << "port" << int(StreamFailure::refusedConnection);
+    QTest::newRow("codec rtmp cannot carry") << "codec" << int(StreamFailure::codecRefused);
+    QTest::newRow("srt passphrase mismatch") << "passphrase" << int(StreamFailure::passphraseWrong);
+    QTest::newRow("srt passphrase missing") << "nopassphrase" << int(StreamFailure::passphraseWrong);
+}
+
+void TestStreamIngest::refusalsSayWhatFailed()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, failure);
+    const QString key = QStringLiteral("secret-key-123");
+    test::NginxRtmp nginx(QStringLiteral("good-key"));
+    QVERIFY(nginx.isRunning());
+    std::unique_ptr<test::SrtListener> listener;
+    QString url = nginx.url(key);
+    StreamTarget target;
+    target.name = QStringLiteral("Sunday Service");
+    if (kind == QLatin1String("port")) {
+        url = QStringLiteral("rtmp://127.0.0.1:%1/live/%2").arg(test::freeLoopbackPort()).arg(key);
+    } else if (kind.contains(QLatin1String("passphrase"))) {
+        listener = std::make_unique<test::SrtListener>(QStringLiteral("sunday-morning-1"));
+        QVERIFY(listener->isRunning());
+        url = listener->url();
+        target.streamId = key;
+        if (kind == QLatin1String("passphrase"))
+            target.passphrase = QStringLiteral("saturday-night-2");
+    }
+    RtmpStreamOutput output;
+    StreamStartOptions options = test::smallStreamOptions({url}, 2);
+    options.names = {target.name};
+    options.targets = {target};
+    if (kind == QLatin1String("codec")) {
+        StreamEncodeSettings hevc = options.encoding;
+        hevc.width = 320;
+        hevc.height = 180;
+        hevc.codec = "hevc";
+        options.encodings = {hevc};
+    }
+    QVERIFY(!output.start(options));
+    const QList<StreamDestinationStatus> status = output.destinationStatus();
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().state, 4);
+    QCOMPARE(int(status.first().failure), failure);
+    const bool srt = kind.contains(QLatin1String("passphrase"));
+    if (failure != int(StreamFailure::codecRefused))
+        QCOMPARE(status.first().message, streamFailureText(StreamFailure(failure), srt));
+    const QStringList lines = logLines().filter(QStringLiteral("stream: Sunday Service couldn't"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().endsWith(status.first().message));
+    for (const QString &line : logLines())
+        QVERIFY2(!line.contains(key), qPrintable(line));
+}
+
+// A receiver that goes away for ten seconds: the connection says what failed, since when and
+// when it tries next, and the stream is back within seconds of the server's return.
+void TestStreamIngest::backWithinSecondsOfTheServer()
+{
+    test::NginxRtmp nginx(QStringLiteral("back_key"));
+    QVERIFY(nginx.isRunning());
+    RtmpStreamOutput output;
+    QVERIFY(output.start(test::smallStreamOptions({nginx.url(QStringLiteral("back_key1"))}, 2)));
+    Feeder feeder(output);
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).framesSent >= 15, 20000);
+
+    nginx.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 3, 20000);
+    const qint64 wentDown = QDateTime::currentMSecsSinceEpoch();
+    // The attempts meet a closed port: that is what the status says, with the next try
+    // never more than 2 s away in the first minute.
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).failure
+                                     == StreamFailure::refusedConnection,
+                             10000);
+    const StreamDestinationStatus down = output.destinationStatus().at(0);
+    QCOMPARE(down.attemptError, streamFailureText(StreamFailure::refusedConnection));
+    QVERIFY(down.downSinceMs > 0 && std::abs(down.downSinceMs - wentDown) < 3000);
+    QVERIFY2(down.nextAttemptInMs >= 0 && down.nextAttemptInMs <= 2000,
+             qPrintable(QString::number(down.nextAttemptInMs)));
+    QCOMPARE(down.reconnectAttempts, ReconnectPacing::maxAttempts);
+    QTest::qWait(10000);
+    QVERIFY(output.destinationStatus().at(0).state == 3);
+    QVERIFY(output.destinationStatus().at(0).nextAttemptInMs <= 2000);
+
+    QElapsedTimer back;
+    QVERIFY(nginx.restart());
+    back.start();
+    const qint64 sentBefore = output.destinationStatus().at(0).framesSent;
+    QTRY_VERIFY_WITH_TIMEOUT(output.destinationStatus().at(0).state == 1, 15000);
+    const qint64 ms = back.elapsed();
+    // Back within 3 s of the server; the bound leaves room for a loaded machine.
+    QVERIFY2(ms <= 6000, qPrintable(QStringLiteral("back after %1 ms").arg(ms)));
+    QTRY_VERIFY(output.destinationStatus().at(0).framesSent >= sentBefore + 15);
+    const StreamDestinationStatus up = output.destinationStatus().at(0);
+    QCOMPARE(up.reconnects, 1);
+    QCOMPARE(up.downSinceMs, 0);
+    QVERIFY(up.attemptError.isEmpty());
+    feeder.stop();
+    output.stop();
 }
 
 QTEST_GUILESS_MAIN(TestStreamIngest)

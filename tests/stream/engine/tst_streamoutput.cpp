@@ -222,7 +222,9 @@ void TestStreamOutput::sharesEncodesAndFailsAnEncoderAlone()
     QVERIFY(output.isAlive());
     push(output, 0, 10);
     output.stop();
-    QVERIFY(output.destinationStatus().isEmpty());
+    // What each destination ended with stays readable.
+    QCOMPARE(output.destinationStatus().size(), 5);
+    QCOMPARE(output.destinationStatus().at(3).failure, StreamFailure::other);
     for (const QString &name :
          {QStringLiteral("a.flv"), QStringLiteral("b.flv"), QStringLiteral("c.flv")}) {
         const QJsonObject video
@@ -247,9 +249,10 @@ void TestStreamOutput::refusesWhatThisBuildCannotSend()
     QVERIFY(output.start(options));
     const auto status = output.destinationStatus();
     QCOMPARE(status.at(0).state, 4);
+    QCOMPARE(status.at(0).failure, StreamFailure::codecRefused);
     QCOMPARE(status.at(0).message,
-             QStringLiteral("this build sends only H.264 over RTMP — give this destination its "
-                            "own H.264 output"));
+             QStringLiteral("the destination does not accept this codec — RTMP here carries "
+                            "H.264 only; give this destination its own H.264 output"));
     QCOMPARE(status.at(1).state, 1);
     QCOMPARE(output.encodeCount(), 1);
     output.stop();

@@ -4,6 +4,7 @@
 
 #include "stream/core/streampreflight.h"
 #include "stream/core/streampreflightrunner.h"
+#include "stream/engine/srtprobe.h"
 #include "stream/engine/streampreflighttwitch.h"
 #include "streampeers.h"
 #include "support/tcpfaultproxy.h"
@@ -285,8 +286,9 @@ private Q_SLOTS:
                  QStringLiteral("live_1?x=2&bandwidthtest=true"));
     }
 
-    // The probe's handshake and "connect" are accepted and nothing is published; behind the
-    // throttled proxy the measured upload comes out near the proxy's rate.
+    // The probe publishes the key for a moment (nginx's on_publish sees it) and measures on a
+    // second connection that publishes nothing; behind the throttled proxy the measured upload
+    // comes out near the proxy's rate.
     void probeAgainstNginx()
     {
         test::NginxRtmp nginx(kKey);
@@ -310,8 +312,72 @@ private Q_SLOTS:
         QVERIFY2(*throttled.uploadKbps > 3000 && *throttled.uploadKbps < 5200,
                  qPrintable(QString::number(*throttled.uploadKbps)));
 
-        QCOMPARE(nginx.publishRequests(), {});
-        QCOMPARE(nginx.recordedFiles(), {});
+        const QList<QByteArray> publishes = nginx.publishRequests();
+        QCOMPARE(publishes.size(), 2);
+        for (const QByteArray &request : publishes)
+            QVERIFY2(request.contains(QByteArray("name=" + kKey.toUtf8())), request.constData());
+    }
+
+    // A key the server refuses fails the test with the words of a refused Go live, before any
+    // upload is measured.
+    void refusedKeyFailsTheTest()
+    {
+        test::NginxRtmp nginx(kKey);
+        QVERIFY(nginx.isRunning());
+        QtPreflightSocket socket;
+        const Measurement m = checkServer(
+                destination(QStringLiteral("wrong"), base(nginx), QStringLiteral("not-the-key")),
+                socket, steadyNow, 2.0, nullptr);
+        QCOMPARE(m.failure, StreamFailure::keyRefused);
+        QCOMPARE(m.error, streamFailureText(StreamFailure::keyRefused));
+        QVERIFY(m.connectMs);
+        QVERIFY(!m.uploadKbps);
+        QCOMPARE(verdictFor(ServerKind::rtmp, m, 4628), Verdict::refused);
+        QCOMPARE(nginx.refusedPublishes(), 1);
+        DestinationResult row;
+        row.label = QStringLiteral("YouTube");
+        row.verdict = Verdict::refused;
+        row.detail = m.error;
+        QCOMPARE(reportLine(row), QStringLiteral("YouTube: ") + m.error);
+    }
+
+    // The SRT check connects with the stream id and passphrase: a passphrase the listener does
+    // not share, or none where it wants one, is refused; the right one gets through.
+    void srtCheck_data()
+    {
+        QTest::addColumn<QString>("listening");
+        QTest::addColumn<QString>("calling");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("right passphrase") << QStringLiteral("sunday-morning-1")
+                                          << QStringLiteral("sunday-morning-1")
+                                          << int(StreamFailure::none);
+        QTest::newRow("wrong passphrase") << QStringLiteral("sunday-morning-1")
+                                          << QStringLiteral("saturday-night-2")
+                                          << int(StreamFailure::passphraseWrong);
+        QTest::newRow("none given") << QStringLiteral("sunday-morning-1") << QString()
+                                    << int(StreamFailure::passphraseWrong);
+        QTest::newRow("open listener") << QString() << QString() << int(StreamFailure::none);
+    }
+
+    void srtCheck()
+    {
+        QFETCH(QString, listening);
+        QFETCH(QString, calling);
+        QFETCH(int, failure);
+        test::SrtListener listener(listening);
+        QVERIFY(listener.isRunning());
+        StreamDestinationEntry srt = destination(QStringLiteral("Srt"), listener.url(), QString());
+        srt.passphrase = calling;
+        const Measurement m = srtPreflight(srt, 5000);
+        QCOMPARE(int(m.failure), failure);
+        if (failure == int(StreamFailure::none)) {
+            QCOMPARE(m.error, QString());
+            QVERIFY(m.connectMs);
+            QCOMPARE(verdictFor(ServerKind::srt, m, 4628), Verdict::notMeasured);
+        } else {
+            QCOMPARE(m.error, streamFailureText(StreamFailure(failure), true));
+            QCOMPARE(verdictFor(ServerKind::srt, m, 4628), Verdict::refused);
+        }
     }
 
     void socketFaults()
@@ -342,14 +408,16 @@ private Q_SLOTS:
                 destination(QStringLiteral("refused"),
                             QStringLiteral("rtmp://127.0.0.1:%1/live").arg(test::freeLoopbackPort())),
                 socket, steadyNow, 5.0, nullptr);
-        QCOMPARE(refused, (Measurement{std::nullopt, std::nullopt, QStringLiteral("refused")}));
+        QCOMPARE(refused, (Measurement{std::nullopt, std::nullopt,
+                                       streamFailureText(StreamFailure::refusedConnection),
+                                       StreamFailure::refusedConnection}));
 
         QCOMPARE(checkServer(destination(QStringLiteral("bad"), QStringLiteral("rtmp:///live")),
                              socket, steadyNow, 5.0, nullptr)
                          .error,
                  QStringLiteral("the server URL isn't valid"));
-        QCOMPARE(checkSrtHost(QStringLiteral("ingest.nowhere.invalid"), steadyNow).error,
-                 QStringLiteral("the address doesn't resolve"));
+        QCOMPARE(checkSrtHost(QStringLiteral("ingest.nowhere.invalid"), steadyNow).failure,
+                 StreamFailure::addressNotFound);
     }
 
     void tlsFront()
@@ -367,7 +435,7 @@ private Q_SLOTS:
         const Measurement trusted = checkServer(secure, socket, steadyNow, 2.0, nullptr);
         QCOMPARE(trusted.error, QString());
         QVERIFY(trusted.connectMs && trusted.uploadKbps);
-        QCOMPARE(nginx.publishRequests(), {});
+        QCOMPARE(nginx.publishRequests().size(), 1);
     }
 
     void runnerRows()
@@ -415,13 +483,14 @@ private Q_SLOTS:
         QCOMPARE(rows[1].verdict, Verdict::notMeasured);
         QVERIFY(rows[1].connectMs);
         QCOMPARE(rows[2].verdict, Verdict::unreachable);
-        QCOMPARE(reportLine(rows[2]), QStringLiteral("Closed: can't reach the server (refused)"));
+        QCOMPARE(reportLine(rows[2]),
+                 QStringLiteral("Closed: ") + streamFailureText(StreamFailure::refusedConnection));
         QCOMPARE(rows[3].verdict, Verdict::unreachable);
-        QCOMPARE(rows[3].detail, QStringLiteral("the address doesn't resolve"));
+        QCOMPARE(rows[3].detail, streamFailureText(StreamFailure::addressNotFound));
         QCOMPARE(rows[4].kind, ServerKind::srt);
         QCOMPARE(rows[4].verdict, Verdict::notMeasured);
         QCOMPARE(rows[4].uploadKbps, std::nullopt);
-        QCOMPARE(nginx.publishRequests(), {});
+        QCOMPARE(nginx.publishRequests().size(), 1);
     }
 
     void runnerWithNothingToTest()

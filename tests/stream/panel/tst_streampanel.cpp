@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -168,6 +170,63 @@ private Q_SLOTS:
         // Escape closes it.
         QTest::keyClick(&panel, Qt::Key_Escape);
         QVERIFY(!panel.isVisible());
+    }
+
+    // The wheel scrolls a page: over a choice, a number or a slider it changes nothing until
+    // that control was clicked into (the codec box once switched H.264 to AV1 this way).
+    void wheelChangesNothingByAccident_data()
+    {
+        QTest::addColumn<StreamPanelPage>("page");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("codec") << StreamPanelPage::video << "StreamCodec";
+        QTest::newRow("bitrate") << StreamPanelPage::video << "StreamBitrate";
+        QTest::newRow("delay") << StreamPanelPage::control << "StreamDelay";
+        QTest::newRow("sound level slider") << StreamPanelPage::sound << "";
+    }
+    void wheelChangesNothingByAccident()
+    {
+        QFETCH(StreamPanelPage, page);
+        QFETCH(QString, name);
+        StreamPanelDialog panel(m_stream.get(), nullptr);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.showPage(page);
+        QWidget *pageWidget = child<QStackedWidget>(&panel, "StreamPages")->currentWidget();
+        QWidget *control = nullptr;
+        if (name.isEmpty()) {
+            for (QSlider *slider : pageWidget->findChildren<QSlider *>()) {
+                if (slider->isVisible() && slider->isEnabled()) {
+                    control = slider;
+                    break;
+                }
+            }
+        } else {
+            control = pageWidget->findChild<QWidget *>(name);
+        }
+        QVERIFY(control && control->isVisible());
+        const auto value = [control]() -> int {
+            if (auto *combo = qobject_cast<QComboBox *>(control))
+                return combo->currentIndex();
+            return qobject_cast<QSlider *>(control)->value();
+        };
+        const int before = value();
+        const auto wheel = [control](int delta) {
+            const QPointF at(control->width() / 2.0, control->height() / 2.0);
+            QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(control, &event);
+        };
+        wheel(-120);
+        wheel(120);
+        wheel(-120);
+        QCOMPARE(value(), before);
+        QVERIFY(!control->hasFocus());
+        QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
+        // Clicked into, it takes the wheel as always.
+        control->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        wheel(name.isEmpty() ? 120 : -120);
+        QVERIFY(value() != before);
     }
 
     void frame()

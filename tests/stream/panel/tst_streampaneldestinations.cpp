@@ -8,6 +8,7 @@
 #include "stream/panel/streampaneldialog.h"
 
 #include "stream/core/streamdestinations.h"
+#include "stream/core/streamfailure.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamtargets.h"
 #include "stream/engine/streamcontroller.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -441,9 +443,38 @@ private Q_SLOTS:
 
         StreamDestinationEntry other = rtmp("O");
         StreamDestinationExtras plain(other, edit);
+        plain.show();
         QCOMPARE(plain.findChild<QLineEdit *>("DestinationBackupUrl")->placeholderText(),
                  QString("Backup server URL"));
-        QVERIFY(!plain.findChild<QPushButton *>("DestinationBackupUse"));
+        QVERIFY(!plain.findChild<QPushButton *>("DestinationBackupUse")->isVisible());
+        // The suggestion follows the main address as it is typed, both ways.
+        plain.setMainUrl("rtmp://a.rtmp.youtube.com/live2");
+        QCOMPARE(plain.findChild<QLineEdit *>("DestinationBackupUrl")->placeholderText(),
+                 QString("rtmp://b.rtmp.youtube.com/live2?backup=1"));
+        QVERIFY(plain.findChild<QPushButton *>("DestinationBackupUse")->isVisible());
+        plain.setMainUrl("rtmp://live.example.org/app");
+        QCOMPARE(plain.findChild<QLineEdit *>("DestinationBackupUrl")->placeholderText(),
+                 QString("Backup server URL"));
+        QVERIFY(!plain.findChild<QPushButton *>("DestinationBackupUse")->isVisible());
+
+        // A backup address pasted with the stream key in it keeps the key in neither the field
+        // nor the stored address: the key comes from its own field.
+        StreamDestinationEntry keyed = rtmp("K");
+        keyed.key = "abcd-efgh-ijkl";
+        const auto editKeyed = [&keyed](const StreamDestinationExtras::Change &change) {
+            change(keyed);
+        };
+        StreamDestinationExtras pasted(keyed, editKeyed);
+        pasted.show();
+        auto *keyedField = pasted.findChild<QLineEdit *>("DestinationBackupUrl");
+        keyedField->setFocus();
+        QTest::keyClicks(keyedField, "rtmp://b.example.org/live2/abcd-efgh-ijkl");
+        QCOMPARE(keyed.backupURL, QString("rtmp://b.example.org/live2"));
+        QCOMPARE(keyedField->text(), QString("rtmp://b.example.org/live2"));
+        QVERIFY(pasted.findChild<QLabel *>("DestinationBackupKeyNote")->isVisible());
+        QCOMPARE(backupUrlWithoutKey("rtmp://b/live2?backup=1/abcd-efgh-ijkl", keyed.key),
+                 QString("rtmp://b/live2?backup=1"));
+        QCOMPARE(backupUrlWithoutKey("rtmp://b/live2", QString()), QString("rtmp://b/live2"));
 
         StreamDestinationEntry srt = rtmp("S");
         srt.url = "srt://127.0.0.1:9000";
@@ -451,6 +482,69 @@ private Q_SLOTS:
         QVERIFY(!srtExtras.findChild<QLineEdit *>());
         QVERIFY(!srtExtras.findChild<QComboBox *>());
         QVERIFY(srtExtras.findChild<QivSwitch *>("DestinationIsTest"));
+    }
+
+    // A Go live that fails: the card says connecting while it connects, then what failed, and
+    // keeps saying it until the next attempt; the banner keeps the failure across panels
+    // until it is dismissed.
+    void failureStaysOnTheCardAndTheBanner()
+    {
+        StreamDestinationEntry closed = rtmp("Closed");
+        QTcpServer port;
+        port.listen(QHostAddress::LocalHost);
+        closed.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port.serverPort());
+        port.close();
+        QVERIFY(saveStreamDestinations({closed}, streamSecretStore()));
+        {
+            StreamPanelDialog panel(m_stream.get(), nullptr);
+            panel.show();
+            panel.toggleLive();
+            QCOMPARE(cardOf(panel, "Closed")->findChild<QLabel *>("DestinationState")->text(),
+                     QString("CONNECTING…"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_stream->status(), StreamController::Status::Error, 15000);
+            QTRY_COMPARE(cardOf(panel, "Closed")->findChild<QLabel *>("DestinationState")->text(),
+                         QString("FAILED"));
+            auto *description
+                    = cardOf(panel, "Closed")->findChild<QLabel *>("DestinationDescription");
+            QVERIFY(description);
+            QCOMPARE(description->text(), streamFailureText(StreamFailure::refusedConnection));
+            // The card can still be edited and switched off while it says so.
+            QVERIFY(cardOf(panel, "Closed")->findChild<QivSwitch *>("DestinationSwitch"));
+            QVERIFY(panel.findChild<QLabel *>("StreamBannerText")->text().contains(
+                    streamFailureText(StreamFailure::refusedConnection)));
+        }
+        StreamPanelDialog reopened(m_stream.get(), nullptr);
+        reopened.show();
+        auto *banner = reopened.findChild<QLabel *>("StreamBannerText");
+        QVERIFY(banner->isVisible());
+        QVERIFY(banner->text().startsWith("Couldn't start the stream. Closed: "));
+        QCOMPARE(cardOf(reopened, "Closed")->findChild<QLabel *>("DestinationState")->text(),
+                 QString("FAILED"));
+        reopened.findChild<QPushButton *>("StreamDismissFailure")->click();
+        QVERIFY(!banner->isVisible());
+        QVERIFY(m_stream->lastFailure().isEmpty());
+    }
+
+    // While a destination reconnects its card says since when, what the last attempt met and
+    // when the next comes.
+    void outageText()
+    {
+        StreamDestinationHealth row = status(3);
+        row.reconnectAttempt = 5;
+        row.reconnectLimit = 45;
+        const qint64 now = QDateTime(QDate(2025, 3, 2), QTime(10, 43, 0)).toMSecsSinceEpoch();
+        row.downSinceMs = now - 47000;
+        row.nextAttemptInMs = 1200;
+        row.attemptError = streamFailureText(StreamFailure::refusedConnection);
+        QCOMPARE(destinationOutageText(row, now),
+                 QString("Down since 10:42:13 (47 s) — %1. Next attempt in 2 s (attempt 5 of 45).")
+                         .arg(row.attemptError));
+        row.nextAttemptInMs = 0;
+        row.downSinceMs = now - 600000;
+        QCOMPARE(destinationOutageText(row, now),
+                 QString("Down since 10:33:00 (10 min) — %1. Trying now (attempt 5 of 45).")
+                         .arg(row.attemptError));
+        QVERIFY(destinationOutageText(status(1), now).isEmpty());
     }
 
     // The reveal action shows the text while checked and hides it when editing finishes.

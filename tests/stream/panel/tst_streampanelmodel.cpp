@@ -205,14 +205,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("fps");
         QTest::addColumn<int>("kbps");
+        QTest::addColumn<int>("offAirFor");
         QTest::addColumn<QString>("line");
-        QTest::newRow("42 minutes") << 42 * 60 + 7 << 1080 << 30 << 6000
+        QTest::newRow("42 minutes") << 42 * 60 + 7 << 1080 << 30 << 6000 << INT_MIN
                                     << "00:42:07 on air · 1080p30 · 6 Mb/s";
-        QTest::newRow("over an hour") << 3725 << 720 << 30 << 2500
+        QTest::newRow("over an hour") << 3725 << 720 << 30 << 2500 << INT_MIN
                                       << "01:02:05 on air · 720p30 · 2.5 Mb/s";
-        QTest::newRow("started in the future") << -30 << 1080 << 60 << 4500
+        QTest::newRow("started in the future") << -30 << 1080 << 60 << 4500 << INT_MIN
                                                << "00:00:00 on air · 1080p60 · 4.5 Mb/s";
-        QTest::newRow("not started") << INT_MIN << 720 << 30 << 3000 << "720p30 · 3 Mb/s";
+        QTest::newRow("not started") << INT_MIN << 720 << 30 << 3000 << INT_MIN
+                                     << "720p30 · 3 Mb/s";
+        // While every connection is down the clock counts the outage, not the time on air.
+        QTest::newRow("off air") << 3725 << 720 << 30 << 2500 << 37
+                                 << "00:00:37 off air · 720p30 · 2.5 Mb/s";
     }
     void liveLine()
     {
@@ -227,6 +232,9 @@ private Q_SLOTS:
         input.height = height;
         input.fps = fps;
         input.bitrateKbps = kbps;
+        QFETCH(int, offAirFor);
+        if (offAirFor != INT_MIN)
+            input.offAirSince = input.now.addSecs(-offAirFor);
         QTEST(StreamPanelModel::liveLine(input), "line");
     }
 

@@ -1,11 +1,12 @@
-// "Test the connection" against real servers: nginx-rtmp (measured, stored, announced),
-// srt-live-transmit as an SRT listener, a closed port (nothing stored); never beside a live
-// stream, and cancelled when one starts.
+// "Test the connection" against real servers: nginx-rtmp (the key published for a moment,
+// measured, stored, announced; a refused key fails), srt-live-transmit as an SRT listener, a
+// closed port (nothing stored); never beside a live stream, and cancelled when one starts.
 
 #include "stream/panel/streampreflightcontrols.h"
 
 #include "../engine/streampeers.h"
 #include "stream/core/streamdestinations.h"
+#include "stream/core/streamfailure.h"
 #include "stream/core/streampreflightrunner.h"
 #include "stream/core/streamsecrets.h"
 #include "stream/core/streamsettings.h"
@@ -107,16 +108,42 @@ private Q_SLOTS:
         QVERIFY2(lines.at(0).startsWith("Rtmp: ok, ") && lines.at(0).contains("Mb/s available"),
                  qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).startsWith("Srt: server reachable"), qPrintable(lines.at(1)));
-        QVERIFY2(lines.at(2).startsWith("Gone: can't reach the server"), qPrintable(lines.at(2)));
+        QVERIFY2(lines.at(2).startsWith("Gone: the server refused the connection"),
+                 qPrintable(lines.at(2)));
         const int stored = QSettings().value("stream/preflight/lastKbps").toInt();
         QVERIFY(stored >= 1);
         QCOMPARE(stored, *controls.runner()->results().first().uploadKbps);
         QVERIFY(measured.count() >= 1);
-        // Nothing was published.
-        QVERIFY(server.publishRequests().isEmpty());
+        // The key was published for a moment: the server took it.
+        QCOMPARE(server.publishRequests().size(), 1);
+        QCOMPARE(server.refusedPublishes(), 0);
         const auto labels = controls.findChildren<QLabel *>("StreamPreflightResult");
         QVERIFY(labels.first()->styleSheet().contains("#ff22c55e"));
         QVERIFY(labels.last()->styleSheet().contains("#ffc8102e"));
+    }
+
+    // A key the server refuses fails the test with the words of a refused Go live; once the
+    // key is changed the old result goes.
+    void refusedKeyAndAChangedKey()
+    {
+        test::NginxRtmp server(QStringLiteral("qivtest"));
+        QVERIFY(server.isRunning());
+        QVERIFY(saveStreamDestinations(
+                {destination("Rtmp", QStringLiteral("rtmp://127.0.0.1:%1/live").arg(server.port()),
+                             "not-the-key")},
+                streamSecretStore()));
+        StreamPreflightControls controls(m_stream.get(), true);
+        controls.button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!controls.runner()->isRunning(), 40000);
+        QCOMPARE(resultLines(controls),
+                 QStringList{QStringLiteral("Rtmp: ")
+                             + streamFailureText(StreamFailure::keyRefused)});
+        QCOMPARE(server.refusedPublishes(), 1);
+        QVERIFY(controls.findChild<QLabel *>("StreamPreflightResult")->styleSheet().contains(
+                "#ffc8102e"));
+        controls.forgetDestination(QStringLiteral("Rtmp"));
+        QTRY_VERIFY(resultLines(controls).isEmpty());
+        QVERIFY(controls.runner()->results().isEmpty());
     }
 
     // A test that reaches nothing leaves the last measured upload alone.
