@@ -85,6 +85,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QUrl>
 
 namespace qiv {

@@ -105,6 +105,7 @@ QWidget *OutputPanel::buildProgramTile()
     m_programCanvas->setObjectName(QStringLiteral("ProgramCanvas"));
     m_programCanvas->setOutlined(true);
     m_programCanvas->setAnimated(true);
+    m_programCanvas->setDeferredPictures(true);
     m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
     m_seenTransitionSerial = m_engine->outputChange().serial;
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
@@ -203,9 +204,9 @@ void OutputPanel::refreshProgramTile()
 
     const Cue *cue = m_engine->liveCue();
     const bool live = cue && !m_engine->blank();
-    m_liveDot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;")
-                                     .arg(live ? QStringLiteral("#c8102e")
-                                               : QStringLiteral("rgba(255,255,255,0.2)")));
+    setStyleSheetIfChanged(m_liveDot, QStringLiteral("background:%1;border-radius:3px;")
+                                              .arg(live ? QStringLiteral("#c8102e")
+                                                        : QStringLiteral("rgba(255,255,255,0.2)")));
     m_emptyLabel->setVisible(!cue && m_engine->backgroundMedia().source.isEmpty());
     m_stateLabel->setText(live ? tr("LIVE") : tr("IDLE"));
 
