@@ -6,7 +6,7 @@
 //   N audience windows holds the new slide in its backing store (offscreen platform), stepping
 //   through a plan of songs whose slides were never shown; p50, p99 and max as counters.
 // - guiTimePerStep: the GUI thread's CPU time for one step and everything it sets off within
-//   400 ms (tile fade, feed ticks), less the same time without a step.
+//   400 ms (fades, feed ticks), less the same time without a step; key_*: the key press alone.
 // - typingBesideWatchTile: keystrokes posted from another thread to a line edit every 45 ms
 //   while the program tile watches the stage output; the delay until each is handled.
 
@@ -280,15 +280,21 @@ void guiTimePerStep(benchmark::State &state)
         idle += (threadCpuSeconds() - start) / 3;
     }
     std::vector<double> costs;
+    std::vector<double> handling;
     for (auto _ : state) {
         const double start = threadCpuSeconds();
-        rig.step();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(rig.audience.front().get(), &key);
+        handling.push_back((threadCpuSeconds() - start) * 1000);
         spin(windowMs);
         const double cost = std::max(0.0, threadCpuSeconds() - start - idle);
         costs.push_back(cost * 1000);
         state.SetIterationTime(cost);
     }
     state.counters["idle_ms"] = idle * 1000;
+    // The key press itself, without the repaints and ticks it sets off.
+    state.counters["key_p50_ms"] = percentile(handling, 0.5);
+    state.counters["key_max_ms"] = *std::max_element(handling.begin(), handling.end());
     report(state, costs);
 }
 BENCHMARK(guiTimePerStep)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -232,9 +232,13 @@ void LiveOutputWindow::showContent()
     const Slide slide = m_engine->displayedSlide();
     const QString screenId = screenIdForOutput();
     const QSet<int> layers = layerSetFor(m_engine, screenId);
-    const bool mediaHidden = hides(QStringLiteral("media")) || !layers.contains(2);
-    const bool bibleHidden = hides(QStringLiteral("bible"));
-    const bool slideHidden = hides(QStringLiteral("slide")) || !layers.contains(1);
+    const Output stored = loadScreenOutput(m_outputId);
+    const auto hidden = [&](const char *layer) {
+        return screenRoleIncludes(stored, m_outputId, QString::fromLatin1(layer));
+    };
+    const bool mediaHidden = hidden("media") || !layers.contains(2);
+    const bool bibleHidden = hidden("bible");
+    const bool slideHidden = hidden("slide") || !layers.contains(1);
     const bool media = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
     const bool words = slide.kind == SlideKind::text || slide.kind == SlideKind::scripture;
     const bool contentHidden = (mediaHidden && media)

@@ -147,8 +147,9 @@ OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
                                                     : engine->visibleLayersForScreen(out.screenId);
     if (output && output->cleanFeed)
         layers.intersect({LayerKind::slide, LayerKind::props});
+    const Output stored = loadScreenOutput(outputId);
     const auto hidden = [&](const char *name) {
-        return screenRoleIncludes(outputId, QString::fromLatin1(name));
+        return screenRoleIncludes(stored, outputId, QString::fromLatin1(name));
     };
     out.showMedia = layers.contains(LayerKind::media) && !hidden("media");
     out.showSlide = layers.contains(LayerKind::slide) && !hidden("slide");
