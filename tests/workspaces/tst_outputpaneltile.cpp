@@ -374,12 +374,15 @@ void TestOutputPanelTile::everyViewTakesOnePicture()
     QVERIFY(QTest::qWaitForWindowExposed(panel()));
     ScreenOutputPublisher feed(
             engine(), [](const ScreenModel &) { return QList<Output>(); }, {});
+    // What showed before the step is finished and stays stored: the fades start from it.
+    QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
     QTest::qWait(50);
 
-    SlidePictures::shared().clear();
     const quint64 before = SlidePictures::shared().paintedCount();
     engine()->goLive(int(engine()->cues().size()) - 1, 0);
     QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
+    // Past the cross-fades.
+    m_now += 5000;
     window.canvas()->repaint();
     canvas()->repaint();
     const QImage frame = feed.renderOutput(QStringLiteral("o2"), engine()->clock());
