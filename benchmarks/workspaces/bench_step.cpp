@@ -124,6 +124,56 @@ BENCHMARK(BM_PlanChangeRebuild)
         ->Args({60, 0})
         ->Unit(benchmark::kMillisecond);
 
+// An edit of the plan as the operator makes one, with the cue plan and the Song workspace on
+// screen: a note on one cue, then a cue moved to the end and back. Timed to the end of the
+// repaint that follows (layout, paint and the deletion of replaced widgets).
+void BM_PlanEdit(benchmark::State &state)
+{
+    const int cues = int(state.range(0));
+    QTemporaryDir dir;
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = dir.filePath(QStringLiteral("qiv.db"));
+    QList<Cue> plan;
+    for (int i = 0; i < cues - 1; ++i)
+        plan.append(textCue(i, 4));
+    {
+        Store store(path, BackupPolicy(path, 10, 14, 524288000));
+        store.open();
+        store.saveRunningOrder(plan);
+    }
+    RevozoruvEngine engine(path, nullptr);
+    const LibraryEntry song = engine.addSong(longSong(12));
+    engine.addSongToPlan(song.id);
+    engine.setPreviewedSong(song.id);
+    CuePlanSidebar sidebar(&engine);
+    SongWorkspace workspace(&engine);
+    sidebar.resize(320, 900);
+    workspace.resize(1200, 900);
+    sidebar.show();
+    workspace.show();
+    engine.goLive(cues / 2, 0);
+    QCoreApplication::processEvents();
+    const QString noted = engine.cues().at(cues / 3).id;
+    int edit = 0;
+    for (auto _ : state) {
+        switch (edit++ % 3) {
+        case 0:
+            engine.setCueOperatorNote(noted, edit % 2 ? QStringLiteral("Watch the key change")
+                                                      : QString());
+            break;
+        case 1:
+            engine.moveCue(1, cues - 1);
+            break;
+        default:
+            engine.moveCue(cues - 1, 1);
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PlanEdit)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

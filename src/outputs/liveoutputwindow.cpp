@@ -68,6 +68,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_canvas = new SlideCanvasWidget(m_stack);
     m_stack->addWidget(m_canvas);
     m_canvas->setAnimated(true);
+    m_canvas->setDeferredPictures(true);
     m_canvas->setClock([engine] { return engine ? engine->clock() : 0; });
     m_transitionSerialSeen = m_engine ? m_engine->outputChange().serial : 0;
 
@@ -196,6 +197,16 @@ bool LiveOutputWindow::hides(const QString &layerKey) const
 
 void LiveOutputWindow::raiseLayers()
 {
+    // Raising repaints the whole picture, so it happens only when the order is wrong.
+    const QObjectList &children = m_container->children();
+    const QList<QObject *> layers{m_overlay, m_messagesLayer, m_holdingLayer, m_watermarkLayer};
+    QList<QObject *> top;
+    for (QObject *child : children) {
+        if (child->isWidgetType())
+            top.append(child);
+    }
+    if (top.size() >= layers.size() && top.mid(top.size() - layers.size()) == layers)
+        return;
     m_overlay->raise();
     m_messagesLayer->raise();
     m_holdingLayer->raise();
@@ -222,9 +233,13 @@ void LiveOutputWindow::showContent()
     const Slide slide = m_engine->displayedSlide();
     const QString screenId = screenIdForOutput();
     const QSet<int> layers = layerSetFor(m_engine, screenId);
-    const bool mediaHidden = hides(QStringLiteral("media")) || !layers.contains(2);
-    const bool bibleHidden = hides(QStringLiteral("bible"));
-    const bool slideHidden = hides(QStringLiteral("slide")) || !layers.contains(1);
+    const Output stored = loadScreenOutput(m_outputId);
+    const auto hidden = [&](const char *layer) {
+        return screenRoleIncludes(stored, m_outputId, QString::fromLatin1(layer));
+    };
+    const bool mediaHidden = hidden("media") || !layers.contains(2);
+    const bool bibleHidden = hidden("bible");
+    const bool slideHidden = hidden("slide") || !layers.contains(1);
     const bool media = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
     const bool words = slide.kind == SlideKind::text || slide.kind == SlideKind::scripture;
     const bool contentHidden = (mediaHidden && media)
@@ -257,8 +272,10 @@ void LiveOutputWindow::showContent()
             Slide words = slide;
             words.source.clear();
             m_canvas->setSlide(words);
+            prefetchNeighbours(bibleHidden);
         } else {
             m_canvas->setSlide(slide);
+            prefetchNeighbours(bibleHidden);
         }
     } else {
         m_gradeEffect->setEnabled(false);
@@ -273,6 +290,38 @@ void LiveOutputWindow::showContent()
             m_canvas->setMediaFrame(frame, int(slide.fit));
     }
     raiseLayers();
+}
+
+void LiveOutputWindow::prefetchNeighbours(bool bibleHidden)
+{
+    const Cue *cue = m_engine->liveCue();
+    if (!cue || m_engine->blank())
+        return;
+    // The slides on either side of the live one, or the next cue's first, as a step shows them:
+    // a song's words with its footer.
+    QList<Slide> ahead;
+    const auto add = [&](Slide slide, const Cue &of) {
+        if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
+            return;
+        if (bibleHidden && slide.kind == SlideKind::scripture)
+            return;
+        if (of.kind == CueKind::song && slide.kind == SlideKind::text)
+            slide.showSongFooter = true;
+        ahead.append(slide);
+    };
+    const QList<Slide> slides = m_engine->slidesForCue(*cue);
+    const int index = m_engine->liveSlideIndex();
+    if (index + 1 < slides.size()) {
+        add(slides.at(index + 1), *cue);
+    } else if (const int next = m_engine->liveCueIndex() + 1; next < m_engine->cues().size()) {
+        const Cue &following = m_engine->cues().at(next);
+        const QList<Slide> first = m_engine->slidesForCue(following);
+        if (!first.isEmpty())
+            add(first.first(), following);
+    }
+    if (index >= 1 && index - 1 < slides.size())
+        add(slides.at(index - 1), *cue);
+    m_canvas->prefetch(ahead);
 }
 
 void LiveOutputWindow::refreshScreenObjects()

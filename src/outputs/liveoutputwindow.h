@@ -59,6 +59,8 @@ protected:
 
 private:
     void showContent();
+    // Has the slides a step may show next painted ahead, in this window's theme and size.
+    void prefetchNeighbours(bool bibleHidden);
     void applyOutputSettings();
     void refreshScreenObjects();
     void refreshMessages();

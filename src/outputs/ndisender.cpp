@@ -91,6 +91,14 @@ private:
             s.sendBlocks(blocks);
             return;
         }
+        // The runtime takes straight ARGB; a frame is converted here once, not on the GUI thread.
+        if (frame.format() != QImage::Format_ARGB32) {
+            if (frame.cacheKey() != m_convertedFrom) {
+                m_convertedFrom = frame.cacheKey();
+                m_converted = frame.convertToFormat(QImage::Format_ARGB32);
+            }
+            frame = m_converted;
+        }
         {
             QMutexLocker locker(&s.sendMutex);
             if (!s.live() || !s.runtime)
@@ -108,6 +116,8 @@ private:
 
     std::shared_ptr<NdiSenderState> m_state;
     QTimer *m_timer;
+    qint64 m_convertedFrom = 0;
+    QImage m_converted;
 };
 
 NdiSender::NdiSender(QObject *parent)
@@ -265,14 +275,11 @@ void NdiSender::sendVideo(const QImage &image)
 {
     if (image.isNull())
         return;
-    const QImage frame = image.format() == QImage::Format_ARGB32
-                                 ? image
-                                 : image.convertToFormat(QImage::Format_ARGB32);
     NdiSenderState &s = *m_state;
     QMutexLocker locker(&s.frameMutex);
     if (s.pending)
         ++s.dropped;
-    s.latest = frame;
+    s.latest = image;
     s.pending = true;
 }
 

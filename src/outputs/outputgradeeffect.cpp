@@ -40,21 +40,21 @@ void OutputGradeEffect::setWallSlice(const std::optional<SplitSlice> &slice)
 
 void OutputGradeEffect::draw(QPainter *painter)
 {
+    const bool sliceActive = m_slice && m_slice->isValid();
+    const bool grade = m_grade && !isIdentity(*m_grade);
+    const bool pin = m_cornerPin && !isIdentity(*m_cornerPin);
+    // Nothing to change: the picture is painted straight through, without a copy of it.
+    if (!sliceActive && !grade && !pin) {
+        drawSource(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
     if (pixmap.isNull())
         return;
-    const bool sliceActive = m_slice && m_slice->isValid();
-    const bool grade = m_grade && !isIdentity(*m_grade);
-    const bool pin = m_cornerPin && !isIdentity(*m_cornerPin);
     // The painter works in device coordinates like the pixmap.
     painter->save();
     painter->setWorldTransform(QTransform());
-    if (!sliceActive && !grade && !pin) {
-        painter->drawPixmap(offset, pixmap);
-        painter->restore();
-        return;
-    }
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     if (grade)
         applyGrade(image, *m_grade);

@@ -74,10 +74,13 @@ bool OverlayCompositor::eventFilter(QObject *watched, QEvent *event)
 
 void OverlayCompositor::setObjects(const AnimatedObjects &objects)
 {
+    // Nothing shown before or after: no repaint (the picture beneath would repaint with it).
+    const bool nothing = !m_previewGroup && m_objects.isEmpty() && objects.isEmpty();
     m_previewGroup.reset();
     m_objects = objects;
     scheduleNextEvent();
-    update();
+    if (!nothing)
+        update();
 }
 
 void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &group, double hold)
@@ -157,6 +160,8 @@ void OverlayCompositor::setTranslation(const TranslationOverlaySettings &transla
 
 void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &countdown)
 {
+    if (!m_countdown && !(countdown && countdown->running))
+        return;
     if (countdown && countdown->running) {
         m_countdown = countdown;
         if (!m_countdownTimer->isActive())

@@ -101,7 +101,10 @@ void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QR
     painter.restore();
 }
 
-void paintLogoBug(QPainter &painter, const QRect &frame)
+namespace {
+
+// "overlay/logo", read again at most once a second.
+const LogoOverlaySettings &currentLogo()
 {
     static LogoOverlaySettings settings;
     static qint64 readAt = -1;
@@ -110,8 +113,21 @@ void paintLogoBug(QPainter &painter, const QRect &frame)
         settings = LogoOverlaySettings::load();
         readAt = now;
     }
-    if (settings.enabled && !settings.imagePath.isEmpty())
-        paintLogoImage(painter, settings, frame);
+    return settings;
+}
+
+} // namespace
+
+bool logoBugShown()
+{
+    const LogoOverlaySettings &settings = currentLogo();
+    return settings.enabled && !settings.imagePath.isEmpty();
+}
+
+void paintLogoBug(QPainter &painter, const QRect &frame)
+{
+    if (logoBugShown())
+        paintLogoImage(painter, currentLogo(), frame);
 }
 
 void paintTranslationBand(QPainter &painter, const QRect &frame,

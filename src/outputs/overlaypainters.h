@@ -17,6 +17,8 @@ QFont overlayFont(double pixelSize, double scale, int weight);
 void paintOverlayMessage(QPainter &painter, const QRect &frame, const QString &text);
 // The logo as the "overlay/logo" setting says (re-read at most once a second).
 void paintLogoBug(QPainter &painter, const QRect &frame);
+// The logo bug is switched on with a picture ("overlay/logo", read at most once a second).
+bool logoBugShown();
 // The logo image placed in its corner of frame; the image is decoded once per path.
 void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QRect &frame);
 // The translation band across frame; nothing for an empty text.

@@ -49,7 +49,7 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
     , m_sinkFactory(std::move(sinkFactory))
 {
     m_renderTimer.setInterval(tickMs);
-    connect(&m_renderTimer, &QTimer::timeout, this, &ScreenOutputPublisher::renderTick);
+    connect(&m_renderTimer, &QTimer::timeout, this, [this] { tick(true); });
     if (!engine)
         return;
     for (auto signal :
@@ -59,6 +59,15 @@ ScreenOutputPublisher::ScreenOutputPublisher(RevozoruvEngine *engine, Selector s
           &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::quickScreenChanged,
           &RevozoruvEngine::timersChanged, &RevozoruvEngine::stageLayoutsChanged})
         connect(engine, signal, this, &ScreenOutputPublisher::markAllDirty);
+    for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::themeChanged,
+                        &RevozoruvEngine::themesChanged, &RevozoruvEngine::looksChanged,
+                        &RevozoruvEngine::activeLookChanged})
+        connect(engine, signal, this, [this] {
+            if (m_prefetchQueued || !m_renderTimer.isActive())
+                return;
+            m_prefetchQueued = true;
+            QTimer::singleShot(0, this, &ScreenOutputPublisher::prefetchPictures);
+        });
     connect(engine, &RevozoruvEngine::screensChanged, this, [this] {
         syncSinks();
         markAllDirty();
@@ -138,6 +147,13 @@ void ScreenOutputPublisher::syncSinks()
         if (entry.sink)
             entry.sink->start(names.value(output.id));
         m_sinks.insert(output.id, entry);
+    }
+
+    for (auto it = m_pictureClients.begin(); it != m_pictureClients.end();) {
+        if (m_sinks.contains(it.key()))
+            ++it;
+        else
+            it = m_pictureClients.erase(it);
     }
 
     for (auto it = m_stageWindows.begin(); it != m_stageWindows.end();) {
@@ -227,7 +243,28 @@ void ScreenOutputPublisher::clearDirty(const QString &outputId)
         it->dirty = false;
 }
 
+void ScreenOutputPublisher::prefetchPictures()
+{
+    m_prefetchQueued = false;
+    for (auto it = m_sinks.cbegin(); it != m_sinks.cend(); ++it) {
+        if (!it->sink || !it->sink->isRunning())
+            continue;
+        const auto picture = slidePictureFor(it.key());
+        if (!picture)
+            continue;
+        std::shared_ptr<SlidePictureClient> &client = m_pictureClients[it.key()];
+        if (!client)
+            client = std::make_shared<SlidePictureClient>(std::function<void()>());
+        client->request(picture->first, picture->second);
+    }
+}
+
 void ScreenOutputPublisher::renderTick()
+{
+    tick(false);
+}
+
+void ScreenOutputPublisher::tick(bool deferPending)
 {
     if (!m_engine)
         return;
@@ -263,7 +300,10 @@ void ScreenOutputPublisher::renderTick()
         std::optional<int> alphaMode;
         if (const Output *output = model.findOutput(outputId); output && output->alphaMode)
             alphaMode = int(*output->alphaMode);
-        const QImage frame = renderOutput(outputId, nowMs);
+        const std::optional<QImage> composed = composeOutput(outputId, nowMs, deferPending);
+        if (!composed)
+            continue;
+        const QImage &frame = *composed;
         store.store(outputId, frame);
         const QSize size = sink->preferredSize();
         if (size.isValid() && size != frame.size() && !frame.isNull()) {

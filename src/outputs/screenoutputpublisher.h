@@ -2,6 +2,7 @@
 
 #include "outputs/screenframesink.h"
 #include "render/animatedobjects.h"
+#include "render/slidepictures.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,7 +16,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace qiv {
 
@@ -74,8 +77,18 @@ public:
     bool isOutputLive(const QString &outputId) const;
 
     // One 1920 x 1080 premultiplied picture of the output as it stands at nowMs (engine clock).
+    // A slide picture that a worker is still painting is waited for.
     QImage renderOutput(const QString &outputId, qint64 nowMs);
+    // The same, or none while the slide picture it is built on is not finished yet (a worker
+    // paints it, and the output stays due).
+    std::optional<QImage> composeOutput(const QString &outputId, qint64 nowMs, bool deferPending);
+    // The finished slide picture the output's frame is built on (its key and what it shows);
+    // none for stage displays and blanked outputs.
+    std::optional<std::pair<QByteArray, SlidePictureSpec>>
+    slidePictureFor(const QString &outputId) const;
     bool isStageOutput(const QString &outputId) const;
+    // The output's moving objects are moving at nowMs.
+    bool isAnimating(const QString &outputId, qint64 nowMs) const;
     bool needsFreshFrame(const QString &outputId, qint64 nowMs) const;
 
     // "feeds:" and this object's address: the keep-awake reason and the program-audio consumer.
@@ -86,13 +99,17 @@ public:
     const QHash<QString, SinkEntry> &sinks() const { return m_sinks; }
     const QSet<QString> &audioFeeds() const { return m_audioFeeds; }
     bool isTicking() const { return m_renderTimer.isActive(); }
-    // One render tick, as the timer runs it.
+    // One render tick. The timer's ticks leave an output whose slide picture a worker still
+    // paints for a later tick; a direct call waits for it.
     void renderTick();
 
 Q_SIGNALS:
     void liveCountChanged(int count);
 
 private:
+    void tick(bool deferPending);
+    // Starts the workers on the pictures the outputs will need, ahead of the next tick.
+    void prefetchPictures();
     QString screenIdOf(const QString &outputId) const;
     AnimatedObjects animationTestObjects(const QString &screenId) const;
     void clearDirty(const QString &outputId);
@@ -105,6 +122,9 @@ private:
     QSet<QString> m_audioFeeds;
     QHash<QString, FrameCacheEntry> m_frameCache;
     QHash<QString, StageDisplayWindow *> m_stageWindows;
+    // Per output, the request for the slide picture of its next frame.
+    QHash<QString, std::shared_ptr<SlidePictureClient>> m_pictureClients;
+    bool m_prefetchQueued = false;
     qint64 m_lastSecond = -1;
     QTimer m_renderTimer;
     int m_announcedLiveCount = 0;

@@ -9,9 +9,8 @@
 #include "outputs/screenoutputsettings.h"
 #include "outputs/stagedisplaywindow.h"
 #include "outputs/stagesources.h"
-#include "render/background.h"
 #include "render/overlaypainters.h"
-#include "render/sliderenderer.h"
+#include "render/slidepictures.h"
 #include "render/timeroverlaystyle.h"
 #include "speech/livecaptions.h"
 #include "speech/streamcaptionstyle.h"
@@ -76,6 +75,11 @@ AnimatedObjects ScreenOutputPublisher::animationTestObjects(const QString &scree
     return screenObjectsById(engine, screenId, true, true);
 }
 
+bool ScreenOutputPublisher::isAnimating(const QString &outputId, qint64 nowMs) const
+{
+    return animationTestObjects(screenIdOf(outputId)).isAnimatingAt(nowMs);
+}
+
 bool ScreenOutputPublisher::isStageOutput(const QString &outputId) const
 {
     RevozoruvEngine *engine = m_engine.data();
@@ -105,7 +109,113 @@ bool ScreenOutputPublisher::needsFreshFrame(const QString &outputId, qint64 nowM
     return nowMs - it->fadeStartMs < it->fadeDurationMs;
 }
 
+// What one output shows, from the engine's state and the output's layers.
+struct OutputLayers
+{
+    QString screenId;
+    bool stageRole = false;
+    bool alphaOutput = false;
+    bool drawObjects = false;
+    bool blanked = false;
+    bool cltScreen = false;
+    bool showMedia = false;
+    bool showSlide = false;
+    bool showProps = false;
+    bool showBackground = false;
+    bool showMessages = false;
+    Slide slide; // what the slide layer paints
+    Theme theme;
+    QImage media;
+    MediaFit fit = MediaFit::fill;
+};
+
+namespace {
+
+OutputLayers outputLayers(RevozoruvEngine *engine, const QString &outputId)
+{
+    OutputLayers out;
+    const ScreenModel &model = engine->screenModel();
+    out.screenId = model.screenIdForOutput(outputId);
+    const std::optional<int> role = screenRoleForOutput(model.screens, outputId);
+    out.stageRole = role && *role == int(ScreenRole::stage);
+    const Output *output = model.findOutput(outputId);
+    out.alphaOutput = output && output->alphaMode.has_value();
+    out.drawObjects
+            = !role || *role == int(ScreenRole::audience) || *role == int(ScreenRole::confidence);
+    out.blanked = out.stageRole ? stageBlanked(*engine) : audienceBlanked(*engine);
+    QSet<LayerKind> layers = out.screenId.isEmpty() ? defaultVisibleLayers()
+                                                    : engine->visibleLayersForScreen(out.screenId);
+    if (output && output->cleanFeed)
+        layers.intersect({LayerKind::slide, LayerKind::props});
+    const Output stored = loadScreenOutput(outputId);
+    const auto hidden = [&](const char *name) {
+        return screenRoleIncludes(stored, outputId, QString::fromLatin1(name));
+    };
+    out.showMedia = layers.contains(LayerKind::media) && !hidden("media");
+    out.showSlide = layers.contains(LayerKind::slide) && !hidden("slide");
+    out.showProps = layers.contains(LayerKind::props) && !hidden("props");
+    out.showBackground = layers.contains(LayerKind::background) && !out.alphaOutput;
+    out.showMessages = layers.contains(LayerKind::messages) && !hidden("messages");
+    out.cltScreen = out.stageRole && contentLowerThirdScreen(engine, out.screenId);
+    out.theme = out.screenId.isEmpty() ? engine->activeTheme()
+                                       : engine->themeForScreen(out.screenId);
+    if (out.blanked || out.cltScreen)
+        return out;
+    if (out.showMedia) {
+        if (const QImage video = MediaDecoder::video()->currentFrame(); !video.isNull()) {
+            out.media = video;
+            out.fit = MediaDecoder::video()->currentFit();
+        } else if (const QImage back = MediaDecoder::background()->currentFrame();
+                   !back.isNull()) {
+            out.media = back;
+            out.fit = MediaDecoder::background()->currentFit();
+        }
+    }
+    const Slide slide = engine->displayedSlide();
+    const bool mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+    const bool contentVisible = mediaSlide ? out.showMedia : out.showSlide;
+    const bool lowerThirdContent
+            = !out.screenId.isEmpty() && engine->showsContentLowerThird(out.screenId);
+    out.slide = (!contentVisible || lowerThirdContent) ? Slide() : slide;
+    return out;
+}
+
+// The picture of the slide layer: on the theme background where that is drawn (the background
+// under media slides stays black), else the slide's own content.
+std::optional<SlidePictureSpec> slideLayerPicture(const OutputLayers &layers)
+{
+    if (layers.blanked || layers.cltScreen)
+        return std::nullopt;
+    const bool mediaSlide
+            = layers.slide.kind == SlideKind::image || layers.slide.kind == SlideKind::video;
+    const bool withBackground = layers.media.isNull() && layers.showBackground && !mediaSlide;
+    // Painted on the theme background over black, the picture is the whole frame.
+    return SlidePictureSpec{layers.slide, layers.theme,
+                            withBackground ? SlidePictureMode::preview : SlidePictureMode::output,
+                            fullCanvas.size(), withBackground};
+}
+
+} // namespace
+
+std::optional<std::pair<QByteArray, SlidePictureSpec>>
+ScreenOutputPublisher::slidePictureFor(const QString &outputId) const
+{
+    RevozoruvEngine *engine = m_engine.data();
+    if (!engine || isStageOutput(outputId))
+        return std::nullopt;
+    const std::optional<SlidePictureSpec> spec = slideLayerPicture(outputLayers(engine, outputId));
+    if (!spec)
+        return std::nullopt;
+    return std::pair{slidePictureKey(*spec), *spec};
+}
+
 QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs)
+{
+    return *composeOutput(outputId, nowMs, false);
+}
+
+std::optional<QImage> ScreenOutputPublisher::composeOutput(const QString &outputId, qint64 nowMs,
+                                                           bool deferPending)
 {
     RevozoruvEngine *engine = m_engine.data();
     if (!engine)
@@ -128,69 +238,43 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
         return picture;
     }
 
-    const ScreenModel &model = engine->screenModel();
-    const QString screenId = model.screenIdForOutput(outputId);
-    const std::optional<int> role = screenRoleForOutput(model.screens, outputId);
-    const bool stageRole = role && *role == int(ScreenRole::stage);
-    const Output *output = model.findOutput(outputId);
-    const bool alphaOutput = output && output->alphaMode.has_value();
-    const bool drawObjects
-            = !role || *role == int(ScreenRole::audience) || *role == int(ScreenRole::confidence);
-    const bool blanked = stageRole ? stageBlanked(*engine) : audienceBlanked(*engine);
-    QSet<LayerKind> layers = screenId.isEmpty() ? defaultVisibleLayers()
-                                                : engine->visibleLayersForScreen(screenId);
-    if (output && output->cleanFeed)
-        layers.intersect({LayerKind::slide, LayerKind::props});
-    const auto hidden = [&](const char *name) {
-        return screenRoleIncludes(outputId, QString::fromLatin1(name));
-    };
-    const bool showMedia = layers.contains(LayerKind::media) && !hidden("media");
-    const bool showSlide = layers.contains(LayerKind::slide) && !hidden("slide");
-    const bool showProps = layers.contains(LayerKind::props) && !hidden("props");
-    const bool showBackground = layers.contains(LayerKind::background) && !alphaOutput;
-    const bool showMessages = layers.contains(LayerKind::messages) && !hidden("messages");
-    const Slide slide = engine->displayedSlide();
-    const bool mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
-    const bool contentVisible = mediaSlide ? showMedia : showSlide;
-    const bool cltScreen = stageRole && contentLowerThirdScreen(engine, screenId);
-    const Theme theme
-            = screenId.isEmpty() ? engine->activeTheme() : engine->themeForScreen(screenId);
+    const OutputLayers layers = outputLayers(engine, outputId);
+    const QString &screenId = layers.screenId;
+    const bool stageRole = layers.stageRole;
+    const bool cltScreen = layers.cltScreen;
+    QImage slidePicture;
+    const std::optional<SlidePictureSpec> spec = slideLayerPicture(layers);
+    if (spec) {
+        const QByteArray key = slidePictureKey(*spec);
+        if (deferPending) {
+            std::shared_ptr<SlidePictureClient> &client = m_pictureClients[outputId];
+            if (!client)
+                client = std::make_shared<SlidePictureClient>(std::function<void()>());
+            slidePicture = client->request(key, *spec);
+            // Painted by a worker; this output is sent at a later tick.
+            if (slidePicture.isNull())
+                return std::nullopt;
+        } else {
+            slidePicture = SlidePictures::shared().picture(key, *spec);
+        }
+    }
 
-    QImage canvas = newCanvas(alphaOutput);
-    {
+    QImage canvas;
+    if (spec && spec->onBlack && slidePicture.size() == fullCanvas.size()) {
+        // Shared with the picture until something is painted over it.
+        canvas = slidePicture;
+    } else {
+        canvas = newCanvas(layers.alphaOutput);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        if (!blanked && !cltScreen) {
-            QImage media;
-            MediaFit fit = MediaFit::fill;
-            if (showMedia) {
-                if (const QImage video = MediaDecoder::video()->currentFrame(); !video.isNull()) {
-                    media = video;
-                    fit = MediaDecoder::video()->currentFit();
-                } else if (const QImage back = MediaDecoder::background()->currentFrame();
-                           !back.isNull()) {
-                    media = back;
-                    fit = MediaDecoder::background()->currentFit();
-                }
-            }
-            if (!media.isNull()) {
-                painter.save();
-                painter.setClipRect(fullCanvas, Qt::ReplaceClip);
-                painter.drawImage(outputMediaRect(media.size(), int(fit)), media);
-                painter.restore();
-            }
-            const bool lowerThirdContent
-                    = !screenId.isEmpty() && engine->showsContentLowerThird(screenId);
-            const Slide slideToPaint = (!contentVisible || lowerThirdContent) ? Slide() : slide;
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            const bool drawBackground = media.isNull() && showBackground;
-            // The renderer's own background pass would also draw placeholder cards for media
-            // slides; an output draws the theme background alone.
-            if (drawBackground && slideToPaint.kind != SlideKind::image
-                && slideToPaint.kind != SlideKind::video)
-                paintThemeBackground(painter, QRectF(fullCanvas), theme);
-            SlideRenderer::paint(painter, slideToPaint, theme, false, -1);
+        if (!layers.media.isNull()) {
+            painter.save();
+            painter.setClipRect(fullCanvas, Qt::ReplaceClip);
+            painter.drawImage(outputMediaRect(layers.media.size(), int(layers.fit)), layers.media);
+            painter.restore();
         }
+        if (!slidePicture.isNull())
+            painter.drawImage(0, 0, slidePicture);
     }
 
     FrameCacheEntry &entry = m_frameCache[outputId];
@@ -240,39 +324,49 @@ QImage ScreenOutputPublisher::renderOutput(const QString &outputId, qint64 nowMs
         frame = std::move(canvas);
     }
 
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // What goes over the picture; the frame is painted on only when something does.
     const QRectF full(fullCanvas);
-    if (drawObjects || cltScreen || (stageRole && lookStageWithoutLayout(engine, screenId))) {
-        const AnimatedObjects objects
-                = cltScreen ? contentLowerThirdObjects(engine, screenId, showProps, showSlide)
-                            : screenObjectsById(engine, screenId, showProps, showSlide);
-        if (!objects.isEmpty() && !objects.allGoneAt(nowMs))
-            paintAnimatedObjects(painter, full, objects, nowMs);
+    AnimatedObjects objects;
+    if (layers.drawObjects || cltScreen
+        || (stageRole && lookStageWithoutLayout(engine, screenId))) {
+        objects = cltScreen ? contentLowerThirdObjects(engine, screenId, layers.showProps,
+                                                       layers.showSlide)
+                            : screenObjectsById(engine, screenId, layers.showProps,
+                                                layers.showSlide);
+        if (objects.allGoneAt(nowMs))
+            objects.clear();
     }
-    if (showMessages) {
-        QString text = quickScreenText(*engine);
+    QString quickText;
+    if (layers.showMessages) {
+        quickText = quickScreenText(*engine);
         const int mode = engine->quickScreenMode();
         if ((stageRole && mode == 2) || (!stageRole && mode == 1))
-            text.clear();
-        paintQuickScreen(painter, full, text);
+            quickText.clear();
     }
-    paintLogoBug(painter, fullCanvas);
     QString caption;
     const CaptionTarget target = LiveCaptions::instance()->target();
     if ((target == CaptionTarget::stream || target == CaptionTarget::both)
         && streamCaptionStyle() == 0)
         caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
-    paintOverlayMessage(painter, fullCanvas, caption);
+    bool countdown = false;
     if (engine->countdownActive()) {
         const int mode = engine->countdownMode();
-        const bool excluded = stageRole ? mode == 2 : mode == 1;
-        if (!excluded)
+        countdown = !(stageRole ? mode == 2 : mode == 1);
+    }
+    if (!objects.isEmpty() || !quickText.trimmed().isEmpty() || logoBugShown()
+        || !caption.isEmpty() || countdown) {
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (!objects.isEmpty())
+            paintAnimatedObjects(painter, full, objects, nowMs);
+        paintQuickScreen(painter, full, quickText);
+        paintLogoBug(painter, fullCanvas);
+        paintOverlayMessage(painter, fullCanvas, caption);
+        if (countdown)
             paintCountdownTimer(painter, full, true, engine->countdownDeadline(),
                                 engine->countdownLabel(), QDateTime::currentDateTime(),
                                 TimerOverlayStyle::load());
     }
-    painter.end();
     // The cache, the returned picture, the frame store and the sink share these pixels.
     entry.last = frame;
     clearDirty(outputId);

@@ -63,8 +63,12 @@ bool isLayerHiddenOn(const QString &outputId, const QString &layerKey)
 
 bool screenRoleIncludes(const QString &outputId, const QString &layerKey)
 {
-    const Output output = loadScreenOutput(outputId);
-    if (output.hiddenLayers && output.hiddenLayers->contains(layerKey))
+    return screenRoleIncludes(loadScreenOutput(outputId), outputId, layerKey);
+}
+
+bool screenRoleIncludes(const Output &stored, const QString &outputId, const QString &layerKey)
+{
+    if (stored.hiddenLayers && stored.hiddenLayers->contains(layerKey))
         return true;
     return isLayerHiddenOn(outputId, layerKey);
 }

@@ -32,6 +32,8 @@ QString baseOutputId(const QString &outputId);
 bool isLayerHiddenOn(const QString &outputId, const QString &layerKey);
 // Whether the output hides the layer: its stored hidden layers, or switched off at run time.
 bool screenRoleIncludes(const QString &outputId, const QString &layerKey);
+// The same with the output's record already loaded (loadScreenOutput), for several layers.
+bool screenRoleIncludes(const Output &stored, const QString &outputId, const QString &layerKey);
 
 QList<Screen> screensOfKind(const ScreenModel &model, int role);
 // The screen carrying the output "audience", else the first audience screen, else empty.

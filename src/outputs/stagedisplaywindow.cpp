@@ -9,6 +9,7 @@
 #include "platform/keepawake.h"
 #include "render/mediastill.h"
 #include "render/overlaypainters.h"
+#include "render/slidepictures.h"
 #include "render/sliderenderer.h"
 #include "render/timeroverlaystyle.h"
 
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,6 +34,14 @@ namespace qiv {
 namespace {
 
 constexpr int cachedSlidePictures = 12;
+// A kept frame nobody asked for in this long is no longer kept.
+constexpr qint64 keptFrameMs = 3000;
+
+QList<StageDisplayWindow *> &shownWindows()
+{
+    static QList<StageDisplayWindow *> windows;
+    return windows;
+}
 constexpr int cachedLiveMedia = 6;
 
 bool isMediaSlide(const Slide &slide)
@@ -39,17 +49,18 @@ bool isMediaSlide(const Slide &slide)
     return slide.kind == SlideKind::image || slide.kind == SlideKind::video;
 }
 
-// Draws a slide picture fitted and centred in rect.
-void drawFittedImage(QPainter &painter, const QRect &rect, const QImage &image)
+// A slide's preview fitted and centred in rect, on black as renderPreviewImage paints it; the
+// picture comes from the store the other views share.
+void drawFittedPreview(QPainter &painter, const QRect &rect, const SlidePictureSpec &spec)
 {
-    if (image.isNull())
-        return;
-    const QSize size = image.size().scaled(rect.size(), Qt::KeepAspectRatio);
+    const QImage picture = SlidePictures::shared().picture(slidePictureKey(spec), spec);
+    const QSize size = picture.size().scaled(rect.size(), Qt::KeepAspectRatio);
     const QRect target(rect.x() + (rect.width() - size.width()) / 2,
                        rect.y() + (rect.height() - size.height()) / 2, size.width(), size.height());
     painter.save();
+    painter.fillRect(target, Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(target, picture);
     painter.restore();
 }
 
@@ -70,14 +81,14 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
             &StageDisplayWindow::onVideoFrame);
     if (m_engine) {
-        const auto repaint = [this] { update(); };
+        const auto repaint = [this] { requestFrame(); };
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             syncVideoFrame();
             reloadLayout();
         });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             clearCaches();
-            update();
+            requestFrame();
         });
         for (auto signal : {&RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
                             &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged})
@@ -89,7 +100,7 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
             connect(m_engine, signal, this, repaint);
     }
 
-    connect(m_repaintTimer, &QTimer::timeout, this, [this] { update(); });
+    connect(m_repaintTimer, &QTimer::timeout, this, [this] { requestFrame(); });
     m_repaintTimer->start(1000);
     m_followTimer->setInterval(16);
     connect(m_followTimer, &QTimer::timeout, this, [this] { update(); });
@@ -102,7 +113,23 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
 StageDisplayWindow::~StageDisplayWindow()
 {
     DisplayClaims::release(this);
+    shownWindows().removeAll(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
+}
+
+StageDisplayWindow *StageDisplayWindow::shownWindow(const QString &outputId)
+{
+    for (StageDisplayWindow *window : std::as_const(shownWindows())) {
+        if (window->m_outputId != outputId || window->m_offscreen || !window->isVisible())
+            continue;
+        window->m_frameAskedMs = QDateTime::currentMSecsSinceEpoch();
+        if (!window->m_keepsFrame) {
+            window->m_keepsFrame = true;
+            window->update();
+        }
+        return window;
+    }
+    return nullptr;
 }
 
 QString StageDisplayWindow::keepAwakeReason() const
@@ -171,8 +198,9 @@ void StageDisplayWindow::reloadLayout()
         m_layout = bytes.isEmpty() ? defaultStageLayout()
                                    : StageLayout::fromJson(QJsonDocument::fromJson(bytes).object());
     }
+    m_layoutBytes = QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact);
     updateClockInterval();
-    update();
+    requestFrame();
 }
 
 void StageDisplayWindow::updateClockInterval()
@@ -201,7 +229,7 @@ void StageDisplayWindow::onVideoFrame(const QImage &frame, MediaFit fit)
         return;
     m_videoFrame = frame;
     m_videoScaling = int(fit);
-    update();
+    requestFrame();
 }
 
 void StageDisplayWindow::clearCaches()
@@ -284,12 +312,17 @@ void StageDisplayWindow::keyPressEvent(QKeyEvent *event)
 void StageDisplayWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!shownWindows().contains(this))
+        shownWindows().append(this);
     KeepAwake::shared().setReason(keepAwakeReason(), true);
 }
 
 void StageDisplayWindow::hideEvent(QHideEvent *event)
 {
     DisplayClaims::release(this);
+    shownWindows().removeAll(this);
+    m_shownFrame = QImage();
+    m_keepsFrame = false;
     m_videoFrame = QImage();
     KeepAwake::shared().setReason(keepAwakeReason(), false);
     QWidget::hideEvent(event);
@@ -304,23 +337,147 @@ void StageDisplayWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+QByteArray StageScene::signature() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addHashPart(hash, QString::number(int(mode)));
+    if (mode == Mode::black)
+        return hash.result();
+    for (const std::optional<SlidePictureSpec> &spec : {program, preview})
+        hash.addData(spec ? slidePictureKey(*spec) : QByteArray("-"));
+    addHashPart(hash, background.name(QColor::HexArgb));
+    addHashPart(hash, QString::number(media.cacheKey()));
+    addHashPart(hash, QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(mediaRect.x())
+                              .arg(mediaRect.y())
+                              .arg(mediaRect.width())
+                              .arg(mediaRect.height())
+                              .arg(int(mediaOnPixels)));
+    if (mode == Mode::layout && !mediaDrawn) {
+        hash.addData(layoutKey);
+        for (const StageObject &object : layout.objects) {
+            if (!object.source)
+                continue;
+            const int source = int(*object.source);
+            addHashPart(hash, texts.value(source));
+            addHashPart(hash, QString::number(pictures.value(source).cacheKey()));
+        }
+    }
+    addHashPart(hash, quickScreenText);
+    if (countdown) {
+        addHashPart(hash, countdownLabel);
+        addHashPart(hash, formatCountdown(countdownSecondsLeft(countdownDeadline, now)));
+        addHashPart(hash, QString::number(timerStyle.fontScale) + timerStyle.timeUpMessage
+                                  + timerStyle.timeUpColorName);
+    }
+    return hash.result();
+}
+
+QImage StageDisplayWindow::shownFrame() const
+{
+    return !m_frame.frame.isNull() && isVisible() ? m_frame.frame : m_shownFrame;
+}
+
+bool StageDisplayWindow::isWaitingForFrame() const
+{
+    return !m_pendingSignature.isEmpty();
+}
+
+QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &device, qreal ratio)
+{
+    const QByteArray signature = scene.signature() + QByteArray::number(device.width()) + 'x'
+                                 + QByteArray::number(device.height());
+    if (m_painter) {
+        if (auto finished = m_painter->take())
+            m_frame = std::move(finished->second);
+    }
+    if (signature == m_frame.signature) {
+        m_pendingSignature.clear();
+        return m_frame.frame;
+    }
+    if (signature != m_pendingSignature) {
+        if (!m_painter) {
+            m_painter = std::make_unique<LatestJob<WorkerFrame>>(
+                    QStringLiteral("qiv-stage"), this, [this] { update(); });
+        }
+        m_pendingSignature = signature;
+        m_painter->post([scene, device, ratio, signature] {
+            // Opaque: blitted to the window without blending.
+            QImage frame(device, QImage::Format_RGB32);
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::black);
+            {
+                QPainter painter(&frame);
+                paintScene(painter, QRect(QPoint(0, 0), (QSizeF(device) / ratio).toSize()),
+                           scene);
+            }
+            return WorkerFrame{signature, frame};
+        });
+    }
+    return m_frame.frame;
+}
+
+void StageDisplayWindow::requestFrame()
+{
+    if (!isVisible() || m_offscreen) {
+        update();
+        return;
+    }
+    const StageScene scene = captureScene(rect());
+    if (scene.needsGuiThread()) {
+        update();
+        return;
+    }
+    // A new picture is painted by the worker, which repaints the window once it is done;
+    // until then the window keeps the frame it shows.
+    const qreal ratio = devicePixelRatioF();
+    workerFrame(scene, QSize(qRound(width() * ratio), qRound(height() * ratio)), ratio);
+    if (m_frame.frame.isNull() || m_frame.frame.cacheKey() != m_paintedFrame)
+        update();
+}
+
 void StageDisplayWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_wallSlice.isValid()) {
-        const qreal ratio = devicePixelRatioF();
-        QImage frame(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (m_keepsFrame && QDateTime::currentMSecsSinceEpoch() - m_frameAskedMs > keptFrameMs) {
+        m_keepsFrame = false;
+        m_shownFrame = QImage();
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qRound(width() * ratio), qRound(height() * ratio));
+    const StageScene scene = captureScene(rect());
+    m_stageSize = size();
+
+    QImage frame;
+    if (!scene.needsGuiThread()) {
+        frame = workerFrame(scene, device, ratio);
+        // Nothing shown yet: the first frame is painted here.
+        if (frame.isNull())
+            m_pendingSignature.clear();
+    } else {
+        m_pendingSignature.clear();
+        m_frame = WorkerFrame();
+    }
+    if (frame.isNull() && (m_wallSlice.isValid() || m_keepsFrame || !scene.needsGuiThread())) {
+        frame = QImage(device, QImage::Format_ARGB32_Premultiplied);
         frame.setDevicePixelRatio(ratio);
         frame.fill(Qt::black);
-        {
-            QPainter framePainter(&frame);
-            paintStage(framePainter, rect());
-        }
-        painter.fillRect(rect(), Qt::black);
-        painter.drawImage(QPoint(0, 0), sliceFrame(frame, m_wallSlice));
+        QPainter framePainter(&frame);
+        paintStage(framePainter, rect());
+    }
+    if (frame.isNull()) {
+        paintStage(painter, rect());
         return;
     }
-    paintStage(painter, rect());
+    if (m_keepsFrame)
+        m_shownFrame = frame;
+    m_paintedFrame = frame.cacheKey();
+    if (m_wallSlice.isValid()) {
+        painter.fillRect(rect(), Qt::black);
+        painter.drawImage(QPoint(0, 0), sliceFrame(frame, m_wallSlice));
+    } else {
+        painter.drawImage(QPoint(0, 0), frame);
+    }
 }
 
 QString StageDisplayWindow::stageScreenId() const
@@ -331,104 +488,110 @@ QString StageDisplayWindow::stageScreenId() const
 void StageDisplayWindow::paintStage(QPainter &painter, const QRect &rect)
 {
     m_stageSize = rect.size();
-    if (!m_engine) {
-        painter.fillRect(rect, Qt::black);
+    const StageScene scene = captureScene(rect);
+    if (!scene.teleprompter) {
+        paintScene(painter, rect, scene);
         return;
     }
+    const std::optional<follow::TeleprompterView> followState
+            = follow::session().teleprompterView(m_engine, QDateTime::currentDateTimeUtc());
+    paintScene(painter, rect, scene, followState ? &*followState : nullptr,
+               &m_followScrollStates);
+    const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
+                                       [](const ScrollEase &s) { return s.running(); });
+    if (scrolling)
+        m_followTimer->start();
+    else
+        m_followTimer->stop();
+}
+
+StageScene StageDisplayWindow::captureScene(const QRect &rect)
+{
+    StageScene scene;
+    m_stageSize = rect.size();
+    if (!m_engine)
+        return scene;
     const bool blackOut = m_engine->blank() && m_engine->clearTarget() != 1
                           && !(m_engine->quickScreenActive() && m_engine->quickScreenMode() != 2);
-    if (blackOut) {
-        painter.fillRect(rect, QColor(0, 0, 0));
-        return;
-    }
+    if (blackOut)
+        return scene;
     const QString screenId = stageScreenId();
     const std::optional<Theme> lookTheme
             = screenId.isEmpty() ? std::nullopt : lookThemeForScreen(m_engine, screenId);
     if (lookTheme && lookTheme->contentLowerThirds && lookTheme->contentLowerThirds->enabled) {
+        scene.mode = StageScene::Mode::lowerThirds;
         m_mediaDrawn = false;
         m_followTimer->stop();
-        painter.fillRect(rect, Qt::black);
-        const qint64 t = m_engine->clock();
-        const AnimatedObjects objects = lookContentObjectsForScreen(m_engine, screenId);
-        if (!objects.isEmpty() && !objects.allGoneAt(t))
-            paintAnimatedObjects(painter, QRectF(rect), objects, t);
-        if (objects.isAnimatingAt(t))
+        scene.timeMs = m_engine->clock();
+        scene.objects = lookContentObjectsForScreen(m_engine, screenId);
+        if (scene.objects.isAnimatingAt(scene.timeMs))
             m_lookAnimationTimer->start();
         else
             m_lookAnimationTimer->stop();
     } else if (!screenId.isEmpty() && lookTheme
                && lookStageLayoutIdForScreen(m_engine, screenId).isEmpty()) {
-        paintScreenSlide(painter, rect, screenId);
+        scene.mode = StageScene::Mode::screenSlide;
+        captureScreenSlide(scene);
     } else {
+        scene.mode = StageScene::Mode::layout;
         m_lookAnimationTimer->stop();
-        paintStageLayout(painter, rect);
+        captureLayout(scene, rect);
     }
-
-    paintQuickScreen(painter, QRectF(rect), stageQuickScreenText(m_engine));
-    if (m_engine->countdownActive() && m_engine->countdownMode() != 2)
-        paintCountdownTimer(painter, QRectF(rect), true, m_engine->countdownDeadline(),
-                            m_engine->countdownLabel(), QDateTime::currentDateTime(),
-                            TimerOverlayStyle::load());
+    scene.quickScreenText = stageQuickScreenText(m_engine);
+    scene.countdown = m_engine->countdownActive() && m_engine->countdownMode() != 2;
+    if (scene.countdown) {
+        scene.countdownDeadline = m_engine->countdownDeadline();
+        scene.countdownLabel = m_engine->countdownLabel();
+        scene.now = QDateTime::currentDateTime();
+        scene.timerStyle = TimerOverlayStyle::load();
+    }
+    return scene;
 }
 
-void StageDisplayWindow::paintScreenSlide(QPainter &painter, const QRect &rect,
-                                          const QString &screenId)
+void StageDisplayWindow::captureScreenSlide(StageScene &scene)
 {
     m_mediaDrawn = false;
     m_followTimer->stop();
-    painter.fillRect(rect, Qt::black);
-    const Theme theme = m_engine->themeForScreen(screenId);
+    const Theme theme = m_engine->themeForScreen(stageScreenId());
     Slide slide;
     if (m_engine->stageCleared() || !m_engine->liveCue())
         slide.kind = SlideKind::blank;
     else
         slide = stageSlide(m_engine);
-    drawFittedImage(painter, rect, SlideRenderer::renderPreviewImage(slide, theme));
+    scene.preview = SlidePictureSpec{slide, theme, SlidePictureMode::preview,
+                                     QSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight)};
     m_lookAnimationTimer->stop();
 }
 
-void StageDisplayWindow::paintStageLayout(QPainter &painter, const QRect &rect)
+void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
 {
-    const Output *output = m_engine ? m_engine->screenModel().findOutput(m_outputId) : nullptr;
+    const Output *output = m_engine->screenModel().findOutput(m_outputId);
     const QString screenId = stageScreenId();
     const std::optional<Theme> stageTheme = stageThemeForScreen(m_engine, screenId, output);
     const bool defaultLayout = isDefaultStageLayout(m_layout);
+    const QSize designSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight);
 
-    if (defaultLayout && stageTheme)
-        painter.fillRect(rect, stageColorsFromTheme(*stageTheme).background);
-    else
-        painter.fillRect(rect, QColor(0, 0, 0));
-    if (!m_engine)
-        return;
-
+    scene.background = defaultLayout && stageTheme ? stageColorsFromTheme(*stageTheme).background
+                                                   : QColor(0, 0, 0);
     const Output stageRecord = loadScreenOutput(QStringLiteral("stage"));
     if (stageRecord.mirrorProgram.value_or(false)) {
-        drawFittedImage(painter, rect,
-                        SlideRenderer::renderPreviewImage(m_engine->displayedSlide(),
-                                                          m_engine->activeTheme()));
-        painter.fillRect(rect, QColor(0, 0, 0, 130));
+        scene.program = SlidePictureSpec{m_engine->displayedSlide(), m_engine->activeTheme(),
+                                         SlidePictureMode::preview, designSize};
     }
 
     m_mediaDrawn = false;
     const Slide live = m_engine->liveSlide();
     const int scaling = m_videoFrame.isNull() ? int(live.fit) : m_videoScaling;
     if (!m_videoFrame.isNull()) {
-        painter.save();
-        painter.setClipRect(rect);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(stageMediaTargetRect(scaling, QRectF(rect), m_videoFrame.size()),
-                          m_videoFrame);
-        painter.restore();
+        scene.media = m_videoFrame;
+        scene.mediaRect = stageMediaTargetRect(scaling, QRectF(rect), m_videoFrame.size());
         m_mediaDrawn = true;
     } else {
         const QPixmap media = liveMediaPixmap();
         if (!media.isNull()) {
-            painter.save();
-            painter.setClipRect(rect);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(stageMediaTargetRect(scaling, QRectF(rect), media.size()).toRect(),
-                               media);
-            painter.restore();
+            scene.media = media.toImage();
+            scene.mediaRect = stageMediaTargetRect(scaling, QRectF(rect), media.size());
+            scene.mediaOnPixels = true;
             m_mediaDrawn = true;
         }
     }
@@ -441,39 +604,102 @@ void StageDisplayWindow::paintStageLayout(QPainter &painter, const QRect &rect)
                     = screensOfKind(m_engine->screenModel(), int(ScreenRole::audience));
             return audience.isEmpty() ? QString() : audience.first().id;
         }();
-        drawFittedImage(painter, rect,
-                        SlideRenderer::renderPreviewImage(stageSlide(m_engine),
-                                                          m_engine->themeForScreen(audienceId)));
+        scene.preview = SlidePictureSpec{stageSlide(m_engine), m_engine->themeForScreen(audienceId),
+                                         SlidePictureMode::preview, designSize};
         m_mediaDrawn = true;
     }
+    scene.mediaDrawn = m_mediaDrawn;
     if (m_mediaDrawn) {
         m_followTimer->stop();
         return;
     }
 
-    StageLayout layout = defaultLayout && stageTheme
-                                 ? themedDefaultLayout(m_layout, stageColorsFromTheme(*stageTheme))
-                                 : m_layout;
+    scene.layout = defaultLayout && stageTheme
+                           ? themedDefaultLayout(m_layout, stageColorsFromTheme(*stageTheme))
+                           : m_layout;
+    scene.layoutKey = m_layoutBytes;
+    if (defaultLayout && stageTheme) {
+        const StageColors colors = stageColorsFromTheme(*stageTheme);
+        scene.layoutKey += '\x1f' + colors.background.name(QColor::HexArgb).toUtf8() + '\x1f'
+                           + colors.text.name(QColor::HexArgb).toUtf8() + '\x1f'
+                           + colors.fontFamily.toUtf8();
+    }
     if (m_engine->countdownActive() && m_engine->countdownMode() != 2) {
-        layout.objects.removeIf([](const StageObject &o) {
+        scene.layoutKey += "\x1fno-timer";
+        scene.layout.objects.removeIf([](const StageObject &o) {
             return o.source && *o.source == StageObjectSource::timer;
         });
     }
-
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const std::optional<follow::TeleprompterView> followState
-            = follow::session().teleprompterView(m_engine, QDateTime::currentDateTimeUtc());
-    StageLayoutRenderer::paint(
-            painter, QRectF(rect), layout,
-            [this](StageObjectSource source) { return sourceText(source); },
-            [this](StageObjectSource source) { return sourcePixmap(source); },
-            followState ? &*followState : nullptr, &m_followScrollStates, now);
-    const bool scrolling = std::any_of(m_followScrollStates.cbegin(), m_followScrollStates.cend(),
-                                       [](const ScrollEase &s) { return s.running(); });
-    if (scrolling)
-        m_followTimer->start();
-    else
+    scene.layoutNowMs = QDateTime::currentMSecsSinceEpoch();
+    for (const StageObject &object : std::as_const(scene.layout.objects)) {
+        if (object.type != StageObjectType::linkedText || !object.source)
+            continue;
+        const StageObjectSource source = *object.source;
+        if (object.teleprompter && source == StageObjectSource::current_slide)
+            scene.teleprompter = true;
+        if (!scene.texts.contains(int(source)))
+            scene.texts.insert(int(source), sourceText(source));
+        if (!scene.pictures.contains(int(source))) {
+            const QPixmap picture = sourcePixmap(source);
+            scene.pictures.insert(int(source), picture.isNull() ? QImage() : picture.toImage());
+        }
+    }
+    if (!scene.teleprompter)
         m_followTimer->stop();
+}
+
+void StageDisplayWindow::paintScene(QPainter &painter, const QRect &rect, const StageScene &scene,
+                                    const follow::TeleprompterView *script,
+                                    QHash<QString, ScrollEase> *scrollStates)
+{
+    const QSize designSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight);
+    switch (scene.mode) {
+    case StageScene::Mode::black:
+        painter.fillRect(rect, QColor(0, 0, 0));
+        return;
+    case StageScene::Mode::lowerThirds:
+        painter.fillRect(rect, Qt::black);
+        if (!scene.objects.isEmpty() && !scene.objects.allGoneAt(scene.timeMs))
+            paintAnimatedObjects(painter, QRectF(rect), scene.objects, scene.timeMs);
+        break;
+    case StageScene::Mode::screenSlide:
+        painter.fillRect(rect, Qt::black);
+        if (scene.preview)
+            drawFittedPreview(painter, rect, *scene.preview);
+        break;
+    case StageScene::Mode::layout:
+        painter.fillRect(rect, scene.background);
+        if (scene.program) {
+            drawFittedPreview(painter, rect, *scene.program);
+            painter.fillRect(rect, QColor(0, 0, 0, 130));
+        }
+        if (!scene.media.isNull()) {
+            painter.save();
+            painter.setClipRect(rect);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (scene.mediaOnPixels)
+                painter.drawImage(scene.mediaRect.toRect(), scene.media);
+            else
+                painter.drawImage(scene.mediaRect, scene.media);
+            painter.restore();
+        } else if (scene.preview) {
+            drawFittedPreview(painter, rect, *scene.preview);
+        }
+        if (!scene.mediaDrawn) {
+            StageLayoutRenderer::paint(
+                    painter, QRectF(rect), scene.layout,
+                    [&scene](StageObjectSource source) { return scene.texts.value(int(source)); },
+                    [&scene](StageObjectSource source) {
+                        return scene.pictures.value(int(source));
+                    },
+                    script, scrollStates, scene.layoutNowMs);
+        }
+        break;
+    }
+    paintQuickScreen(painter, QRectF(rect), scene.quickScreenText);
+    if (scene.countdown)
+        paintCountdownTimer(painter, QRectF(rect), true, scene.countdownDeadline,
+                            scene.countdownLabel, scene.now, scene.timerStyle);
 }
 
 const Cue *StageDisplayWindow::stageLiveCue() const

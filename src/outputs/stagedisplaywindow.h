@@ -3,9 +3,14 @@
 #include "audio/mediadecoder.h"
 #include "engine/stagelayout.h"
 #include "model/cue.h"
+#include "model/latestjob.h"
 #include "outputs/splitslice.h"
 #include "outputs/stagelayoutrenderer.h"
+#include "render/animatedobjects.h"
+#include "render/slidepictures.h"
+#include "render/timeroverlaystyle.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -13,12 +18,53 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 class QScreen;
 class QTimer;
 
 namespace qiv {
 
 class RevozoruvEngine;
+
+// Everything one stage frame shows, read from the engine on the GUI thread. Painting it needs
+// nothing else, so a frame without moving objects or a teleprompter is painted on a worker.
+struct StageScene
+{
+    enum class Mode { black, lowerThirds, screenSlide, layout };
+    Mode mode = Mode::black;
+    // lowerThirds: the look's moving objects at timeMs (painted on the GUI thread only).
+    AnimatedObjects objects;
+    qint64 timeMs = 0;
+    // layout: the program's preview, dimmed, under everything.
+    std::optional<SlidePictureSpec> program;
+    // screenSlide: the slide's preview; layout: a presentation slide's, in place of the layout.
+    std::optional<SlidePictureSpec> preview;
+    // layout
+    QColor background = Qt::black;
+    QImage media; // the live video frame or media still, filling the stage
+    QRectF mediaRect;
+    bool mediaOnPixels = false; // the still is placed on whole pixels
+    bool mediaDrawn = false;
+    StageLayout layout;
+    QByteArray layoutKey; // what the layout is, for the signature
+    QHash<int, QString> texts; // by StageObjectSource
+    QHash<int, QImage> pictures;
+    bool teleprompter = false; // a teleprompter object follows the script: GUI thread only
+    qint64 layoutNowMs = 0;
+    // over everything
+    QString quickScreenText;
+    bool countdown = false;
+    QDateTime countdownDeadline;
+    QString countdownLabel;
+    QDateTime now;
+    TimerOverlayStyle timerStyle;
+
+    bool needsGuiThread() const { return mode == Mode::lowerThirds || teleprompter; }
+    // What the frame shows, compared without its pixels.
+    QByteArray signature() const;
+};
 
 // The stage picture for the people on the platform: a frameless window, full screen on its
 // stage output's display, painting the look's content lower thirds, the live slide with the
@@ -48,9 +94,22 @@ public:
     bool isFollowTimerActive() const;
     bool isLookAnimationTimerActive() const;
 
-    // One frame into painter over rect.
+    // The shown window of that output whose frames are kept for others to watch; asking makes
+    // it keep them from its next paint on. Null when none is shown.
+    static StageDisplayWindow *shownWindow(const QString &outputId);
+    // The last frame painted on screen, whole (before any wall slice); null when none is kept.
+    QImage shownFrame() const;
+
+    // One frame into painter over rect, painted here.
     void paintStage(QPainter &painter, const QRect &rect);
-    void paintStageLayout(QPainter &painter, const QRect &rect);
+    // What a frame of rect's size shows now (the timers follow what it shows).
+    StageScene captureScene(const QRect &rect);
+    // Paints a scene; script and scrollStates only for a teleprompter.
+    static void paintScene(QPainter &painter, const QRect &rect, const StageScene &scene,
+                           const follow::TeleprompterView *script = nullptr,
+                           QHash<QString, ScrollEase> *scrollStates = nullptr);
+    // A frame that a worker is still painting.
+    bool isWaitingForFrame() const;
     QString sourceText(StageObjectSource source);
     QPixmap sourcePixmap(StageObjectSource source);
     QPixmap liveMediaPixmap();
@@ -67,17 +126,28 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Something the frame shows changed: a new frame is painted (on the worker when it can be).
+    void requestFrame();
     void updateClockInterval();
     void syncVideoFrame();
     void onVideoFrame(const QImage &frame, MediaFit fit);
     void clearCaches();
-    void paintScreenSlide(QPainter &painter, const QRect &rect, const QString &screenId);
+    void captureScreenSlide(StageScene &scene);
+    void captureLayout(StageScene &scene, const QRect &rect);
+    // The frame of the scene from the worker, or the last one while it paints it.
+    QImage workerFrame(const StageScene &scene, const QSize &device, qreal ratio);
     QString stageScreenId() const;
     // The live cue (none while the stage is cleared) and the next one.
     const Cue *stageLiveCue() const;
     const Cue *stageNextCue() const;
     Slide nextSlide() const;
     QPixmap slidePicture(const Slide &slide);
+
+    struct WorkerFrame
+    {
+        QByteArray signature;
+        QImage frame;
+    };
 
     bool m_placed = false;
     QString m_outputId = QStringLiteral("stage");
@@ -95,6 +165,16 @@ private:
     QTimer *m_followTimer = nullptr;
     QTimer *m_lookAnimationTimer = nullptr;
     StageLayout m_layout;
+    QByteArray m_layoutBytes; // m_layout's compact JSON
+    // Frames are painted into an image of their own while another view watches them.
+    bool m_keepsFrame = false;
+    qint64 m_frameAskedMs = 0;
+    QImage m_shownFrame;
+    // Frames painted by the worker: the newest finished one, and what is being painted.
+    std::unique_ptr<LatestJob<WorkerFrame>> m_painter;
+    WorkerFrame m_frame;
+    QByteArray m_pendingSignature;
+    qint64 m_paintedFrame = 0; // the cache key of the frame on screen
 };
 
 } // namespace qiv

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,41 +45,51 @@ Qt::Alignment horizontalAlignment(StageTextAlign align)
 
 // Pictures resampled to the size that covers their frame, kept by path and size so a
 // repaint never reads the disk (about 256 MB of pixels at most).
-QCache<QString, QPixmap> &pictureCache()
+struct PictureCache
 {
-    static QCache<QString, QPixmap> cache(256 * 1024);
+    QMutex mutex;
+    QCache<QString, QImage> pictures{256 * 1024};
+};
+
+PictureCache &pictureCache()
+{
+    static PictureCache cache;
     return cache;
 }
 
-QPixmap coverPicture(const QString &path, const QSize &frameSize)
+QImage coverPicture(const QString &path, const QSize &frameSize)
 {
     const QString key = path + QLatin1Char('|') + QString::number(frameSize.width())
                         + QLatin1Char('x') + QString::number(frameSize.height());
-    if (QPixmap *cached = pictureCache().object(key))
-        return *cached;
+    PictureCache &cache = pictureCache();
+    {
+        const QMutexLocker lock(&cache.mutex);
+        if (QImage *cached = cache.pictures.object(key))
+            return *cached;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    QPixmap picture;
+    QImage picture;
     if (!image.isNull()) {
         QSize size = image.size();
         size.scale(frameSize.expandedTo(QSize(1, 1)), Qt::KeepAspectRatioByExpanding);
-        picture = QPixmap::fromImage(
-                image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     const int cost = std::max(1, int(qint64(picture.width()) * picture.height() * 4 / 1024));
-    pictureCache().insert(key, new QPixmap(picture), cost);
+    const QMutexLocker lock(&cache.mutex);
+    cache.pictures.insert(key, new QImage(picture), cost);
     return picture;
 }
 
-void drawPictureFitted(QPainter &painter, const QRectF &frame, const QPixmap &picture)
+void drawPictureFitted(QPainter &painter, const QRectF &frame, const QImage &picture)
 {
     QSize size = picture.size();
     size.scale(frame.size().toSize(), Qt::KeepAspectRatio);
     const QRectF target(frame.x() + (frame.width() - size.width()) / 2,
                         frame.y() + (frame.height() - size.height()) / 2, size.width(),
                         size.height());
-    painter.drawPixmap(target, picture, QRectF(picture.rect()));
+    painter.drawImage(target, picture, QRectF(picture.rect()));
 }
 
 void drawText(QPainter &painter, const StageObject &object, const QRectF &frame,
@@ -167,9 +178,9 @@ void StageLayoutRenderer::paint(QPainter &painter, const QRectF &target, const S
                 painter.drawRect(frame);
             } else {
                 const QRect into = frame.toRect();
-                const QPixmap shown = coverPicture(object.src, into.size());
+                const QImage shown = coverPicture(object.src, into.size());
                 if (!shown.isNull())
-                    painter.drawPixmap(into, shown);
+                    painter.drawImage(into, shown);
             }
             break;
         case StageObjectType::linkedText: {
@@ -181,7 +192,7 @@ void StageLayoutRenderer::paint(QPainter &painter, const QRectF &target, const S
                 break;
             }
             if (linked && picture) {
-                const QPixmap shown = picture(*object.source);
+                const QImage shown = picture(*object.source);
                 if (!shown.isNull()) {
                     drawPictureFitted(painter, frame, shown);
                     break;

@@ -5,7 +5,7 @@
 #include "outputs/teleprompter.h"
 
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -16,12 +16,12 @@ class QPainter;
 namespace qiv {
 
 using StageTextSource = std::function<QString(StageObjectSource)>;
-using StagePictureSource = std::function<QPixmap(StageObjectSource)>;
+using StagePictureSource = std::function<QImage(StageObjectSource)>;
 
 // The one painter of stage layouts, shared by the stage display and the layout editor's
 // canvas: the layout is letterboxed into the target, linked objects take their picture or
 // text from the callbacks, a teleprompter on the current slide shows the followed script
-// (one scroll per object id).
+// (one scroll per object id). Without a script it may paint on any thread.
 class StageLayoutRenderer
 {
 public:

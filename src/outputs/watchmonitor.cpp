@@ -1,9 +1,15 @@
 #include "outputs/watchmonitor.h"
 
+#include "audio/mediadecoder.h"
+#include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/overlaybus.h"
 #include "outputs/screenoutputpublisher.h"
 #include "outputs/stagedisplaywindow.h"
+#include "recording/framestore.h"
+#include "speech/livecaptions.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
@@ -52,6 +58,23 @@ WatchMonitor::WatchMonitor(RevozoruvEngine *engine, QWidget *parent)
     // Selects nothing and makes no sinks: it only renders.
     m_renderer = new ScreenOutputPublisher(
             engine, [](const ScreenModel &) { return QList<Output>(); }, {}, this);
+    const auto changed = [this] { m_dirty = true; };
+    if (engine) {
+        for (auto signal :
+             {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
+              &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+              &RevozoruvEngine::looksChanged, &RevozoruvEngine::activeLookChanged,
+              &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
+              &RevozoruvEngine::quickScreenChanged, &RevozoruvEngine::timersChanged,
+              &RevozoruvEngine::stageLayoutsChanged, &RevozoruvEngine::screensChanged,
+              &RevozoruvEngine::backgroundMediaChanged})
+            connect(engine, signal, this, changed);
+    }
+    connect(OverlayBus::instance(), &OverlayBus::changed, this, changed);
+    connect(LiveCaptions::instance(), &LiveCaptions::changed, this, changed);
+    connect(OutputBus::instance(), &OutputBus::changed, this, changed);
+    connect(MediaDecoder::video(), &MediaDecoder::frameReady, this, changed);
+    connect(MediaDecoder::background(), &MediaDecoder::frameReady, this, changed);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -63,14 +86,10 @@ WatchMonitor::~WatchMonitor()
     delete m_stageRenderer;
 }
 
-QImage WatchMonitor::renderFrame(const QString &outputId)
+bool WatchMonitor::isStageDisplay(const QString &outputId) const
 {
-    if (!m_engine) {
-        QImage black(ScreenOutputPublisher::canvasWidth, ScreenOutputPublisher::canvasHeight,
-                     QImage::Format_ARGB32_Premultiplied);
-        black.fill(Qt::black);
-        return black;
-    }
+    if (!m_engine)
+        return false;
     const ScreenModel &model = m_engine->screenModel();
     const Output *output = model.findOutput(outputId);
     const Screen *screen = nullptr;
@@ -83,8 +102,19 @@ QImage WatchMonitor::renderFrame(const QString &outputId)
         if (screen)
             break;
     }
-    if (screen && output && screen->role == ScreenRole::stage
-        && (output->kind == OutputKind::hdmi || output->kind == OutputKind::placeholder)) {
+    return screen && output && screen->role == ScreenRole::stage
+           && (output->kind == OutputKind::hdmi || output->kind == OutputKind::placeholder);
+}
+
+QImage WatchMonitor::renderFrame(const QString &outputId)
+{
+    if (!m_engine) {
+        QImage black(ScreenOutputPublisher::canvasWidth, ScreenOutputPublisher::canvasHeight,
+                     QImage::Format_ARGB32_Premultiplied);
+        black.fill(Qt::black);
+        return black;
+    }
+    if (isStageDisplay(outputId)) {
         if (!m_stageRenderer) {
             m_stageRenderer = new StageDisplayWindow(m_engine);
             m_stageRenderer->setRenderingOffscreen(true);
@@ -96,24 +126,83 @@ QImage WatchMonitor::renderFrame(const QString &outputId)
     return m_renderer->renderOutput(outputId, m_engine->clock());
 }
 
+QImage WatchMonitor::sharedFrame() const
+{
+    if (!m_engine)
+        return {};
+    if (isStageDisplay(m_outputId)) {
+        const StageDisplayWindow *shown = StageDisplayWindow::shownWindow(m_outputId);
+        return shown ? shown->shownFrame() : QImage();
+    }
+    // A publisher stamps every output it sends at each of its ticks.
+    const FrameStore &store = FrameStore::instance();
+    const std::optional<qint64> stamp = store.stampMs(m_outputId);
+    if (!stamp || store.elapsedMs() - *stamp > 4 * ScreenOutputPublisher::tickMs)
+        return {};
+    return store.frame(m_outputId);
+}
+
+void WatchMonitor::showFrame(const QImage &frame)
+{
+    m_frame = frame;
+    m_scaled = QImage();
+    update();
+}
+
 void WatchMonitor::refresh()
 {
     if (m_outputId.isEmpty())
         return;
-    m_frame = renderFrame(m_outputId);
-    update();
+    if (!m_engine) {
+        if (m_frame.isNull())
+            showFrame(renderFrame(m_outputId));
+        return;
+    }
+    if (const QImage shared = sharedFrame(); !shared.isNull()) {
+        if (shared.cacheKey() != m_frame.cacheKey())
+            showFrame(shared);
+        m_dirty = true; // rendered afresh when the other view goes away
+        return;
+    }
+    const qint64 nowMs = m_engine->clock();
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    const bool newSecond = second != m_lastSecond;
+    m_lastSecond = second;
+    bool due = m_dirty || m_frame.isNull();
+    std::optional<QImage> frame;
+    if (isStageDisplay(m_outputId)) {
+        due = due || newSecond
+              || (m_stageRenderer
+                  && (m_stageRenderer->isFollowTimerActive()
+                      || m_stageRenderer->isLookAnimationTimerActive()));
+        if (due)
+            frame = renderFrame(m_outputId);
+    } else {
+        due = due || m_renderer->needsFreshFrame(m_outputId, nowMs)
+              || m_renderer->isAnimating(m_outputId, nowMs);
+        if (due)
+            frame = m_renderer->composeOutput(m_outputId, nowMs, true);
+    }
+    if (!frame)
+        return;
+    m_dirty = false;
+    showFrame(*frame);
 }
 
 void WatchMonitor::setOutputId(const QString &id)
 {
     m_outputId = id;
     m_frame = QImage();
+    m_scaled = QImage();
+    m_dirty = true;
     if (id.isEmpty()) {
         m_refreshTimer.stop();
         update();
         return;
     }
     refresh();
+    if (m_frame.isNull())
+        showFrame(renderFrame(id));
     if (isVisible())
         m_refreshTimer.start();
 }
@@ -142,8 +231,23 @@ void WatchMonitor::paintEvent(QPaintEvent *)
     const QRectF picture(QPointF((width() - area.width()) / 2, (height() - area.height()) / 2),
                          area);
     painter.fillRect(picture, Qt::black);
-    if (!m_frame.isNull())
-        painter.drawImage(picture, m_frame);
+    if (!m_frame.isNull()) {
+        // Scaled once per frame, as a painter scales it, and blitted on every later paint.
+        const QRect area = picture.toAlignedRect();
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(qRound(area.width() * ratio), qRound(area.height() * ratio));
+        const QRectF inArea(picture.topLeft() - QPointF(area.topLeft()), picture.size());
+        if (m_scaled.size() != device && !device.isEmpty()) {
+            m_scaled = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            m_scaled.fill(Qt::transparent);
+            QPainter scale(&m_scaled);
+            scale.setRenderHint(QPainter::SmoothPixmapTransform);
+            scale.scale(ratio, ratio);
+            scale.drawImage(inArea, m_frame);
+        }
+        m_scaled.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(area.topLeft()), m_scaled);
+    }
     QPen pen(QColor(255, 255, 255, 153), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

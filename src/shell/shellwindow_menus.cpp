@@ -86,6 +86,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QUrl>
 
 namespace qiv {

@@ -5,9 +5,9 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/usagemode.h"
+#include "workspaces/cueplanview.h"
 #include "workspaces/librarylist.h"
 #include "workspaces/panelhelpers.h"
-#include "workspaces/sectiondropwidget.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -58,18 +58,6 @@ QHBoxLayout *headingLayout(QWidget *heading, int top, int bottom)
     return layout;
 }
 
-bool samePlans(const QList<ServiceTemplate> &a, const QList<ServiceTemplate> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a.at(i).id != b.at(i).id || a.at(i).name != b.at(i).name
-            || a.at(i).cueIDs != b.at(i).cueIDs)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
@@ -80,7 +68,7 @@ CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     buildFrame();
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshRows);
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshLiveRows);
     DeleteKeyRouter::shared().setHandler(deleteScopeCueRows, this,
                                          [this] { deleteSelectedCues(); });
     rebuildCues();
@@ -131,6 +119,24 @@ void CuePlanSidebar::buildFrame()
     m_cueScroll->setMinimumHeight(140);
     m_cueList = new QWidget;
     m_cueList->setObjectName(QStringLiteral("Sidebar"));
+    auto *list = new QVBoxLayout(m_cueList);
+    list->setContentsMargins(0, 4, 0, 4);
+    list->setSpacing(0);
+    list->addWidget(makeNewPlanRow());
+    m_selectionBar = makeSelectionBar();
+    m_selectionBar->hide();
+    list->addWidget(m_selectionBar);
+    m_cueView = new CuePlanView;
+    connect(m_cueView, &CuePlanView::rowClicked, this, &CuePlanSidebar::rowClicked);
+    connect(m_cueView, &CuePlanView::headingClicked, this, &CuePlanSidebar::headingClicked);
+    connect(m_cueView, &CuePlanView::menuRequested, this, &CuePlanSidebar::menuRequested);
+    connect(m_cueView, &CuePlanView::deleteClicked, this, [this](int row) {
+        removeCueFromRow(cueModel()->item(row).cueId);
+    });
+    connect(m_cueView, &CuePlanView::cueDropped, this, &CuePlanSidebar::dropCue);
+    list->addWidget(m_cueView);
+    list->addWidget(makeAddCueButton());
+    list->addStretch(1);
     m_cueScroll->setWidget(m_cueList);
     column->addWidget(m_cueScroll, 1);
     column->addStretch(0);
@@ -152,20 +158,14 @@ QString CuePlanSidebar::unassignedHeading() const
     return m_engine->presentation().serviceTemplates.isEmpty() ? tr("All Cues") : tr("Unassigned");
 }
 
+CuePlanModel *CuePlanSidebar::cueModel() const
+{
+    return m_cueView->cueModel();
+}
+
 void CuePlanSidebar::rebuildCues()
 {
-    if (QLayout *old = m_cueList->layout()) {
-        clearLayout(old);
-        delete old;
-    }
-    auto *list = new QVBoxLayout(m_cueList);
-    list->setContentsMargins(0, 4, 0, 4);
-    list->setSpacing(0);
     m_visibleCueIds.clear();
-    m_rows.clear();
-
-    list->addWidget(makeNewPlanRow());
-
     const QList<Cue> &cues = m_engine->cues();
     QHash<QString, int> indexById;
     for (int i = 0; i < cues.size(); ++i)
@@ -174,6 +174,7 @@ void CuePlanSidebar::rebuildCues()
     const bool unassignedHidden
             = QSettings().value(QStringLiteral("cuePlan/unassignedHidden"), false).toBool();
 
+    QList<CuePlanItem> items;
     QSet<QString> assigned;
     const QList<ServiceTemplate> &plans = m_engine->presentation().serviceTemplates;
     for (const ServiceTemplate &plan : plans) {
@@ -185,28 +186,35 @@ void CuePlanSidebar::rebuildCues()
             indices.append(*it);
             assigned.insert(id);
         }
-        addSection(plan.name, plan.id, indices, true, unassignedHidden);
+        addSection(items, plan.name, plan.id, indices, true, unassignedHidden);
     }
     QList<int> unassigned;
     for (int i = 0; i < cues.size(); ++i) {
         if (!assigned.contains(cues.at(i).id))
             unassigned.append(i);
     }
-    addSection(unassignedHeading(), QString(), unassigned, false, unassignedHidden);
+    addSection(items, unassignedHeading(), QString(), unassigned, false, unassignedHidden);
 
+    // The selection marks follow the retained selection.
     m_cueSelection.retain(m_visibleCueIds);
-    if (!m_cueSelection.isEmpty())
-        list->insertWidget(1, makeSelectionBar());
-
-    list->addWidget(makeAddCueButton());
-    list->addStretch(1);
-    m_cueCountLabel->setText(QString::number(cues.size()));
-
+    for (CuePlanItem &item : items) {
+        if (item.kind != CuePlanItem::Kind::cue)
+            continue;
+        item.state.selected = m_cueSelection.contains(item.cueId);
+        item.state.current = item.state.selected || item.cueId == m_currentCueId;
+    }
+    cueModel()->setItems(std::move(items));
     m_shownCueIds.clear();
     for (const Cue &cue : cues)
         m_shownCueIds.append(cue.id);
     m_shownPlans = plans;
-    m_shownSelectionEmpty = m_cueSelection.isEmpty();
+    const Cue *live = m_engine->liveCue();
+    m_shownLiveId = live ? live->id : QString();
+    m_shownTimedId = m_engine->cueTimingLog().currentCueId;
+    m_cueView->applyFolding();
+    m_selectionBar->setVisible(!m_cueSelection.isEmpty());
+    refreshSelectionCount();
+    m_cueCountLabel->setText(QString::number(cues.size()));
 }
 
 QToolButton *CuePlanSidebar::makeNewPlanRow()
@@ -248,81 +256,46 @@ QToolButton *CuePlanSidebar::makeAddCueButton()
     return button;
 }
 
-void CuePlanSidebar::addSection(const QString &name, const QString &planId,
-                                const QList<int> &indices, bool isPlan, bool unassignedHidden)
+void CuePlanSidebar::addSection(QList<CuePlanItem> &items, const QString &name,
+                                const QString &planId, const QList<int> &indices, bool isPlan,
+                                bool unassignedHidden)
 {
-    auto *list = static_cast<QVBoxLayout *>(m_cueList->layout());
     const bool headingHidden = planId.isEmpty() && unassignedHidden;
     const bool folded = !headingHidden
                         && ((planId.isEmpty() && m_unassignedCollapsed)
                             || (!planId.isEmpty() && m_collapsedPlanIds.contains(planId)));
-
-    auto *body = new SectionDropWidget(planId);
-    body->setDropFunction([this](const QString &cueId, const QString &sectionPlanId) {
-        dropCue(cueId, sectionPlanId, QString());
-    });
-    auto *bodyLayout = static_cast<QVBoxLayout *>(body->layout());
+    if (!headingHidden) {
+        CuePlanItem heading;
+        heading.kind = CuePlanItem::Kind::heading;
+        heading.planId = planId;
+        heading.name = name;
+        heading.count = int(indices.size());
+        heading.isPlan = isPlan;
+        heading.folded = folded;
+        items.append(heading);
+    }
     const int cueCount = int(m_engine->cues().size());
+    QHash<QString, int> seen;
     for (int index : indices) {
-        const bool valid = index >= 0 && index < cueCount;
-        if (!folded && valid)
-            m_visibleCueIds.append(m_engine->cues().at(index).id);
-        if (valid)
-            bodyLayout->addWidget(makeCueRow(index, planId));
+        if (index < 0 || index >= cueCount)
+            continue;
+        const QString &id = m_engine->cues().at(index).id;
+        if (!folded)
+            m_visibleCueIds.append(id);
+        CuePlanItem row;
+        row.kind = CuePlanItem::Kind::cue;
+        row.planId = planId;
+        row.cueId = id;
+        row.occurrence = seen[id]++;
+        row.state = rowState(index);
+        items.append(row);
     }
     if (indices.isEmpty() && !planId.isEmpty()) {
-        QLabel *hint
-                = monoLabel(tr("  (drag cues here to add to this plan)"), 9, 0, white(89), false);
-        hint->setContentsMargins(0, 8, 0, 8);
-        bodyLayout->addWidget(hint);
+        CuePlanItem hint;
+        hint.kind = CuePlanItem::Kind::hint;
+        hint.planId = planId;
+        items.append(hint);
     }
-
-    if (!headingHidden) {
-        QToolButton *heading = headingButton(
-                30,
-                QStringLiteral("QToolButton#CueHeader{background:rgba(26,26,26,0.5);"
-                               "border:none;text-align:left;%1}")
-                        .arg(isPlan ? QStringLiteral("border-left:2px solid rgba(200,16,46,0.6);")
-                                    : QString()));
-        heading->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(heading, &QWidget::customContextMenuRequested, this,
-                [this, heading, planId, name, unassignedHidden](const QPoint &at) {
-                    QMenu *menu = planId.isEmpty()
-                                          ? buildUnassignedMenu(name, this)
-                                          : buildPlanMenu(planId, name, unassignedHidden, this);
-                    menu->exec(heading->mapToGlobal(at));
-                    menu->deleteLater();
-                });
-        QHBoxLayout *layout = headingLayout(heading, 5, 5);
-        QLabel *chevron = iconLabel(chevronName(folded), white(140), 12);
-        layout->addWidget(chevron);
-        if (isPlan)
-            layout->addWidget(iconLabel(QStringLiteral("list.bullet.rectangle"), liveRed, 12));
-        layout->addWidget(monoLabel(name.toUpper(), 10, 1.5, white(217), false));
-        layout->addStretch();
-        layout->addWidget(monoLabel(QString::number(indices.size()), 9, 0, white(102), false));
-        QPointer<QWidget> bodyGuard(body);
-        QPointer<QLabel> chevronGuard(chevron);
-        connect(heading, &QToolButton::clicked, this, [this, planId, bodyGuard, chevronGuard] {
-            bool nowFolded;
-            if (planId.isEmpty()) {
-                m_unassignedCollapsed = !m_unassignedCollapsed;
-                nowFolded = m_unassignedCollapsed;
-            } else if (m_collapsedPlanIds.remove(planId)) {
-                nowFolded = false;
-            } else {
-                m_collapsedPlanIds.insert(planId);
-                nowFolded = true;
-            }
-            if (bodyGuard)
-                bodyGuard->setVisible(!nowFolded);
-            if (chevronGuard)
-                chevronGuard->setPixmap(iconPixmap(chevronName(nowFolded), white(140), 12));
-        });
-        list->addWidget(heading);
-    }
-    body->setVisible(!folded);
-    list->addWidget(body);
 }
 
 CueRowState CuePlanSidebar::rowState(int cueIndex) const
@@ -331,8 +304,6 @@ CueRowState CuePlanSidebar::rowState(int cueIndex) const
     const Cue *live = m_engine->liveCue();
     CueRowState state;
     state.live = live && live->id == cue.id;
-    state.selected = m_cueSelection.contains(cue.id);
-    state.current = state.selected || cue.id == m_currentCueId;
     state.index = cueIndex;
     state.kind = cue.kind;
     state.title = cue.title;
@@ -340,56 +311,6 @@ CueRowState CuePlanSidebar::rowState(int cueIndex) const
     state.timing = cueRowTiming(cue, m_engine->cueTimingLog());
     state.slideCount = int(cue.slides.size());
     return state;
-}
-
-CueRowWidget *CuePlanSidebar::makeCueRow(int cueIndex, const QString &planId)
-{
-    const Cue &cue = m_engine->cues().at(cueIndex);
-    auto *row = new CueRowWidget(cue.id, planId);
-    row->apply(rowState(cueIndex));
-    connect(row, &QToolButton::clicked, this, [this, row, cueIndex] { rowClicked(row, cueIndex); });
-    connect(row, &CueRowWidget::deleteRequested, this, &CuePlanSidebar::removeCueFromRow);
-    row->setMoveFunction(
-            [this](const QString &dragged, const QString &rowCueId, const QString &rowPlanId) {
-                dropCue(dragged, rowPlanId, rowCueId);
-            });
-    const QString cueId = cue.id;
-    const int cueCount = int(m_engine->cues().size());
-    connect(row, &QWidget::customContextMenuRequested, this,
-            [this, row, cueId, cueIndex, cueCount](const QPoint &at) {
-                QMenu *menu = buildCueMenu(cueId, cueIndex, cueCount, this);
-                menu->exec(row->mapToGlobal(at));
-                menu->deleteLater();
-            });
-    m_rows.append(row);
-    return row;
-}
-
-void CuePlanSidebar::rowClicked(CueRowWidget *row, int cueIndex)
-{
-    const QString id = row->cueId();
-    DeleteKeyRouter::shared().currentScope = deleteScopeCueRows;
-    if (m_cueSelection.click(id, m_visibleCueIds, QGuiApplication::keyboardModifiers()) == 1) {
-        m_cueSelection.clear();
-        m_currentCueId = id;
-        const Cue *cue = m_engine->findCue(id);
-        if (cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty())
-            m_engine->showLowerThird(cue->lowerThirdRef);
-        else
-            m_engine->goLive(cueIndex, 0);
-    }
-    refreshRows();
-    refreshSelectionCount();
-}
-
-void CuePlanSidebar::removeCueFromRow(const QString &cueId)
-{
-    if (!confirmCueRemoval({cueId}))
-        return;
-    if (m_currentCueId == cueId)
-        m_currentCueId.clear();
-    m_cueSelection.remove(cueId);
-    m_engine->removeCue(cueId);
 }
 
 bool CuePlanSidebar::shownStructureMatches() const
@@ -401,27 +322,105 @@ bool CuePlanSidebar::shownStructureMatches() const
         if (cues.at(i).id != m_shownCueIds.at(i))
             return false;
     }
-    return m_cueSelection.isEmpty() == m_shownSelectionEmpty
-           && samePlans(m_engine->presentation().serviceTemplates, m_shownPlans);
+    const QList<ServiceTemplate> &plans = m_engine->presentation().serviceTemplates;
+    if (plans.size() != m_shownPlans.size())
+        return false;
+    for (qsizetype i = 0; i < plans.size(); ++i) {
+        if (plans.at(i).id != m_shownPlans.at(i).id || plans.at(i).name != m_shownPlans.at(i).name
+            || plans.at(i).cueIDs != m_shownPlans.at(i).cueIDs)
+            return false;
+    }
+    return true;
 }
 
-void CuePlanSidebar::refreshRows()
+CuePlanItem CuePlanSidebar::cueItem(const CuePlanItem &shown) const
+{
+    CuePlanItem item = shown;
+    item.state = rowState(shown.state.index);
+    item.state.selected = m_cueSelection.contains(item.cueId);
+    item.state.current = item.state.selected || item.cueId == m_currentCueId;
+    return item;
+}
+
+void CuePlanSidebar::refreshLiveRows()
 {
     if (!shownStructureMatches()) {
         rebuildCues();
         return;
     }
-    const int cueCount = int(m_engine->cues().size());
-    for (const QPointer<CueRowWidget> &row : std::as_const(m_rows)) {
-        if (!row)
-            continue;
-        const int index = row->state().index;
-        if (index < 0 || index >= cueCount)
-            continue;
-        const CueRowState state = rowState(index);
-        if (!(state == row->state()))
-            row->apply(state);
+    const Cue *live = m_engine->liveCue();
+    const QString liveId = live ? live->id : QString();
+    const QString timedId = m_engine->cueTimingLog().currentCueId;
+    const QSet<QString> moved{m_shownLiveId, liveId, m_shownTimedId, timedId};
+    CuePlanModel *model = cueModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const CuePlanItem &shown = model->item(row);
+        if (shown.kind == CuePlanItem::Kind::cue && moved.contains(shown.cueId))
+            model->setItem(row, cueItem(shown));
     }
+    m_shownLiveId = liveId;
+    m_shownTimedId = timedId;
+}
+
+void CuePlanSidebar::rowClicked(int row, Qt::KeyboardModifiers modifiers)
+{
+    const CuePlanItem item = cueModel()->item(row);
+    const QString id = item.cueId;
+    DeleteKeyRouter::shared().currentScope = deleteScopeCueRows;
+    if (m_cueSelection.click(id, m_visibleCueIds, modifiers) == 1) {
+        m_cueSelection.clear();
+        m_currentCueId = id;
+        const Cue *cue = m_engine->findCue(id);
+        if (cue && cue->kind == CueKind::lowerThird && !cue->lowerThirdRef.isEmpty())
+            m_engine->showLowerThird(cue->lowerThirdRef);
+        else
+            m_engine->goLive(item.state.index, 0);
+    }
+    rebuildCues();
+}
+
+void CuePlanSidebar::headingClicked(int row)
+{
+    const QString planId = cueModel()->item(row).planId;
+    if (planId.isEmpty())
+        m_unassignedCollapsed = !m_unassignedCollapsed;
+    else if (!m_collapsedPlanIds.remove(planId))
+        m_collapsedPlanIds.insert(planId);
+    // Folding shows the heading's new chevron and hides or shows its rows; which cues count
+    // as visible for the selection changes at the next rebuild.
+    QList<CuePlanItem> items = cueModel()->items();
+    items[row].folded = !items[row].folded;
+    cueModel()->setItems(std::move(items));
+    m_cueView->applyFolding();
+}
+
+void CuePlanSidebar::menuRequested(int row, const QPoint &globalPos)
+{
+    const CuePlanItem item = cueModel()->item(row);
+    QMenu *menu = nullptr;
+    if (item.kind == CuePlanItem::Kind::cue) {
+        menu = buildCueMenu(item.cueId, item.state.index, int(m_engine->cues().size()), this);
+    } else if (item.kind == CuePlanItem::Kind::heading) {
+        const bool unassignedHidden
+                = QSettings().value(QStringLiteral("cuePlan/unassignedHidden"), false).toBool();
+        menu = item.planId.isEmpty()
+                       ? buildUnassignedMenu(item.name, this)
+                       : buildPlanMenu(item.planId, item.name, unassignedHidden, this);
+    }
+    if (!menu)
+        return;
+    menu->exec(globalPos);
+    menu->deleteLater();
+}
+
+void CuePlanSidebar::removeCueFromRow(const QString &cueId)
+{
+    if (!confirmCueRemoval({cueId}))
+        return;
+    if (m_currentCueId == cueId)
+        m_currentCueId.clear();
+    m_cueSelection.remove(cueId);
+    m_engine->removeCue(cueId);
 }
 
 } // namespace qiv

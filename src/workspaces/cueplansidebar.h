@@ -2,7 +2,7 @@
 
 #include "model/servicetemplate.h"
 #include "ui/tileselection.h"
-#include "workspaces/cuerowwidget.h"
+#include "workspaces/cueplanmodel.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,11 +19,13 @@ class QVBoxLayout;
 
 namespace qiv {
 
+class CuePlanView;
 class RevozoruvEngine;
 
 // The left column of the main window: the library above and, below it, the cue plan:
-// the running order grouped under the plans that list it, then the cues of no plan.
-// A click on a row takes that cue live.
+// the running order grouped under the plans that list it, then the cues of no plan, shown by
+// a view over a model of its lines, so that a change of the plan or a step touches only the
+// lines that changed. A click on a row takes that cue live.
 class CuePlanSidebar : public QWidget
 {
     Q_OBJECT
@@ -31,11 +33,9 @@ class CuePlanSidebar : public QWidget
 public:
     CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent = nullptr);
 
-    // Rebuilds the whole cue list from the engine.
+    // Brings the cue list in line with the engine: lines that moved are taken out and put in,
+    // lines that show something else are repainted, the rest stay as they are.
     void rebuildCues();
-    // The row of the cue at a running-order index, in the section of a plan (empty id: the
-    // unassigned section).
-    CueRowWidget *makeCueRow(int cueIndex, const QString &planId);
 
     // The unassigned section's heading: its custom name, else "Unassigned" with plans and
     // "All Cues" without.
@@ -48,6 +48,8 @@ public:
     bool unassignedCollapsed() const { return m_unassignedCollapsed; }
     const QSet<QString> &collapsedPlanIds() const { return m_collapsedPlanIds; }
     QWidget *cueListContainer() const { return m_cueList; }
+    CuePlanView *cueView() const { return m_cueView; }
+    CuePlanModel *cueModel() const;
     // The library section's container, above the cue plan.
     QWidget *libraryContainer() const { return m_library; }
 
@@ -71,17 +73,19 @@ private:
     void buildFrame();
     void toggleCuesCollapsed();
     QToolButton *makeNewPlanRow();
-    void addSection(const QString &name, const QString &planId, const QList<int> &indices,
-                    bool isPlan, bool unassignedHidden);
+    void addSection(QList<CuePlanItem> &items, const QString &name, const QString &planId,
+                    const QList<int> &indices, bool isPlan, bool unassignedHidden);
     QToolButton *makeAddCueButton();
     CueRowState rowState(int cueIndex) const;
-    void rowClicked(CueRowWidget *row, int cueIndex);
+    void rowClicked(int row, Qt::KeyboardModifiers modifiers);
+    void headingClicked(int row);
+    void menuRequested(int row, const QPoint &globalPos);
     void removeCueFromRow(const QString &cueId);
-    // After a step or a click: refills only the rows whose marks or timing changed, or
-    // rebuilds the list when the running order, the plans or whether anything is selected
-    // no longer match what is shown.
-    void refreshRows();
+    // After a step: only the rows of the cues whose live mark or timing moved are refilled,
+    // unless the running order or the plans no longer match what is shown.
+    void refreshLiveRows();
     bool shownStructureMatches() const;
+    CuePlanItem cueItem(const CuePlanItem &shown) const;
     QWidget *makeSelectionBar();
     void refreshSelectionCount();
     void deleteSelectionFromBar();
@@ -106,12 +110,14 @@ private:
     QSet<QString> m_collapsedPlanIds;
     bool m_unassignedCollapsed = false;
 
-    // What the last rebuild showed.
-    QList<QPointer<CueRowWidget>> m_rows;
+    CuePlanView *m_cueView = nullptr;
+    // What the rows were last built from.
     QStringList m_shownCueIds;
     QList<ServiceTemplate> m_shownPlans;
-    bool m_shownSelectionEmpty = true;
-    QPointer<QLabel> m_selectionCount;
+    QString m_shownLiveId;
+    QString m_shownTimedId;
+    QWidget *m_selectionBar = nullptr;
+    QLabel *m_selectionCount = nullptr;
 };
 
 } // namespace qiv

@@ -297,6 +297,7 @@ QWidget *CuePlanWorkspace::makeStripTile(const QString &caption, bool live,
     slideCanvas->setMinimumSize(1, 1);
     slideCanvas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     slideCanvas->setTheme(m_engine->activeTheme());
+    slideCanvas->setDeferredPictures(true);
     inner->addWidget(slideCanvas);
     if (live) {
         auto *badge = new QLabel(tr("LIVE"), box);

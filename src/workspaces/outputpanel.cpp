@@ -219,10 +219,10 @@ void OutputPanel::refreshLiveState()
     }
     if (m_liveIndicator) {
         const bool onAir = m_engine->liveCue() && !m_engine->blank();
-        m_liveIndicator->setStyleSheet(
-                QStringLiteral("color:%1;")
-                        .arg(onAir ? QStringLiteral("white")
-                                   : QStringLiteral("rgba(255,255,255,0.45)")));
+        setStyleSheetIfChanged(m_liveIndicator,
+                               QStringLiteral("color:%1;").arg(
+                                       onAir ? QStringLiteral("white")
+                                             : QStringLiteral("rgba(255,255,255,0.45)")));
     }
 }
 

@@ -56,8 +56,11 @@ void OutputPanel::rebuildCuePage()
     const QStringList key = cue ? QStringList{cue->id, cue->title, QString::number(int(cue->kind)),
                                               QString::number(int(cue->lyricsRenderMode))}
                                 : QStringList();
-    // Only the speed moved: the slider stays under the operator's hand.
-    if (key == m_cuePageKey && m_cueSpeedSlider) {
+    // The same cue: only the speed may have moved, and the slider stays under the operator's
+    // hand.
+    if (key == m_cuePageKey && m_cueContainer->count() > 0) {
+        if (!m_cueSpeedSlider)
+            return;
         if (!m_cueSpeedSlider->isSliderDown()) {
             const QSignalBlocker block(m_cueSpeedSlider);
             m_cueSpeedSlider->setValue(int(m_engine->scrollSpeed() * 10));

@@ -37,9 +37,19 @@ QColor white(int alpha)
     return QColor(255, 255, 255, alpha);
 }
 
+bool audienceHides(const Output &stored, const char *layer)
+{
+    return screenRoleIncludes(stored, QStringLiteral("audience"), QString::fromLatin1(layer));
+}
+
+Output audienceRecord()
+{
+    return loadScreenOutput(QStringLiteral("audience"));
+}
+
 bool audienceHides(const char *layer)
 {
-    return screenRoleIncludes(QStringLiteral("audience"), QString::fromLatin1(layer));
+    return audienceHides(audienceRecord(), layer);
 }
 
 QString programScreen(const RevozoruvEngine *engine)
@@ -105,6 +115,7 @@ QWidget *OutputPanel::buildProgramTile()
     m_programCanvas->setObjectName(QStringLiteral("ProgramCanvas"));
     m_programCanvas->setOutlined(true);
     m_programCanvas->setAnimated(true);
+    m_programCanvas->setDeferredPictures(true);
     m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
     m_seenTransitionSerial = m_engine->outputChange().serial;
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
@@ -177,12 +188,13 @@ void OutputPanel::refreshProgramTile()
     Slide slide = m_engine->displayedSlide();
     if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
         slide = Slide();
-    const bool hidesMedia = audienceHides("media");
+    const Output audience = audienceRecord();
+    const bool hidesMedia = audienceHides(audience, "media");
     const bool isMedia = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
     const bool isText = slide.kind == SlideKind::text;
     const bool isScripture = slide.kind == SlideKind::scripture;
-    if ((hidesMedia && isMedia) || (audienceHides("bible") && isScripture)
-        || (audienceHides("slide") && (isText || isScripture)))
+    if ((hidesMedia && isMedia) || (audienceHides(audience, "bible") && isScripture)
+        || (audienceHides(audience, "slide") && (isText || isScripture)))
         slide = Slide();
     m_programCanvas->setSlide(slide);
     if (hidesMedia) {
@@ -203,9 +215,9 @@ void OutputPanel::refreshProgramTile()
 
     const Cue *cue = m_engine->liveCue();
     const bool live = cue && !m_engine->blank();
-    m_liveDot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;")
-                                     .arg(live ? QStringLiteral("#c8102e")
-                                               : QStringLiteral("rgba(255,255,255,0.2)")));
+    setStyleSheetIfChanged(m_liveDot, QStringLiteral("background:%1;border-radius:3px;")
+                                              .arg(live ? QStringLiteral("#c8102e")
+                                                        : QStringLiteral("rgba(255,255,255,0.2)")));
     m_emptyLabel->setVisible(!cue && m_engine->backgroundMedia().source.isEmpty());
     m_stateLabel->setText(live ? tr("LIVE") : tr("IDLE"));
 
@@ -250,8 +262,10 @@ void OutputPanel::onBackgroundFrame(const QImage &frame, int fit)
 
 void OutputPanel::refreshOverlayObjects()
 {
+    const Output audience = audienceRecord();
     m_overlay->setObjects(screenObjectsById(m_engine, programScreen(m_engine),
-                                            !audienceHides("props"), !audienceHides("slide")));
+                                            !audienceHides(audience, "props"),
+                                            !audienceHides(audience, "slide")));
 }
 
 void OutputPanel::refreshOverlayQuickScreen()

@@ -38,6 +38,12 @@ QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const
     return label;
 }
 
+void setStyleSheetIfChanged(QWidget *widget, const QString &styleSheet)
+{
+    if (widget && widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 QLabel *iconLabel(const QString &iconName, const QColor &colour, int size)
 {
     auto *label = new QLabel;

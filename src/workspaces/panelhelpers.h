@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QLayout;
+class QWidget;
 
 namespace qiv {
 
@@ -37,5 +38,8 @@ QString cueKindIcon(CueKind kind);
 QString menuText(QString text);
 // A 1-pixel horizontal rule.
 QFrame *divider();
+// Sets the widget's style sheet unless it has that one already (setting one restyles and
+// repaints the widget and what lies under it).
+void setStyleSheetIfChanged(QWidget *widget, const QString &styleSheet);
 
 } // namespace qiv

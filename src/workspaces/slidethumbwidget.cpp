@@ -2,6 +2,7 @@
 
 #include "model/colortext.h"
 #include "model/themestorejson.h"
+#include "render/slidepictures.h"
 #include "render/sliderenderer.h"
 #include "ui/fonts.h"
 
@@ -27,41 +28,12 @@ QCache<QByteArray, QImage> &thumbnailCache()
     return cache;
 }
 
-void addPart(QCryptographicHash &hash, const QString &text)
-{
-    hash.addData(text.toUtf8());
-    hash.addData(QByteArrayView("\x1f", 1));
-}
-
-// What a slide's picture shows.
-void addSlideParts(QCryptographicHash &hash, const Slide &slide)
-{
-    addPart(hash, QString::number(int(slide.kind)));
-    addPart(hash, slide.lines.join(u'\n'));
-    addPart(hash, slide.sectionLabel);
-    addPart(hash, slide.reference);
-    addPart(hash, slide.translation);
-    addPart(hash, slide.verses.join(u'\n'));
-    addPart(hash, slide.source);
-    addPart(hash, QString::number(int(slide.fit)));
-    addPart(hash, slide.creditLine);
-    addPart(hash, slide.layout);
-    for (auto it = slide.fields.cbegin(); it != slide.fields.cend(); ++it) {
-        addPart(hash, it.key());
-        addPart(hash, it.value());
-    }
-    // The song footer is drawn only on the displayed copy of a song slide; stored slides
-    // never set it, so their keys are unchanged.
-    if (slide.showSongFooter)
-        addPart(hash, QStringLiteral("songFooter"));
-}
-
 } // namespace
 
 QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    addSlideParts(hash, slide);
+    addSlidePictureParts(hash, slide);
     hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
     return hash.result();
 }
@@ -70,10 +42,10 @@ QByteArray slideListKey(const QList<Slide> &slides, const Theme &theme)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const Slide &slide : slides) {
-        addSlideParts(hash, slide);
-        addPart(hash, slide.id);
-        addPart(hash, slide.labelColor);
-        addPart(hash, slide.playlistTrigger);
+        addSlidePictureParts(hash, slide);
+        addHashPart(hash, slide.id);
+        addHashPart(hash, slide.labelColor);
+        addHashPart(hash, slide.playlistTrigger);
         hash.addData(QByteArrayView("\x1e", 1));
     }
     hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));

@@ -116,6 +116,27 @@ void SongWorkspace::rebuildSoon()
 void SongWorkspace::rebuild()
 {
     const QString songId = m_engine->previewedSongId();
+    // A change elsewhere in the show (another cue of the plan, another song) leaves the page.
+    QByteArray signature;
+    {
+        const LibraryEntry *song = m_engine->findSong(songId);
+        const Cue *cue = song ? m_engine->findCue(song->id) : nullptr;
+        signature = songId.toUtf8() + '\x1f';
+        if (song) {
+            const QList<Slide> slides
+                    = cue ? m_engine->slidesForCue(*cue) : song->effectiveSlides();
+            signature += song->title.toUtf8() + '\x1f' + song->artist.toUtf8() + '\x1f'
+                         + slideListKey(slides, m_engine->themeById(cue ? cue->themeID : QString()))
+                         + '\x1f' + QByteArray::number(GridColumns::songColumns()) + '\x1f'
+                         + QSettings().value(tileLabelsKey).toString().toUtf8() + '\x1f'
+                         + QByteArray::number(int(m_engine->songCreditPlacement()));
+        }
+    }
+    if (m_scrollArea && signature == m_shownSignature) {
+        updateLiveMarks();
+        return;
+    }
+    m_shownSignature = signature;
     int scroll = 0;
     if (m_scrollArea && m_shownSongId == songId)
         scroll = m_scrollArea->verticalScrollBar()->value();

@@ -77,6 +77,9 @@ private:
     QString m_shownSongId;
     QList<SongTile> m_tiles;
     QList<QByteArray> m_tileKeys; // thumbnail key of each tile
+    // Everything the shown page was built from; a rebuild that would build the same page
+    // keeps it.
+    QByteArray m_shownSignature;
 };
 
 } // namespace qiv

@@ -193,6 +193,7 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
     stack->setStackingMode(QStackedLayout::StackAll);
     m_canvas = new SlideCanvasWidget;
     m_canvas->setAnimated(true);
+    m_canvas->setDeferredPictures(true);
     m_emptyState = new QWidget;
     m_emptyState->setObjectName(QStringLiteral("StageEmptyState"));
     m_emptyState->setStyleSheet(QStringLiteral("background:transparent;"));

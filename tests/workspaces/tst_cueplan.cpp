@@ -1,19 +1,20 @@
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
 #include "ui/deletekeyrouter.h"
+#include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
-#include "workspaces/cuerowwidget.h"
-#include "workspaces/sectiondropwidget.h"
+#include "workspaces/cueplanview.h"
+#include "workspaces/cuerowdelegate.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QLayout>
+#include <QHelpEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
+#include <QToolTip>
 
 using namespace qiv;
 using qiv::test::EngineFixture;
@@ -21,32 +22,26 @@ using qiv::test::textCue;
 
 namespace {
 
-// The texts of the labels directly inside a widget, in layout order.
-QStringList labelTexts(QWidget *widget)
-{
-    QStringList texts;
-    for (QLabel *label : widget->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!label->isHidden() && !label->text().isEmpty())
-            texts << label->text();
-    }
-    return texts;
-}
-
-// The section headings of the cue list, each as its label texts ("NAME", "count").
+// The section headings of the cue list, each as its name and count as shown.
 QList<QStringList> headings(CuePlanSidebar &sidebar)
 {
     QList<QStringList> result;
-    QLayout *list = sidebar.cueListContainer()->layout();
-    for (int i = 0; i < list->count(); ++i) {
-        auto *button = qobject_cast<QToolButton *>(list->itemAt(i)->widget());
-        if (!button || button->objectName() != QLatin1String("CueHeader"))
-            continue;
-        const QStringList texts = labelTexts(button);
-        if (!texts.isEmpty() && texts.first().startsWith(QLatin1String("NEW ")))
-            continue; // the new-plan row
-        result << texts;
+    for (const CuePlanItem &item : sidebar.cueModel()->items()) {
+        if (item.kind == CuePlanItem::Kind::heading)
+            result << QStringList{item.name.toUpper(), QString::number(item.count)};
     }
     return result;
+}
+
+// The lines of one section after its heading (empty plan id: the unassigned section).
+QList<CuePlanItem> sectionLines(CuePlanSidebar &sidebar, const QString &planId)
+{
+    QList<CuePlanItem> lines;
+    for (const CuePlanItem &item : sidebar.cueModel()->items()) {
+        if (item.kind != CuePlanItem::Kind::heading && item.planId == planId)
+            lines << item;
+    }
+    return lines;
 }
 
 // Answers the next modal message box with the button of that text.
@@ -63,27 +58,71 @@ void answerNextBox(const QString &button)
     });
 }
 
-void flushDeletes()
+// The model rows of the cue rows, in screen order.
+QList<int> rows(CuePlanSidebar &sidebar)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The rows of the last rebuild, in on-screen order (the order they were made in).
-QList<CueRowWidget *> rows(CuePlanSidebar &sidebar)
-{
-    flushDeletes();
-    return sidebar.cueListContainer()->findChildren<CueRowWidget *>();
-}
-
-QList<CueRowWidget *> rowsOf(CuePlanSidebar &sidebar, const QString &cueId)
-{
-    QList<CueRowWidget *> found;
-    for (CueRowWidget *row : rows(sidebar)) {
-        if (row->cueId() == cueId)
+    QList<int> found;
+    const CuePlanModel *model = sidebar.cueModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->item(row).kind == CuePlanItem::Kind::cue)
             found << row;
     }
     return found;
 }
+
+QList<int> rowsOf(CuePlanSidebar &sidebar, const QString &cueId)
+{
+    QList<int> found;
+    for (int row : rows(sidebar)) {
+        if (sidebar.cueModel()->item(row).cueId == cueId)
+            found << row;
+    }
+    return found;
+}
+
+const CueRowState &stateOf(CuePlanSidebar &sidebar, int row)
+{
+    return sidebar.cueModel()->item(row).state;
+}
+
+QRect rectOf(CuePlanSidebar &sidebar, int row)
+{
+    return sidebar.cueView()->visualRect(sidebar.cueModel()->index(row));
+}
+
+void click(CuePlanSidebar &sidebar, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect rect = rectOf(sidebar, row);
+    QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, modifiers,
+                      QPoint(rect.left() + 20, rect.center().y()));
+}
+
+void show(CuePlanSidebar &sidebar)
+{
+    sidebar.resize(320, 900);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+}
+
+// Counts what a change does to the model: rows in and out, resets, repainted rows.
+struct ModelLog
+{
+    explicit ModelLog(CuePlanModel *model)
+        : inserted(model, &QAbstractItemModel::rowsInserted)
+        , removed(model, &QAbstractItemModel::rowsRemoved)
+        , resets(model, &QAbstractItemModel::modelReset)
+        , changed(model, &QAbstractItemModel::dataChanged)
+    {
+    }
+    QList<int> changedRows() const
+    {
+        QList<int> result;
+        for (const QList<QVariant> &args : changed)
+            result << args.at(0).toModelIndex().row();
+        return result;
+    }
+    QSignalSpy inserted, removed, resets, changed;
+};
 
 } // namespace
 
@@ -106,7 +145,8 @@ private slots:
     void clickOnLowerThirdCue();
     void foldingHidesBodyWithoutRebuild();
     void deleteButtonRemovesCue();
-    void stepRestylesOnlyChangedRows();
+    void stepRepaintsOnlyChangedRows();
+    void planEditTouchesOnlyChangedRows();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -157,24 +197,21 @@ void TestCuePlan::plansThenUnassigned()
                                                     {QStringLiteral("EVENING"), "0"},
                                                     {QStringLiteral("UNASSIGNED"), "1"}}));
     QCOMPARE(sidebar.visibleCueIds(), QStringList({c, a, c, b}));
-    const QList<SectionDropWidget *> bodies
-            = sidebar.cueListContainer()->findChildren<SectionDropWidget *>();
-    QCOMPARE(bodies.size(), 3);
-    QCOMPARE(labelTexts(bodies.at(1)),
-             QStringList({QStringLiteral("  (drag cues here to add to this plan)")}));
+    // The empty plan shows its hint instead of rows.
+    const QString evening = engine->presentation().serviceTemplates.at(1).id;
+    const QList<CuePlanItem> eveningLines = sectionLines(sidebar, evening);
+    QCOMPARE(eveningLines.size(), 1);
+    QCOMPARE(eveningLines.first().kind, CuePlanItem::Kind::hint);
     // Positions follow the running order, in the plan's own order.
-    QCOMPARE(rowsOf(sidebar, c).first()->state().index, 2);
-    QCOMPARE(rowsOf(sidebar, a).first()->state().index, 0);
+    QCOMPARE(stateOf(sidebar, rowsOf(sidebar, c).first()).index, 2);
+    QCOMPARE(stateOf(sidebar, rowsOf(sidebar, a).first()).index, 0);
 
     // Every cue planned: the unassigned section stays, empty and without placeholder.
     ServiceTemplate all = morning;
     all.cueIDs = {a, b, c};
     engine->saveServiceTemplate(all);
     QCOMPARE(headings(sidebar).last(), QStringList({QStringLiteral("UNASSIGNED"), "0"}));
-    flushDeletes();
-    const QList<SectionDropWidget *> after
-            = sidebar.cueListContainer()->findChildren<SectionDropWidget *>();
-    QVERIFY(labelTexts(after.last()).isEmpty());
+    QVERIFY(sectionLines(sidebar, QString()).isEmpty());
 }
 
 void TestCuePlan::unassignedHeadingSettings_data()
@@ -226,20 +263,38 @@ void TestCuePlan::rowShowsPositionsMarksAndTitle()
     const QString id = engine->appendCue(tricky);
     engine->goLive(1, 0);
     CuePlanSidebar sidebar(engine);
+    show(sidebar);
 
-    CueRowWidget *row = rowsOf(sidebar, id).first();
-    QVERIFY(row->isLive());
-    const QStringList texts = labelTexts(row);
-    QCOMPARE(texts, QStringList({"02", tricky.title, "2", "LIVE"}));
-    for (QLabel *label : row->findChildren<QLabel *>()) {
-        if (label->text() == tricky.title)
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        if (!label->toolTip().isEmpty())
-            QVERIFY(label->toolTip().contains(QStringLiteral("&lt;i&gt;quiet&lt;/i&gt;")));
-    }
-    QVERIFY(row->styleSheet().contains(QStringLiteral("rgba(200,16,46,0.32)")));
-    QVERIFY(!rows(sidebar).first()->isLive());
-    QVERIFY(rows(sidebar).first()->styleSheet().contains(QStringLiteral("background:transparent")));
+    const int row = rowsOf(sidebar, id).first();
+    const CueRowState &state = stateOf(sidebar, row);
+    QVERIFY(state.live);
+    QCOMPARE(state.index, 1);
+    QCOMPARE(state.title, tricky.title);
+    QCOMPARE(state.slideCount, 2);
+    QCOMPARE(state.operatorNote, tricky.operatorNote);
+    QVERIFY(!stateOf(sidebar, rows(sidebar).first()).live);
+
+    // The note's tip shows the note as text, never as markup.
+    const CueRowParts parts = CueRowDelegate::rowParts(rectOf(sidebar, row), state);
+    QVERIFY(!parts.note.isEmpty());
+    QHelpEvent help(QEvent::ToolTip, parts.note.center(),
+                    sidebar.cueView()->viewport()->mapToGlobal(parts.note.center()));
+    QApplication::sendEvent(sidebar.cueView()->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().contains(QStringLiteral("&lt;i&gt;quiet&lt;/i&gt;")));
+    QToolTip::hideText();
+
+    // The live row is painted red with its bar; the other keeps the sidebar's ground.
+    const QImage picture = sidebar.cueView()->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const auto at = [&](QPoint p) { return picture.pixelColor(int(p.x() * ratio), int(p.y() * ratio)); };
+    const QRect live = rectOf(sidebar, row);
+    const QColor bar = at(QPoint(live.left() + 2, live.center().y()));
+    QVERIFY2(bar.red() > 150 && bar.green() < 60, qPrintable(bar.name()));
+    const QColor inside = at(QPoint(live.left() + 160, live.top() + 2));
+    QVERIFY2(inside.red() > inside.blue() + 30, qPrintable(inside.name()));
+    const QRect other = rectOf(sidebar, rows(sidebar).first());
+    QCOMPARE(at(QPoint(other.left() + 160, other.top() + 2)), QColor(0x08, 0x08, 0x08));
 }
 
 void TestCuePlan::timing_data()
@@ -290,30 +345,29 @@ void TestCuePlan::clickTakesCueLive()
     engine->appendCue(textCue(QStringLiteral("A"), 2));
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 3));
     CuePlanSidebar sidebar(engine);
-    const QList<CueRowWidget *> before = rows(sidebar);
+    show(sidebar);
+    ModelLog log(sidebar.cueModel());
 
-    rowsOf(sidebar, b).first()->click();
+    click(sidebar, rowsOf(sidebar, b).first());
     QCOMPARE(engine->liveCueIndex(), 1);
     QCOMPARE(engine->liveSlideIndex(), 0);
     QCOMPARE(sidebar.currentCueId(), b);
     QCOMPARE(DeleteKeyRouter::shared().currentScope, 2);
-    QCOMPARE(rows(sidebar), before); // marks refilled in place
-    QVERIFY(rowsOf(sidebar, b).first()->isLive());
-    QVERIFY(rowsOf(sidebar, b).first()->state().current);
+    // Marks repainted in place.
+    QCOMPARE(log.inserted.count() + log.removed.count() + log.resets.count(), 0);
+    QVERIFY(stateOf(sidebar, rowsOf(sidebar, b).first()).live);
+    QVERIFY(stateOf(sidebar, rowsOf(sidebar, b).first()).current);
 
     // The current mark stays with the clicked cue when another one goes live.
     engine->goLive(0, 0);
-    QVERIFY(!rowsOf(sidebar, b).first()->isLive());
-    QVERIFY(rowsOf(sidebar, b)
-                    .first()
-                    ->styleSheet()
-                    .contains(QStringLiteral("rgba(0,122,255,0.22)")));
-    rowsOf(sidebar, b).first()->click();
+    QVERIFY(!stateOf(sidebar, rowsOf(sidebar, b).first()).live);
+    QVERIFY(stateOf(sidebar, rowsOf(sidebar, b).first()).current);
+    click(sidebar, rowsOf(sidebar, b).first());
 
     // Clicking the live row again starts it over from its first slide.
     engine->next();
     QCOMPARE(engine->liveSlideIndex(), 1);
-    rowsOf(sidebar, b).first()->click();
+    click(sidebar, rowsOf(sidebar, b).first());
     QCOMPARE(engine->liveSlideIndex(), 0);
 }
 
@@ -332,13 +386,14 @@ void TestCuePlan::clickOnLowerThirdCue()
             = engine->appendCue(textCue(QStringLiteral("Plain banner"), 1, CueKind::lowerThird));
     engine->goLive(1, 1);
     CuePlanSidebar sidebar(engine);
+    show(sidebar);
 
-    rowsOf(sidebar, withId).first()->click();
+    click(sidebar, rowsOf(sidebar, withId).first());
     QCOMPARE(engine->showingLowerThirdId(), banner.id);
     QCOMPARE(engine->liveCueIndex(), 1);
     QCOMPARE(engine->liveSlideIndex(), 1);
 
-    rowsOf(sidebar, withoutId).first()->click();
+    click(sidebar, rowsOf(sidebar, withoutId).first());
     QCOMPARE(engine->liveCueIndex(), 2);
 }
 
@@ -352,35 +407,30 @@ void TestCuePlan::foldingHidesBodyWithoutRebuild()
     plan.cueIDs = {a};
     engine->saveServiceTemplate(plan);
     CuePlanSidebar sidebar(engine);
+    show(sidebar);
+    const QString planId = engine->presentation().serviceTemplates.first().id;
+    CuePlanView *view = sidebar.cueView();
+    const int heightBefore = view->height();
 
-    QPointer<CueRowWidget> row = rowsOf(sidebar, a).first();
-    auto *body = qobject_cast<SectionDropWidget *>(row->parentWidget());
-    QVERIFY(body);
-    QToolButton *heading = nullptr;
-    for (QToolButton *button : sidebar.cueListContainer()->findChildren<QToolButton *>(
-                 QStringLiteral("CueHeader"), Qt::FindDirectChildrenOnly)) {
-        if (labelTexts(button).value(0) == QLatin1String("PLAN"))
-            heading = button;
-    }
-    QVERIFY(heading);
-    heading->click();
-    flushDeletes();
-    QVERIFY(row); // not rebuilt
-    QVERIFY(body->isHidden());
+    ModelLog log(sidebar.cueModel());
+    const int heading = sidebar.cueModel()->headingRow(planId);
+    click(sidebar, heading);
+    const int row = rowsOf(sidebar, a).first();
+    QVERIFY(view->isRowHidden(row));
+    QVERIFY(sidebar.cueModel()->item(heading).folded);
+    QCOMPARE(log.inserted.count() + log.removed.count() + log.resets.count(), 0);
+    QCOMPARE(log.changedRows(), QList<int>{heading}); // the chevron
+    QVERIFY(view->height() < heightBefore);
     QVERIFY(sidebar.collapsedPlanIds().contains(plan.id));
     QCOMPARE(sidebar.visibleCueIds(), QStringList({a, b}));
 
     sidebar.rebuildCues();
     QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
     // Still folded after the rebuild; opening it shows the row again.
-    for (QToolButton *button : sidebar.cueListContainer()->findChildren<QToolButton *>(
-                 QStringLiteral("CueHeader"), Qt::FindDirectChildrenOnly)) {
-        if (!button->isHidden() && labelTexts(button).value(0) == QLatin1String("PLAN"))
-            heading = button;
-    }
-    QVERIFY(rowsOf(sidebar, a).first()->parentWidget()->isHidden());
-    heading->click();
-    QVERIFY(!rowsOf(sidebar, a).first()->parentWidget()->isHidden());
+    QVERIFY(view->isRowHidden(rowsOf(sidebar, a).first()));
+    click(sidebar, sidebar.cueModel()->headingRow(planId));
+    QVERIFY(!view->isRowHidden(rowsOf(sidebar, a).first()));
+    QCOMPARE(view->height(), heightBefore);
 }
 
 void TestCuePlan::deleteButtonRemovesCue()
@@ -389,58 +439,79 @@ void TestCuePlan::deleteButtonRemovesCue()
     const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
-    rowsOf(sidebar, a).first()->click();
+    show(sidebar);
+    click(sidebar, rowsOf(sidebar, a).first());
     QCOMPARE(sidebar.currentCueId(), a);
 
-    QToolButton *remove
-            = rowsOf(sidebar, a).first()->findChild<QToolButton *>(QStringLiteral("CueRowDelete"));
-    QVERIFY(remove);
+    const QRect remove = sidebar.cueView()->deleteButtonRect(rowsOf(sidebar, a).first());
+    QVERIFY(!remove.isEmpty());
     // A is live: removing it asks first.
     answerNextBox(QStringLiteral("Delete"));
-    remove->click();
+    QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      remove.center());
     QVERIFY(!engine->findCue(a));
     QVERIFY(sidebar.currentCueId().isEmpty());
-    flushDeletes();
     QCOMPARE(sidebar.visibleCueIds(), QStringList({b}));
     QCOMPARE(rows(sidebar).size(), 1);
 }
 
-void TestCuePlan::stepRestylesOnlyChangedRows()
+void TestCuePlan::stepRepaintsOnlyChangedRows()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     for (int i = 0; i < 5; ++i)
         engine->appendCue(textCue(QStringLiteral("Cue %1").arg(i), 2));
     engine->goLive(0, 0);
     CuePlanSidebar sidebar(engine);
-    flushDeletes();
-
-    const QList<CueRowWidget *> before = rows(sidebar);
+    const QList<int> before = rows(sidebar);
     QCOMPARE(before.size(), 5);
-    auto titleOf = [](CueRowWidget *row) {
-        QPointer<QLabel> found;
-        for (QLabel *label : row->findChildren<QLabel *>()) {
-            if (label->text().startsWith(QLatin1String("Cue ")))
-                found = label;
-        }
-        return found;
-    };
-    const QPointer<QLabel> untouched = titleOf(before.at(3));
-    const QPointer<QLabel> oldLive = titleOf(before.at(0));
 
+    ModelLog log(sidebar.cueModel());
     engine->next(); // within cue 0: nothing on the rows changes
-    engine->next(); // on to cue 1
-    flushDeletes();
-    QCOMPARE(rows(sidebar), before); // the same row widgets: no rebuild
-    QVERIFY(untouched); // a row whose marks did not change keeps its contents
-    QVERIFY(!oldLive); // the rows that changed were refilled
-    QVERIFY(!before.at(0)->isLive());
-    QVERIFY(before.at(1)->isLive());
-    QVERIFY(labelTexts(before.at(1)).contains(QStringLiteral("LIVE")));
+    QCOMPARE(log.changed.count(), 0);
+    engine->next(); // on to cue 1: the rows whose live mark moved
+    QCOMPARE(log.inserted.count() + log.removed.count() + log.resets.count(), 0);
+    QCOMPARE(log.changedRows(), (QList<int>{before.at(0), before.at(1)}));
+    QVERIFY(!stateOf(sidebar, before.at(0)).live);
+    QVERIFY(stateOf(sidebar, before.at(1)).live);
 
-    // A change of the running order behind a live change still rebuilds.
+    // A cue added to the order comes in as one row.
     engine->appendCue(textCue(QStringLiteral("Late"), 1));
-    flushDeletes();
     QCOMPARE(rows(sidebar).size(), 6);
+    QCOMPARE(log.inserted.count(), 1);
+    QCOMPARE(log.removed.count() + log.resets.count(), 0);
+}
+
+void TestCuePlan::planEditTouchesOnlyChangedRows()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    QStringList ids;
+    for (int i = 0; i < 8; ++i)
+        ids << engine->appendCue(textCue(QStringLiteral("Cue %1").arg(i), 2));
+    CuePlanSidebar sidebar(engine);
+
+    // A note on one cue repaints that row alone.
+    ModelLog note(sidebar.cueModel());
+    engine->setCueOperatorNote(ids[5], QStringLiteral("Key change"));
+    QCOMPARE(note.changedRows(), QList<int>{rowsOf(sidebar, ids[5]).first()});
+    QCOMPARE(note.inserted.count() + note.removed.count() + note.resets.count(), 0);
+
+    // A move from 2 to 4 takes out and puts in only the rows between; the rest stay.
+    ModelLog move(sidebar.cueModel());
+    const int first = rowsOf(sidebar, ids[2]).first();
+    engine->moveCue(2, 4);
+    QCOMPARE(move.resets.count(), 0);
+    QCOMPARE(move.removed.count(), 1);
+    const QList<QVariant> removed = move.removed.first();
+    QCOMPARE(removed.at(1).toInt(), first);
+    QCOMPARE(removed.at(2).toInt(), first + 2);
+    QCOMPARE(move.changedRows(), QList<int>{}); // the heading's count did not change
+    QStringList shown;
+    for (int row : rows(sidebar))
+        shown << sidebar.cueModel()->item(row).cueId;
+    QStringList expected = ids;
+    expected.move(2, 4);
+    QCOMPARE(shown, expected);
+    QCOMPARE(stateOf(sidebar, rowsOf(sidebar, ids[2]).first()).index, 4);
 }
 
 QTEST_MAIN(TestCuePlan)

@@ -2,11 +2,11 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
-#include "workspaces/cuerowwidget.h"
+#include "workspaces/cueplanview.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -30,13 +30,13 @@ QStringList runningOrder(RevozoruvEngine *engine)
     return titles;
 }
 
-CueRowWidget *shownRow(CuePlanSidebar &sidebar, const QString &cueId)
+// The middle of a cue's row on the screen, 40 px in from its left.
+QPoint rowPoint(CuePlanSidebar &sidebar, const QString &cueId)
 {
-    for (CueRowWidget *row : sidebar.cueListContainer()->findChildren<CueRowWidget *>()) {
-        if (row->cueId() == cueId && row->isVisible())
-            return row;
-    }
-    return nullptr;
+    const QRect rect = sidebar.cueView()->visualRect(
+            sidebar.cueModel()->index(sidebar.cueModel()->rowOf(cueId)));
+    return sidebar.cueView()->viewport()->mapToGlobal(
+            QPoint(rect.left() + 40, rect.center().y()));
 }
 
 QString pointArgs(const QPoint &p)
@@ -64,12 +64,16 @@ struct XServer
             ::_exit(127);
         }
         ::close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
+        // Xvfb writes the number and the newline apart: read up to the newline, or it fails
+        // writing the newline to a closed pipe.
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         ::close(fds[0]);
-        if (n <= 0)
+        if (number.empty())
             return false;
-        display = QLatin1Char(':') + QString::fromLatin1(buffer, int(n)).trimmed();
+        display = QLatin1Char(':') + QString::fromStdString(number);
         return true;
     }
 
@@ -110,11 +114,8 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
     QTest::qWait(200);
 
-    QPointer<CueRowWidget> source = shownRow(sidebar, c);
-    CueRowWidget *target = shownRow(sidebar, a);
-    QVERIFY(source && target);
-    const QPoint from = source->mapToGlobal(QPoint(40, source->height() / 2));
-    const QPoint to = target->mapToGlobal(QPoint(40, target->height() / 2));
+    const QPoint from = rowPoint(sidebar, c);
+    const QPoint to = rowPoint(sidebar, a);
 
     // Press on C, move past the drag distance, travel to A and release there.
     QProcess pointer;
@@ -129,13 +130,12 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
     QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 20000);
     QCOMPARE(pointer.exitCode(), 0);
 
-    // The drop moved C before A and rebuilt the list while the drag still ran; the replaced
-    // rows, the dragged one too, are gone once the drag returned.
+    // The drop moved C before A and changed the list's rows while the drag still ran; once
+    // the drag returned, no row is marked and the rows show the new order.
     QTRY_COMPARE(runningOrder(engine), (QStringList{"C", "A", "B"}));
-    QTRY_VERIFY(source.isNull());
-    QTRY_VERIFY(shownRow(sidebar, c) && shownRow(sidebar, a));
-    QVERIFY(!shownRow(sidebar, a)->dropHighlighted());
-    QCOMPARE(sidebar.visibleCueIds().first(), c);
+    QTRY_COMPARE(sidebar.cueView()->dropRow(), -1);
+    QCOMPARE(sidebar.visibleCueIds(), (QStringList{c, a, engine->cues().at(2).id}));
+    QCOMPARE(sidebar.cueModel()->rowOf(c) + 1, sidebar.cueModel()->rowOf(a));
 }
 
 int main(int argc, char **argv)

@@ -2,9 +2,9 @@
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
 #include "ui/deletekeyrouter.h"
+#include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
-#include "workspaces/cuerowwidget.h"
-#include "workspaces/sectiondropwidget.h"
+#include "workspaces/cueplanview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,25 +33,47 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QList<CueRowWidget *> rows(CuePlanSidebar &sidebar)
+// The model rows of the cue rows, in screen order.
+QList<int> rows(CuePlanSidebar &sidebar)
 {
-    flushDeletes();
-    return sidebar.cueListContainer()->findChildren<CueRowWidget *>();
-}
-
-// The row of a cue in a section (empty plan id: the unassigned section).
-CueRowWidget *rowOf(CuePlanSidebar &sidebar, const QString &cueId, const QString &planId = {})
-{
-    for (CueRowWidget *row : rows(sidebar)) {
-        if (row->cueId() == cueId && row->planId() == planId)
-            return row;
+    QList<int> found;
+    const CuePlanModel *model = sidebar.cueModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->item(row).kind == CuePlanItem::Kind::cue)
+            found << row;
     }
-    return nullptr;
+    return found;
 }
 
-void clickRow(CueRowWidget *row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+// The row of a cue in a section (empty plan id: the unassigned section); -1 for none.
+int rowOf(CuePlanSidebar &sidebar, const QString &cueId, const QString &planId = {})
 {
-    QTest::mouseClick(row, Qt::LeftButton, modifiers, QPoint(20, row->height() / 2));
+    return sidebar.cueModel()->rowOf(cueId, planId);
+}
+
+void showSidebar(CuePlanSidebar &sidebar)
+{
+    sidebar.resize(320, 900);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+}
+
+void clickAt(CuePlanSidebar &sidebar, const QPoint &pos,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(sidebar.cueView()->viewport(), Qt::LeftButton, modifiers, pos);
+}
+
+void clickRow(CuePlanSidebar &sidebar, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QVERIFY(row >= 0);
+    const QRect rect = sidebar.cueView()->visualRect(sidebar.cueModel()->index(row));
+    clickAt(sidebar, QPoint(rect.left() + 20, rect.center().y()), modifiers);
+}
+
+void clickDelete(CuePlanSidebar &sidebar, int row)
+{
+    clickAt(sidebar, sidebar.cueView()->deleteButtonRect(row).center());
 }
 
 // The entries of a menu, separators as "-"; submenus by their title.
@@ -106,7 +128,6 @@ void answerNextInput(const QString *text, QString *initial = nullptr)
 
 QString selectionBarText(CuePlanSidebar &sidebar)
 {
-    flushDeletes();
     auto *bar = sidebar.cueListContainer()->findChild<QWidget *>(QStringLiteral("CueSelectionBar"));
     if (!bar || bar->isHidden())
         return QString();
@@ -147,6 +168,7 @@ private Q_SLOTS:
     void dropTable_data();
     void dropTable();
     void dropsFromElsewhereAreRefused();
+    void dropTargetsOfTheLines();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -204,6 +226,7 @@ void TestCuePlanEditing::cueMenuPerKind()
     cue.operatorNote = note;
     const QString id = engine->appendCue(cue);
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QCOMPARE(entries(menu.get()), expected);
 
@@ -225,6 +248,7 @@ void TestCuePlanEditing::moveEntriesFollowTheRunningOrder()
     engine->appendCue(textCue(QStringLiteral("B"), 1));
     const QString c = engine->appendCue(textCue(QStringLiteral("C"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     std::unique_ptr<QMenu> first(sidebar.buildCueMenu(a, 0, 3, nullptr));
     std::unique_ptr<QMenu> last(sidebar.buildCueMenu(c, 2, 3, nullptr));
     QVERIFY(!entry(first.get(), QStringLiteral("Move Up"))->isEnabled());
@@ -243,6 +267,7 @@ void TestCuePlanEditing::assignToPlan()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     {
         std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 1, nullptr));
         QMenu *assign = entry(menu.get(), QStringLiteral("Assign to Plan"))->menu();
@@ -270,6 +295,7 @@ void TestCuePlanEditing::arrangementChoice()
     song.arrangements = {shortVersion};
     const QString id = engine->appendCue(song);
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     QMenu *arrangements = entry(menu.get(), QStringLiteral("Arrangement"))->menu();
     QCOMPARE(entries(arrangements),
@@ -308,6 +334,7 @@ void TestCuePlanEditing::notes()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString id = engine->appendCue(textCue(QStringLiteral("Welcome"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(id, 0, 1, nullptr));
     const QString typed = QStringLiteral("  Wait for the band  ");
     answerNextInput(&typed);
@@ -325,6 +352,7 @@ void TestCuePlanEditing::plansCreateRenameDelete()
     const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
 
     QString initial;
     answerNextInput(nullptr, &initial);
@@ -361,6 +389,7 @@ void TestCuePlanEditing::unassignedHeadingMenu()
     RevozoruvEngine *engine = m_fixture->engine();
     const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     std::unique_ptr<QMenu> menu(sidebar.buildUnassignedMenu(sidebar.unassignedHeading(), nullptr));
     QString initial;
     answerNextInput(nullptr, &initial);
@@ -387,6 +416,7 @@ void TestCuePlanEditing::addCueMenu()
 {
     RevozoruvEngine *engine = m_fixture->engine();
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     QMenu menu;
     sidebar.fillAddCueMenu(&menu);
     QCOMPARE(entries(&menu), (QStringList{"New Cue…", "-", "New Lower Third…"}));
@@ -426,26 +456,27 @@ void TestCuePlanEditing::selectionWithCtrlAndShift()
     for (const char *title : {"A", "B", "C", "D"})
         ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
 
     for (int i : {0, 1, 2})
-        clickRow(rowOf(sidebar, ids[i]), Qt::ControlModifier);
+        clickRow(sidebar, rowOf(sidebar, ids[i]), Qt::ControlModifier);
     QCOMPARE(selectionBarText(sidebar), QStringLiteral("3 SELECTED"));
     QCOMPARE(engine->liveCueIndex(), -1);
-    clickRow(rowOf(sidebar, ids[1]), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[1]), Qt::ControlModifier);
     QCOMPARE(selectionBarText(sidebar), QStringLiteral("2 SELECTED"));
     QCOMPARE(engine->liveCueIndex(), -1);
 
     // A plain click empties the selection and goes live; Shift has no anchor after it.
-    clickRow(rowOf(sidebar, ids[0]));
+    clickRow(sidebar, rowOf(sidebar, ids[0]));
     QCOMPARE(engine->liveCueIndex(), 0);
     QVERIFY(sidebar.cueSelection().isEmpty());
     QVERIFY(selectionBarText(sidebar).isEmpty());
-    clickRow(rowOf(sidebar, ids[2]), Qt::ShiftModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[2]), Qt::ShiftModifier);
     QCOMPARE(engine->liveCueIndex(), 2);
 
     // Ctrl on A, then Shift on C: A to C, anchor stays at A.
-    clickRow(rowOf(sidebar, ids[0]), Qt::ControlModifier);
-    clickRow(rowOf(sidebar, ids[2]), Qt::ShiftModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[0]), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[2]), Qt::ShiftModifier);
     QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
     QCOMPARE(sidebar.cueSelection().anchor(), ids[0]);
     QCOMPARE(engine->liveCueIndex(), 2);
@@ -457,16 +488,10 @@ void TestCuePlanEditing::selectionWithCtrlAndShift()
     plan.cueIDs = {ids[0], ids[1]};
     engine->saveServiceTemplate(plan);
     QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), ids.mid(0, 3));
-    flushDeletes();
-    QToolButton *heading = nullptr;
-    for (QToolButton *button : sidebar.cueListContainer()->findChildren<QToolButton *>(
-                 QStringLiteral("CueHeader"), Qt::FindDirectChildrenOnly)) {
-        for (QLabel *label : button->findChildren<QLabel *>())
-            if (label->text() == QLatin1String("PLAN"))
-                heading = button;
-    }
-    QVERIFY(heading);
-    heading->click();
+    const int heading
+            = sidebar.cueModel()->headingRow(engine->presentation().serviceTemplates.first().id);
+    QVERIFY(heading >= 0);
+    clickRow(sidebar, heading);
     sidebar.rebuildCues();
     QCOMPARE(sidebar.cueSelection().stringsInSet(sidebar.visibleCueIds()), QStringList{ids[2]});
 }
@@ -478,9 +503,10 @@ void TestCuePlanEditing::selectionBar()
     for (const char *title : {"A", "B", "C"})
         ids << engine->appendCue(textCue(QString::fromLatin1(title), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
 
     // One cue that is not live goes at once.
-    clickRow(rowOf(sidebar, ids[0]), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[0]), Qt::ControlModifier);
     flushDeletes();
     auto *remove = sidebar.cueListContainer()->findChild<QToolButton *>(
             QStringLiteral("CueSelectionDelete"));
@@ -493,8 +519,8 @@ void TestCuePlanEditing::selectionBar()
     QTest::qWait(10);
 
     // Several at once ask first.
-    clickRow(rowOf(sidebar, ids[1]), Qt::ControlModifier);
-    clickRow(rowOf(sidebar, ids[2]), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[1]), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, ids[2]), Qt::ControlModifier);
     flushDeletes();
     remove = sidebar.cueListContainer()->findChild<QToolButton *>(
             QStringLiteral("CueSelectionDelete"));
@@ -509,7 +535,7 @@ void TestCuePlanEditing::selectionBar()
 
     // Clear empties the selection and takes the bar away.
     const QString d = engine->appendCue(textCue(QStringLiteral("D"), 1));
-    clickRow(rowOf(sidebar, d), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, d), Qt::ControlModifier);
     flushDeletes();
     sidebar.cueListContainer()
             ->findChild<QToolButton *>(QStringLiteral("CueSelectionClear"))
@@ -525,6 +551,7 @@ void TestCuePlanEditing::deleteKeyAsks()
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
     engine->appendCue(textCue(QStringLiteral("C"), 1));
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
     DeleteKeyRouter &router = DeleteKeyRouter::shared();
 
     // Nothing selected and no current cue: no question, nothing removed.
@@ -536,8 +563,8 @@ void TestCuePlanEditing::deleteKeyAsks()
     QVERIFY(asked.isEmpty());
     QCOMPARE(engine->cues().size(), 3);
 
-    clickRow(rowOf(sidebar, a), Qt::ControlModifier);
-    clickRow(rowOf(sidebar, b), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, a), Qt::ControlModifier);
+    clickRow(sidebar, rowOf(sidebar, b), Qt::ControlModifier);
     QCOMPARE(router.currentScope, 2);
     answerNextBox(QStringLiteral("Cancel"), &asked);
     router.trigger();
@@ -549,7 +576,7 @@ void TestCuePlanEditing::deleteKeyAsks()
     QVERIFY(sidebar.cueSelection().isEmpty());
 
     // The current cue alone, by its title.
-    clickRow(rows(sidebar).first());
+    clickRow(sidebar, rows(sidebar).first());
     answerNextBox(QStringLiteral("Delete"), &asked);
     router.trigger();
     QCOMPARE(asked, QStringLiteral("Delete “C” from the service?"));
@@ -564,6 +591,7 @@ void TestCuePlanEditing::removingTheLiveCueAsks()
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
     engine->goLive(0, 0);
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
 
     QString asked;
     std::unique_ptr<QMenu> menu(sidebar.buildCueMenu(a, 0, 2, nullptr));
@@ -574,9 +602,8 @@ void TestCuePlanEditing::removingTheLiveCueAsks()
     QCOMPARE(engine->cues().size(), 2);
 
     asked.clear();
-    auto *remove = rowOf(sidebar, a)->findChild<QToolButton *>(QStringLiteral("CueRowDelete"));
     answerNextBox(QStringLiteral("Cancel"), &asked);
-    remove->click();
+    clickDelete(sidebar, rowOf(sidebar, a));
     QVERIFY(!asked.isEmpty());
     QCOMPARE(engine->cues().size(), 2);
 
@@ -651,19 +678,23 @@ void TestCuePlanEditing::dropTable()
     engine->saveServiceTemplate(p);
     const QString planId = engine->presentation().serviceTemplates.first().id;
     CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
 
     const QString section = inPlan ? planId : QString();
+    CuePlanView *view = sidebar.cueView();
     if (target.isEmpty()) {
-        SectionDropWidget *body = nullptr;
-        for (auto *candidate : sidebar.cueListContainer()->findChildren<SectionDropWidget *>())
-            if (candidate->planId() == section && !candidate->isHidden())
-                body = candidate;
-        QVERIFY(body && body->dropFunction());
-        body->dropFunction()(idByTitle[dragged], section);
+        // Into the section, as a drop on an empty plan's hint lands.
+        Q_EMIT view->cueDropped(idByTitle[dragged], section, QString());
     } else {
-        CueRowWidget *row = rowOf(sidebar, idByTitle[target], section);
-        QVERIFY(row && row->moveFunction());
-        row->moveFunction()(idByTitle[dragged], row->cueId(), row->planId());
+        const int row = rowOf(sidebar, idByTitle[target], section);
+        QVERIFY(row >= 0);
+        // A row of the dropped cue itself takes nothing.
+        const std::optional<CueDrop> drop = view->dropOnRow(idByTitle[dragged], row);
+        QCOMPARE(drop.has_value(), dragged != target);
+        if (drop) {
+            QCOMPARE(drop->planId, section);
+            Q_EMIT view->cueDropped(idByTitle[dragged], drop->planId, drop->beforeCueId);
+        }
     }
     QCOMPARE(runningOrder(engine), order);
     QStringList planTitles;
@@ -678,21 +709,64 @@ void TestCuePlanEditing::dropsFromElsewhereAreRefused()
     const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
     const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
     CuePlanSidebar sidebar(engine);
-    sidebar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
-    CueRowWidget *row = rowOf(sidebar, a);
+    showSidebar(sidebar);
+    CuePlanView *view = sidebar.cueView();
+    const QRect row = view->visualRect(sidebar.cueModel()->index(rowOf(sidebar, a)));
+    const QPoint over(row.left() + 20, row.center().y());
 
     // Text from another application that looks like a row's drag.
     QMimeData data;
-    data.setText(CueRowWidget::dragText(b));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(row, &enter);
+    data.setText(CuePlanView::dragText(b));
+    QDragEnterEvent enter(over, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
-    QVERIFY(!row->dropHighlighted());
-    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(row, &drop);
+    QCOMPARE(view->dropRow(), -1);
+    QDropEvent drop(QPointF(over), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
     QVERIFY(!drop.isAccepted());
     QCOMPARE(runningOrder(engine), (QStringList{"A", "B"}));
+}
+
+void TestCuePlanEditing::dropTargetsOfTheLines()
+{
+    RevozoruvEngine *engine = m_fixture->engine();
+    const QString a = engine->appendCue(textCue(QStringLiteral("A"), 1));
+    const QString b = engine->appendCue(textCue(QStringLiteral("B"), 1));
+    ServiceTemplate listed;
+    listed.name = QStringLiteral("P");
+    listed.cueIDs = {a};
+    engine->saveServiceTemplate(listed);
+    ServiceTemplate empty;
+    empty.name = QStringLiteral("E");
+    engine->saveServiceTemplate(empty);
+    const QString p = engine->presentation().serviceTemplates.at(0).id;
+    const QString e = engine->presentation().serviceTemplates.at(1).id;
+    CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
+    const CuePlanView *view = sidebar.cueView();
+    const CuePlanModel *model = sidebar.cueModel();
+
+    // A row of another cue: before it, in its section.
+    std::optional<CueDrop> drop = view->dropOnRow(b, rowOf(sidebar, a, p));
+    QVERIFY(drop);
+    QCOMPARE(drop->planId, p);
+    QCOMPARE(drop->beforeCueId, a);
+    // The empty plan's hint: into that plan.
+    int hint = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->item(row).kind == CuePlanItem::Kind::hint && model->item(row).planId == e)
+            hint = row;
+    }
+    QVERIFY(hint >= 0);
+    drop = view->dropOnRow(b, hint);
+    QVERIFY(drop);
+    QCOMPARE(drop->planId, e);
+    QVERIFY(drop->beforeCueId.isEmpty());
+    // A row of the dropped cue itself and a heading take nothing.
+    QVERIFY(!view->dropOnRow(a, rowOf(sidebar, a, p)));
+    QVERIFY(!view->dropOnRow(b, rowOf(sidebar, b)));
+    QVERIFY(!view->dropOnRow(b, model->headingRow(p)));
+    QVERIFY(!view->dropOnRow(QString(), rowOf(sidebar, a, p)));
 }
 
 QTEST_MAIN(TestCuePlanEditing)

@@ -3,8 +3,11 @@
 
 #include "audio/mediadecoder.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/liveoutputwindow.h"
 #include "outputs/overlaycompositor.h"
+#include "outputs/screenoutputpublisher.h"
 #include "outputs/watchmonitor.h"
+#include "render/slidepictures.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
@@ -123,6 +126,7 @@ private Q_SLOTS:
     void audienceHiddenLayersAgainstSlideKinds();
     void liveStateAndCaption();
     void fadesOnlyWhenTheChangeSerialMoves();
+    void everyViewTakesOnePicture();
     void overlayFollowsTheRoutes_data();
     void overlayFollowsTheRoutes();
     void videoTransportDrivesTheRealDecoder();
@@ -352,6 +356,41 @@ void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
 
     engine()->goLive(0, 1);
     QVERIFY(canvas()->fadeOpacity() > 0.0);
+}
+
+// The audience window, the program tile and the network feed of one screen show a new slide
+// from one painting of it, and the window's pixels are the feed's.
+void TestOutputPanelTile::everyViewTakesOnePicture()
+{
+    setScreens(venue());
+    setWatchedOutputId(QString());
+    engine()->appendCue(kindCue(SlideKind::text, QStringLiteral("Shared by every screen")));
+    LiveOutputWindow window(engine(), nullptr, QStringLiteral("o1"));
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel()->resize(480, 1000);
+    panel()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel()));
+    ScreenOutputPublisher feed(
+            engine(), [](const ScreenModel &) { return QList<Output>(); }, {});
+    // What showed before the step is finished and stays stored: the fades start from it.
+    QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
+    QTest::qWait(50);
+
+    const quint64 before = SlidePictures::shared().paintedCount();
+    engine()->goLive(int(engine()->cues().size()) - 1, 0);
+    QTRY_VERIFY(!window.canvas()->isWaitingForPicture() && !canvas()->isWaitingForPicture());
+    // Past the cross-fades.
+    m_now += 5000;
+    window.canvas()->repaint();
+    canvas()->repaint();
+    const QImage frame = feed.renderOutput(QStringLiteral("o2"), engine()->clock());
+    QCOMPARE(SlidePictures::shared().paintedCount(), before + 1);
+
+    const QImage shown = window.canvas()->grab().toImage();
+    for (const QPoint at : {QPoint(960, 540), QPoint(700, 500), QPoint(10, 10)})
+        QCOMPARE(shown.pixelColor(at), frame.pixelColor(at));
 }
 
 void TestOutputPanelTile::overlayFollowsTheRoutes_data()

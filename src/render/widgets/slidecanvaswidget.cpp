@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,6 +94,7 @@ SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
     : QWidget(parent)
     , m_slide(blankSlide())
     , m_theme(firstBuiltinTheme())
+    , m_themeBytes(themePictureBytes(m_theme))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
@@ -113,8 +115,75 @@ bool SlideCanvasWidget::animating() const
 
 void SlideCanvasWidget::dropCaches()
 {
-    m_overlayCache = QImage();
+    m_key.clear();
     m_composedCache = QImage();
+}
+
+void SlideCanvasWidget::setDeferredPictures(bool deferred)
+{
+    if (deferred == bool(m_pictures))
+        return;
+    if (!deferred) {
+        m_pictures.reset();
+        update();
+        return;
+    }
+    m_pictures = std::make_unique<SlidePictureClient>([this] {
+        m_composedCache = QImage();
+        update();
+    });
+}
+
+void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
+{
+    if (!m_pictures || !isVisible() || !m_mediaFrame.isNull() || !m_backgroundFrame.isNull())
+        return;
+    const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
+    const QSize renderSize = previewRenderSize(device, 1.0);
+    const bool onBlack = fillsBlack();
+    while (m_ahead.size() < size_t(slides.size()))
+        m_ahead.push_back(std::make_unique<SlidePictureClient>(std::function<void()>()));
+    for (size_t i = 0; i < m_ahead.size(); ++i) {
+        if (i >= size_t(slides.size())) {
+            m_ahead[i]->cancel();
+            continue;
+        }
+        const Slide &slide = slides.at(qsizetype(i));
+        m_ahead[i]->request(slidePictureKey(slide, m_themeBytes, SlidePictureMode::preview,
+                                            renderSize, onBlack),
+                            SlidePictureSpec{slide, m_theme, SlidePictureMode::preview, renderSize,
+                                             onBlack},
+                            true);
+    }
+}
+
+bool SlideCanvasWidget::isWaitingForPicture() const
+{
+    return m_pictures && !m_pictures->waitingFor().isEmpty();
+}
+
+bool SlideCanvasWidget::fillsBlack() const
+{
+    return m_fillColor.isValid() && m_fillColor.rgba() == qRgba(0, 0, 0, 255);
+}
+
+QImage SlideCanvasWidget::slidePicture(SlidePictureMode mode, const QSize &size, bool onBlack)
+{
+    if (m_key.isEmpty() || m_keyMode != mode || m_keySize != size || m_keyOnBlack != onBlack) {
+        m_key = slidePictureKey(m_slide, m_themeBytes, mode, size, onBlack);
+        m_keyMode = mode;
+        m_keySize = size;
+        m_keyOnBlack = onBlack;
+    }
+    const SlidePictureSpec spec{m_slide, m_theme, mode, size, onBlack};
+    QImage picture = m_pictures ? m_pictures->request(m_key, spec)
+                                : SlidePictures::shared().picture(m_key, spec);
+    if (picture.isNull())
+        return m_shownMode == mode && m_shownOnBlack == onBlack ? m_shown : QImage();
+    m_shown = picture;
+    m_shownMode = mode;
+    m_shownOnBlack = onBlack;
+    return picture;
 }
 
 qint64 SlideCanvasWidget::lastBuildEndMs() const
@@ -147,14 +216,35 @@ void SlideCanvasWidget::setSlide(const Slide &slide)
         else
             m_animationTimer->stop();
     }
-    update();
+    pictureChanged();
 }
 
 void SlideCanvasWidget::setTheme(const Theme &theme)
 {
+    QByteArray bytes = themePictureBytes(theme);
     m_theme = theme;
+    if (bytes == m_themeBytes)
+        return;
+    m_themeBytes = std::move(bytes);
     dropCaches();
-    update();
+    pictureChanged();
+}
+
+void SlideCanvasWidget::pictureChanged()
+{
+    if (!m_pictures || animating() || !isVisible()) {
+        update();
+        return;
+    }
+    // The worker starts on the picture the next paint takes; the canvas repaints once it is
+    // ready, and at once when it is finished already.
+    const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
+    if (m_mediaFrame.isNull() && m_backgroundFrame.isNull())
+        slidePicture(SlidePictureMode::preview, previewRenderSize(device, 1.0), fillsBlack());
+    else
+        slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
+    if (m_pictures->waitingFor().isEmpty())
+        update();
 }
 
 void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
@@ -292,10 +382,19 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
     const bool running = animating();
     const QImage &frame = !m_mediaFrame.isNull() ? m_mediaFrame : m_backgroundFrame;
     const int mode = !m_mediaFrame.isNull() ? m_mediaMode : m_backgroundMode;
+    const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
 
     if (frame.isNull()) {
-        const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
         const QSize renderSize = previewRenderSize(target.size(), devicePixelRatio);
+        if (elapsed < 0) {
+            // Over a black fill the picture painted on black is the same.
+            const QImage picture
+                    = slidePicture(SlidePictureMode::preview, renderSize, fillsBlack());
+            if (!picture.isNull())
+                painter.drawImage(target, picture);
+            return;
+        }
+        // A build animation changes every frame: painted here, never kept.
         QImage image(renderSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -311,37 +410,62 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
     }
 
     drawMediaFrame(painter, target, frame, mode);
-    const qint64 elapsed = running ? m_animationClock.elapsed() : -1;
-    if (running && elapsed >= 0) {
+    if (elapsed >= 0) {
         painter.drawImage(target, SlideRenderer::renderImage(m_slide, m_theme, elapsed));
         return;
     }
-    if (m_overlayCache.isNull())
-        m_overlayCache = SlideRenderer::renderImage(m_slide, m_theme, -1);
-    painter.drawImage(target, m_overlayCache);
+    const QImage picture = slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
+    if (!picture.isNull())
+        painter.drawImage(target, picture);
 }
 
 void SlideCanvasWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_fillColor);
     const QRect content = slideContentRect(size());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dpr = devicePixelRatioF();
     const qreal fade = fadeOpacity();
+    const bool framed = !m_mediaFrame.isNull() || !m_backgroundFrame.isNull();
 
-    if (fade <= 0 || animating()) {
+    // A still slide is composed once at the device size and blitted by every later paint
+    // (the layers above the canvas repaint it too); frames and build animations change too
+    // often for that.
+    if (animating() || (framed && fade <= 0)) {
+        painter.fillRect(rect(), m_fillColor);
         paintContent(painter, content, dpr);
     } else {
+        const QRegion bars = QRegion(rect()).subtracted(content);
+        for (const QRect &bar : bars)
+            painter.fillRect(bar, m_fillColor);
         const QSize device = scaledToDevice(content.size(), dpr);
+        if (m_composedCache.size() != device && !device.isEmpty() && !framed && fade <= 0
+            && fillsBlack() && previewRenderSize(device, 1.0) == device) {
+            // A picture painted on black at the device size is the composed picture itself;
+            // being opaque, its pixels read as RGB32, which is blitted without blending.
+            const QImage picture = slidePicture(SlidePictureMode::preview, device, true);
+            if (picture.size() == device
+                && picture.format() == QImage::Format_ARGB32_Premultiplied) {
+                auto *keep = new QImage(picture);
+                m_composedCache = QImage(
+                        keep->constBits(), keep->width(), keep->height(), keep->bytesPerLine(),
+                        QImage::Format_RGB32,
+                        [](void *info) { delete static_cast<QImage *>(info); }, keep);
+            }
+        }
         if (m_composedCache.size() != device && !device.isEmpty()) {
-            m_composedCache = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            m_composedCache = QImage(device, m_fillColor.alpha() == 255
+                                                     ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32_Premultiplied);
             m_composedCache.fill(m_fillColor);
             QPainter cache(&m_composedCache);
             cache.setRenderHint(QPainter::SmoothPixmapTransform);
             paintContent(cache, m_composedCache.rect(), 1.0);
         }
-        painter.drawImage(content, m_composedCache);
+        if (m_composedCache.isNull())
+            painter.fillRect(content, m_fillColor);
+        else
+            painter.drawImage(content, m_composedCache);
     }
 
     if (fade > 0) {
@@ -351,10 +475,35 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
     }
 
     if (m_outlined) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(200, 16, 46, 153), 1));
-        painter.drawRoundedRect(QRectF(content).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        // The outline is stroked once per size and blitted.
+        const QSize device = scaledToDevice(size(), dpr);
+        if (m_outlineCache.size() != device || m_outlineRect != content) {
+            m_outlineRect = content;
+            m_outlineCache = QImage(device, QImage::Format_ARGB32_Premultiplied);
+            m_outlineCache.fill(Qt::transparent);
+            m_outlineCache.setDevicePixelRatio(dpr);
+            QPainter outline(&m_outlineCache);
+            outline.setRenderHint(QPainter::Antialiasing);
+            outline.setBrush(Qt::NoBrush);
+            outline.setPen(QPen(QColor(200, 16, 46, 153), 1));
+            outline.drawRoundedRect(QRectF(content).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        }
+        // Only the bands along the edges hold the outline.
+        constexpr int band = 6;
+        const QRect outer = content.adjusted(-1, -1, 1, 1);
+        for (const QRect &edge :
+             {QRect(outer.left(), outer.top(), outer.width(), band),
+              QRect(outer.left(), outer.bottom() - band + 1, outer.width(), band),
+              QRect(outer.left(), outer.top() + band, band, outer.height() - 2 * band),
+              QRect(outer.right() - band + 1, outer.top() + band, band,
+                    outer.height() - 2 * band)}) {
+            const QRect part = edge.intersected(rect());
+            if (part.isEmpty())
+                continue;
+            painter.drawImage(part, m_outlineCache,
+                              QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr,
+                                     part.height() * dpr));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/slide.h"
 #include "model/theme.h"
+#include "render/slidepictures.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -9,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QPainter;
 class QTimer;
@@ -23,7 +26,9 @@ QSize previewRenderSize(const QSize &targetSize, qreal devicePixelRatio);
 QRect slideContentRect(const QSize &widgetSize);
 
 // One slide with one theme at 16:9, scaled to the widget, optionally over a media frame,
-// with build animations and cross-fades from the previous picture. GUI thread only.
+// with build animations and cross-fades from the previous picture. The finished slide
+// pictures come from the shared store (SlidePictures), so that views showing the same slide
+// at the same size share one painting. GUI thread only.
 class SlideCanvasWidget : public QWidget
 {
     Q_OBJECT
@@ -45,6 +50,18 @@ public:
     void clearBackgroundFrame();
     const QImage &mediaFrame() const { return m_mediaFrame; }
     const QImage &backgroundFrame() const { return m_backgroundFrame; }
+
+    // On: a picture that is not finished yet is painted by a worker while the canvas keeps
+    // showing the one before, and the new one appears on the first frame after it is ready.
+    // Off (the default): it is painted when the canvas paints.
+    void setDeferredPictures(bool deferred);
+    bool hasDeferredPictures() const { return bool(m_pictures); }
+    // Waiting for a worker's picture.
+    bool isWaitingForPicture() const;
+    // With deferred pictures: has the workers paint, behind any picture that is needed now, the
+    // pictures of slides that a step may show next (in this theme, at this size), so that the
+    // step finds them finished. Replaces the slides asked for before.
+    void prefetch(const QList<Slide> &slides);
 
     // Turning it off stops a running build animation at its next tick.
     void setAnimated(bool animated);
@@ -73,6 +90,13 @@ private:
     bool animating() const;
     void paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio);
     void dropCaches();
+    // The slide or theme changed: repaint, with deferred pictures once the new one is ready.
+    void pictureChanged();
+    // The finished picture of the slide in that mode and size; with deferred pictures, the last
+    // one shown in that mode while the worker paints it, or null.
+    QImage slidePicture(SlidePictureMode mode, const QSize &size, bool onBlack = false);
+    // The fill is opaque black: still slides use the pictures painted on black.
+    bool fillsBlack() const;
     void animationTick();
     void fadeTick();
     qint64 lastBuildEndMs() const;
@@ -88,9 +112,20 @@ private:
     int m_mediaMode = 1;
     QImage m_backgroundFrame;
     int m_backgroundMode = 0;
-    QImage m_overlayCache;
+    QByteArray m_themeBytes;
+    std::unique_ptr<SlidePictureClient> m_pictures;
+    std::vector<std::unique_ptr<SlidePictureClient>> m_ahead;
+    SlidePictureMode m_keyMode = SlidePictureMode::preview;
+    QSize m_keySize;
+    bool m_keyOnBlack = false;
+    QByteArray m_key;
+    SlidePictureMode m_shownMode = SlidePictureMode::preview;
+    bool m_shownOnBlack = false;
+    QImage m_shown;
     QImage m_fadeSnapshot;
     QImage m_composedCache;
+    QImage m_outlineCache;
+    QRect m_outlineRect;
     qint64 m_fadeStartMs = 0;
     int m_fadeDurationMs = 0;
     QTimer *m_fadeTimer = nullptr;

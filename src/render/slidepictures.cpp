@@ -1,0 +1,384 @@
+#include "render/slidepictures.h"
+
+#include "model/mediasource.h"
+#include "model/themestorejson.h"
+#include "render/sliderenderer.h"
+#include "render/songfooter.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace qiv {
+
+namespace {
+
+// A file's modification time, so that a picture replaced on disk is painted again.
+void addFileStamp(QCryptographicHash &hash, const QString &source)
+{
+    const QString path = localPathFromSource(source.trimmed());
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    addHashPart(hash, path + u'@'
+                          + QString::number(info.exists() ? info.lastModified().toMSecsSinceEpoch()
+                                                          : -1));
+}
+
+void addObjectFiles(QCryptographicHash &hash, const QList<ThemeObject> &objects)
+{
+    for (const ThemeObject &object : objects) {
+        if (object.kind == ThemeObjectKind::image && object.imagePath != QLatin1String("{{image}}"))
+            addFileStamp(hash, object.imagePath);
+    }
+}
+
+qint64 pictureCost(const QImage &image)
+{
+    return image.sizeInBytes() / 1024 + 1;
+}
+
+} // namespace
+
+void addHashPart(QCryptographicHash &hash, const QString &text)
+{
+    hash.addData(text.toUtf8());
+    hash.addData(QByteArrayView("\x1f", 1));
+}
+
+void addSlidePictureParts(QCryptographicHash &hash, const Slide &slide, bool footer)
+{
+    addHashPart(hash, QString::number(int(slide.kind)));
+    addHashPart(hash, slide.lines.join(u'\n'));
+    addHashPart(hash, slide.sectionLabel);
+    addHashPart(hash, slide.reference);
+    addHashPart(hash, slide.translation);
+    addHashPart(hash, slide.verses.join(u'\n'));
+    addHashPart(hash, slide.source);
+    addHashPart(hash, QString::number(int(slide.fit)));
+    if (footer)
+        addHashPart(hash, slide.creditLine);
+    addHashPart(hash, slide.layout);
+    for (auto it = slide.fields.cbegin(); it != slide.fields.cend(); ++it) {
+        addHashPart(hash, it.key());
+        addHashPart(hash, it.value());
+    }
+    // The song footer is drawn only on the displayed copy of a song slide; stored slides
+    // never set it, so their keys are unchanged.
+    if (footer && slide.showSongFooter)
+        addHashPart(hash, QStringLiteral("songFooter"));
+}
+
+QByteArray themePictureBytes(const Theme &theme)
+{
+    QByteArray bytes = QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact);
+    QCryptographicHash files(QCryptographicHash::Sha1);
+    addFileStamp(files, theme.backgroundImagePath);
+    addObjectFiles(files, theme.objects);
+    for (const ThemeLayout &layout : theme.slides)
+        addObjectFiles(files, layout.objects);
+    return bytes + '\x1e' + files.result();
+}
+
+QByteArray slidePictureKey(const Slide &slide, const QByteArray &themeBytes,
+                           SlidePictureMode mode, const QSize &size, bool onBlack)
+{
+    // Without a licence number the footer paints nothing, credit line or not.
+    const QString licence = slide.kind == SlideKind::text && slide.showSongFooter
+                                    ? ccliLicenceNumber()
+                                    : QString();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addSlidePictureParts(hash, slide, !licence.isEmpty());
+    hash.addData(themeBytes);
+    addHashPart(hash, mode == SlidePictureMode::preview ? QStringLiteral("preview")
+                                                     : QStringLiteral("output"));
+    addHashPart(hash, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    addHashPart(hash, onBlack ? QStringLiteral("black") : QStringLiteral("clear"));
+    if (!licence.isEmpty())
+        addHashPart(hash, licence);
+    if (mode == SlidePictureMode::preview)
+        addFileStamp(hash, slide.source);
+    addFileStamp(hash, slide.fields.value(QStringLiteral("image")));
+    return hash.result();
+}
+
+QByteArray slidePictureKey(const SlidePictureSpec &spec)
+{
+    return slidePictureKey(spec.slide, themePictureBytes(spec.theme), spec.mode, spec.size,
+                           spec.onBlack);
+}
+
+QImage paintSlidePicture(const SlidePictureSpec &spec)
+{
+    QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(spec.onBlack ? QColor(Qt::black) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(double(spec.size.width()) / SlideRenderer::canvasWidth,
+                  double(spec.size.height()) / SlideRenderer::canvasHeight);
+    SlideRenderer::paint(painter, spec.slide, spec.theme, spec.mode == SlidePictureMode::preview,
+                         -1);
+    return image;
+}
+
+// One picture queued for a worker or being painted.
+struct PictureJob
+{
+    SlidePictureSpec spec;
+    quint64 order = 0; // the newest request is painted first
+    bool ahead = true; // asked for ahead of need only: painted after the others
+    bool started = false;
+    QList<SlidePictureClient *> clients;
+};
+
+struct SlidePictures::Private
+{
+    std::mutex mutex;
+    std::condition_variable queued;
+    std::condition_variable finished;
+    QCache<QByteArray, QImage> cache{costLimitKiB};
+    QHash<QByteArray, PictureJob> jobs;
+    std::vector<std::unique_ptr<QThread>> workers;
+    quint64 nextOrder = 0;
+    quint64 painted = 0;
+    bool stopping = false;
+
+    // Under the lock: a queued job whose clients all left is dropped.
+    void leave(SlidePictureClient *client, const QByteArray &key)
+    {
+        const auto it = jobs.find(key);
+        if (it == jobs.end())
+            return;
+        it->clients.removeAll(client);
+        if (it->clients.isEmpty() && !it->started)
+            jobs.erase(it);
+    }
+
+    void startWorkers()
+    {
+        if (!workers.empty() || stopping)
+            return;
+        for (int i = 0; i < workerCount; ++i) {
+            workers.emplace_back(QThread::create([this] { work(); }));
+            workers.back()->setObjectName(QStringLiteral("qiv-render-%1").arg(i + 1));
+            workers.back()->start();
+        }
+        qAddPostRoutine([] { SlidePictures::shared().d->stop(); });
+    }
+
+    void stop()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            for (auto it = jobs.begin(); it != jobs.end();) {
+                if (it->started)
+                    ++it;
+                else
+                    it = jobs.erase(it);
+            }
+        }
+        queued.notify_all();
+        for (const auto &worker : workers)
+            worker->wait();
+        workers.clear();
+    }
+
+    // Under the lock, once a picture is painted: kept, and its waiting clients told.
+    void finish(const QByteArray &key, const QImage &image)
+    {
+        ++painted;
+        if (!image.isNull())
+            cache.insert(key, new QImage(image), pictureCost(image));
+        const PictureJob job = jobs.take(key);
+        for (SlidePictureClient *client : job.clients) {
+            QMetaObject::invokeMethod(
+                    client->m_receiver.get(),
+                    [client, key, image] { client->finished(key, image); },
+                    Qt::QueuedConnection);
+        }
+        finished.notify_all();
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            queued.wait(lock, [this] {
+                return stopping
+                       || std::any_of(jobs.cbegin(), jobs.cend(),
+                                      [](const PictureJob &job) { return !job.started; });
+            });
+            if (stopping)
+                return;
+            auto newest = jobs.end();
+            for (auto it = jobs.begin(); it != jobs.end(); ++it) {
+                if (it->started)
+                    continue;
+                if (newest == jobs.end() || (newest->ahead && !it->ahead)
+                    || (newest->ahead == it->ahead && it->order > newest->order))
+                    newest = it;
+            }
+            newest->started = true;
+            const QByteArray key = newest.key();
+            const SlidePictureSpec spec = newest->spec;
+            lock.unlock();
+            const QImage image = paintSlidePicture(spec);
+            lock.lock();
+            finish(key, image);
+        }
+    }
+};
+
+SlidePictures::SlidePictures()
+    : d(std::make_unique<Private>())
+{
+}
+
+SlidePictures::~SlidePictures()
+{
+    d->stop();
+}
+
+SlidePictures &SlidePictures::shared()
+{
+    static SlidePictures pictures;
+    return pictures;
+}
+
+QImage SlidePictures::find(const QByteArray &key)
+{
+    const std::lock_guard lock(d->mutex);
+    if (const QImage *image = d->cache.object(key))
+        return *image;
+    return {};
+}
+
+QImage SlidePictures::picture(const QByteArray &key, const SlidePictureSpec &spec)
+{
+    std::unique_lock lock(d->mutex);
+    for (;;) {
+        if (const QImage *image = d->cache.object(key))
+            return *image;
+        const auto it = d->jobs.find(key);
+        if (it == d->jobs.end() || !it->started)
+            break;
+        d->finished.wait(lock, [&] { return !d->jobs.contains(key); });
+        // Finished; a picture too large to keep is painted here below.
+        if (const QImage *image = d->cache.object(key))
+            return *image;
+        if (!d->jobs.contains(key))
+            break;
+    }
+    d->jobs[key].started = true;
+    lock.unlock();
+    const QImage image = paintSlidePicture(spec);
+    lock.lock();
+    d->finish(key, image);
+    return image;
+}
+
+bool SlidePictures::isPending(const QByteArray &key)
+{
+    const std::lock_guard lock(d->mutex);
+    return d->jobs.contains(key);
+}
+
+quint64 SlidePictures::paintedCount()
+{
+    const std::lock_guard lock(d->mutex);
+    return d->painted;
+}
+
+void SlidePictures::clear()
+{
+    const std::lock_guard lock(d->mutex);
+    d->cache.clear();
+}
+
+SlidePictureClient::SlidePictureClient(std::function<void()> ready)
+    : m_ready(std::move(ready))
+    , m_receiver(std::make_unique<QObject>())
+{
+}
+
+SlidePictureClient::~SlidePictureClient()
+{
+    cancel();
+}
+
+QImage SlidePictureClient::request(const QByteArray &key, const SlidePictureSpec &spec,
+                                   bool ahead)
+{
+    SlidePictures::Private &d = *SlidePictures::shared().d;
+    if (key == m_finishedKey && !m_finished.isNull())
+        return m_finished;
+    const std::lock_guard lock(d.mutex);
+    if (const QImage *image = d.cache.object(key)) {
+        if (!m_waiting.isEmpty())
+            d.leave(this, m_waiting);
+        m_waiting.clear();
+        return *image;
+    }
+    if (m_waiting == key)
+        return {};
+    if (!m_waiting.isEmpty())
+        d.leave(this, m_waiting);
+    m_waiting = key;
+    PictureJob &job = d.jobs[key];
+    if (!job.started) {
+        if (job.clients.isEmpty())
+            job.spec = spec;
+        job.order = ++d.nextOrder;
+        job.ahead = job.ahead && ahead;
+    }
+    job.clients.append(this);
+    d.startWorkers();
+    d.queued.notify_one();
+    return {};
+}
+
+void SlidePictureClient::cancel()
+{
+    if (m_waiting.isEmpty())
+        return;
+    SlidePictures::Private &d = *SlidePictures::shared().d;
+    const std::lock_guard lock(d.mutex);
+    d.leave(this, m_waiting);
+    m_waiting.clear();
+}
+
+QByteArray SlidePictureClient::waitingFor() const
+{
+    return m_waiting;
+}
+
+void SlidePictureClient::finished(const QByteArray &key, const QImage &image)
+{
+    if (key != m_waiting)
+        return;
+    m_waiting.clear();
+    m_finishedKey = key;
+    m_finished = image;
+    if (m_ready)
+        m_ready();
+}
+
+} // namespace qiv

@@ -1,0 +1,118 @@
+#pragma once
+
+// Finished slide pictures shared by every view: each distinct picture (the same slide in the
+// same theme, mode and size) is painted once, on a worker thread where the view can wait for it.
+
+#include "model/slide.h"
+#include "model/theme.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QCryptographicHash;
+class QObject;
+
+namespace qiv {
+
+// Preview mode paints the theme background and the cards of media slides; output mode only
+// the slide's own content. Both fully built (no build animation).
+enum class SlidePictureMode { preview, output };
+
+struct SlidePictureSpec
+{
+    Slide slide;
+    Theme theme;
+    SlidePictureMode mode = SlidePictureMode::preview;
+    QSize size{1920, 1080};
+    // On opaque black, as renderPreviewImage paints, rather than on a transparent ground.
+    bool onBlack = false;
+};
+
+// One text part of a key: its UTF-8 bytes and the separator 0x1F.
+void addHashPart(QCryptographicHash &hash, const QString &text);
+// What of a slide reaches its picture, fed into a hash as text parts; slides that differ only
+// elsewhere (id, notes, flags, label colour) hash alike. Without `footer` the song footer's
+// parts (credit line, footer flag) are left out.
+void addSlidePictureParts(QCryptographicHash &hash, const Slide &slide, bool footer = true);
+// The theme as its picture sees it: its compact store-form JSON.
+QByteArray themePictureBytes(const Theme &theme);
+// The key of one picture: the slide's parts, the theme bytes, the mode and the size, the song
+// footer when one is painted (with the licence number it prints) and the modification times of
+// the files it reads.
+QByteArray slidePictureKey(const Slide &slide, const QByteArray &themeBytes,
+                           SlidePictureMode mode, const QSize &size, bool onBlack = false);
+QByteArray slidePictureKey(const SlidePictureSpec &spec);
+
+// Paints one picture on the calling thread: the 1920 x 1080 design canvas scaled into `size`.
+QImage paintSlidePicture(const SlidePictureSpec &spec);
+
+// The process-wide store of finished pictures (least recently used out first) and the workers
+// that paint them. Safe on any thread.
+class SlidePictures
+{
+public:
+    static constexpr qint64 costLimitKiB = 160 * 1024;
+    static constexpr int workerCount = 2;
+
+    static SlidePictures &shared();
+
+    // The finished picture, or null.
+    QImage find(const QByteArray &key);
+    // The finished picture; one a worker is painting is waited for, any other is painted on
+    // the calling thread.
+    QImage picture(const QByteArray &key, const SlidePictureSpec &spec);
+    // A worker has it queued or is painting it.
+    bool isPending(const QByteArray &key);
+    // Pictures painted so far, by workers and callers.
+    quint64 paintedCount();
+    // Drops every finished picture (pending ones still finish).
+    void clear();
+
+    struct Private;
+
+private:
+    SlidePictures();
+    ~SlidePictures();
+    friend class SlidePictureClient;
+    std::unique_ptr<Private> d;
+};
+
+// The requests of one view, of which only the newest counts: a new request replaces the one
+// still waiting, and a worker drops a queued picture that nobody waits for any more. Made, used
+// and answered on one thread (the GUI thread).
+class SlidePictureClient
+{
+public:
+    // `ready` runs on this thread, from the event loop, once the newest requested picture is
+    // finished; take it with find() or request().
+    explicit SlidePictureClient(std::function<void()> ready);
+    ~SlidePictureClient();
+
+    SlidePictureClient(const SlidePictureClient &) = delete;
+    SlidePictureClient &operator=(const SlidePictureClient &) = delete;
+
+    // The finished picture at once when there is one; otherwise null, and a worker paints it.
+    // A request `ahead` of need (the slide a step will show) waits for the others.
+    QImage request(const QByteArray &key, const SlidePictureSpec &spec, bool ahead = false);
+    // Stops waiting for the last request.
+    void cancel();
+    // The key asked for last and not finished yet; empty when none.
+    QByteArray waitingFor() const;
+
+private:
+    friend struct SlidePictures::Private;
+    void finished(const QByteArray &key, const QImage &image);
+
+    std::function<void()> m_ready;
+    std::unique_ptr<QObject> m_receiver;
+    QByteArray m_waiting;
+    // The last picture delivered, kept while the store may already have let it go.
+    QByteArray m_finishedKey;
+    QImage m_finished;
+};
+
+} // namespace qiv
