@@ -23,7 +23,7 @@ void ShellWindow::buildRemoteWiring()
             toggleRemote();
     });
     if (store->isServerEnabled() && !QStandardPaths::isTestModeEnabled()) {
-        QTimer::singleShot(0, this, [this] {
+        afterFirstPaint([this] {
             if (!m_remote || !m_remote->isRunning())
                 toggleRemote();
         });
@@ -34,7 +34,7 @@ void ShellWindow::toggleRemote()
 {
     if (!m_remote) {
         m_remote = new RemoteServer(m_engine, this);
-        m_remote->setBibleService(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
+        m_remote->setBibleService(bible());
         connect(m_remote, &RemoteServer::clientCountChanged, this, [this](int count) {
             if (m_remote && m_remote->isRunning())
                 statusBar()->showMessage(tr("Remote: %1  ·  %2 device(s)")

@@ -36,9 +36,9 @@ void addToPill(QWidget *pill, QWidget *child)
 
 } // namespace
 
-QWidget *ShellWindow::buildTopStatusBar()
+QWidget *ShellWindow::buildTopStatusBar(QWidget *parent)
 {
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("TopStatusBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(32);
