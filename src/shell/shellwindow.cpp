@@ -64,11 +64,13 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace qiv {
 
@@ -135,15 +137,21 @@ ShellWindow::ShellWindow(QWidget *parent)
     setWindowIcon(icon(QStringLiteral("tv"), QColor(0xC8, 0x10, 0x2E), 20));
     resize(1440, 900);
     setMinimumSize(1100, 680);
-    // The Bible library reads its translation files on a worker while the window is built.
-    m_bibleLoad = std::async(std::launch::async, [] { return loadShellBible(); });
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
     // Stepping past a live passage's last verse places the next one, also before the Bible
-    // workspace is made (it takes the hook over with the same library).
+    // workspace is made (it takes the hook over with the same library). Only a live scripture
+    // cue steps by verse; the library is read once one goes live.
     m_engine->setVerseStepHook([this](int direction) {
+        const Cue *live = m_engine->liveCue();
+        if (!live || live->kind != CueKind::scripture)
+            return false;
         return stepLiveVerse(direction, *m_engine, *bible(), scriptureSlideOptionsFromSettings());
+    });
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::scripture)
+            prefetchBible();
     });
     // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
     // point the model setting at the model that suits the language and this computer.
@@ -889,13 +897,46 @@ BibleWorkspace *ShellWindow::bibleWorkspace()
     return m_bibleWorkspace;
 }
 
-BibleService *ShellWindow::bible()
+void ShellWindow::prefetchBible()
+{
+    if (m_bible || m_bibleLoad.valid())
+        return;
+    auto loaded = std::make_shared<std::promise<std::unique_ptr<BibleService>>>();
+    m_bibleLoad = loaded->get_future();
+    QThreadPool::globalInstance()->start([loaded, window = QPointer<ShellWindow>(this)] {
+        loaded->set_value(loadShellBible());
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                    app, [window] { if (window) window->adoptBible(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void ShellWindow::adoptBible()
 {
     if (!m_bible && m_bibleLoad.valid())
         m_bible = m_bibleLoad.get();
+    const QList<std::function<void()>> waiting = std::exchange(m_bibleWaiting, {});
+    for (const std::function<void()> &job : waiting)
+        job();
+}
+
+BibleService *ShellWindow::bible()
+{
+    prefetchBible();
     if (!m_bible)
-        m_bible = std::make_unique<BibleService>();
+        adoptBible();
     return m_bible.get();
+}
+
+void ShellWindow::whenBibleRead(std::function<void()> job)
+{
+    if (m_bible) {
+        job();
+        return;
+    }
+    m_bibleWaiting.append(std::move(job));
+    prefetchBible();
 }
 
 void ShellWindow::switchWorkspace(UsageMode mode)

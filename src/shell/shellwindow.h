@@ -104,9 +104,12 @@ public:
     LayerNoticeWatch *layerNotices() const { return m_layerNotices; }
     StreamController *streamController() const { return m_stream; }
 
-    // The Bible library of the window, read from its files on a worker from the start; the
-    // first call waits for that when it has not finished.
+    // The Bible library of the window. It is read from its files on a worker when something
+    // may soon need it (prefetchBible); bible() waits for that, or reads it, the first time.
     BibleService *bible();
+    void prefetchBible();
+    // Runs `job` once the Bible library is read, reading it on a worker first when needed.
+    void whenBibleRead(std::function<void()> job);
     // The centre stack's workspace of page `page` (0 Stage … 5 Cue plan), made the first time
     // its page is shown or something needs it; null for another page.
     QWidget *workspace(int page);
@@ -290,6 +293,7 @@ private:
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
     void watchDisplays();
+    void adoptBible();
     void startAfterPaintJobs();
     void runAfterPaintJob();
     void watchOutputWindow(QWidget *window, const QString &outputId);
@@ -364,6 +368,7 @@ private:
     QPointer<BibleWorkspace> m_bibleWorkspace;
     std::unique_ptr<BibleService> m_bible;
     std::future<std::unique_ptr<BibleService>> m_bibleLoad;
+    QList<std::function<void()>> m_bibleWaiting;
     QButtonGroup *m_workspaceTabGroup = nullptr;
     QHash<QString, QToolButton *> m_focusButtons;
     QToolButton *m_startButton = nullptr;
