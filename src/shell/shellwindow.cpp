@@ -830,6 +830,8 @@ QWidget *ShellWindow::buildCenter(QWidget *parent)
 {
     m_workspaceStack = new QStackedWidget(parent);
     m_workspaceStack->setObjectName(QStringLiteral("CenterStage"));
+    // The song last shown is the previewed song from the start, made Song workspace or not.
+    restoreLastShownSong(m_engine);
     // One frame per page; a workspace is made the first time its page is shown.
     for (const char *name : {"StageWorkspace", "SongWorkspace", "EditWorkspace", "BibleWorkspace",
                              "LooksWorkspace", "CuePlanWorkspace"}) {
