@@ -39,6 +39,7 @@
 #include "telemetry/updater.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/labels.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
@@ -796,13 +797,15 @@ void ShellWindow::updateLivePillBox(bool listening)
     const QColor dot = listening ? green : white(64);
     const QColor text = listening ? green : white(102);
     const QColor border = listening ? QColor(0x22, 0xC5, 0x5E, 0x80) : QColor(0x2a, 0x2a, 0x2a);
-    m_liveDot->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_liveDot,
             QStringLiteral("background:%1;border-radius:3px;").arg(dot.name(QColor::HexArgb)));
-    m_liveText->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_liveText,
             QStringLiteral("color:%1;background:transparent;").arg(text.name(QColor::HexArgb)));
-    m_livePillBox->setStyleSheet(
-            QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
-                    .arg(border.name(QColor::HexArgb)));
+    setStyleSheetWhenChanged(m_livePillBox,
+                             QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
+                                     .arg(border.name(QColor::HexArgb)));
 }
 
 void ShellWindow::updateAskButton()
@@ -820,7 +823,8 @@ void ShellWindow::updateStreamButton()
 {
     const bool live = m_stream && m_stream->status() == StreamController::Status::Live;
     m_streamButton->setText(live ? tr("LIVE") : tr("STREAM"));
-    m_streamButton->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_streamButton,
             QStringLiteral("QToolButton{background:%1;color:white;border:none;border-radius:4px;"
                            "padding:4px 12px;}")
                     .arg(live ? QStringLiteral("#22c55e") : QStringLiteral("#c8102e")));
