@@ -1084,7 +1084,8 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     const QString key = usageModeKey(mode);
     QSettings settings;
     const QString previous = settings.value(QStringLiteral("v3/appliedUsageMode")).toString();
-    settings.setValue(QStringLiteral("v3/appliedUsageMode"), key);
+    if (previous != key)
+        settings.setValue(QStringLiteral("v3/appliedUsageMode"), key);
     if (m_lowerThirdsButton)
         m_lowerThirdsButton->setVisible(modeShowsLowerThirdsButton(mode));
 
