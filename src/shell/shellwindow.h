@@ -172,7 +172,8 @@ public:
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
     // File › Preferences…: the preferences dialog, then the settings it may have changed.
-    void openPreferences();
+    // On the Network page when asked (the phone remote's phones).
+    void openPreferences(bool networkPage = false);
     // Offers translation files installed since the start (an extras download).
     void takeInNewBibles();
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }

@@ -753,7 +753,7 @@ void ShellWindow::takeInNewBibles()
         bible()->discoverNewTranslations();
 }
 
-void ShellWindow::openPreferences()
+void ShellWindow::openPreferences(bool networkPage)
 {
     // The Network page ends with the phone remote's switches and phones.
     PreferencesDialog::setRemotePhonesPanelFactory([] {
@@ -773,6 +773,8 @@ void ShellWindow::openPreferences()
                 window->takeInNewBibles();
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (networkPage)
+        dialog->showNetworkPage();
     dialog->exec();
     applyUsageMode(false);
     if (m_switcher)
