@@ -217,8 +217,12 @@ BenchHome &homeWith(int songs)
     QFile::link(QStringLiteral(QIV_PROGRAM_BIBLE_DIR), home->appData + QStringLiteral("/Bibles"));
 #endif
     {
-        // No update check from a benchmark.
-        QSettings settings;
+        // No update check from a benchmark. QSettings keeps the configuration folder it saw
+        // first, so this home's file is named.
+        QSettings settings(QStringLiteral("%1/config/%2/%3.conf")
+                                   .arg(root, QCoreApplication::organizationName(),
+                                        QCoreApplication::applicationName()),
+                           QSettings::IniFormat);
         settings.setValue(QStringLiteral("update/checkOnLaunch"), false);
     }
     std::make_unique<RevozoruvEngine>().reset(); // makes the database

@@ -550,10 +550,8 @@ void TestShellWindow::onlyTheShownWorkspaceIsMadeAtStart()
     QVERIFY(!window.findChild<LooksWorkspace *>());
     QVERIFY(!window.findChild<CuePlanWorkspace *>());
     auto *panel = window.findChild<OutputPanel *>();
-    for (int page = 0; page < 6; ++page) {
-        for (QWidget *w : panel->findChildren<QWidget *>())
-            QVERIFY(!w->property("inspectorPage").isValid());
-    }
+    for (QWidget *w : panel->findChildren<QWidget *>())
+        QVERIFY(!w->property("inspectorPage").isValid());
 }
 
 void TestShellWindow::workspacesMadeLateShowTheShow_data()
