@@ -105,9 +105,10 @@ LibraryEntry librarySong(const QString &title)
     LibraryEntry song;
     song.title = title;
     song.sections = {SongSection{QStringLiteral("v1"), QStringLiteral("Verse 1"),
-                                 {QStringLiteral("First line"), QStringLiteral("Second line")}},
+                                 {QStringLiteral("First line"), QStringLiteral("Second line")},
+                                 {}, {}},
                      SongSection{QStringLiteral("c"), QStringLiteral("Chorus"),
-                                 {QStringLiteral("Chorus line")}}};
+                                 {QStringLiteral("Chorus line")}, {}, {}}};
     return song;
 }
 
