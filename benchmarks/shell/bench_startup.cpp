@@ -1,11 +1,20 @@
-// The whole program's start under the offscreen platform without the splash, from the first
-// line of main to the main window's first paint, with an empty library and with 5,000 songs of
-// 30 lines. Each run is a fresh process (this program started again with --child), so nothing
-// is warm but the disk cache. Besides the time to the first paint, each run reports the longest
-// stall of the event loop in the three seconds after it (how late the window would answer
-// input) and the process's peak memory at their end.
-// Aims with 5,000 songs: first paint under 1.5 s (goal 0.9 s), stall under 100 ms, peak
-// memory under 400 MB.
+// The program's start under the offscreen platform without the splash, with an empty library
+// and with 5,000 songs of 30 lines, each run a fresh process with nothing warm but the disk
+// cache, and the program's own Bible folder in reach.
+//
+// startToFirstPaint: what main does, from its first line to the main window's first paint
+// (this program started again with --child). Besides the time to the first paint (paint_ms)
+// and the GUI thread's CPU time until then (cpu_ms, steadier on a busy machine), each run
+// reports how long an input event posted at the first paint waits (answer_ms), the longest
+// stall of the event loop in the ten seconds after it (max_stall_ms), the CPU time of the whole
+// process over those ten seconds (total_cpu_ms) and the peak memory at their end (peak_MB).
+//
+// programStart: the program itself (qiv-vavozarar), from its start to the main window's show
+// as the window log of QIV_WINDOW_SPY records it, and its peak memory ten seconds later. Run
+// it inside a network namespace (tests/support/netns-run.sh), as every start of the program.
+//
+// Aims: first paint under 0.5 s empty and under 0.7 s with 5,000 songs; answer under 50 ms and
+// no stall over 50 ms; peak memory under 150 MB empty and under 250 MB with 5,000 songs.
 
 #include "engine/revozoruvengine.h"
 #include "platform/uilanguage.h"
@@ -16,17 +25,22 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -35,7 +49,7 @@ using namespace qiv;
 
 namespace {
 
-constexpr int settleMs = 3000;
+constexpr int settleMs = 10000;
 
 void nameApplication()
 {
@@ -45,16 +59,23 @@ void nameApplication()
     QApplication::setOrganizationDomain(QStringLiteral("orrelby.org"));
 }
 
-qint64 peakKilobytes()
+qint64 statusKilobytes(const QString &path, const QByteArray &field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(path);
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+qint64 cpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // Sees the window's first paint, then watches the event loop for a while.
@@ -65,6 +86,14 @@ public:
         : m_window(window)
         , m_stopwatch(stopwatch)
     { }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != answerType)
+            return QObject::event(event);
+        m_answerMs = m_answerClock.elapsed();
+        return true;
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -78,9 +107,16 @@ public:
     }
 
 private:
+    static constexpr QEvent::Type answerType = QEvent::Type(QEvent::User + 105);
+
     void painted()
     {
         m_paintMs = m_stopwatch.elapsed();
+        m_paintCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        m_startCpuMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        // Input that arrives now waits behind whatever the event loop runs next.
+        m_answerClock.start();
+        QCoreApplication::postEvent(this, new QEvent(answerType));
         m_last.start();
         m_watch.start();
         auto *tick = new QTimer(this);
@@ -91,8 +127,11 @@ private:
             if (m_watch.elapsed() < settleMs)
                 return;
             tick->stop();
-            std::printf("paint_ms=%lld stall_ms=%lld peak_kb=%lld\n", m_paintMs,
-                        std::max<qint64>(0, m_stall), peakKilobytes());
+            std::printf("paint_ms=%lld cpu_ms=%lld answer_ms=%lld stall_ms=%lld "
+                        "total_cpu_ms=%lld peak_kb=%lld\n",
+                        m_paintMs, m_paintCpuMs, m_answerMs, std::max<qint64>(0, m_stall),
+                        cpuMs(CLOCK_PROCESS_CPUTIME_ID) - m_startCpuMs + m_paintCpuMs,
+                        statusKilobytes(QStringLiteral("/proc/self/status"), "VmHWM:"));
             std::fflush(stdout);
             std::_Exit(0); // the teardown is not what is measured
         });
@@ -103,7 +142,11 @@ private:
     const QElapsedTimer &m_stopwatch;
     bool m_seen = false;
     qint64 m_paintMs = 0;
+    qint64 m_paintCpuMs = 0;
+    qint64 m_startCpuMs = 0;
+    qint64 m_answerMs = -1;
     qint64 m_stall = 0;
+    QElapsedTimer m_answerClock;
     QElapsedTimer m_last;
     QElapsedTimer m_watch;
 };
@@ -130,11 +173,12 @@ int child(int argc, char **argv)
 // A home of its own for each library size, with the library stored once: in a temporary
 // folder for this run, or, when QIV_BENCH_HOME names a folder, in "songs-N" under it, made on
 // the first run and used again by the later ones (and by anyone who wants to look at the
-// program with that library).
+// program with that library). The program's Bible folder is linked in as the user's Bibles.
 struct BenchHome
 {
     QTemporaryDir dir;
     QString root;
+    QString appData;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
@@ -151,7 +195,9 @@ BenchHome &homeWith(int songs)
     const QString root = home->root;
     const std::pair<const char *, QString> folders[] = {{"XDG_CONFIG_HOME", root + "/config"},
                                                         {"XDG_DATA_HOME", root + "/data"},
+                                                        {"XDG_CACHE_HOME", root + "/cache"},
                                                         {"XDG_RUNTIME_DIR", root + "/runtime"},
+                                                        {"TMPDIR", root + "/tmp"},
                                                         {"HOME", root}};
     for (const auto &[name, path] : folders) {
         QDir().mkpath(path);
@@ -163,18 +209,43 @@ BenchHome &homeWith(int songs)
     home->environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     home->environment.insert(QStringLiteral("QIV_NO_SPLASH"), QStringLiteral("1"));
     home->environment.insert(QStringLiteral("QIV_NO_LAUNCH_SHEETS"), QStringLiteral("1"));
+    home->appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (made)
         return *home;
+    QDir().mkpath(home->appData);
+#ifdef QIV_PROGRAM_BIBLE_DIR
+    QFile::link(QStringLiteral(QIV_PROGRAM_BIBLE_DIR), home->appData + QStringLiteral("/Bibles"));
+#endif
+    {
+        // No update check from a benchmark. QSettings keeps the configuration folder it saw
+        // first, so this home's file is named.
+        QSettings settings(QStringLiteral("%1/config/%2/%3.conf")
+                                   .arg(root, QCoreApplication::organizationName(),
+                                        QCoreApplication::applicationName()),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("update/checkOnLaunch"), false);
+    }
     std::make_unique<RevozoruvEngine>().reset(); // makes the database
     if (songs > 0)
         qiv::test::storeGeneratedSongs(databasePath(), songs);
     return *home;
 }
 
+QHash<QByteArray, double> fieldsOf(const QByteArray &out)
+{
+    QHash<QByteArray, double> values;
+    for (const QByteArray &field : out.trimmed().split(' ')) {
+        const QList<QByteArray> pair = field.split('=');
+        if (pair.size() == 2)
+            values.insert(pair.at(0), pair.at(1).toDouble());
+    }
+    return values;
+}
+
 void startToFirstPaint(benchmark::State &state)
 {
     BenchHome &home = homeWith(int(state.range(0)));
-    double paint = 0, stall = 0, peak = 0;
+    double paint = 0, cpu = 0, totalCpu = 0, answer = 0, stall = 0, peak = 0;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(home.environment);
@@ -184,12 +255,7 @@ void startToFirstPaint(benchmark::State &state)
             return;
         }
         const QByteArray out = process.readAllStandardOutput();
-        QHash<QByteArray, double> values;
-        for (const QByteArray &field : out.trimmed().split(' ')) {
-            const QList<QByteArray> pair = field.split('=');
-            if (pair.size() == 2)
-                values.insert(pair.at(0), pair.at(1).toDouble());
-        }
+        const QHash<QByteArray, double> values = fieldsOf(out);
         if (!values.contains("paint_ms")) {
             state.SkipWithError(
                     qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError())));
@@ -197,10 +263,17 @@ void startToFirstPaint(benchmark::State &state)
         }
         state.SetIterationTime(values.value("paint_ms") / 1000.0);
         paint += values.value("paint_ms");
+        cpu += values.value("cpu_ms");
+        totalCpu += values.value("total_cpu_ms");
+        answer = std::max(answer, values.value("answer_ms"));
         stall = std::max(stall, values.value("stall_ms"));
         peak = std::max(peak, values.value("peak_kb") / 1024.0);
     }
-    state.counters["paint_ms"] = paint / double(state.iterations());
+    const double runs = double(state.iterations());
+    state.counters["paint_ms"] = paint / runs;
+    state.counters["cpu_ms"] = cpu / runs;
+    state.counters["total_cpu_ms"] = totalCpu / runs;
+    state.counters["answer_ms"] = answer;
     state.counters["max_stall_ms"] = stall;
     state.counters["peak_MB"] = peak;
 }
@@ -210,6 +283,72 @@ BENCHMARK(startToFirstPaint)
         ->Iterations(5)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+
+#ifdef QIV_PROGRAM
+// The time of the main window's first SHOW line in the window log, or an invalid time.
+QDateTime shownAt(const QString &log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.contains("  SHOW  ") && line.contains("name=ShellWindow"))
+            return QDateTime::fromString(QString::fromLatin1(line.left(line.indexOf(' '))),
+                                         Qt::ISODateWithMs);
+    }
+    return {};
+}
+
+void programStart(benchmark::State &state)
+{
+    BenchHome &home = homeWith(int(state.range(0)));
+    const QString log = home.appData + QStringLiteral("/windows-diag.log");
+    QProcessEnvironment environment = home.environment;
+    environment.insert(QStringLiteral("QIV_WINDOW_SPY"), QStringLiteral("1"));
+    double shown = 0, peak = 0;
+    for (auto _ : state) {
+        QFile::remove(log);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QDateTime started = QDateTime::currentDateTime();
+        process.start(QStringLiteral(QIV_PROGRAM), {});
+        if (!process.waitForStarted(10000)) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        QDateTime at;
+        QElapsedTimer wait;
+        wait.start();
+        while (!(at = shownAt(log)).isValid() && wait.elapsed() < 60000
+               && process.state() == QProcess::Running)
+            QThread::msleep(5);
+        if (!at.isValid()) {
+            process.kill();
+            process.waitForFinished();
+            state.SkipWithError("the main window was never shown");
+            return;
+        }
+        QThread::msleep(settleMs);
+        const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+        peak = std::max(peak, statusKilobytes(status, "VmHWM:") / 1024.0);
+        process.kill();
+        process.waitForFinished();
+        const double ms = double(started.msecsTo(at));
+        state.SetIterationTime(ms / 1000.0);
+        shown += ms;
+    }
+    state.counters["shown_ms"] = shown / double(state.iterations());
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(programStart)
+        ->Arg(0)
+        ->Arg(5000)
+        ->Iterations(3)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 

@@ -459,7 +459,11 @@ void MediaTray::setCollapsed(bool collapsed)
         icon(collapsed ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"), white(55), 12));
     m_grip->setVisible(!collapsed);
     applyHeight();
-    QSettings().setValue(QStringLiteral("media/collapsed"), collapsed);
+    // Every write rewrites the whole settings file: the state read at start is not written
+    // back.
+    QSettings settings;
+    if (settings.value(QStringLiteral("media/collapsed"), false).toBool() != collapsed)
+        settings.setValue(QStringLiteral("media/collapsed"), collapsed);
 }
 
 void MediaTray::fitHeaderToWidth()

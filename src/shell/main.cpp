@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         QObject::connect(splash.data(), &QObject::destroyed, w, startTelemetry);
         finishSplash(splash);
     } else {
-        QTimer::singleShot(0, w, startTelemetry);
+        w->afterFirstPaint(startTelemetry);
     }
 
     const int code = QApplication::exec();

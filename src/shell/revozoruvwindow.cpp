@@ -437,7 +437,8 @@ void RevozoruvWindow::tick()
         QColor faint = colour;
         faint.setAlphaF(0.15);
         m_followPill->setText(QStringLiteral("● ") + word);
-        m_followPill->setStyleSheet(
+        setStyleSheetWhenChanged(
+                m_followPill,
                 QStringLiteral("color:%1;background:%2;border-radius:9px;padding:2px 8px;")
                         .arg(colour.name(), faint.name(QColor::HexArgb)));
         m_followPill->show();
@@ -449,7 +450,8 @@ void RevozoruvWindow::tick()
     if (m_engine->countdownActive() && deadline.isValid()) {
         const double seconds = QDateTime::currentDateTime().msecsTo(deadline) / 1000.0;
         m_countdown->setFont(weighted(monoFont(34), 700));
-        m_countdown->setStyleSheet(colouredStyle(seconds < 0 ? kAccent.name() : QStringLiteral("white")));
+        setStyleSheetWhenChanged(m_countdown, colouredStyle(seconds < 0 ? kAccent.name()
+                                                                        : QStringLiteral("white")));
         m_countdown->setText(formatRevozoruvTime(seconds));
         const QString label = m_engine->countdownLabel();
         m_countdownCaption->setText(label.toUpper());
@@ -457,7 +459,7 @@ void RevozoruvWindow::tick()
     } else {
         m_countdownCaption->hide();
         m_countdown->setFont(monoFont(11));
-        m_countdown->setStyleSheet(colouredStyle(QStringLiteral("rgba(255,255,255,0.4)")));
+        setStyleSheetWhenChanged(m_countdown, colouredStyle(QStringLiteral("rgba(255,255,255,0.4)")));
         m_countdown->setText(tr("No timer running"));
     }
 
@@ -468,7 +470,8 @@ void RevozoruvWindow::tick()
         const double x = *remaining;
         m_timing->setText(x < 0 ? tr("OVER BY %1").arg(formatClock(-x))
                                 : tr("NEXT IN %1").arg(formatClock(x)));
-        m_timing->setStyleSheet(colouredStyle(x < 0 ? kAccent.name() : QStringLiteral("rgba(255,255,255,0.55)")));
+        setStyleSheetWhenChanged(m_timing, colouredStyle(x < 0 ? kAccent.name()
+                                                               : QStringLiteral("rgba(255,255,255,0.55)")));
         m_timing->show();
     } else {
         m_timing->hide();

@@ -8,6 +8,7 @@
 #include "assistant/connectivity.h"
 #include "audio/audioplayout.h"
 #include "audio/livelevelmeter.h"
+#include "bible/liveversestepping.h"
 #include "bible/onlinechapterfetch.h"
 #include "detection/controller/automoveundo.h"
 #include "detection/controller/detectioncontroller.h"
@@ -41,6 +42,7 @@
 #include "telemetry/updater.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/labels.h"
 #include "workspaces/bibleworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanworkspace.h"
@@ -67,11 +69,13 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace qiv {
 
@@ -98,16 +102,34 @@ bool settingBool(const QSettings &settings, const QString &key, bool fallback)
            || text == QLatin1String("1");
 }
 
-// A frame under the window's own name for a place, holding the component that fills it.
-QWidget *hostFrame(const QString &objectName, QWidget *component)
+// A frame under the window's own name for a place, made in its parent; the component that
+// fills it is made inside it. Widgets are made where they stay: with an application style
+// sheet every move of a built tree into another parent restyles the whole tree.
+QFrame *hostFrame(const QString &objectName, QWidget *parent)
 {
-    auto *frame = new QFrame;
+    auto *frame = new QFrame(parent);
     frame->setObjectName(objectName);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(component);
     return frame;
+}
+
+template<typename Component>
+Component *fill(QFrame *frame, Component *component)
+{
+    frame->layout()->addWidget(component);
+    return component;
+}
+
+// The window's Bible library on the translation of the remembered place, as the Bible
+// workspace restores it.
+std::unique_ptr<BibleService> loadShellBible()
+{
+    auto library = std::make_unique<BibleService>();
+    if (const QString remembered = rememberedPlaceTranslation(*library); !remembered.isEmpty())
+        library->setTranslation(remembered);
+    return library;
 }
 
 } // namespace
@@ -123,6 +145,19 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // The engine opens the library and loads the whole show before anything below.
     m_engine = new RevozoruvEngine(this);
+    // Stepping past a live passage's last verse places the next one, also before the Bible
+    // workspace is made (it takes the hook over with the same library). Only a live scripture
+    // cue steps by verse; the library is read once one goes live.
+    m_engine->setVerseStepHook([this](int direction) {
+        const Cue *live = m_engine->liveCue();
+        if (!live || live->kind != CueKind::scripture)
+            return false;
+        return stepLiveVerse(direction, *m_engine, *bible(), scriptureSlideOptionsFromSettings());
+    });
+    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::scripture)
+            prefetchBible();
+    });
     // Speech-model housekeeping: drop an old Turbo download the included copy replaces, then
     // point the model setting at the model that suits the language and this computer.
     migrateOldTurboDownload();
@@ -151,9 +186,13 @@ ShellWindow::ShellWindow(QWidget *parent)
         chooseDetectionBackend(settings);
     }
     m_detection = new DetectionController(m_engine, this);
+    // What detection hears of scripture reaches the Bible workspace from the first line on.
+    connect(m_detection, &DetectionController::listeningChanged, this, [this](bool on) {
+        if (on)
+            bibleWorkspace();
+    });
     // Detection matches against the translation chosen in the Bible workspace.
-    m_detection->setBibleSource(
-            [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
+    m_detection->setBibleSource([this] { return bible(); });
     // A heard verse of an online translation gets its chapter fetched.
     m_detection->setChapterFetcher([this](BibleService *library, const QString &translation,
                                           const QString &book, int chapter, QObject *context,
@@ -167,8 +206,7 @@ ShellWindow::ShellWindow(QWidget *parent)
 
     // Spoken operator commands from their own microphone.
     m_voice = new OperatorVoiceController(m_engine, m_detection, nullptr, this, this);
-    m_voice->setBibleSource(
-            [this]() -> BibleService * { return m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr; });
+    m_voice->setBibleSource([this] { return bible(); });
     connect(m_voice, &OperatorVoiceController::message, this,
             [this](const QString &text) { statusBar()->showMessage(text, 8000); });
     connect(m_voice, &OperatorVoiceController::stateChanged, this, &ShellWindow::updateOperatorMicPill);
@@ -188,8 +226,8 @@ ShellWindow::ShellWindow(QWidget *parent)
     auto *column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QWidget *topBar = buildTopStatusBar();
-    QWidget *tabsBar = buildWorkspaceTabs();
+    QWidget *topBar = buildTopStatusBar(root);
+    QWidget *tabsBar = buildWorkspaceTabs(root);
     // The bars' buttons take no keyboard focus: Space is the operator's transport key, and a
     // focused START, FOLLOW or tab button would toggle under it.
     for (QWidget *bar : {topBar, tabsBar}) {
@@ -197,22 +235,31 @@ ShellWindow::ShellWindow(QWidget *parent)
             button->setFocusPolicy(Qt::NoFocus);
     }
     column->addWidget(topBar);
-    column->addWidget(makeDivider());
+    // The jobs that wait for the first paint start when the top bar is first painted; a window
+    // not shown on the first turn of the event loop, or never painted, does not hold them.
+    m_paintProbe = topBar;
+    topBar->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            startAfterPaintJobs();
+    });
+    QTimer::singleShot(2000, this, &ShellWindow::startAfterPaintJobs);
+    column->addWidget(makeDivider(root));
     column->addWidget(tabsBar);
-    m_scenesStrip = buildScenesStrip();
+    m_scenesStrip = buildScenesStrip(root);
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
-    column->addWidget(makeDivider());
+    column->addWidget(makeDivider(root));
 
     // The banners, library safety first; the engine opened the store already.
     m_toasts = new ToastHost(this);
     finishInterruptedRecordings();
-    m_librarySafetyBanner = new LibrarySafetyBanner;
+    m_librarySafetyBanner = new LibrarySafetyBanner(root);
     m_librarySafetyBanner->setToastHost(m_toasts);
     m_layerNotices = new LayerNoticeWatch(m_engine, m_toasts, this);
     showVenueStoreProblems();
     column->addWidget(m_librarySafetyBanner);
-    m_hotPlugBanner = new HotPlugBanner;
+    m_hotPlugBanner = new HotPlugBanner(root);
     column->addWidget(m_hotPlugBanner);
     connect(qApp, &QGuiApplication::screenRemoved, m_hotPlugBanner, [this](QScreen *screen) {
         m_hotPlugBanner->displayLost(screen ? screen->name() : QString());
@@ -220,12 +267,12 @@ ShellWindow::ShellWindow(QWidget *parent)
     connect(qApp, &QGuiApplication::screenAdded, m_hotPlugBanner, &HotPlugBanner::clear);
     connect(m_hotPlugBanner, &HotPlugBanner::reassignRequested, this,
             &ShellWindow::openScreenSetup);
-    m_suggestionBanner = new DetectionSuggestionBanner;
+    m_suggestionBanner = new DetectionSuggestionBanner(root);
     m_suggestionBanner->hide();
     column->addWidget(m_suggestionBanner);
-    m_songSuggestionBanner = new SongSuggestionBanner;
+    m_songSuggestionBanner = new SongSuggestionBanner(root);
     column->addWidget(m_songSuggestionBanner);
-    m_micBanner = new DetectionMicBanner;
+    m_micBanner = new DetectionMicBanner(root);
     column->addWidget(m_micBanner);
 
     // Escape takes a quick screen down; enabled while a detection suggestion waits.
@@ -247,26 +294,27 @@ ShellWindow::ShellWindow(QWidget *parent)
             settingBool(QSettings(), QStringLiteral("prefs/keepAwakeWhileOpen"), false));
 
     // The main area: sidebar and centre stack over the media tray, then the output panel.
-    m_outerSplitter = new QSplitter(Qt::Horizontal);
+    m_outerSplitter = new QSplitter(Qt::Horizontal, root);
     m_outerSplitter->setObjectName(QStringLiteral("OuterSplitter"));
     m_outerSplitter->setHandleWidth(1);
     m_outerSplitter->setChildrenCollapsible(false);
-    auto *left = new QWidget;
+    auto *left = new QWidget(m_outerSplitter);
     left->setObjectName(QStringLiteral("LeftColumn"));
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->setSpacing(0);
-    m_innerSplitter = new QSplitter(Qt::Horizontal);
+    m_innerSplitter = new QSplitter(Qt::Horizontal, left);
     m_innerSplitter->setObjectName(QStringLiteral("InnerSplitter"));
     m_innerSplitter->setHandleWidth(1);
     m_innerSplitter->setChildrenCollapsible(false);
-    auto *cuePlan = new CuePlanSidebar(m_engine);
+    QFrame *sidebarHost = hostFrame(QStringLiteral("CuePlanSidebar"), m_innerSplitter);
+    auto *cuePlan = fill(sidebarHost, new CuePlanSidebar(m_engine, sidebarHost));
     connect(cuePlan, &CuePlanSidebar::newLowerThirdRequested, this,
             [this] { openLowerThirdsDialog(m_engine, this)->openEditor(-1); });
     connect(cuePlan, &CuePlanSidebar::lowerThirdEditRequested, this, [this](const QString &id) {
         openLowerThirdsDialog(m_engine, this)->editLowerThird(id);
     });
-    m_sidebar = hostFrame(QStringLiteral("CuePlanSidebar"), cuePlan);
+    m_sidebar = sidebarHost;
     connect(cuePlan, &CuePlanSidebar::learnTimingRequested, this, [this](const QString &cueId) {
         const SongRecognizer *recognizer = m_detection ? m_detection->songRecognizer() : nullptr;
         if (!recognizer)
@@ -281,15 +329,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     m_sidebar->setMinimumWidth(200);
     m_sidebar->setMaximumWidth(420);
     m_innerSplitter->addWidget(m_sidebar);
-    m_innerSplitter->addWidget(buildCenter());
+    m_innerSplitter->addWidget(buildCenter(m_innerSplitter));
     m_innerSplitter->setStretchFactor(0, 0);
     m_innerSplitter->setStretchFactor(1, 1);
-    m_mediaTray = new MediaTray(m_engine);
-    m_trayDivider = makeDivider();
     leftColumn->addWidget(m_innerSplitter, 1);
+    m_trayDivider = makeDivider(left);
     leftColumn->addWidget(m_trayDivider);
+    m_mediaTray = new MediaTray(m_engine, left);
     leftColumn->addWidget(m_mediaTray);
-    auto *outputPanel = new OutputPanel(m_engine);
+    QFrame *outputHost = hostFrame(QStringLiteral("OutputPanel"), m_outerSplitter);
+    auto *outputPanel = fill(outputHost, new OutputPanel(m_engine, outputHost));
     connect(outputPanel, &OutputPanel::toggleAudienceOutput, this,
             &ShellWindow::toggleAudienceOutput);
     connect(outputPanel, &OutputPanel::toggleStageOutput, this, &ShellWindow::toggleStageOutput);
@@ -308,7 +357,7 @@ ShellWindow::ShellWindow(QWidget *parent)
     connect(outputPanel, &OutputPanel::verseSuggestionChosen, this,
             &ShellWindow::takeVerseSuggestionLive);
     connect(m_engine, &RevozoruvEngine::deckFiledInLibrary, this, &ShellWindow::onDeckFiled);
-    m_outputPanel = hostFrame(QStringLiteral("OutputPanel"), outputPanel);
+    m_outputPanel = outputHost;
     m_outputPanel->setMinimumWidth(403);
     m_outputPanel->setMaximumWidth(675);
     m_outerSplitter->addWidget(left);
@@ -351,13 +400,13 @@ ShellWindow::ShellWindow(QWidget *parent)
     connect(m_inbox, &WorkspaceWatcher::taken, this, [this](const QString &message) {
         statusBar()->showMessage(tr("Inbox — %1").arg(message), 6000);
     });
-    QTimer::singleShot(0, this, [this] { m_inbox->start(m_engine, QString(), nullptr, false); });
+    afterFirstPaint([this] { m_inbox->start(m_engine, QString(), nullptr, false); });
     buildRemoteWiring();
 
     buildMenus();
     applyUsageMode(false);
-    // The shared library starts once the window is built and the sign-in is known.
-    QTimer::singleShot(0, this, [this] { m_sharedLibrary->start(); });
+    // The shared library starts once the window is up and the sign-in is known.
+    afterFirstPaint([this] { m_sharedLibrary->start(); });
 
     // The first-start sheets wait behind the status bar's pill for a quiet moment.
     buildLaunchPrompts();
@@ -393,16 +442,22 @@ ShellWindow::~ShellWindow()
         qApp->removeEventFilter(m_transportKeys);
     if (qApp)
         qApp->removeEventFilter(this);
-    // The Bible workspace's step hooks go before the workspace does.
+    // The Bible workspace's step hooks go before the workspace does, and nothing reaches the
+    // window's Bible library once it has gone.
     m_engine->setVerseStepHook({});
     m_engine->setRowStepHook({});
+    if (m_detection)
+        m_detection->setBibleSource({});
+    if (m_voice)
+        m_voice->setBibleSource({});
+    delete m_bibleWorkspace;
     if (m_programSender)
         m_programSender->shutdown();
 }
 
-QFrame *ShellWindow::makeDivider()
+QFrame *ShellWindow::makeDivider(QWidget *parent)
 {
-    auto *divider = new QFrame;
+    auto *divider = new QFrame(parent);
     divider->setObjectName(QStringLiteral("Divider"));
     divider->setFixedHeight(1);
     divider->setStyleSheet(
@@ -410,23 +465,9 @@ QFrame *ShellWindow::makeDivider()
     return divider;
 }
 
-QWidget *ShellWindow::placeholder(const QString &objectName, const QString &label)
+QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
 {
-    auto *frame = new QFrame;
-    frame->setObjectName(objectName);
-    frame->setProperty("placeholder", true);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1{background:#0F0F0F;}").arg(objectName));
-    auto *layout = new QVBoxLayout(frame);
-    QLabel *text = monoLabel(label.toUpper(), 10, 1, white(70), frame);
-    text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(text);
-    return frame;
-}
-
-QWidget *ShellWindow::buildWorkspaceTabs()
-{
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("WorkspaceTabs"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(44);
@@ -804,13 +845,15 @@ void ShellWindow::updateLivePillBox(bool listening)
     const QColor dot = listening ? green : white(64);
     const QColor text = listening ? green : white(102);
     const QColor border = listening ? QColor(0x22, 0xC5, 0x5E, 0x80) : QColor(0x2a, 0x2a, 0x2a);
-    m_liveDot->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_liveDot,
             QStringLiteral("background:%1;border-radius:3px;").arg(dot.name(QColor::HexArgb)));
-    m_liveText->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_liveText,
             QStringLiteral("color:%1;background:transparent;").arg(text.name(QColor::HexArgb)));
-    m_livePillBox->setStyleSheet(
-            QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
-                    .arg(border.name(QColor::HexArgb)));
+    setStyleSheetWhenChanged(m_livePillBox,
+                             QStringLiteral("#LivePillBox{border:1px solid %1;border-radius:4px;}")
+                                     .arg(border.name(QColor::HexArgb)));
 }
 
 void ShellWindow::updateAskButton()
@@ -828,55 +871,126 @@ void ShellWindow::updateStreamButton()
 {
     const bool live = m_stream && m_stream->status() == StreamController::Status::Live;
     m_streamButton->setText(live ? tr("LIVE") : tr("STREAM"));
-    m_streamButton->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_streamButton,
             QStringLiteral("QToolButton{background:%1;color:white;border:none;border-radius:4px;"
                            "padding:4px 12px;}")
                     .arg(live ? QStringLiteral("#22c55e") : QStringLiteral("#c8102e")));
 }
 
-QWidget *ShellWindow::buildCenter()
+QWidget *ShellWindow::buildCenter(QWidget *parent)
 {
-    m_workspaceStack = new QStackedWidget;
+    m_workspaceStack = new QStackedWidget(parent);
     m_workspaceStack->setObjectName(QStringLiteral("CenterStage"));
-    const std::pair<const char *, QString> pages[] = {
-            {"StageWorkspace", tr("Stage")}, {"SongWorkspace", tr("Song")},
-            {"EditWorkspace", tr("Edit")},   {"BibleWorkspace", tr("Bible")},
-            {"LooksWorkspace", tr("Looks")}, {"CuePlanWorkspace", tr("Cue plan")},
-    };
-    for (const auto &[name, label] : pages) {
-        if (qstrcmp(name, "BibleWorkspace") == 0) {
-            m_bibleWorkspace = new BibleWorkspace(m_engine);
-            if (m_detection) {
-                connect(m_detection, &DetectionController::transcriptFinal, m_bibleWorkspace,
-                        &BibleWorkspace::onTranscript);
-                connect(m_detection, &DetectionController::verseSuggestions, m_bibleWorkspace,
-                        &BibleWorkspace::showVerseSuggestions);
-            }
-            QWidget *page = hostFrame(QString::fromLatin1(name), m_bibleWorkspace);
-            // Its picker rows do not set the width of the centre stage.
+    // The song last shown is the previewed song from the start, made Song workspace or not.
+    restoreLastShownSong(m_engine);
+    // One frame per page; a workspace is made the first time its page is shown.
+    for (const char *name : {"StageWorkspace", "SongWorkspace", "EditWorkspace", "BibleWorkspace",
+                             "LooksWorkspace", "CuePlanWorkspace"}) {
+        QFrame *page = hostFrame(QString::fromLatin1(name), m_workspaceStack);
+        // The Bible picker rows do not set the width of the centre stage.
+        if (qstrcmp(name, "BibleWorkspace") == 0)
             page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            m_workspaceStack->addWidget(page);
-            continue;
-        }
-        QWidget *page = nullptr;
-        if (qstrcmp(name, "SongWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
-        else if (qstrcmp(name, "EditWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), buildEditWorkspace());
-        else if (qstrcmp(name, "StageWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new StageWorkspace(m_engine, nullptr));
-        else if (qstrcmp(name, "LooksWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new LooksWorkspace(m_engine, nullptr));
-        else if (qstrcmp(name, "CuePlanWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new CuePlanWorkspace(m_engine, nullptr));
-        else
-            page = placeholder(QString::fromLatin1(name), label);
         m_workspaceStack->addWidget(page);
     }
     if (QAbstractButton *checked
         = m_workspaceTabGroup ? m_workspaceTabGroup->checkedButton() : nullptr)
         m_workspaceStack->setCurrentIndex(m_workspaceTabGroup->id(checked));
+    connect(m_workspaceStack, &QStackedWidget::currentChanged, this,
+            [this](int page) { workspace(page); });
+    workspace(m_workspaceStack->currentIndex());
     return m_workspaceStack;
+}
+
+QWidget *ShellWindow::workspace(int page)
+{
+    if (page < 0 || page >= int(m_workspaces.size()) || !m_workspaceStack)
+        return nullptr;
+    if (m_workspaces[page])
+        return m_workspaces[page];
+    auto *host = static_cast<QFrame *>(m_workspaceStack->widget(page));
+    QWidget *made = nullptr;
+    switch (page) {
+    case 0:
+        made = new StageWorkspace(m_engine, host);
+        break;
+    case 1:
+        made = new SongWorkspace(m_engine, host);
+        break;
+    case 2:
+        made = buildEditWorkspace(host);
+        break;
+    case 3:
+        m_bibleWorkspace = new BibleWorkspace(m_engine, bible(), host);
+        if (m_detection) {
+            connect(m_detection, &DetectionController::transcriptFinal, m_bibleWorkspace,
+                    &BibleWorkspace::onTranscript);
+            connect(m_detection, &DetectionController::verseSuggestions, m_bibleWorkspace,
+                    &BibleWorkspace::showVerseSuggestions);
+        }
+        made = m_bibleWorkspace;
+        break;
+    case 4:
+        made = new LooksWorkspace(m_engine, host);
+        break;
+    default:
+        made = new CuePlanWorkspace(m_engine, host);
+        break;
+    }
+    m_workspaces[page] = made;
+    fill(host, made);
+    // A child made in a shown page is not shown by itself.
+    if (host->isVisible())
+        made->show();
+    return made;
+}
+
+BibleWorkspace *ShellWindow::bibleWorkspace()
+{
+    workspace(3);
+    return m_bibleWorkspace;
+}
+
+void ShellWindow::prefetchBible()
+{
+    if (m_bible || m_bibleLoad.valid())
+        return;
+    auto loaded = std::make_shared<std::promise<std::unique_ptr<BibleService>>>();
+    m_bibleLoad = loaded->get_future();
+    QThreadPool::globalInstance()->start([loaded, window = QPointer<ShellWindow>(this)] {
+        loaded->set_value(loadShellBible());
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                    app, [window] { if (window) window->adoptBible(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void ShellWindow::adoptBible()
+{
+    if (!m_bible && m_bibleLoad.valid())
+        m_bible = m_bibleLoad.get();
+    const QList<std::function<void()>> waiting = std::exchange(m_bibleWaiting, {});
+    for (const std::function<void()> &job : waiting)
+        job();
+}
+
+BibleService *ShellWindow::bible()
+{
+    prefetchBible();
+    if (!m_bible)
+        adoptBible();
+    return m_bible.get();
+}
+
+void ShellWindow::whenBibleRead(std::function<void()> job)
+{
+    if (m_bible) {
+        job();
+        return;
+    }
+    m_bibleWaiting.append(std::move(job));
+    prefetchBible();
 }
 
 void ShellWindow::switchWorkspace(UsageMode mode)
@@ -1018,7 +1132,8 @@ void ShellWindow::applyUsageMode(bool applyStartLayout)
     const QString key = usageModeKey(mode);
     QSettings settings;
     const QString previous = settings.value(QStringLiteral("v3/appliedUsageMode")).toString();
-    settings.setValue(QStringLiteral("v3/appliedUsageMode"), key);
+    if (previous != key)
+        settings.setValue(QStringLiteral("v3/appliedUsageMode"), key);
     if (m_lowerThirdsButton)
         m_lowerThirdsButton->setVisible(modeShowsLowerThirdsButton(mode));
 
@@ -1040,6 +1155,46 @@ void ShellWindow::clearKey(int key)
     // The output panel's layer pills take these keys (1 TXT, 2 MEDIA, 3 L3, 4 ALL CLR).
     if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
         panel->pressClearKey(key);
+}
+
+void ShellWindow::afterFirstPaint(std::function<void()> job)
+{
+    m_afterPaintJobs.append(std::move(job));
+    if (m_afterPaintStarted && !m_afterPaintScheduled) {
+        m_afterPaintScheduled = true;
+        QTimer::singleShot(0, this, &ShellWindow::runAfterPaintJob);
+    }
+}
+
+void ShellWindow::startAfterPaintJobs()
+{
+    if (m_afterPaintStarted)
+        return;
+    m_afterPaintStarted = true;
+    if (m_paintProbe) {
+        m_paintProbe->removeEventFilter(this);
+        m_paintProbe = nullptr;
+    }
+    if (!isVisible()) {
+        // Nobody looks at a window that is not shown: all at once.
+        while (!m_afterPaintJobs.isEmpty())
+            m_afterPaintJobs.takeFirst()();
+        return;
+    }
+    m_afterPaintScheduled = true;
+    runAfterPaintJob();
+}
+
+void ShellWindow::runAfterPaintJob()
+{
+    m_afterPaintScheduled = false;
+    if (m_afterPaintJobs.isEmpty())
+        return;
+    m_afterPaintJobs.takeFirst()();
+    if (!m_afterPaintJobs.isEmpty() && !m_afterPaintScheduled) {
+        m_afterPaintScheduled = true;
+        QTimer::singleShot(0, this, &ShellWindow::runAfterPaintJob);
+    }
 }
 
 void ShellWindow::bringToFront()

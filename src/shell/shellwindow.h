@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QAction;
@@ -31,6 +33,7 @@ namespace qiv {
 
 struct AudioTrigger;
 struct ProgramPictureParts;
+class BibleService;
 struct VenueProfile;
 struct VenueSnapshot;
 class AtemDirector;
@@ -66,8 +69,8 @@ class WorkspaceWatcher;
 
 // The program's one main window and the composition root: it creates the
 // engine and every long-lived component as its children, builds the widget
-// tree and wires them together. Panels of subsystems that are not part of
-// the program yet stand as named, empty placeholders of their real size.
+// tree and wires them together. What the first screen does not show is made
+// when it is first needed.
 class ShellWindow : public QMainWindow
 {
     Q_OBJECT
@@ -103,8 +106,20 @@ public:
     LayerNoticeWatch *layerNotices() const { return m_layerNotices; }
     StreamController *streamController() const { return m_stream; }
 
+    // The Bible library of the window. It is read from its files on a worker when something
+    // may soon need it (prefetchBible); bible() waits for that, or reads it, the first time.
+    BibleService *bible();
+    void prefetchBible();
+    // Runs `job` once the Bible library is read, reading it on a worker first when needed.
+    void whenBibleRead(std::function<void()> job);
+    // The centre stack's workspace of page `page` (0 Stage … 5 Cue plan), made the first time
+    // its page is shown or something needs it; null for another page.
+    QWidget *workspace(int page);
+    // The Bible workspace, made when needed.
+    BibleWorkspace *bibleWorkspace();
+
     // Centre stage and layout presets.
-    QWidget *buildCenter();
+    QWidget *buildCenter(QWidget *parent = nullptr);
     void switchWorkspace(UsageMode mode);
     void applyLayoutPreset(const QString &name, bool persist = true);
     void restoreSplitterWidths();
@@ -112,7 +127,7 @@ public:
     void saveSplitterWidths();
 
     // Workspace tabs bar.
-    QWidget *buildWorkspaceTabs();
+    QWidget *buildWorkspaceTabs(QWidget *parent = nullptr);
     void onStartButtonToggled(bool checked);
     void syncStartButton(bool listening);
     void setDetectionFocus(const QString &key);
@@ -165,6 +180,8 @@ public:
     // File › Preferences…: the preferences dialog, then the settings it may have changed.
     // On the Network page when asked (the phone remote's phones).
     void openPreferences(bool networkPage = false);
+    // Offers translation files installed since the start (an extras download).
+    void takeInNewBibles();
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 
@@ -187,7 +204,7 @@ public:
     // Hides the display-lost banner once no output waits for its display any more.
     void clearDisplayLostWhenPlaced();
     // The Edit workspace, its background changes offered back as an undo toast.
-    EditWorkspace *buildEditWorkspace();
+    EditWorkspace *buildEditWorkspace(QWidget *parent);
     void applyWallRouting();
     // The audience mirror and wall windows, then the stage mirrors, as the last routing made them.
     QList<QWidget *> mirrorWindows() const;
@@ -234,10 +251,15 @@ public:
     QTimer *programFeedTimer() const { return m_programFeedTimer; }
     QTimer *programFeedWake() const { return m_programFeedWake; }
     // The scenes strip: one chip per scene (click recalls, right-click its menu), ADD, UNDO.
-    QWidget *buildScenesStrip();
+    QWidget *buildScenesStrip(QWidget *parent = nullptr);
     void rebuildSceneChips();
     // The screen status strip ("OutHealthPill"): one chip per output with its state.
     void updateScreenStatusStrip();
+
+    // Runs `job` once the window has painted for the first time: the queued jobs in order, one
+    // a turn of the event loop, so that the window answers input between them. A window that
+    // is not shown by the first turn runs them on that turn.
+    void afterFirstPaint(std::function<void()> job);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -257,9 +279,8 @@ private:
     void showWorkspacePage(int page);
     void openArrangements();
     void reloadStageLayout();
-    QWidget *buildTopStatusBar();
-    QFrame *makeDivider();
-    QWidget *placeholder(const QString &objectName, const QString &label);
+    QWidget *buildTopStatusBar(QWidget *parent = nullptr);
+    QFrame *makeDivider(QWidget *parent = nullptr);
     void clearKey(int key);
     void connectDetection();
     void connectListening();
@@ -283,6 +304,9 @@ private:
     void checkLiveCueAudio();
     void playCueAudio(const AudioTrigger &trigger);
     void watchDisplays();
+    void adoptBible();
+    void startAfterPaintJobs();
+    void runAfterPaintJob();
     void watchOutputWindow(QWidget *window, const QString &outputId);
 
     // The windows of one further display output, and the display it was last placed for.
@@ -292,6 +316,11 @@ private:
         QPointer<StageDisplayWindow> stage;
         QString display;
     };
+
+    QList<std::function<void()>> m_afterPaintJobs;
+    QWidget *m_paintProbe = nullptr; // the first widget painted tells the window has painted
+    bool m_afterPaintStarted = false;
+    bool m_afterPaintScheduled = false;
 
     std::unique_ptr<Updater> m_updater;
     SharedLibrarySync *m_sharedLibrary = nullptr;
@@ -346,7 +375,11 @@ private:
     QWidget *m_mediaTray = nullptr;
     QFrame *m_trayDivider = nullptr;
     QStackedWidget *m_workspaceStack = nullptr;
+    std::array<QWidget *, 6> m_workspaces{};
     QPointer<BibleWorkspace> m_bibleWorkspace;
+    std::unique_ptr<BibleService> m_bible;
+    std::future<std::unique_ptr<BibleService>> m_bibleLoad;
+    QList<std::function<void()>> m_bibleWaiting;
     QButtonGroup *m_workspaceTabGroup = nullptr;
     QHash<QString, QToolButton *> m_focusButtons;
     QToolButton *m_startButton = nullptr;

@@ -145,9 +145,7 @@ void ShellWindow::onSongHeardOnline(const QString &title, const QString &songSel
 
 void ShellWindow::takeVerseSuggestionLive(const QString &book, int chapter, int verse)
 {
-    if (!m_bibleWorkspace)
-        return;
-    BibleService &bible = m_bibleWorkspace->bible();
+    BibleService &bible = *this->bible();
     // A verse the translation lacks is never put on the screen as a placeholder.
     const QString text = bible.verseTextIn(bible.currentTranslation, book, chapter, verse);
     if (text.isEmpty())

@@ -15,6 +15,7 @@
 #include "speech/operatormicsession.h"
 #include "speech/speechmodels.h"
 #include "ui/icons.h"
+#include "ui/labels.h"
 #include "ui/toasthost.h"
 
 #include <QLabel>
@@ -135,7 +136,7 @@ void ShellWindow::updateListenPill()
     ListenPillLook look = listenPillLook(state, status.active, recentSwitch);
 
     m_listenText->setText(look.text);
-    m_listenText->setStyleSheet(pillTextStyle(look.colour));
+    setStyleSheetWhenChanged(m_listenText, pillTextStyle(look.colour));
     m_listenIcon->setPixmap(iconPixmap(look.iconName, look.colour, 11));
     const bool meter = status.active && !micLost;
     m_levelMeter->setVisible(meter);
@@ -163,11 +164,12 @@ void ShellWindow::updateListenPill()
     if (status.active && status.startedAt.isValid() && !micLost)
         age = detectionStatusText(status.lastWordsAt, status.now);
     m_listenAge->setText(age);
-    m_listenAge->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                                       .arg(fadedColour(look.colour, 0.75)));
+    setStyleSheetWhenChanged(m_listenAge, QStringLiteral("color:%1;background:transparent;")
+                                                  .arg(fadedColour(look.colour, 0.75)));
     m_listenAge->setVisible(!age.isEmpty());
 
-    m_listenPill->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_listenPill,
             QStringLiteral("#ListenPill{background:%1;border:1px solid #2A2A2A;border-radius:9px;}")
                     .arg(state == ListenState::idle ? QStringLiteral("#ff1a1a1a")
                                                     : fadedColour(look.colour, 0.15)));
@@ -228,9 +230,9 @@ void ShellWindow::updateMatcherPill(bool enabled, double confidence)
     const int level = matchConfidenceLevel(confidence, song, ratio, minimum);
     const MatcherPillLook look = matcherPillLook(level, song, confidence, ratio, minimum);
     m_matcherText->setText(look.word);
-    m_matcherText->setStyleSheet(pillTextStyle(look.colour));
+    setStyleSheetWhenChanged(m_matcherText, pillTextStyle(look.colour));
     m_matcherIcon->setPixmap(iconPixmap(look.iconName, look.colour, 11));
-    m_matcherPill->setStyleSheet(look.background);
+    setStyleSheetWhenChanged(m_matcherPill, look.background);
     m_matcherPill->setToolTip(look.toolTip);
     m_matcherPill->setAccessibleName(tr("Detection confidence"));
     m_matcherPill->setAccessibleDescription(
@@ -248,8 +250,8 @@ void ShellWindow::updateOperatorMicPill()
             = operatorMicPillLook(active, mic->isLoading(), failure ? int(*failure) : -1);
     m_opMicIcon->setPixmap(iconPixmap(QStringLiteral("mic.circle"), look.colour, 11));
     m_opMicText->setText(look.text);
-    m_opMicText->setStyleSheet(pillTextStyle(look.colour));
-    m_opMicPill->setStyleSheet(look.pillStyle);
+    setStyleSheetWhenChanged(m_opMicText, pillTextStyle(look.colour));
+    setStyleSheetWhenChanged(m_opMicPill, look.pillStyle);
     m_opMicPill->setToolTip(look.toolTip);
 }
 

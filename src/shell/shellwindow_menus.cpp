@@ -284,8 +284,7 @@ void ShellWindow::buildMenus()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
         // A Bible installed meanwhile is offered at once.
-        if (m_bibleWorkspace)
-            m_bibleWorkspace->rescanTranslations();
+        takeInNewBibles();
     }, "fileExtrasDownloadAction");
     file->addSeparator();
     addMenuEntry(file, tr("Preferences…"), keySeq("Ctrl+,"), [this] { openPreferences(); },
@@ -549,9 +548,9 @@ void ShellWindow::buildMenus()
     addMenuEntry(editors, tr("Stage Editor"), {}, [this] { runSheet(new StageEditorDialog(this)); },
                  "editorsStageEditorAction");
     addMenuEntry(editors, tr("Scripture Study"), {}, [this] {
-        if (m_bibleWorkspace && !m_bibleWorkspace->book().isEmpty())
-            m_bibleWorkspace->openStudy(m_bibleWorkspace->book(), m_bibleWorkspace->chapter(),
-                                        m_bibleWorkspace->firstVerse());
+        BibleWorkspace *scripture = bibleWorkspace();
+        if (!scripture->book().isEmpty())
+            scripture->openStudy(scripture->book(), scripture->chapter(), scripture->firstVerse());
     }, "scriptureStudyAction");
     editors->addSeparator();
     addMenuEntry(editors, tr("Past Recordings…"), {}, [this] {
@@ -719,7 +718,7 @@ void ShellWindow::showAskQIV()
         open->activateWindow();
         return;
     }
-    BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
+    BibleService *bible = this->bible();
     const auto anchor = [this]() -> QString {
         if (auto *sidebar = findChild<CuePlanSidebar *>(); sidebar && !sidebar->currentCueId().isEmpty())
             return sidebar->currentCueId();
@@ -732,6 +731,12 @@ void ShellWindow::showAskQIV()
 
 bool ShellWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_paintProbe && event->type() == QEvent::Paint) {
+        m_paintProbe->removeEventFilter(this);
+        m_paintProbe = nullptr;
+        // After the rest of this paint pass.
+        QTimer::singleShot(0, this, &ShellWindow::startAfterPaintJobs);
+    }
     if (event->type() == QEvent::ShortcutOverride && !m_closing) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -756,24 +761,32 @@ void ShellWindow::triggerMenuAction(const QString &name)
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
 }
 
+void ShellWindow::takeInNewBibles()
+{
+    if (m_bibleWorkspace)
+        m_bibleWorkspace->rescanTranslations();
+    else
+        bible()->discoverNewTranslations();
+}
+
 void ShellWindow::openPreferences(bool networkPage)
 {
-    BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
     // The Network page ends with the phone remote's switches and phones.
     PreferencesDialog::setRemotePhonesPanelFactory([] {
         auto *panel = new RemotePhonesPanel(RemoteAccessStore::instance());
         panel->setHelpButton(makeHelpButton(QStringLiteral("remote-pair"), 16));
         return panel;
     });
-    auto *dialog = new PreferencesDialog(this, m_detection, bible, m_engine);
-    QPointer<BibleWorkspace> workspace = m_bibleWorkspace;
+    auto *dialog = new PreferencesDialog(this, m_detection, bible(), m_engine);
+    // A translation chosen there becomes the Bible workspace's, which is made for it.
+    QPointer<ShellWindow> window(this);
     dialog->setBibleHooks(
-        [workspace](const QString &id) {
-            return workspace && workspace->useTranslation(id);
+        [window](const QString &id) {
+            return window && window->bibleWorkspace()->useTranslation(id);
         },
-        [workspace] {
-            if (workspace)
-                workspace->rescanTranslations();
+        [window] {
+            if (window)
+                window->takeInNewBibles();
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (networkPage)
@@ -784,9 +797,9 @@ void ShellWindow::openPreferences(bool networkPage)
         m_switcher->reloadSettings();
 }
 
-EditWorkspace *ShellWindow::buildEditWorkspace()
+EditWorkspace *ShellWindow::buildEditWorkspace(QWidget *parent)
 {
-    auto *edit = new EditWorkspace(m_engine, nullptr);
+    auto *edit = new EditWorkspace(m_engine, parent);
     connect(edit, &EditWorkspace::backgroundChanged, this, [this, edit](const QString &text) {
         if (!m_toasts)
             return;

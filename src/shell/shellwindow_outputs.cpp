@@ -33,8 +33,8 @@ namespace qiv {
 
 void ShellWindow::buildOutputWiring()
 {
-    // The output windows open on the first turn of the event loop, after the window is built.
-    QTimer::singleShot(0, this, [this] {
+    // The output windows open once the main window is on screen.
+    afterFirstPaint([this] {
         openOutputs();
         if (isVisible())
             activateWindow();

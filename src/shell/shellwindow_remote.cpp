@@ -28,7 +28,7 @@ void ShellWindow::buildRemoteWiring()
             toggleRemote();
     });
     if (store->isServerEnabled() && !QStandardPaths::isTestModeEnabled()) {
-        QTimer::singleShot(0, this, [this] {
+        afterFirstPaint([this] {
             if (!m_remote || !m_remote->isRunning())
                 toggleRemote();
         });
@@ -39,7 +39,20 @@ void ShellWindow::toggleRemote()
 {
     if (!m_remote) {
         m_remote = new RemoteServer(m_engine, this);
-        m_remote->setBibleService(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
+        // Phones look verses up in the window's Bible library, read once the first phone
+        // comes in.
+        const auto giveBible = [this] {
+            whenBibleRead([this] {
+                if (m_remote)
+                    m_remote->setBibleService(bible());
+            });
+        };
+        if (m_bible)
+            giveBible();
+        connect(m_remote, &RemoteServer::clientCountChanged, this, [giveBible](int count) {
+            if (count > 0)
+                giveBible();
+        });
         connect(m_remote, &RemoteServer::clientCountChanged, this, [this](int count) {
             if (!m_remote || !m_remote->isRunning())
                 return;

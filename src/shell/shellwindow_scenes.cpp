@@ -40,9 +40,9 @@ QIcon tinted(const QString &name, const QColor &colour, int size)
 
 } // namespace
 
-QWidget *ShellWindow::buildScenesStrip()
+QWidget *ShellWindow::buildScenesStrip(QWidget *parent)
 {
-    auto *strip = new QWidget;
+    auto *strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("ScenesStrip"));
     strip->setFixedHeight(36);
     auto *row = new QHBoxLayout(strip);

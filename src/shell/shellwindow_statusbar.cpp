@@ -36,9 +36,9 @@ void addToPill(QWidget *pill, QWidget *child)
 
 } // namespace
 
-QWidget *ShellWindow::buildTopStatusBar()
+QWidget *ShellWindow::buildTopStatusBar(QWidget *parent)
 {
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("TopStatusBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(32);
@@ -164,7 +164,7 @@ void ShellWindow::updateVenuePill()
     const VenuePillLook look = venuePillLook(m_activeVenueName ? m_activeVenueName() : QString());
     m_venueIcon->setPixmap(iconPixmap(QStringLiteral("building.columns"), look.iconColour, 11));
     m_venueText->setText(look.text);
-    m_venueText->setStyleSheet(pillTextStyle(look.textColour));
+    setStyleSheetWhenChanged(m_venueText, pillTextStyle(look.textColour));
     m_venuePill->setToolTip(look.toolTip);
 }
 
@@ -185,10 +185,12 @@ void ShellWindow::updateNdiPill()
     const NdiPillLook look = ndiPillLook(runtime, configured, live);
     m_ndiCount->setText(look.countText);
     m_ndiCount->setVisible(look.countVisible);
-    m_ndiDot->setStyleSheet(QStringLiteral("color:%1;font-size:6px;background:transparent;")
-                                    .arg(look.dotColour.name(QColor::HexArgb)));
-    m_ndiLabel->setStyleSheet(QStringLiteral("color:rgba(255,255,255,%1);background:transparent;")
-                                      .arg(QString::number(look.labelOpacity)));
+    setStyleSheetWhenChanged(m_ndiDot,
+                             QStringLiteral("color:%1;font-size:6px;background:transparent;")
+                                     .arg(look.dotColour.name(QColor::HexArgb)));
+    setStyleSheetWhenChanged(
+            m_ndiLabel, QStringLiteral("color:rgba(255,255,255,%1);background:transparent;")
+                                .arg(QString::number(look.labelOpacity)));
     m_ndiPill->setToolTip(look.toolTip);
 }
 

@@ -12,6 +12,7 @@
 #include "stream/panel/streamcontrolhost.h"
 #include "stream/panel/streampaneldialog.h"
 #include "ui/toasthost.h"
+#include "ui/labels.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -103,7 +104,8 @@ void ShellWindow::updateStreamHealthPill()
     QColor ground = colour;
     ground.setAlphaF(0.14);
     m_streamHealthPill->setText(QStringLiteral("● %1  %2").arg(tr("STREAM"), text));
-    m_streamHealthPill->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_streamHealthPill,
             QStringLiteral("color:%1;background:%2;border-radius:8px;padding:2px 7px;")
                     .arg(level == 0 ? QStringLiteral("rgba(255,255,255,0.8)") : colour.name(),
                          ground.name(QColor::HexArgb)));

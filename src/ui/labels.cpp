@@ -63,6 +63,12 @@ QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colou
                       QStringLiteral("color:%1;").arg(colour.name(QColor::HexArgb)), wordWrap);
 }
 
+void setStyleSheetWhenChanged(QWidget *widget, const QString &styleSheet)
+{
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}
+
 QString plainTextToolTip(const QString &text)
 {
     if (text.isEmpty())

@@ -30,6 +30,11 @@ QLabel *toolsDialogLabel(const QString &text, int pixelSize, const QColor &colou
 // otherwise take text that looks like markup for rich text.
 QString plainTextToolTip(const QString &text);
 
+// Gives the widget that style sheet unless it has it already: Qt restyles a widget and
+// matches its rules again at every call, also with the same sheet. For looks that follow a
+// state refreshed by a timer or a signal.
+void setStyleSheetWhenChanged(QWidget *widget, const QString &styleSheet);
+
 // A 1 px rule, horizontal or vertical.
 QFrame *hairline(bool horizontal);
 

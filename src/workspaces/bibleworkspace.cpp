@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -121,9 +123,28 @@ QLineEdit *placeBox(const QString &placeholder)
 
 } // namespace
 
+QString rememberedPlaceTranslation(const BibleService &library)
+{
+    QSettings settings;
+    const QString book = settings.value(QStringLiteral("bible/place/book")).toString();
+    const bool known = std::any_of(library.books.cbegin(), library.books.cend(),
+                                   [&book](const BibleBook &b) { return b.name == book; });
+    const QString translation
+            = settings.value(QStringLiteral("bible/place/translation")).toString().toLower();
+    if (book.isEmpty() || !known || translation == library.currentTranslation)
+        return QString();
+    return translation;
+}
+
 BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, QWidget *parent)
+    : BibleWorkspace(engine, nullptr, parent)
+{ }
+
+BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, BibleService *library, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
+    , m_ownBible(library ? nullptr : std::make_unique<BibleService>())
+    , m_bible(library ? *library : *m_ownBible)
 {
     setObjectName(QStringLiteral("CenterStage"));
     setFocusPolicy(Qt::StrongFocus);
@@ -505,9 +526,8 @@ void BibleWorkspace::restorePlace()
     }
 
     m_restoring = true;
-    const QString translation
-            = settings.value(QStringLiteral("bible/place/translation")).toString().toLower();
-    if (!translation.isEmpty() && translation != m_bible.currentTranslation) {
+    const QString translation = rememberedPlaceTranslation(m_bible);
+    if (!translation.isEmpty()) {
         if (m_bible.setTranslation(translation)) {
             rebuildTranslationMenu();
             rebuildCompareMenu();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <memory>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -37,6 +38,9 @@ class VerseTile;
 
 // A line of the keyword search menu: "John 3:16  —  " and the verse's first 52 characters.
 QString searchResultLine(const BibleSearchHit &hit);
+// The translation of the remembered place ("bible/place/translation") when that place names a
+// book of the library ("bible/place/book") and another translation is current; else empty.
+QString rememberedPlaceTranslation(const BibleService &library);
 
 // The scripture page of the main window: pick a translation, book, chapter and
 // verses, see the chapter as verse tiles, and put verses on screen or into the
@@ -47,9 +51,11 @@ class BibleWorkspace : public QWidget
     Q_OBJECT
 public:
     explicit BibleWorkspace(RevozoruvEngine *engine, QWidget *parent = nullptr);
+    // On a library of the caller's, which must outlive the workspace.
+    BibleWorkspace(RevozoruvEngine *engine, BibleService *library, QWidget *parent = nullptr);
     ~BibleWorkspace() override;
 
-    // The workspace's own library; detection matches against its translation.
+    // The workspace's library; detection matches against its translation.
     BibleService &bible() { return m_bible; }
     // Takes in translation files installed since (an extras download) and offers
     // them in the translation and compare menus.
@@ -185,7 +191,8 @@ private:
     void ensureTileVisible(VerseTile *tile);
 
     QPointer<RevozoruvEngine> m_engine; // the shell may delete the engine first
-    BibleService m_bible;
+    std::unique_ptr<BibleService> m_ownBible; // without a library of the caller's
+    BibleService &m_bible;
     QString m_book;
     int m_chapter = 1;
     int m_firstVerse = 1;

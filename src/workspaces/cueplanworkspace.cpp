@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/gridcolumns.h"
 #include "ui/icons.h"
+#include "ui/labels.h"
 #include "workspaces/panelhelpers.h"
 #include "workspaces/slidetables.h"
 #include "workspaces/slidethumbwidget.h"
@@ -741,7 +742,7 @@ void CuePlanWorkspace::refreshTimingStrip()
                                               formatClock(current->plannedSeconds)));
         const bool over = current->plannedSeconds > 0
                           && current->actualSeconds > current->plannedSeconds;
-        m_itemTime->setStyleSheet(QStringLiteral("color:%1;").arg(
+        setStyleSheetWhenChanged(m_itemTime, QStringLiteral("color:%1;").arg(
                 over ? accentName : QStringLiteral("rgba(255,255,255,0.85)")));
     }
 
@@ -766,7 +767,8 @@ void CuePlanWorkspace::refreshTimingStrip()
         }
     }
     m_showTime->setText(text);
-    m_showTime->setStyleSheet(
+    setStyleSheetWhenChanged(
+            m_showTime,
             QStringLiteral("color:%1;background:%2;border-radius:9px;padding:2px 8px;")
                     .arg(colour, back));
 
@@ -780,7 +782,7 @@ void CuePlanWorkspace::refreshTimingStrip()
                 QDateTime::fromMSecsSinceEpoch(*timing.endsAtMs).time(), QLocale::ShortFormat)));
     parts.append(tr("ELAPSED %1").arg(formatClock(timing.elapsedSeconds)));
     m_outlook->setText(parts.join(QStringLiteral(" · ")));
-    m_outlook->setStyleSheet(QStringLiteral("color:%1;").arg(
+    setStyleSheetWhenChanged(m_outlook, QStringLiteral("color:%1;").arg(
             overBy ? accentName : QStringLiteral("rgba(255,255,255,0.5)")));
 }
 

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QStringMatcher>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -40,15 +41,18 @@ namespace {
 constexpr int deleteScopeLibraryRows = 1;
 const QColor kRed(0xC8, 0x10, 0x2E);
 
+bool isPlainAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 QString foldForSearch(const QString &text)
 {
     // Most lyric lines are plain ASCII, which decomposition leaves as it is and which has
     // no marks to drop.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(),
-                                   [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
+    if (isPlainAscii(text))
         return text.toCaseFolded();
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString kept;
@@ -320,6 +324,13 @@ LibraryList::FoldedEntry LibraryList::fold(const LibraryEntry &entry)
     folded.rev = entry.rev;
     folded.title = entry.title.toLower();
     folded.artist = entry.artist.toLower();
+    const bool ascii = std::all_of(entry.sections.cbegin(), entry.sections.cend(),
+                                   [](const SongSection &section) {
+                                       return std::all_of(section.lines.cbegin(),
+                                                          section.lines.cend(), isPlainAscii);
+                                   });
+    if (ascii)
+        return folded;
     for (const SongSection &section : entry.sections) {
         for (const QString &line : section.lines)
             folded.lines.append(foldForSearch(line));
@@ -384,14 +395,19 @@ const LibraryList::FoldedEntry &LibraryList::folded(const LibraryEntry &entry)
 }
 
 QString LibraryList::hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
-                           const QString &foldedQuery)
+                           const QString &foldedQuery, const QStringMatcher &anyCase)
 {
     if (foldedQuery.isEmpty())
         return QString();
     qsizetype n = 0;
     for (const SongSection &section : entry.sections) {
         for (const QString &line : section.lines) {
-            if (n < folded.lines.size() && folded.lines.at(n).contains(foldedQuery))
+            // A plain ASCII line folds to itself in lower case.
+            const bool hit = folded.lines.isEmpty()
+                                     ? anyCase.indexIn(line) >= 0
+                                     : n < folded.lines.size()
+                                               && folded.lines.at(n).contains(foldedQuery);
+            if (hit)
                 return line.trimmed();
             ++n;
         }
@@ -407,6 +423,7 @@ void LibraryList::rebuildLibrary()
     }
     const QString query = m_search->text().trimmed().toLower();
     const QString foldedQuery = foldForSearch(m_search->text().trimmed());
+    const QStringMatcher anyCase(foldedQuery, Qt::CaseInsensitive);
     if (!query.isEmpty() && m_foldJob->pending())
         takeFolds(true); // the first search after a start or an import
 
@@ -424,7 +441,7 @@ void LibraryList::rebuildLibrary()
             const bool titleHas = f.title.contains(query);
             // The hit line is looked up unless the title has the query.
             if (!titleHas)
-                hit = hitIn(entry, f, foldedQuery);
+                hit = hitIn(entry, f, foldedQuery, anyCase);
             if (!titleHas && !f.artist.contains(query) && hit.isEmpty())
                 continue;
         }

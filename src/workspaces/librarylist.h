@@ -16,6 +16,7 @@
 class QLabel;
 class QLineEdit;
 class QMimeData;
+class QStringMatcher;
 
 namespace qiv {
 
@@ -97,6 +98,8 @@ private:
         qint32 rev = 0;
         QString title;
         QString artist;
+        // The lyric lines folded, when some line is not plain ASCII; empty otherwise, and
+        // the lines are matched as they stand, ignoring case (the same answer, no copy).
         QStringList lines;
     };
     using FoldedLibrary = QHash<QString, FoldedEntry>;
@@ -107,9 +110,10 @@ private:
     // Takes over what the fold worker made; waits for it when `wait` is set.
     void takeFolds(bool wait);
     const FoldedEntry &folded(const LibraryEntry &entry);
-    // The first lyric line of the entry, trimmed, that contains the folded query.
+    // The first lyric line of the entry, trimmed, that contains the folded query (`anyCase`
+    // matches it ignoring case).
     static QString hitIn(const LibraryEntry &entry, const FoldedEntry &folded,
-                         const QString &foldedQuery);
+                         const QString &foldedQuery, const QStringMatcher &anyCase);
 
     QPointer<RevozoruvEngine> m_engine;
     FoldedLibrary m_folded; // by entry id

@@ -152,16 +152,44 @@ QWidget *OutputPanel::buildInspectorStack()
     m_inspectorStack = new QStackedWidget;
     m_inspectorStack->setObjectName(QStringLiteral("RightPanel"));
     m_inspectorStack->setMinimumHeight(180);
-    QWidget *pages[] = {buildTimersPage(), buildMessagesPage(), buildMacrosPage(),
-                        buildLanesPage(),  buildZonesPage(),    buildCuePage()};
-    static_assert(std::size(pages) == std::size(inspectorPages));
-    int index = 0;
-    for (QWidget *page : pages) {
-        page->setProperty("inspectorPage", index++);
-        m_inspectorStack->addWidget(scrollPage(page));
-    }
+    // A page is built, from what the engine holds then, the first time it is opened.
+    for (std::size_t i = 0; i < std::size(inspectorPages); ++i)
+        m_inspectorStack->addWidget(new QWidget(m_inspectorStack));
     m_inspectorStack->hide();
     return m_inspectorStack;
+}
+
+void OutputPanel::ensureInspectorPage(int index)
+{
+    if (index < 0 || index >= int(m_builtPages.size()) || m_builtPages[index])
+        return;
+    m_builtPages[index] = true;
+    QWidget *page = nullptr;
+    switch (index) {
+    case 0:
+        page = buildTimersPage();
+        break;
+    case 1:
+        page = buildMessagesPage();
+        break;
+    case 2:
+        page = buildMacrosPage();
+        break;
+    case 3:
+        page = buildLanesPage();
+        break;
+    case 4:
+        page = buildZonesPage();
+        break;
+    default:
+        page = buildCuePage();
+        break;
+    }
+    page->setProperty("inspectorPage", index);
+    QWidget *slot = m_inspectorStack->widget(index);
+    m_inspectorStack->insertWidget(index, scrollPage(page));
+    m_inspectorStack->removeWidget(slot);
+    delete slot;
 }
 
 void OutputPanel::toggleInspectorTab(int index)
@@ -182,6 +210,7 @@ void OutputPanel::showInspectorTab(int index)
 {
     if (index < 0 || index >= m_inspectorStack->count())
         return;
+    ensureInspectorPage(index);
     m_openTab = index;
     m_inspectorStack->setCurrentIndex(index);
     m_inspectorStack->show();

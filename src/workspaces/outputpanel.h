@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
+
 class QBoxLayout;
 class QButtonGroup;
 class QHBoxLayout;
@@ -94,6 +96,8 @@ private:
     QWidget *buildProgramTile();
     QWidget *buildInspectorTabs();
     QWidget *buildInspectorStack();
+    // Builds inspector page `index` in its place in the stack unless it is built.
+    void ensureInspectorPage(int index);
     QWidget *buildTranscriptArea();
     void toggleInspectorTab(int index);
     void showInspectorTab(int index);
@@ -141,6 +145,7 @@ private:
     QWidget *m_column = nullptr;
     QButtonGroup *m_inspectorTabs = nullptr;
     QStackedWidget *m_inspectorStack = nullptr;
+    std::array<bool, 6> m_builtPages{};
     int m_openTab = -1;
     QTimer *m_refreshTimer = nullptr;
 

@@ -152,6 +152,7 @@ QWidget *OutputPanel::buildMessagesPage()
 
 void OutputPanel::sendQuickScreen()
 {
+    ensureInspectorPage(1);
     const QString text = m_messageField->text().trimmed();
     if (text.isEmpty())
         return;
@@ -172,6 +173,7 @@ void OutputPanel::showQuickScreenText(const QString &text)
 
 void OutputPanel::savePreset()
 {
+    ensureInspectorPage(1);
     const QString name = m_presetNameField->text().trimmed();
     const QString message = m_messageField->text().trimmed();
     if (name.isEmpty() || message.isEmpty())

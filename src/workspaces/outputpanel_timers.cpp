@@ -5,6 +5,7 @@
 #include "render/timeroverlaystyle.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/labels.h"
 #include "ui/usagemode.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/outputpanelstyle.h"
@@ -38,7 +39,8 @@ QString minutesSeconds(qint64 seconds)
 
 void setLabelColour(QLabel *label, const QColor &colour)
 {
-    label->setStyleSheet(
+    setStyleSheetWhenChanged(
+            label,
             QStringLiteral("color:%1;background:transparent;").arg(colour.name(QColor::HexArgb)));
 }
 

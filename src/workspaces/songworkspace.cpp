@@ -72,7 +72,7 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
     m_content = new QWidget;
     layout->addWidget(m_content, 1);
 
-    restorePreviewedSong();
+    restoreLastShownSong(m_engine);
 
     connect(m_engine, &RevozoruvEngine::previewedSongChanged, this, [this] {
         const QString id = m_engine->previewedSongId();
@@ -94,16 +94,16 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
     rebuild();
 }
 
-void SongWorkspace::restorePreviewedSong()
+void restoreLastShownSong(RevozoruvEngine *engine)
 {
-    if (!m_engine->previewedSongId().isEmpty())
+    if (!engine->previewedSongId().isEmpty())
         return;
     QSettings settings;
     const QString id = settings.value(lastShownKey).toString();
     if (id.isEmpty())
         return;
-    if (m_engine->findSong(id))
-        m_engine->setPreviewedSong(id);
+    if (engine->findSong(id))
+        engine->setPreviewedSong(id);
     else
         settings.remove(lastShownKey);
 }

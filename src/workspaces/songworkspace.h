@@ -32,6 +32,10 @@ struct SongTile
     QString sectionLabel;
 };
 
+// The song last shown in the Song workspace ("song/lastShown") becomes the engine's previewed
+// song when none is and the library still holds it; an id the library lost is forgotten.
+void restoreLastShownSong(RevozoruvEngine *engine);
+
 // The centre page that previews the engine's previewed song: header with pickers, column
 // pill and "Add to Plan", then one tile per slide; a click on a tile takes that slide live.
 class SongWorkspace : public QWidget
@@ -58,7 +62,6 @@ private:
         QString sectionLabel;
     };
 
-    void restorePreviewedSong();
     void rebuildSoon();
     void buildHeader(QVBoxLayout *content, const QString &title, const QString &artist,
                      int slideCount);

@@ -916,6 +916,9 @@ void TestMenus::serviceGoesOnAirHoldsAndEnds()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(engine->liveSlideIndex(), 1);
     QCOMPARE(engine->cueTimingLog().startedAtMs, 1000000);
+    // The run view, first opened now, shows the service on air.
+    QVERIFY(!window.findChild<CuePlanWorkspace *>());
+    window.triggerMenuAction(QStringLiteral("Cue Plan"));
     auto *runView = window.findChild<CuePlanWorkspace *>();
     QVERIFY(runView);
     QVERIFY(runView->holdButton()->isVisibleTo(runView));

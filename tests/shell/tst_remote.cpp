@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void busyPort();
     void followsTheSetting();
     void notStartedWhenSwitchedOffOrInTestMode();
+    void aPhoneLooksVersesUp();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -137,6 +141,41 @@ void TestShellRemote::notStartedWhenSwitchedOffOrInTestMode()
         QVERIFY(!window.remoteServer());
     }
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// The window's Bible library is read once the first phone comes in; an approved phone then
+// finds verses in it.
+void TestShellRemote::aPhoneLooksVersesUp()
+{
+    setRemoteServerEnabled(true);
+    RemoteAccessStore::instance()->approve(QStringLiteral("127.0.0.1"), QString());
+    ShellWindow window;
+    QTRY_VERIFY(window.remoteServer() && window.remoteServer()->isRunning());
+    QWebSocket phone;
+    QList<QJsonObject> messages;
+    connect(&phone, &QWebSocket::textMessageReceived, &phone, [&messages](const QString &text) {
+        messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
+    });
+    phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
+    QTRY_VERIFY(std::any_of(messages.cbegin(), messages.cend(), [](const QJsonObject &m) {
+        return m.value(QStringLiteral("type")).toString() == QLatin1String("cues");
+    }));
+    const QJsonObject search{{QStringLiteral("type"), QStringLiteral("search")},
+                             {QStringLiteral("scope"), QStringLiteral("bible")},
+                             {QStringLiteral("query"), QStringLiteral("John 3:16")}};
+    const auto found = [&] {
+        messages.clear();
+        phone.sendTextMessage(
+                QString::fromUtf8(QJsonDocument(search).toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([&] { return !messages.isEmpty(); }, 5000))
+            return false;
+        const QJsonArray results = messages.last().value(QStringLiteral("results")).toArray();
+        return !results.isEmpty()
+               && results.first().toObject().value(QStringLiteral("title")).toString()
+                          == QLatin1String("John 3:16");
+    };
+    QTRY_VERIFY(found());
+    RemoteAccessStore::instance()->forget(QStringLiteral("127.0.0.1"));
 }
 
 QTEST_MAIN(TestShellRemote)

@@ -2,6 +2,8 @@
 // workspace tabs, the layout presets, splitter widths, usage modes and keys.
 
 #include "audio/audioengine.h"
+#include "audio/room/roommodel.h"
+#include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
 #include "model/cuestorejson.h"
 #include "platform/keepawake.h"
@@ -10,7 +12,14 @@
 #include "support/enginefixture.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
+#include "workspaces/bibleworkspace.h"
+#include "workspaces/cueplanworkspace.h"
+#include "workspaces/editworkspace.h"
+#include "workspaces/looksworkspace.h"
 #include "workspaces/outputpanel.h"
+#include "workspaces/songworkspace.h"
+#include "workspaces/stageworkspace.h"
+#include "workspaces/versetile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,6 +87,44 @@ QString setting(const char *key)
     return QSettings().value(QString::fromLatin1(key)).toString();
 }
 
+// Runs the menu bar's entry with that key, as the key or a click on it would.
+void triggerEntryWithKey(QWidget &window, const char *key)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->shortcut() == QKeySequence(QString::fromLatin1(key))) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(key);
+}
+
+// A song of the library with two sections.
+LibraryEntry librarySong(const QString &title)
+{
+    LibraryEntry song;
+    song.title = title;
+    song.sections = {SongSection{QStringLiteral("v1"), QStringLiteral("Verse 1"),
+                                 {QStringLiteral("First line"), QStringLiteral("Second line")},
+                                 {}, {}},
+                     SongSection{QStringLiteral("c"), QStringLiteral("Chorus"),
+                                 {QStringLiteral("Chorus line")}, {}, {}}};
+    return song;
+}
+
+// Labels under `root` that are not hidden below it, by text.
+bool showsText(QWidget *root, const QString &text)
+{
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        bool shown = label->text() == text;
+        for (QWidget *w = label; shown && w && w != root; w = w->parentWidget())
+            shown = !w->isHidden();
+        if (shown)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestShellWindow : public QObject
@@ -104,6 +151,12 @@ private Q_SLOTS:
     void keepAwakeWhileOpen();
     void audienceOnOneDisplayIsMirrored();
     void liveCueAudioGoesToTheEngineAndReportsThere();
+    void onlyTheShownWorkspaceIsMadeAtStart();
+    void workspacesMadeLateShowTheShow_data();
+    void workspacesMadeLateShowTheShow();
+    void inspectorPagesMadeLateShowTheShow_data();
+    void inspectorPagesMadeLateShowTheShow();
+    void listeningMakesTheBibleWorkspace();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -477,6 +530,199 @@ void TestShellWindow::liveCueAudioGoesToTheEngineAndReportsThere()
     Q_EMIT AudioEngine::instance()->playbackFailed(QStringLiteral("prelude.wav"));
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("Couldn’t play “prelude.wav” — the audio file is missing or can’t be read."));
+}
+
+// What the first screen shows is made before it is painted; the other workspaces are not,
+// and the song shown last is the previewed song from the start all the same.
+void TestShellWindow::onlyTheShownWorkspaceIsMadeAtStart()
+{
+    QString songId;
+    {
+        ShellWindow first;
+        songId = first.engine()->addSong(librarySong(QStringLiteral("Be Thou My Vision"))).id;
+    }
+    QSettings().setValue(QStringLiteral("song/lastShown"), songId);
+    ShellWindow window;
+    QCOMPARE(window.engine()->previewedSongId(), songId);
+    QVERIFY(window.findChild<StageWorkspace *>());
+    QVERIFY(!window.findChild<SongWorkspace *>());
+    QVERIFY(!window.findChild<EditWorkspace *>());
+    QVERIFY(!window.findChild<BibleWorkspace *>());
+    QVERIFY(!window.findChild<LooksWorkspace *>());
+    QVERIFY(!window.findChild<CuePlanWorkspace *>());
+    auto *panel = window.findChild<OutputPanel *>();
+    for (QWidget *w : panel->findChildren<QWidget *>())
+        QVERIFY(!w->property("inspectorPage").isValid());
+}
+
+void TestShellWindow::workspacesMadeLateShowTheShow_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Song") << 1 << "Ctrl+2";
+    QTest::newRow("Edit") << 2 << "Ctrl+3";
+    QTest::newRow("Bible") << 3 << "Ctrl+4";
+    QTest::newRow("Looks") << 4 << "Ctrl+5";
+    QTest::newRow("Cue plan") << 5 << "Ctrl+6";
+}
+
+// A workspace first opened from its Workspace menu entry after the show has moved on shows
+// the show as it is then.
+void TestShellWindow::workspacesMadeLateShowTheShow()
+{
+    QFETCH(int, page);
+    QFETCH(QString, key);
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    const LibraryEntry song = engine->addSong(librarySong(QStringLiteral("Be Thou My Vision")));
+    engine->appendCue(test::textCue(QStringLiteral("Welcome"), 2));
+    engine->appendCue(test::textCue(QStringLiteral("Announcements"), 3));
+    engine->startService();
+    engine->presentScripture(QStringLiteral("John 3:16"), QStringLiteral("KJV"),
+                             {QStringLiteral("For God so loved the world")});
+    QCOMPARE(engine->serviceState(), 1);
+    // Previewing a song opens the Song workspace, which is made for it.
+    engine->setPreviewedSong(song.id);
+
+    triggerEntryWithKey(window, key.toLatin1().constData());
+    auto *stack = child<QStackedWidget>(window, "CenterStage");
+    QCOMPARE(stack->currentIndex(), page);
+    QWidget *made = window.workspace(page);
+    QVERIFY(made);
+    QVERIFY(made->isVisible());
+    switch (page) {
+    case 1: {
+        auto *songs = qobject_cast<SongWorkspace *>(made);
+        QCOMPARE(songs->shownSongId(), song.id);
+        QCOMPARE(songs->tiles().size(), engine->findSong(song.id)->effectiveSlides().size());
+        break;
+    }
+    case 2: {
+        auto *edit = qobject_cast<EditWorkspace *>(made);
+        QVERIFY(edit->countLabel()->text().contains(QString::number(engine->cues().size())));
+        break;
+    }
+    case 3: {
+        auto *bible = qobject_cast<BibleWorkspace *>(made);
+        QCOMPARE(bible->book(), QStringLiteral("John"));
+        QCOMPARE(bible->chapter(), 3);
+        QVERIFY(bible->tiles().size() >= 16);
+        QCOMPARE(bible->tiles().at(15)->state(), 2); // John 3:16 is live
+        break;
+    }
+    case 4: {
+        auto *looks = qobject_cast<LooksWorkspace *>(made);
+        QCOMPARE(looks->themeCount()->text(), QString::number(engine->themes().size()));
+        break;
+    }
+    default: {
+        auto *run = qobject_cast<CuePlanWorkspace *>(made);
+        QVERIFY(run->holdButton()->isVisibleTo(run));
+        QVERIFY(!run->goOnAirButton()->isVisibleTo(run));
+        break;
+    }
+    }
+}
+
+void TestShellWindow::inspectorPagesMadeLateShowTheShow_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("TIMERS") << 0;
+    QTest::newRow("MESSAGES") << 1;
+    QTest::newRow("MACROS") << 2;
+    QTest::newRow("LANES") << 3;
+    QTest::newRow("ZONES") << 4;
+    QTest::newRow("CUE") << 5;
+}
+
+// An inspector page first opened from its tab after the show has moved on shows the show as
+// it is then.
+void TestShellWindow::inspectorPagesMadeLateShowTheShow()
+{
+    QFETCH(int, page);
+    ShellWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RevozoruvEngine *engine = window.engine();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    engine->setClock([now] { return now; });
+    engine->appendCue(test::textCue(QStringLiteral("Amazing Grace"), 2, CueKind::song));
+    engine->goLive(0, 0);
+    engine->startCountdown(300, 1, QStringLiteral("Sermon"));
+    engine->showQuickScreen(QStringLiteral("Please be seated"), 1);
+    engine->captureSceneGroup(QStringLiteral("Walk-in"));
+    engine->toggleLaneMute(Lane(0));
+    RoomModel room;
+    Zone foyer;
+    foyer.id = QStringLiteral("z1");
+    foyer.name = QStringLiteral("Foyer");
+    Zone hall = foyer;
+    hall.id = QStringLiteral("z2");
+    hall.name = QStringLiteral("Hall");
+    room.zones = {foyer, hall};
+    AudioEngine::instance()->setRoomModel(room);
+
+    auto *panel = window.findChild<OutputPanel *>();
+    const QList<QToolButton *> pageTabs
+            = panel->findChildren<QToolButton *>(QStringLiteral("InspectorTab"));
+    QCOMPARE(pageTabs.size(), 6);
+    QTest::mouseClick(pageTabs.at(page), Qt::LeftButton);
+    QCOMPARE(panel->openTab(), page);
+    QWidget *shown = nullptr;
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (w->property("inspectorPage").toInt() == page && w->property("inspectorPage").isValid())
+            shown = w;
+    }
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    switch (page) {
+    case 0:
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("CountdownFigure"))->text(),
+                 QStringLiteral("5:00"));
+        QVERIFY(showsText(shown, QStringLiteral("Sermon")));
+        break;
+    case 1:
+        QVERIFY(!shown->findChild<QWidget *>(QStringLiteral("QuickScreenClear"))->isHidden());
+        QVERIFY(showsText(shown, QStringLiteral("Quick Screen is live")));
+        break;
+    case 2: {
+        const QList<QToolButton *> scenes
+                = shown->findChildren<QToolButton *>(QStringLiteral("SceneGroupButton"));
+        QCOMPARE(scenes.size(), 1);
+        QVERIFY(scenes.first()->text().contains(QStringLiteral("Walk-in")));
+        break;
+    }
+    case 3: {
+        QWidget *first = shown->findChild<QWidget *>(QStringLiteral("LaneRow0"));
+        QVERIFY(first);
+        QVERIFY(first->findChild<QToolButton *>(QStringLiteral("LaneMute"))->property("on").toBool());
+        break;
+    }
+    case 4:
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("ZoneCount"))->text(),
+                 QStringLiteral("2 zones"));
+        break;
+    default:
+        QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("CuePageTitle"))->text(),
+                 QStringLiteral("Amazing Grace"));
+        break;
+    }
+    AudioEngine::instance()->setRoomModel(std::nullopt);
+}
+
+// Detection follows scripture into the Bible workspace from the first line it hears.
+void TestShellWindow::listeningMakesTheBibleWorkspace()
+{
+    ShellWindow window;
+    QVERIFY(!window.findChild<BibleWorkspace *>());
+    auto *detection = window.findChild<DetectionController *>();
+    detection->setBackend(QStringLiteral("stub"));
+    detection->start();
+    QTRY_VERIFY(detection->isListening());
+    QVERIFY(window.findChild<BibleWorkspace *>());
+    detection->stop();
 }
 
 QTEST_MAIN(TestShellWindow)

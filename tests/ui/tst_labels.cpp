@@ -28,6 +28,7 @@ private Q_SLOTS:
     void monoFontSpacing();
     void hairlinesFollowTheirCell();
     void buttons();
+    void styleSheetSetOnlyWhenItChanges();
 
 private:
     test::TempHome m_home;
@@ -189,6 +190,35 @@ void TestLabels::buttons()
     const QColor inside = image.pixelColor(edge);
     QVERIFY2(inside.red() == inside.green() && inside.red() > 10 && inside.red() < 40,
              qPrintable(inside.name(QColor::HexArgb)));
+}
+
+// A look refreshed with the sheet it has already costs no restyle of the widget.
+void TestLabels::styleSheetSetOnlyWhenItChanges()
+{
+    struct StyleChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::StyleChange;
+            return false;
+        }
+    } changes;
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("IDLE"), &parent);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    label->installEventFilter(&changes);
+    const QString grey = QStringLiteral("color:#80ffffff;background:transparent;");
+    setStyleSheetWhenChanged(label, grey);
+    const int once = changes.count;
+    QVERIFY(once > 0);
+    setStyleSheetWhenChanged(label, grey);
+    setStyleSheetWhenChanged(label, grey);
+    QCOMPARE(changes.count, once);
+    setStyleSheetWhenChanged(label, QStringLiteral("color:#ff22c55e;background:transparent;"));
+    QVERIFY(changes.count > once);
+    QCOMPARE(label->styleSheet(), QStringLiteral("color:#ff22c55e;background:transparent;"));
 }
 
 QTEST_MAIN(TestLabels)

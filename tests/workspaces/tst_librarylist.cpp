@@ -204,6 +204,11 @@ void TstLibraryList::search_data()
             << "grace" << QStringList{"Morning Hymn", "Grace Alone"} << QStringList{};
     QTest::newRow("lyric only") << "table" << QStringList{"Café Song"}
                                 << QStringList{"“We sing at the table”"};
+    // Plain ASCII lyrics are matched as they stand, ignoring case, as their folding would.
+    QTest::newRow("plain lyric, other case") << "AMAZING" << QStringList{"Grace Alone"}
+                                             << QStringList{"“Grace alone, amazing grace”"};
+    QTest::newRow("accented query, plain lyric") << "TÁBLE" << QStringList{"Café Song"}
+                                                 << QStringList{"“We sing at the table”"};
     QTest::newRow("nothing") << "zzz" << QStringList{} << QStringList{};
 }
 

@@ -38,8 +38,17 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QWidget *page(QWidget *panel, int index)
+// Inspector page `index`: a page is built when first opened, so its tab opens it once and
+// folds the inspector away again.
+QWidget *page(OutputPanel *panel, int index)
 {
+    QToolButton *tab = panel->findChildren<QToolButton *>(QStringLiteral("InspectorTab")).value(index);
+    if (tab && panel->openTab() != index) {
+        const bool folded = panel->openTab() < 0;
+        tab->click();
+        if (folded)
+            tab->click();
+    }
     for (QWidget *w : panel->findChildren<QWidget *>()) {
         if (w->property("inspectorPage").isValid() && w->property("inspectorPage").toInt() == index)
             return w;

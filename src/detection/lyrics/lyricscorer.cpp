@@ -13,22 +13,33 @@ const WordFrequencyTable *builtinWordTable()
     return &table;
 }
 
-void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs)
+// The pool's string equal to `text` (added when new), so that the songs of a library share
+// one copy of each word and word pair; `text` itself without a pool.
+QString interned(QSet<QString> *pool, QString text)
 {
-    const QStringList lw = lyricWords(line);
-    for (const QString &w : lw)
-        words.insert(w);
-    for (qsizetype i = 0; i + 1 < lw.size(); ++i)
-        pairs.insert(lw.at(i) + QLatin1Char(' ') + lw.at(i + 1));
+    return pool ? *pool->insert(std::move(text)) : text;
 }
 
-void addSlideWords(const QList<Slide> &slides, QSet<QString> &words, QSet<QString> &pairs)
+void addLineWords(const QString &line, QSet<QString> &words, QSet<QString> &pairs,
+                  QSet<QString> *pool)
+{
+    QStringList lw = lyricWords(line);
+    for (QString &w : lw) {
+        w = interned(pool, std::move(w));
+        words.insert(w);
+    }
+    for (qsizetype i = 0; i + 1 < lw.size(); ++i)
+        pairs.insert(interned(pool, lw.at(i) + QLatin1Char(' ') + lw.at(i + 1)));
+}
+
+void addSlideWords(const QList<Slide> &slides, QSet<QString> &words, QSet<QString> &pairs,
+                   QSet<QString> *pool = nullptr)
 {
     for (const Slide &slide : slides) {
         if (slide.kind != SlideKind::text || slide.disabled)
             continue;
         for (const QString &line : slide.lines)
-            addLineWords(line, words, pairs);
+            addLineWords(line, words, pairs, pool);
     }
 }
 
@@ -271,6 +282,7 @@ void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &
     part.signature = signature;
     QHash<QString, CachedSongWords> libraryWords;
     libraryWords.reserve(entries.size());
+    QSet<QString> strings;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const LibrarySignature &sig = signature.at(i);
         LyricSong song;
@@ -281,7 +293,7 @@ void LyricScorer::rebuildLibraryPart(int offset, const QList<LibrarySignature> &
             song.words = cached->words;
             song.pairs = cached->pairs;
         } else {
-            addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs);
+            addSlideWords(entries.at(i)->effectiveSlides(), song.words, song.pairs, &strings);
         }
         libraryWords.insert(sig.key, {sig.fingerprint, song.words, song.pairs});
         if (song.words.isEmpty()) {
