@@ -38,8 +38,8 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
         return;
     }
     const QFileInfo info(path);
-    const QList<ScriptLine> lines = parseScript(QString::fromUtf8(bytes),
-                                                scriptFormatForSuffix(info.suffix()));
+    const QList<ScriptLine> lines = parseScriptResponsively(QString::fromUtf8(bytes),
+                                                            scriptFormatForSuffix(info.suffix()));
     if (lines.isEmpty()) {
         statusBar()->showMessage(tr("No surtitles found in that file."), 8000);
         return;
