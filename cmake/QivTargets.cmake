@@ -99,6 +99,7 @@ function(qiv_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # fuzz/support makes the application object of a target.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Gui)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
