@@ -64,13 +64,16 @@ Remote &remote()
     return made;
 }
 
-// The phone the server does not know by a connection has the empty identity.
+// The phone: a socket the server knows by no connection ("unknown"), and a picture request
+// from no address.
 void setApproved(Remote &r, bool approved)
 {
-    if (approved)
-        r.store->approve(QString(), QStringLiteral("Fuzz phone"));
-    else
-        r.store->forget(QString());
+    for (const QString &id : {r.server->deviceIdOf(r.phone), remoteIdentity(QHostAddress())}) {
+        if (approved)
+            r.store->approve(id, QStringLiteral("Fuzz phone"));
+        else
+            r.store->forget(id);
+    }
 }
 
 // What earlier inputs added is taken away again once it piles up, so that runs stay
