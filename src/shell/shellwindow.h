@@ -157,7 +157,8 @@ public:
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
     // File › Preferences…: the preferences dialog, then the settings it may have changed.
-    void openPreferences();
+    // On the Network page when asked (the phone remote's phones).
+    void openPreferences(bool networkPage = false);
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 

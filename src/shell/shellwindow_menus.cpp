@@ -740,7 +740,7 @@ void ShellWindow::triggerMenuAction(const QString &name)
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
 }
 
-void ShellWindow::openPreferences()
+void ShellWindow::openPreferences(bool networkPage)
 {
     BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
     // The Network page ends with the phone remote's switches and phones.
@@ -760,6 +760,8 @@ void ShellWindow::openPreferences()
                 workspace->rescanTranslations();
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (networkPage)
+        dialog->showNetworkPage();
     dialog->exec();
     applyUsageMode(false);
     if (m_switcher)

@@ -76,10 +76,12 @@ void TestShellRemote::startsAtLaunchAndToggles()
     QCOMPARE(remote->port(), quint16(7001));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Remote: ") + remote->baseUrl());
 
+    // A phone that asks is counted as waiting too.
     QWebSocket phone;
     phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
     QTRY_COMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("Remote: %1  ·  1 device(s)").arg(remote->baseUrl()));
+                 QStringLiteral("Remote: %1  ·  1 device(s)  ·  1 waiting for approval")
+                         .arg(remote->baseUrl()));
 
     entry->trigger();
     QVERIFY(!remote->isRunning());
