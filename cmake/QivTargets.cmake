@@ -3,13 +3,25 @@
 
 set(QIV_WARNINGS -Wall -Wextra)
 
+# The sanitizers of the sanitizer build and the fuzzers. gcc's "undefined" leaves out
+# float-cast-overflow (a double from outside cast to an integer it does not fit), so it is
+# named; no report is recoverable, so that every report ends its program and fails its
+# test or fuzzing run.
+set(QIV_SANITIZERS address,undefined,float-cast-overflow)
+set(QIV_SANITIZER_COMPILE_OPTIONS -fsanitize=${QIV_SANITIZERS} -fno-sanitize-recover=all
+  -fno-omit-frame-pointer)
+# What a test of the sanitizer build runs with, also when CTest is started by hand.
+set(QIV_SANITIZER_ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 function(qiv_apply_options target)
   target_compile_options(${target} PRIVATE ${QIV_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS_FOR_SLOTS_ONLY
     QT_USE_QSTRINGBUILDER QT_NO_CAST_FROM_BYTEARRAY)
   if(QIV_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_compile_options(${target} PRIVATE ${QIV_SANITIZER_COMPILE_OPTIONS})
+    target_link_options(${target} PRIVATE -fsanitize=${QIV_SANITIZERS})
   endif()
 endfunction()
 
@@ -22,6 +34,16 @@ function(qiv_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   qiv_apply_options(${name})
+endfunction()
+
+# qiv_set_test_environment(<test> VAR=value ...): the test's environment, with the
+# sanitizers' options in the sanitizer build.
+function(qiv_set_test_environment name)
+  set(environment ${ARGN})
+  if(QIV_SANITIZE)
+    list(APPEND environment ${QIV_SANITIZER_ENVIRONMENT})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # qiv_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [RESOURCE_LOCK name] [NETNS])
@@ -43,9 +65,9 @@ function(qiv_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=ffmpeg;QIV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT ${ARG_TIMEOUT})
+  qiv_set_test_environment(${name} QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=ffmpeg
+    QIV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -63,19 +85,21 @@ function(qiv_add_benchmark name)
 endfunction()
 
 # Fuzzing: with QIV_FUZZ=ON (clang only) every target is built with
-# -fsanitize=fuzzer-no-link,address,undefined and fuzz/ adds its fuzzers.
+# -fsanitize=fuzzer-no-link and the sanitizers above, and fuzz/ adds its fuzzers.
 if(QIV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "QIV_FUZZ needs clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link ${QIV_SANITIZER_COMPILE_OPTIONS})
+  add_link_options(-fsanitize=${QIV_SANITIZERS})
 endif()
 
 # qiv_add_fuzzer(<name> SOURCES ... [LIBS ...]): a libFuzzer target.
 function(qiv_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+  # fuzz/support makes the application object of a target.
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Gui)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

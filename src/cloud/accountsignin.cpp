@@ -3,6 +3,7 @@
 #include "cloud/deviceidentity.h"
 #include "cloud/gatewayclient.h"
 #include "cloud/secretseal.h"
+#include "model/jsonvalue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,10 +45,15 @@ AccountSignIn::Claims AccountSignIn::readClaims(const QString &token)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return claims;
     const QJsonObject object = document.object();
+    // An expiry that is no time at all makes the token unreadable.
+    const std::optional<qint64> expiresAt
+            = json::checkedInteger<qint64>(object.value(QLatin1String("exp")), 0);
+    if (!expiresAt)
+        return claims;
     claims.readable = true;
     claims.email = object.value(QLatin1String("email")).toString();
     claims.subject = object.value(QLatin1String("sub")).toString();
-    claims.expiresAt = qint64(object.value(QLatin1String("exp")).toDouble());
+    claims.expiresAt = *expiresAt;
     return claims;
 }
 

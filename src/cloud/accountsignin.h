@@ -41,9 +41,8 @@ public:
     int deleteTimeoutMs() const { return m_deleteTimeoutMs; }
     void setDeleteTimeoutMs(int ms) { m_deleteTimeoutMs = ms; }
 
-private:
-    AccountSignIn() = default;
-
+    // What a token's middle part says. Not readable for a token of another shape, or
+    // whose expiry is a number no time can have.
     struct Claims
     {
         bool readable = false;
@@ -52,6 +51,10 @@ private:
         qint64 expiresAt = 0;
     };
     static Claims readClaims(const QString &token);
+
+private:
+    AccountSignIn() = default;
+
     static QString storedToken();
 
     int m_deleteTimeoutMs = 30000;

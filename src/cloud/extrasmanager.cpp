@@ -2,6 +2,7 @@
 
 #include "cloud/gatewayclient.h"
 #include "cloud/serviceorigins.h"
+#include "model/jsonvalue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,12 +202,11 @@ void ExtrasManager::refreshManifest()
     });
 }
 
-void ExtrasManager::readManifest(const QByteArray &body)
+QList<ExtrasPackage> parseExtrasManifest(const QByteArray &body, bool *ok)
 {
+    *ok = false;
     const QJsonArray list = QJsonDocument::fromJson(body).object().value(QLatin1String("packages")).toArray();
-    m_packages.removeIf([](const ExtrasPackage &candidate) {
-        return candidate.category != QLatin1String("Detection Models");
-    });
+    QList<ExtrasPackage> packages;
     for (const QJsonValue &value : list) {
         const QJsonObject item = value.toObject();
         ExtrasPackage entry;
@@ -214,19 +214,39 @@ void ExtrasManager::readManifest(const QByteArray &body)
         entry.name = item.value(QLatin1String("name")).toString();
         entry.category = item.value(QLatin1String("category")).toString();
         entry.summary = item.value(QLatin1String("summary")).toString();
-        entry.sizeBytes = qint64(item.value(QLatin1String("sizeBytes")).toDouble());
+        const std::optional<qint64> size
+                = json::checkedInteger<qint64>(item.value(QLatin1String("sizeBytes")), 0);
+        if (!size)
+            return {};
+        entry.sizeBytes = *size;
         for (const QJsonValue &fileValue : item.value(QLatin1String("files")).toArray()) {
             const QJsonObject file = fileValue.toObject();
+            const std::optional<qint64> fileSize
+                    = json::checkedInteger<qint64>(file.value(QLatin1String("sizeBytes")), 0);
+            if (!fileSize)
+                return {};
             entry.files.append({file.value(QLatin1String("url")).toString(),
-                                file.value(QLatin1String("path")).toString(),
-                                qint64(file.value(QLatin1String("sizeBytes")).toDouble())});
+                                file.value(QLatin1String("path")).toString(), *fileSize});
         }
         // The id names a folder and each path a file under it: anything that could
         // reach outside "Extras" is not offered.
-        if (entry.id.isEmpty() || entry.files.isEmpty() || !isSafePackage(entry))
+        if (entry.id.isEmpty() || entry.files.isEmpty() || !ExtrasManager::isSafePackage(entry))
             continue;
-        m_packages.append(entry);
+        packages.append(entry);
     }
+    *ok = true;
+    return packages;
+}
+
+void ExtrasManager::readManifest(const QByteArray &body)
+{
+    // A manifest that cannot be read leaves only what did not come from a manifest.
+    bool ok = false;
+    const QList<ExtrasPackage> packages = parseExtrasManifest(body, &ok);
+    m_packages.removeIf([](const ExtrasPackage &candidate) {
+        return candidate.category != QLatin1String("Detection Models");
+    });
+    m_packages.append(packages);
     Q_EMIT stateChanged();
 }
 

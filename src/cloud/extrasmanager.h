@@ -34,6 +34,11 @@ struct ExtrasPackage
     QString sizeText() const;
 };
 
+// The packages of a manifest body that may be listed, in order. *ok is false, and the list
+// empty, when a size in it is a number that does not fit in 64 bits; a body that is no
+// manifest at all reads as an empty list.
+QList<ExtrasPackage> parseExtrasManifest(const QByteArray &body, bool *ok);
+
 // The optional downloads: a built-in catalogue of public-domain Bibles, replaced
 // by the gateway's manifest once it arrives; installing writes each file as
 // "<path>.part" while it streams to disk and renames it into place at the end.

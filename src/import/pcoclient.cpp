@@ -2,6 +2,7 @@
 
 #include "import/authhub.h"
 #include "cloud/serviceorigins.h"
+#include "model/jsonvalue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,10 +23,9 @@ QString text(const QJsonObject &object, const char *key)
     return value.isString() ? value.toString() : QString();
 }
 
-qint32 integer(const QJsonObject &object, const char *key)
+std::optional<qint32> integer(const QJsonObject &object, const char *key)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isDouble() ? qint32(value.toInteger(0)) : 0;
+    return json::checkedInteger<qint32>(object.value(QLatin1String(key)), 0);
 }
 
 QString relationshipId(const QJsonObject &element, const char *name)
@@ -86,7 +86,8 @@ QList<Plan> parsePlans(const QByteArray &body, bool *ok)
 QList<Item> parseItems(const QByteArray &body, bool *ok)
 {
     QList<Item> result;
-    for (const QJsonValue &value : dataArray(body, ok)) {
+    bool readable = false;
+    for (const QJsonValue &value : dataArray(body, &readable)) {
         const QJsonObject element = value.toObject();
         const QJsonObject fields = attributes(element);
         Item item;
@@ -94,12 +95,21 @@ QList<Item> parseItems(const QByteArray &body, bool *ok)
         item.title = text(fields, "title");
         item.itemType = text(fields, "item_type");
         item.description = text(fields, "description");
-        item.sequence = integer(fields, "sequence");
-        item.length = integer(fields, "length");
+        const std::optional<qint32> sequence = integer(fields, "sequence");
+        const std::optional<qint32> length = integer(fields, "length");
+        if (!sequence || !length) {
+            readable = false;
+            result.clear();
+            break;
+        }
+        item.sequence = *sequence;
+        item.length = *length;
         item.songId = relationshipId(element, "song");
         item.arrangementId = relationshipId(element, "arrangement");
         result.append(item);
     }
+    if (ok)
+        *ok = readable;
     return result;
 }
 
@@ -191,47 +201,75 @@ void Client::items(const QString &serviceTypeId, const QString &planId,
         [this, done, failed](const QByteArray &body) {
             bool ok = false;
             const QList<Item> list = parseItems(body, &ok);
-            if (ok)
-                done(list);
-            else
+            if (!ok)
                 failed(unreadable());
+            else if (list.size() > maxPlanItems)
+                failed(tr("Planning Center's answer lists more than %1 items for one plan; "
+                          "it was not imported.")
+                               .arg(maxPlanItems));
+            else
+                done(list);
         },
         failed);
 }
 
-void Client::fetchLyrics(QList<Item> items, std::function<void(QHash<QString, QString>)> done)
+struct Client::LyricsFetch
 {
     QList<Item> songs;
+    qsizetype next = 0;
+    QHash<QString, QString> lyrics;
+    std::function<void(QHash<QString, QString>)> done;
+    bool stepping = false; // nextLyrics is on the stack
+    bool waiting = false; // a request is out
+};
+
+void Client::fetchLyrics(QList<Item> items, std::function<void(QHash<QString, QString>)> done)
+{
+    auto fetch = std::make_shared<LyricsFetch>();
     for (const Item &item : items) {
         if (item.itemType.toLower() == QLatin1String("song") && !item.songId.isEmpty()
             && !item.arrangementId.isEmpty())
-            songs.append(item);
+            fetch->songs.append(item);
     }
-    nextLyrics(std::move(songs), {}, std::move(done));
+    fetch->done = std::move(done);
+    nextLyrics(fetch);
 }
 
-void Client::nextLyrics(QList<Item> pending, QHash<QString, QString> lyrics,
-                        std::function<void(QHash<QString, QString>)> done)
+void Client::nextLyrics(const std::shared_ptr<LyricsFetch> &fetch)
 {
-    if (pending.isEmpty()) {
-        done(lyrics);
+    // A request that fails before it is sent answers at once: the loop below then goes on
+    // with the next song instead of this call nesting once per song.
+    if (fetch->stepping)
         return;
+    fetch->stepping = true;
+    while (fetch->next < fetch->songs.size()) {
+        const Item item = fetch->songs.at(fetch->next++);
+        if (!isPlainId(item.songId) || !isPlainId(item.arrangementId))
+            continue;
+        fetch->waiting = true;
+        get(QStringLiteral("/services/v2/songs/%1/arrangements/%2").arg(item.songId, item.arrangementId),
+            {},
+            [this, fetch, id = item.id](const QByteArray &body) {
+                const QString text = parseLyrics(body);
+                if (!text.isEmpty())
+                    fetch->lyrics.insert(id, text);
+                fetch->waiting = false;
+                nextLyrics(fetch);
+            },
+            [this, fetch](const QString &) {
+                fetch->waiting = false;
+                nextLyrics(fetch);
+            });
+        if (fetch->waiting) {
+            fetch->stepping = false;
+            return;
+        }
     }
-    const Item item = pending.takeFirst();
-    if (!isPlainId(item.songId) || !isPlainId(item.arrangementId)) {
-        nextLyrics(std::move(pending), std::move(lyrics), std::move(done));
-        return;
-    }
-    get(QStringLiteral("/services/v2/songs/%1/arrangements/%2").arg(item.songId, item.arrangementId), {},
-        [this, item, pending, lyrics, done](const QByteArray &body) mutable {
-            const QString text = parseLyrics(body);
-            if (!text.isEmpty())
-                lyrics.insert(item.id, text);
-            nextLyrics(std::move(pending), std::move(lyrics), std::move(done));
-        },
-        [this, pending, lyrics, done](const QString &) mutable {
-            nextLyrics(std::move(pending), std::move(lyrics), std::move(done));
-        });
+    fetch->stepping = false;
+    const auto done = std::move(fetch->done);
+    fetch->done = nullptr;
+    if (done)
+        done(fetch->lyrics);
 }
 
 void Client::get(const QString &path, const Query &query,

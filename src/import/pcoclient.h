@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -42,6 +43,8 @@ struct Item
 
 // Replies larger than this are abandoned as unreadable.
 inline constexpr qint64 maxReplyBytes = 16 * 1024 * 1024;
+// A plan's items are asked for 100 to a page; an answer with more than this is refused.
+inline constexpr qsizetype maxPlanItems = 1000;
 
 // The top-level "data" array; *ok only when the body is a JSON object whose "data" is an array.
 QJsonArray dataArray(const QByteArray &body, bool *ok);
@@ -82,8 +85,9 @@ private:
 
     void get(const QString &path, const Query &query, std::function<void(const QByteArray &)> onBody,
              Failed onError);
-    void nextLyrics(QList<Item> pending, QHash<QString, QString> lyrics,
-                    std::function<void(QHash<QString, QString>)> done);
+    struct LyricsFetch;
+    // One step of the lyrics fetch: sends the next song's request, or ends the fetch.
+    void nextLyrics(const std::shared_ptr<LyricsFetch> &fetch);
     QString unreadable() const;
 
     QNetworkAccessManager *m_network = nullptr;

@@ -1,5 +1,7 @@
 #include "import/scriptimport.h"
 
+#include "model/responsivewait.h"
+
 namespace qiv {
 
 namespace {
@@ -75,6 +77,13 @@ QList<ScriptLine> parseScript(QString text, ScriptFormat format)
         break;
     }
     return scriptLinesFromParagraphs(text);
+}
+
+QList<ScriptLine> parseScriptResponsively(const QString &text, ScriptFormat format)
+{
+    QList<ScriptLine> lines;
+    waitResponsively("qiv-script", [&] { lines = parseScript(text, format); });
+    return lines;
 }
 
 QList<QStringList> parseDelimitedRows(const QString &input, QChar delimiter)
@@ -223,15 +232,20 @@ QString collapseLines(const QString &text)
 
 QString shownTextOf(const QString &input)
 {
-    QString text = input;
+    // Bracketed directions go in one pass: each "[" up to the first "]" after it, until a
+    // "[" has no "]" after it.
+    QString text;
+    text.reserve(input.size());
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype open = text.indexOf(QLatin1Char('['));
-        if (open < 0)
+        const qsizetype open = input.indexOf(QLatin1Char('['), from);
+        const qsizetype close = open < 0 ? -1 : input.indexOf(QLatin1Char(']'), open + 1);
+        if (close < 0) {
+            text += QStringView(input).mid(from);
             break;
-        const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
-        if (close < 0)
-            break;
-        text.remove(open, close - open + 1);
+        }
+        text += QStringView(input).mid(from, open - from);
+        from = close + 1;
     }
     QStringList kept;
     for (const QString &raw : text.split(QLatin1Char('\n'))) {

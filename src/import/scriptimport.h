@@ -25,6 +25,9 @@ enum class ScriptFormat : int { Csv = 0, Tsv = 1, Paragraphs = 2 };
 ScriptFormat scriptFormatForSuffix(const QString &suffix);
 // The lines of a script; bad input gives fewer or no lines.
 QList<ScriptLine> parseScript(QString text, ScriptFormat format);
+// parseScript on a worker thread ("qiv-script") while the caller keeps handling timers,
+// painting and queued calls.
+QList<ScriptLine> parseScriptResponsively(const QString &text, ScriptFormat format);
 
 // Rows of a comma- or tab-separated text with double-quoted cells; a text ending inside
 // quotes loses its last row.

@@ -29,8 +29,9 @@ QString csvField(const QString &value)
         && (field.front() == u'=' || field.front() == u'+' || field.front() == u'-'
             || field.front() == u'@'))
         field.prepend(QLatin1Char('\''));
+    // A carriage return ends a row for a spreadsheet as a line feed does.
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
-        || field.contains(QLatin1Char('\n'))) {
+        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
         field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         return QLatin1Char('"') + field + QLatin1Char('"');
     }

@@ -18,15 +18,15 @@ std::optional<qint32> int32(const QJsonValue &value)
     return qint32(d);
 }
 
-qint64 int64Truncated(const QJsonValue &value, qint64 fallback)
+std::optional<qint64> truncatedInt64(const QJsonValue &value)
 {
     if (!value.isDouble())
-        return fallback;
+        return std::nullopt;
     const double d = value.toDouble();
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
     if (!std::isfinite(d) || d >= limit || d < -limit)
-        return fallback;
+        return std::nullopt;
     if (std::trunc(d) == d) {
         // Whole values parsed from integer text keep their full 64-bit precision.
         return value.toInteger(qint64(d));

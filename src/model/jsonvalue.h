@@ -10,7 +10,9 @@
 #include <QMap>
 #include <QString>
 
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace qiv::json {
 
@@ -44,9 +46,33 @@ inline qint32 int32(const QJsonValue &value, qint32 fallback)
     return int32(value).value_or(fallback);
 }
 
+// The whole part of a number in 64 signed bits; none when the value is no number, is not
+// finite or its whole part lies outside that range.
+std::optional<qint64> truncatedInt64(const QJsonValue &value);
+
 // A number truncated toward zero to 64 signed bits; `fallback` when it is no
 // number or lies outside that range.
-qint64 int64Truncated(const QJsonValue &value, qint64 fallback);
+inline qint64 int64Truncated(const QJsonValue &value, qint64 fallback)
+{
+    return truncatedInt64(value).value_or(fallback);
+}
+
+// A number read from outside the program (a network reply, a downloaded file) as an
+// integer of T, truncated toward zero. A value that is no number (or is missing) reads as
+// `fallback`; a number whose whole part does not fit in T reads as none, which the reader
+// treats as a malformed answer.
+template <typename T>
+std::optional<T> checkedInteger(const QJsonValue &value, T fallback)
+{
+    static_assert(std::is_same_v<T, qint32> || std::is_same_v<T, qint64>);
+    if (!value.isDouble())
+        return fallback;
+    const std::optional<qint64> whole = truncatedInt64(value);
+    if (!whole || *whole < qint64(std::numeric_limits<T>::min())
+        || *whole > qint64(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return T(*whole);
+}
 
 inline QJsonObject object(const QJsonValue &value)
 {

@@ -4,6 +4,7 @@
 #include "cloud/deviceidentity.h"
 #include "engine/documentsbackup.h"
 #include "engine/revozoruvengine.h"
+#include "model/jsonvalue.h"
 #include "setup/venues/venuestore.h"
 
 #include <QDateTime>
@@ -26,9 +27,10 @@ QString textOf(const QJsonValue &value)
     return value.isString() ? value.toString() : QString();
 }
 
+// A bad number in the state file only loses its own value.
 qint64 integerOf(const QJsonValue &value)
 {
-    return value.isDouble() ? qint64(value.toDouble()) : 0;
+    return json::checkedInteger<qint64>(value, 0).value_or(0);
 }
 
 } // namespace
@@ -131,7 +133,8 @@ void SharedLibrarySync::loadState()
         if (it.value().isObject()) {
             const QJsonObject o = it.value().toObject();
             item.lastSyncedVersion
-                    = qint32(integerOf(o.value(QStringLiteral("lastSyncedVersion"))));
+                    = json::checkedInteger<qint32>(o.value(QStringLiteral("lastSyncedVersion")), 0)
+                              .value_or(0);
             item.modifiedAt = integerOf(o.value(QStringLiteral("modifiedAt")));
             item.lastSyncedHash = textOf(o.value(QStringLiteral("lastSyncedHash")));
             item.seenHash = textOf(o.value(QStringLiteral("seenHash")));

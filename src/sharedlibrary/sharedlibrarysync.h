@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -70,6 +71,15 @@ public:
         QString deviceId;
         QString deviceName;
         QString hash;
+    };
+
+    // A change list as the server sends it: its revision, the item size limit and the
+    // items by item key.
+    struct ChangeList
+    {
+        qint64 rev = 0;
+        qint64 itemBytes = 0;
+        QMap<QString, RemoteItem> items;
     };
 
     struct Work
@@ -164,6 +174,13 @@ public:
     static QStringList songLocalFiles(const QByteArray &documentBytes);
     static QByteArray venueDocument(const VenueProfile &profile);
     static std::optional<VenueProfile> readVenueDocument(const QByteArray &bytes);
+    // The change list of a 2xx answer; none when it is no object with an "items" array or
+    // a number in it does not fit its field. Unknown kinds, ids that are no lower-case
+    // UUID and built-in themes are left out.
+    static std::optional<ChangeList> readChangeList(const QByteArray &body);
+    // One item of a change list or of a conflict answer ("exists" left unset); none when a
+    // number does not fit.
+    static std::optional<RemoteItem> readRemoteItem(const QJsonObject &element);
     static QString conflictCopyName(const QString &name, const QString &label);
     // A device name from the server as it may name a copy: at most 64 characters,
     // without control characters.

@@ -3,6 +3,7 @@
 #include "sharedlibrary/sharedlibrarysync.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/jsonvalue.h"
 #include "setup/venues/venuestore.h"
 
 #include <QDateTime>
@@ -139,18 +140,82 @@ void SharedLibrarySync::runCycle()
     });
 }
 
+std::optional<SharedLibrarySync::RemoteItem> SharedLibrarySync::readRemoteItem(
+        const QJsonObject &element)
+{
+    const std::optional<qint32> version
+            = json::checkedInteger<qint32>(element.value(QStringLiteral("version")), 0);
+    const std::optional<qint64> updatedAt
+            = json::checkedInteger<qint64>(element.value(QStringLiteral("updatedAt")), 0);
+    if (!version || !updatedAt)
+        return std::nullopt;
+    RemoteItem item;
+    item.version = *version;
+    item.deleted = element.value(QStringLiteral("deleted")).toBool(false);
+    item.updatedAt = *updatedAt;
+    const QJsonObject by = objectOf(element.value(QStringLiteral("updatedBy")));
+    item.deviceId = by.value(QStringLiteral("deviceId")).toString();
+    item.deviceName = percentDecoded(by.value(QStringLiteral("deviceName")).toString());
+    item.hash = element.value(QStringLiteral("hash")).toString().toLower();
+    return item;
+}
+
+std::optional<SharedLibrarySync::ChangeList> SharedLibrarySync::readChangeList(
+        const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonObject object = document.object();
+    if (!document.isObject() || !object.value(QStringLiteral("items")).isArray())
+        return std::nullopt;
+    ChangeList list;
+    const std::optional<qint64> rev
+            = json::checkedInteger<qint64>(object.value(QStringLiteral("rev")), 0);
+    const std::optional<qint64> itemBytes = json::checkedInteger<qint64>(
+            objectOf(object.value(QStringLiteral("limits"))).value(QStringLiteral("itemBytes")), 0);
+    if (!rev || !itemBytes)
+        return std::nullopt;
+    list.rev = *rev;
+    list.itemBytes = *itemBytes;
+
+    static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f-]{36}$"));
+    static const QStringList kinds{QStringLiteral("song"), QStringLiteral("theme"),
+                                   QStringLiteral("service"), QStringLiteral("venue")};
+    static const QStringList builtinSyncIds = [] {
+        QStringList ids;
+        for (const char *id : {"default-dark", "bold-red", "minimal-white", "lower-third-static",
+                               "lower-third-animated"})
+            ids.append(syncIdFor(QLatin1String(id)));
+        return ids;
+    }();
+    for (const QJsonValue &value : object.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject element = objectOf(value);
+        const QString kind = element.value(QStringLiteral("kind")).toString();
+        const QString id = element.value(QStringLiteral("id")).toString().toLower();
+        if (!kinds.contains(kind) || !idPattern.match(id).hasMatch())
+            continue;
+        if (kind == QLatin1String("theme") && builtinSyncIds.contains(id))
+            continue;
+        std::optional<RemoteItem> item = readRemoteItem(element);
+        if (!item)
+            return std::nullopt;
+        item->exists = true;
+        list.items.insert(itemKey(kind, id), *item);
+    }
+    return list;
+}
+
 void SharedLibrarySync::onChanges(const LibraryReply &reply, qint64 asked)
 {
     if (isOfflineStatus(reply.httpStatus)) {
         goOffline();
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
-    const QJsonObject object = document.object();
-    // A list that is not an object with an "items" array is refused like a non-2xx
-    // answer: read as empty, a full list would delete this computer's whole library.
-    if (!isSuccess(reply.httpStatus) || !document.isObject()
-        || !object.value(QStringLiteral("items")).isArray()) {
+    // A list that is not an object with an "items" array, or holds a number that does
+    // not fit, is refused like a non-2xx answer: read as empty, a full list would delete
+    // this computer's whole library.
+    const std::optional<ChangeList> list
+            = isSuccess(reply.httpStatus) ? readChangeList(reply.body) : std::nullopt;
+    if (!list) {
         flushLibraryChanged();
         m_running = false;
         m_reportAtEnd = false;
@@ -159,8 +224,7 @@ void SharedLibrarySync::onChanges(const LibraryReply &reply, qint64 asked)
         Q_EMIT cycleFinished();
         return;
     }
-    const QJsonValue revValue = object.value(QStringLiteral("rev"));
-    const qint64 rev = revValue.isDouble() ? qint64(revValue.toDouble()) : 0;
+    const qint64 rev = list->rev;
     if (asked >= 1 && rev < asked && !m_refetchedAll) {
         // The server went back (a reset): what this computer remembers of it no longer
         // holds. Versions are forgotten, hashes kept, so that items missing there are
@@ -183,42 +247,8 @@ void SharedLibrarySync::onChanges(const LibraryReply &reply, qint64 asked)
         return;
     }
     m_serverRev = rev;
-    const QJsonValue limit
-            = objectOf(object.value(QStringLiteral("limits"))).value(QStringLiteral("itemBytes"));
-    m_itemBytesLimit = limit.isDouble() ? qint64(limit.toDouble()) : 0;
-
-    static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f-]{36}$"));
-    static const QStringList kinds{QStringLiteral("song"), QStringLiteral("theme"),
-                                   QStringLiteral("service"), QStringLiteral("venue")};
-    static const QStringList builtinSyncIds = [] {
-        QStringList ids;
-        for (const char *id : {"default-dark", "bold-red", "minimal-white", "lower-third-static",
-                               "lower-third-animated"})
-            ids.append(syncIdFor(QLatin1String(id)));
-        return ids;
-    }();
-    QMap<QString, RemoteItem> remote;
-    for (const QJsonValue &value : object.value(QStringLiteral("items")).toArray()) {
-        const QJsonObject element = objectOf(value);
-        const QString kind = element.value(QStringLiteral("kind")).toString();
-        const QString id = element.value(QStringLiteral("id")).toString().toLower();
-        if (!kinds.contains(kind) || !idPattern.match(id).hasMatch())
-            continue;
-        if (kind == QLatin1String("theme") && builtinSyncIds.contains(id))
-            continue;
-        RemoteItem item;
-        item.exists = true;
-        const QJsonValue version = element.value(QStringLiteral("version"));
-        item.version = version.isDouble() ? qint32(version.toDouble()) : 0;
-        item.deleted = element.value(QStringLiteral("deleted")).toBool(false);
-        const QJsonValue updatedAt = element.value(QStringLiteral("updatedAt"));
-        item.updatedAt = updatedAt.isDouble() ? qint64(updatedAt.toDouble()) : 0;
-        const QJsonObject by = objectOf(element.value(QStringLiteral("updatedBy")));
-        item.deviceId = by.value(QStringLiteral("deviceId")).toString();
-        item.deviceName = percentDecoded(by.value(QStringLiteral("deviceName")).toString());
-        item.hash = element.value(QStringLiteral("hash")).toString().toLower();
-        remote.insert(itemKey(kind, id), item);
-    }
+    m_itemBytesLimit = list->itemBytes;
+    const QMap<QString, RemoteItem> &remote = list->items;
     planWork(remote, m_since == 0);
     processNext();
 }
@@ -313,12 +343,16 @@ void SharedLibrarySync::doPush(int index, qint32 base)
             step.kind, step.syncId, exported->bytes, base, hash, m_deviceId, m_deviceName,
             stepReply([this, index, hash](const LibraryReply &reply) {
                 const Work &step = m_work[index];
-                if (isSuccess(reply.httpStatus)) {
-                    const QJsonValue version = QJsonDocument::fromJson(reply.body)
-                                                       .object()
-                                                       .value(QStringLiteral("version"));
+                const std::optional<qint32> version = json::checkedInteger<qint32>(
+                        QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("version")),
+                        0);
+                if (isSuccess(reply.httpStatus) && !version) {
+                    // An answer that cannot be read counts as a failed push; the next
+                    // change list tells what the server holds.
+                    advance();
+                } else if (isSuccess(reply.httpStatus)) {
                     SharedItemState &item = m_state.items[step.key];
-                    item.lastSyncedVersion = version.isDouble() ? qint32(version.toDouble()) : 0;
+                    item.lastSyncedVersion = *version;
                     item.lastSyncedHash = hash;
                     item.tooLargeHash.clear();
                     item.name = step.name;
@@ -429,20 +463,16 @@ void SharedLibrarySync::onVersionConflict(int index, const QByteArray &body)
     step.conflictRetried = true;
     const QJsonObject current
             = objectOf(QJsonDocument::fromJson(body).object().value(QStringLiteral("current")));
-    RemoteItem remote;
-    const QJsonValue version = current.value(QStringLiteral("version"));
-    remote.version = version.isDouble() ? qint32(version.toDouble()) : 0;
-    remote.deleted = current.value(QStringLiteral("deleted")).toBool(false);
-    remote.exists = remote.version > 0 || remote.deleted;
-    const QJsonValue updatedAt = current.value(QStringLiteral("updatedAt"));
-    remote.updatedAt = updatedAt.isDouble() ? qint64(updatedAt.toDouble()) : 0;
-    const QJsonObject by = objectOf(current.value(QStringLiteral("updatedBy")));
-    remote.deviceId = by.value(QStringLiteral("deviceId")).toString();
-    remote.deviceName = percentDecoded(by.value(QStringLiteral("deviceName")).toString());
     // Read like a change-list entry: with the server's hash, a push that was stored but
     // whose reply was lost (and which the network stack sent again) settles as identical
     // instead of leaving a copy of itself.
-    remote.hash = current.value(QStringLiteral("hash")).toString().toLower();
+    std::optional<RemoteItem> read = readRemoteItem(current);
+    if (!read) {
+        advance();
+        return;
+    }
+    RemoteItem remote = *read;
+    remote.exists = remote.version > 0 || remote.deleted;
     step.remote = remote;
     const qint32 synced = m_state.items.value(step.key).lastSyncedVersion;
     if (!remote.exists)

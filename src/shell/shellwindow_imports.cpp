@@ -39,7 +39,8 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
     }
     const QFileInfo info(path);
     const ImportText text = decodeImportText(bytes);
-    const QList<ScriptLine> lines = parseScript(text.text, scriptFormatForSuffix(info.suffix()));
+    const QList<ScriptLine> lines
+            = parseScriptResponsively(text.text, scriptFormatForSuffix(info.suffix()));
     if (lines.isEmpty()) {
         statusBar()->showMessage(tr("No surtitles found in that file."), 8000);
         return;

@@ -105,7 +105,7 @@ void BibleWorkspace::buildOptionsMenu(QToolButton *optionsButton)
         action->setCheckable(true);
         action->setChecked(value == current);
         lengths->addAction(action);
-        connect(action, &QAction::triggered, this, [this, value] {
+        connect(action, &QAction::triggered, this, [this, value = value] {
             QSettings().setValue(QStringLiteral("bible/splitLength"), value);
             refreshView();
         });
@@ -128,7 +128,7 @@ void BibleWorkspace::buildOptionsMenu(QToolButton *optionsButton)
         action->setCheckable(true);
         action->setChecked(value == mode);
         modes->addAction(action);
-        connect(action, &QAction::triggered, this, [this, value] {
+        connect(action, &QAction::triggered, this, [this, value = value] {
             QSettings().setValue(QStringLiteral("bible/referenceMode"), value);
             refreshView();
         });

@@ -308,7 +308,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
         QAction *action = labelsMenu->addAction(text);
         action->setCheckable(true);
         action->setChecked((value == QLatin1String("numbers")) == numbers);
-        connect(action, &QAction::triggered, this, [this, value] {
+        connect(action, &QAction::triggered, this, [this, value = value] {
             QSettings().setValue(tileLabelsKey, value);
             rebuildSoon();
         });

@@ -7,6 +7,7 @@
 #include "audio/room/roommodel.h"
 #include "support/mediafixtures.h"
 #include "support/pulseaudioserver.h"
+#include "support/sinkrecorder.h"
 #include "support/temphome.h"
 
 #include <QAudioOutput>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -22,10 +22,10 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 
 using namespace qiv;
 using qiv::test::PulseAudioServer;
+using qiv::test::SinkRecorder;
 
 namespace {
 
@@ -39,42 +39,6 @@ MediaAsset audioAsset(const QString &id, const QString &name, const QString &url
     asset.hasAudio = true;
     return asset;
 }
-
-// Records what a sink plays, as 48 kHz stereo float.
-class SinkRecorder
-{
-public:
-    explicit SinkRecorder(const QString &sink)
-    {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
-                       QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                       QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
-                       QStringLiteral("--latency-msec=20")});
-    }
-    ~SinkRecorder() { finish(); }
-    bool started() { return m_parec.waitForStarted(5000); }
-    QList<float> samples()
-    {
-        m_data += m_parec.readAllStandardOutput();
-        QList<float> out(m_data.size() / qsizetype(sizeof(float)));
-        std::memcpy(out.data(), m_data.constData(), size_t(out.size()) * sizeof(float));
-        return out;
-    }
-    void finish()
-    {
-        if (m_parec.state() == QProcess::NotRunning)
-            return;
-        m_data += m_parec.readAllStandardOutput();
-        m_parec.terminate();
-        m_parec.waitForFinished(3000);
-        m_data += m_parec.readAllStandardOutput();
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_data;
-};
 
 float peak(const QList<float> &samples, qsizetype from, qsizetype to)
 {
@@ -165,7 +129,7 @@ void TestPlayout::cleanupTestCase()
 
 void TestPlayout::playsOnFrontOfHouseAndFadesOnStop()
 {
-    SinkRecorder recorder(m_sink);
+    SinkRecorder recorder(m_sink, 2);
     QVERIFY(recorder.started());
     QSignalSpy changed(playout(), &AudioPlayout::changed);
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
@@ -319,7 +283,7 @@ void TestPlayout::tapFeedsThePlayerBuses()
     QVERIFY(playout()->hasPlayerSoundTap());
     QCOMPARE(engine->playerZoneBusZones(), QStringList{zone.id});
 
-    SinkRecorder recorder(zoneSink);
+    SinkRecorder recorder(zoneSink, 2);
     QVERIFY(recorder.started());
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
     QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(), 0, 1 << 30) > 0.4f, 5000);

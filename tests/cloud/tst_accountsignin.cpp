@@ -74,6 +74,17 @@ private Q_SLOTS:
         QTest::newRow("one part") << QStringLiteral("opaque");
         QTest::newRow("not base64 json") << QStringLiteral("a.!!!.c");
         QTest::newRow("json array") << QStringLiteral("a.") + QString::fromLatin1(QByteArray("[1]").toBase64(QByteArray::Base64UrlEncoding)) + QStringLiteral(".c");
+        const auto withClaims = [](const QByteArray &claims) -> QString {
+            return QStringLiteral("a.")
+                    + QString::fromLatin1(claims.toBase64(QByteArray::Base64UrlEncoding
+                                                          | QByteArray::OmitTrailingEquals))
+                    + QStringLiteral(".c");
+        };
+        // An expiry that is no time a token could have.
+        QTest::newRow("expiry of 1e300") << withClaims(R"({"sub":"acct-1","exp":1e300})");
+        QTest::newRow("expiry of -1e300") << withClaims(R"({"sub":"acct-1","exp":-1e300})");
+        QTest::newRow("expiry past 64 bits")
+                << withClaims(R"({"sub":"acct-1","exp":18446744073709551616})");
     }
 
     void unreadableTokensAreSignedOut()

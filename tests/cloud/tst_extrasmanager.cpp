@@ -141,6 +141,18 @@ private Q_SLOTS:
                                            << builtIn;
         QTest::newRow("broken json") << 200 << QByteArray(R"({"packages":[{"id")") << true
                                      << QStringList{};
+        // A size that is no 64-bit count makes the manifest as unreadable as broken JSON.
+        QTest::newRow("package size of 1e300")
+                << 200 << QByteArray(R"({"packages":[
+            {"id":"ok","category":"Themes","files":[{"url":"https:\/\/cdn/t","path":"t"}]},
+            {"id":"huge","category":"Themes","sizeBytes":1e300,
+             "files":[{"url":"https:\/\/cdn/t","path":"t"}]}]})")
+                << true << QStringList{};
+        QTest::newRow("file size of -1e300")
+                << 200 << QByteArray(R"({"packages":[
+            {"id":"huge","category":"Themes",
+             "files":[{"url":"https:\/\/cdn/t","path":"t","sizeBytes":-1e300}]}]})")
+                << true << QStringList{};
     }
 
     void manifest()

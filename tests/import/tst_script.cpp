@@ -77,6 +77,9 @@ private Q_SLOTS:
         QTest::newRow("direction only") << u"[Lights fade]"_qs << paragraphs
                                         << QStringList{u"-|[Lights fade]|"_qs};
         QTest::newRow("only blank lines") << u"\n  \n\n"_qs << paragraphs << QStringList{};
+        QTest::newRow("directions: the first \"]\" ends one, an unclosed one stays")
+                << u"[a [b] c] one [two] three ] [four"_qs << paragraphs
+                << QStringList{u"-|[a [b] c] one [two] three ] [four|c] one  three ] [four"_qs};
         QTest::newRow("speaker label in a paragraph")
                 << u"\uFEFFMARIA: Hola\n  amigos"_qs << paragraphs
                 << QStringList{u"-|MARIA: Hola amigos|Hola\namigos"_qs};
@@ -88,6 +91,39 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(QStringList, expected);
         QCOMPARE(described(parseScript(text, ScriptFormat(format))), expected);
+    }
+
+    // A script of 3 MB: one paragraph of directions and speaker lines, as long as a whole
+    // play, and a table of as many rows. Each reads whole, on a worker thread.
+    void largeScripts_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("paragraph") << int(ScriptFormat::Paragraphs) << 1;
+        QTest::newRow("table") << int(ScriptFormat::Csv) << 80000;
+    }
+
+    void largeScripts()
+    {
+        QFETCH(int, format);
+        QFETCH(int, lines);
+        const bool paragraph = format == int(ScriptFormat::Paragraphs);
+        QString text;
+        for (int n = 0; n < 80000; ++n) {
+            const QString line = u"[aside] MARIA: Hola [pause] amigo %1"_qs.arg(n, 5, 10, QLatin1Char('0'));
+            text += paragraph ? QString(line + u'\n') : QString(u"Maria,\""_qs + line + u"\",\n"_qs);
+        }
+        QVERIFY(text.toUtf8().size() > 3'000'000);
+        const QList<ScriptLine> read = parseScriptResponsively(text, ScriptFormat(format));
+        QCOMPARE(read.size(), lines);
+        const QString shown = read.last().shown;
+        QVERIFY(shown.endsWith(u"Hola  amigo 79999"_qs));
+        if (paragraph) {
+            QCOMPARE(shown.count(u'\n'), 79999);
+            QVERIFY(shown.startsWith(u"Hola  amigo 00000\nHola  amigo 00001\n"_qs));
+        } else {
+            QCOMPARE(*read.last().speaker, u"Maria"_qs);
+        }
     }
 
     // A script saved by a spreadsheet or an old editor reads like its UTF-8 original.

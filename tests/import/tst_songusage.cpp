@@ -98,6 +98,14 @@ private Q_SLOTS:
                    "2024-03-16,\"'=HYPERLINK(\"\"x\"\")\",'@me, 7 \n"
                    "\nTitle,CCLI Song Number,Times Used\n"
                    "\"Holy, Holy\",,1\n\"'=HYPERLINK(\"\"x\"\")\", 7 ,1\n"_qs;
+        // A spreadsheet ends a row at a carriage return outside quotes: a field with one is
+        // quoted, so that what follows it cannot start a formula cell of its own.
+        QTest::newRow("carriage return in a field")
+                << QList<SongUse>{{u"2024-03-17"_qs, u"Grace\r=cmd()"_qs, {}, {}}}
+                << u"Date,Title,Authors,CCLI Song Number\n"
+                   "2024-03-17,\"Grace\r=cmd()\",,\n"
+                   "\nTitle,CCLI Song Number,Times Used\n"
+                   "\"Grace\r=cmd()\",,1\n"_qs;
     }
 
     void report()

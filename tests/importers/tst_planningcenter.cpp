@@ -255,6 +255,80 @@ private Q_SLOTS:
         QCOMPARE(m_server.requestCount(), 0);
     }
 
+    // Hostile item lists: too many items, numbers past their field.
+    void hostileItemReplies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+
+        QByteArray many = R"({"data":[)";
+        for (int i = 0; i < 20000; ++i) {
+            if (i > 0)
+                many += ',';
+            many += "{\"id\":\"i" + QByteArray::number(i)
+                    + "\",\"attributes\":{\"item_type\":\"song\"},\"relationships\":"
+                      "{\"song\":{\"data\":{\"id\":\"s/1\"}},"
+                      "\"arrangement\":{\"data\":{\"id\":\"a 1\"}}}}";
+        }
+        many += "]}";
+        const QString unreadable = u"Couldn't read Planning Center's answer."_qs;
+        QTest::newRow("20,000 items")
+                << many
+                << u"Planning Center's answer lists more than 1000 items for one plan; it was not imported."_qs;
+        QTest::newRow("sequence past 32 bits")
+                << QByteArray(R"({"data":[{"id":"1","attributes":{"sequence":4294967296}}]})")
+                << unreadable;
+        QTest::newRow("length of 1e300")
+                << QByteArray(R"({"data":[{"id":"1","attributes":{"length":1e300}}]})") << unreadable;
+        QTest::newRow("negative length of -1e300")
+                << QByteArray(R"({"data":[{"id":"1","attributes":{"length":-1e300}}]})") << unreadable;
+    }
+
+    void hostileItemReplies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        QVERIFY(pco::setAppCredentials(u"app"_qs, u"sec"_qs));
+        m_server.route("GET", "/services/v2/service_types/11/plans/7/items", FakeResponse::json(body));
+        pco::Client client;
+        const Outcome outcome = run([&](auto done, auto failed) {
+            client.items(u"11"_qs, u"7"_qs, [done](QList<pco::Item>) { done(); }, failed);
+        });
+        QVERIFY(!outcome.done);
+        QCOMPARE(outcome.error, message);
+    }
+
+    // A long plan whose songs can't be asked for ends in one call of done, without a call
+    // nesting per song: ids that are not plain, and songs whose requests fail before they
+    // are sent (no credentials).
+    void lyricsOfManySongsThatSendNothing_data()
+    {
+        QTest::addColumn<bool>("plainIds");
+        QTest::newRow("ids that are not plain") << false;
+        QTest::newRow("no credentials") << true;
+    }
+
+    void lyricsOfManySongsThatSendNothing()
+    {
+        QFETCH(bool, plainIds);
+        if (!plainIds)
+            QVERIFY(pco::setAppCredentials(u"app"_qs, u"sec"_qs));
+        QList<pco::Item> items;
+        for (int i = 0; i < 20000; ++i) {
+            const QString n = QString::number(i);
+            items.append(item(n, n, u"song"_qs, i, 0, plainIds ? u"s"_qs + n : u"s/"_qs + n,
+                              plainIds ? u"a"_qs + n : u"a "_qs + n));
+        }
+        pco::Client client;
+        int calls = 0;
+        client.fetchLyrics(items, [&](QHash<QString, QString> lyrics) {
+            ++calls;
+            QVERIFY(lyrics.isEmpty());
+        });
+        QCOMPARE(calls, 1);
+        QCOMPARE(m_server.requestCount(), 0);
+    }
+
     void itemsToCues_data()
     {
         QTest::addColumn<QString>("title");

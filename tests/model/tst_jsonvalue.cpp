@@ -13,6 +13,8 @@ class TestJsonValue : public QObject
 private Q_SLOTS:
     void wholeNumbers_data();
     void wholeNumbers();
+    void outsideNumbers_data();
+    void outsideNumbers();
 };
 
 void TestJsonValue::wholeNumbers_data()
@@ -47,6 +49,46 @@ void TestJsonValue::wholeNumbers()
     const QJsonValue value = parseObject("{\"v\":" + input + "}").value(QLatin1String("v"));
     QCOMPARE(json::int32(value, -7), int32);
     QCOMPARE(json::int64Truncated(value, -7), int64);
+}
+
+// Numbers from replies: a value that is no number takes the fallback (-7), one that does
+// not fit is refused (an invalid variant below).
+void TestJsonValue::outsideNumbers_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QVariant>("int32");
+    QTest::addColumn<QVariant>("int64");
+
+    const auto parsed = [](const QByteArray &text) {
+        return parseObject("{\"v\":" + text + "}").value(QLatin1String("v"));
+    };
+    QTest::newRow("whole") << parsed("1700000000") << QVariant(1700000000)
+                           << QVariant(qint64(1700000000));
+    QTest::newRow("fraction truncated") << parsed("-3.75") << QVariant(-3) << QVariant(qint64(-3));
+    QTest::newRow("beyond 32 bits") << parsed("2147483648") << QVariant()
+                                    << QVariant(qint64(2147483648LL));
+    QTest::newRow("huge") << parsed("1e300") << QVariant() << QVariant();
+    QTest::newRow("huge negative") << parsed("-1e300") << QVariant() << QVariant();
+    QTest::newRow("NaN") << QJsonValue(qQNaN()) << QVariant() << QVariant();
+    QTest::newRow("infinity") << QJsonValue(qInf()) << QVariant() << QVariant();
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QVariant(-7)
+                             << QVariant(qint64(-7));
+    QTest::newRow("text") << parsed("\"1e300\"") << QVariant(-7) << QVariant(qint64(-7));
+}
+
+void TestJsonValue::outsideNumbers()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(QVariant, int32);
+    QFETCH(QVariant, int64);
+    const std::optional<qint32> read32 = json::checkedInteger<qint32>(value, -7);
+    const std::optional<qint64> read64 = json::checkedInteger<qint64>(value, -7);
+    QCOMPARE(read32.has_value(), int32.isValid());
+    QCOMPARE(read64.has_value(), int64.isValid());
+    if (read32)
+        QCOMPARE(*read32, int32.value<qint32>());
+    if (read64)
+        QCOMPARE(*read64, int64.value<qint64>());
 }
 
 QTEST_GUILESS_MAIN(TestJsonValue)

@@ -332,7 +332,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         for (const char *fault : {"cut change list", "cut pull", "lost put reply", "500", "stall",
-                                  "pull answered twice", "server reset"})
+                                  "pull answered twice", "server reset", "huge revision",
+                                  "huge item versions", "huge put version"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
     void faultsLoseNothing()
@@ -361,6 +362,12 @@ private Q_SLOTS:
             server().stall = 2;
         else if (fault == QLatin1String("pull answered twice"))
             server().answerPullTwice = 1;
+        else if (fault == QLatin1String("huge revision"))
+            server().hugeRev = 1;
+        else if (fault == QLatin1String("huge item versions"))
+            server().hugeItemVersion = 1;
+        else if (fault == QLatin1String("huge put version"))
+            server().hugePutVersion = 1;
         else if (reset)
             server().goBackTo(3);
         QVERIFY(a().cycle());

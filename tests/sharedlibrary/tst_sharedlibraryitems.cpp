@@ -85,6 +85,10 @@ private Q_SLOTS:
                 << QByteArray("[1,2]") << false << "" << qint64(0) << 0 << 0 << "";
         QTest::newRow("not JSON") << QByteArray("{enabled") << false << "" << qint64(0) << 0 << 0
                                   << "";
+        // A number that fits no field loses only its own value.
+        QTest::newRow("numbers too large") << QByteArray(R"({"enabled":true,"lastRev":1e300,
+            "items":{"song:x":{"lastSyncedVersion":4294967296,"modifiedAt":-1e300,"seenHash":"h"}}})")
+                                           << true << "" << qint64(0) << 1 << 0 << "h";
     }
     void stateFileKeys()
     {

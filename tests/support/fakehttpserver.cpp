@@ -256,6 +256,9 @@ void FakeHttpServer::onReadyRead(Connection *connection)
         m_requests.append(request);
         Q_EMIT requestReceived(request);
         answer(connection, request);
+        // An answer that closes the socket drops (and deletes) the connection at once.
+        if (!m_connections.contains(connection))
+            return;
     }
 }
 

@@ -92,12 +92,21 @@ FakeResponse FakeSharedLibrary::answer(const RecordedRequest &request)
         const qint64 since = QUrlQuery(QString::fromUtf8(request.query))
                                      .queryItemValue(QStringLiteral("since"))
                                      .toLongLong();
+        const bool hugeVersions = hugeItemVersion > 0;
+        if (hugeVersions)
+            --hugeItemVersion;
         QJsonArray list;
         for (const Item &item : m_items) {
-            if (item.rev > since)
-                list.append(entryJson(item));
+            if (item.rev <= since)
+                continue;
+            QJsonObject entry = entryJson(item);
+            if (hugeVersions)
+                entry.insert(QStringLiteral("version"), 1e300);
+            list.append(entry);
         }
-        QJsonObject object{{QStringLiteral("rev"), double(m_rev)}};
+        QJsonObject object{{QStringLiteral("rev"), hugeRev > 0 ? 1e300 : double(m_rev)}};
+        if (hugeRev > 0)
+            --hugeRev;
         if (changeListWithoutItems > 0)
             --changeListWithoutItems;
         else
@@ -182,8 +191,13 @@ FakeResponse FakeSharedLibrary::answer(const RecordedRequest &request)
             lost.closeWithoutAnswer = true;
             return lost;
         }
+        double answered = item.version;
+        if (hugePutVersion > 0) {
+            --hugePutVersion;
+            answered = 1e300;
+        }
         return FakeResponse::json(
-                QJsonDocument(QJsonObject{{QStringLiteral("version"), item.version}}).toJson());
+                QJsonDocument(QJsonObject{{QStringLiteral("version"), answered}}).toJson());
     }
     if (request.method == "DELETE") {
         ++deleteCount;

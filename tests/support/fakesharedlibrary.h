@@ -5,7 +5,8 @@
 // tombstones, "updatedBy", "limits.itemBytes" (413 above it) and the
 // "x-qiv-version" header; plus one-shot faults: a change list or pulled item cut
 // mid-body, a PUT stored whose reply is lost, a 500, a stall past the client's
-// time-out, a pull answered twice, and going back to a lower revision.
+// time-out, a pull answered twice, numbers too large for their field, and going back to a
+// lower revision.
 
 #include "support/fakehttpserver.h"
 
@@ -67,6 +68,11 @@ public:
     std::function<void()> afterChangeList;
     // A 2xx change list without an "items" array.
     int changeListWithoutItems = 0;
+    // Numbers that fit no field (1e300): the next change list's "rev"; every "version"
+    // in the next change list; the "version" of the next PUT's reply (the PUT is stored).
+    int hugeRev = 0;
+    int hugeItemVersion = 0;
+    int hugePutVersion = 0;
 
     int putCount = 0;
     int pullCount = 0;

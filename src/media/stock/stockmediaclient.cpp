@@ -2,6 +2,7 @@
 
 #include "cloud/secretseal.h"
 #include "cloud/serviceorigins.h"
+#include "model/jsonvalue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,13 +43,17 @@ QString failureText(QNetworkReply *reply)
     return text;
 }
 
-QString nonEmptyText(const QJsonValue &value)
+// A text or a whole number as text; none for a number that does not fit in 64 bits.
+std::optional<QString> idText(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(qint64(value.toDouble()));
-    return {};
+    if (!value.isDouble())
+        return QString();
+    const std::optional<qint64> number = json::checkedInteger<qint64>(value, 0);
+    if (!number)
+        return std::nullopt;
+    return QString::number(*number);
 }
 
 } // namespace
@@ -100,19 +105,32 @@ QUrl StockMediaClient::searchUrl(const QString &key, const QString &query, Stock
     return url;
 }
 
-QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, StockKind kind)
+QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, StockKind kind, bool *ok)
 {
     QList<StockAsset> assets;
+    // A number that does not fit makes the whole answer unreadable.
+    const auto refuse = [ok] {
+        if (ok)
+            *ok = false;
+        return QList<StockAsset>();
+    };
     const QJsonArray hits = object.value(QLatin1String("hits")).toArray();
     for (const QJsonValue &value : hits) {
         const QJsonObject hit = value.toObject();
         StockAsset asset;
         asset.kind = int(kind);
         asset.tags = hit.value(QLatin1String("tags")).toString();
-        asset.id = QString::number(qint64(hit.value(QLatin1String("id")).toDouble()));
+        const std::optional<qint64> id = json::checkedInteger<qint64>(hit.value(QLatin1String("id")), 0);
+        const std::optional<qint32> width
+                = json::checkedInteger<qint32>(hit.value(QLatin1String("imageWidth")), 0);
+        const std::optional<qint32> height
+                = json::checkedInteger<qint32>(hit.value(QLatin1String("imageHeight")), 0);
+        if (!id || !width || !height)
+            return refuse();
+        asset.id = QString::number(*id);
         asset.user = hit.value(QLatin1String("user")).toString();
-        asset.width = hit.value(QLatin1String("imageWidth")).toInt();
-        asset.height = hit.value(QLatin1String("imageHeight")).toInt();
+        asset.width = *width;
+        asset.height = *height;
         if (kind == StockKind::picture) {
             asset.previewUrl = hit.value(QLatin1String("previewURL")).toString();
             asset.downloadUrl = hit.value(QLatin1String("largeImageURL")).toString();
@@ -128,9 +146,11 @@ QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, Stoc
                 if (!asset.previewUrl.isEmpty())
                     break;
             }
-            const QString pictureId = nonEmptyText(hit.value(QLatin1String("picture_id")));
-            if (asset.previewUrl.isEmpty() && !pictureId.isEmpty())
-                asset.previewUrl = pixabayStillOrigin() + QStringLiteral("/video/%1_295x166.jpg").arg(pictureId);
+            const std::optional<QString> pictureId = idText(hit.value(QLatin1String("picture_id")));
+            if (!pictureId)
+                return refuse();
+            if (asset.previewUrl.isEmpty() && !pictureId->isEmpty())
+                asset.previewUrl = pixabayStillOrigin() + QStringLiteral("/video/%1_295x166.jpg").arg(*pictureId);
             asset.downloadUrl = rendition("medium", "url");
             for (const char *name : {"large", "small", "tiny"}) {
                 if (!asset.downloadUrl.isEmpty())
@@ -141,6 +161,8 @@ QList<StockAsset> StockMediaClient::parseResults(const QJsonObject &object, Stoc
         if (!asset.downloadUrl.isEmpty())
             assets.append(asset);
     }
+    if (ok)
+        *ok = true;
     return assets;
 }
 
@@ -193,7 +215,13 @@ void StockMediaClient::search(const QString &query, StockKind kind, int perPage,
             Q_EMIT failed(tr("The stock media service sent an answer that could not be read."));
             return;
         }
-        Q_EMIT results(parseResults(document.object(), kind));
+        bool ok = false;
+        const QList<StockAsset> assets = parseResults(document.object(), kind, &ok);
+        if (!ok) {
+            Q_EMIT failed(tr("The stock media service sent an answer that could not be read."));
+            return;
+        }
+        Q_EMIT results(assets);
     });
 }
 

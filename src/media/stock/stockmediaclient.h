@@ -60,7 +60,10 @@ public:
 
     static QUrl searchUrl(const QString &key, const QString &query, StockKind kind, int perPage,
                           const QString &imageType, const QString &colours);
-    static QList<StockAsset> parseResults(const QJsonObject &object, StockKind kind);
+    // The hits that can be downloaded; *ok is false, and the list empty, when a number in
+    // the answer does not fit.
+    static QList<StockAsset> parseResults(const QJsonObject &object, StockKind kind,
+                                          bool *ok = nullptr);
 
     // A request that receives nothing for this long fails.
     int inactivityTimeoutMs = 30000;

@@ -244,6 +244,8 @@ void TstStockMediaClient::searchFailures_data()
     QTest::newRow("malformed JSON") << "malformed" << "could not be read";
     QTest::newRow("object without hits") << "nohits" << "could not be read";
     QTest::newRow("hits that are no list") << "badhits" << "could not be read";
+    QTest::newRow("an id of 1e300") << "hugeid" << "could not be read";
+    QTest::newRow("a width past 32 bits") << "hugewidth" << "could not be read";
     QTest::newRow("a page of 400 MiB") << "huge" << "too large";
 }
 
@@ -261,6 +263,11 @@ void TstStockMediaClient::searchFailures()
         response = FakeResponse::json(R"({"total":0})");
     } else if (scenario == QLatin1String("badhits")) {
         response = FakeResponse::json(R"({"hits":"none"})");
+    } else if (scenario == QLatin1String("hugeid")) {
+        response = FakeResponse::json(hitsJson(R"([{"id":1e300,"largeImageURL":"https://l/1"}])"));
+    } else if (scenario == QLatin1String("hugewidth")) {
+        response = FakeResponse::json(
+                hitsJson(R"([{"id":1,"imageWidth":4294967296,"largeImageURL":"https://l/1"}])"));
     } else if (scenario == QLatin1String("huge")) {
         response = FakeResponse::json(QByteArray());
         response.generatedLength = 400LL * 1024 * 1024;
