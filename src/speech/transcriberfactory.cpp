@@ -2,9 +2,11 @@
 
 #include "speech/deepgramtranscriber.h"
 #include "speech/nulltranscriber.h"
+#include "speech/pocketsphinxtranscriber.h"
 #include "speech/samplephrasestranscriber.h"
 #include "speech/whispercpptranscriber.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace qiv {
@@ -20,8 +22,14 @@ std::unique_ptr<Transcriber> makeTranscriberForBackend()
     if (backend == QLatin1String("deepgram"))
         return std::make_unique<DeepgramTranscriber>(16000, QAudioFormat::Float,
                                                      QStringLiteral("auto"));
-    if (backend == QLatin1String("whisperkit"))
+    if (backend == QLatin1String("whisperkit")) {
+        // A whisper model placed and chosen listens; without one, the built-in English model.
+        const QString model = settings.value(QStringLiteral("detection/modelPath")).toString();
+        if ((model.isEmpty() || !QFileInfo(model).isFile())
+            && PocketSphinxTranscriber::isModelInstalled())
+            return std::make_unique<PocketSphinxTranscriber>();
         return std::make_unique<WhisperCppTranscriber>();
+    }
     return std::make_unique<NullTranscriber>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "speech/audiocapture.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -147,6 +149,7 @@ bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
     std::unique_lock lock(m_modelMutex);
     if (m_preloaded && m_preloadedPath == modelPath) {
         m_active = std::move(m_preloaded);
+        m_activePath = modelPath;
         m_preloaded.reset();
         m_preloadedPath.clear();
         markModelActivated();
@@ -164,6 +167,7 @@ bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
     }
     lock.lock();
     m_active = std::move(model);
+    m_activePath = modelPath;
     lock.unlock();
     markModelActivated();
     return true;
@@ -178,6 +182,15 @@ void WhisperCppTranscriber::unloadModel()
     m_preloaded.reset();
     m_preloadedPath.clear();
     m_active.reset();
+}
+
+QString WhisperCppTranscriber::engineName()
+{
+    std::lock_guard lock(m_modelMutex);
+    if (!m_active)
+        return QCoreApplication::translate("WhisperCppTranscriber", "Whisper (no model loaded)");
+    return QCoreApplication::translate("WhisperCppTranscriber", "Whisper: %1")
+            .arg(QFileInfo(m_activePath).fileName());
 }
 
 bool WhisperCppTranscriber::waitPassIdle(int ms)
