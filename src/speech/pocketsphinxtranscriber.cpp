@@ -119,6 +119,7 @@ struct PocketSphinxTranscriber::Decoders
 // A rebuilt bias: the domain model's ARPA text and the song's words.
 struct PocketSphinxTranscriber::Built
 {
+    bool domainChanged = false;
     QByteArray domainArpa;
     QStringList songWords;
 };
@@ -229,10 +230,16 @@ void PocketSphinxTranscriber::buildLoop()
             m_building = true;
         }
         auto built = std::make_shared<Built>();
-        QStringList sentences = spokenReferenceSentences();
-        for (const QString &text : std::as_const(bias.domainText))
-            sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-        built->domainArpa = writeArpaBigramModel(sentences);
+        if (bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey) {
+            QStringList sentences = spokenReferenceSentences();
+            for (const QString &text : std::as_const(bias.domainText))
+                sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+            if (bias.moreDomainText)
+                sentences += bias.moreDomainText();
+            built->domainArpa = writeArpaBigramModel(sentences);
+            built->domainChanged = true;
+            m_builtDomainKey = bias.domainKey;
+        }
         for (const QString &line : std::as_const(bias.liveSongLines))
             built->songWords += languageModelWords(line);
         for (const QString &line : std::as_const(bias.nextSongLines))
@@ -261,8 +268,9 @@ void PocketSphinxTranscriber::applyPendingSearches()
     if (!built || !m_decoders)
         return;
     Decoders &d = *m_decoders;
-    QString active = QStringLiteral("general");
-    if (!built->domainArpa.isEmpty() && d.generalModel) {
+    QString active = d.mixedGeneration > 0 ? QStringLiteral("mixed") : QStringLiteral("general");
+    if (built->domainChanged && !built->domainArpa.isEmpty() && d.generalModel) {
+        active = QStringLiteral("general");
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
         if (file.open() && file.write(built->domainArpa) == built->domainArpa.size()
             && file.flush()) {
@@ -285,6 +293,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
                 } else {
                     qCWarning(lcSphinx) << "speech: the domain language model was not taken";
                     ps_set_search(d.general, d.generalSearch.constData());
+                    d.mixedGeneration = 0;
                 }
             }
         }

@@ -123,6 +123,7 @@ private:
     std::optional<SpeechBias> m_requested;
     bool m_building = false;
     bool m_buildStop = false;
+    QString m_builtDomainKey; // build thread only
     std::thread m_buildThread;
     struct Built;
     std::shared_ptr<Built> m_built; // waiting for the processing thread

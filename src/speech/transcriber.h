@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qiv {
@@ -20,6 +21,12 @@ struct SpeechBias
     QStringList domainText;
     QStringList liveSongLines;
     QStringList nextSongLines;
+    // More domain text that takes long to gather (a translation's verses): called on the
+    // back-end's worker thread, never on the caller's.
+    std::function<QStringList()> moreDomainText;
+    // Names the domain text: a bias with the key of the one in use keeps its domain model and
+    // changes only the song.
+    QString domainKey;
 };
 
 // A speech-to-text back-end. Owners hold every back-end through this interface and call it from

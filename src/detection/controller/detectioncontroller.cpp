@@ -87,12 +87,20 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                 &DetectionController::onOperatorTake);
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
+        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+            if (m_listening)
+                updateSpeechBias();
+        });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             refreshLearnedLines();
             rebuildIndexes();
         });
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &DetectionController::rebuildIndexes);
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] {
+            if (m_listening)
+                updateSpeechBias();
+        });
     }
     m_indexJob = std::make_unique<LatestJob<BuiltIndexes>>(
             QStringLiteral("qiv-detection-index"), this, [this] {
@@ -208,6 +216,8 @@ void DetectionController::start()
     refreshLearnedLines();
     rebuildIndexes();
     buildVerseIndexes();
+    m_speechBiasKey.clear();
+    updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
