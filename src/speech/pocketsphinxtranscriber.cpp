@@ -448,7 +448,7 @@ void PocketSphinxTranscriber::processLoop()
             chunks.swap(m_queue);
             m_busy = true;
         }
-        if (!m_heardSpeech)
+        if (!m_heardSpeech && m_builtWaiting.load())
             abandonQuietUtterance();
         for (const AudioChunk &chunk : chunks) {
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
