@@ -2,6 +2,12 @@
 // SongSelect and ProRevozoruv 7, mixed) into a library that already holds
 // 2,000 songs, with the running order saved to the library database.
 // Goal: under 30 s wall.
+//
+// A folder of 500 ChordPro songs as a church moving in has them (sections
+// marked or split by blank lines, authors, copyright, CCLI number, chords,
+// tab blocks), from adding the folder to the summary. Goal: under 5 s wall,
+// and the GUI thread never stalls over 100 ms ("max_stall_ms": the longest
+// gap between the ticks of a 5 ms timer during the pass).
 
 #include "engine/revozoruvengine.h"
 #include "importers/importwizarddialog.h"
@@ -10,9 +16,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +127,73 @@ void wizardPassOverTwoThousandFiles(benchmark::State &state)
     }
 }
 BENCHMARK(wizardPassOverTwoThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+QByteArray churchChordPro(int n)
+{
+    QByteArray text = "{title: Hymn " + QByteArray::number(n) + "}\n{artist: Writer "
+                      + QByteArray::number(n % 37) + "}\n{composer: Composer "
+                      + QByteArray::number(n % 11) + "}\n{copyright: © 19" + QByteArray::number(10 + n % 90)
+                      + " Public Domain}\n{ccli: " + QByteArray::number(100000 + n) + "}\n{key: G}\n\n";
+    if (n % 4 == 0)
+        text += "{start_of_tab}\ne|---0---3---|\nB|---1---0---|\n{end_of_tab}\n\n";
+    const bool marked = n % 2 == 0;
+    for (int v = 0; v < 4; ++v) {
+        if (marked && v == 2)
+            text += "{start_of_chorus}\n";
+        else if (marked)
+            text += "{start_of_verse: Verse " + QByteArray::number(v + 1) + "}\n";
+        for (int l = 0; l < 4; ++l)
+            text += "[G]Line " + QByteArray::number(l) + " of <i>verse</i> [D]" + QByteArray::number(v)
+                    + " in [Em]hymn " + QByteArray::number(n) + "\n";
+        text += marked ? (v == 2 ? "{end_of_chorus}\n\n" : "{end_of_verse}\n\n") : "\n";
+    }
+    return text;
+}
+
+void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        qiv::test::TempHome home;
+        QTemporaryDir files;
+        const QString folder = files.filePath(QStringLiteral("Songs"));
+        QDir().mkpath(folder);
+        const char *suffixes[] = {"cho", "chordpro", "chopro", "crd"};
+        for (int i = 0; i < 500; ++i)
+            write(QStringLiteral("%1/Hymn %2.%3").arg(folder).arg(i).arg(QLatin1String(suffixes[i % 4])),
+                  churchChordPro(i));
+        auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
+                                                        nullptr);
+        ImportWizardDialog dialog(engine.get());
+        dialog.show();
+        QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
+        QElapsedTimer sinceTick;
+        qint64 maxStall = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            maxStall = qMax(maxStall, sinceTick.restart());
+        });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        ticks.start();
+        sinceTick.start();
+        dialog.addFiles({folder});
+        next->click(); // preview
+        next->click(); // import
+        QCoreApplication::processEvents();
+        maxStall = qMax(maxStall, sinceTick.elapsed());
+        ticks.stop();
+
+        state.PauseTiming();
+        state.counters["songs"] = double(engine->songs().size());
+        state.counters["max_stall_ms"] = double(maxStall);
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(wizardOnAFolderOfFiveHundredChordProSongs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

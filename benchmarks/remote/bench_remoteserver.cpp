@@ -1,14 +1,18 @@
 // The phone remote under a full room of phones: a go-live reaching 20 approved phones, the 20
 // fetching the current and next pictures over keep-alive, one uncached current picture with
-// a lower third, and a search of a large library. Runs only in a network namespace
-// (tests/support/netns-run.sh); the phones are raw WebSocket clients on a thread of their
-// own, each from its own loopback address so that each counts as its own phone.
+// a lower third, a search of a large library, and the event loop's lateness and the memory
+// while one approved phone sends 1,000 commands a second and while 200 slow connections are
+// held. Runs only in a network namespace (tests/support/netns-run.sh); the phones are raw
+// WebSocket clients on a thread of their own, each from its own loopback address so that each
+// counts as its own phone.
 
 #include "engine/revozoruvengine.h"
 #include "remote/remoteaccessstore.h"
 #include "remote/remoteserver.h"
 #include "support/enginefixture.h"
 #include "support/generatedlibrary.h"
+#include "support/rawwebsocket.h"
+#include "support/residentmemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,12 +20,14 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace qiv;
@@ -45,6 +51,8 @@ public:
 
     void open(quint16 port)
     {
+        m_port = port;
+        m_host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
         for (int i = 0; i < kPhones; ++i) {
             auto *ws = new QTcpSocket(this);
             ws->bind(QHostAddress(phoneAddress(i)), 0);
@@ -78,13 +86,26 @@ public:
         }
     }
 
+    // The phones' picture connections close; the next fetch opens them again.
+    void dropHttp()
+    {
+        for (QTcpSocket *socket : std::as_const(m_http))
+            socket->abort();
+    }
+
     void fetch()
     {
         answers = 0;
         for (int i = 0; i < kPhones; ++i) {
             m_httpStep[i] = 0;
             m_httpBuffer[i].clear();
-            m_http[i]->write("GET /preview/current.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            // A keep-alive connection the server closed for idleness is opened again.
+            if (m_http[i]->state() != QAbstractSocket::ConnectedState) {
+                m_http[i]->abort();
+                m_http[i]->bind(QHostAddress(phoneAddress(i)), 0);
+                m_http[i]->connectToHost(QHostAddress::LocalHost, m_port);
+            }
+            m_http[i]->write("GET /preview/current.png HTTP/1.1\r\n" + m_host + "\r\n");
         }
     }
 
@@ -117,9 +138,11 @@ private:
         buffer.remove(0, end + 4 + length);
         ++answers;
         if (++m_httpStep[i] == 1)
-            m_http[i]->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            m_http[i]->write("GET /preview/next.png HTTP/1.1\r\n" + m_host + "\r\n");
     }
 
+    quint16 m_port = 0;
+    QByteArray m_host;
     QList<QTcpSocket *> m_ws;
     QList<int> m_seen;
     QList<QTcpSocket *> m_http;
@@ -262,6 +285,180 @@ void searchLargeLibrary(benchmark::State &state)
         server.handleMessage(&unconnected, command);
 }
 BENCHMARK(searchLargeLibrary)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop for `ms` and returns how late a 2 ms timer came at worst.
+qint64 worstLateness(int ms)
+{
+    QElapsedTimer since;
+    qint64 worst = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { worst = qMax(worst, since.restart()); });
+    since.start();
+    probe.start(2);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return worst;
+}
+
+// Another device on its own thread: one approved phone sending "next" and "prev" in turn, ten
+// every 10 ms, reading and dropping what comes back; or many connections that send a request
+// head a byte at a time and never finish it.
+class Device : public QObject
+{
+public:
+    void flood(quint16 port)
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->bind(QHostAddress(QStringLiteral("127.0.0.200")), 0);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        socket->waitForConnected(3000);
+        socket->write(test::upgradeRequest(port));
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [socket] {
+            // A device's own backlog is not the computer's memory.
+            if (socket->bytesToWrite() > 64 * 1024)
+                return;
+            for (int i = 0; i < 10; ++i)
+                socket->write(test::clientFrame(i % 2 ? R"({"type":"prev"})" : R"({"type":"next"})"));
+        });
+        timer->start(10);
+    }
+
+    void holdSlow(quint16 port, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto *socket = new QTcpSocket(this);
+            socket->bind(QHostAddress(QStringLiteral("127.0.3.%1").arg(1 + i / 8)), 0);
+            socket->connectToHost(QHostAddress::LocalHost, port);
+            socket->write("GET /preview/current.png HTTP/1.1\r\n");
+            m_slow.append(socket);
+        }
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            for (QTcpSocket *socket : std::as_const(m_slow))
+                socket->write("x");
+        });
+        timer->start(200);
+    }
+
+    void stop()
+    {
+        for (QObject *child : children())
+            delete child;
+        m_slow.clear();
+    }
+
+private:
+    QList<QTcpSocket *> m_slow;
+};
+
+struct DeviceThread
+{
+    QThread thread;
+    Device *device = new Device;
+    DeviceThread()
+    {
+        device->moveToThread(&thread);
+        thread.start();
+    }
+    ~DeviceThread()
+    {
+        run([](Device *gone) { delete gone; });
+        thread.quit();
+        thread.wait();
+    }
+    // Runs the job on the device's thread and waits for it.
+    void run(const std::function<void(Device *)> &job)
+    {
+        QMetaObject::invokeMethod(device, [this, &job] { job(device); }, Qt::BlockingQueuedConnection);
+    }
+};
+
+// What a change of slide costs the outputs and the network feeds on the GUI thread.
+QMetaObject::Connection costlySlideChanges(RevozoruvEngine *engine)
+{
+    return QObject::connect(engine, &RevozoruvEngine::liveChanged, [] {
+        QElapsedTimer render;
+        render.start();
+        while (render.elapsed() < 15) {
+        }
+    });
+}
+
+// An approved phone sending 1,000 commands a second for 5 s (aims: the event loop never late
+// by 50 ms, memory growth under 20 MB).
+void approvedPhoneFloods(benchmark::State &state)
+{
+    Room *r = room();
+    r->store.approve(QStringLiteral("127.0.0.200"), QString());
+    r->engine->goLive(10, 1);
+    const QMetaObject::Connection costly = costlySlideChanges(r->engine.engine());
+    qint64 worst = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        const qint64 before = test::residentBytes();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DeviceThread device;
+            const quint16 port = r->server->port();
+            device.run([port](Device *phone) { phone->flood(port); });
+            worst = worstLateness(5000);
+            growth = double(test::residentBytes() - before) / (1024.0 * 1024.0);
+            device.run([](Device *phone) { phone->stop(); });
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        // What the flood left behind is worked off before the next benchmark.
+        Room::waitFor([] { return false; });
+    }
+    QObject::disconnect(costly);
+    state.counters["worst_lateness_ms"] = double(worst);
+    state.counters["rss_growth_MiB"] = growth;
+}
+BENCHMARK(approvedPhoneFloods)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 200 connections holding half a request head, a byte every 200 ms, for 5 s, while the 20
+// phones fetch their pictures (aims: the event loop never late by 50 ms, memory growth under
+// 20 MB, every picture answered).
+void slowConnectionsHeld(benchmark::State &state)
+{
+    Room *r = room();
+    qint64 worst = 0;
+    double growth = 0;
+    int answered = 0;
+    // Rendering the first pictures is not what is measured.
+    r->engine->goLive(19, 0);
+    QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
+    Room::waitFor([r] { return r->phones->answers == 2 * kPhones; });
+    for (auto _ : state) {
+        const qint64 before = test::residentBytes();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DeviceThread device;
+            const quint16 port = r->server->port();
+            // The phones come for their pictures after the slow connections are in.
+            QMetaObject::invokeMethod(r->phones, [r] { r->phones->dropHttp(); }, Qt::BlockingQueuedConnection);
+            device.run([port](Device *slow) { slow->holdSlow(port, 200); });
+            worst = worstLateness(2500);
+            r->engine->goLive(20, 0);
+            QMetaObject::invokeMethod(r->phones, [r] { r->phones->fetch(); }, Qt::BlockingQueuedConnection);
+            worst = qMax(worst, worstLateness(2500));
+            answered = r->phones->answers;
+            growth = double(test::residentBytes() - before) / (1024.0 * 1024.0);
+            device.run([](Device *slow) { slow->stop(); });
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["worst_lateness_ms"] = double(worst);
+    state.counters["rss_growth_MiB"] = growth;
+    // Of 40 (20 phones, two pictures each).
+    state.counters["pictures_answered"] = answered;
+}
+BENCHMARK(slowConnectionsHeld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -13,9 +13,7 @@ using namespace qiv;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString text;
-    if (!decodeUtf8Text(bytes, &text))
-        text = QString::fromLatin1(bytes);
+    const QString text = decodeImportText(bytes).text;
 
     const ProRevozoruv6Result pro6 = ProRevozoruv6Importer::parse(text);
     if (pro6.ok && pro6.slides.isEmpty())

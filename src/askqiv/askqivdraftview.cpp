@@ -202,7 +202,7 @@ void AskQIVDialog::rebuildDraft()
                                    QStringLiteral("white"));
     titleLabel->setObjectName(QStringLiteral("AskQIVDraftTitle"));
     titleRow->addWidget(titleLabel, 0, Qt::AlignBaseline);
-    QLabel *count = textLabel(tr("%1 slides").arg(slides.size()), monoFont(11), white(55));
+    QLabel *count = textLabel(tr("%n slide(s)", nullptr, int(slides.size())), monoFont(11), white(55));
     count->setObjectName(QStringLiteral("AskQIVSlideCount"));
     titleRow->addWidget(count, 0, Qt::AlignBaseline);
     titleRow->addStretch(1);
@@ -287,7 +287,7 @@ void AskQIVDialog::rebuildDraft()
             const QList<Slide> &piece = pieces.at(model->selectedIndex);
             const QString joined = AskQIVPanelModel::piecesLabel(piece);
             if (!joined.isEmpty()) {
-                column->addWidget(caption(tr("Shown over %1 slides").arg(piece.size())));
+                column->addWidget(caption(tr("Shown over %n slide(s)", nullptr, int(piece.size()))));
                 QLabel *references = textLabel(joined, uiFont(13), white(90), true);
                 references->setObjectName(QStringLiteral("AskQIVPieces"));
                 references->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -372,7 +372,8 @@ QString noticeText(const DraftNotice &notice)
     case DraftNotice::EmptySlidesDropped:
         return tr("Empty slides left out: %1.").arg(count);
     case DraftNotice::SlidesCapped:
-        return tr("Only the first %1 slides were kept.").arg(count);
+        return QCoreApplication::translate("AskQIVText", "Only the first %n slide(s) were kept.",
+                                          nullptr, int(notice.count));
     default:
         return notice.text;
     }

@@ -132,7 +132,7 @@ QList<BibleReference> draftBibleReferences(const Draft &draft)
     QList<BibleReference> references;
     for (const Draft::Slide &slide : draft.slides) {
         if (slide.layout == Layout::Bible)
-            references.append(parseBibleReferences(slide.reference.value_or(QString())));
+            references.append(parseWrittenReferences(slide.reference.value_or(QString())));
     }
     return references;
 }
@@ -150,7 +150,7 @@ Draft fillDraftVerses(const Draft &draft, ScriptureLookup &lookup)
         cleared.verses.clear();
         cleared.translation.reset();
         cleared.licensed = false;
-        const QList<BibleReference> references = parseBibleReferences(cleared.reference.value_or(QString()));
+        const QList<BibleReference> references = parseWrittenReferences(cleared.reference.value_or(QString()));
         if (references.isEmpty()) {
             notices.append(noticeOf(DraftNotice::VerseNotFound, cleared.reference.value_or(QString())));
             slides.append(cleared);

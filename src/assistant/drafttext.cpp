@@ -113,7 +113,7 @@ std::optional<QString> normaliseReference(const std::optional<QString> &text)
     static const QRegularExpression chapterAndVerse(QStringLiteral("\\d+\\s*[:.]\\s*\\d+"));
     if (!chapterAndVerse.match(*text).hasMatch())
         return std::nullopt;
-    const QList<BibleReference> references = parseBibleReferences(*text);
+    const QList<BibleReference> references = parseWrittenReferences(*text);
     if (references.isEmpty())
         return std::nullopt;
     return referenceText(references.first());

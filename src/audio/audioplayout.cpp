@@ -2,12 +2,12 @@
 
 #include "audio/audioengine.h"
 #include "audio/audiorouter.h"
+#include "audio/playeraudioroute.h"
 #include "audio/playeraudiotap.h"
 
 #include <QAudioBuffer>
 #include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVariantAnimation>
@@ -29,7 +29,6 @@ AudioPlayout::AudioPlayout()
     , m_output(new QAudioOutput(this))
     , m_fade(new QVariantAnimation(this))
 {
-    m_player->setAudioOutput(m_output);
     m_fade->setDuration(fadeMs);
 
     applyOutputDevice();
@@ -65,12 +64,9 @@ AudioPlayout::AudioPlayout()
     });
 }
 
-void AudioPlayout::applyOutputDevice()
+bool AudioPlayout::applyOutputDevice()
 {
-    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
-    if (device.isNull())
-        device = QMediaDevices::defaultAudioOutput();
-    m_output->setDevice(device);
+    return PlayerAudioRoute::route(m_player, m_output);
 }
 
 void AudioPlayout::play(const MediaAsset &asset)
@@ -98,6 +94,7 @@ void AudioPlayout::play(const MediaAsset &asset)
     // A file the backend cannot open fails inside setSource, already reported and cleared.
     if (m_currentAssetId.isEmpty() || m_lastFailedAssetId == asset.id)
         return;
+    PlayerAudioRoute::instance()->notePlayback(applyOutputDevice());
     m_player->play();
     Q_EMIT changed();
 }

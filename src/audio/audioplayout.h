@@ -53,7 +53,7 @@ Q_SIGNALS:
 private:
     AudioPlayout();
 
-    void applyOutputDevice();
+    bool applyOutputDevice();
     void updatePlayerSoundTap();
     void onBuffer(const QAudioBuffer &buffer);
     void reportFailure(const QString &text);

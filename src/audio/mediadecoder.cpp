@@ -3,13 +3,13 @@
 
 #include "audio/audiorouter.h"
 #include "audio/audioengine.h"
+#include "audio/playeraudioroute.h"
 #include "audio/playeraudiotap.h"
 #include "engine/revozoruvengine.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -48,12 +48,10 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
     , m_sink(new QVideoSink(this))
     , m_audioOutput(new QAudioOutput(this))
 {
-    m_player->setAudioOutput(m_audioOutput);
     m_player->setVideoSink(m_sink);
-    followDefaultOutput();
+    routeAudio();
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaDecoder::onVideoFrame);
-    connect(AudioRouter::instance(), &AudioRouter::changed, this,
-            &MediaDecoder::followDefaultOutput);
+    connect(AudioRouter::instance(), &AudioRouter::changed, this, &MediaDecoder::routeAudio);
     connect(AudioEngine::instance(), &AudioEngine::playerSoundWanted, this,
             &MediaDecoder::updateAudioTap);
     updateAudioTap();
@@ -61,12 +59,15 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
 
 MediaDecoder::~MediaDecoder() = default;
 
-void MediaDecoder::followDefaultOutput()
+bool MediaDecoder::routeAudio()
 {
-    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
-    if (device.isNull())
-        device = QMediaDevices::defaultAudioOutput();
-    m_audioOutput->setDevice(device);
+    return PlayerAudioRoute::route(m_player, m_audioOutput);
+}
+
+void MediaDecoder::play()
+{
+    PlayerAudioRoute::instance()->notePlayback(routeAudio());
+    m_player->play();
 }
 
 void MediaDecoder::bindEngine(RevozoruvEngine *engine)
@@ -96,7 +97,7 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
         if (!hasSource())
             return;
         m_pauseRequested = false;
-        m_player->play();
+        play();
     });
     connect(engine, &RevozoruvEngine::videoPauseRequested, this, [this] {
         m_pauseRequested = true;
@@ -109,7 +110,7 @@ void MediaDecoder::bindEngine(RevozoruvEngine *engine)
         if (m_pauseRequested)
             m_player->pause();
         else
-            m_player->play();
+            play();
     });
     connect(engine, &RevozoruvEngine::videoSeekRequested, this, [this, hasSource](qint64 ms) {
         if (hasSource())
@@ -171,9 +172,9 @@ void MediaDecoder::syncVideo()
             }
             m_pauseRequested = false;
             m_player->setSource(url);
-            m_player->play();
+            play();
         } else if (!m_pauseRequested && m_player->playbackState() != QMediaPlayer::PausedState) {
-            m_player->play();
+            play();
         }
         return;
     }
@@ -205,7 +206,7 @@ void MediaDecoder::syncBackground()
             m_player->setLoops(media.loops ? QMediaPlayer::Infinite : QMediaPlayer::Once);
             m_player->setSource(QUrl::fromLocalFile(localPathFromSource(media.source)));
         }
-        m_player->play();
+        play();
         return;
     }
     stopAndUnload();
@@ -254,7 +255,7 @@ void MediaDecoder::onMediaStatus(int status)
         m_player->setPosition(0);
         m_player->pause();
     } else if (m_player->playbackState() != QMediaPlayer::PlayingState) {
-        m_player->play();
+        play();
     }
 }
 

@@ -51,13 +51,16 @@ public:
     QAudioOutput *audioOutput() const { return m_audioOutput; }
     // The tap while one is needed, else null.
     PlayerAudioTap *audioTap() const { return m_tap; }
+    // Gives the player its sound on the front-of-house device while one is connected (see
+    // PlayerAudioRoute); returns whether it has sound.
+    bool routeAudio();
 
 Q_SIGNALS:
     // A new picture, or a null image when the layer goes blank.
     void frameReady(const QImage &frame, qiv::MediaFit fit);
 
 private:
-    void followDefaultOutput();
+    void play();
     void syncVideo();
     void syncBackground();
     void onVideoFrame(const QVideoFrame &videoFrame);

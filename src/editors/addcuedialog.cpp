@@ -1,9 +1,12 @@
 #include "editors/addcuedialog.h"
 
+#include "bible/bibleservice.h"
+#include "bible/passageslides.h"
 #include "editors/clockspinbox.h"
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "outputs/atemswitcher.h"
+#include "scripture/referencescan.h"
 #include "stream/panel/streamtriggereditor.h"
 #include "ui/fonts.h"
 #include "ui/labels.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -338,7 +342,14 @@ AddCueDialog::AddCueDialog(RevozoruvEngine *engine, QWidget *parent, const Cue *
                 };
                 const QString text = versesEdit->toPlainText();
                 if (text.trimmed().isEmpty()) {
-                    result.slides.append(scriptureSlide({}));
+                    // A reference alone brings its verses, as the Bible workspace sends them.
+                    if (const std::optional<Cue> passage = passageFor(ref, code)) {
+                        result.slides = passage->slides;
+                        if (title->text().trimmed().isEmpty())
+                            result.title = passage->title;
+                    } else {
+                        result.slides.append(scriptureSlide({}));
+                    }
                 } else {
                     for (const QStringList &verses : blocksOf(text, true))
                         result.slides.append(scriptureSlide(verses));
@@ -386,6 +397,27 @@ AddCueDialog::AddCueDialog(RevozoruvEngine *engine, QWidget *parent, const Cue *
         }
         accept();
     });
+}
+
+std::optional<Cue> AddCueDialog::passageFor(const QString &reference,
+                                            const QString &translation) const
+{
+    const QList<BibleReference> found = parseWrittenReferences(reference);
+    if (found.isEmpty())
+        return std::nullopt;
+    std::optional<BibleService> own;
+    if (!m_bible) {
+        own.emplace();
+        const QString last = QSettings().value(QStringLiteral("bible/place/translation"))
+                                     .toString()
+                                     .toLower();
+        if (!last.isEmpty())
+            own->setTranslation(last);
+    }
+    BibleService bible = m_bible ? *m_bible : *own;
+    if (!translation.isEmpty())
+        bible.setTranslation(translation.toLower());
+    return passageCue(bible, found.first());
 }
 
 } // namespace qiv

@@ -56,7 +56,7 @@ CreateSongDialog::CreateSongDialog(RevozoruvEngine *engine, QWidget *parent, con
     auto *glyph = new QLabel;
     glyph->setPixmap(iconPixmap(QStringLiteral("music.note.list"), QColor(0xC8, 0x10, 0x2E), 15));
     header->addWidget(glyph);
-    header->addWidget(monoLabel(tr("NEW SONG"), 13, 2, Qt::white));
+    header->addWidget(monoLabel(editing ? tr("EDIT SONG") : tr("NEW SONG"), 13, 2, Qt::white));
     header->addStretch();
     header->addWidget(monoLabel(tr("Saved to Library"), 10, 0, QColor(255, 255, 255, 140)));
     layout->addLayout(header);

@@ -169,7 +169,7 @@ ReferenceScannerDialog::ReferenceScannerDialog(RevozoruvEngine *engine, QWidget 
     rightColumn->setSpacing(0);
     auto *countRow = new QHBoxLayout;
     countRow->setContentsMargins(12, 12, 12, 12);
-    m_count = monoLabel(tr("%1 REFS DETECTED").arg(0), 9, 1.5, QColor(255, 255, 255, 140));
+    m_count = monoLabel(tr("%n REF(S) DETECTED", nullptr, 0), 9, 1.5, QColor(255, 255, 255, 140));
     m_count->setObjectName(QStringLiteral("ScannerCount"));
     countRow->addWidget(m_count);
     countRow->addStretch(1);
@@ -321,8 +321,8 @@ void ReferenceScannerDialog::rebuildReferences()
         }
         delete item;
     }
-    m_references = parseBibleReferences(m_text->toPlainText());
-    m_count->setText(tr("%1 REFS DETECTED").arg(m_references.size()));
+    m_references = parseWrittenReferences(m_text->toPlainText());
+    m_count->setText(tr("%n REF(S) DETECTED", nullptr, int(m_references.size())));
     for (int index = 0; index < m_references.size(); ++index) {
         auto *row = new QPushButton;
         row->setObjectName(QStringLiteral("referenceRow"));

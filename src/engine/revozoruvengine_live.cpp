@@ -2,6 +2,8 @@
 // the displayed slide and the live video relay.
 
 #include "engine/revozoruvengine.h"
+#include "model/mediasource.h"
+#include "engine/mediafiles.h"
 
 #include <cmath>
 
@@ -184,10 +186,22 @@ Slide RevozoruvEngine::displayedSlide() const
 BackgroundMedia RevozoruvEngine::effectiveBackgroundMedia() const
 {
     const Slide slide = displayedSlide();
-    if ((slide.kind == SlideKind::image || slide.kind == SlideKind::video)
-        && !slide.source.isEmpty())
+    if (slide.source.isEmpty())
+        return m_backgroundMedia;
+    if (slide.kind == SlideKind::image || slide.kind == SlideKind::video)
         return BackgroundMedia();
-    return m_backgroundMedia;
+    // A text or scripture slide with media of its own shows it behind its words.
+    if (slide.kind != SlideKind::text && slide.kind != SlideKind::scripture)
+        return m_backgroundMedia;
+    BackgroundMedia own;
+    own.source = slide.source;
+    own.kind = mediaKindForFile(localPathFromSource(slide.source)) == MediaAssetKind::video
+                       ? BackgroundMedia::video
+                       : BackgroundMedia::image;
+    own.scaling = int(slide.fit);
+    own.loops = slide.loops;
+    own.muted = slide.muted;
+    return own;
 }
 
 void RevozoruvEngine::goLive(int cueIndex, int slideIndex)

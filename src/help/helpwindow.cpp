@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QShortcut>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -18,6 +20,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qiv {
 
@@ -47,6 +51,23 @@ QFont groupRowFont()
     return font;
 }
 
+// Centres the window on the screen of its parent (or the primary one) and keeps all of it,
+// title bar included, inside that screen's free area, smaller than its usual size if need be.
+void placeOnScreen(QWidget *window, QWidget *parent)
+{
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room for the window system's frame around the window.
+    const QRect area = screen->availableGeometry().adjusted(16, 48, -16, -16);
+    const QSize size = window->size().boundedTo(area.size()).expandedTo(window->minimumSize());
+    QRect frame(QPoint(), size);
+    frame.moveCenter(area.center());
+    frame.moveTop(std::max(frame.top(), area.top()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    window->setGeometry(frame);
+}
+
 } // namespace
 
 HelpWindow *HelpWindow::open(QWidget *from, const QString &pageId)
@@ -66,6 +87,7 @@ HelpWindow *HelpWindow::open(QWidget *from, const QString &pageId)
         window = new HelpWindow(loadBuiltInHelp(language), parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->resize(900, 640);
+        placeOnScreen(window, parent);
     }
     if (!pageId.isEmpty())
         window->goToPage(pageId);

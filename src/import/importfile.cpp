@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -61,6 +62,70 @@ QString importFileTooLargeMessage(const QString &path)
 {
     return QCoreApplication::translate("QObject", "%1 is too large to import (over 64 MiB).")
             .arg(QFileInfo(path).fileName());
+}
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
+constexpr char16_t windows1252High[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return text;
+}
+
+QString decodeWith(QStringDecoder::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+ImportText decodeImportText(QByteArrayView bytes)
+{
+    ImportText result;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        result.text = decodeWith(QStringDecoder::Utf8, bytes.sliced(3));
+        return result;
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        result.encoding = TextEncoding::Utf16LE;
+        result.text = decodeWith(QStringDecoder::Utf16LE, bytes.sliced(2));
+        return result;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        result.encoding = TextEncoding::Utf16BE;
+        result.text = decodeWith(QStringDecoder::Utf16BE, bytes.sliced(2));
+        return result;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    result.text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        result.encoding = TextEncoding::Windows1252;
+        result.text = decodeWindows1252(bytes);
+    }
+    return result;
+}
+
+QString withEncodingNote(const QString &message, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1252)
+        return message;
+    const QString note = QCoreApplication::translate("QObject", "read as Windows-1252");
+    if (message.endsWith(QLatin1Char('.')))
+        return message.chopped(1) + QStringLiteral(" (%1).").arg(note);
+    return message + QStringLiteral(" (%1)").arg(note);
 }
 
 } // namespace qiv

@@ -2,9 +2,10 @@
 
 // Reading an outside file whole, the way every import reader does: only
 // regular files (a FIFO, socket or device named like a song never blocks the
-// reader) and nothing over maxImportFileBytes.
+// reader) and nothing over maxImportFileBytes; and decoding its text.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace qiv {
@@ -18,5 +19,22 @@ ImportFileRead readImportFile(const QString &path, QByteArray *bytes);
 
 // "%1 is too large to import (over 64 MiB)." with the file name.
 QString importFileTooLargeMessage(const QString &path);
+
+enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+struct ImportText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// The text of an outside file: a byte order mark (UTF-8, UTF-16 LE or BE) decides
+// and is dropped; without one the bytes are UTF-8 when they are valid UTF-8, else
+// Windows-1252 (what Windows programs write as "ANSI").
+ImportText decodeImportText(QByteArrayView bytes);
+
+// The message with " (read as Windows-1252)" added (before a closing full stop)
+// when the text had to be read that way; else the message unchanged.
+QString withEncodingNote(const QString &message, TextEncoding encoding);
 
 } // namespace qiv

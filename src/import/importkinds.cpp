@@ -62,6 +62,12 @@ const Suffixes &wizardVideos()
     return s;
 }
 
+const Suffixes &chordProSuffixes()
+{
+    static const Suffixes s = makeSuffixes({"cho", "chordpro", "chopro", "chord", "crd"});
+    return s;
+}
+
 const Suffixes &olderProRevozoruv()
 {
     static const Suffixes s = makeSuffixes({"pro4", "pro5", "pro6", "pro6x"});
@@ -101,11 +107,10 @@ QString fileRules(const QFileInfo &info)
         return QStringLiteral("prorevozoruv7");
     if (suffix == QLatin1String("pro"))
         return proFileRule(path);
-    if (suffix == QLatin1String("cho") || suffix == QLatin1String("chordpro"))
+    if (chordProSuffixes().contains(suffix))
         return QStringLiteral("chordpro");
     if (suffix == QLatin1String("txt")) {
-        QString text;
-        if (decodeUtf8Text(readWhole(path), &text) && SongSelectImport::looksLikeSongSelect(text))
+        if (SongSelectImport::looksLikeSongSelect(decodeImportText(readWhole(path)).text))
             return QStringLiteral("songselect");
         return QStringLiteral("plain text");
     }
@@ -235,7 +240,7 @@ ImportKind detect(const QString &path)
         return ImportKind::ProRevozoruv;
     if (suffix == QLatin1String("proplaylist"))
         return ImportKind::ProRevozoruvPlaylist;
-    if (suffix == QLatin1String("chordpro") || suffix == QLatin1String("cho"))
+    if (chordProSuffixes().contains(suffix))
         return ImportKind::ChordPro;
     if (suffix == QLatin1String("txt"))
         return ImportKind::PlainText;
@@ -296,8 +301,8 @@ QString openFilter()
 {
     return QStringLiteral(
             "Importable (*.qivsong *.qiv *.qivPlaylist *.qivTheme *.pro *.pro7 *.proPlaylist *.cho "
-            "*.chordpro *.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf *.xml *.json);;QIV files "
-            "(*.qivsong *.qiv *.qivPlaylist *.qivTheme);;All files (*)");
+            "*.chordpro *.chopro *.chord *.crd *.pro4 *.pro5 *.pro6 *.txt *.pptx *.ppt *.pdf "
+            "*.xml *.json);;QIV files (*.qivsong *.qiv *.qivPlaylist *.qivTheme);;All files (*)");
 }
 
 QStringList expandingFolders(const QStringList &paths, int maxDepth, FolderLinks links)

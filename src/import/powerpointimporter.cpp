@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace qiv::PowerPointImporter {
 
@@ -66,18 +67,28 @@ QStringList slideLines(const QByteArray &xml)
     QStringList paragraphs;
     QString current;
     bool gathering = false;
+    bool inTabStops = false;
     while (!reader.atEnd()) {
         reader.readNext();
+        const auto name = reader.qualifiedName();
         if (reader.isStartElement()) {
-            if (reader.qualifiedName() == QLatin1String("a:p"))
+            if (name == QLatin1String("a:p"))
                 current.clear();
-            else if (reader.qualifiedName() == QLatin1String("a:t"))
+            else if (name == QLatin1String("a:t"))
                 gathering = true;
+            else if (name == QLatin1String("a:br")) // a line break inside the paragraph
+                paragraphs.append(std::exchange(current, QString()));
+            else if (name == QLatin1String("a:tabLst"))
+                inTabStops = true;
+            else if (name == QLatin1String("a:tab") && !inTabStops)
+                current += QLatin1Char(' ');
         } else if (reader.isEndElement()) {
-            if (reader.qualifiedName() == QLatin1String("a:t"))
+            if (name == QLatin1String("a:t"))
                 gathering = false;
-            else if (reader.qualifiedName() == QLatin1String("a:p"))
+            else if (name == QLatin1String("a:p"))
                 paragraphs.append(current);
+            else if (name == QLatin1String("a:tabLst"))
+                inTabStops = false;
         } else if (reader.isCharacters() && gathering) {
             current += reader.text();
         }
@@ -91,6 +102,7 @@ QString notesText(const QByteArray &xml)
     bool insideShape = false;
     bool bodyShape = false;
     bool gathering = false;
+    bool inTabStops = false;
     QString current;
     QStringList shapeParagraphs;
     QStringList result;
@@ -110,10 +122,18 @@ QString notesText(const QByteArray &xml)
                     current.clear();
                 else if (name == QLatin1String("a:t"))
                     gathering = true;
+                else if (name == QLatin1String("a:br"))
+                    current += QLatin1Char('\n');
+                else if (name == QLatin1String("a:tabLst"))
+                    inTabStops = true;
+                else if (name == QLatin1String("a:tab") && !inTabStops)
+                    current += QLatin1Char(' ');
             }
         } else if (reader.isEndElement()) {
             if (name == QLatin1String("a:t")) {
                 gathering = false;
+            } else if (name == QLatin1String("a:tabLst")) {
+                inTabStops = false;
             } else if (name == QLatin1String("a:p") && insideShape) {
                 shapeParagraphs.append(current);
             } else if (name == QLatin1String("p:sp")) {
@@ -237,8 +257,9 @@ QList<DeckPage> importPptx(const QString &path, QString *error)
                 page.notes = notesText(readWhole(notesPath));
             break;
         }
-        if (!page.lines.isEmpty() || !page.image.isEmpty() || !page.notes.isEmpty())
-            pages.append(page);
+        // A slide without text, picture or notes stays as a blank page, so that
+        // the pages keep the deck's order and its page pictures.
+        pages.append(page);
     }
     if (pages.isEmpty() && error)
         *error = tr("No slides found in the .pptx.");

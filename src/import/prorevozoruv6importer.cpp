@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -35,46 +34,33 @@ QString withoutLineBreaks(QString text)
 
 bool looksLikeProRevozoruv6(const QByteArray &bytes)
 {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return decodeImportText(bytes).text.contains(QLatin1String("<RVPresentationDocument"));
     return bytes.contains("<RVPresentationDocument");
-}
-
-bool decodeUtf8Text(const QByteArray &bytes, QString *text)
-{
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *text = utf8.decode(view);
-    if (utf8.hasError()) {
-        text->clear();
-        return false;
-    }
-    return true;
 }
 
 ProRevozoruv6Result ProRevozoruv6Importer::importFile(const QString &path)
 {
     QByteArray bytes;
-    QString text;
     const ImportFileRead read = readImportFile(path, &bytes);
-    if (read == ImportFileRead::TooLarge) {
+    if (read != ImportFileRead::Ok) {
         ProRevozoruv6Result result;
-        result.error = importFileTooLargeMessage(path);
+        result.error = read == ImportFileRead::TooLarge
+                               ? importFileTooLargeMessage(path)
+                               : tr("Couldn't read %1 as text.").arg(QFileInfo(path).fileName());
         return result;
     }
-    if (read != ImportFileRead::Ok || !decodeUtf8Text(bytes, &text)) {
-        ProRevozoruv6Result result;
-        result.error = tr("Couldn't read %1 as text.").arg(QFileInfo(path).fileName());
-        return result;
-    }
-    return parse(text);
+    const ImportText text = decodeImportText(bytes);
+    ProRevozoruv6Result result = parse(text.text);
+    result.encoding = text.encoding;
+    return result;
 }
 
 ProRevozoruv6Result ProRevozoruv6Importer::parse(const QString &xmlText)
 {
     ProRevozoruv6Result result;
     if (!xmlText.contains(QLatin1String("<RVPresentationDocument"))) {
-        result.error = tr("Couldn't find <RVPresentationDocument> root element.");
+        result.error = tr("Not a ProRevozoruv 6 document QIV can read.");
         return result;
     }
 

@@ -3,6 +3,7 @@
 // ProRevozoruv 6 presentations (XML, ".pro6"): the base64 RTF of each text
 // element becomes one slide labelled with its slide group.
 
+#include "import/importfile.h"
 #include "model/slide.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ struct ProRevozoruv6Result
     QString error;
     QString title;
     QList<Slide> slides;
+    TextEncoding encoding = TextEncoding::Utf8; // how importFile read the file
 };
 
 class ProRevozoruv6Importer
@@ -26,11 +28,8 @@ public:
     static ProRevozoruv6Result parse(const QString &xmlText);
 };
 
-// The bytes hold "<RVPresentationDocument".
+// The bytes hold "<RVPresentationDocument" (after decoding, when they start
+// with a UTF-16 byte order mark).
 bool looksLikeProRevozoruv6(const QByteArray &bytes);
-
-// UTF-8 text of the bytes without a leading byte order mark; false when they
-// are not valid UTF-8.
-bool decodeUtf8Text(const QByteArray &bytes, QString *text);
 
 } // namespace qiv

@@ -24,7 +24,7 @@ QString tr(const char *text)
 
 QString notADocumentMessage()
 {
-    return tr("Not a ProRevozoruv 7 document — the file isn't in RV's protobuf format.");
+    return tr("Not a ProRevozoruv 7 document QIV can read.");
 }
 
 bool hasLetterOrDigit(const QString &line)

@@ -14,7 +14,8 @@ constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
 
 const QRegularExpression &firstMark()
 {
-    static const QRegularExpression re(QStringLiteral("CCLI\\s+Song\\s*(#|Number)"), caseless);
+    static const QRegularExpression re(QStringLiteral("CCLI\\s+Song\\s*(#|No\\.|Number)"),
+                                       caseless);
     return re;
 }
 
@@ -53,7 +54,7 @@ const QRegularExpression &SongSelectImport::sectionHeadingPattern()
 const QRegularExpression &SongSelectImport::ccliNumberPattern()
 {
     static const QRegularExpression re(
-            QStringLiteral("^\\s*CCLI\\s+Song\\s*(?:#|Number)\\s*:?\\s*(\\d+)"), caseless);
+            QStringLiteral("^\\s*CCLI\\s+Song\\s*(?:#|No\\.|Number)\\s*:?\\s*(\\d+)"), caseless);
     return re;
 }
 
@@ -120,6 +121,30 @@ SongSelectResult SongSelectImport::parse(const QString &text)
         break;
     }
 
+    // Today's downloads put the authors on a line of their own just before the
+    // number line, set apart from the last section by a blank line.
+    qsizetype bodyEnd = footerStart;
+    if (footerStart < lines.size()) {
+        qsizetype last = footerStart - 1;
+        while (last >= bodyStart && lines.at(last).trimmed().isEmpty())
+            --last;
+        qsizetype previous = last - 1;
+        while (previous >= bodyStart && lines.at(previous).trimmed().isEmpty())
+            --previous;
+        const QString candidate = last >= bodyStart ? lines.at(last).trimmed() : QString();
+        // The line before the blank is a lyric line: the section it ended has words.
+        const bool setApart = previous >= bodyStart && previous < last - 1
+                              && !sectionHeadingPattern().match(lines.at(previous).trimmed()).hasMatch();
+        if (!candidate.isEmpty() && setApart
+            && !sectionHeadingPattern().match(candidate).hasMatch()
+            && !candidate.startsWith(QChar(0x00A9))
+            && !candidate.toLower().startsWith(u"copyright")
+            && !footerNoise().match(candidate).hasMatch()) {
+            result.entry.artist = candidate;
+            bodyEnd = last;
+        }
+    }
+
     for (qsizetype i = footerStart; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
@@ -138,7 +163,7 @@ SongSelectResult SongSelectImport::parse(const QString &text)
     }
 
     std::optional<SongSection> open;
-    for (qsizetype i = bodyStart; i < footerStart; ++i) {
+    for (qsizetype i = bodyStart; i < bodyEnd; ++i) {
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;

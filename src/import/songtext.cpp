@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace qiv {
 namespace {
@@ -20,24 +21,39 @@ bool isLineBreak(QChar c)
     return u == u'\r' || u == u'\n' || u == 0x0085 || u == 0x2028 || u == 0x2029;
 }
 
-// Chords out, runs of blanks folded, trimmed.
+// ChordPro's inline markup (a subset of Pango's) reduced to its text.
+QString withoutMarkup(const QString &text)
+{
+    if (!text.contains(u'<'))
+        return text;
+    static const QRegularExpression tag(
+            QStringLiteral("</?(?:b|big|i|s|sub|sup|small|tt|u|span)(?:\\s[^<>]*)?/?>"),
+            QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    out.remove(tag);
+    return out;
+}
+
+// Chords out, markup out, runs of blanks folded, trimmed.
 QString cleanLyricLine(const QString &line)
 {
-    QString out;
-    out.reserve(line.size());
+    QString lyric;
+    lyric.reserve(line.size());
     bool inChord = false;
-    bool lastWasBlank = false;
     for (const QChar c : line) {
-        if (c == u'[') {
+        if (c == u'[')
             inChord = true;
-            continue;
-        }
-        if (c == u']') {
+        else if (c == u']')
             inChord = false;
-            continue;
-        }
-        if (inChord)
-            continue;
+        else if (!inChord)
+            lyric.append(c);
+    }
+    lyric = withoutMarkup(lyric);
+
+    QString out;
+    out.reserve(lyric.size());
+    bool lastWasBlank = false;
+    for (const QChar c : std::as_const(lyric)) {
         if (c == u' ' || c == u'\t') {
             if (!lastWasBlank)
                 out.append(u' ');
@@ -75,6 +91,48 @@ QString titleCaseWords(const QString &text)
     return out;
 }
 
+namespace {
+
+// The arguments of a section start written as attributes (label="Verse 2").
+const QRegularExpression &attributesPattern()
+{
+    static const QRegularExpression re(
+            QStringLiteral("^(?:[A-Za-z_][A-Za-z0-9_-]*\\s*=\\s*(?:\"[^\"]*\"|'[^']*')\\s*)+$"));
+    return re;
+}
+
+std::optional<QString> labelAttribute(const QString &attributes)
+{
+    static const QRegularExpression re(
+            QStringLiteral("(?:^|\\s)label\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"),
+            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = re.match(attributes);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString label = trimSpaces(match.hasCaptured(1) ? match.captured(1) : match.captured(2));
+    if (label.isEmpty())
+        return std::nullopt;
+    return label;
+}
+
+bool isMetaName(const QString &name)
+{
+    return name == QLatin1String("artist") || name == QLatin1String("composer")
+           || name == QLatin1String("lyricist") || name == QLatin1String("copyright")
+           || name == QLatin1String("ccli");
+}
+
+qsizetype firstSpace(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isTrimmedSpace(text.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 std::optional<ChordProDirective> parseChordProDirective(const QString &line)
 {
     if (line.size() < 2 || !line.startsWith(u'{') || !line.endsWith(u'}'))
@@ -83,11 +141,16 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
     QString name;
     std::optional<QString> value;
     const qsizetype colon = inside.indexOf(u':');
-    if (colon >= 0) {
-        name = trimSpaces(inside.left(colon)).toLower();
+    const QString head = trimSpaces(colon >= 0 ? inside.left(colon) : inside);
+    // The argument follows a colon, or whitespace after the name.
+    if (const qsizetype space = firstSpace(head); space >= 0) {
+        name = head.left(space).toLower();
+        value = trimSpaces(inside.mid(space)); // inside is trimmed, so head starts it
+    } else if (colon >= 0) {
+        name = head.toLower();
         value = trimSpaces(inside.mid(colon + 1));
     } else {
-        name = inside.toLower();
+        name = head.toLower();
     }
 
     ChordProDirective directive;
@@ -96,10 +159,33 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
         directive.text = value.value_or(QString());
         return directive;
     }
+    if (name == QLatin1String("new_song") || name == QLatin1String("ns")) {
+        directive.kind = ChordProDirective::NewSong;
+        return directive;
+    }
+    if (name == QLatin1String("meta") && value) {
+        // {meta: artist Name}
+        const qsizetype space = firstSpace(*value);
+        const QString key = (space < 0 ? *value : value->left(space)).toLower();
+        if (isMetaName(key)) {
+            directive.kind = ChordProDirective::Meta;
+            directive.name = key;
+            directive.text = space < 0 ? QString() : trimSpaces(value->mid(space));
+            return directive;
+        }
+    }
+    if (isMetaName(name)) {
+        directive.kind = ChordProDirective::Meta;
+        directive.name = name;
+        directive.text = value.value_or(QString());
+        return directive;
+    }
     const auto startSection = [&](const QString &sectionName) {
         directive.kind = ChordProDirective::StartSection;
         directive.text = sectionName;
-        if (value && !value->isEmpty())
+        if (value && attributesPattern().match(*value).hasMatch())
+            directive.label = labelAttribute(*value);
+        else if (value && !value->isEmpty())
             directive.label = *value;
         return directive;
     };
@@ -111,8 +197,13 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
         return startSection(QStringLiteral("chorus"));
     if (name.startsWith(QLatin1String("sob")))
         return startSection(QStringLiteral("bridge"));
+    if (name == QLatin1String("sot"))
+        return startSection(QStringLiteral("tab"));
+    if (name == QLatin1String("sog"))
+        return startSection(QStringLiteral("grid"));
     if (name.startsWith(QLatin1String("end_of_")) || name == QLatin1String("eov")
-        || name == QLatin1String("eoc") || name == QLatin1String("eob")) {
+        || name == QLatin1String("eoc") || name == QLatin1String("eob")
+        || name == QLatin1String("eot") || name == QLatin1String("eog")) {
         directive.kind = ChordProDirective::EndSection;
         return directive;
     }
@@ -120,12 +211,60 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
     return directive;
 }
 
-ParsedSongText parseChordProText(const QString &text)
+namespace {
+
+// Sections that hold notation or other non-lyric content, never shown as slides.
+bool isLeftOutSection(const QString &name)
 {
+    return name == QLatin1String("tab") || name == QLatin1String("grid")
+           || name == QLatin1String("abc") || name == QLatin1String("ly")
+           || name == QLatin1String("svg") || name == QLatin1String("textblock");
+}
+
+// Whether the lines mark any lyric section (a start or an end outside the left-out kinds).
+bool holdsSectionMarks(const QStringList &lines)
+{
+    bool leftOut = false;
+    for (const QString &line : lines) {
+        const std::optional<ChordProDirective> directive = parseChordProDirective(line);
+        if (!directive)
+            continue;
+        if (directive->kind == ChordProDirective::StartSection) {
+            if (!isLeftOutSection(directive->text))
+                return true;
+            leftOut = true;
+        } else if (directive->kind == ChordProDirective::EndSection) {
+            if (!leftOut)
+                return true;
+            leftOut = false;
+        }
+    }
+    return false;
+}
+
+void appendOnce(QStringList &values, const QString &value)
+{
+    if (value.isEmpty())
+        return;
+    for (const QString &known : std::as_const(values)) {
+        if (known.compare(value, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    values.append(value);
+}
+
+// One song's lines (trimmed, comments and blank lines included) into its title and slides.
+ParsedSongText parseSong(const QStringList &songLines)
+{
+    const bool marked = holdsSectionMarks(songLines);
     std::optional<QString> title;
     QStringList pending;
     std::optional<QString> label;
     QList<Slide> slides;
+    QStringList artists;
+    QStringList copyrights;
+    QString ccli;
+    bool leftOut = false;
 
     const auto flush = [&] {
         QStringList lines;
@@ -145,38 +284,55 @@ ParsedSongText parseChordProText(const QString &text)
         label.reset();
     };
 
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        if (i < size && !isLineBreak(text.at(i)))
+    for (const QString &line : songLines) {
+        if (line.isEmpty()) {
+            if (!marked)
+                flush();
             continue;
-        const QString line = trimSpaces(text.mid(start, i - start));
-        start = i + 1;
-        if (line.isEmpty() || line.startsWith(u'#'))
+        }
+        if (line.startsWith(u'#'))
             continue;
         if (const std::optional<ChordProDirective> directive = parseChordProDirective(line)) {
             switch (directive->kind) {
             case ChordProDirective::Title:
-                title = directive->text;
+                title = withoutMarkup(directive->text);
                 break;
             case ChordProDirective::StartSection:
                 flush();
-                label = directive->label ? *directive->label : titleCaseWords(directive->text);
+                leftOut = isLeftOutSection(directive->text);
+                if (!leftOut)
+                    label = directive->label ? *directive->label : titleCaseWords(directive->text);
                 break;
             case ChordProDirective::EndSection:
+                leftOut = false;
                 flush();
                 break;
+            case ChordProDirective::Meta: {
+                const QString value = trimSpaces(withoutMarkup(directive->text));
+                if (directive->name == QLatin1String("copyright"))
+                    appendOnce(copyrights, value);
+                else if (directive->name == QLatin1String("ccli"))
+                    ccli = value.isEmpty() ? ccli : value;
+                else
+                    appendOnce(artists, value);
+                break;
+            }
+            case ChordProDirective::NewSong:
             case ChordProDirective::Other:
                 break;
             }
             continue;
         }
-        pending.append(line);
+        if (!leftOut)
+            pending.append(line);
     }
     flush();
 
     ParsedSongText result;
     result.title = title ? *title : QStringLiteral("Imported Song");
+    result.artist = artists.join(QStringLiteral(", "));
+    result.copyright = copyrights.join(QLatin1Char(' '));
+    result.ccli = ccli;
     if (slides.isEmpty()) {
         Slide blank;
         blank.kind = SlideKind::blank;
@@ -184,6 +340,51 @@ ParsedSongText parseChordProText(const QString &text)
     }
     result.slides = slides;
     return result;
+}
+
+} // namespace
+
+QList<ParsedSongText> parseChordProSongs(const QString &text)
+{
+    // Split into trimmed lines, then into songs at {new_song}; a piece without a
+    // single line of content (such as before a leading {new_song}) is no song.
+    QList<QStringList> pieces(1);
+    QList<bool> hasContent{false};
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && !isLineBreak(text.at(i)))
+            continue;
+        const QString line = trimSpaces(text.mid(start, i - start));
+        // A carriage return and line feed end one line, not two: the blank lines
+        // that split a song are real ones.
+        if (i + 1 < size && text.at(i) == u'\r' && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+        const std::optional<ChordProDirective> directive = parseChordProDirective(line);
+        if (directive && directive->kind == ChordProDirective::NewSong) {
+            pieces.append(QStringList());
+            hasContent.append(false);
+            continue;
+        }
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            hasContent.last() = true;
+        pieces.last().append(line);
+    }
+
+    QList<ParsedSongText> songs;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (hasContent.at(i))
+            songs.append(parseSong(pieces.at(i)));
+    }
+    if (songs.isEmpty())
+        songs.append(parseSong(pieces.first()));
+    return songs;
+}
+
+ParsedSongText parseChordProText(const QString &text)
+{
+    return parseChordProSongs(text).first();
 }
 
 LibraryEntry songEntryFromSlides(const QString &title, const QList<Slide> &slides)
@@ -204,6 +405,15 @@ LibraryEntry songEntryFromSlides(const QString &title, const QList<Slide> &slide
     if (!libraryEntryFromDocumentJson(object, entry))
         entry = LibraryEntry();
     entry.title = title;
+    return entry;
+}
+
+LibraryEntry songEntryFromText(const ParsedSongText &song)
+{
+    LibraryEntry entry = songEntryFromSlides(song.title, song.slides);
+    entry.artist = song.artist;
+    entry.copyright = song.copyright;
+    entry.ccli = song.ccli;
     return entry;
 }
 

@@ -234,7 +234,11 @@ ImportResult ProRevozoruvAdapter::import(const QString &path, const QString &fin
         const ProRevozoruv6Result xml = ProRevozoruv6Importer::importFile(path);
         if (!xml.ok)
             return {false, {}, xml.error};
-        return fileSong(songEntryFromSlides(xml.title, xml.slides), source, fingerprint, context);
+        ImportResult result =
+                fileSong(songEntryFromSlides(xml.title, xml.slides), source, fingerprint, context);
+        if (result.ok)
+            result.message = withEncodingNote(result.message, xml.encoding);
+        return result;
     }
     case ImportKind::ProRevozoruv7: {
         const prorevozoruv::DocumentImport document = prorevozoruv::readDocument(path, 2);

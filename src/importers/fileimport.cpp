@@ -48,13 +48,17 @@ FileImportResult FileImportResult::skipped(const QString &message)
 
 namespace fileimport {
 
-bool readTextFile(const QString &path, QString &text)
+bool readTextFile(const QString &path, QString &text, TextEncoding *encoding)
 {
     QByteArray bytes;
     text.clear();
     if (readImportFile(path, &bytes) != ImportFileRead::Ok)
         return false;
-    return decodeUtf8Text(bytes, &text);
+    ImportText decoded = decodeImportText(bytes);
+    text = std::move(decoded.text);
+    if (encoding)
+        *encoding = decoded.encoding;
+    return true;
 }
 
 void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
@@ -71,7 +75,8 @@ void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
 {
     QString text;
-    if (!readTextFile(path, text)) {
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!readTextFile(path, text, &encoding)) {
         QByteArray probe;
         if (readImportFile(path, &probe) == ImportFileRead::TooLarge)
             return FileImportResult::failed(importFileTooLargeMessage(path));
@@ -80,18 +85,30 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
     if (SongSelectImport::looksLikeSongSelect(text)) {
         const SongSelectResult parsed = SongSelectImport::parse(text);
         if (parsed.ok) {
-            FileImportResult result =
-                    imported(tr("Imported %1 from SongSelect.").arg(parsed.entry.title));
+            FileImportResult result = imported(withEncodingNote(
+                    tr("Imported %1 from SongSelect.").arg(parsed.entry.title), encoding));
             addSongToLibraryAndPlan(engine, parsed.entry, result);
             return result;
         }
     }
-    const ParsedSongText parsed = parseChordProText(text);
-    const LibraryEntry entry = songEntryFromSlides(parsed.title, parsed.slides);
-    if (entry.sections.isEmpty())
+    // Every song of the file with lyrics; the result names the first one filed.
+    QList<LibraryEntry> entries;
+    for (const ParsedSongText &song : parseChordProSongs(text)) {
+        LibraryEntry entry = songEntryFromText(song);
+        if (!entry.sections.isEmpty())
+            entries.append(std::move(entry));
+    }
+    if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
-    FileImportResult result = imported(tr("Imported as song"));
-    addSongToLibraryAndPlan(engine, entry, result);
+    FileImportResult result = imported(withEncodingNote(
+            entries.size() == 1 ? tr("Imported as song")
+                                : tr("Imported %1 songs").arg(entries.size()),
+            encoding));
+    addSongToLibraryAndPlan(engine, entries.first(), result);
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        FileImportResult later = result;
+        addSongToLibraryAndPlan(engine, entries.at(i), later);
+    }
     return result;
 }
 
@@ -106,7 +123,8 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
                                   : tr("Imported %1 pages as “%2”").arg(deck.slideCount).arg(deck.title));
         break;
     case DeckImportOutcome::textOnly:
-        result = imported(tr("Imported %1 slides (native)").arg(deck.slideCount));
+        result = imported(QCoreApplication::translate("qiv::fileimport", "Imported %n slide(s) as text", nullptr,
+                                                     int(deck.slideCount)));
         break;
     case DeckImportOutcome::failed: {
         const QFileInfo info(path);
@@ -129,7 +147,8 @@ FileImportResult importProRevozoruv(RevozoruvEngine &engine, const QString &path
 {
     const ProRevozoruv6Result xml = ProRevozoruv6Importer::importFile(path);
     if (xml.ok) {
-        FileImportResult result = imported(tr("Imported as ProRevozoruv cue"));
+        FileImportResult result =
+                imported(withEncodingNote(tr("Imported as ProRevozoruv cue"), xml.encoding));
         addSongToLibraryAndPlan(engine, songEntryFromSlides(xml.title, xml.slides), result);
         return result;
     }
@@ -150,13 +169,12 @@ FileImportResult importProRevozoruv6(RevozoruvEngine &engine, const QString &pat
     QByteArray bytes;
     if (readImportFile(path, &bytes) != ImportFileRead::Ok || !looksLikeProRevozoruv6(bytes))
         return FileImportResult::failed(fallbackMessage);
-    QString text;
-    if (!decodeUtf8Text(bytes, &text))
-        return FileImportResult::failed(fallbackMessage);
-    const ProRevozoruv6Result xml = ProRevozoruv6Importer::parse(text);
+    const ImportText text = decodeImportText(bytes);
+    const ProRevozoruv6Result xml = ProRevozoruv6Importer::parse(text.text);
     if (!xml.ok)
         return FileImportResult::failed(fallbackMessage);
-    FileImportResult result = imported(tr("Imported as ProRevozoruv 6 cue"));
+    FileImportResult result =
+            imported(withEncodingNote(tr("Imported as ProRevozoruv 6 cue"), text.encoding));
     addSongToLibraryAndPlan(engine, songEntryFromSlides(xml.title, xml.slides), result);
     return result;
 }

@@ -5,6 +5,7 @@
 // running order through the engine and reports one line for the result list.
 // A file that fails adds nothing.
 
+#include "import/importfile.h"
 #include "model/libraryentry.h"
 
 #include <QString>
@@ -28,11 +29,12 @@ struct FileImportResult
 
 namespace fileimport {
 
-// The whole file as UTF-8 (a leading byte order mark dropped); false when it
-// cannot be read (not a regular file, over the import limit) or is not UTF-8.
-bool readTextFile(const QString &path, QString &text);
+// The whole file as text (decodeImportText: a byte order mark, else UTF-8, else
+// Windows-1252), with how it was read; false when it cannot be read (not a
+// regular file, over the import limit).
+bool readTextFile(const QString &path, QString &text, TextEncoding *encoding = nullptr);
 
-// SongSelect, ChordPro and plain text.
+// SongSelect, ChordPro and plain text; every song of a file of several.
 FileImportResult importSongText(RevozoruvEngine &engine, const QString &path);
 // PowerPoint, OpenDocument, Keynote and PDF decks.
 FileImportResult importDeck(RevozoruvEngine &engine, const QString &path);

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -333,9 +335,9 @@ void ImportWizardDialog::chooseProRevozoruvFolder()
                         .arg(QDir::toNativeSeparators(folder)));
     } else if (added < found.size()) {
         QMessageBox::information(this, tr("Folder added"),
-                                 tr("Found %1 presentation(s); %2 were already on the list.")
-                                         .arg(found.size())
-                                         .arg(found.size() - added));
+                                 tr("Found %n presentation(s); ", nullptr, int(found.size()))
+                                         + tr("%n of them already on the list.", nullptr,
+                                              int(found.size() - added)));
     }
 }
 
@@ -365,30 +367,52 @@ void ImportWizardDialog::addResult(const QString &line)
 void ImportWizardDialog::runImport()
 {
     m_resultList->clear();
+    // The pass runs on the GUI thread; between items, once a slice of time is
+    // used, timers and painting are served (user input waits for the end), so
+    // the outputs and this list keep going through a long pass.
+    const WaitCursor passCursor;
+    QElapsedTimer slice;
+    slice.start();
+    const auto keepResponsive = [&slice] {
+        if (slice.elapsed() < 20)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        slice.restart();
+    };
+
+    m_libreOfficeOffer.clear();
+    const QStringList queue = m_queue;
     QStringList kinds;
-    kinds.reserve(m_queue.size());
-    for (const QString &path : std::as_const(m_queue))
+    kinds.reserve(queue.size());
+    for (const QString &path : queue) {
         kinds.append(ImportKinds::kindName(path));
+        keepResponsive();
+    }
 
     {
         ImportPassBatch batch(m_engine);
         QStringList media;
-        for (qsizetype i = 0; i < m_queue.size(); ++i) {
-            if (!DeckRasterizer::isDeckFile(m_queue.at(i))
+        for (qsizetype i = 0; i < queue.size(); ++i) {
+            if (!DeckRasterizer::isDeckFile(queue.at(i))
                 && (kinds.at(i) == QLatin1String("image") || kinds.at(i) == QLatin1String("video")))
-                media.append(m_queue.at(i));
+                media.append(queue.at(i));
         }
         if (m_engine && !media.isEmpty()) {
             WaitCursor wait;
             m_engine->addMediaFiles(media);
         }
-        for (qsizetype i = 0; i < m_queue.size(); ++i)
-            importItem(m_queue.at(i), kinds.at(i));
+        for (qsizetype i = 0; i < kinds.size(); ++i) {
+            importItem(queue.at(i), kinds.at(i));
+            keepResponsive();
+        }
     }
 
-    if (m_queue.isEmpty())
+    if (queue.isEmpty())
         addResult(tr("Nothing to import."));
     setStep(3);
+    // Asked once the pass is over, so that no question stops it halfway.
+    if (!m_libreOfficeOffer.isEmpty())
+        LibreOfficePrompt::offer(this, nullptr, m_libreOfficeOffer);
 }
 
 void ImportWizardDialog::importItem(const QString &path, const QString &kind)
@@ -405,7 +429,7 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
                         || kind == QLatin1String("plain text")
                         || kind == QLatin1String("prorevozoruv");
     if (!routed) {
-        addResult(tr("• Skipped %1 — %2 import is not built yet").arg(name, kind.toUpper()));
+        addResult(tr("• Skipped %1 — QIV can't import this kind of file").arg(name));
         return;
     }
     if (!m_engine) {
@@ -422,8 +446,8 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         }
         addResult(lineByStatus(path, result));
         if (result.status != FileImportStatus::Imported) {
-            if (DeckRasterizer::converterMissing(path))
-                LibreOfficePrompt::offer(this, nullptr, result.message);
+            if (DeckRasterizer::converterMissing(path) && m_libreOfficeOffer.isEmpty())
+                m_libreOfficeOffer = result.message;
         } else if (QFileInfo(path).suffix().compare(QLatin1String("pptx"), Qt::CaseInsensitive) == 0
                    && !DeckRasterizer::canRasterize(path)) {
             const QString message
@@ -432,7 +456,8 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
                          "slides.")
                               .arg(name);
             addResult(QStringLiteral("• ") + message);
-            LibreOfficePrompt::offer(this, nullptr, message);
+            if (m_libreOfficeOffer.isEmpty())
+                m_libreOfficeOffer = message;
         }
         return;
     }

@@ -56,6 +56,7 @@ private:
     QPushButton *m_nextButton = nullptr;
     QStringList m_queue;
     int m_step = 0;
+    QString m_libreOfficeOffer; // the pass's first reason to offer LibreOffice
 };
 
 } // namespace qiv

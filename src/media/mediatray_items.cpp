@@ -154,7 +154,7 @@ QMenu *MediaTray::buildItemMenu(const QString &assetId)
     const bool favourite = asset.isFavorite;
     connect(menu->addAction(favourite ? tr("Unfavorite") : tr("Favorite")), &QAction::triggered, this,
             [this, id, favourite] { m_engine->setMediaAssetFavorite(id, !favourite); });
-    QAction *reveal = menu->addAction(tr("Reveal in Explorer"));
+    QAction *reveal = menu->addAction(tr("Show in File Manager"));
     reveal->setEnabled(!asset.url.isEmpty());
     const QString path = asset.url;
     connect(reveal, &QAction::triggered, this, [path] { revealInFileManager(path); });

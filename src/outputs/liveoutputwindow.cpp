@@ -4,6 +4,7 @@
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "outputs/displayplacement.h"
 #include "outputs/holdingscreenlayer.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -164,6 +164,7 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
 
 LiveOutputWindow::~LiveOutputWindow()
 {
+    DisplayClaims::release(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
 }
 
@@ -249,10 +250,16 @@ void LiveOutputWindow::showContent()
         m_gradeEffect->setEnabled(true);
         m_stack->setCurrentWidget(m_canvas);
         m_canvas->setTheme(theme);
-        if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+        if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId)) {
             m_canvas->setSlide(emptySlide());
-        else
+        } else if (mediaHidden && !slide.source.isEmpty()) {
+            // The slide's own background is media, which this output leaves out.
+            Slide words = slide;
+            words.source.clear();
+            m_canvas->setSlide(words);
+        } else {
             m_canvas->setSlide(slide);
+        }
     } else {
         m_gradeEffect->setEnabled(false);
         m_videoShown = true;
@@ -309,12 +316,9 @@ void LiveOutputWindow::reloadTopLayer()
 
 void LiveOutputWindow::routeVideoAudio()
 {
-    if (!m_videoAudio)
-        return;
-    QAudioDevice device = AudioRouter::instance()->outputDevice(AudioRouter::frontOfHouse);
-    if (device.isNull())
-        device = QMediaDevices::defaultAudioOutput();
-    m_videoAudio->setDevice(device);
+    // The decoder is process-wide: it routes its own output, and leaves the player without one
+    // while no device is connected.
+    MediaDecoder::video()->routeAudio();
 }
 
 void LiveOutputWindow::applyOutputSettings()
@@ -347,6 +351,7 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
             = QSettings().value(QStringLiteral("screen/%1Display").arg(base)).toString();
     const auto openInset = [this] {
         m_fullScreenOnDisplay = false;
+        DisplayClaims::release(this);
         KeepAwake::shared().setReason(keepAwakeReason(), false);
         if (QScreen *primary = QGuiApplication::primaryScreen()) {
             if (windowHandle())
@@ -355,49 +360,39 @@ void LiveOutputWindow::placeOnDisplay(QScreen *screen)
         }
         showNormal();
     };
+    bool chosen = false;
     if (!screen) {
         if (base != QLatin1String("audience") && display.isEmpty()) {
             openInset();
             return;
         }
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        QScreen *primary = QGuiApplication::primaryScreen();
-        const QString primaryName = primary ? primary->name() : QString();
-        QString chosen;
-        if (!display.isEmpty()) {
-            const bool connected = std::any_of(screens.begin(), screens.end(),
-                                               [&](QScreen *s) { return s->name() == display; });
-            if (!connected) {
-                m_fullScreenOnDisplay = false;
-                hide();
-                Q_EMIT assignedDisplayMissing(display);
-                return;
-            }
-            chosen = display;
-        } else {
-            for (QScreen *candidate : screens) {
-                if (candidate->name() != primaryName && !candidate->name().isEmpty()) {
-                    chosen = candidate->name();
-                    break;
-                }
-            }
-            // Without a display setting the output never covers the operator's own screen.
-            if (chosen.isEmpty()) {
-                openInset();
-                return;
-            }
+        // The audience keeps off the displays other outputs are assigned to, and off those
+        // they are shown on by assignment; an unassigned output elsewhere moves aside for it.
+        QSet<QString> taken = displaysAssignedToOthers(base);
+        taken.unite(DisplayClaims::claimedByOthers(this, false));
+        const DisplayChoice choice = chooseConnectedDisplay(display, taken);
+        switch (choice.kind) {
+        case DisplayChoice::missing:
+            m_fullScreenOnDisplay = false;
+            DisplayClaims::release(this);
+            hide();
+            Q_EMIT assignedDisplayMissing(display);
+            return;
+        case DisplayChoice::operatorWindow:
+            // Without a display of its own the output never covers the operator's screen.
+            openInset();
+            return;
+        case DisplayChoice::display:
+            break;
         }
-        for (QScreen *candidate : screens) {
-            if (candidate->name() == chosen) {
-                screen = candidate;
-                break;
-            }
-        }
+        chosen = display.isEmpty();
+        screen = connectedDisplay(choice.name);
     }
     if (screen) {
         setGeometry(screen->geometry());
         if (windowHandle())
             windowHandle()->setScreen(screen);
+        DisplayClaims::claim(this, screen->name(), chosen);
     }
     const Output out = loadScreenOutput(m_outputId);
     if (display.isEmpty() || out.fullscreenMode == FullscreenMode::windowed) {
@@ -466,6 +461,7 @@ void LiveOutputWindow::showEvent(QShowEvent *event)
 
 void LiveOutputWindow::hideEvent(QHideEvent *event)
 {
+    DisplayClaims::release(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
     QWidget::hideEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "model/mediasource.h"
+#include "outputs/displayplacement.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/screenoutputsettings.h"
 #include "outputs/stagesources.h"
@@ -100,6 +101,7 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
 
 StageDisplayWindow::~StageDisplayWindow()
 {
+    DisplayClaims::release(this);
     KeepAwake::shared().setReason(keepAwakeReason(), false);
 }
 
@@ -214,6 +216,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
     const QString display
             = QSettings().value(QStringLiteral("screen/%1Display").arg(m_outputId)).toString();
     const auto openWindowed = [this] {
+        DisplayClaims::release(this);
         if (windowFlags() & Qt::FramelessWindowHint)
             setWindowFlag(Qt::FramelessWindowHint, false);
         reloadLayout();
@@ -229,36 +232,28 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
         openWindowed();
         return;
     }
+    bool chosen = false;
     if (!screen) {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        if (!display.isEmpty()) {
-            for (QScreen *candidate : screens) {
-                if (candidate->name() == display) {
-                    screen = candidate;
-                    break;
-                }
-            }
-            if (!screen) {
-                hide();
-                Q_EMIT assignedDisplayMissing(display);
-                return;
-            }
-        } else {
-            QScreen *primary = QGuiApplication::primaryScreen();
-            const QString audienceDisplay
-                    = QSettings().value(QStringLiteral("screen/audienceDisplay")).toString();
-            for (QScreen *candidate : screens) {
-                if (candidate != primary && candidate->name() != audienceDisplay) {
-                    screen = candidate;
-                    break;
-                }
-            }
-            // Without a display of its own the stage never covers the operator's screen.
-            if (!screen) {
-                openWindowed();
-                return;
-            }
+        // Without a display of its own the stage keeps off the displays assigned to other
+        // outputs and off every display another output is shown on.
+        QSet<QString> taken = displaysAssignedToOthers(m_outputId);
+        taken.unite(DisplayClaims::claimedByOthers(this, true));
+        const DisplayChoice choice = chooseConnectedDisplay(display, taken);
+        switch (choice.kind) {
+        case DisplayChoice::missing:
+            DisplayClaims::release(this);
+            hide();
+            Q_EMIT assignedDisplayMissing(display);
+            return;
+        case DisplayChoice::operatorWindow:
+            // Nor does it cover the operator's screen: it opens as a window there.
+            openWindowed();
+            return;
+        case DisplayChoice::display:
+            break;
         }
+        chosen = display.isEmpty();
+        screen = connectedDisplay(choice.name);
     }
     if (!(windowFlags() & Qt::FramelessWindowHint))
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -267,6 +262,7 @@ void StageDisplayWindow::placeOnDisplay(QScreen *screen)
     setGeometry(screen->geometry());
     if (windowHandle())
         windowHandle()->setScreen(screen);
+    DisplayClaims::claim(this, screen->name(), chosen);
     showFullScreen();
     if (geometry() != screen->geometry()) {
         setGeometry(screen->geometry());
@@ -293,6 +289,7 @@ void StageDisplayWindow::showEvent(QShowEvent *event)
 
 void StageDisplayWindow::hideEvent(QHideEvent *event)
 {
+    DisplayClaims::release(this);
     m_videoFrame = QImage();
     KeepAwake::shared().setReason(keepAwakeReason(), false);
     QWidget::hideEvent(event);

@@ -12,6 +12,7 @@ namespace qiv {
 namespace {
 
 QTranslator *s_programTranslator = nullptr;
+QTranslator *s_pluralTranslator = nullptr;
 QTranslator *s_qtTranslator = nullptr;
 
 void removeTranslator(QTranslator *&translator)
@@ -113,7 +114,14 @@ void installTranslators(const QString &language)
 void installTranslators(const QString &language, const QString &folder)
 {
     removeTranslator(s_programTranslator);
+    removeTranslator(s_pluralTranslator);
     removeTranslator(s_qtTranslator);
+
+    // The English forms of the counted texts ("1 slide", "3 slides"), under every language: a
+    // translation asked first, a text it lacks falls back to them.
+    s_pluralTranslator = loadFirst({QStringLiteral("qiv_en")}, {folder});
+    if (s_pluralTranslator)
+        QCoreApplication::installTranslator(s_pluralTranslator);
 
     if (language != QLatin1String("en")) {
         s_programTranslator = loadFirst({QStringLiteral("qiv_") + language}, {folder});

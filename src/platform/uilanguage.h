@@ -29,7 +29,8 @@ QString systemUiLanguage(const QString &requested);
 QString translationsFolder();
 
 // Replaces the program's and Qt's installed translators with those of
-// `language` and sets the application's layout direction.
+// `language`, over the English forms of counted texts ("qiv_en"), and sets the
+// application's layout direction.
 void installTranslators(const QString &language);
 void installTranslators(const QString &language, const QString &folder);
 

@@ -227,8 +227,10 @@ void buildBible(QVBoxLayout *layout, PreferencesDialog *dialog)
     const auto updateLine = [cacheLine, remove] {
         const BibleCacheUsage usage = bibleCacheUsage();
         cacheLine->setText(usage.files > 0
-                               ? tr("%1 chapters from online Bibles are saved on this computer (%2).")
-                                     .arg(usage.files)
+                               ? QCoreApplication::translate(
+                                       "qiv::PreferencesDialog",
+                                       "%n chapter(s) from online Bibles are saved on this computer (%1).",
+                                       nullptr, int(usage.files))
                                      .arg(sizeText(usage.bytes))
                                : tr("No chapters from online Bibles are saved on this computer."));
         remove->setEnabled(usage.files > 0);
@@ -236,10 +238,12 @@ void buildBible(QVBoxLayout *layout, PreferencesDialog *dialog)
     QObject::connect(remove, &QPushButton::clicked, remove, [remove, guard, updateLine] {
         const BibleCacheUsage usage = bibleCacheUsage();
         QMessageBox box(QMessageBox::Warning, tr("Delete downloaded chapters?"),
-                        tr("This deletes the %1 chapters (%2) saved from online Bibles such as NIV or ESV. "
-                           "Bibles that came with QIV or that you downloaded stay. A deleted chapter "
-                           "downloads again the next time you open it.")
-                            .arg(usage.files)
+                        QCoreApplication::translate(
+                                "qiv::PreferencesDialog",
+                                "This deletes the %n chapter(s) (%1) saved from online Bibles such "
+                                "as NIV or ESV. Bibles that came with QIV or that you downloaded "
+                                "stay. A deleted chapter downloads again the next time you open it.",
+                                nullptr, int(usage.files))
                             .arg(sizeText(usage.bytes)),
                         QMessageBox::NoButton, remove->window());
         QPushButton *confirm = box.addButton(tr("Delete"), QMessageBox::DestructiveRole);

@@ -184,7 +184,7 @@ void buildAudio(QVBoxLayout *layout, PreferencesDialog *dialog)
 void buildDetection(QVBoxLayout *layout)
 {
     layout->addWidget(prefSectionTitle(tr("Detection")));
-    layout->addWidget(prefNote(tr("All matcher / VAD knobs live in Detection Settings.")));
+    layout->addWidget(prefNote(tr("How detection listens and matches songs is set in Detection › Detection Settings….")));
     layout->addWidget(detectionSettingsButton(), 0, Qt::AlignLeft);
 }
 

@@ -77,9 +77,8 @@ void buildGeneral(QVBoxLayout *layout, RevozoruvEngine *engine)
     });
     layout->addWidget(language);
     layout->addWidget(prefHint(
-        tr("Takes effect when QIV Vavozarar restarts. Qt only re-reads translated text when a window "
-           "is built, so a running window keeps the language it opened with. This is separate from "
-           "the speech language in Detection Settings.")));
+        tr("Takes effect when QIV Vavozarar restarts. This is separate from the speech language in "
+           "Detection Settings.")));
 
     QAbstractButton *keepAwake =
         prefSwitch(tr("Keep this computer awake while QIV is open"), QStringLiteral("keepAwakeWhileOpen"), false);
@@ -94,7 +93,7 @@ void buildGeneral(QVBoxLayout *layout, RevozoruvEngine *engine)
 
     layout->addWidget(prefSwitch(tr("Auto-start detection on launch"), QStringLiteral("autoStartDetection"), false));
     layout->addWidget(prefNote(
-        tr("Sending heard scripture straight to the output is Detection → Detection Settings → Scripture to Program.")));
+        tr("Starts listening shortly after QIV opens. Off: QIV listens only once you press START.")));
 
     // Usage data: the same consent the consent dialog asks for.
     auto *consent = new QivSwitch(tr("Share usage data with QIV"));
@@ -187,11 +186,6 @@ void buildGeneral(QVBoxLayout *layout, RevozoruvEngine *engine)
     layout->addWidget(exportUsage, 0, Qt::AlignLeft);
     layout->addWidget(prefHint(
         tr("Every song that went live, by date, with its CCLI song number — for your CCLI usage report.")));
-    layout->addWidget(prefDivider());
-    layout->addWidget(prefNotBuiltNote(
-        tr("display hold. Nothing clears the output after silence yet, so these two sliders moved a "
-           "number and changed no behaviour. They are hidden rather than shown disabled, because a "
-           "slider that cannot move reads as broken.")));
 }
 
 } // namespace qiv

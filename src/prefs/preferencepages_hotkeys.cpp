@@ -69,7 +69,7 @@ void buildHotkeys(QVBoxLayout *layout, QMainWindow *mainWindow)
         layout->addWidget(prefNote(tr("Shortcuts are listed beside their entries in the menu bar.")));
         return;
     }
-    layout->addWidget(prefNote(tr("Read from the menu bar, so this list is whatever the app actually binds.")));
+    layout->addWidget(prefNote(tr("Taken from the menus, so it always matches them.")));
     const QList<HotkeySection> sections = collectHotkeys(mainWindow);
     for (const HotkeySection &section : sections) {
         layout->addWidget(prefRowLabel(section.title));

@@ -123,7 +123,6 @@ void buildNdi(QVBoxLayout *layout)
 void buildNetwork(QVBoxLayout *layout)
 {
     layout->addWidget(prefSectionTitle(tr("Network")));
-    layout->addWidget(prefNote(tr("QIV V2 runs in-process — no separate backend address to share.")));
     layout->addWidget(prefDivider());
     layout->addWidget(prefRowLabel(tr("Local interfaces (for remote operator tablets)")));
     for (const QString &address : localInterfaceAddresses()) {

@@ -208,6 +208,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent, DetectionController *detec
                                     QStringLiteral("color:rgba(255,255,255,0.4);"), false));
     m_navTarget = advanced;
     addNavButton(QStringLiteral("waveform"), tr("Detection"), detectionPage);
+    m_networkId = m_nextId;
     addNavButton(QStringLiteral("network"), tr("Network"), network);
     addNavButton(QStringLiteral("antenna.radiowaves.left.and.right"), tr("NDI"), ndi);
     addNavButton(QStringLiteral("arrow.down.circle"), tr("Updates"), updates);
@@ -277,6 +278,13 @@ void PreferencesDialog::addNavButton(const QString &iconName, const QString &tit
     m_stack->addWidget(page);
     m_navTarget->addWidget(button);
     ++m_nextId;
+}
+
+void PreferencesDialog::showNetworkPage()
+{
+    // Shown even while the advanced group of the navigation is folded away.
+    if (QAbstractButton *button = m_nav->button(m_networkId))
+        button->setChecked(true);
 }
 
 void PreferencesDialog::setShowAdvanced(bool on)

@@ -51,6 +51,9 @@ public:
     void rebuildSharedLibrary();
     QVBoxLayout *&sharedLibraryLayout() { return m_sharedLibraryLayout; }
 
+    // Opens the Network page, where the phone remote's phones are listed.
+    void showNetworkPage();
+
     QStackedWidget *pages() const { return m_stack; }
     QButtonGroup *navigation() const { return m_nav; }
 
@@ -89,6 +92,7 @@ private:
     QBoxLayout *m_navTarget = nullptr;
     QWidget *m_advancedGroup = nullptr;
     int m_nextId = 0;
+    int m_networkId = -1;
 };
 
 // The page wrapper and row helpers every page is built from; the texts are

@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace qiv::minihttp {
 
@@ -62,6 +63,17 @@ bool normaliseTarget(const QByteArray &target, QByteArray &normalised)
     return true;
 }
 
+QHostAddress plainAddress(const QHostAddress &address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4)
+        return QHostAddress(v4);
+    QHostAddress plain = address;
+    plain.setScopeId(QString());
+    return plain;
+}
+
 } // namespace
 
 QByteArray Request::header(QByteArrayView name) const
@@ -71,6 +83,16 @@ QByteArray Request::header(QByteArrayView name) const
             return pair.second;
     }
     return {};
+}
+
+QList<QByteArray> Request::values(QByteArrayView name) const
+{
+    QList<QByteArray> out;
+    for (const auto &pair : headers) {
+        if (pair.first == name)
+            out.append(pair.second);
+    }
+    return out;
 }
 
 bool isToken(QByteArrayView bytes)
@@ -262,7 +284,8 @@ QByteArray serializeResponse(const Response &response, const QByteArray &request
     return out;
 }
 
-Conn::Conn(QTcpSocket *socket) : QObject(socket), m_socket(socket)
+Conn::Conn(QTcpSocket *socket, const QHostAddress &peer)
+    : QObject(socket), m_socket(socket), m_peer(peer)
 {
     m_timer.setSingleShot(true);
 }
@@ -322,17 +345,31 @@ void Server::acceptPending()
     QTcpServer *listener = m_listener;
     while (listener && listener->hasPendingConnections()) {
         QTcpSocket *socket = listener->nextPendingConnection();
-        if (m_conns.size() >= m_limits.maxConnections) {
-            socket->abort();
-            socket->deleteLater();
+        const QHostAddress peer = plainAddress(socket->peerAddress());
+        const bool preferred = !preferredPeer || preferredPeer(peer);
+        if (m_conns.size()
+            >= m_limits.maxConnections - (preferred ? 0 : m_limits.reservedConnections)) {
+            refuse(socket, peer, QStringLiteral("too many connections"));
             continue;
         }
-        auto *conn = new Conn(socket);
+        int fromPeer = 0;
+        for (const Conn *other : std::as_const(m_conns))
+            fromPeer += other->peer() == peer ? 1 : 0;
+        if (fromPeer >= m_limits.maxConnectionsPerAddress) {
+            refuse(socket, peer, QStringLiteral("too many connections from one address"));
+            continue;
+        }
+        auto *conn = new Conn(socket, peer);
         m_conns.insert(socket, conn);
         connect(conn, &QObject::destroyed, this, [this, socket] { m_conns.remove(socket); });
         connect(socket, &QTcpSocket::readyRead, conn, [this, socket] { readStep(socket); });
         connect(socket, &QTcpSocket::disconnected, conn, [socket] { socket->deleteLater(); });
         connect(conn->timer(), &QTimer::timeout, conn, [this, socket] { timeoutStep(socket); });
+        // While it drains before closing, every bit sent gives the peer a fresh period.
+        connect(socket, &QTcpSocket::bytesWritten, conn, [this, conn] {
+            if (conn->isDisconnecting())
+                conn->timer()->start(m_idleMs);
+        });
         conn->underway().invalidate();
         conn->timer()->start(m_idleMs);
         if (socket->bytesAvailable() > 0)
@@ -396,15 +433,27 @@ void Server::readStep(QTcpSocket *rawSocket)
             return;
         const bool keepAlive = request.version != "HTTP/1.0"
                 && !headerHasToken(request, "connection", "close") && !request.hasTransferEncoding;
-        socket->write(serializeResponse(response, request.version, keepAlive,
-                                        m_limits.idleTimeoutSeconds, request.method == "HEAD"));
+        const QByteArray answer = serializeResponse(response, request.version, keepAlive,
+                                                    m_limits.idleTimeoutSeconds,
+                                                    request.method == "HEAD");
+        // A peer that asks and never reads would make the computer hold its answers.
+        if (socket->bytesToWrite() > 0
+            && socket->bytesToWrite() + answer.size() > m_limits.maxUnsentBytes) {
+            socket->abort();
+            return;
+        }
+        socket->write(answer);
         if (keepAlive) {
-            conn->underway().invalidate();
-            continue;
+            // One request per turn of the event loop: pipelined requests wait their turn
+            // instead of holding the thread together.
+            restartIdle(conn);
+            if (socket->bytesAvailable() > 0)
+                QTimer::singleShot(0, conn, [this, rawSocket] { readStep(rawSocket); });
+            return;
         }
         conn->setClosing();
         socket->readAll();
-        socket->disconnectFromHost();
+        requestDisconnect(conn);
         return;
     }
     if (socket && m_conns.value(socket) == conn && !conn->isClosing())
@@ -429,10 +478,33 @@ void Server::timeoutStep(QTcpSocket *socket)
     Conn *conn = m_conns.value(socket);
     if (!conn)
         return;
+    if (conn->isDisconnecting()) {
+        // Nothing of what was left to send went out for a whole period.
+        socket->abort();
+        return;
+    }
     if (!conn->isClosing() && (conn->underway().isValid() || socket->bytesAvailable() > 0))
         sendError(conn, 408);
     else
-        socket->disconnectFromHost();
+        requestDisconnect(conn);
+}
+
+void Server::requestDisconnect(Conn *conn)
+{
+    QPointer<QTcpSocket> socket(conn->socket());
+    conn->setDisconnecting();
+    socket->disconnectFromHost();
+    // Still open: it holds unsent bytes that must drain within a period.
+    if (socket && socket->state() != QAbstractSocket::UnconnectedState && m_conns.contains(socket))
+        conn->timer()->start(m_idleMs);
+}
+
+void Server::refuse(QTcpSocket *socket, const QHostAddress &peer, const QString &reason)
+{
+    socket->abort();
+    socket->deleteLater();
+    if (refusalHandler)
+        refusalHandler(peer, reason);
 }
 
 void Server::sendError(Conn *conn, int status)

@@ -28,6 +28,13 @@ struct Limits
     qint32 maxHeaderCount = 100;
     qint64 maxBodyBytes = 65536;
     qint32 maxConnections = 128;
+    // Most open connections from one address, so that one device cannot take them all.
+    qint32 maxConnectionsPerAddress = 8;
+    // Of maxConnections, kept for the peers the owner prefers, so that many devices
+    // together cannot take them all either.
+    qint32 reservedConnections = 64;
+    // Most answer bytes a connection may leave unsent before it is dropped.
+    qint64 maxUnsentBytes = 4 * 1024 * 1024;
     qint32 idleTimeoutSeconds = 15;
     qint32 requestTimeoutMs = 30000;
 };
@@ -48,6 +55,8 @@ struct Request
 
     // The first value of a header (name in lower case), empty when absent.
     QByteArray header(QByteArrayView name) const;
+    // Every value of a header, in the order received.
+    QList<QByteArray> values(QByteArrayView name) const;
 };
 
 struct Response
@@ -83,19 +92,26 @@ class Conn : public QObject
 {
     Q_OBJECT
 public:
-    explicit Conn(QTcpSocket *socket);
+    Conn(QTcpSocket *socket, const QHostAddress &peer);
 
     QTcpSocket *socket() const { return m_socket; }
+    // The peer's address, IPv4-mapped addresses as plain IPv4.
+    const QHostAddress &peer() const { return m_peer; }
     QTimer *timer() { return &m_timer; }
     QElapsedTimer &underway() { return m_underway; }
     bool isClosing() const { return m_closing; }
     void setClosing() { m_closing = true; }
+    // Asked to disconnect; what is still unsent must drain before the timer runs out.
+    bool isDisconnecting() const { return m_disconnecting; }
+    void setDisconnecting() { m_disconnecting = true; }
 
 private:
     QTcpSocket *m_socket;
+    QHostAddress m_peer;
     QTimer m_timer;
     QElapsedTimer m_underway;
     bool m_closing = false;
+    bool m_disconnecting = false;
 };
 
 // The phone remote's small HTTP/1.1 server: strict limits, one request handler,
@@ -115,6 +131,10 @@ public:
     // Asked before an upgrade leaves the server: 0 hands the socket over, any other
     // value is answered as an error with that status.
     std::function<int(const Request &)> upgradeCheck;
+    // Told of every connection turned away at the door (too many in all, or from one address).
+    std::function<void(const QHostAddress &, const QString &reason)> refusalHandler;
+    // Peers that may use the reserved connections; without it every peer may.
+    std::function<bool(const QHostAddress &)> preferredPeer;
 
     bool listen(const QHostAddress &address, quint16 port);
     void close();
@@ -130,6 +150,8 @@ private:
     void armRequestTimeout(Conn *conn);
     void restartIdle(Conn *conn);
     void sendError(Conn *conn, int status);
+    void requestDisconnect(Conn *conn);
+    void refuse(QTcpSocket *socket, const QHostAddress &peer, const QString &reason);
 
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Conn *> m_conns;

@@ -1,5 +1,7 @@
 #include "remote/remoteaccessstore.h"
 
+#include "remote/remotelog.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,6 +136,9 @@ RemoteAccessStore::Status RemoteAccessStore::status(const QString &id) const
 
 bool RemoteAccessStore::request(const QString &id, const QString &name)
 {
+    // A connection whose address was already gone has nobody to approve.
+    if (id.isEmpty())
+        return false;
     switch (status(id)) {
     case Approved:
         if (!name.isEmpty())
@@ -149,7 +154,9 @@ bool RemoteAccessStore::request(const QString &id, const QString &name)
         break;
     }
     if (m_autoApprove) {
+        m_approvingAutomatically = true;
         approve(id, name);
+        m_approvingAutomatically = false;
         return true;
     }
     m_pending.append({id, cleanRemoteName(name), QDateTime()});
@@ -159,7 +166,7 @@ bool RemoteAccessStore::request(const QString &id, const QString &name)
 
 bool RemoteAccessStore::approve(const QString &id, const QString &name)
 {
-    if (indexOf(m_approved, id) >= 0)
+    if (id.isEmpty() || indexOf(m_approved, id) >= 0)
         return false;
     QString chosen = cleanRemoteName(name);
     if (chosen.isEmpty()) {
@@ -174,6 +181,9 @@ bool RemoteAccessStore::approve(const QString &id, const QString &name)
     removeAll(m_denied, id);
     m_approved.append({id, chosen, QDateTime::currentDateTimeUtc()});
     save();
+    logRemote((m_approvingAutomatically ? QStringLiteral("approved automatically %1")
+                                        : QStringLiteral("approved %1"))
+                      .arg(remoteDeviceLabel(m_approved.last())));
     Q_EMIT deviceApproved(id);
     Q_EMIT changed();
     return true;
@@ -181,6 +191,8 @@ bool RemoteAccessStore::approve(const QString &id, const QString &name)
 
 void RemoteAccessStore::deny(const QString &id)
 {
+    if (id.isEmpty())
+        return;
     QString name;
     const qsizetype waiting = indexOf(m_pending, id);
     const qsizetype approvedAt = indexOf(m_approved, id);
@@ -193,6 +205,7 @@ void RemoteAccessStore::deny(const QString &id)
         save();
     if (indexOf(m_denied, id) < 0) {
         m_denied.append({id, name, QDateTime()});
+        logRemote(QStringLiteral("turned away %1").arg(remoteDeviceLabel(m_denied.last())));
         Q_EMIT changed();
         Q_EMIT deviceDenied(id);
     } else {
@@ -202,9 +215,13 @@ void RemoteAccessStore::deny(const QString &id)
 
 void RemoteAccessStore::forget(const QString &id)
 {
-    if (!removeAll(m_approved, id))
+    const qsizetype at = indexOf(m_approved, id);
+    if (at < 0)
         return;
+    const QString label = remoteDeviceLabel(m_approved.at(at));
+    removeAll(m_approved, id);
     save();
+    logRemote(QStringLiteral("removed %1").arg(label));
     Q_EMIT changed();
     Q_EMIT deviceDenied(id);
 }

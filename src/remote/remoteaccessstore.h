@@ -62,6 +62,7 @@ private:
     QList<RemoteDevice> m_pending;
     bool m_serverEnabled = true;
     bool m_autoApprove = false;
+    bool m_approvingAutomatically = false;
 };
 
 QString remoteIdentity(const QHostAddress &address);

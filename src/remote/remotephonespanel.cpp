@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -65,7 +66,16 @@ RemotePhonesPanel::RemotePhonesPanel(RemoteAccessStore *store, QWidget *parent)
     column->addWidget(
             hint(tr("A phone is recognised by its network address — if it gets a new one, it asks again.")));
 
-    connect(m_store, &RemoteAccessStore::changed, this, &RemotePhonesPanel::rebuild);
+    // A busy network changes the lists many times a frame; the panel follows once.
+    m_pending = new QTimer(this);
+    m_pending->setSingleShot(true);
+    m_pending->setInterval(16);
+    connect(m_pending, &QTimer::timeout, this, &RemotePhonesPanel::rebuild);
+    connect(m_store, &RemoteAccessStore::changed, this, [this] {
+        syncSwitches();
+        if (!m_pending->isActive())
+            m_pending->start();
+    });
     rebuild();
 }
 
@@ -74,14 +84,18 @@ void RemotePhonesPanel::setHelpButton(QWidget *button)
     m_header->insertWidget(1, button, 0, Qt::AlignVCenter);
 }
 
+void RemotePhonesPanel::syncSwitches()
+{
+    const QSignalBlocker serverBlock(m_serverSwitch);
+    const QSignalBlocker autoBlock(m_autoApproveSwitch);
+    m_serverSwitch->setChecked(m_store->isServerEnabled());
+    m_autoApproveSwitch->setChecked(m_store->autoApprove());
+}
+
 void RemotePhonesPanel::rebuild()
 {
-    {
-        const QSignalBlocker serverBlock(m_serverSwitch);
-        const QSignalBlocker autoBlock(m_autoApproveSwitch);
-        m_serverSwitch->setChecked(m_store->isServerEnabled());
-        m_autoApproveSwitch->setChecked(m_store->autoApprove());
-    }
+    m_pending->stop();
+    syncSwitches();
     while (QLayoutItem *item = m_list->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             widget->hide();
@@ -89,27 +103,39 @@ void RemotePhonesPanel::rebuild()
         }
         delete item;
     }
+    const QList<RemoteDevice> waiting = m_store->pending();
+    if (!waiting.isEmpty()) {
+        m_list->addWidget(caption(tr("Waiting for approval")));
+        for (const RemoteDevice &device : waiting) {
+            const QString id = device.id;
+            addPhoneRow(remoteDeviceLabel(device),
+                        {{tr("Deny"), QStringLiteral("RemotePhoneDeny"), [this, id] { m_store->deny(id); }},
+                         {tr("Allow"), QStringLiteral("RemotePhoneAllow"),
+                          [this, id] { m_store->approve(id, QString()); }}});
+        }
+    }
     m_list->addWidget(caption(tr("Approved phones")));
     const QList<RemoteDevice> approved = m_store->approved();
     if (approved.isEmpty())
         m_list->addWidget(hint(tr("No phones approved yet.")));
     for (const RemoteDevice &device : approved) {
         const QString id = device.id;
-        addPhoneRow(remoteDeviceLabel(device), tr("Remove"), [this, id] { m_store->forget(id); });
+        addPhoneRow(remoteDeviceLabel(device),
+                    {{tr("Remove"), QStringLiteral("RemotePhoneRemove"), [this, id] { m_store->forget(id); }}});
     }
     const QList<RemoteDevice> denied = m_store->denied();
     if (!denied.isEmpty()) {
         m_list->addWidget(caption(tr("Turned away this session")));
         for (const RemoteDevice &device : denied) {
             const QString id = device.id;
-            addPhoneRow(remoteDeviceLabel(device), tr("Allow"),
-                        [this, id] { m_store->approve(id, QString()); });
+            addPhoneRow(remoteDeviceLabel(device),
+                        {{tr("Allow"), QStringLiteral("RemotePhoneAllow"),
+                          [this, id] { m_store->approve(id, QString()); }}});
         }
     }
 }
 
-void RemotePhonesPanel::addPhoneRow(const QString &label, const QString &buttonText,
-                                    std::function<void()> run)
+void RemotePhonesPanel::addPhoneRow(const QString &label, const QList<RowButton> &buttons)
 {
     auto *row = new QWidget(this);
     row->setObjectName(QStringLiteral("RemotePhoneRow"));
@@ -123,10 +149,13 @@ void RemotePhonesPanel::addPhoneRow(const QString &label, const QString &buttonT
     name->setObjectName(QStringLiteral("RemotePhoneLabel"));
     layout->addWidget(name);
     layout->addStretch();
-    auto *button = new QPushButton(buttonText, row);
-    button->setCursor(Qt::PointingHandCursor);
-    connect(button, &QPushButton::clicked, row, [run = std::move(run)] { run(); });
-    layout->addWidget(button);
+    for (const RowButton &entry : buttons) {
+        auto *button = new QPushButton(entry.text, row);
+        button->setObjectName(entry.objectName);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, row, [run = entry.run] { run(); });
+        layout->addWidget(button);
+    }
     m_list->addWidget(row);
 }
 

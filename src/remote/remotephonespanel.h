@@ -4,17 +4,18 @@
 
 #include <functional>
 
-class QVBoxLayout;
 class QHBoxLayout;
+class QTimer;
+class QVBoxLayout;
 
 namespace qiv {
 
 class QivSwitch;
 class RemoteAccessStore;
 
-// The "Phone remote" section of the preferences: the remote's two switches, the approved
-// phones with Remove and the phones turned away in this run with Allow. Rebuilt from the store
-// on every change.
+// The "Phone remote" section of the preferences: the remote's two switches, the phones waiting
+// for approval with Deny and Allow, the approved phones with Remove and the phones turned away
+// in this run with Allow. Rebuilt from the store after a change, at most once per frame.
 class RemotePhonesPanel : public QWidget
 {
     Q_OBJECT
@@ -29,13 +30,22 @@ public:
     QivSwitch *autoApproveSwitch() const { return m_autoApproveSwitch; }
 
 private:
-    void addPhoneRow(const QString &label, const QString &buttonText, std::function<void()> run);
+    struct RowButton
+    {
+        QString text;
+        QString objectName;
+        std::function<void()> run;
+    };
+    void addPhoneRow(const QString &label, const QList<RowButton> &buttons);
+    // The switches follow the store at once, without writing it back.
+    void syncSwitches();
 
     RemoteAccessStore *m_store;
     QHBoxLayout *m_header = nullptr;
     QivSwitch *m_serverSwitch = nullptr;
     QivSwitch *m_autoApproveSwitch = nullptr;
     QVBoxLayout *m_list = nullptr;
+    QTimer *m_pending = nullptr;
 };
 
 } // namespace qiv

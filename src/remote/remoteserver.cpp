@@ -4,8 +4,10 @@
 #include "cloud/accountsignin.h"
 #include "cloud/deviceidentity.h"
 #include "engine/revozoruvengine.h"
+#include "remote/framewatch.h"
 #include "remote/mdnsresponder.h"
 #include "remote/remoteaccessstore.h"
+#include "remote/remotelog.h"
 #include "stream/core/streamcontrolcenter.h"
 #include "stream/core/streamremote.h"
 
@@ -15,15 +17,56 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkInterface>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <cmath>
+
 namespace qiv {
+
+namespace {
+
+const QString kSlowDown = QStringLiteral("Too many commands — slow down.");
+
+// "next" gives true, "prev" and "previous" false; anything else (or more than a bare
+// command) nothing.
+std::optional<bool> navigationOf(const QString &text)
+{
+    if (text.size() > 64)
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (object.size() != 1)
+        return std::nullopt;
+    const QString type = object.value(QLatin1String("type")).toString();
+    if (type == QLatin1String("next"))
+        return true;
+    if (type == QLatin1String("prev") || type == QLatin1String("previous"))
+        return false;
+    return std::nullopt;
+}
+
+// 0 when the request carries no Origin or exactly one that passes, else 403.
+int originStatus(const minihttp::Request &request, const std::function<bool(const QByteArray &)> &own)
+{
+    const QList<QByteArray> origins = request.values("origin");
+    if (origins.isEmpty())
+        return 0;
+    return origins.size() == 1 && !origins.first().isEmpty() && own(origins.first()) ? 0 : 403;
+}
+
+} // namespace
 
 RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_instanceId(deviceId())
 {
+    m_queueTimer = new QTimer(this);
+    m_queueTimer->setSingleShot(true);
+    connect(m_queueTimer, &QTimer::timeout, this, &RemoteServer::runQueue);
+    m_housekeepingTimer = new QTimer(this);
+    connect(m_housekeepingTimer, &QTimer::timeout, this, &RemoteServer::housekeeping);
     setAccessStore(RemoteAccessStore::instance());
     setStreamControlCenter(StreamControlCenter::instance());
     if (m_engine) {
@@ -101,6 +144,7 @@ bool RemoteServer::start(quint16 port)
                                                      + QLatin1Char('/')
                                                      + QCoreApplication::applicationVersion(),
                                              QWebSocketServer::NonSecureMode, this);
+    m_webSocketServer->setHandshakeTimeout(m_timing.handshakeTimeoutMs);
     connect(m_webSocketServer, &QWebSocketServer::newConnection, this, &RemoteServer::acceptPhones);
 
     m_httpServer = new minihttp::Server(this);
@@ -110,9 +154,26 @@ bool RemoteServer::start(quint16 port)
     m_httpServer->upgradeCheck = [this](const minihttp::Request &request) {
         return checkUpgrade(request);
     };
+    // Approved phones always find a connection free for their pictures.
+    m_httpServer->preferredPeer = [this](const QHostAddress &peer) {
+        return isApproved(remoteIdentity(peer));
+    };
+    m_httpServer->refusalHandler = [](const QHostAddress &peer, const QString &reason) {
+        const QString id = remoteIdentity(peer);
+        logRemoteRefusal(id + QStringLiteral(" http"),
+                         QStringLiteral("refused an HTTP connection from %1: %2").arg(id, reason));
+    };
     QPointer<QWebSocketServer> webSockets(m_webSocketServer);
-    m_httpServer->upgradeHandler = [webSockets](QTcpSocket *socket) {
-        if (webSockets)
+    m_httpServer->upgradeHandler = [this, webSockets](QTcpSocket *socket) {
+        if (!webSockets) {
+            socket->deleteLater();
+            return;
+        }
+        const QByteArray buffered = socket->peek(
+                qMin<qint64>(socket->bytesAvailable(), m_httpServer->limits().maxHeaderBytes + 1));
+        const minihttp::ParseResult head = minihttp::parseHead(buffered, m_httpServer->limits());
+        takeUpgrade(socket, head.headLength);
+        if (socket->state() == QAbstractSocket::ConnectedState)
             webSockets->handleConnection(socket);
         else
             socket->deleteLater();
@@ -127,6 +188,11 @@ bool RemoteServer::start(quint16 port)
     }
     m_port = m_httpServer->serverPort();
     m_running = true;
+    m_housekeepingTimer->start(qBound(10,
+                                      qMin(qMin(m_timing.pingAfterMs, m_timing.unapprovedSilenceMs),
+                                           m_timing.drainTimeoutMs)
+                                              / 4,
+                                      1000));
     m_announcer = new MdnsResponder(this);
     m_announcer->start(remoteInstanceName(), m_port);
     Q_EMIT started(baseUrl());
@@ -150,7 +216,11 @@ void RemoteServer::stop()
     for (const QString &id : std::as_const(m_deviceIds))
         ids.insert(id);
     m_deviceIds.clear();
-    m_flood.clear();
+    m_links.clear();
+    m_allowances.clear();
+    m_handshakes.clear();
+    m_queueTimer->stop();
+    m_housekeepingTimer->stop();
     if (m_accessStore) {
         for (const QString &id : std::as_const(ids))
             m_accessStore->dropPending(id);
@@ -205,9 +275,38 @@ void RemoteServer::sendTo(QWebSocket *socket, const QJsonObject &object)
         return;
     socket->sendTextMessage(
             QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    // A phone that stops reading must not make the computer hold its output forever.
-    if (socket->bytesToWrite() > kMaxUnsentBytes)
-        socket->abort();
+    overUnsentLimit(socket);
+}
+
+bool RemoteServer::overUnsentLimit(QWebSocket *socket)
+{
+    // A phone that stops reading must not make the computer hold its output.
+    if (socket->bytesToWrite() <= kMaxUnsentBytes)
+        return false;
+    dropConnection(socket, QStringLiteral("it left more than 4 MiB unread"));
+    return true;
+}
+
+void RemoteServer::dropConnection(QWebSocket *socket, const QString &why)
+{
+    const QString id = deviceIdOf(socket);
+    logRemoteRefusal(id + QStringLiteral(" drop"),
+                     QStringLiteral("dropped %1: %2").arg(phoneLabel(id), why));
+    socket->abort();
+}
+
+QString RemoteServer::phoneLabel(const QString &id) const
+{
+    if (m_accessStore) {
+        for (const QList<RemoteDevice> &list :
+             {m_accessStore->approved(), m_accessStore->pending(), m_accessStore->denied()}) {
+            for (const RemoteDevice &device : list) {
+                if (device.id == id)
+                    return remoteDeviceLabel(device);
+            }
+        }
+    }
+    return id;
 }
 
 void RemoteServer::broadcast(const QJsonObject &object)
@@ -218,8 +317,7 @@ void RemoteServer::broadcast(const QJsonObject &object)
         if (!socket || !isApproved(deviceIdOf(socket)))
             continue;
         socket->sendTextMessage(text);
-        if (socket->bytesToWrite() > kMaxUnsentBytes)
-            socket->abort();
+        overUnsentLimit(socket);
     }
 }
 
@@ -313,15 +411,91 @@ void RemoteServer::acceptPhones()
         connectPhone(m_webSocketServer->nextPendingConnection());
 }
 
+void RemoteServer::takeUpgrade(QTcpSocket *socket, qint64 headLength)
+{
+    const QString id = remoteIdentity(socket->peerAddress());
+    const QByteArray head = socket->peek(headLength);
+    auto *watch = new FrameWatch(socket, head, id);
+    connect(watch, &FrameWatch::unmaskedFrame, this, [this, watch] {
+        const QString phone = watch->phoneId();
+        logRemoteRefusal(phone + QStringLiteral(" unmasked"),
+                         QStringLiteral("closed %1: it sent an unmasked frame").arg(phone));
+        for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
+            if (it->watch == watch) {
+                it.key()->close(QWebSocketProtocol::CloseCodeProtocolError,
+                                QStringLiteral("frames from a client must be masked"));
+                return;
+            }
+        }
+        // Still shaking hands: there is no WebSocket to close yet.
+        watch->socket()->abort();
+    });
+    if (watch->sawUnmaskedFrame()) {
+        logRemoteRefusal(id + QStringLiteral(" unmasked"),
+                         QStringLiteral("closed %1: it sent an unmasked frame").arg(id));
+        socket->abort();
+        return;
+    }
+    m_handshakes.append(watch);
+}
+
+int RemoteServer::handshakeCount() const
+{
+    int count = 0;
+    for (const QPointer<FrameWatch> &watch : m_handshakes) {
+        if (watch && watch->socket()->state() == QAbstractSocket::ConnectedState
+            && watch->age() < m_timing.handshakeTimeoutMs + 1000)
+            ++count;
+    }
+    return count;
+}
+
 void RemoteServer::connectPhone(QWebSocket *socket)
 {
+    // The upgrade it came through, found by the connection's two ends.
+    QPointer<FrameWatch> watch;
+    for (qsizetype i = 0; i < m_handshakes.size(); ++i) {
+        const QPointer<FrameWatch> &candidate = m_handshakes[i];
+        if (candidate && socket->peerPort() != 0
+            && candidate->socket()->peerPort() == socket->peerPort()
+            && toIPv4IfMapped(candidate->socket()->peerAddress())
+                       == toIPv4IfMapped(socket->peerAddress())) {
+            watch = candidate;
+            m_handshakes.removeAt(i);
+            break;
+        }
+    }
+    const QString id = remoteIdentity(socket->peerAddress());
+    // Reset right after its handshake: nobody is there to greet or to approve.
+    if (socket->state() != QAbstractSocket::ConnectedState || id.isEmpty()
+        || (watch && watch->sawUnmaskedFrame())) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+
     socket->setParent(this);
     socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
     socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
     m_clients.append(QPointer<QWebSocket>(socket));
+    Link &link = m_links[socket];
+    link.watch = watch;
+    link.lastHeard.start();
+    link.lastDrained.start();
+    if (watch)
+        watch->attach();
     connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, socket](const QString &text) { handleMessage(socket, text); });
-    const QString id = remoteIdentity(socket->peerAddress());
+            [this, socket](const QString &text) { enqueue(socket, text); });
+    connect(socket, &QWebSocket::pong, this, [this, socket] {
+        const auto it = m_links.find(socket);
+        if (it != m_links.end())
+            it->lastHeard.restart();
+    });
+    connect(socket, &QWebSocket::bytesWritten, this, [this, socket] {
+        const auto it = m_links.find(socket);
+        if (it != m_links.end())
+            it->lastDrained.restart();
+    });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { disconnectPhone(socket); });
 
     // Asked before the socket is known by its id, so that an automatic approval does not
@@ -330,6 +504,13 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     if (m_accessStore)
         mayControl = m_accessStore->request(id, QString());
     m_deviceIds.insert(socket, id);
+    if (mayControl) {
+        logRemote(QStringLiteral("%1 connected").arg(phoneLabel(id)));
+    } else {
+        // A device that keeps coming back is told of once in a while.
+        logRemoteRefusal(id + QStringLiteral(" connect"),
+                         QStringLiteral("%1 connected, not approved").arg(phoneLabel(id)));
+    }
     if (m_accessStore && m_accessStore->status(id) != RemoteAccessStore::Approved) {
         QPointer<RemoteAccessStore> store(m_accessStore);
         QHostInfo::lookupHost(id, this, [store, id](const QHostInfo &info) {
@@ -358,8 +539,8 @@ void RemoteServer::disconnectPhone(QWebSocket *socket)
         return !entry || entry.data() == socket;
     });
     const QString id = m_deviceIds.take(socket);
-    m_flood.remove(socket);
-    if (!id.isEmpty() && m_accessStore) {
+    m_links.remove(socket);
+    if (!id.isEmpty()) {
         bool otherConnection = false;
         for (const QString &other : std::as_const(m_deviceIds)) {
             if (other == id) {
@@ -367,8 +548,13 @@ void RemoteServer::disconnectPhone(QWebSocket *socket)
                 break;
             }
         }
-        if (!otherConnection)
-            m_accessStore->dropPending(id);
+        if (isApproved(id))
+            logRemote(QStringLiteral("%1 disconnected").arg(phoneLabel(id)));
+        if (!otherConnection) {
+            if (m_accessStore)
+                m_accessStore->dropPending(id);
+            m_allowances.remove(id);
+        }
     }
     socket->deleteLater();
     Q_EMIT clientCountChanged(int(m_clients.size()));
@@ -412,32 +598,290 @@ void RemoteServer::onDenied(const QString &id)
 
 bool RemoteServer::overFloodLimit(QWebSocket *socket)
 {
-    Flood &flood = m_flood[socket];
-    if (!flood.window.isValid() || flood.window.elapsed() >= 1000) {
-        flood.window.start();
-        flood.count = 0;
+    const auto it = m_links.find(socket);
+    if (it == m_links.end())
+        return false;
+    if (!it->floodWindow.isValid() || it->floodWindow.elapsed() >= 1000) {
+        it->floodWindow.start();
+        it->floodCount = 0;
     }
-    return ++flood.count > kMaxUnapprovedMessagesPerSecond;
+    return ++it->floodCount > kMaxUnapprovedMessagesPerSecond;
+}
+
+void RemoteServer::enqueue(QWebSocket *socket, const QString &text)
+{
+    const auto it = m_links.find(socket);
+    if (it == m_links.end())
+        return;
+    Link &link = *it;
+    link.lastHeard.restart();
+    const QString id = deviceIdOf(socket);
+    if (!isApproved(id) && overFloodLimit(socket)) {
+        logRemoteRefusal(id + QStringLiteral(" flood"),
+                         QStringLiteral("closed %1: too many messages before approval").arg(id));
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                      QStringLiteral("too many messages"));
+        return;
+    }
+    const std::optional<bool> navigation = navigationOf(text);
+    if (navigation && !link.queue.empty() && link.queue.back().steps > 0
+        && link.queue.back().forward == *navigation) {
+        // More of the same run, which waits as one entry.
+        if (link.queue.back().steps >= kMaxStepsPerRun) {
+            tellSlowDown(socket, QStringLiteral("navigation dropped"));
+            return;
+        }
+        ++link.queue.back().steps;
+    } else {
+        if (int(link.queue.size()) >= kMaxQueuedMessages
+            || link.queuedBytes + text.size() > kMaxQueuedBytes) {
+            tellSlowDown(socket, QStringLiteral("messages dropped"));
+            return;
+        }
+        Pending pending;
+        pending.text = text;
+        if (navigation) {
+            pending.steps = 1;
+            pending.forward = *navigation;
+        }
+        link.queuedBytes += text.size();
+        link.queue.push_back(std::move(pending));
+    }
+    scheduleQueue(m_lastTurn.isValid() ? int(qMax<qint64>(0, m_timing.turnMs - m_lastTurn.elapsed()))
+                                       : 0);
+}
+
+void RemoteServer::scheduleQueue(int delayMs)
+{
+    if (m_queueTimer->isActive() && m_queueTimer->remainingTime() <= delayMs)
+        return;
+    m_queueTimer->start(delayMs);
+}
+
+void RemoteServer::tellSlowDown(QWebSocket *socket, const QString &why)
+{
+    const auto it = m_links.find(socket);
+    if (it == m_links.end())
+        return;
+    const QString id = deviceIdOf(socket);
+    logRemoteRefusal(id + QStringLiteral(" rate"),
+                     QStringLiteral("slowed %1: over %2 commands a second (%3)")
+                             .arg(phoneLabel(id))
+                             .arg(kMessagesPerSecond)
+                             .arg(why));
+    if (it->lastNotice.isValid() && it->lastNotice.elapsed() < 1000)
+        return;
+    it->lastNotice.start();
+    sendError(socket, kSlowDown);
+}
+
+// One turn: a few messages of each phone in connection order, starting where the last
+// turn stopped, until the turn's time is used up; then the event loop paints and reads.
+void RemoteServer::runQueue()
+{
+    m_lastTurn.start();
+    QElapsedTimer turn;
+    turn.start();
+    const QList<QPointer<QWebSocket>> clients = m_clients;
+    const int count = int(clients.size());
+    bool outOfTime = false;
+    for (int k = 0; k < count && !outOfTime; ++k) {
+        const int index = (m_nextInTurn + k) % count;
+        const QPointer<QWebSocket> socket = clients[index];
+        for (int taken = 0; socket && taken < kMessagesPerTurn; ++taken) {
+            const auto it = m_links.find(socket);
+            if (it == m_links.end() || it->queue.empty())
+                break;
+            if (turn.elapsed() >= m_timing.turnBudgetMs) {
+                // The next turn begins with whoever comes after the last one served.
+                m_nextInTurn = taken > 0 ? (index + 1) % count : index;
+                outOfTime = true;
+                break;
+            }
+            Allowance &allowance = m_allowances[deviceIdOf(socket)];
+            if (allowance.refilled.isValid()) {
+                allowance.tokens = qMin<double>(kMessageBurst,
+                                                allowance.tokens
+                                                        + allowance.refilled.elapsed()
+                                                                * kMessagesPerSecond / 1000.0);
+            }
+            allowance.refilled.start();
+            if (allowance.tokens < 1.0) {
+                tellSlowDown(socket, QStringLiteral("waiting"));
+                break;
+            }
+            allowance.tokens -= 1.0;
+            Pending &head = it->queue.front();
+            const QString text = head.text;
+            if (head.steps <= 1) {
+                it->queuedBytes -= head.text.size();
+                it->queue.pop_front();
+            } else {
+                --head.steps;
+            }
+            handleMessage(socket, text);
+        }
+    }
+    if (!outOfTime)
+        m_nextInTurn = count > 0 ? (m_nextInTurn + 1) % count : 0;
+
+    // The next turn: in a frame when any phone may go on, else when the first allowance
+    // has grown back.
+    int delay = -1;
+    for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
+        if (it->queue.empty())
+            continue;
+        int wait = m_timing.turnMs;
+        const auto allowance = m_allowances.constFind(m_deviceIds.value(it.key()));
+        if (allowance != m_allowances.cend() && allowance->tokens < 1.0) {
+            const double missing = 1.0 - allowance->tokens
+                    - allowance->refilled.elapsed() * kMessagesPerSecond / 1000.0;
+            wait = qMax(m_timing.turnMs, int(std::ceil(missing * 1000.0 / kMessagesPerSecond)));
+        }
+        delay = delay < 0 ? wait : qMin(delay, wait);
+    }
+    if (delay >= 0)
+        scheduleQueue(delay);
+}
+
+void RemoteServer::renamePhone(const QString &id, const QString &name)
+{
+    Allowance &allowance = m_allowances[id];
+    allowance.pendingName = name;
+    if (allowance.renameScheduled)
+        return;
+    const qint64 since = allowance.renamed.isValid() ? allowance.renamed.elapsed() : kRenameIntervalMs;
+    if (since >= kRenameIntervalMs) {
+        applyRename(id);
+        return;
+    }
+    allowance.renameScheduled = true;
+    QTimer::singleShot(int(kRenameIntervalMs - since), this, [this, id] { applyRename(id); });
+}
+
+void RemoteServer::applyRename(const QString &id)
+{
+    const auto it = m_allowances.find(id);
+    if (it == m_allowances.end())
+        return;
+    it->renameScheduled = false;
+    it->renamed.start();
+    const QString name = std::exchange(it->pendingName, QString());
+    if (!name.isEmpty() && m_accessStore)
+        m_accessStore->rename(name, id);
+}
+
+void RemoteServer::housekeeping()
+{
+    const QList<QPointer<QWebSocket>> clients = m_clients;
+    for (const QPointer<QWebSocket> &socket : clients) {
+        if (!socket)
+            continue;
+        const auto it = m_links.find(socket);
+        if (it == m_links.end())
+            continue;
+        if (socket->bytesToWrite() == 0) {
+            it->lastDrained.restart();
+        } else if (it->lastDrained.elapsed() > m_timing.drainTimeoutMs) {
+            dropConnection(socket, QStringLiteral("its unsent output did not move"));
+            continue;
+        }
+        if (isApproved(deviceIdOf(socket)))
+            continue;
+        // A phone that waits answers pings; a connection that is only held does not.
+        const qint64 quiet = it->lastHeard.elapsed();
+        if (quiet > m_timing.unapprovedSilenceMs) {
+            const QString id = deviceIdOf(socket);
+            logRemoteRefusal(id + QStringLiteral(" silent"),
+                             QStringLiteral("closed %1: not approved and silent").arg(id));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("no answer"));
+        } else if (quiet > m_timing.pingAfterMs
+                   && (!it->lastPing.isValid() || it->lastPing.elapsed() > m_timing.pingAfterMs)) {
+            it->lastPing.start();
+            socket->ping();
+        }
+    }
+    m_handshakes.removeIf([this](const QPointer<FrameWatch> &watch) {
+        return !watch || watch->socket()->state() != QAbstractSocket::ConnectedState
+                || watch->age() > m_timing.handshakeTimeoutMs + 1000;
+    });
 }
 
 int RemoteServer::checkUpgrade(const minihttp::Request &request) const
 {
-    const QByteArray origin = request.header("origin");
-    if (!origin.isEmpty() && !isOwnOrigin(origin))
-        return 403;
-    if (clientCount() >= kMaxClients)
-        return 503;
     const QString id = remoteIdentity(request.peerAddress);
-    if (socketsOf(id).size() >= kMaxClientsPerPhone)
-        return 503;
-    return 0;
+    if (originStatus(request, [this](const QByteArray &origin) { return isOwnOrigin(origin); })) {
+        logRemoteRefusal(id + QStringLiteral(" origin"),
+                         QStringLiteral("refused %1: a page from elsewhere").arg(id));
+        return 403;
+    }
+    // Phones, and upgrades whose handshake is under way.
+    int all = 0;
+    int fromPhone = 0;
+    int unapproved = 0;
+    int unapprovedFromPhone = 0;
+    const auto count = [&](const QString &other) {
+        ++all;
+        fromPhone += other == id ? 1 : 0;
+        if (!isApproved(other)) {
+            ++unapproved;
+            unapprovedFromPhone += other == id ? 1 : 0;
+        }
+    };
+    for (const QPointer<QWebSocket> &socket : m_clients) {
+        if (socket)
+            count(m_deviceIds.value(socket));
+    }
+    for (const QPointer<FrameWatch> &watch : m_handshakes) {
+        if (watch && watch->socket()->state() == QAbstractSocket::ConnectedState
+            && watch->age() < m_timing.handshakeTimeoutMs + 1000)
+            count(watch->phoneId());
+    }
+    QString refusal;
+    if (all >= kMaxClients || fromPhone >= kMaxClientsPerPhone)
+        refusal = QStringLiteral("too many connections");
+    else if (!isApproved(id)
+             && (unapproved >= kMaxUnapprovedClients || unapprovedFromPhone >= kMaxUnapprovedPerAddress))
+        refusal = QStringLiteral("too many phones waiting for approval");
+    if (refusal.isEmpty())
+        return 0;
+    logRemoteRefusal(id + QStringLiteral(" full"), QStringLiteral("refused %1: %2").arg(id, refusal));
+    return 503;
+}
+
+int RemoteServer::checkHostAndOrigin(const minihttp::Request &request) const
+{
+    const QList<QByteArray> hosts = request.values("host");
+    if (hosts.size() > 1 || (hosts.isEmpty() && request.version == "HTTP/1.1"))
+        return 400;
+    if (hosts.size() == 1 && !isOwnAuthority(hosts.first()))
+        return 403;
+    // An absolute target names the host as well.
+    for (const QByteArray &scheme : {QByteArray("http://"), QByteArray("https://")}) {
+        if (!request.target.startsWith(scheme))
+            continue;
+        QByteArray authority = request.target.mid(scheme.size());
+        const qsizetype end = authority.indexOf('/');
+        const qsizetype query = authority.indexOf('?');
+        const qsizetype cut = end < 0 ? query : (query < 0 ? end : qMin(end, query));
+        if (cut >= 0)
+            authority.truncate(cut);
+        if (!isOwnAuthority(authority))
+            return 403;
+    }
+    return originStatus(request, [this](const QByteArray &origin) { return isOwnOrigin(origin); });
+}
+
+bool RemoteServer::isOwnAuthority(const QByteArray &authority) const
+{
+    return !authority.isEmpty() && isOwnOrigin("http://" + authority);
 }
 
 bool RemoteServer::isOwnOrigin(const QByteArray &origin) const
 {
     const QUrl url(QString::fromLatin1(origin), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.port(80) != m_port
-        || !url.path().isEmpty() || url.hasQuery() || !url.userInfo().isEmpty())
+        || !url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
         return false;
     const QString host = url.host().toLower();
     if (host == remoteHostLabel(QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0).trimmed())
@@ -446,9 +890,12 @@ bool RemoteServer::isOwnOrigin(const QByteArray &origin) const
     const QHostAddress address(host);
     if (address.isNull())
         return false;
+    if (!m_ownAddressesRead.isValid() || m_ownAddressesRead.elapsed() > 2000) {
+        m_ownAddresses = QNetworkInterface::allAddresses();
+        m_ownAddressesRead.start();
+    }
     const QString wanted = remoteIdentity(address);
-    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
-    for (const QHostAddress &candidate : own) {
+    for (const QHostAddress &candidate : std::as_const(m_ownAddresses)) {
         if (remoteIdentity(candidate) == wanted)
             return true;
     }

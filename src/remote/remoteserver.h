@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
 #include <QImage>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -17,14 +18,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <optional>
 
+class QTcpSocket;
+class QTimer;
 class QWebSocket;
 class QWebSocketServer;
 
 namespace qiv {
 
 class BibleService;
+class FrameWatch;
 struct Cue;
 struct LibraryEntry;
 class MdnsResponder;
@@ -39,12 +44,39 @@ class RemoteServer : public QObject
 {
     Q_OBJECT
 public:
-    // Bounds on what phones may cost the computer.
+    // Bounds on what phones may cost the computer. Connections count from the upgrade
+    // request on, handshakes still under way included.
     static constexpr int kMaxClients = 64;
     static constexpr int kMaxClientsPerPhone = 4;
+    // Connections of phones not approved yet, in all and from one address.
+    static constexpr int kMaxUnapprovedClients = 16;
+    static constexpr int kMaxUnapprovedPerAddress = 2;
     static constexpr qint64 kMaxMessageBytes = 256 * 1024;
-    static constexpr qint64 kMaxUnsentBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
     static constexpr int kMaxUnapprovedMessagesPerSecond = 10;
+    // Messages a phone may have carried out: so many a second, and this many at once.
+    static constexpr int kMessagesPerSecond = 20;
+    static constexpr int kMessageBurst = 20;
+    // What may wait for its turn, per connection.
+    static constexpr int kMaxQueuedMessages = 32;
+    static constexpr qint64 kMaxQueuedBytes = 1024 * 1024;
+    // Messages taken from one connection in one turn.
+    static constexpr int kMessagesPerTurn = 4;
+    // A run of "next" (or of "prev") waits as one entry of at most this many steps.
+    static constexpr int kMaxStepsPerRun = 5;
+    // A phone's name changes at most once a second; the last name asked for wins.
+    static constexpr int kRenameIntervalMs = 1000;
+
+    // The clocks of the server; tests shorten them.
+    struct Timing
+    {
+        int turnMs = 16;                 // one turn of the message queue, about a frame
+        int turnBudgetMs = 8;            // work per turn before the rest waits for the next
+        int pingAfterMs = 10000;         // a quiet phone not approved yet is pinged
+        int unapprovedSilenceMs = 30000; // and closed when it answers nothing for this long
+        int drainTimeoutMs = 30000;      // a connection whose unsent output does not move
+        int handshakeTimeoutMs = 10000;
+    };
 
     RemoteServer(RevozoruvEngine *engine, QObject *parent = nullptr);
     ~RemoteServer() override;
@@ -54,6 +86,10 @@ public:
     void setAccessStore(RemoteAccessStore *store);
     // Another stream arbiter than the process-wide one (tests).
     void setStreamControlCenter(StreamControlCenter *center);
+    // Before start (tests).
+    void setTiming(const Timing &timing) { m_timing = timing; }
+    // The HTTP listener while running, else null.
+    minihttp::Server *httpServer() const { return m_httpServer; }
 
     bool start(quint16 port);
     void stop();
@@ -94,8 +130,11 @@ public:
     QJsonObject previewEntry(const QString &path) const;
     std::optional<Slide> nextSlide() const;
 
+    // Carries out one message at once; a phone's messages reach it through the queue.
     void handleMessage(QWebSocket *socket, const QString &text);
     minihttp::Response serveHttp(const minihttp::Request &request);
+    // Upgrades and handshakes under way (connections that are not phones yet).
+    int handshakeCount() const;
 
     // The pictures as served (PNG); kept until something they show changes.
     QByteArray currentPicture();
@@ -113,8 +152,24 @@ private:
     void connectPhone(QWebSocket *socket);
     void disconnectPhone(QWebSocket *socket);
     int checkUpgrade(const minihttp::Request &request) const;
+    // Watches the frames of an upgrade about to be handed to the WebSocket side, and counts it
+    // until its handshake is done.
+    void takeUpgrade(QTcpSocket *socket, qint64 headLength);
     bool isOwnOrigin(const QByteArray &origin) const;
+    bool isOwnAuthority(const QByteArray &authority) const;
+    // 0 when the request's Host (and Origin, when sent) name this computer, else the status.
+    int checkHostAndOrigin(const minihttp::Request &request) const;
     bool overFloodLimit(QWebSocket *socket);
+    void enqueue(QWebSocket *socket, const QString &text);
+    void runQueue();
+    void scheduleQueue(int delayMs);
+    void tellSlowDown(QWebSocket *socket, const QString &why);
+    void renamePhone(const QString &id, const QString &name);
+    void applyRename(const QString &id);
+    void housekeeping();
+    void dropConnection(QWebSocket *socket, const QString &why);
+    bool overUnsentLimit(QWebSocket *socket);
+    QString phoneLabel(const QString &id) const;
     void onApproved(const QString &id);
     void onDenied(const QString &id);
     QList<QWebSocket *> socketsOf(const QString &id) const;
@@ -172,12 +227,48 @@ private:
     QStringList m_thumbnailOrder;
     int m_renderCount = 0;
 
-    struct Flood
+    Timing m_timing;
+
+    // One message waiting for its turn; a run of navigation counts its steps.
+    struct Pending
     {
-        QElapsedTimer window;
-        int count = 0;
+        QString text;
+        int steps = 0; // > 0: "next" (or "prev") this many times
+        bool forward = true;
     };
-    QHash<QWebSocket *, Flood> m_flood;
+    // What the server keeps for each phone connection.
+    struct Link
+    {
+        std::deque<Pending> queue;
+        qint64 queuedBytes = 0;
+        QElapsedTimer floodWindow;
+        int floodCount = 0;
+        QElapsedTimer lastHeard;
+        QElapsedTimer lastPing;
+        QElapsedTimer lastDrained;
+        QElapsedTimer lastNotice;
+        QPointer<FrameWatch> watch;
+    };
+    QHash<QWebSocket *, Link> m_links;
+    // Per phone (address): its allowance of messages and its name changes.
+    struct Allowance
+    {
+        double tokens = kMessageBurst;
+        QElapsedTimer refilled;
+        QElapsedTimer renamed;
+        QString pendingName;
+        bool renameScheduled = false;
+    };
+    QHash<QString, Allowance> m_allowances;
+    // Upgrades handed to the WebSocket side that are not phones yet.
+    QList<QPointer<FrameWatch>> m_handshakes;
+    QTimer *m_queueTimer = nullptr;
+    QTimer *m_housekeepingTimer = nullptr;
+    QElapsedTimer m_lastTurn;
+    int m_nextInTurn = 0;
+    // This computer's addresses, read again after a few seconds.
+    mutable QList<QHostAddress> m_ownAddresses;
+    mutable QElapsedTimer m_ownAddressesRead;
 };
 
 // The preview pictures' size.

@@ -538,11 +538,6 @@ void RemoteServer::streamMessage(QWebSocket *socket, const QString &type,
 void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
 {
     const QString id = deviceIdOf(socket);
-    if (!isApproved(id) && overFloodLimit(socket)) {
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                      QStringLiteral("too many messages"));
-        return;
-    }
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject() || !document.object().value(key("type")).isString()) {
         sendError(socket, QStringLiteral("unrecognised message"));
@@ -564,7 +559,7 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
     if (type == QLatin1String("identify")) {
         const QString name = command.value(key("deviceName")).toString();
         if (!name.trimmed().isEmpty() && m_accessStore)
-            m_accessStore->rename(name, id);
+            renamePhone(id, name);
         sendTo(socket, pairingMessage(id));
     } else if (type == QLatin1String("next")) {
         m_engine->next();

@@ -6,6 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "outputs/screenoutputsettings.h"
 #include "remote/remoteaccessstore.h"
+#include "remote/remotelog.h"
 #include "render/animatedobjects.h"
 #include "render/sliderenderer.h"
 
@@ -192,7 +193,17 @@ QByteArray RemoteServer::thumbnail(const QString &assetId)
 
 minihttp::Response RemoteServer::serveHttp(const minihttp::Request &request)
 {
-    if (!isApproved(remoteIdentity(request.peerAddress)))
+    const QString id = remoteIdentity(request.peerAddress);
+    // A page elsewhere, reaching this computer under another name (DNS rebinding) or from
+    // its own origin, reads nothing.
+    if (const int status = checkHostAndOrigin(request)) {
+        logRemoteRefusal(id + QStringLiteral(" host"),
+                         QStringLiteral("refused an HTTP request from %1: Host or Origin is not this "
+                                        "computer")
+                                 .arg(id));
+        return emptyResponse(status);
+    }
+    if (!isApproved(id))
         return emptyResponse(403);
 
     enum class Route { none, current, next, thumbnail } route = Route::none;

@@ -203,16 +203,22 @@ void paintCompareFallback(QPainter &painter, const QRectF &box, const Slide &sli
     painter.restore();
 }
 
-void paintMediaFallback(QPainter &painter, const QRectF &target, const Slide &slide)
+bool paintSlidePicture(QPainter &painter, const QRectF &target, const Slide &slide)
 {
     const QImage picture = readOrientedImage(localPathFromSource(slide.source));
-    if (!picture.isNull()) {
-        painter.save();
-        painter.setClipRect(target, Qt::IntersectClip);
-        painter.drawImage(mediaTargetRect(picture.size(), target, slide.fit), picture);
-        painter.restore();
+    if (picture.isNull())
+        return false;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.drawImage(mediaTargetRect(picture.size(), target, slide.fit), picture);
+    painter.restore();
+    return true;
+}
+
+void paintMediaFallback(QPainter &painter, const QRectF &target, const Slide &slide)
+{
+    if (paintSlidePicture(painter, target, slide))
         return;
-    }
     painter.save();
     painter.fillRect(target, QColor(20, 20, 20));
     painter.setFont(render::monoFont(28));

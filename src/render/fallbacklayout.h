@@ -40,6 +40,9 @@ void paintCompareFallback(QPainter &painter, const QRectF &box, const Slide &sli
                           const Theme &theme);
 // The picture of an image or video slide, or a dark card naming the kind.
 void paintMediaFallback(QPainter &painter, const QRectF &target, const Slide &slide);
+// The picture of the slide's media source fitted into target by the slide's scaling; false,
+// painting nothing, when the source is no readable picture (a video, a missing file).
+bool paintSlidePicture(QPainter &painter, const QRectF &target, const Slide &slide);
 void paintImagePlaceholder(QPainter &painter, const QRectF &rect);
 
 } // namespace qiv

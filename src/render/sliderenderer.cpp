@@ -191,8 +191,14 @@ void SlideRenderer::paintSlide(QPainter &painter, const Slide &slide, const Them
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const bool media = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
-    if (preview && !media)
+    if (preview && !media) {
         paintThemeBackground(painter, target, theme);
+        // A text or scripture slide's own picture goes behind its words; the outputs get it
+        // (and a video) from the background layer instead.
+        if (!slide.source.isEmpty()
+            && (slide.kind == SlideKind::text || slide.kind == SlideKind::scripture))
+            paintSlidePicture(painter, target, slide);
+    }
     const QList<ThemeObject> objects = layoutObjects(theme, slide);
     if (!objects.isEmpty()) {
         paintLayoutObjects(painter, slide, objects, elapsedMs, target);

@@ -88,6 +88,77 @@ const AliasRow builtInAliasRows[] = {
         {u"Jude", {u"jude", u"san júdas", u"san judas", u"judas"}},
         {u"Revelation", {u"revelation", u"revelations", u"rev", u"revelación", u"revelacion", u"apocalipsis"}},
 };
+// Abbreviations of written references: the SBL Handbook of Style (2nd ed., 8.3.1 and 8.3.3)
+// forms, its shorter forms, and the short forms bulletins and Bible software print. Each may be
+// written with a full stop. Forms that are everyday words ("is", "am", "ex") are left out.
+const AliasRow abbreviationRows[] = {
+        {u"Genesis", {u"gen", u"gn"}},
+        {u"Exodus", {u"exod", u"exo"}},
+        {u"Leviticus", {u"lev", u"lv"}},
+        {u"Numbers", {u"num", u"nm", u"numb"}},
+        {u"Deuteronomy", {u"deut", u"dt", u"deu"}},
+        {u"Joshua", {u"josh", u"jos", u"jsh"}},
+        {u"Judges", {u"judg", u"jdg", u"jgs"}},
+        {u"Ruth", {u"ruth", u"rth"}},
+        {u"1 Samuel", {u"1 sam", u"1 sm", u"1 sa"}},
+        {u"2 Samuel", {u"2 sam", u"2 sm", u"2 sa"}},
+        {u"1 Kings", {u"1 kgs", u"1 ki", u"1 kin"}},
+        {u"2 Kings", {u"2 kgs", u"2 ki", u"2 kin"}},
+        {u"1 Chronicles", {u"1 chr", u"1 ch", u"1 chron"}},
+        {u"2 Chronicles", {u"2 chr", u"2 ch", u"2 chron"}},
+        {u"Ezra", {u"ezra", u"ezr"}},
+        {u"Nehemiah", {u"neh"}},
+        {u"Esther", {u"esth", u"est"}},
+        {u"Job", {u"job", u"jb"}},
+        {u"Psalms", {u"ps", u"pss", u"psa", u"psm", u"pslm"}},
+        {u"Proverbs", {u"prov", u"prv", u"pro"}},
+        {u"Ecclesiastes", {u"eccl", u"eccles", u"ecc", u"qoh"}},
+        {u"Song of Solomon", {u"song", u"sg", u"cant", u"sos", u"song of sol"}},
+        {u"Isaiah", {u"isa"}},
+        {u"Jeremiah", {u"jer"}},
+        {u"Lamentations", {u"lam"}},
+        {u"Ezekiel", {u"ezek", u"ezk", u"eze"}},
+        {u"Daniel", {u"dan", u"dn"}},
+        {u"Hosea", {u"hos"}},
+        {u"Joel", {u"joel", u"jl"}},
+        {u"Amos", {u"amos"}},
+        {u"Obadiah", {u"obad", u"oba"}},
+        {u"Jonah", {u"jonah", u"jnh"}},
+        {u"Micah", {u"mic"}},
+        {u"Nahum", {u"nah"}},
+        {u"Habakkuk", {u"hab"}},
+        {u"Zephaniah", {u"zeph", u"zep", u"zph"}},
+        {u"Haggai", {u"hag", u"hg"}},
+        {u"Zechariah", {u"zech", u"zec"}},
+        {u"Malachi", {u"mal"}},
+        {u"Matthew", {u"matt", u"mt", u"mat"}},
+        {u"Mark", {u"mark", u"mk", u"mrk"}},
+        {u"Luke", {u"luke", u"lk", u"luk"}},
+        {u"John", {u"john", u"jn", u"jhn", u"joh"}},
+        {u"Acts", {u"acts"}},
+        {u"Romans", {u"rom", u"rm"}},
+        {u"1 Corinthians", {u"1 cor", u"1 co"}},
+        {u"2 Corinthians", {u"2 cor", u"2 co"}},
+        {u"Galatians", {u"gal"}},
+        {u"Ephesians", {u"eph", u"ephes"}},
+        {u"Philippians", {u"phil", u"php"}},
+        {u"Colossians", {u"col"}},
+        {u"1 Thessalonians", {u"1 thess", u"1 thes", u"1 th"}},
+        {u"2 Thessalonians", {u"2 thess", u"2 thes", u"2 th"}},
+        {u"1 Timothy", {u"1 tim", u"1 tm"}},
+        {u"2 Timothy", {u"2 tim", u"2 tm"}},
+        {u"Titus", {u"titus", u"tit"}},
+        {u"Philemon", {u"phlm", u"philem", u"phm"}},
+        {u"Hebrews", {u"heb"}},
+        {u"James", {u"jas"}},
+        {u"1 Peter", {u"1 pet", u"1 pt", u"1 pe"}},
+        {u"2 Peter", {u"2 pet", u"2 pt", u"2 pe"}},
+        {u"1 John", {u"1 john", u"1 jn", u"1 jhn", u"1 joh"}},
+        {u"2 John", {u"2 john", u"2 jn", u"2 jhn", u"2 joh"}},
+        {u"3 John", {u"3 john", u"3 jn", u"3 jhn", u"3 joh"}},
+        {u"Jude", {u"jude", u"jud", u"jd"}},
+        {u"Revelation", {u"rev", u"rv"}},
+};
 // clang-format on
 
 bool isBookDigit(QChar c)
@@ -211,39 +282,85 @@ QStringList aliasesForBook(const QString &book)
     return out;
 }
 
+namespace {
+
+// Normalised ordinal words of the numbered books, by number.
+const QMap<int, QStringList> &ordinalForms()
+{
+    static const QMap<int, QStringList> forms = [] {
+        QMap<int, QStringList> built;
+        const QMap<int, QStringList> &ordinals = numberedBookOrdinalWords();
+        for (auto it = ordinals.cbegin(); it != ordinals.cend(); ++it) {
+            QStringList words;
+            for (const QString &word : *it)
+                words.append(normalizeSpokenReference(word));
+            built.insert(it.key(), words);
+        }
+        return built;
+    }();
+    return forms;
+}
+
+// Inserts a normalised alias and, for a numbered one ("1 samuel"), its ordinal forms
+// ("first samuel", "1 de samuel", "i of samuel", ...).
+void insertAlias(QHash<QString, QString> &aliases, const QString &key, const QString &book)
+{
+    aliases.insert(key, book);
+    const QMap<int, QStringList> &forms = ordinalForms();
+    for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
+        const QString digit = QString::number(it.key());
+        if (!key.startsWith(digit + QLatin1Char(' ')))
+            continue;
+        const QString rest = key.mid(2);
+        aliases.insert(digit + QLatin1String(" de ") + rest, book);
+        for (const QString &word : *it) {
+            if (word == digit)
+                continue;
+            aliases.insert(word + QLatin1Char(' ') + rest, book);
+            aliases.insert(word + QLatin1String(" de ") + rest, book);
+            aliases.insert(word + QLatin1String(" of ") + rest, book);
+        }
+    }
+}
+
+} // namespace
+
 const QHash<QString, QString> &bookAliasMap()
 {
     static const QHash<QString, QString> map = [] {
         QHash<QString, QString> aliases;
-        const QMap<int, QStringList> &ordinals = numberedBookOrdinalWords();
-        // Normalised ordinal words per number, computed once.
-        QMap<int, QStringList> ordinalForms;
-        for (auto it = ordinals.cbegin(); it != ordinals.cend(); ++it) {
-            QStringList forms;
-            for (const QString &word : *it)
-                forms.append(normalizeSpokenReference(word));
-            ordinalForms.insert(it.key(), forms);
-        }
         for (const QString &book : canonicalBookNames()) {
             for (const QString &alias : aliasesForBook(book)) {
                 const QString key = normalizeSpokenReference(alias);
-                if (key.isEmpty())
-                    continue;
+                if (!key.isEmpty())
+                    insertAlias(aliases, key, book);
+            }
+        }
+        return aliases;
+    }();
+    return map;
+}
+
+const QHash<QString, QString> &bookAbbreviationMap()
+{
+    // The English ways of writing a book's number before an abbreviation: "1 Sam", "1st Sam",
+    // "First Sam", "I Sam".
+    static const QStringList numberWords[] = {
+            {QStringLiteral("1st"), QStringLiteral("first"), QStringLiteral("i")},
+            {QStringLiteral("2nd"), QStringLiteral("second"), QStringLiteral("ii")},
+            {QStringLiteral("3rd"), QStringLiteral("third"), QStringLiteral("iii")}};
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> aliases;
+        for (const AliasRow &row : abbreviationRows) {
+            const QString book = QString::fromUtf16(row.book);
+            for (const char16_t *alias : row.aliases) {
+                const QString key = normalizeSpokenReference(QString::fromUtf16(alias));
                 aliases.insert(key, book);
-                for (auto it = ordinalForms.cbegin(); it != ordinalForms.cend(); ++it) {
-                    const QString digit = QString::number(it.key());
-                    if (!key.startsWith(digit + QLatin1Char(' ')))
-                        continue;
-                    const QString rest = key.mid(2);
-                    aliases.insert(digit + QLatin1String(" de ") + rest, book);
-                    for (const QString &word : *it) {
-                        if (word == digit)
-                            continue;
-                        aliases.insert(word + QLatin1Char(' ') + rest, book);
-                        aliases.insert(word + QLatin1String(" de ") + rest, book);
-                        aliases.insert(word + QLatin1String(" of ") + rest, book);
-                    }
-                }
+                if (!isNumberedAlias(key))
+                    continue;
+                const int number = key.at(0).digitValue();
+                for (const QString &word : numberWords[number - 1])
+                    aliases.insert(word + key.mid(1), book);
             }
         }
         return aliases;
@@ -255,7 +372,12 @@ const QList<BookAlias> &bookAliasTable()
 {
     static const QList<BookAlias> table = [] {
         const QHash<QString, QString> &map = bookAliasMap();
+        const QHash<QString, QString> &abbreviations = bookAbbreviationMap();
         QStringList keys = map.keys();
+        for (auto it = abbreviations.cbegin(); it != abbreviations.cend(); ++it) {
+            if (!map.contains(it.key()))
+                keys.append(it.key());
+        }
         std::sort(keys.begin(), keys.end(), aliasOrder);
         QList<BookAlias> entries;
         entries.reserve(keys.size());
@@ -270,8 +392,16 @@ const QList<BookAlias> &bookAliasTable()
                         wholeWords.append(part);
                 }
             }
-            entries.append(BookAlias{key, map.value(key), aliasPattern(key, han, hangul),
-                                     isNumberedAlias(key), han || hangul, wholeWords});
+            const bool spoken = map.contains(key);
+            BookAlias entry{key,
+                            spoken ? map.value(key) : abbreviations.value(key),
+                            aliasPattern(key, han, hangul),
+                            isNumberedAlias(key),
+                            han || hangul,
+                            wholeWords};
+            entry.abbreviation = abbreviations.contains(key);
+            entry.writtenOnly = !spoken;
+            entries.append(entry);
         }
         return entries;
     }();

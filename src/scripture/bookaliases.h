@@ -26,6 +26,10 @@ struct BookAlias
     // wherever `pattern` matches, each is a whole word of the text (none for
     // Han and Hangul aliases, whose patterns need no boundary on the right).
     QStringList wholeWords;
+    // A printed abbreviation ("jn", "1 cor"): a full stop may follow it in written text.
+    bool abbreviation = false;
+    // Found only in written text, never in heard text.
+    bool writtenOnly = false;
 };
 
 // Entries of the alias table that may occur in `text` (already normalised), in
@@ -35,10 +39,14 @@ QList<const BookAlias *> candidateBookAliases(const QString &text);
 // The same for a text whose `splitReferenceWords` are already at hand.
 QList<const BookAlias *> candidateBookAliases(const QString &text, const QStringList &words);
 
-// The compiled table in alias order; built on the first call.
+// The compiled table in alias order (the aliases, then the abbreviations that are not also
+// aliases); built on the first call.
 const QList<BookAlias> &bookAliasTable();
 // Normalised alias -> canonical book; built on the first call.
 const QHash<QString, QString> &bookAliasMap();
+// Normalised abbreviation of written references -> canonical book, with the ordinal forms of
+// the numbered books; built on the first call.
+const QHash<QString, QString> &bookAbbreviationMap();
 // First word of an alias -> ascending table positions (Han and Hangul aliases
 // are not in it).
 const QHash<QString, QList<int>> &aliasFirstWordIndex();

@@ -97,7 +97,11 @@ std::optional<ChapterVerse> fitChapterToBook(const ChapterVerse &reading, const 
     return std::nullopt;
 }
 
-QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup &verseCounts)
+namespace {
+
+// One scan. Written text also takes the printed abbreviations, with or without their full
+// stop, and a book's own name or abbreviation with a chapter alone.
+QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCounts, bool written)
 {
     const QString text = normalizeSpokenReference(input);
     QList<ReferenceHit> hits;
@@ -117,8 +121,13 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
     };
 
     for (const BookAlias *candidate : candidateBookAliases(text, textWords)) {
+        if (candidate->writtenOnly && !written)
+            continue;
         if (!allWordsIn(candidate) || !text.contains(candidate->alias))
             continue;
+        const bool ownName = written
+                             && (candidate->abbreviation
+                                 || candidate->alias == candidate->book.toLower());
         QRegularExpressionMatchIterator it = candidate->pattern.globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
@@ -132,13 +141,17 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
                     && (verseWords.contains(before.back()) || chapterWords.contains(before.back())))
                     continue; // "verse 1 john": the digit belongs to the verse word
             }
+            qsizetype after = start + length;
+            if (written && candidate->abbreviation && after < text.size()
+                && text.at(after) == u'.')
+                ++after; // "Jn. 3:16"
             const std::optional<ChapterVerse> reading
-                    = readChapterVerseAfterBook(text.mid(start + length), candidate->book);
+                    = readChapterVerseAfterBook(text.mid(after), candidate->book);
             if (!reading)
                 continue;
             if (!reading->verse
                 && (ambiguous.contains(candidate->alias)
-                    || verseRequired.contains(candidate->alias))) {
+                    || (verseRequired.contains(candidate->alias) && !ownName))) {
                 consumed.append({start, length});
                 continue;
             }
@@ -167,23 +180,47 @@ QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup 
     return hits;
 }
 
-QList<ReferenceHit> scanReferenceHits(const QString &text, const VerseCountLookup &verseCounts)
+QList<ReferenceHit> scanHits(const QString &text, const VerseCountLookup &verseCounts,
+                             bool written)
 {
-    QList<ReferenceHit> hits = scanReferences(text, verseCounts);
+    QList<ReferenceHit> hits = scan(text, verseCounts, written);
     if (!hits.isEmpty())
         return hits;
     const QString rewritten = rewriteExtraLanguage(text);
     if (rewritten.isEmpty())
         return hits;
-    return scanReferences(rewritten, verseCounts);
+    return scan(rewritten, verseCounts, written);
+}
+
+QList<BibleReference> referencesOf(const QList<ReferenceHit> &hits)
+{
+    QList<BibleReference> references;
+    for (const ReferenceHit &hit : hits)
+        references.append(hit.reference);
+    return references;
+}
+
+} // namespace
+
+QList<ReferenceHit> scanReferences(const QString &input, const VerseCountLookup &verseCounts)
+{
+    return scan(input, verseCounts, false);
+}
+
+QList<ReferenceHit> scanReferenceHits(const QString &text, const VerseCountLookup &verseCounts)
+{
+    return scanHits(text, verseCounts, false);
 }
 
 QList<BibleReference> parseBibleReferences(const QString &text, const VerseCountLookup &verseCounts)
 {
-    QList<BibleReference> references;
-    for (const ReferenceHit &hit : scanReferenceHits(text, verseCounts))
-        references.append(hit.reference);
-    return references;
+    return referencesOf(scanHits(text, verseCounts, false));
+}
+
+QList<BibleReference> parseWrittenReferences(const QString &text,
+                                             const VerseCountLookup &verseCounts)
+{
+    return referencesOf(scanHits(text, verseCounts, true));
 }
 
 } // namespace qiv

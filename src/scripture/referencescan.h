@@ -20,6 +20,11 @@ namespace qiv {
 // chapter does not have is left out (a verse of 0 always is).
 QList<BibleReference> parseBibleReferences(const QString &text,
                                            const VerseCountLookup &verseCounts = {});
+// The same for typed or printed text: also the abbreviations of written references ("Jn 3:16",
+// "1 Sam. 3", "Ps 23"), and a book's own name or abbreviation with a chapter alone ("Job 38").
+// A name that is an everyday word still counts only before a number.
+QList<BibleReference> parseWrittenReferences(const QString &text,
+                                             const VerseCountLookup &verseCounts = {});
 // The same findings with the position of each book name.
 QList<ReferenceHit> scanReferenceHits(const QString &text,
                                       const VerseCountLookup &verseCounts = {});

@@ -21,7 +21,7 @@ DetectionMicBanner::DetectionMicBanner(QWidget *parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(iconPixmap(QStringLiteral("waveform.slash"), Qt::white, 15));
     row->addWidget(icon);
-    m_text = new QLabel(tr("Detection microphone lost — listening stopped"), this);
+    m_text = new QLabel(tr("Detection microphone lost — QIV hears nothing until it is back"), this);
     m_text->setFont(uiFont(12));
     m_text->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
     m_text->setWordWrap(true);
@@ -32,14 +32,15 @@ DetectionMicBanner::DetectionMicBanner(QWidget *parent)
 QString DetectionMicBanner::messageFor(bool inputLost, bool running, bool onFallbackInput,
                                        bool fallbackSilent, const QString &chosenInputName)
 {
+    // Listening goes on, waiting for the microphone: the START button still reads STOP.
     if (inputLost)
-        return tr("Detection microphone lost — listening stopped");
+        return tr("Detection microphone lost — QIV hears nothing until it is back");
     if (!running || !onFallbackInput)
         return QString();
     if (!fallbackSilent)
         return tr("%1 isn't connected — listening on the default input until it's back")
                 .arg(chosenInputName.isEmpty() ? tr("Unknown input") : chosenInputName);
-    return tr("Detection microphone lost — listening stopped");
+    return tr("Detection microphone lost — QIV hears nothing until it is back");
 }
 
 void DetectionMicBanner::setMessage(const QString &text)

@@ -129,9 +129,9 @@ MatcherPillLook matcherPillLook(int level, bool song, double confidence, double 
 OperatorMicPillLook operatorMicPillLook(bool active, bool starting, int failure)
 {
     if (!active && failure == 3)
-        return {tr("MIC DENIED"), kAmber, QString(),
-                tr("Microphone permission was denied. Allow QIV in Windows Settings ▸ Privacy & "
-                   "security ▸ Microphone.")};
+        return {tr("NO MIC"), kAmber, QString(),
+                tr("No microphone could be opened for voice commands. Check that one is connected "
+                   "and chosen in Detection Settings.")};
     if (!active)
         return {tr("OP MIC"), QColor(255, 255, 255, 115), QString(),
                 tr("Operator mic — voice commands. Click to start.")};

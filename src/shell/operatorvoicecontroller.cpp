@@ -154,8 +154,8 @@ void OperatorVoiceController::onFailure(OperatorMicSession::Failure reason)
         text = tr("The voice-command model could not be loaded.");
         break;
     case OperatorMicSession::NoMicrophone:
-        text = tr("Microphone permission was denied. Allow QIV in Windows Settings ▸ Privacy & "
-                  "security ▸ Microphone.");
+        text = tr("No microphone could be opened for voice commands. Check that one is connected "
+                  "and chosen in Detection Settings.");
         break;
     }
     Q_EMIT message(text);

@@ -58,6 +58,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QAbstractButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -184,9 +185,17 @@ ShellWindow::ShellWindow(QWidget *parent)
     auto *column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildTopStatusBar());
+    QWidget *topBar = buildTopStatusBar();
+    QWidget *tabsBar = buildWorkspaceTabs();
+    // The bars' buttons take no keyboard focus: Space is the operator's transport key, and a
+    // focused START, FOLLOW or tab button would toggle under it.
+    for (QWidget *bar : {topBar, tabsBar}) {
+        for (QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+            button->setFocusPolicy(Qt::NoFocus);
+    }
+    column->addWidget(topBar);
     column->addWidget(makeDivider());
-    column->addWidget(buildWorkspaceTabs());
+    column->addWidget(tabsBar);
     m_scenesStrip = buildScenesStrip();
     m_scenesStrip->hide();
     column->addWidget(m_scenesStrip);
@@ -349,6 +358,16 @@ ShellWindow::ShellWindow(QWidget *parent)
     // The first-start sheets wait behind the status bar's pill for a quiet moment.
     buildLaunchPrompts();
     statusBar()->setSizeGripEnabled(false);
+
+    // Listening starts by itself only when the operator asked for it in the preferences.
+    const QString autoStart
+            = QSettings().value(QStringLiteral("prefs/autoStartDetection")).toString().toLower();
+    if (autoStart == QLatin1String("true") || autoStart == QLatin1String("1")) {
+        QTimer::singleShot(1500, this, [this] {
+            if (m_detection && !m_detection->isListening() && !m_detection->isStartPending())
+                m_detection->start();
+        });
+    }
 }
 
 void ShellWindow::closeEvent(QCloseEvent *event)
@@ -813,7 +832,7 @@ QWidget *ShellWindow::buildCenter()
         if (qstrcmp(name, "SongWorkspace") == 0)
             page = hostFrame(QString::fromLatin1(name), new SongWorkspace(m_engine, nullptr));
         else if (qstrcmp(name, "EditWorkspace") == 0)
-            page = hostFrame(QString::fromLatin1(name), new EditWorkspace(m_engine, nullptr));
+            page = hostFrame(QString::fromLatin1(name), buildEditWorkspace());
         else if (qstrcmp(name, "StageWorkspace") == 0)
             page = hostFrame(QString::fromLatin1(name), new StageWorkspace(m_engine, nullptr));
         else if (qstrcmp(name, "LooksWorkspace") == 0)

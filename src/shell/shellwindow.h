@@ -35,6 +35,7 @@ struct VenueProfile;
 struct VenueSnapshot;
 class AtemDirector;
 class BibleWorkspace;
+class EditWorkspace;
 class DetectionController;
 class DetectionMicBanner;
 class OperatorVoiceController;
@@ -157,7 +158,8 @@ public:
     // Edit › Undo: the automatic move, the assistant's insert, else the focused text field.
     void routeUndo();
     // File › Preferences…: the preferences dialog, then the settings it may have changed.
-    void openPreferences();
+    // On the Network page when asked (the phone remote's phones).
+    void openPreferences(bool networkPage = false);
     QAction *workspaceBibleAction() const { return m_workspaceBibleAction; }
     QAction *detectionBibleOnlyAction() const { return m_detectionBibleOnlyAction; }
 
@@ -177,6 +179,10 @@ public:
     void toggleRemote();
     RemoteServer *remoteServer() const { return m_remote; }
     void placeExtraOutputWindows();
+    // Hides the display-lost banner once no output waits for its display any more.
+    void clearDisplayLostWhenPlaced();
+    // The Edit workspace, its background changes offered back as an undo toast.
+    EditWorkspace *buildEditWorkspace();
     void applyWallRouting();
     // The audience mirror and wall windows, then the stage mirrors, as the last routing made them.
     QList<QWidget *> mirrorWindows() const;

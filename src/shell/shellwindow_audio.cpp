@@ -5,7 +5,9 @@
 #include "audio/audioplayout.h"
 #include "audio/audiorouter.h"
 #include "audio/mediadecoder.h"
+#include "audio/playeraudioroute.h"
 #include "engine/revozoruvengine.h"
+#include "ui/toasthost.h"
 
 #include <QStatusBar>
 
@@ -30,6 +32,12 @@ void ShellWindow::buildAudioWiring()
             statusBar()->showMessage(tr("The front-of-house audio device isn’t connected — sound "
                                         "is playing on this PC’s default output."),
                                      10000);
+    });
+    connect(PlayerAudioRoute::instance(), &PlayerAudioRoute::soundUnavailable, this, [this] {
+        if (m_toasts)
+            m_toasts->show(ToastHost::Kind::Warning,
+                           tr("No sound output device — videos and audio play without sound. "
+                              "Sound comes back by itself when a device is connected."));
     });
     // The active venue's routing and room model; this also builds the routing plan.
     buildVenueWiring();

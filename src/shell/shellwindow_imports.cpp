@@ -38,16 +38,18 @@ void ShellWindow::importSurtitleScriptFile(const QString &path)
         return;
     }
     const QFileInfo info(path);
-    const QList<ScriptLine> lines = parseScript(QString::fromUtf8(bytes),
-                                                scriptFormatForSuffix(info.suffix()));
+    const ImportText text = decodeImportText(bytes);
+    const QList<ScriptLine> lines = parseScript(text.text, scriptFormatForSuffix(info.suffix()));
     if (lines.isEmpty()) {
         statusBar()->showMessage(tr("No surtitles found in that file."), 8000);
         return;
     }
     m_engine->appendCue(scriptCue(lines, info.completeBaseName()));
-    statusBar()->showMessage(tr("Imported %1 surtitles. Turn on Output → Follow Slides by Voice "
-                                "to follow the actors.")
-                                     .arg(lines.size()),
+    statusBar()->showMessage(withEncodingNote(tr("Imported %1 surtitles.").arg(lines.size()),
+                                              text.encoding)
+                                     + QLatin1Char(' ')
+                                     + tr("Turn on Output → Follow Slides by Voice to follow the "
+                                          "actors."),
                              10000);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/listenpills.h"
 #include "shell/operatorvoicecontroller.h"
 #include "shell/statuspill.h"
+#include "workspaces/outputpanel.h"
 #include "speech/operatormicsession.h"
 #include "speech/speechmodels.h"
 #include "speech/transcriber.h"
@@ -35,15 +36,13 @@ Q_LOGGING_CATEGORY(lcListening, "qiv.shell.listening")
 
 bool ShellWindow::chooseDetectionBackend(QSettings &settings)
 {
+    // A new installation listens on this computer. Room audio goes to a cloud service only
+    // once the operator chooses that back end in the detection settings, never by default.
     const QString doneKey = QStringLiteral("detection/cloudSpeechDefault30");
     if (settings.value(doneKey, false).toBool())
         return false;
     settings.setValue(doneKey, true);
-    const QString backend = settings.value(QStringLiteral("detection/backend")).toString();
-    if (!backend.isEmpty() && backend != QLatin1String("whisperkit"))
-        return false;
-    settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("deepgram"));
-    return true;
+    return false;
 }
 
 void ShellWindow::onCloudUnreachable()
@@ -189,6 +188,11 @@ void ShellWindow::updateListenPill()
         m_micBanner->setMessage(DetectionMicBanner::messageFor(
                 status.micProblem, status.active, status.onFallbackInput, status.fallbackSilent,
                 QSettings().value(QStringLiteral("detection/audioInputName")).toString()));
+    // The banner, the START button and the transcript pane tell the same story.
+    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+        panel->setTranscriptMicLost(status.micProblem);
+    if (m_startButton)
+        syncStartButton(m_detection->isListening() || m_detection->isStartPending());
 }
 
 void ShellWindow::onListenPillClicked()

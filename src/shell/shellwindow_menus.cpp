@@ -62,6 +62,7 @@
 #include "ui/toasthost.h"
 #include "ui/usagemode.h"
 #include "workspaces/bibleworkspace.h"
+#include "workspaces/editworkspace.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/presentationdialog.h"
@@ -200,6 +201,7 @@ void ShellWindow::buildMenus()
     addMenuEntry(file, tr("New Service"), {}, [this] { startNewService(); }, "fileNewServiceAction");
     addMenuEntry(file, tr("New Cue…"), {}, [this] {
         auto *dialog = new AddCueDialog(m_engine, this, nullptr);
+        dialog->setBible(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->exec();
     });
@@ -683,6 +685,19 @@ void ShellWindow::routeUndo()
         }
         autoMove->logCtrlZLeftAlone(toast, editWorkspace, dialog, typing, active);
     }
+    // A background change in the Edit workspace, while that workspace is shown and no text
+    // field takes the key.
+    if (m_workspaceStack && m_workspaceStack->currentIndex() == 2
+        && !isEditableTextWithContent(QApplication::focusWidget())
+        && QApplication::activeModalWidget() == nullptr) {
+        auto *edit = m_workspaceStack->currentWidget()
+                             ? m_workspaceStack->currentWidget()->findChild<EditWorkspace *>()
+                             : nullptr;
+        if (edit && edit->canUndoBackground()) {
+            edit->undoBackground();
+            return;
+        }
+    }
     AskQIVInsertUndo &insertUndo = AskQIVInsertUndo::instance();
     const bool toast = m_toasts && m_toasts->hasAssistantUndoToast();
     const bool editWorkspace = m_workspaceStack && m_workspaceStack->currentIndex() == 2;
@@ -740,7 +755,7 @@ void ShellWindow::triggerMenuAction(const QString &name)
     statusBar()->showMessage(tr("%1 is not available in this build.").arg(name), 5000);
 }
 
-void ShellWindow::openPreferences()
+void ShellWindow::openPreferences(bool networkPage)
 {
     BibleService *bible = m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr;
     // The Network page ends with the phone remote's switches and phones.
@@ -760,10 +775,29 @@ void ShellWindow::openPreferences()
                 workspace->rescanTranslations();
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (networkPage)
+        dialog->showNetworkPage();
     dialog->exec();
     applyUsageMode(false);
     if (m_switcher)
         m_switcher->reloadSettings();
+}
+
+EditWorkspace *ShellWindow::buildEditWorkspace()
+{
+    auto *edit = new EditWorkspace(m_engine, nullptr);
+    connect(edit, &EditWorkspace::backgroundChanged, this, [this, edit](const QString &text) {
+        if (!m_toasts)
+            return;
+        ToastAction undo;
+        undo.label = tr("Undo");
+        undo.run = [edit = QPointer<EditWorkspace>(edit)] {
+            if (edit)
+                edit->undoBackground();
+        };
+        m_toasts->show(ToastHost::Kind::Success, text, undo);
+    });
+    return edit;
 }
 
 } // namespace qiv

@@ -81,12 +81,14 @@ void ShellWindow::watchDisplays()
     MediaDecoder::background()->bindEngine(m_engine);
 
     m_outputs = new OutputManager(this);
+    // A window counts as open from its placing until it is closed: one hidden because its
+    // display was gone comes back when the display does.
     m_outputs->addObserver([this] {
-        if (m_audienceWindow && m_audienceWindow->isVisible())
+        if (m_audienceWindow && m_audienceWindow->isPlaced())
             m_audienceWindow->placeOnDisplay();
     });
     m_outputs->addObserver([this] {
-        if (m_stageWindow && m_stageWindow->isVisible())
+        if (m_stageWindow && m_stageWindow->isPlaced())
             m_stageWindow->placeOnDisplay();
     });
     m_outputs->addObserver([this] { placeExtraOutputWindows(); });
@@ -133,23 +135,25 @@ void ShellWindow::openOutputs()
 {
     if (!m_engine)
         return;
+    bool audiencePlaced = false;
     if (audienceWindowWanted()) {
         if (!m_audienceWindow) {
             m_audienceWindow = new LiveOutputWindow(m_engine, this, QString());
             watchOutputWindow(m_audienceWindow, audienceRoleKey());
+        }
+        if (!m_audienceWindow->isVisible()) {
             m_audienceWindow->placeOnDisplay();
-        } else if (!m_audienceWindow->isVisible()) {
-            m_audienceWindow->placeOnDisplay();
+            audiencePlaced = true;
         }
     }
     if (stageWindowWanted()) {
         if (!m_stageWindow) {
             m_stageWindow = new StageDisplayWindow(m_engine, this);
             watchOutputWindow(m_stageWindow, stageRoleKey());
-            m_stageWindow->placeOnDisplay();
-        } else if (!m_stageWindow->isVisible()) {
-            m_stageWindow->placeOnDisplay();
         }
+        // A stage without a display of its own moves off a display the audience just took.
+        if (!m_stageWindow->isVisible() || audiencePlaced)
+            m_stageWindow->placeOnDisplay();
     }
     applyWallRouting();
     syncOutputWindows();
@@ -264,12 +268,16 @@ void ShellWindow::openScreenSetup()
                               settings.value(QStringLiteral("screen/stageDisplay")).toString());
     };
     auto placed = std::make_shared<std::pair<QString, QString>>(roleDisplays());
+    // Either role's display decides where the other goes while it has none of its own, so a
+    // change of one places both, the audience first.
     const auto followDisplays = [this, placed, roleDisplays] {
         const auto now = roleDisplays();
-        if (now.first != placed->first && m_audienceWindow && m_audienceWindow->isVisible())
-            m_audienceWindow->placeOnDisplay();
-        if (now.second != placed->second && m_stageWindow && m_stageWindow->isVisible())
-            m_stageWindow->placeOnDisplay();
+        if (now != *placed) {
+            if (m_audienceWindow && (m_audienceWindow->isVisible() || m_audienceWindow->isPlaced()))
+                m_audienceWindow->placeOnDisplay();
+            if (m_stageWindow && (m_stageWindow->isVisible() || m_stageWindow->isPlaced()))
+                m_stageWindow->placeOnDisplay();
+        }
         *placed = now;
     };
     connect(dialog, &ScreenSetupDialog::outputsSwitched, this, [this] { openOutputs(); });
@@ -279,14 +287,34 @@ void ShellWindow::openScreenSetup()
     stopNdiProgramFeed();
     openOutputs();
     followDisplays();
+    clearDisplayLostWhenPlaced();
+}
+
+void ShellWindow::clearDisplayLostWhenPlaced()
+{
+    if (!m_hotPlugBanner || m_hotPlugBanner->lostDisplays().isEmpty())
+        return;
+    // An output still hidden for want of its display keeps the banner up.
+    const auto waiting = [](QWidget *window, bool placed) {
+        return window && placed && !window->isVisible();
+    };
+    if (waiting(m_audienceWindow, m_audienceWindow && m_audienceWindow->isPlaced())
+        || waiting(m_stageWindow, m_stageWindow && m_stageWindow->isPlaced()))
+        return;
+    for (const OutputWindows &entry : std::as_const(m_outputWindows)) {
+        if (waiting(entry.audience, entry.audience && entry.audience->isPlaced())
+            || waiting(entry.stage, entry.stage && entry.stage->isPlaced()))
+            return;
+    }
+    m_hotPlugBanner->clear();
 }
 
 void ShellWindow::placeExtraOutputWindows()
 {
     for (const OutputWindows &entry : std::as_const(m_outputWindows)) {
-        if (entry.audience && entry.audience->isVisible())
+        if (entry.audience && entry.audience->isPlaced())
             entry.audience->placeOnDisplay();
-        if (entry.stage && entry.stage->isVisible())
+        if (entry.stage && entry.stage->isPlaced())
             entry.stage->placeOnDisplay();
     }
 }

@@ -15,8 +15,13 @@ namespace qiv {
 void ShellWindow::buildRemoteWiring()
 {
     RemoteAccessStore *store = RemoteAccessStore::instance();
-    // Phones asking to control the show, in the bottom-right corner above the toasts.
-    new RemoteApprovalBanner(store, this);
+    // Phones asking to control the show, in the bottom-right corner above the toasts; the
+    // preferences list every one of them.
+    auto *banner = new RemoteApprovalBanner(store, this);
+    connect(banner, &RemoteApprovalBanner::showAllRequested, this, [this] {
+        // Out of the click first: the dialog runs its own loop.
+        QTimer::singleShot(0, this, [this] { openPreferences(true); });
+    });
     connect(store, &RemoteAccessStore::serverEnabledChanged, this, [this](bool enabled) {
         const bool running = m_remote && m_remote->isRunning();
         if (enabled != running)
@@ -36,11 +41,14 @@ void ShellWindow::toggleRemote()
         m_remote = new RemoteServer(m_engine, this);
         m_remote->setBibleService(m_bibleWorkspace ? &m_bibleWorkspace->bible() : nullptr);
         connect(m_remote, &RemoteServer::clientCountChanged, this, [this](int count) {
-            if (m_remote && m_remote->isRunning())
-                statusBar()->showMessage(tr("Remote: %1  ·  %2 device(s)")
-                                                 .arg(m_remote->baseUrl())
-                                                 .arg(count),
-                                         3000);
+            if (!m_remote || !m_remote->isRunning())
+                return;
+            QString text = tr("Remote: %1  ·  %n device(s)", nullptr, count)
+                                   .arg(m_remote->baseUrl());
+            // Phones asking are counted apart, so that none goes unseen.
+            if (const qsizetype waiting = RemoteAccessStore::instance()->pending().size())
+                text += tr("  ·  %1 waiting for approval").arg(waiting);
+            statusBar()->showMessage(text, 3000);
         });
         connect(m_remote, &RemoteServer::screensConfigured, this, &ShellWindow::openOutputs);
     }

@@ -100,8 +100,7 @@ bool ShellWindow::exportPresentationTo(const QString &chosen)
         statusBar()->showMessage(tr("Export failed: could not write %1").arg(path), 6000);
         return false;
     }
-    statusBar()->showMessage(tr("Exported %1 cue(s) to %2")
-                                     .arg(m_engine->cues().size())
+    statusBar()->showMessage(tr("Exported %n cue(s) to %1", nullptr, int(m_engine->cues().size()))
                                      .arg(QFileInfo(path).fileName()),
                              5000);
     return true;
@@ -169,7 +168,7 @@ void ShellWindow::backUpLibrary()
     box.setText(tr("Library backed up"));
     box.setInformativeText(summary);
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    QPushButton *show = box.addButton(tr("Show in Explorer"), QMessageBox::ActionRole);
+    QPushButton *show = box.addButton(tr("Show in File Manager"), QMessageBox::ActionRole);
     box.exec();
     if (box.clickedButton() == show)
         QDesktopServices::openUrl(QUrl::fromLocalFile(documentsFolder()));

@@ -126,6 +126,7 @@ void ShellWindow::applyVenue(const VenueProfile &profile)
         if (StageDisplayWindow *stage = stageWindow(); stage && stage->isVisible())
             stage->placeOnDisplay();
         openOutputs();
+        clearDisplayLostWhenPlaced();
     }
 }
 

@@ -121,11 +121,6 @@ QLineEdit *placeBox(const QString &placeholder)
 
 } // namespace
 
-QString verseReference(const QString &book, int chapter, int verse)
-{
-    return QStringLiteral("%1 %2:%3").arg(book).arg(chapter).arg(verse);
-}
-
 BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
@@ -891,7 +886,9 @@ void BibleWorkspace::onVerseDoubleClicked(int verse)
 
 void BibleWorkspace::showVerseMenu(int verse, const QPoint &globalPosition)
 {
-    setVerse(verse);
+    // A click inside the selected passage keeps the passage: its entries act on all of it.
+    if (verse < m_firstVerse || verse > m_lastVerse)
+        setVerse(verse);
     QMenu menu(this);
     menu.addAction(tr("Take Passage Live"), this, [this] { takeSelection(true); });
     menu.addAction(tr("Add Passage to Plan"), this, [this] { takeSelection(false); });

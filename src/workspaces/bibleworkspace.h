@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bible/bibleservice.h"
+#include "bible/passageslides.h"
 #include "bible/licensedbibles.h"
 #include "bible/versetextindex.h"
 #include "model/slide.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -33,8 +35,6 @@ class ColumnCountPill;
 class RevozoruvEngine;
 class VerseTile;
 
-// "John 3:16".
-QString verseReference(const QString &book, int chapter, int verse);
 // A line of the keyword search menu: "John 3:16  —  " and the verse's first 52 characters.
 QString searchResultLine(const BibleSearchHit &hit);
 
@@ -123,6 +123,9 @@ public:
     void openStudy(const QString &book, int chapter, int verse);
     // The reference box, the search box and the arrow keys.
     void goToTypedReference();
+    // Goes to the first reference written in text: nothing when it names none, false when its
+    // book is not in the current translation.
+    std::optional<bool> goToWrittenReference(const QString &text);
     void searchVerses();
     void stepVerse(int delta);
     void stepRow(int delta);

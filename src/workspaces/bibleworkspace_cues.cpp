@@ -3,7 +3,7 @@
 
 #include "workspaces/bibleworkspace.h"
 
-#include "bible/scriptureslides.h"
+#include "bible/passageslides.h"
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "model/ids.h"
@@ -19,28 +19,13 @@ namespace qiv {
 
 namespace {
 
-bool boolSetting(const QSettings &settings, const QString &key, bool fallback)
-{
-    const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return fallback;
-    const QString text = value.toString().trimmed().toLower();
-    return text == QLatin1String("true") || text == QLatin1String("1");
-}
-
-int slideLength(const QSettings &settings)
-{
-    const int length = settings.value(QStringLiteral("bible/splitLength"), 160).toInt();
-    return length == 110 || length == 240 ? length : 160;
-}
-
 // One checkable action bound to "bible/" + name; `changed` runs after the value is stored.
 QAction *addSettingToggle(QMenu *menu, const QString &text, const QString &name, bool defaultValue,
                           const std::function<void(bool)> &changed)
 {
     QAction *action = menu->addAction(text);
     action->setCheckable(true);
-    action->setChecked(boolSetting(QSettings(), QStringLiteral("bible/") + name, defaultValue));
+    action->setChecked(bibleSettingOn(QStringLiteral("bible/") + name, defaultValue));
     QObject::connect(action, &QAction::toggled, menu, [name, changed](bool on) {
         QSettings().setValue(QStringLiteral("bible/") + name, on);
         if (changed)
@@ -53,91 +38,13 @@ QAction *addSettingToggle(QMenu *menu, const QString &text, const QString &name,
 
 QString BibleWorkspace::passageReference(const QList<int> &verses) const
 {
-    QList<int> sorted = verses;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    return QStringLiteral("%1 %2:%3").arg(m_book).arg(m_chapter).arg(verseRangeLabel(sorted));
+    return qiv::passageReference(m_book, m_chapter, verses);
 }
 
 QList<Slide> BibleWorkspace::buildScriptureSlides(const QList<int> &verses, bool asOnePassage) const
 {
-    if (m_book.isEmpty() || verses.isEmpty())
-        return {};
-    const int n = m_bible.verseCount(m_book, m_chapter);
-    // The audience never sees the "not available" placeholder: a verse the
-    // translation lacks is dropped like one beyond the chapter.
-    BibleService &bible = const_cast<BibleService &>(m_bible);
-    QList<int> valid;
-    QStringList texts;
-    for (const int v : verses) {
-        if (v < 1 || (n > 0 && v > n))
-            continue;
-        const QString text = bible.verseTextIn(m_bible.currentTranslation, m_book, m_chapter, v);
-        if (text.isEmpty())
-            continue;
-        valid.append(v);
-        texts.append(text);
-    }
-    if (valid.isEmpty())
-        return {};
-
-    QSettings settings;
-    const bool showNumbers = boolSetting(settings, QStringLiteral("bible/showVerseNumbers"), true);
-    const bool showReference = boolSetting(settings, QStringLiteral("bible/showReference"), true);
-    const bool showTranslation
-            = boolSetting(settings, QStringLiteral("bible/showTranslation"), true);
-    const bool breakOnVerse = boolSetting(settings, QStringLiteral("bible/breakOnVerse"), true);
-    const bool split = boolSetting(settings, QStringLiteral("bible/splitLongVerses"), false);
-    const int length = slideLength(settings);
-    const QString mode
-            = settings.value(QStringLiteral("bible/referenceMode"), QStringLiteral("each"))
-                      .toString();
-    const QString translation = showTranslation ? m_bible.translationName() : QString();
-    const QString passage = passageReference(valid);
-    const bool licensed = m_bible.onlineIds.contains(m_bible.currentTranslation);
-
-    const auto makeSlide = [&](const QString &reference, const QStringList &shown) {
-        Slide slide;
-        slide.kind = SlideKind::scripture;
-        slide.reference = reference;
-        slide.translation = translation;
-        slide.verses = shown;
-        slide.isLicensed = licensed;
-        return slide;
-    };
-
-    QList<Slide> slides;
-    if (breakOnVerse && !asOnePassage) {
-        const qsizetype m = valid.size();
-        for (qsizetype i = 0; i < m; ++i) {
-            const int v = valid.at(i);
-            QString reference;
-            if (showReference) {
-                if (mode == QLatin1String("each"))
-                    reference = verseReference(m_book, m_chapter, v);
-                else if (mode == QLatin1String("last") && i == m - 1)
-                    reference = passage;
-            }
-            const QString line = verseSlideText(v, texts.at(i), showNumbers);
-            const QStringList pieces = split ? splitTextAtSpaces(line, length) : QStringList{line};
-            for (const QString &piece : pieces)
-                slides.append(makeSlide(reference, {piece}));
-        }
-    } else {
-        const QString reference
-                = showReference && mode != QLatin1String("none") ? passage : QString();
-        QStringList lines;
-        for (qsizetype i = 0; i < valid.size(); ++i)
-            lines.append(verseSlideText(valid.at(i), texts.at(i), showNumbers));
-        if (split) {
-            for (const QString &piece : splitTextAtSpaces(lines.join(u' '), length))
-                slides.append(makeSlide(reference, {piece}));
-        } else {
-            slides.append(makeSlide(reference, lines));
-        }
-    }
-    return splitScriptureSlides(slides, parseReferenceMode(mode, showReference), passage,
-                                [] { return newId(); });
+    return passageSlides(const_cast<BibleService &>(m_bible), m_book, m_chapter, verses,
+                         asOnePassage);
 }
 
 void BibleWorkspace::takeSelection(bool goLive)
@@ -190,7 +97,7 @@ void BibleWorkspace::buildOptionsMenu(QToolButton *optionsButton)
 
     m_slideLengthMenu = menu->addMenu(tr("Slide length"));
     auto *lengths = new QActionGroup(m_slideLengthMenu);
-    const int current = slideLength(QSettings());
+    const int current = bibleSlideLength();
     const std::pair<QString, int> choices[]
             = {{tr("Short"), 110}, {tr("Medium"), 160}, {tr("Long"), 240}};
     for (const auto &[text, value] : choices) {

@@ -55,31 +55,36 @@ QString searchResultLine(const BibleSearchHit &hit)
     return QStringLiteral("%1  —  %2").arg(hit.reference, preview);
 }
 
+std::optional<bool> BibleWorkspace::goToWrittenReference(const QString &text)
+{
+    const QList<BibleReference> found = parseWrittenReferences(text);
+    if (found.isEmpty())
+        return std::nullopt;
+    const BibleReference &reference = found.first();
+    const auto book = std::find_if(m_bible.books.cbegin(), m_bible.books.cend(),
+                                   [&](const BibleBook &b) {
+                                       return b.name.compare(reference.book, Qt::CaseInsensitive)
+                                              == 0;
+                                   });
+    if (book == m_bible.books.cend())
+        return false;
+    setBook(book->name);
+    setChapter(std::max(reference.chapter, 1));
+    const int verse = reference.verse.value_or(1);
+    if (reference.endVerse)
+        setVerseRange(verse, *reference.endVerse);
+    else
+        setVerse(verse);
+    return true;
+}
+
 void BibleWorkspace::goToTypedReference()
 {
     const QString text = m_referenceBox->text().trimmed();
     if (text.isEmpty())
         return;
-    const QList<BibleReference> found = parseBibleReferences(text);
-    if (!found.isEmpty()) {
-        const BibleReference &reference = found.first();
-        const auto book = std::find_if(m_bible.books.cbegin(), m_bible.books.cend(),
-                                       [&](const BibleBook &b) {
-                                           return b.name.compare(reference.book,
-                                                                 Qt::CaseInsensitive)
-                                                  == 0;
-                                       });
-        if (book == m_bible.books.cend())
-            return;
-        setBook(book->name);
-        setChapter(std::max(reference.chapter, 1));
-        const int verse = reference.verse.value_or(1);
-        if (reference.endVerse)
-            setVerseRange(verse, *reference.endVerse);
-        else
-            setVerse(verse);
+    if (goToWrittenReference(text).has_value())
         return;
-    }
     if (m_book.isEmpty())
         return;
     for (const NumberForm &form : numberForms()) {
@@ -113,6 +118,10 @@ void BibleWorkspace::goToTypedReference()
 
 void BibleWorkspace::searchVerses()
 {
+    // A reference typed here goes to that passage; anything else is looked up in the text.
+    const std::optional<bool> reference = goToWrittenReference(m_searchBox->text().trimmed());
+    if (reference && *reference)
+        return;
     const QList<BibleSearchHit> results = m_bible.search(m_searchBox->text(), searchLimit);
     QMenu menu(m_searchBox);
     if (results.isEmpty()) {

@@ -308,9 +308,8 @@ QToolButton *EditWorkspace::makeCueRow(const Cue &cue, bool selected, bool live,
     const QFont detailFont = isRightToLeftUiLanguage()
                                      ? geist(9, QFont::SansSerif)
                                      : geist(9, QFont::Monospace, QStringLiteral("Geist Mono"));
-    QLabel *detail = textLabel(tr("%1 · %2 slides")
-                                       .arg(cueKindDocumentName(cue.kind))
-                                       .arg(cue.slides.size()),
+    QLabel *detail = textLabel(tr("%1 · %n slide(s)", nullptr, int(cue.slides.size()))
+                                       .arg(cueKindDocumentName(cue.kind)),
                                detailFont, QStringLiteral("color:rgba(255,255,255,0.4);"), row);
     detail->setObjectName(QStringLiteral("CueRowDetail"));
     text->addWidget(detail);

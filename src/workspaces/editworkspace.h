@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -56,7 +57,12 @@ public:
     // Stores one edit of one slide through replaceCue; nothing for a missing cue or slide.
     void applySlideEdit(const QString &cueId, int slideIndex,
                         const std::function<void(Slide &)> &edit);
+    // Puts the chosen file behind the slide's words, or makes a slide without words a picture
+    // or video slide; either change can be taken back once with undoBackground.
     void chooseBackgroundMedia(const QString &cueId, int slideIndex);
+    // Whether the last background change can be taken back: the slide is as it left it.
+    bool canUndoBackground() const;
+    void undoBackground();
     // "Automatic", the theme's layout choices and, for a layout the theme lacks, a
     // disabled checked entry.
     void fillSlideLayoutMenu(QMenu *menu, const Cue &cue, int slideIndex);
@@ -66,6 +72,12 @@ public:
     void setMediaChooser(MediaChooser chooser) { m_mediaChooser = std::move(chooser); }
 
     QString selectedCueId() const { return m_selectedCueId; }
+
+Q_SIGNALS:
+    // A background change that undoBackground can take back; text tells what it did.
+    void backgroundChanged(const QString &text);
+
+public:
     QLabel *countLabel() const { return m_count; }
     QWidget *cueListHost() const { return m_listHost; }
     QScrollArea *detailArea() const { return m_detail; }
@@ -100,6 +112,20 @@ private:
     QPointer<QWidget> m_detailRoot;
     QList<RowState> m_rows;
     MediaChooser m_mediaChooser;
+
+    // What the last background change did to one slide.
+    struct BackgroundUndo
+    {
+        QString cueId;
+        QString slideId;
+        SlideKind beforeKind;
+        QString beforeSource;
+        SlideKind afterKind;
+        QString afterSource;
+
+        Slide *slideIn(Cue &cue) const;
+    };
+    std::optional<BackgroundUndo> m_backgroundUndo;
 };
 
 } // namespace qiv

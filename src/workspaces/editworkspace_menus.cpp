@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -114,18 +116,91 @@ void EditWorkspace::applySlideEdit(const QString &cueId, int slideIndex,
     m_engine->replaceCue(copy);
 }
 
+namespace {
+
+// A slide whose words would be lost if it became a picture.
+bool hasWords(const Slide &slide)
+{
+    const auto filled = [](const QStringList &texts) {
+        return std::any_of(texts.cbegin(), texts.cend(),
+                           [](const QString &text) { return !text.trimmed().isEmpty(); });
+    };
+    if (slide.kind == SlideKind::text)
+        return filled(slide.lines);
+    if (slide.kind == SlideKind::scripture)
+        return filled(slide.verses) || !slide.reference.trimmed().isEmpty();
+    return false;
+}
+
+} // namespace
+
 void EditWorkspace::chooseBackgroundMedia(const QString &cueId, int slideIndex)
 {
+    const Cue *cue = m_engine ? m_engine->findCue(cueId) : nullptr;
+    if (!cue || slideIndex < 0 || slideIndex >= cue->slides.size())
+        return;
     const QString path = m_mediaChooser ? m_mediaChooser(this) : QString();
     if (path.isEmpty())
         return;
     static const QSet<QString> videoSuffixes{QStringLiteral("mp4"), QStringLiteral("mov"),
                                              QStringLiteral("m4v"), QStringLiteral("webm")};
     const bool video = videoSuffixes.contains(QFileInfo(path).suffix().toLower());
-    applySlideEdit(cueId, slideIndex, [path, video](Slide &slide) {
+    const Slide before = m_engine->findCue(cueId)->slides.at(slideIndex);
+    // A slide with words keeps them, with the media behind; only a slide without any becomes
+    // a picture or video slide.
+    const bool keepsWords = hasWords(before);
+    applySlideEdit(cueId, slideIndex, [path, video, keepsWords](Slide &slide) {
         slide.source = path;
-        slide.kind = video ? SlideKind::video : SlideKind::image;
+        if (!keepsWords)
+            slide.kind = video ? SlideKind::video : SlideKind::image;
     });
+    const Cue *edited = m_engine->findCue(cueId);
+    if (!edited || slideIndex >= edited->slides.size())
+        return;
+    const Slide &after = edited->slides.at(slideIndex);
+    m_backgroundUndo = BackgroundUndo{cueId, after.id, before.kind, before.source, after.kind,
+                                      after.source};
+    Q_EMIT backgroundChanged(keepsWords ? tr("Background set behind the slide’s words.")
+                                        : tr("The slide now shows the chosen media."));
+}
+
+Slide *EditWorkspace::BackgroundUndo::slideIn(Cue &cue) const
+{
+    for (Slide &slide : cue.slides) {
+        if (slide.id == slideId)
+            return &slide;
+    }
+    return nullptr;
+}
+
+bool EditWorkspace::canUndoBackground() const
+{
+    if (!m_backgroundUndo || !m_engine)
+        return false;
+    const Cue *cue = m_engine->findCue(m_backgroundUndo->cueId);
+    if (!cue)
+        return false;
+    Cue copy = *cue;
+    // Only while the slide still shows what the change gave it.
+    const Slide *slide = m_backgroundUndo->slideIn(copy);
+    return slide && slide->kind == m_backgroundUndo->afterKind
+           && slide->source == m_backgroundUndo->afterSource;
+}
+
+void EditWorkspace::undoBackground()
+{
+    if (!canUndoBackground()) {
+        m_backgroundUndo.reset();
+        return;
+    }
+    const BackgroundUndo undo = *m_backgroundUndo;
+    m_backgroundUndo.reset();
+    Cue copy = *m_engine->findCue(undo.cueId);
+    // The rest of the slide keeps what was done to it since.
+    Slide *slide = undo.slideIn(copy);
+    slide->kind = undo.beforeKind;
+    slide->source = undo.beforeSource;
+    m_engine->replaceCue(copy);
 }
 
 QMenu *EditWorkspace::buildCueMenu(const QString &cueId, QWidget *parent)

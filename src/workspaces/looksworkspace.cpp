@@ -448,7 +448,7 @@ QToolButton *LooksWorkspace::buildLookTile(const QString &id, const QString &nam
     auto *block = new QVBoxLayout;
     block->setSpacing(2);
     block->addWidget(nameLabel(name));
-    QLabel *count = monoLabel(tr("%1 screens").arg(screens), 9, 0, QColor(255, 255, 255, 115), false);
+    QLabel *count = monoLabel(tr("%n screen(s)", nullptr, int(screens)), 9, 0, QColor(255, 255, 255, 115), false);
     count->setAttribute(Qt::WA_TransparentForMouseEvents);
     block->addWidget(count);
     row->addLayout(block);

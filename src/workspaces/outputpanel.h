@@ -83,6 +83,9 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void setTranscriptListening(bool on);
+    // While listening, the detection microphone is gone: the pane says so instead of waiting
+    // for words.
+    void setTranscriptMicLost(bool lost);
     // The panel lists no suggestions: accepted and ignored.
     void showVerseSuggestions(const QList<qiv::VerseHit> &hits);
 
@@ -207,6 +210,7 @@ private:
     QPlainTextEdit *m_sermonEditor = nullptr;
     QPlainTextEdit *m_notesEditor = nullptr;
     bool m_listening = false;
+    bool m_micLost = false;
     QStringList m_transcriptLines;
     QString m_partialTranscript;
 

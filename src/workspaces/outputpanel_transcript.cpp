@@ -190,12 +190,24 @@ void OutputPanel::setTranscriptListening(bool on)
     refreshTranscript();
 }
 
+void OutputPanel::setTranscriptMicLost(bool lost)
+{
+    if (lost == m_micLost)
+        return;
+    m_micLost = lost;
+    refreshTranscript();
+}
+
 void OutputPanel::refreshTranscript()
 {
     if (!m_transcriptStatus || !m_transcriptView)
         return;
-    const QColor statusColour = m_listening ? listeningGreen : white(140);
-    m_transcriptStatus->setText(m_listening ? tr("TRANSCRIPT LIVE") : tr("TRANSCRIPT IDLE"));
+    const bool micLost = m_listening && m_micLost;
+    const QColor statusColour = micLost ? QColor(245, 158, 11) : m_listening ? listeningGreen
+                                                                             : white(140);
+    m_transcriptStatus->setText(micLost       ? tr("MIC LOST")
+                                : m_listening ? tr("TRANSCRIPT LIVE")
+                                              : tr("TRANSCRIPT IDLE"));
     m_transcriptStatus->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
                                               .arg(statusColour.name(QColor::HexArgb)));
     m_transcriptDot->setStyleSheet(
@@ -203,6 +215,10 @@ void OutputPanel::refreshTranscript()
                     .arg((m_listening ? listeningGreen : white(64)).name(QColor::HexArgb)));
     if (!m_listening) {
         setTranscriptText(tr("Start detection to see live transcription"), 102);
+    } else if (micLost) {
+        setTranscriptText(tr("The detection microphone is gone. QIV hears nothing until it is "
+                             "back; STOP ends listening."),
+                          102);
     } else if (m_transcriptLines.isEmpty() && m_partialTranscript.isEmpty()) {
         setTranscriptText(tr("Listening…"), 102);
     } else {

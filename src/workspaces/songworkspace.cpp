@@ -267,7 +267,7 @@ void SongWorkspace::buildHeader(QVBoxLayout *content, const QString &title, cons
     if (!artist.isEmpty())
         meta->addWidget(
                 plainLabel(artist, monoFont(10), QStringLiteral("color:rgba(255,255,255,0.55);")));
-    meta->addWidget(plainLabel(tr("%1 slides").arg(slideCount), monoFont(10),
+    meta->addWidget(plainLabel(tr("%n slide(s)", nullptr, int(slideCount)), monoFont(10),
                                QStringLiteral("color:rgba(255,255,255,0.4);")));
     meta->addStretch();
     titles->addLayout(meta);

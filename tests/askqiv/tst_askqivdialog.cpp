@@ -3,6 +3,7 @@
 // example chips, the queued rebuild, the text boxes and a dropped file.
 
 #include "askqivharness.h"
+#include "support/englishplurals.h"
 
 #include "askqiv/askqivdialog.h"
 #include "askqiv/askqivparts.h"
@@ -79,6 +80,7 @@ class TstAskQIVDialog : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void formFooterPerMode();
     void workingPageAndEscape();
     void draftPageAndItsFooter();

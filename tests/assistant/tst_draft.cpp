@@ -1,4 +1,5 @@
 #include "assistant/draft.h"
+#include "support/englishplurals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,7 @@ class TstDraft : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void refusals_data();
     void refusals();
     void toolInputs_data();

@@ -49,15 +49,6 @@ QStringList threadNames()
     return names;
 }
 
-// Non-null frames among the frameReady emissions recorded by spy.
-int pictures(const QSignalSpy &spy)
-{
-    int n = 0;
-    for (const QList<QVariant> &args : spy)
-        n += !args.at(0).value<QImage>().isNull();
-    return n;
-}
-
 } // namespace
 
 class TestDecoder : public QObject
@@ -132,7 +123,7 @@ private Q_SLOTS:
         decoder.bindEngine(fixture.engine());
         EngineFixture other;
         decoder.bindEngine(other.engine());
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
     }
 
     // Once its engine is gone the decoder reads nothing of it and takes the next one.
@@ -150,7 +141,7 @@ private Q_SLOTS:
         QSignalSpy frames(&decoder, &MediaDecoder::frameReady);
         decoder.bindEngine(second.engine());
         second->goLive(0);
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
     }
 
     // Play, report thinned positions, end once and blank on leaving.
@@ -167,7 +158,7 @@ private Q_SLOTS:
         QSignalSpy states(fixture.engine(), &RevozoruvEngine::videoStateChanged);
         QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
         fixture->goLive(0);
-        QTRY_VERIFY_WITH_TIMEOUT(pictures(frames) > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 0, 10000);
         QCOMPARE(frames.first().at(1).value<MediaFit>(), ScalingMode::stretch);
         QCOMPARE(decoder.currentFrame().size(), QSize(320, 180));
         QCOMPARE(decoder.currentFit(), ScalingMode::stretch);

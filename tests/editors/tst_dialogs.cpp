@@ -1,3 +1,4 @@
+#include "bible/bibleservice.h"
 #include "editors/addcuedialog.h"
 #include "assistant/songsections.h"
 #include "editors/clockspinbox.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void newCueDefaults();
     void cueTextBlocks();
     void scriptureVersesBecomeSlides();
+    void scriptureReferenceFillsTheVerses_data();
+    void scriptureReferenceFillsTheVerses();
     void titleOnlyEditKeepsSlides_data();
     void titleOnlyEditKeepsSlides();
     void kindRulesOnSave();
@@ -262,6 +265,50 @@ void TstDialogs::scriptureVersesBecomeSlides()
         QCOMPARE(slide.translation, QStringLiteral("KJV"));
     }
     QCOMPARE(cue.slides.at(1).verses, QStringList{"He maketh me"});
+}
+
+void TstDialogs::scriptureReferenceFillsTheVerses_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("savedTitle");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("short form in the reference box") << "" << "Jn 3:16" << "John 3:16" << true;
+    QTest::newRow("the title as the reference") << "John 3:16" << "" << "John 3:16" << true;
+    QTest::newRow("own title kept") << "Reading" << "John 3:16" << "Reading" << true;
+    QTest::newRow("no reference") << "Welcome" << "" << "Welcome" << false;
+}
+
+// A reference with no verses typed brings the passage's verses, as the Bible workspace sends
+// them, in the current translation.
+void TstDialogs::scriptureReferenceFillsTheVerses()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, reference);
+    RevozoruvEngine *engine = m_engine->engine();
+    BibleService bible;
+    AddCueDialog dialog(engine, nullptr, nullptr);
+    dialog.setBible(&bible);
+    part<QLineEdit>(dialog, "CueTitle")->setText(title);
+    dialog.findChildren<QAbstractButton *>(QStringLiteral("SegBtn")).at(1)->click();
+    part<QLineEdit>(dialog, "CueReference")->setText(reference);
+    save(dialog);
+    const Cue &cue = engine->cues().last();
+    QCOMPARE(cue.kind, CueKind::scripture);
+    QTEST(cue.title, "savedTitle");
+    QFETCH(bool, filled);
+    QCOMPARE(cue.slides.size(), 1);
+    const Slide &slide = cue.slides.first();
+    QCOMPARE(slide.kind, SlideKind::scripture);
+    if (filled) {
+        QCOMPARE(slide.reference, QStringLiteral("John 3:16"));
+        QCOMPARE(slide.verses.size(), 1);
+        QVERIFY2(slide.verses.first().contains(QStringLiteral("God so loved the world")),
+                 qPrintable(slide.verses.first()));
+        QCOMPARE(slide.translation, bible.translationName());
+    } else {
+        QVERIFY(slide.verses.isEmpty());
+    }
 }
 
 void TstDialogs::titleOnlyEditKeepsSlides_data()

@@ -7,6 +7,7 @@
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
 #include "support/smallbible.h"
+#include "support/englishplurals.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -132,6 +133,7 @@ private slots:
 
 void TestReferenceScanner::initTestCase()
 {
+    test::useEnglishPlurals();
     QVERIFY(registerBuiltInFonts().contains(QStringLiteral("Geist")));
 }
 

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void loopingOnTheSlideLayer_data();
     void loopingOnTheSlideLayer();
     void backgroundLayer();
+    void slideWithWordsShowsItsOwnBackground_data();
+    void slideWithWordsShowsItsOwnBackground();
     void presentingADeckFilesItOnce();
     void deckWithoutPagesThatCannotBeImportedShowsTheFile();
     void audioAndLowerThirdCues();
@@ -260,6 +262,47 @@ void TestPresentMedia::backgroundLayer()
     f->clearBackgroundMedia();
     QCOMPARE(log.names(), QStringList{"backgroundMediaChanged"});
     QCOMPARE(f->backgroundMedia(), BackgroundMedia());
+}
+
+void TestPresentMedia::slideWithWordsShowsItsOwnBackground_data()
+{
+    QTest::addColumn<int>("slideKind");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("picture behind words") << int(SlideKind::text) << "/m/cross.png"
+                                          << "/m/cross.png" << int(BackgroundMedia::image);
+    QTest::newRow("video behind verses") << int(SlideKind::scripture) << "file:///m/waves.MP4"
+                                         << "file:///m/waves.MP4" << int(BackgroundMedia::video);
+    QTest::newRow("words without media") << int(SlideKind::text) << "" << "/m/sky.jpg"
+                                         << int(BackgroundMedia::image);
+    QTest::newRow("a picture slide shows itself") << int(SlideKind::image) << "/m/cross.png" << ""
+                                                  << int(BackgroundMedia::image);
+}
+
+// A text or scripture slide with media of its own shows it behind its words, in place of the
+// background layer; the layer's own media comes back on the next slide.
+void TestPresentMedia::slideWithWordsShowsItsOwnBackground()
+{
+    QFETCH(int, slideKind);
+    QFETCH(QString, source);
+    EngineFixture f;
+    f->addMediaAssetRecord(asset("p", MediaAssetKind::photo, "/m/sky.jpg"));
+    f->setBackgroundMediaAsset(QStringLiteral("p"));
+    Cue cue = test::textCue(QStringLiteral("Words"), 2);
+    cue.slides[0].kind = SlideKind(slideKind);
+    cue.slides[0].source = source;
+    cue.slides[0].fit = ScalingMode::fit;
+    f->appendCue(cue);
+    f->goLive(int(f->cues().size()) - 1, 0);
+    const BackgroundMedia shown = f->effectiveBackgroundMedia();
+    QTEST(shown.source, "shown");
+    if (!shown.source.isEmpty())
+        QTEST(shown.kind, "kind");
+    if (!source.isEmpty() && !shown.source.isEmpty())
+        QCOMPARE(shown.scaling, int(ScalingMode::fit));
+    f->next();
+    QCOMPARE(f->effectiveBackgroundMedia().source, QStringLiteral("/m/sky.jpg"));
 }
 
 void TestPresentMedia::presentingADeckFilesItOnce()

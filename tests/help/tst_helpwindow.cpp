@@ -1,5 +1,6 @@
 #include "help/helpwindow.h"
 #include "platform/uilanguage.h"
+#include "support/offscreenscreens.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
 
@@ -8,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void searchResults();
     void returnAndNoMatch();
     void escapeTwice();
+    void escapeFromEveryPart();
+    void fitsASmallScreen();
     void relatedAndFooter();
     void emptyLibrary();
     void englishNotice();
@@ -296,6 +300,40 @@ void TstHelpWindow::escapeTwice()
     QVERIFY(window.isNull());
 }
 
+// Escape closes the window wherever the focus is: the contents, the page or the search field.
+void TstHelpWindow::escapeFromEveryPart()
+{
+    for (const char *part : {"tree", "page"}) {
+        QPointer<HelpWindow> window = HelpWindow::open(m_main.get(), u"screen-setup"_qs);
+        QWidget *focus = qstrcmp(part, "tree") == 0 ? static_cast<QWidget *>(tree(window))
+                                                    : static_cast<QWidget *>(browser(window));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(window.isNull(), part);
+    }
+}
+
+// On a screen too small for its usual size, the window stays wholly on that screen.
+void TstHelpWindow::fitsASmallScreen()
+{
+    QScreen *small = nullptr;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == u"NETBOOK"_qs)
+            small = screen;
+    }
+    QVERIFY(small);
+    QWidget owner;
+    owner.setGeometry(small->geometry().adjusted(20, 20, -20, -20));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    HelpWindow *window = HelpWindow::open(&owner, QString());
+    QVERIFY(small->availableGeometry().contains(window->geometry()));
+    QVERIFY(window->height() < 640);
+    QVERIFY(window->height() >= window->minimumHeight());
+    window->close();
+}
+
 void TstHelpWindow::relatedAndFooter()
 {
     HelpWindow window(smallLibrary(), nullptr);
@@ -404,5 +442,12 @@ void TstHelpWindow::helpButton()
     QCOMPARE(selectedId(window), u"tools"_qs);
 }
 
-QTEST_MAIN(TstHelpWindow)
+int main(int argc, char **argv)
+{
+    test::useOffscreenScreens({{QStringLiteral("LAPTOP"), QRect(0, 0, 1366, 768)},
+                               {QStringLiteral("NETBOOK"), QRect(1366, 0, 1024, 600)}});
+    QApplication app(argc, argv);
+    TstHelpWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_helpwindow.moc"

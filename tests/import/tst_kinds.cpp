@@ -50,6 +50,15 @@ void TestKinds::initTestCase()
     QVERIFY(qiv::test::writeTreeFile(path("songselect.txt"), songSelectBytes));
     QVERIFY(qiv::test::writeTreeFile(path("plain.txt"), "Just words"));
     QVERIFY(qiv::test::writeTreeFile(path("latin1.txt"), "caf\xe9 CCLI Song # 1 SongSelect"));
+    // "Unicode text" as Windows programs save it: UTF-16 with a byte order mark.
+    const auto utf16 = [](const QString &text) {
+        QByteArray bytes("\xFF\xFE", 2);
+        bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        return bytes;
+    };
+    QVERIFY(qiv::test::writeTreeFile(path("wide.txt"),
+                                     utf16(QStringLiteral("T\nCCLI Song # 1\nCCLI License # 2"))));
+    QVERIFY(qiv::test::writeTreeFile(path("wide.pro"), utf16(QStringLiteral("<RVPresentationDocument/>"))));
     QVERIFY(qiv::test::writeTreeFile(path("Song.QIVSONG"), "{}"));
     QVERIFY(qiv::test::writeTreeFile(path("Playlists/data"), stringField(3, QStringLiteral("Sunday"))));
     QVERIFY(qiv::test::writeTreeFile(path("Playlists/notmanifest"), stringField(2, QStringLiteral("x"))));
@@ -92,9 +101,14 @@ void TestKinds::kinds_data()
     row("old.pro6x", ImportKind::Other, "prorevozoruv");
     row("song.cho", ImportKind::ChordPro, "chordpro");
     row("song.chordpro", ImportKind::ChordPro, "chordpro");
+    row("song.CHOPRO", ImportKind::ChordPro, "chordpro");
+    row("song.chord", ImportKind::ChordPro, "chordpro");
+    row("song.crd", ImportKind::ChordPro, "chordpro");
     row("songselect.txt", ImportKind::PlainText, "songselect");
     row("plain.txt", ImportKind::PlainText, "plain text");
-    row("latin1.txt", ImportKind::PlainText, "plain text");
+    row("latin1.txt", ImportKind::PlainText, "songselect");
+    row("wide.txt", ImportKind::PlainText, "songselect");
+    row("wide.pro", ImportKind::ChordPro, "prorevozoruv");
     row("missing.txt", ImportKind::PlainText, "plain text");
     row("pipe.txt", ImportKind::PlainText, "plain text");
     row("deck.pptx", ImportKind::PowerPoint, "pptx");
@@ -139,6 +153,7 @@ void TestKinds::openFilterListsTheImportableSuffixes()
     QCOMPARE(filters.size(), 3);
     QVERIFY(filters.at(0).startsWith(QStringLiteral("Importable (*.qivsong *.qiv ")));
     QVERIFY(filters.at(0).contains(QStringLiteral(" *.pro7 *.proPlaylist *.cho ")));
+    QVERIFY(filters.at(0).contains(QStringLiteral(" *.chordpro *.chopro *.chord *.crd ")));
     QCOMPARE(filters.at(2), QStringLiteral("All files (*)"));
 }
 

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void unlistedSlidesFollowInNaturalOrder();
     void slideText_data();
     void slideText();
+    void blankSlidesKeepTheDeckAligned();
     void notesKeepInnerBlankLines();
     void brokenPackagesFail();
     void unpackingIsBoundedInTotal();
@@ -83,10 +84,16 @@ void TestPowerPointImporter::slideText_data()
 {
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("runs joined across a break")
-            << QByteArray("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:r><a:t>Amazing</a:t></a:r><a:br/>"
-                          "<a:r><a:t>grace</a:t></a:r></a:p></p:sld>")
-            << QStringList{"Amazinggrace"};
+    QTest::newRow("a line break inside a paragraph")
+            << QByteArray("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:r><a:t>a customized</a:t></a:r>"
+                          "<a:br><a:rPr lang='en-US'/></a:br><a:r><a:t>typeface </a:t></a:r>"
+                          "<a:br/></a:p></p:sld>")
+            << QStringList{"a customized", "typeface"};
+    QTest::newRow("a tab between runs, tab stops ignored")
+            << QByteArray("<x xmlns:a='a'><a:p><a:pPr><a:tabLst><a:tab pos='914400'/></a:tabLst>"
+                          "</a:pPr><a:r><a:t>Hymn</a:t></a:r><a:tab/><a:r><a:t>312</a:t></a:r>"
+                          "</a:p></x>")
+            << QStringList{"Hymn 312"};
     QTest::newRow("blank paragraphs dropped")
             << QByteArray("<x xmlns:a='a'><a:p><a:t> </a:t></a:p><a:p><a:t> Two </a:t></a:p></x>")
             << QStringList{"Two"};
@@ -104,14 +111,47 @@ void TestPowerPointImporter::slideText()
     QCOMPARE(PowerPointImporter::slideLines(xml), lines);
 }
 
+void TestPowerPointImporter::blankSlidesKeepTheDeckAligned()
+{
+    // A title slide, a blank one, one with a picture only, and a last one with
+    // text and notes: four pages, notes where the deck has them.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("service.pptx"));
+    QVERIFY(decks::makePptx(path,
+                            {{{QStringLiteral("Welcome")}, false, QStringLiteral("Greet everyone")},
+                             {{}, false, QString()},
+                             {{}, true, QString()},
+                             {{QStringLiteral("Offering")}, false, QStringLiteral("Baskets")}},
+                            {1, 2, 3, 4}));
+    QString error;
+    const QList<DeckPage> pages = PowerPointImporter::importPptx(path, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages.at(0).notes, QStringLiteral("Greet everyone"));
+    QVERIFY(pages.at(1).lines.isEmpty() && pages.at(1).image.isEmpty() && pages.at(1).notes.isEmpty());
+    QVERIFY(!pages.at(2).image.isEmpty());
+    QCOMPARE(pages.at(3).lines, QStringList{QStringLiteral("Offering")});
+    QCOMPARE(pages.at(3).notes, QStringLiteral("Baskets"));
+    const Cue cue = PowerPointImporter::cueFromPages(pages, QStringLiteral("service"));
+    QCOMPARE(cue.slides.at(1).kind, SlideKind::blank);
+    QCOMPARE(cue.slides.at(3).notes, QStringLiteral("Baskets"));
+
+    // A deck of blank slides only is read, not refused.
+    const QString blank = dir.filePath(QStringLiteral("blank.pptx"));
+    QVERIFY(decks::makePptx(blank, QList<decks::PptxSlide>(2)));
+    QCOMPARE(PowerPointImporter::importPptx(blank, &error).size(), 2);
+    QCOMPARE(error, QString());
+}
+
 void TestPowerPointImporter::notesKeepInnerBlankLines()
 {
     const QByteArray xml(
             "<p:notes xmlns:p='p' xmlns:a='a'><p:sp><p:nvSpPr><p:nvPr><p:ph type='sldNum'/>"
             "</p:nvPr></p:nvSpPr><a:p><a:t>3</a:t></a:p></p:sp><p:sp><p:nvSpPr><p:nvPr>"
             "<p:ph type='body'/></p:nvPr></p:nvSpPr><a:p><a:t> </a:t></a:p><a:p><a:t>Pray</a:t>"
-            "</a:p><a:p></a:p><a:p><a:t>Sing</a:t></a:p><a:p></a:p></p:sp></p:notes>");
-    QCOMPARE(PowerPointImporter::notesText(xml), QStringLiteral("Pray\n\nSing"));
+            "</a:p><a:p></a:p><a:p><a:t>Sing</a:t><a:br/><a:t>loud</a:t></a:p><a:p></a:p></p:sp>"
+            "</p:notes>");
+    QCOMPARE(PowerPointImporter::notesText(xml), QStringLiteral("Pray\n\nSing\nloud"));
 }
 
 void TestPowerPointImporter::brokenPackagesFail()

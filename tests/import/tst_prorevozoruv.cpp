@@ -360,7 +360,7 @@ void TestProRevozoruv::titleChoice_data()
     const QByteArray named = verseAndChorus();
     const QByteArray unnamed = p7::presentation({}, {}, {p7::cue(p7::uuid(1), {"x"})});
     const QString notRv = QStringLiteral(
-            "Not a ProRevozoruv 7 document — the file isn't in RV's protobuf format.");
+            "Not a ProRevozoruv 7 document QIV can read.");
     const QString noText = QStringLiteral(
             "No lyric text found — every slide in this document is empty (a media-only or "
             "blank-template presentation).");

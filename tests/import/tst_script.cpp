@@ -1,10 +1,14 @@
+#include "import/importfile.h"
 #include "import/scriptimport.h"
+#include "support/songfiles.h"
 
 #include <QtTest>
 
 using namespace qiv;
+namespace songfiles = qiv::test::songfiles;
 
 Q_DECLARE_METATYPE(QList<QStringList>)
+Q_DECLARE_METATYPE(songfiles::Saved)
 
 namespace {
 
@@ -84,6 +88,30 @@ private Q_SLOTS:
         QFETCH(int, format);
         QFETCH(QStringList, expected);
         QCOMPARE(described(parseScript(text, ScriptFormat(format))), expected);
+    }
+
+    // A script saved by a spreadsheet or an old editor reads like its UTF-8 original.
+    void savedEncodings_data()
+    {
+        QTest::addColumn<songfiles::Saved>("how");
+        QTest::addColumn<bool>("windows1252");
+        using S = songfiles::Saved;
+        for (const S how : {S::Utf8, S::Utf8Bom, S::Utf16LeBom, S::Utf16BeBom, S::Windows1252})
+            QTest::newRow(songfiles::savedName(how)) << how << (how == S::Windows1252);
+    }
+
+    void savedEncodings()
+    {
+        QFETCH(songfiles::Saved, how);
+        QFETCH(bool, windows1252);
+        const QString original = songfiles::text(u"Pageant Scene Two.csv"_qs);
+        QVERIFY(!original.isEmpty());
+        const ImportText read = decodeImportText(songfiles::saved(original, how));
+        QCOMPARE(read.encoding == TextEncoding::Windows1252, windows1252);
+        QCOMPARE(described(parseScript(read.text, ScriptFormat::Csv)),
+                 (QStringList{u"Aubergiste|Désolé, c'est complet ce soir !|Sorry, we're full tonight!"_qs,
+                              u"Joseph|Même l'étable fera l'affaire|Even the stable will do"_qs,
+                              u"Chœur|Noël – que la joie règne © 2024|Christmas – let joy reign"_qs}));
     }
 
     void formatForSuffix()

@@ -67,6 +67,9 @@ private Q_SLOTS:
     void lyricLinesAreCleaned_data();
     void lyricLinesAreCleaned();
     void sections();
+    void slidesOfASong_data();
+    void slidesOfASong();
+    void songsOfAFile();
     void emptyTextGivesOneBlankSlide_data();
     void emptyTextGivesOneBlankSlide();
     void lineBreaksOfEveryKind();
@@ -81,6 +84,8 @@ private Q_SLOTS:
     void songSelectHeadings();
     void songSelectTitleAndFooter_data();
     void songSelectTitleAndFooter();
+    void songSelectAuthorsAboveTheNumber_data();
+    void songSelectAuthorsAboveTheNumber();
     void songSelectSearchUrl();
 
     void pro6Documents_data();
@@ -95,9 +100,11 @@ void TestSongText::directives_data()
     QTest::addColumn<int>("kind"); // -1: not a directive
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label"); // "-": none
-    const auto row = [](const char *line, int kind, const char *text, const char *label) {
+    QTest::addColumn<QString>("name"); // of a Meta directive
+    const auto row = [](const char *line, int kind, const char *text, const char *label,
+                        const char *name = "") {
         QTest::newRow(line) << QString::fromUtf8(line) << kind << QString::fromUtf8(text)
-                            << QString::fromUtf8(label);
+                            << QString::fromUtf8(label) << QString::fromUtf8(name);
     };
     row("{title}", ChordProDirective::Title, "", "-");
     row("{title:}", ChordProDirective::Title, "", "-");
@@ -117,6 +124,27 @@ void TestSongText::directives_data()
     row("{comment: Slowly}", ChordProDirective::Other, "", "-");
     row("{c: Slowly}", ChordProDirective::Other, "", "-");
     row("{}", ChordProDirective::Other, "", "-");
+    // Arguments after whitespace, and section labels written as attributes.
+    row("{title Amazing Grace}", ChordProDirective::Title, "Amazing Grace", "-");
+    row("{start_of_verse label=\"Verse 2\"}", ChordProDirective::StartSection, "verse", "Verse 2");
+    row("{start_of_chorus: label='Final Chorus'}", ChordProDirective::StartSection, "chorus",
+        "Final Chorus");
+    row("{start_of_grid shape=\"1+4x2+4\"}", ChordProDirective::StartSection, "grid", "-");
+    row("{sov Verse 3}", ChordProDirective::StartSection, "verse", "Verse 3");
+    row("{sot}", ChordProDirective::StartSection, "tab", "-");
+    row("{sog}", ChordProDirective::StartSection, "grid", "-");
+    row("{eot}", ChordProDirective::EndSection, "", "-");
+    row("{eog}", ChordProDirective::EndSection, "", "-");
+    // The song's people, copyright and number, also in the meta form.
+    row("{artist: John Newton}", ChordProDirective::Meta, "John Newton", "-", "artist");
+    row("{Composer: W. Runyan}", ChordProDirective::Meta, "W. Runyan", "-", "composer");
+    row("{copyright: © 1923 Hope}", ChordProDirective::Meta, "© 1923 Hope", "-", "copyright");
+    row("{ccli: 22025}", ChordProDirective::Meta, "22025", "-", "ccli");
+    row("{meta: lyricist T. O. Chisholm}", ChordProDirective::Meta, "T. O. Chisholm", "-",
+        "lyricist");
+    row("{meta: key G}", ChordProDirective::Other, "", "-");
+    row("{new_song}", ChordProDirective::NewSong, "", "-");
+    row("{ns}", ChordProDirective::NewSong, "", "-");
     row("{title: A} and more", -1, "", "-");
     row("{", -1, "", "-");
     row("plain line", -1, "", "-");
@@ -128,6 +156,7 @@ void TestSongText::directives()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, label);
+    QFETCH(QString, name);
     const std::optional<ChordProDirective> directive = parseChordProDirective(line);
     QCOMPARE(directive.has_value(), kind >= 0);
     if (!directive)
@@ -135,6 +164,7 @@ void TestSongText::directives()
     QCOMPARE(int(directive->kind), kind);
     QCOMPARE(directive->text, text);
     QCOMPARE(directive->label.value_or(QStringLiteral("-")), label);
+    QCOMPARE(directive->name, name);
 }
 
 void TestSongText::lyricLinesAreCleaned_data()
@@ -197,10 +227,96 @@ void TestSongText::sections()
     for (const Slide &slide : parsed.slides)
         QCOMPARE(slide.kind, SlideKind::text);
 
-    // A plain text file is one slide of all its non-blank lines.
-    const ParsedSongText plain = parseChordProText(QStringLiteral("One\n\n  Two  \nThree"));
-    QCOMPARE(plain.title, QStringLiteral("Imported Song"));
-    QCOMPARE(linesOf(plain.slides), (QList<QStringList>{{"One", "Two", "Three"}}));
+    QCOMPARE(parsed.artist, QStringLiteral("John Newton"));
+}
+
+void TestSongText::slidesOfASong_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<QStringList>>("lines");
+    // A song without section marks is split at its blank lines.
+    QTest::newRow("plain text")
+            << QStringLiteral("One\ntwo\n\n  Three  \n \t \nFour\n\n\n[G]Five")
+            << QStringList{"", "", "", ""}
+            << QList<QStringList>{{"One", "two"}, {"Three"}, {"Four"}, {"Five"}};
+    QTest::newRow("Windows line ends")
+            << QStringLiteral("One\r\ntwo\r\n\r\nThree\r\n") << QStringList{"", ""}
+            << QList<QStringList>{{"One", "two"}, {"Three"}};
+    QTest::newRow("title and people above the first verse")
+            << QStringLiteral("{title: T}\n{artist: A}\n\nOne\n\nTwo") << QStringList{"", ""}
+            << QList<QStringList>{{"One"}, {"Two"}};
+    QTest::newRow("marked sections keep their blank lines, and so does the rest")
+            << QStringLiteral("Intro\n\nline\n{sov}\nOne\n\nTwo\n{eov}\nOutro\n\nend")
+            << QStringList{"", "Verse", ""}
+            << QList<QStringList>{{"Intro", "line"}, {"One", "Two"}, {"Outro", "end"}};
+    QTest::newRow("a tab block is no section mark")
+            << QStringLiteral("{sot}\ne|--0--|\n{eot}\nOne\n\nTwo") << QStringList{"", ""}
+            << QList<QStringList>{{"One"}, {"Two"}};
+
+    // Notation and markup never reach a slide.
+    const QString blocks = QStringLiteral(
+            "{start_of_%1}\nX:1 | D . G . |\n[G]e|--0--|\n{end_of_%1}\n{soc}\nSing\n{eoc}");
+    for (const char *kind : {"tab", "grid", "abc", "ly", "svg", "textblock"}) {
+        QTest::newRow(kind) << blocks.arg(QLatin1String(kind)) << QStringList{"Chorus"}
+                            << QList<QStringList>{{"Sing"}};
+    }
+    QTest::newRow("short forms")
+            << QStringLiteral("{sot}\ne|--0--|\n{eot}\n{sog}\n| D . |\n{eog}\n{sov}\nOne\n{eov}")
+            << QStringList{"Verse"} << QList<QStringList>{{"One"}};
+    QTest::newRow("an unclosed tab ends at the next section")
+            << QStringLiteral("{sov}\nOne\n{sot}\ne|--0--|\n{soc}\nSing")
+            << QStringList{"Verse", "Chorus"} << QList<QStringList>{{"One"}, {"Sing"}};
+    QTest::newRow("inline markup")
+            << QStringLiteral("{sov}\n<b>Bold</b> and <span foreground=\"red\" size=\"12\">red</span>\n"
+                              "<i>[G]tender</i> <U>mercy</U> <sup>1</sup>\nstill 1 < 2 <3\n{eov}")
+            << QStringList{"Verse"}
+            << QList<QStringList>{{"Bold and red", "tender mercy 1", "still 1 < 2 <3"}};
+}
+
+void TestSongText::slidesOfASong()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<QStringList>, lines);
+    const ParsedSongText parsed = parseChordProText(text);
+    QCOMPARE(labelsOf(parsed.slides), labels);
+    QCOMPARE(linesOf(parsed.slides), lines);
+}
+
+void TestSongText::songsOfAFile()
+{
+    const QList<ParsedSongText> songs = parseChordProSongs(QStringLiteral(
+            "{ns}\n# a collection\n"
+            "{title: First}\n{artist: Ann}\n{composer: Bo}\n{lyricist: ann}\n{ccli: 11}\n"
+            "{copyright: © 1990 A}\n{copyright: © 1995 B}\nOne\n\nTwo\n"
+            "{new_song}\n{t: Second}\n{meta: artist Cy}\n{meta: ccli 22}\nThree\n"
+            "{ns}\n{title: Empty}\n"
+            "{ns}\n\n# trailing\n"));
+    QCOMPARE(songs.size(), 3);
+    QCOMPARE(songs.at(0).title, QStringLiteral("First"));
+    QCOMPARE(songs.at(0).artist, QStringLiteral("Ann, Bo")); // "ann" repeats Ann
+    QCOMPARE(songs.at(0).ccli, QStringLiteral("11"));
+    QCOMPARE(songs.at(0).copyright, QStringLiteral("© 1990 A © 1995 B"));
+    QCOMPARE(linesOf(songs.at(0).slides), (QList<QStringList>{{"One"}, {"Two"}}));
+    QCOMPARE(songs.at(1).title, QStringLiteral("Second"));
+    QCOMPARE(songs.at(1).artist, QStringLiteral("Cy"));
+    QCOMPARE(songs.at(1).ccli, QStringLiteral("22"));
+    QVERIFY(songs.at(1).copyright.isEmpty());
+    QCOMPARE(linesOf(songs.at(1).slides), QList<QStringList>{{"Three"}});
+    // A song without lyrics is one blank slide, as a file without lyrics is.
+    QCOMPARE(songs.at(2).title, QStringLiteral("Empty"));
+    QCOMPARE(songs.at(2).slides.size(), 1);
+    QCOMPARE(songs.at(2).slides.at(0).kind, SlideKind::blank);
+
+    QCOMPARE(parseChordProText(QStringLiteral("{t: A}\nx\n{ns}\n{t: B}\ny")).title,
+             QStringLiteral("A"));
+    const LibraryEntry entry = songEntryFromText(songs.at(0));
+    QCOMPARE(entry.title, QStringLiteral("First"));
+    QCOMPARE(entry.artist, QStringLiteral("Ann, Bo"));
+    QCOMPARE(entry.ccli, QStringLiteral("11"));
+    QCOMPARE(entry.copyright, QStringLiteral("© 1990 A © 1995 B"));
+    QCOMPARE(entry.sections.size(), 2);
 }
 
 void TestSongText::emptyTextGivesOneBlankSlide_data()
@@ -282,6 +398,8 @@ void TestSongText::songSelectRecognition_data()
                                         << true;
     QTest::newRow("number and SongSelect")
             << QStringLiteral("ccli song number: 765\nsongselect terms") << true;
+    QTest::newRow("older download: No. and Licence No.")
+            << QStringLiteral("x\nCCLI Song No. 22025\nCCLI Licence No. 112") << true;
     QTest::newRow("number only") << QStringLiteral("CCLI Song # 765") << false;
     QTest::newRow("licence only") << QStringLiteral("CCLI Licence # 112") << false;
 }
@@ -380,6 +498,10 @@ void TestSongText::songSelectTitleAndFooter_data()
                               "Note: something\nwww.ccli.com")
             << true << QStringLiteral("T") << QStringLiteral("765") << QString()
             << QStringLiteral("Copyright 2001 X More notice");
+    QTest::newRow("older download's No.")
+            << QStringLiteral("T\nLine\nCCLI Song No. 22025\nJohn Newton\n© Public Domain") << true
+            << QStringLiteral("T") << QStringLiteral("22025") << QStringLiteral("John Newton")
+            << QStringLiteral("© Public Domain");
     QTest::newRow("later number replaces")
             << QStringLiteral("T\nLine\nCCLI Song #765\nCCLI Song # 999") << true
             << QStringLiteral("T") << QStringLiteral("999") << QString() << QString();
@@ -407,6 +529,39 @@ void TestSongText::songSelectTitleAndFooter()
         QCOMPARE(result.entry.sections.at(0).label,
                  title == QLatin1String("Imported Song") ? QStringLiteral("Chorus")
                                                           : QStringLiteral("Verse 1"));
+}
+
+void TestSongText::songSelectAuthorsAboveTheNumber_data()
+{
+    QTest::addColumn<QString>("tail"); // what comes between the last section's heading and the footer
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QStringList>("lastLines");
+    QTest::newRow("today's download")
+            << QStringLiteral("Sing\nSing again\n\nAnn Author, Bo Writer\n\n") << QStringLiteral("Ann Author, Bo Writer")
+            << QStringList{"Sing", "Sing again"};
+    QTest::newRow("last lyric right above the number")
+            << QStringLiteral("Sing\nSing again\n") << QString() << QStringList{"Sing", "Sing again"};
+    QTest::newRow("a section's only line after a blank")
+            << QStringLiteral("\nSing\n\n") << QString() << QStringList{"Sing"};
+    QTest::newRow("a copyright line is no author")
+            << QStringLiteral("Sing\n\n© 2001 Songs\n") << QString()
+            << QStringList{"Sing", "© 2001 Songs"};
+}
+
+void TestSongText::songSelectAuthorsAboveTheNumber()
+{
+    QFETCH(QString, tail);
+    QFETCH(QString, artist);
+    QFETCH(QStringList, lastLines);
+    const SongSelectResult result = SongSelectImport::parse(
+            QStringLiteral("Title\n\nVerse 1\nOne\n\nChorus\n") + tail
+            + QStringLiteral("CCLI Song # 765\nCCLI License # 1\n"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.entry.artist, artist);
+    QCOMPARE(result.entry.ccli, QStringLiteral("765"));
+    QCOMPARE(result.entry.sections.size(), 2);
+    QCOMPARE(result.entry.sections.last().label, QStringLiteral("Chorus"));
+    QCOMPARE(result.entry.sections.last().lines, lastLines);
 }
 
 void TestSongText::songSelectSearchUrl()
@@ -478,7 +633,7 @@ void TestSongText::pro6Documents()
     const ProRevozoruv6Result result = ProRevozoruv6Importer::parse(xml);
     QCOMPARE(result.ok, ok);
     if (!ok) {
-        QCOMPARE(result.error, QStringLiteral("Couldn't find <RVPresentationDocument> root element."));
+        QCOMPARE(result.error, QStringLiteral("Not a ProRevozoruv 6 document QIV can read."));
         return;
     }
     QCOMPARE(result.title, title);
@@ -489,30 +644,37 @@ void TestSongText::pro6Documents()
 
 void TestSongText::pro6Files()
 {
+    // A document saved as UTF-16 or as Windows-1252 reads like its UTF-8 twin.
     QTemporaryDir dir;
-    const QString utf16 = dir.filePath(QStringLiteral("wide.pro6"));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>"
+                                       "<RVPresentationDocument presentationName=\"Café\"/>");
+    struct Saved
     {
-        QFile file(utf16);
+        const char *name;
+        QByteArray bytes;
+        TextEncoding encoding;
+    };
+    QByteArray wide("\xff\xfe", 2);
+    const QString utf16 = xml.arg(QLatin1String("UTF-16"));
+    wide.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    const QList<Saved> files{
+            {"wide.pro6", wide, TextEncoding::Utf16LE},
+            {"bom.pro6", "\xEF\xBB\xBF" + xml.arg(QLatin1String("utf-8")).toUtf8(), TextEncoding::Utf8},
+            {"ansi.pro6", xml.arg(QLatin1String("windows-1252")).toLatin1(), TextEncoding::Windows1252}};
+    for (const Saved &saved : files) {
+        const QString path = dir.filePath(QLatin1String(saved.name));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QByteArray bytes("\xff\xfe", 2);
-        const QString text = QStringLiteral("<RVPresentationDocument/>");
-        bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-        file.write(bytes);
+        file.write(saved.bytes);
+        file.close();
+        QVERIFY2(looksLikeProRevozoruv6(saved.bytes), saved.name);
+        const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.title, QStringLiteral("Café"));
+        QCOMPARE(result.encoding, saved.encoding);
     }
-    QCOMPARE(ProRevozoruv6Importer::importFile(utf16).error,
-             QStringLiteral("Couldn't read wide.pro6 as text."));
     QCOMPARE(ProRevozoruv6Importer::importFile(dir.filePath(QStringLiteral("none.pro6"))).error,
              QStringLiteral("Couldn't read none.pro6 as text."));
-
-    const QString bom = dir.filePath(QStringLiteral("bom.pro6"));
-    {
-        QFile file(bom);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF<RVPresentationDocument presentationName=\"Bom\"/>");
-    }
-    const ProRevozoruv6Result result = ProRevozoruv6Importer::importFile(bom);
-    QVERIFY(result.ok);
-    QCOMPARE(result.title, QStringLiteral("Bom"));
 }
 
 void TestSongText::truncatedFixturesNeverCrash()

@@ -3,12 +3,16 @@
 // running order, and that a file that fails adds nothing.
 
 #include "engine/revozoruvengine.h"
+#include "import/deckrasterizer.h"
 #include "importers/fileimport.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
 #include "support/filetree.h"
 #include "support/protowire.h"
+#include "support/englishplurals.h"
+#include "support/songfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +25,7 @@ using qiv::test::EngineFixture;
 namespace test = qiv::test;
 namespace decks = qiv::test::decks;
 namespace p7 = qiv::test::protowire::pro7;
+namespace songfiles = qiv::test::songfiles;
 
 namespace {
 
@@ -59,20 +64,47 @@ FileImportResult runRoad(RevozoruvEngine &engine, int road, const QString &path)
     }
 }
 
+// What the audience would see of a song: title, artist, CCLI number, copyright,
+// then "label › first line (line count)" per slide.
+QStringList seen(const LibraryEntry &song)
+{
+    QStringList out{song.title, song.artist, song.ccli, song.copyright};
+    for (const Slide &slide : song.effectiveSlides())
+        out << QStringLiteral("%1 › %2 (%3)")
+                        .arg(slide.sectionLabel, slide.lines.value(0))
+                        .arg(slide.lines.size());
+    return out;
+}
+
+bool isAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileImportStatus)
+Q_DECLARE_METATYPE(songfiles::Saved)
 
 class TestFileImport : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void roads_data();
     void roads();
     void sameFileTwiceAddsTwoSongs();
     void importedSongsAreStored();
     void readTextFile();
+    void songFilesAsChurchesHaveThem_data();
+    void songFilesAsChurchesHaveThem();
+    void decksKeepEverySlide();
+    void decksThroughLibreOfficeKeepTheirNotes();
 };
 
 void TestFileImport::roads_data()
@@ -103,8 +135,8 @@ void TestFileImport::roads_data()
         "Imported as song", "Imported Song");
     row("comments only", SongText, "empty.txt", "# nothing\n\n{comment: x}\n", S::Skipped,
         "No lyrics in it", {});
-    row("not UTF-8", SongText, "latin1.txt", "caf\xe9\n", S::Failed,
-        "Couldn't parse as ChordPro / text", {});
+    row("not UTF-8: read as Windows-1252", SongText, "latin1.txt", "caf\xe9\n", S::Imported,
+        "Imported as song (read as Windows-1252)", "Imported Song");
     row("missing", SongText, "", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("FIFO", SongText, "@fifo.cho", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("over 64 MiB", SongText, "@huge.txt", {}, S::Failed,
@@ -115,12 +147,13 @@ void TestFileImport::roads_data()
     row("ProRevozoruv 7 through the first road", ProRevozoruv, "Amazing.pro", pro7Song(),
         S::Imported, "Imported “Amazing”", "Amazing");
     row("neither", ProRevozoruv, "junk.pro", "{title: not a document}", S::Failed,
-        "Couldn't find <RVPresentationDocument> root element.", {});
+        "Not a ProRevozoruv 6 document QIV can read.", {});
     row("ProRevozoruv 7 without text", ProRevozoruv, "blank.pro",
         p7::presentation(QStringLiteral("Blank"), {}, {p7::cue(p7::uuid(1), {QStringLiteral("...")})}),
-        S::Failed, "Couldn't find <RVPresentationDocument> root element.", {});
-    row("UTF-16 document", ProRevozoruv, "wide.pro6", "\xff\xfe<\0R\0", S::Failed,
-        "Couldn't read wide.pro6 as text.", {});
+        S::Failed, "Not a ProRevozoruv 6 document QIV can read.", {});
+    row("UTF-16 text that is no document", ProRevozoruv, "wide.pro6", QByteArray("\xff\xfe<\0R\0", 6),
+        S::Failed, "Not a ProRevozoruv 6 document QIV can read.", {});
+    row("directory", ProRevozoruv, "@dir.pro6", {}, S::Failed, "Couldn't read dir.pro6 as text.", {});
 
     row("second chance", ProRevozoruv6, "old.pro", pro6Xml("Second").toUtf8(), S::Imported,
         "Imported as ProRevozoruv 6 cue", "Second");
@@ -133,7 +166,7 @@ void TestFileImport::roads_data()
     row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
-        "Imported 2 slides (native)", "Talk");
+        "Imported 2 slides as text", "Talk");
     row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
         "LibreOffice not installed (download from https://www.libreoffice.org)", {});
 }
@@ -151,7 +184,10 @@ void TestFileImport::roads()
     decks::HiddenConverters hidden;
     QTemporaryDir dir;
     QString path = dir.filePath(fileName.isEmpty() ? QStringLiteral("missing.txt") : fileName);
-    if (fileName == QLatin1String("@fifo.cho")) {
+    if (fileName == QLatin1String("@dir.pro6")) {
+        path = dir.filePath(QStringLiteral("dir.pro6"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (fileName == QLatin1String("@fifo.cho")) {
         path = dir.filePath(QStringLiteral("fifo.cho"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (fileName == QLatin1String("@huge.txt")) {
@@ -238,6 +274,159 @@ void TestFileImport::readTextFile()
     QCOMPARE(text, QStringLiteral("Hello é"));
     QVERIFY(!fileimport::readTextFile(dir.path(), text));
     QVERIFY(text.isEmpty());
+}
+
+void TestFileImport::songFilesAsChurchesHaveThem_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<songfiles::Saved>("how");
+    QTest::addColumn<QString>("message"); // as UTF-8
+    QTest::addColumn<QList<QStringList>>("songs");
+
+    struct Fixture
+    {
+        const char *file;
+        const char *message;
+        QList<QStringList> songs;
+    };
+    const QList<Fixture> fixtures{
+            {"Great Is Thy Faithfulness.cho", "Imported as song",
+             {{"Great Is Thy Faithfulness", "William M. Runyan, Thomas O. Chisholm", "18723",
+               "Public Domain", " › Great is Thy faithfulness, O God my Father (2)",
+               " › Thou changest not, Thy compassions they fail not (2)",
+               " › Great is Thy faithfulness! Great is Thy faithfulness! (2)",
+               " › Summer and winter and springtime and harvest (2)"}}},
+            {"Be Still My Soul.txt", "Imported as song",
+             {{"Imported Song", "", "", "", " › Be still, my soul: the Lord is on thy side; (2)",
+               " › Be still, my soul: thy God doth undertake (2)",
+               " › Be still, my soul: the hour is hastening on (2)"}}},
+            {"Come Thou Fount.chopro", "Imported as song",
+             {{"Come Thou Fount", "Robert Robinson, John Wyeth", "", "",
+               "Verse 1 › Come, Thou Fount of every blessing, (4)",
+               "Refrain › Praise the mount, I'm fixed upon it (1)",
+               "Verse 2 › Here I raise my Ebenezer (1)"}}},
+            {"Two Hymns.crd", "Imported 3 songs",
+             {{"Holy, Holy, Holy", "Reginald Heber", "1156", "",
+               " › Holy, holy, holy! Lord God Almighty! (2)",
+               " › Holy, holy, holy! All the saints adore Thee, (2)"},
+              {"Crown Him with Many Crowns", "Matthew Bridges", "", "Public Domain",
+               " › Crown Him with many crowns, the Lamb upon His throne; (2)"},
+              {"Doxology", "", "", "", " › Praise God, from whom all blessings flow; (1)"}}},
+            {"Abide With Me.chord", "Imported as song",
+             {{"Abide With Me", "Henry F. Lyte", "31302", "Public Domain",
+               " › Abide with me; fast falls the eventide; (2)",
+               " › When other helpers fail and comforts flee, (2)"}}},
+            {"It Is Well (SongSelect).txt", "Imported It Is Well With My Soul from SongSelect.",
+             {{"It Is Well With My Soul", "Horatio Gates Spafford, Philip Paul Bliss", "9990001",
+               "© Words: Public Domain Music: Public Domain",
+               "Verse 1 › When peace like a river attendeth my way (2)",
+               "Chorus › It is well (it is well) (2)",
+               "Verse 2 › Though Satan should buffet though trials should come (2)"}}},
+            {"Amazing Grace (SongSelect 2008).txt", "Imported Amazing Grace from SongSelect.",
+             {{"Amazing Grace", "John Newton", "22025", "© Public Domain",
+               "Verse 1 › Amazing grace how sweet the sound (2)",
+               "Verse 2 › 'Twas grace that taught my heart to fear (2)"}}}};
+    using S = songfiles::Saved;
+    for (const Fixture &fixture : fixtures) {
+        const QString file = QString::fromUtf8(fixture.file);
+        for (const S how : {S::Utf8, S::Utf8Bom, S::Utf16LeBom, S::Utf16BeBom, S::Windows1252}) {
+            // An all-ASCII file is valid UTF-8 whatever it was saved as.
+            const bool noted = how == S::Windows1252 && !isAscii(songfiles::text(file));
+            const QString message = QString::fromUtf8(fixture.message);
+            QTest::addRow("%s, %s", fixture.file, songfiles::savedName(how))
+                    << file << how
+                    << (noted ? withEncodingNote(message, TextEncoding::Windows1252) : message)
+                    << fixture.songs;
+        }
+    }
+}
+
+void TestFileImport::songFilesAsChurchesHaveThem()
+{
+    QFETCH(QString, fileName);
+    QFETCH(songfiles::Saved, how);
+    QFETCH(QString, message);
+    QFETCH(QList<QStringList>, songs);
+
+    const QString original = songfiles::text(fileName);
+    QVERIFY2(!original.isEmpty(), qPrintable(songfiles::folder()));
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    QVERIFY(test::writeTreeFile(path, songfiles::saved(original, how)));
+
+    const qsizetype cuesBefore = f->cues().size();
+    const FileImportResult result = fileimport::importSongText(*f.engine(), path);
+    QCOMPARE(result.status, FileImportStatus::Imported);
+    QCOMPARE(result.message, message);
+    QCOMPARE(f->cues().size(), cuesBefore + songs.size());
+    QCOMPARE(result.libraryId, f->cues().at(cuesBefore).id);
+
+    // Each song in the running order in file order, and in the library as read again.
+    f.reopen();
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        const LibraryEntry *song = f->findSong(f->cues().at(cuesBefore + i).id);
+        QVERIFY(song);
+        QCOMPARE(seen(*song), songs.at(i));
+    }
+}
+
+void TestFileImport::decksKeepEverySlide()
+{
+    // Without a converter the deck is read natively: a blank slide stays blank so the
+    // notes after it stay on their slides, and a line break splits the line.
+    EngineFixture f;
+    decks::HiddenConverters hidden;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Sunday.pptx"));
+    decks::PptxSlide broken;
+    broken.paragraphsXml = QStringLiteral(
+            "<a:p><a:r><a:t>Choose a customized</a:t></a:r><a:br/><a:r><a:t>typeface</a:t></a:r>"
+            "</a:p>");
+    broken.notes = QStringLiteral("Read slowly");
+    QVERIFY(decks::makePptx(path,
+                            {{{QStringLiteral("Welcome")}, false, QStringLiteral("Greet")},
+                             {},
+                             broken},
+                            {1, 2, 3}));
+    const FileImportResult result = fileimport::importDeck(*f.engine(), path);
+    QCOMPARE(result.status, FileImportStatus::Imported);
+    QCOMPARE(result.message, QStringLiteral("Imported 3 slides as text"));
+    const LibraryEntry *deck = f->findSong(result.libraryId);
+    QVERIFY(deck);
+    QCOMPARE(deck->slides.size(), 3);
+    QCOMPARE(deck->slides.at(0).notes, QStringLiteral("Greet"));
+    QCOMPARE(deck->slides.at(1).kind, SlideKind::blank);
+    QVERIFY(deck->slides.at(1).notes.isEmpty());
+    QCOMPARE(deck->slides.at(2).lines, (QStringList{"Choose a customized", "typeface"}));
+    QCOMPARE(deck->slides.at(2).notes, QStringLiteral("Read slowly"));
+}
+
+void TestFileImport::decksThroughLibreOfficeKeepTheirNotes()
+{
+    qunsetenv("QIV_SOFFICE");
+    const QString soffice = DeckRasterizer::findSoffice();
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice is not installed");
+    // A deck with a blank slide between two with notes goes through LibreOffice: its
+    // pages become pictures and keep their notes.
+    QTemporaryDir dir;
+    const QString pptx = dir.filePath(QStringLiteral("Sunday.pptx"));
+    QVERIFY(decks::makeOfficePptx(pptx, {{{QStringLiteral("Welcome")}, false, QStringLiteral("Greet")},
+                                         {},
+                                         {{QStringLiteral("Offering")}, false, QStringLiteral("Baskets")}}));
+    EngineFixture f;
+    const FileImportResult result = fileimport::importDeck(*f.engine(), pptx);
+    QCOMPARE(result.status, FileImportStatus::Imported);
+    QCOMPARE(result.message, QStringLiteral("Imported 3 pages as “Sunday”"));
+    const LibraryEntry *deck = f->findSong(result.libraryId);
+    QVERIFY(deck);
+    QStringList notes;
+    for (const Slide &slide : deck->slides) {
+        QCOMPARE(slide.kind, SlideKind::image);
+        notes << slide.notes;
+    }
+    QCOMPARE(notes, (QStringList{"Greet", "", "Baskets"}));
 }
 
 QTEST_MAIN(TestFileImport)

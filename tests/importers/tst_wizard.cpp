@@ -11,6 +11,7 @@
 #include "support/proplaylistwire.h"
 #include "support/protowire.h"
 #include "support/signallog.h"
+#include "support/englishplurals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,6 +100,7 @@ class TestWizard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void steps();
     void queueHoldsEachPathOnce();
     void droppedFolderQueuesInNaturalOrder();
@@ -223,12 +225,11 @@ void TestWizard::onePassImportsEveryItem()
                      "✓ Imported clip.mp4 (Media library)",
                      "✓ grace.txt — Imported Amazing Grace from SongSelect.",
                      "✓ Old.pro7 — Imported as ProRevozoruv 6 cue",
-                     "✗ Damaged.pro7 — Not a ProRevozoruv 7 document — the file isn't in RV's "
-                     "protobuf format.",
+                     "✗ Damaged.pro7 — Not a ProRevozoruv 7 document QIV can read.",
                      "• empty.txt — No lyrics in it",
                      "✗ Sunday.proPlaylist — Couldn't open the .proPlaylist archive: it isn't a zip "
                      "file.",
-                     "• Skipped bible.xml — BIBLE XML import is not built yet",
+                     "• Skipped bible.xml — QIV can't import this kind of file",
                      "✓ Imported blue.png (Media library)",
                      "✓ Imported Amazing.pro → Amazing (2 sections, 3 lines) — Library",
              }));
@@ -264,7 +265,7 @@ void TestWizard::withoutEngineEverythingIsSkipped()
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{"• Skipped a.cho — no library available",
                           "• Skipped p.png — no library available",
-                          "• Skipped letter.docx — UNKNOWN import is not built yet"}));
+                          "• Skipped letter.docx — QIV can't import this kind of file"}));
 }
 
 void TestWizard::libreOfficeLinesWithConvertersHidden()
@@ -285,7 +286,7 @@ void TestWizard::libreOfficeLinesWithConvertersHidden()
         button(dialog, "Primary")->click();
         const QStringList lines = items(dialog, "resultList");
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0), QStringLiteral("✓ Talk.pptx — Imported 1 slides (native)"));
+        QCOMPARE(lines.at(0), QStringLiteral("✓ Talk.pptx — Imported 1 slide as text"));
         QVERIFY2(lines.at(1).startsWith(QStringLiteral(
                          "• LibreOffice isn't installed — imported Talk.pptx as text only.")),
                  qPrintable(lines.at(1)));

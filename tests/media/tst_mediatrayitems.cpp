@@ -263,7 +263,7 @@ void TestMediaTrayItems::itemMenu_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("lines");
-    const QStringList head{"Favorite", "Reveal in Explorer", "--", "Scaling"};
+    const QStringList head{"Favorite", "Show in File Manager", "--", "Scaling"};
     const QStringList colours{"Color Tag", "Color Tag > None", "Color Tag > Red [x]", "Color Tag > Yellow",
                               "Color Tag > Green", "Color Tag > Blue", "Color Tag > Purple"};
     const QStringList addTo{"Add to Playlist", "Add to Playlist > Easter", "Add to Playlist > --",

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void translatorsChangeTexts();
     void englishInstallsNothing();
     void missingFileStaysEnglish();
+    void countedTexts_data();
+    void countedTexts();
 
 private:
     test::TempHome m_home;
@@ -145,6 +147,35 @@ void TestUiLanguage::missingFileStaysEnglish()
     QCOMPARE(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns"),
              QStringLiteral("Grid columns"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestUiLanguage::countedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << "en" << 1 << QStringLiteral("song · 1 slide");
+    QTest::newRow("none") << "en" << 0 << QStringLiteral("song · 0 slides");
+    QTest::newRow("several") << "en" << 3 << QStringLiteral("song · 3 slides");
+    // A translation without the text falls back to the English forms, not to "1 slide(s)".
+    QTest::newRow("german, one") << "de" << 1 << QStringLiteral("song · 1 slide");
+    QTest::newRow("no folder") << "" << 1 << QStringLiteral("song · 1 slide(s)");
+}
+
+// Counted texts carry their English plural forms in "qiv_en", under every language.
+void TestUiLanguage::countedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QTemporaryDir empty;
+    if (language.isEmpty())
+        installTranslators(QStringLiteral("en"), empty.path());
+    else
+        installTranslators(language, QStringLiteral(QIV_TRANSLATIONS_DIR));
+    QCOMPARE(QCoreApplication::translate("qiv::EditWorkspace", "%1 · %n slide(s)", nullptr, count)
+                     .arg(QStringLiteral("song")),
+             text);
 }
 
 QTEST_MAIN(TestUiLanguage)

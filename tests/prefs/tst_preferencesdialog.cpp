@@ -11,6 +11,7 @@
 #include "speech/livecaptions.h"
 #include "support/temphome.h"
 #include "support/widgetpart.h"
+#include "support/englishplurals.h"
 #include "telemetry/telemetry.h"
 #include "ui/usagemode.h"
 
@@ -56,6 +57,7 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void init() { m_home = std::make_unique<TempHome>(); }
     void cleanup() { m_home.reset(); }
 
@@ -427,7 +429,7 @@ private Q_SLOTS:
         BibleService bible;
         PreferencesDialog dialog(nullptr, nullptr, &bible, nullptr);
         auto *line = part<QLabel>(dialog, "BibleCacheLine");
-        QVERIFY(line->text().startsWith(QStringLiteral("1 chapters from online Bibles are saved on this computer (")));
+        QVERIFY(line->text().startsWith(QStringLiteral("1 chapter from online Bibles is saved on this computer (")));
         auto *remove = part<QPushButton>(dialog, "deleteDownloadedChapters");
         QVERIFY(remove->isEnabled());
         QString asked;

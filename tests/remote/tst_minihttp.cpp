@@ -21,6 +21,10 @@ Response echo(const Request &request)
     Response response;
     response.contentType = "text/plain";
     response.body = request.method + ' ' + request.path + '|' + request.query;
+    if (request.path == "/big")
+        response.body = QByteArray(1024 * 1024, 'b');
+    else if (request.path == "/huge")
+        response.body = QByteArray(16 * 1024 * 1024, 'h');
     if (request.path == "/allow")
         response.headers.append(qMakePair(QByteArray("allow"), QByteArray("GET, HEAD")));
     return response;
@@ -89,6 +93,8 @@ private Q_SLOTS:
     void upgradeCheckRefuses();
     void timeouts();
     void connectionCap();
+    void reservedForPreferredPeers();
+    void readerThatNeverReads();
     void listenFailure();
     void curlAsClient();
 
@@ -362,23 +368,96 @@ void TestMiniHttp::timeouts()
     QVERIFY2(clock.elapsed() >= 400 + 250 - 50, qPrintable(QString::number(clock.elapsed())));
 }
 
+// A connection from the given loopback address, once the server has taken it in.
+std::unique_ptr<QTcpSocket> connectFrom(const QString &from, quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress(from), 0);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    socket->waitForConnected(3000);
+    return socket;
+}
+
+// Turned away at the door: closed without an answer.
+bool refused(QTcpSocket &socket)
+{
+    socket.write("GET /a HTTP/1.1\r\n\r\n");
+    return QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000)
+            && socket.readAll().isEmpty();
+}
+
 void TestMiniHttp::connectionCap()
 {
+    QStringList refusals;
+    m_server->refusalHandler = [&refusals](const QHostAddress &peer, const QString &reason) {
+        refusals << peer.toString() + QStringLiteral(": ") + reason;
+    };
+    const int perAddress = m_server->limits().maxConnectionsPerAddress;
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
-    for (int i = 0; i < m_server->limits().maxConnections; ++i) {
-        sockets.push_back(std::make_unique<QTcpSocket>());
-        sockets.back()->connectToHost(QHostAddress::LocalHost, m_port);
+    // One address takes only its share: its next connection is turned away, another
+    // address's is not.
+    for (int i = 0; i < perAddress; ++i) {
+        sockets.push_back(connectFrom(QStringLiteral("127.0.0.1"), m_port));
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+    }
+    auto greedy = connectFrom(QStringLiteral("127.0.0.1"), m_port);
+    QVERIFY(refused(*greedy));
+    QCOMPARE(refusals, QStringList{"127.0.0.1: too many connections from one address"});
+    sockets.push_back(connectFrom(QStringLiteral("127.0.1.1"), m_port));
+    QTRY_COMPARE(m_server->connectionCount(), perAddress + 1);
+
+    // The cap in all, from many addresses.
+    for (int i = perAddress + 1; i < m_server->limits().maxConnections; ++i) {
+        sockets.push_back(connectFrom(QStringLiteral("127.0.2.%1").arg(i / perAddress), m_port));
         // Connected sockets are accepted as the event loop turns.
         QTRY_COMPARE(m_server->connectionCount(), i + 1);
     }
-    QTRY_COMPARE(m_server->connectionCount(), m_server->limits().maxConnections);
-    QTcpSocket extra;
-    extra.connectToHost(QHostAddress::LocalHost, m_port);
-    QVERIFY(extra.waitForConnected(3000));
-    extra.write("GET /a HTTP/1.1\r\n\r\n");
-    QTRY_COMPARE(extra.state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(extra.readAll(), QByteArray());
+    auto extra = connectFrom(QStringLiteral("127.0.3.1"), m_port);
+    QVERIFY(refused(*extra));
+    QCOMPARE(refusals.last(), QStringLiteral("127.0.3.1: too many connections"));
     QCOMPARE(m_server->connectionCount(), m_server->limits().maxConnections);
+}
+
+// Many devices together leave the reserved connections to the peers the owner prefers.
+void TestMiniHttp::reservedForPreferredPeers()
+{
+    const QHostAddress preferred(QStringLiteral("127.0.9.1"));
+    m_server->preferredPeer = [preferred](const QHostAddress &peer) { return peer == preferred; };
+    const Limits &limits = m_server->limits();
+    const int open = limits.maxConnections - limits.reservedConnections;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < open; ++i) {
+        sockets.push_back(connectFrom(QStringLiteral("127.0.5.%1").arg(1 + i / limits.maxConnectionsPerAddress),
+                                      m_port));
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+    }
+    auto stranger = connectFrom(QStringLiteral("127.0.6.1"), m_port);
+    QVERIFY(refused(*stranger));
+    auto phone = connectFrom(preferred.toString(), m_port);
+    phone->write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(phone->bytesAvailable() > 0);
+    QVERIFY(phone->readAll().startsWith("HTTP/1.1 200 OK"));
+}
+
+// A client that asks and never reads: it is dropped once its unsent answers pass the cap,
+// or once what it left unsent at closing does not move, and its slot is free again.
+void TestMiniHttp::readerThatNeverReads()
+{
+    Server server(nullptr, 150, 400);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    for (const QByteArray &asking :
+         {QByteArray("GET /big HTTP/1.1\r\n\r\n").repeated(40),
+          QByteArray("GET /huge HTTP/1.1\r\nConnection: close\r\n\r\n")}) {
+        QTcpSocket client;
+        client.setReadBufferSize(4096);
+        client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(client.waitForConnected(3000));
+        client.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        QTRY_COMPARE(server.connectionCount(), 1);
+        client.write(asking);
+        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 0, 10000);
+    }
 }
 
 void TestMiniHttp::listenFailure()

@@ -183,6 +183,15 @@ void TestRemoteAccessStore::signalOrder_data()
                                       << int(S::Unknown);
     QTest::newRow("automatic approval leaves pending")
             << list({"request a"}) << list({"auto on"}) << list({"changed"}) << int(S::Pending);
+    // A connection that was reset before it was greeted has no address: nothing to ask about.
+    QTest::newRow("empty id asks") << QStringList() << list({"request "}) << QStringList()
+                                   << int(S::Unknown);
+    QTest::newRow("empty id with automatic approval")
+            << list({"auto on"}) << list({"request "}) << QStringList() << int(S::Unknown);
+    QTest::newRow("empty id allowed") << QStringList() << list({"approve "}) << QStringList()
+                                      << int(S::Unknown);
+    QTest::newRow("empty id denied") << QStringList() << list({"deny "}) << QStringList()
+                                     << int(S::Unknown);
 }
 
 void TestRemoteAccessStore::signalOrder()
@@ -207,6 +216,7 @@ void TestRemoteAccessStore::signalOrder()
         run(store, command);
     QCOMPARE(log, signalLog);
     QCOMPARE(int(store.status(QStringLiteral("a"))), status);
+    QCOMPARE(int(store.status(QString())), int(RemoteAccessStore::Unknown));
 }
 
 void TestRemoteAccessStore::refusals()

@@ -18,6 +18,7 @@
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
+#include "support/phoneclient.h"
 
 #include <QFile>
 #include <QImage>
@@ -44,52 +45,7 @@ namespace {
 
 const QString kPhone = QStringLiteral("127.0.0.1");
 
-// One phone: a WebSocket client that keeps every message it gets.
-class Phone
-{
-public:
-    explicit Phone(const QUrl &url)
-    {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
-            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
-        });
-        socket.open(url);
-    }
-
-    void send(const QJsonObject &object)
-    {
-        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    }
-
-    // Sends the command and then a marker the server answers in turn; what came before the
-    // marker's answer.
-    QList<QJsonObject> exchange(const QJsonObject &command)
-    {
-        const qsizetype from = messages.size();
-        send(command);
-        send({{"type", "marker"}});
-        const auto isMarker = [](const QJsonObject &m) {
-            return m.value("message").toString() == QLatin1String("unknown type: marker");
-        };
-        if (!QTest::qWaitFor([&] {
-                return messages.size() > from && isMarker(messages.last());
-            }, 5000))
-            return {{{"type", "timeout"}}};
-        return messages.mid(from, messages.size() - from - 1);
-    }
-
-    QJsonObject last(const QString &type) const
-    {
-        for (qsizetype i = messages.size() - 1; i >= 0; --i) {
-            if (messages[i].value("type").toString() == type)
-                return messages[i];
-        }
-        return {};
-    }
-
-    QWebSocket socket;
-    QList<QJsonObject> messages;
-};
+using Phone = test::PhoneClient;
 
 QStringList typesOf(const QList<QJsonObject> &messages)
 {

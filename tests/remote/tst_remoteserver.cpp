@@ -8,6 +8,7 @@
 #include "remote/remoteserver.h"
 #include "support/accounttoken.h"
 #include "support/enginefixture.h"
+#include "support/phoneclient.h"
 
 #include <QHostInfo>
 #include <QJsonArray>
@@ -25,36 +26,7 @@ using namespace qiv;
 
 namespace {
 
-// One phone: a WebSocket client that keeps every message it gets.
-class Phone
-{
-public:
-    explicit Phone(const QUrl &url, const QByteArray &origin = {})
-    {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &text) {
-            messages.append(QJsonDocument::fromJson(text.toUtf8()).object());
-        });
-        QNetworkRequest request(url);
-        if (!origin.isEmpty())
-            request.setRawHeader("Origin", origin);
-        socket.open(request);
-    }
-
-    QStringList types() const
-    {
-        QStringList out;
-        for (const QJsonObject &message : messages)
-            out << message.value(QLatin1String("type")).toString();
-        return out;
-    }
-    void send(const QJsonObject &object)
-    {
-        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-    }
-
-    QWebSocket socket;
-    QList<QJsonObject> messages;
-};
+using Phone = test::PhoneClient;
 
 QByteArray upgradeRequest(quint16 port, const QByteArray &extra = {})
 {
@@ -319,6 +291,9 @@ void TestRemoteServer::originRefused()
 
 void TestRemoteServer::connectionCaps()
 {
+    // Approved phones: four connections from one address, 64 in all.
+    const auto approve = [this](const QString &id) { m_store->approve(id, QString()); };
+    approve(QStringLiteral("127.0.0.2"));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     for (int i = 0; i < RemoteServer::kMaxClientsPerPhone; ++i) {
         sockets.push_back(std::make_unique<QTcpSocket>());
@@ -331,11 +306,13 @@ void TestRemoteServer::connectionCaps()
 
     for (int i = RemoteServer::kMaxClientsPerPhone; i < RemoteServer::kMaxClients; ++i) {
         const QString from = QStringLiteral("127.0.1.%1").arg(i / RemoteServer::kMaxClientsPerPhone);
+        approve(from);
         sockets.push_back(std::make_unique<QTcpSocket>());
         QCOMPARE(rawUpgrade(*sockets.back(), from, m_server->port()),
                  QByteArray("HTTP/1.1 101 Switching Protocols"));
     }
     QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxClients);
+    approve(QStringLiteral("127.0.2.1"));
     QTcpSocket over;
     QCOMPARE(rawUpgrade(over, QStringLiteral("127.0.2.1"), m_server->port()),
              QByteArray("HTTP/1.1 503 Service Unavailable"));
@@ -361,13 +338,14 @@ void TestRemoteServer::flood()
     QTRY_COMPARE(phone.socket.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(phone.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
 
-    // An approved phone may be busy.
+    // An approved phone may be busy: what goes over its rate waits, and it is told so once.
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
     Phone busy(url());
     QTRY_COMPARE(busy.messages.size(), 6);
     for (int i = 0; i < 30; ++i)
         busy.send({{"type", "identify"}});
-    QTRY_COMPARE(busy.messages.size(), 36);
+    QTRY_COMPARE(busy.types().count(QStringLiteral("pairing")), 31);
+    QCOMPARE(busy.types().count(QStringLiteral("error")), 1);
     QCOMPARE(busy.socket.state(), QAbstractSocket::ConnectedState);
 }
 
@@ -416,7 +394,8 @@ void TestRemoteServer::httpNeedsApproval()
         QTcpSocket socket;
         socket.bind(QHostAddress(from), 0);
         socket.connectToHost(QHostAddress::LocalHost, m_server->port());
-        socket.write("GET /preview/live.png HTTP/1.1\r\n\r\n");
+        socket.write("GET /preview/live.png HTTP/1.1\r\nHost: 127.0.0.1:"
+                     + QByteArray::number(m_server->port()) + "\r\n\r\n");
         return statusLine(socket);
     };
     QCOMPARE(get(QStringLiteral("127.0.0.4")), QByteArray("HTTP/1.1 403 Forbidden"));

@@ -161,6 +161,35 @@ private Q_SLOTS:
         QVERIFY(near(test::pixel(image, 1919, 1079), Qt::blue));
     }
 
+    // A text slide's own picture goes behind its words in previews; on the outputs it comes
+    // from the background layer, so the output picture leaves it out.
+    void pictureBehindWordsInPreview()
+    {
+        const QString path = file(u"behind.png"_s);
+        QVERIFY(halves({400, 225}, Qt::red, Qt::blue).save(path));
+        Slide slide = Slide::fromLines({u"Amazing grace"_s}, QString());
+        slide.source = path;
+        slide.fit = ScalingMode::fill;
+        Theme theme;
+        theme.background = Qt::white;
+        const QImage image = SlideRenderer::renderPreviewImage(slide, theme);
+        QVERIFY(near(test::pixel(image, 4, 4), Qt::red));
+        QVERIFY(near(test::pixel(image, 1915, 1075), Qt::blue));
+        // The output picture is the words alone, as without the picture.
+        slide.source.clear();
+        QCOMPARE(test::alphaCount(SlideRenderer::renderImage(slide, theme)),
+                 test::alphaCount(SlideRenderer::renderImage(
+                         [&] {
+                             Slide behind = slide;
+                             behind.source = path;
+                             return behind;
+                         }(),
+                         theme)));
+        // A video, or a file that is no picture, leaves the theme's background.
+        slide.source = file(u"missing.mp4"_s);
+        QVERIFY(near(test::pixel(SlideRenderer::renderPreviewImage(slide, theme), 4, 4), Qt::white));
+    }
+
     void placeholderCards_data()
     {
         QTest::addColumn<int>("kind");

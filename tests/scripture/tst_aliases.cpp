@@ -167,7 +167,13 @@ void TestAliases::entryFlags()
 void TestAliases::tableOrder()
 {
     const QList<BookAlias> &table = bookAliasTable();
-    QCOMPARE(table.size(), bookAliasMap().size());
+    // Every alias, and every abbreviation of written references that is not also an alias.
+    QSet<QString> keys(bookAliasMap().keyBegin(), bookAliasMap().keyEnd());
+    for (auto it = bookAbbreviationMap().keyBegin(); it != bookAbbreviationMap().keyEnd(); ++it)
+        keys.insert(*it);
+    QCOMPARE(table.size(), keys.size());
+    for (const BookAlias &alias : table)
+        QCOMPARE(alias.writtenOnly, !bookAliasMap().contains(alias.alias));
     QVERIFY(table.size() > 5000);
     for (int i = 1; i < table.size(); ++i) {
         const QString &a = table.at(i - 1).alias;

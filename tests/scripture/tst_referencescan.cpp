@@ -19,6 +19,8 @@ private Q_SLOTS:
     void fitChapter();
     void splitNumber();
     void verseCounts();
+    void written_data();
+    void written();
 };
 
 static QString joined(const QList<BibleReference> &references)
@@ -243,6 +245,62 @@ void TestReferenceScan::verseCounts()
     QCOMPARE(joined(parseBibleReferences("John 3", john3)), QStringLiteral("John 3"));
     QVERIFY(!verseWithinChapter(BibleReference{"John", 3, 0, std::nullopt}));
     QVERIFY(verseWithinChapter(BibleReference{"John", 3, std::nullopt, std::nullopt}, john3));
+}
+
+void TestReferenceScan::written_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written"); // parseWrittenReferences
+    QTest::addColumn<QString>("heard"); // parseBibleReferences, unchanged by abbreviations
+    QTest::newRow("Jn") << "Jn 3:16" << "John 3:16" << "";
+    QTest::newRow("Jn, no colon") << "Jn 3 16" << "John 3:16" << "";
+    QTest::newRow("Jn with a full stop") << "Jn. 3:16" << "John 3:16" << "";
+    QTest::newRow("Jhn") << "Jhn 3:16" << "John 3:16" << "";
+    QTest::newRow("Ps, a chapter") << "Ps 23" << "Psalms 23" << "";
+    QTest::newRow("Ps.") << "Ps. 23" << "Psalms 23" << "";
+    QTest::newRow("Psa") << "Psa 23:1" << "Psalms 23:1" << "Psalms 23:1";
+    QTest::newRow("Pss") << "Pss 120" << "Psalms 120" << "";
+    QTest::newRow("Mk") << "Mk 1:1" << "Mark 1:1" << "";
+    QTest::newRow("Mrk") << "Mrk 1:1" << "Mark 1:1" << "";
+    QTest::newRow("Lk") << "Lk 2" << "Luke 2" << "";
+    QTest::newRow("1 Sam") << "1 Sam 3" << "1 Samuel 3" << "";
+    QTest::newRow("1Sam") << "1Sam 3" << "1 Samuel 3" << "";
+    QTest::newRow("1 Sam. with a verse") << "1 Sam. 3:10" << "1 Samuel 3:10" << "";
+    QTest::newRow("I Samuel") << "I Samuel 3" << "1 Samuel 3" << "1 Samuel 3";
+    QTest::newRow("First Sam") << "First Sam 3" << "1 Samuel 3" << "";
+    QTest::newRow("2 Kgs") << "2 Kgs 2" << "2 Kings 2" << "";
+    QTest::newRow("Rom") << "Rom 8:28" << "Romans 8:28" << "Romans 8:28";
+    QTest::newRow("Rom.") << "Rom. 8:28" << "Romans 8:28" << "";
+    QTest::newRow("1 Cor") << "1 Cor 13" << "1 Corinthians 13" << "1 Corinthians 13";
+    QTest::newRow("Song") << "Song 2:1" << "Song of Solomon 2:1" << "Song of Solomon 2:1";
+    QTest::newRow("SoS") << "SoS 2:1" << "Song of Solomon 2:1" << "Song of Solomon 2:1";
+    QTest::newRow("Phil") << "Phil 4:13" << "Philippians 4:13" << "Philippians 4:13";
+    QTest::newRow("Phlm, one chapter") << "Phlm 6" << "Philemon 1:6" << "";
+    QTest::newRow("Jas") << "Jas 1:2" << "James 1:2" << "James 1:2";
+    QTest::newRow("Jud, one chapter") << "Jud 3" << "Jude 1:3" << "Jude 1:3";
+    QTest::newRow("Rev") << "Rev 21:4" << "Revelation 21:4" << "Revelation 21:4";
+    QTest::newRow("Qoh") << "Qoh 3:1" << "Ecclesiastes 3:1" << "";
+    QTest::newRow("1 Jn") << "1 Jn 4:8" << "1 John 4:8" << "";
+    QTest::newRow("a book's name with a chapter alone") << "Job 38" << "Job 38" << "";
+    QTest::newRow("in a sentence") << "Read Jn 3:16 and Ps 23 today"
+                                   << "John 3:16; Psalms 23" << "";
+    // Everyday words are no books unless a number follows, and some not even then.
+    QTest::newRow("Song of joy") << "Song of joy" << "" << "";
+    QTest::newRow("Job well done") << "Job well done" << "" << "";
+    QTest::newRow("Mark my words") << "Mark my words" << "" << "";
+    QTest::newRow("I am 5") << "I am 5" << "" << "";
+    QTest::newRow("is with a number") << "It is 53 miles" << "" << "";
+    QTest::newRow("a month") << "March 3" << "" << "";
+    QTest::newRow("a full name's full stop ends a sentence") << "We read Psalms. 23 came" << ""
+                                                              << "";
+}
+
+// Typed and printed references take the printed abbreviations; heard text does not.
+void TestReferenceScan::written()
+{
+    QFETCH(QString, text);
+    QTEST(joined(parseWrittenReferences(text)), "written");
+    QTEST(joined(parseBibleReferences(text)), "heard");
 }
 
 QTEST_GUILESS_MAIN(TestReferenceScan)

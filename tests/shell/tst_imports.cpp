@@ -3,6 +3,7 @@
 #include "engine/revozoruvengine.h"
 #include "import/songusagelog.h"
 #include "shell/shellwindow.h"
+#include "support/songfiles.h"
 #include "support/temphome.h"
 
 #include <QFile>
@@ -59,6 +60,34 @@ private Q_SLOTS:
         window.importSurtitleScriptFile(m_home->path() + QStringLiteral("/missing.csv"));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Couldn't read that file."));
         QCOMPARE(engine->cues().size(), before + 1);
+    }
+
+    void surtitleScriptInOtherEncodings()
+    {
+        // A script saved by a spreadsheet as "Unicode text", or as Windows-1252, keeps
+        // its accents; the summary says when it had to be read as Windows-1252.
+        ShellWindow window;
+        RevozoruvEngine *engine = window.engine();
+        const QString original = test::songfiles::text(QStringLiteral("Pageant Scene Two.csv"));
+        QVERIFY(!original.isEmpty());
+        for (const auto how : {test::songfiles::Saved::Utf16LeBom, test::songfiles::Saved::Windows1252}) {
+            const QString path = m_home->path() + QStringLiteral("/Scene Two.csv");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(test::songfiles::saved(original, how));
+            file.close();
+            window.importSurtitleScriptFile(path);
+            const Cue &cue = engine->cues().last();
+            QCOMPARE(cue.slides.size(), 3);
+            QCOMPARE(cue.slides.at(1).notes, QStringLiteral("JOSEPH: Même l'étable fera l'affaire"));
+            QCOMPARE(cue.slides.at(2).lines, QStringList{QStringLiteral("Christmas – let joy reign")});
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     how == test::songfiles::Saved::Windows1252
+                             ? QStringLiteral("Imported 3 surtitles (read as Windows-1252). Turn on "
+                                              "Output → Follow Slides by Voice to follow the actors.")
+                             : QStringLiteral("Imported 3 surtitles. Turn on Output → Follow Slides "
+                                              "by Voice to follow the actors."));
+        }
     }
 
     void songsTakenLiveAreLoggedOncePerDay()

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qiv;
 
@@ -75,15 +76,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("alreadyDone");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("unset") << QVariant() << false << true << "deepgram";
-        QTest::newRow("empty") << QVariant(QString()) << false << true << "deepgram";
-        QTest::newRow("on-device") << QVariant(u"whisperkit"_qs) << false << true << "deepgram";
+        QTest::newRow("unset") << QVariant() << false << false << "";
+        QTest::newRow("empty") << QVariant(QString()) << false << false << "";
+        QTest::newRow("on-device") << QVariant(u"whisperkit"_qs) << false << false << "whisperkit";
         QTest::newRow("demo kept") << QVariant(u"stub"_qs) << false << false << "stub";
+        QTest::newRow("cloud chosen by the operator")
+                << QVariant(u"deepgram"_qs) << false << false << "deepgram";
         QTest::newRow("operator's choice after the default")
                 << QVariant(u"whisperkit"_qs) << true << false << "whisperkit";
     }
 
-    // The one-time default makes the cloud the back end once, and never again.
+    // A first start never chooses the cloud back end: what the operator chose, or nothing,
+    // stays, and the one-time step is marked done.
     void backendDefault()
     {
         QFETCH(QVariant, stored);
@@ -103,16 +107,46 @@ private Q_SLOTS:
         QCOMPARE(settings.value(QStringLiteral("detection/backend")).toString(), u"whisperkit"_qs);
     }
 
-    // The first window of an installation builds the cloud back end.
-    void firstWindowBuildsTheCloudBackend()
+    // The first window of an installation listens on this computer, and only once asked:
+    // nothing starts listening by itself while auto-start is off.
+    void firstWindowStaysOnDeviceAndIdle()
     {
         QSettings().remove(QStringLiteral("detection/cloudSpeechDefault30"));
         QSettings().remove(QStringLiteral("detection/backend"));
         ShellWindow window;
-        QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(), u"deepgram"_qs);
+        window.show();
+        QVERIFY(QSettings().value(QStringLiteral("detection/backend")).toString().isEmpty());
         auto *detection = window.findChild<DetectionController *>();
-        QCOMPARE(QString::fromLatin1(detection->transcriber()->metaObject()->className()),
-                 u"qiv::DeepgramTranscriber"_qs);
+        QVERIFY(detection->transcriber());
+        QVERIFY(QString::fromLatin1(detection->transcriber()->metaObject()->className())
+                != u"qiv::DeepgramTranscriber"_qs);
+        QTest::qWait(2000);
+        QVERIFY(!detection->isListening());
+        auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
+        QVERIFY(start && !start->isChecked());
+        QCOMPARE(start->text(), u"START"_qs);
+        // Space, the operator's transport key, never reaches the START button.
+        QCOMPARE(start->focusPolicy(), Qt::NoFocus);
+        window.activateWindow();
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::qWait(100);
+        QVERIFY(!detection->isListening());
+        QCOMPARE(start->text(), u"START"_qs);
+    }
+
+    // With auto-start on, listening begins shortly after the window opens.
+    void autoStartListens()
+    {
+        QSettings().setValue(QStringLiteral("prefs/autoStartDetection"), true);
+        QSettings().setValue(QStringLiteral("detection/backend"), QStringLiteral("stub"));
+        ShellWindow window;
+        window.show();
+        auto *detection = window.findChild<DetectionController *>();
+        QVERIFY(!detection->isListening());
+        QTRY_VERIFY_WITH_TIMEOUT(detection->isListening(), 5000);
+        auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
+        QTRY_COMPARE(start->text(), u"STOP"_qs);
+        detection->stop();
     }
 
     void cloudFallback_data()
@@ -313,8 +347,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("styled");
         QTest::addColumn<QString>("tip");
         const QColor brand(0xC8, 0x10, 0x2E);
-        QTest::newRow("denied") << false << false << 3 << "MIC DENIED" << QColor(0xF5, 0x9E, 0x0B)
-                                << false << "Microphone permission was denied.";
+        QTest::newRow("no microphone") << false << false << 3 << "NO MIC" << QColor(0xF5, 0x9E, 0x0B)
+                                       << false << "No microphone could be opened";
         QTest::newRow("off") << false << false << 1 << "OP MIC" << QColor(255, 255, 255, 115)
                              << false << "Operator mic — voice commands. Click to start.";
         QTest::newRow("starting") << true << true << -1 << "OP MIC" << brand << true
@@ -345,7 +379,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        const QString lost = u"Detection microphone lost — listening stopped"_qs;
+        const QString lost = u"Detection microphone lost — QIV hears nothing until it is back"_qs;
         QTest::newRow("unplugged, default input works")
                 << false << true << true << false << "Focusrite"
                 << "Focusrite isn't connected — listening on the default input until it's back";
@@ -382,6 +416,37 @@ private Q_SLOTS:
         banner.setMessage(QString());
         QVERIFY(banner.isHidden());
         QCOMPARE(banner.text(), u"A isn't connected"_qs);
+    }
+
+    // A lost microphone while listening: the banner, the START button and the transcript pane
+    // all say that listening goes on without sound, and all come back together.
+    void lostMicrophoneTellsOneStory()
+    {
+        ShellWindow window;
+        window.show();
+        auto *detection = window.findChild<DetectionController *>();
+        detection->setBackend(QStringLiteral("stub"));
+        auto *start = window.findChild<QToolButton *>(QStringLiteral("StartBtn"));
+        start->click();
+        QTRY_VERIFY(detection->isListening());
+        QCOMPARE(start->text(), u"STOP"_qs);
+
+        Q_EMIT detection->transcriber()->captureLost(QStringLiteral("unplugged"));
+        auto *banner = window.findChild<DetectionMicBanner *>();
+        QTRY_VERIFY(!banner->isHidden());
+        QCOMPARE(banner->text(), u"Detection microphone lost — QIV hears nothing until it is back"_qs);
+        QVERIFY(!banner->text().contains(u"stopped"_qs));
+        QVERIFY(detection->isListening());
+        QCOMPARE(start->text(), u"STOP"_qs);
+        QVERIFY(labelWithText(&window, u"MIC LOST"_qs));
+
+        Q_EMIT detection->transcriber()->captureRecovered();
+        QTRY_VERIFY(banner->isHidden());
+        QTRY_VERIFY(labelWithText(&window, u"TRANSCRIPT LIVE"_qs));
+        start->click();
+        QTRY_VERIFY(!detection->isListening());
+        QCOMPARE(start->text(), u"START"_qs);
+        QVERIFY(labelWithText(&window, u"TRANSCRIPT IDLE"_qs));
     }
 
     // The window's pill follows the demo back end: a click starts listening, another stops it.

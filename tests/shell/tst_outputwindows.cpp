@@ -84,6 +84,8 @@ private Q_SLOTS:
     void furtherDisplayOutputs();
     void allScreensSwitcherAndMeter();
     void screenSetupMovesWindowsAndSlices();
+    void stageNeverCoversTheAudience();
+    void reassigningClearsTheBanner();
 
 private:
     std::unique_ptr<test::TempHome> m_home;
@@ -370,6 +372,72 @@ void TestOutputWindows::screenSetupMovesWindowsAndSlices()
     });
     emit window.findChild<HotPlugBanner *>()->reassignRequested();
     QVERIFY(ran);
+}
+
+namespace {
+
+// Runs Output › Screen Setup… and picks the display for the current output there.
+void assignInScreenSetup(ShellWindow &window, const QString &display)
+{
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<ScreenSetupDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *destination = dialog->findChild<QToolButton *>(QStringLiteral("DestinationButton"));
+        for (QAction *action : destination->menu()->actions()) {
+            if (action->text().startsWith(display))
+                action->trigger();
+        }
+        ran = true;
+        dialog->accept();
+    });
+    window.triggerMenuAction(QStringLiteral("Screen Setup"));
+    QVERIFY(ran);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// A laptop and a projector, nothing assigned: the audience takes the projector and the stage
+// display waits as a window on the laptop; assigning the audience there changes nothing for it.
+void TestOutputWindows::stageNeverCoversTheAudience()
+{
+    ShellWindow window;
+    window.show();
+    QTRY_VERIFY(window.audienceWindow() && window.audienceWindow()->isVisible());
+    QTRY_VERIFY(window.stageWindow() && window.stageWindow()->isVisible());
+    LiveOutputWindow *audience = window.audienceWindow();
+    StageDisplayWindow *stage = window.stageWindow();
+    const QRect projector(1920, 0, 1920, 1080);
+    QCOMPARE(audience->screen()->name(), QStringLiteral("DISPLAY2"));
+    QVERIFY(!stage->isFullScreen());
+    QVERIFY(!stage->geometry().intersects(projector));
+
+    assignInScreenSetup(window, QStringLiteral("DISPLAY2"));
+    QCOMPARE(QSettings().value(QStringLiteral("screen/audienceDisplay")).toString(),
+             QStringLiteral("DISPLAY2"));
+    QVERIFY(audience->isVisible());
+    QVERIFY(audience->geometry().intersects(projector));
+    QVERIFY(stage->isVisible());
+    QVERIFY(!stage->isFullScreen());
+    QVERIFY(!stage->geometry().intersects(projector));
+}
+
+// The display-lost banner goes once the output is on a display again.
+void TestOutputWindows::reassigningClearsTheBanner()
+{
+    QSettings().setValue(QStringLiteral("screen/audienceDisplay"), QStringLiteral("HDMI-9"));
+    ShellWindow window;
+    window.show();
+    auto *banner = window.findChild<HotPlugBanner *>();
+    QTRY_COMPARE(banner->lostDisplays(), QStringList{QStringLiteral("HDMI-9")});
+    QTRY_VERIFY(banner->isVisible());
+
+    assignInScreenSetup(window, QStringLiteral("DISPLAY2"));
+    QVERIFY(window.audienceWindow()->isVisible());
+    QCOMPARE(window.audienceWindow()->screen()->name(), QStringLiteral("DISPLAY2"));
+    QVERIFY(banner->lostDisplays().isEmpty());
+    QVERIFY(!banner->isVisible());
 }
 
 int main(int argc, char **argv)

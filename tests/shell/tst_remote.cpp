@@ -6,6 +6,7 @@
 #include "shell/menuentries.h"
 #include "shell/shellwindow.h"
 #include "support/temphome.h"
+#include "support/englishplurals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +52,7 @@ private:
 
 void TestShellRemote::initTestCase()
 {
+    test::useEnglishPlurals();
     if (qgetenv("QIV_IN_NETNS") != "1")
         QSKIP("starts the phone remote: runs only in a network namespace of its own");
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
@@ -76,10 +78,12 @@ void TestShellRemote::startsAtLaunchAndToggles()
     QCOMPARE(remote->port(), quint16(7001));
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Remote: ") + remote->baseUrl());
 
+    // A phone that asks is counted as waiting too.
     QWebSocket phone;
     phone.open(QUrl(QStringLiteral("ws://127.0.0.1:7001/")));
     QTRY_COMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("Remote: %1  ·  1 device(s)").arg(remote->baseUrl()));
+                 QStringLiteral("Remote: %1  ·  1 device  ·  1 waiting for approval")
+                         .arg(remote->baseUrl()));
 
     entry->trigger();
     QVERIFY(!remote->isRunning());

@@ -10,6 +10,7 @@
 #include "support/enginefixture.h"
 #include "support/fakehttpserver.h"
 #include "support/temphome.h"
+#include "support/englishplurals.h"
 #include "telemetry/telemetry.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+    test::useEnglishPlurals();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QCoreApplication::setApplicationVersion(QStringLiteral("3.0.0"));
@@ -205,7 +207,7 @@ private Q_SLOTS:
         const QString path = m_out->filePath(QStringLiteral("evening"));
         QVERIFY(window.exportPresentationTo(path));
         QCOMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("Exported 3 cue(s) to evening.json"));
+                 QStringLiteral("Exported 3 cues to evening.json"));
 
         const QByteArray bytes = readAll(path + QStringLiteral(".json"));
         QVERIFY(bytes.contains("\n    \"cues\"")); // indented by four spaces
@@ -246,7 +248,7 @@ private Q_SLOTS:
         const QJsonObject object = QJsonDocument::fromJson(readAll(m_out->filePath(written))).object();
         QCOMPARE(object.value("cues").toArray().size(), 0); // an empty order still exports
         QCOMPARE(window.statusBar()->currentMessage(),
-                 QStringLiteral("Exported 0 cue(s) to %1").arg(written));
+                 QStringLiteral("Exported 0 cues to %1").arg(written));
     }
 
     void presentationWriteFails()
@@ -324,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(seen.title, QStringLiteral("Library backed up"));
         QCOMPARE(seen.text, QStringLiteral("Library backed up"));
         QVERIFY2(seen.informative.startsWith(u"Backed up"), qPrintable(seen.informative));
-        QCOMPARE(seen.buttons, (QStringList{"OK", "Show in Explorer"}));
+        QCOMPARE(seen.buttons, (QStringList{"OK", "Show in File Manager"}));
         QVERIFY(QFile::exists(documentsRootPath() + QStringLiteral("/Playlists")));
     }
 

@@ -1,6 +1,7 @@
 #include "support/deckfixtures.h"
 
 #include "store/zipwriter.h"
+#include "support/zipfixture.h"
 
 #include <QColor>
 #include <QDir>
@@ -104,7 +105,8 @@ bool makePptx(const QString &path, const QList<PptxSlide> &slides, const QList<i
                      QStringLiteral("<?xml version=\"1.0\"?><p:sld xmlns:p=\"p\" xmlns:a=\"a\">"
                                     "<p:cSld><p:spTree><p:sp><p:txBody>%1</p:txBody>"
                                     "</p:sp></p:spTree></p:cSld></p:sld>")
-                             .arg(paragraphsXml(slide.paragraphs)));
+                             .arg(slide.paragraphsXml.isEmpty() ? paragraphsXml(slide.paragraphs)
+                                                                : slide.paragraphsXml));
         QString rels;
         if (slide.withPicture) {
             rels += QStringLiteral(
@@ -141,6 +143,109 @@ bool makePptx(const QString &path, const QList<PptxSlide> &slides, const QList<i
                                   .arg(rels));
     }
     return ok && writeZip(root, path);
+}
+
+bool makeOfficePptx(const QString &path, const QList<PptxSlide> &slides)
+{
+    QList<zip::Entry> entries;
+    const auto add = [&entries](const QString &name, const QString &xml) {
+        zip::Entry entry;
+        entry.name = name;
+        entry.data = xml.toUtf8();
+        entries.append(entry);
+    };
+    const QString relationships
+            = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    const QString namespaces
+            = QStringLiteral(
+                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                      "xmlns:r=\"%1\" "
+                      "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"")
+                      .arg(relationships);
+    const QString shapeTree = QStringLiteral(
+            "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+            "<p:grpSpPr/>");
+    const QString header
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    QString overrides;
+    QString ids;
+    QString presentationRels;
+    for (int n = 1; n <= slides.size(); ++n) {
+        const PptxSlide &slide = slides.at(n - 1);
+        overrides += QStringLiteral("<Override PartName=\"/ppt/slides/slide%1.xml\" ContentType=\""
+                                    "application/vnd.openxmlformats-officedocument.presentationml."
+                                    "slide+xml\"/>")
+                             .arg(n);
+        ids += QStringLiteral("<p:sldId id=\"%1\" r:id=\"rId%2\"/>").arg(255 + n).arg(n);
+        presentationRels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2/slide\" "
+                                           "Target=\"slides/slide%1.xml\"/>")
+                                    .arg(n)
+                                    .arg(relationships);
+        const QString paragraphs = slide.paragraphsXml.isEmpty() ? paragraphsXml(slide.paragraphs)
+                                                                 : slide.paragraphsXml;
+        QString body;
+        if (!paragraphs.isEmpty())
+            body = QStringLiteral("<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Text\"/><p:cNvSpPr/>"
+                                  "<p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"838200\" "
+                                  "y=\"365125\"/><a:ext cx=\"10515600\" cy=\"4351338\"/></a:xfrm>"
+                                  "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr>"
+                                  "<p:txBody><a:bodyPr/>%1</p:txBody></p:sp>")
+                           .arg(paragraphs);
+        add(QStringLiteral("ppt/slides/slide%1.xml").arg(n),
+            QStringLiteral("%1<p:sld %2><p:cSld><p:spTree>%3%4</p:spTree></p:cSld>"
+                           "</p:sld>")
+                    .arg(header, namespaces, shapeTree, body));
+        QString rels;
+        if (!slide.notes.isEmpty()) {
+            overrides += QStringLiteral("<Override PartName=\"/ppt/notesSlides/notesSlide%1.xml\" "
+                                        "ContentType=\"application/vnd.openxmlformats-"
+                                        "officedocument.presentationml.notesSlide+xml\"/>")
+                                 .arg(n);
+            rels = QStringLiteral("<Relationship Id=\"rId2\" Type=\"%1/notesSlide\" "
+                                  "Target=\"../notesSlides/notesSlide%2.xml\"/>")
+                           .arg(relationships)
+                           .arg(n);
+            add(QStringLiteral("ppt/notesSlides/notesSlide%1.xml").arg(n),
+                QStringLiteral("%1<p:notes %2><p:cSld><p:spTree>%3<p:sp><p:nvSpPr>"
+                               "<p:cNvPr id=\"3\" name=\"Notes\"/><p:cNvSpPr/><p:nvPr>"
+                               "<p:ph type=\"body\" idx=\"1\"/></p:nvPr></p:nvSpPr>"
+                               "<p:spPr/><p:txBody><a:bodyPr/>%4</p:txBody></p:sp>"
+                               "</p:spTree></p:cSld></p:notes>")
+                        .arg(header, namespaces, shapeTree,
+                             paragraphsXml(slide.notes.split(QLatin1Char('\n')))));
+        }
+        add(QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(n),
+            QStringLiteral("%1<Relationships xmlns=\"http://schemas.openxmlformats.org/"
+                           "package/2006/relationships\">%2</Relationships>")
+                    .arg(header, rels));
+    }
+    const QString packageRels = QStringLiteral(
+            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"");
+    add(QStringLiteral("[Content_Types].xml"),
+        QStringLiteral("%1<Types xmlns=\"http://schemas.openxmlformats.org/package/"
+                       "2006/content-types\"><Default Extension=\"rels\" "
+                       "ContentType=\"application/vnd.openxmlformats-package."
+                       "relationships+xml\"/><Default Extension=\"xml\" "
+                       "ContentType=\"application/xml\"/><Override PartName=\""
+                       "/ppt/presentation.xml\" ContentType=\"application/"
+                       "vnd.openxmlformats-officedocument.presentationml."
+                       "presentation.main+xml\"/>%2</Types>")
+                .arg(header, overrides));
+    entries.move(entries.size() - 1, 0); // the content types come first, as Office writes them
+    add(QStringLiteral("_rels/.rels"),
+        QStringLiteral("%1<Relationships %2><Relationship Id=\"rId1\" Type=\"%3/"
+                       "officeDocument\" Target=\"ppt/presentation.xml\"/>"
+                       "</Relationships>")
+                .arg(header, packageRels, relationships));
+    add(QStringLiteral("ppt/presentation.xml"),
+        QStringLiteral("%1<p:presentation %2><p:sldIdLst>%3</p:sldIdLst><p:sldSz "
+                       "cx=\"12192000\" cy=\"6858000\"/><p:notesSz cx=\"6858000\" "
+                       "cy=\"9144000\"/></p:presentation>")
+                .arg(header, namespaces, ids));
+    add(QStringLiteral("ppt/_rels/presentation.xml.rels"),
+        QStringLiteral("%1<Relationships %2>%3</Relationships>")
+                .arg(header, packageRels, presentationRels));
+    return zip::writeFile(path, zip::archive(entries));
 }
 
 bool makeOdp(const QString &path, const QStringList &slideTexts)

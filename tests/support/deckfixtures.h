@@ -20,11 +20,17 @@ struct PptxSlide
     QStringList paragraphs;
     bool withPicture = false;
     QString notes;
+    QString paragraphsXml = {}; // written as it stands in place of paragraphs when set
 };
 
 // A .pptx whose presentation lists the slide files in `order` (1-based slide numbers);
 // an empty order writes no presentation part.
 bool makePptx(const QString &path, const QList<PptxSlide> &slides, const QList<int> &order = {});
+
+// A .pptx laid out as PowerPoint writes it (namespaces, content types, package
+// relationships, slide size), which LibreOffice opens too; slides in their order,
+// text and notes only.
+bool makeOfficePptx(const QString &path, const QList<PptxSlide> &slides);
 
 // An OpenDocument presentation with one text slide per entry.
 bool makeOdp(const QString &path, const QStringList &slideTexts);

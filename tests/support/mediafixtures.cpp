@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 namespace qiv::test::media {
@@ -72,6 +73,14 @@ bool makeSineWav(const QString &path, double seconds, double amplitude)
                QString::number(amplitude)});
     return sox.waitForFinished(20000) && sox.exitStatus() == QProcess::NormalExit
            && sox.exitCode() == 0;
+}
+
+int pictures(const QSignalSpy &spy)
+{
+    int n = 0;
+    for (const QList<QVariant> &args : spy)
+        n += !args.at(0).value<QImage>().isNull();
+    return n;
 }
 
 bool truncateFile(const QString &source, const QString &path, double fraction)

@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class QSignalSpy;
+
 namespace qiv::test {
 
 // Media files made at test time with the ffmpeg program (testsrc2 pictures, a sine tone).
@@ -23,6 +25,9 @@ bool truncateFile(const QString &source, const QString &path, double fraction);
 // A JPEG of width x height, left half red and right half blue, that carries the EXIF
 // orientation 6 (shown turned 90 degrees clockwise).
 bool makeRotatedJpeg(const QString &path, int width = 64, int height = 32);
+// The non-null pictures among the emissions spy recorded of a signal whose first argument
+// is a QImage (a decoder's frameReady).
+int pictures(const QSignalSpy &spy);
 
 } // namespace media
 

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void searchMenuListsAndPicks();
     void picksWaitForTheDoubleClick();
     void tileHeightsFollowTheWidth();
-    void verseMenuNarrowsAndOffersStudy();
+    void verseMenuKeepsThePassageAndOffersStudy();
 
 private:
     BibleWorkspace *workspace() { return m_workspace.get(); }
@@ -140,6 +140,15 @@ void TstBibleKeys::typedReferences_data()
     QTest::newRow("trailing letters end no range") << "5:3-7abc" << "John" << 5 << 3 << 3;
     QTest::newRow("four digits") << "1234" << "John" << 3 << 16 << 16;
     QTest::newRow("no reference") << "hello" << "John" << 3 << 16 << 16;
+    // The usual short forms of the books.
+    QTest::newRow("Jn 3 16") << "Jn 3 16" << "John" << 3 << 16 << 16;
+    QTest::newRow("Jn. 3:16-18") << "Jn. 3:16-18" << "John" << 3 << 16 << 18;
+    QTest::newRow("Ps 23") << "Ps 23" << "Psalms" << 23 << 1 << 1;
+    QTest::newRow("1 Sam 3") << "1 Sam 3" << "1 Samuel" << 3 << 1 << 1;
+    QTest::newRow("Rom 8:28") << "Rom 8:28" << "Romans" << 8 << 28 << 28;
+    QTest::newRow("1 Cor 13") << "1 Cor 13" << "1 Corinthians" << 13 << 1 << 1;
+    QTest::newRow("Job 38, a chapter alone") << "Job 38" << "Job" << 38 << 1 << 1;
+    QTest::newRow("Song of joy is no book") << "Song of joy" << "John" << 3 << 16 << 16;
 }
 
 void TstBibleKeys::typedReferences()
@@ -318,6 +327,16 @@ void TstBibleKeys::searchMenuListsAndPicks()
     QCOMPARE(workspace()->firstVerse(), 9);
     QCOMPARE(workspace()->searchBox()->text(), QStringLiteral("  ONLY BEGOTTEN "));
 
+    // A reference typed here goes to that passage, without a menu.
+    seen.clear();
+    workspace()->searchBox()->setText(QStringLiteral("Rom 8:28-30"));
+    QTest::keyClick(workspace()->searchBox(), Qt::Key_Return);
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(workspace()->book(), QStringLiteral("Romans"));
+    QCOMPARE(workspace()->chapter(), 8);
+    QCOMPARE(workspace()->firstVerse(), 28);
+    QCOMPARE(workspace()->lastVerse(), 30);
+
     // A word in nearly every verse stops at 200.
     seen.clear();
     workspace()->searchBox()->setText(QStringLiteral("the"));
@@ -384,7 +403,7 @@ void TstBibleKeys::tileHeightsFollowTheWidth()
     QCOMPARE(*heights().cbegin(), workspace()->tileTextHeight() + 26);
 }
 
-void TstBibleKeys::verseMenuNarrowsAndOffersStudy()
+void TstBibleKeys::verseMenuKeepsThePassageAndOffersStudy()
 {
     go(QStringLiteral("John"), 3, 16, 18);
     workspace()->show();
@@ -402,14 +421,34 @@ void TstBibleKeys::verseMenuNarrowsAndOffersStudy()
         }
         menu->close();
     });
+    // A verse inside the selected passage keeps the passage: its entries take all of it.
     workspace()->showVerseMenu(17, workspace()->mapToGlobal(QPoint(50, 50)));
     QCOMPARE(entries, (QStringList{"Take Passage Live", "Add Passage to Plan", "—",
                                    "Preview (select)", "—", "Study John 3:17…"}));
-    QCOMPARE(workspace()->firstVerse(), 17);
-    QCOMPARE(workspace()->lastVerse(), 17);
+    QCOMPARE(workspace()->firstVerse(), 16);
+    QCOMPARE(workspace()->lastVerse(), 18);
     RevozoruvEngine *engine = m_engine->engine();
     QVERIFY(engine->liveCueIndex() >= 0);
-    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, workspace()->passageReference({17}));
+    QCOMPARE(engine->cues().at(engine->liveCueIndex()).title,
+             workspace()->passageReference({16, 17, 18}));
+
+    // A verse outside it becomes the selection.
+    entries.clear();
+    QTimer::singleShot(0, this, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Add Passage to Plan"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    const qsizetype cues = engine->cues().size();
+    workspace()->showVerseMenu(20, workspace()->mapToGlobal(QPoint(50, 50)));
+    QCOMPARE(workspace()->firstVerse(), 20);
+    QCOMPARE(workspace()->lastVerse(), 20);
+    QCOMPARE(engine->cues().size(), cues + 1);
+    QCOMPARE(engine->cues().last().title, workspace()->passageReference({20}));
 }
 
 int main(int argc, char *argv[])

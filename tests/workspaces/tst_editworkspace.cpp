@@ -2,6 +2,7 @@
 #include "model/presentationtemplates.h"
 #include "model/slidelayouts.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "workspaces/editworkspace.h"
 #include "workspaces/slideeditdialog.h"
 #include "workspaces/slidetables.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +119,7 @@ class TestEditWorkspace : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { test::useEnglishPlurals(); }
     void layoutNames_data();
     void layoutNames();
     void sectionColours_data();
@@ -148,6 +151,7 @@ private slots:
     void transitionChecks();
     void backgroundMedia_data();
     void backgroundMedia();
+    void backgroundUndoStopsAfterAnotherChange();
 };
 
 void TestEditWorkspace::layoutNames_data()
@@ -290,7 +294,7 @@ void TestEditWorkspace::rowsAndLiveMarks()
     QVERIFY(other->styleSheet().contains(QStringLiteral("transparent")));
     QVERIFY(!other->findChild<QFrame *>(QStringLiteral("CueRowBar")));
     QVERIFY(!childLabel(other, "CueRowLive"));
-    QCOMPARE(childLabel(other, "CueRowDetail")->text(), QStringLiteral("custom · 1 slides"));
+    QCOMPARE(childLabel(other, "CueRowDetail")->text(), QStringLiteral("custom · 1 slide"));
 
     // A click selects the row; nothing goes live from here.
     QTest::mouseClick(other, Qt::LeftButton);
@@ -863,33 +867,78 @@ void TestEditWorkspace::transitionChecks()
 
 void TestEditWorkspace::backgroundMedia_data()
 {
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("kind");
-    QTest::newRow("cancelled") << "" << int(SlideKind::text);
-    QTest::newRow("picture") << "/media/cross.png" << int(SlideKind::image);
-    QTest::newRow("video, upper-case suffix") << "/media/Loop.MOV" << int(SlideKind::video);
-    QTest::newRow("webm") << "/media/waves.webm" << int(SlideKind::video);
+    const QStringList words{QStringLiteral("Cue 0")};
+    QTest::newRow("cancelled") << words << "" << int(SlideKind::text);
+    // A slide with words keeps them; the media goes behind.
+    QTest::newRow("picture behind words") << words << "/media/cross.png" << int(SlideKind::text);
+    QTest::newRow("video behind words, upper-case suffix")
+            << words << "/media/Loop.MOV" << int(SlideKind::text);
+    // A slide without words becomes a picture or a video slide.
+    QTest::newRow("picture, no words") << QStringList{QStringLiteral(" ")} << "/media/cross.png"
+                                       << int(SlideKind::image);
+    QTest::newRow("webm, no words") << QStringList() << "/media/waves.webm" << int(SlideKind::video);
 }
 
 void TestEditWorkspace::backgroundMedia()
 {
+    QFETCH(QStringList, lines);
     QFETCH(QString, path);
     QFETCH(int, kind);
     EngineFixture f;
     Cue cue = textCue(QStringLiteral("Cue"), 1);
+    cue.slides[0].lines = lines;
     f->appendCue(cue);
     EditWorkspace workspace(f.engine());
+    QSignalSpy offered(&workspace, &EditWorkspace::backgroundChanged);
     workspace.setMediaChooser([path](QWidget *) { return path; });
     QMenu *menu = workspace.buildSlideMenu(cue.id, 0, false, &workspace);
     actionAt(menu, QStringLiteral("Background Media…"))->trigger();
     delete menu;
     flush();
-    const Slide &slide = f->findCue(cue.id)->slides.at(0);
+    const Slide slide = f->findCue(cue.id)->slides.at(0);
     QCOMPARE(int(slide.kind), kind);
     QCOMPARE(slide.source, path);
-    QCOMPARE(slide.lines, QStringList{"Cue 0"});
-    if (!path.isEmpty()) // the tile shows the media and the slide menu can clear it
-        QVERIFY(childLabel(tiles(workspace).at(0), "SlideTileBody")->text() != QStringLiteral("Cue 0"));
+    QCOMPARE(slide.lines, lines);
+    if (path.isEmpty()) {
+        QVERIFY(offered.isEmpty());
+        QVERIFY(!workspace.canUndoBackground());
+        return;
+    }
+    QCOMPARE(offered.size(), 1);
+
+    // A later edit of the slide is kept when the change is taken back.
+    workspace.applySlideEdit(cue.id, 0, [](Slide &s) { s.labelColor = QStringLiteral("#FF3B30"); });
+    QVERIFY(workspace.canUndoBackground());
+    workspace.undoBackground();
+    flush();
+    const Slide undone = f->findCue(cue.id)->slides.at(0);
+    QCOMPARE(int(undone.kind), int(SlideKind::text));
+    QVERIFY(undone.source.isEmpty());
+    QCOMPARE(undone.lines, lines);
+    QCOMPARE(undone.labelColor, QStringLiteral("#FF3B30"));
+    QVERIFY(!workspace.canUndoBackground());
+}
+
+// A background change is taken back only while the slide still shows it.
+void TestEditWorkspace::backgroundUndoStopsAfterAnotherChange()
+{
+    EngineFixture f;
+    Cue cue = textCue(QStringLiteral("Cue"), 1);
+    f->appendCue(cue);
+    EditWorkspace workspace(f.engine());
+    workspace.setMediaChooser([](QWidget *) { return QStringLiteral("/media/cross.png"); });
+    workspace.chooseBackgroundMedia(cue.id, 0);
+    QVERIFY(workspace.canUndoBackground());
+    QMenu *menu = workspace.buildSlideMenu(cue.id, 0, true, &workspace);
+    actionAt(menu, QStringLiteral("Clear Background"))->trigger();
+    delete menu;
+    flush();
+    QVERIFY(!workspace.canUndoBackground());
+    workspace.undoBackground();
+    QVERIFY(f->findCue(cue.id)->slides.at(0).source.isEmpty());
 }
 
 QTEST_MAIN(TestEditWorkspace)

@@ -3,6 +3,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "workspaces/looksworkspace.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ class TestLooksWorkspace : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void themeTilesAndPickBar();
     void themeMenuCounts();
     void deleteDownToTheLastTheme();
@@ -253,7 +255,7 @@ void TestLooksWorkspace::looksNoteAndTiles()
     texts.clear();
     for (QLabel *label : lookTile(w, QStringLiteral("b"))->findChildren<QLabel *>())
         texts.append(label->text());
-    QVERIFY(texts.contains(QStringLiteral("1 screens")));
+    QVERIFY(texts.contains(QStringLiteral("1 screen")));
 }
 
 void TestLooksWorkspace::lookPickBarMakeLiveAndTakeOff()

@@ -120,7 +120,7 @@ void DetectionController::learnScriptureFromTake()
     const Cue *live = m_engine ? m_engine->liveCue() : nullptr;
     if (!live || live->kind != CueKind::scripture)
         return;
-    const QList<BibleReference> references = parseBibleReferences(live->title);
+    const QList<BibleReference> references = parseWrittenReferences(live->title);
     if (references.isEmpty() || !references.first().verse)
         return;
     const BibleReference reference = references.first();

@@ -336,7 +336,7 @@ LearnedTranscriptionsDialog::LearnedTranscriptionsDialog(RevozoruvEngine *engine
     m_list->installEventFilter(this);
     listSection->addWidget(m_list, 1);
     m_empty = toolsDialogLabel(
-            tr("No corrections yet. Capture one above to start improving the matcher."), 11,
+            tr("No corrections yet. Capture one above to teach detection."), 11,
             white(115), true);
     m_empty->setObjectName(QStringLiteral("learnedEmpty"));
     m_empty->setContentsMargins(12, 12, 12, 12);
@@ -452,7 +452,7 @@ bool LearnedTranscriptionsDialog::captureCorrection()
                                     QDateTime::currentDateTimeUtc());
     // A refused line (it repeats one already captured for this slide) keeps the draft, so
     // the operator sees what was not taken.
-    m_feedback->setText(taken ? tr("Captured. Will boost matcher on next index rebuild.")
+    m_feedback->setText(taken ? tr("Captured. Detection uses it from the next time it starts listening.")
                               : tr("Not captured: this slide already has a line with these "
                                    "words."));
     m_feedback->show();

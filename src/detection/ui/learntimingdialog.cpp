@@ -518,7 +518,7 @@ void LearnTimingDialog::moveClip(qint64 id, double start)
 void LearnTimingDialog::refresh()
 {
     const int next = nextUnplacedSlide();
-    m_count->setText(tr("%1 / %2 slides").arg(m_clips.size()).arg(m_slideCount));
+    m_count->setText(tr("%1 / %n slide(s)", nullptr, int(m_slideCount)).arg(m_clips.size()));
     m_zoomLabel->setText(tr("%1 px/s").arg(static_cast<int>(m_canvas->zoom())));
     m_mark->setText(next < 0 ? tr("All placed") : tr("Mark Slide %1").arg(next + 1));
     m_mark->setEnabled(next >= 0);

@@ -100,8 +100,8 @@ SetlistSuggesterDialog::SetlistSuggesterDialog(RevozoruvEngine *engine,
     m_suggest->setAutoDefault(false);
     buttons->addWidget(m_suggest);
     briefGroup->addLayout(buttons);
-    briefGroup->addWidget(plainLabel(tr("Sermon scripture, theme, or weighted-query keywords. The "
-                                        "matcher scores library tags + titles + lyric lines."),
+    briefGroup->addWidget(plainLabel(tr("Sermon scripture, a theme or a few keywords. QIV looks for "
+                                        "them in your songs' titles, tags and lyrics."),
                                      10, white(115), true));
     column->addLayout(briefGroup);
     column->addWidget(hairline(true));
@@ -187,9 +187,6 @@ void SetlistSuggesterDialog::rebuildSuggestions()
             reason->setObjectName(QStringLiteral("setlistReason"));
             texts->addWidget(reason);
             row->addLayout(texts, 1);
-            QLabel *score = monoLabel(QString::number(suggestion.score, 'f', 1), 10, 0, white(115));
-            score->setObjectName(QStringLiteral("setlistScore"));
-            row->addWidget(score, 0, Qt::AlignTop);
             const bool added = m_added.contains(suggestion.song.id);
             QPushButton *add = smallButton(added ? tr("Added") : tr("Add"));
             add->setObjectName(QStringLiteral("setlistAdd"));

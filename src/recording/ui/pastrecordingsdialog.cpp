@@ -201,9 +201,9 @@ void PastRecordingsDialog::rebuildRows()
                                                        QLocale::ShortFormat)};
         if (const std::optional<double> duration = session.duration())
             details.append(durationLabel(*duration));
-        details.append(tr("%1 chapters").arg(session.chapterMarkers.size()));
+        details.append(tr("%n chapter(s)", nullptr, int(session.chapterMarkers.size())));
         if (!session.transcript.isEmpty())
-            details.append(tr("%1 transcript lines").arg(session.transcript.size()));
+            details.append(tr("%n transcript line(s)", nullptr, int(session.transcript.size())));
         text->addWidget(rowText(details.join(QStringLiteral("  •  ")), monoFont(10),
                                 monoStyle(white(140)), QStringLiteral("PastRecordingDetail")));
         line->addLayout(text, 1);
@@ -212,7 +212,7 @@ void PastRecordingsDialog::rebuildRows()
         QPushButton *show = rowButton(QString(), QStringLiteral("RevealAudioButton"));
         show->setIcon(icon(QStringLiteral("folder"), Qt::white, 12));
         show->setEnabled(session.hasAudio);
-        show->setToolTip(session.hasAudio ? tr("Show the audio in Explorer")
+        show->setToolTip(session.hasAudio ? tr("Show the audio in the file manager")
                                           : tr("Transcript-only — no audio file."));
         const QString audioPath = session.audioPath;
         connect(show, &QPushButton::clicked, this, [this, audioPath] {

@@ -454,7 +454,7 @@ void ScreenSetupDialog::buildAudioTab(QVBoxLayout *layout)
     layout->addWidget(addRow);
 
     layout->addWidget(setupMonoLabel(
-            tr("Routing only — no interpreter feed is captured yet, on either platform."), 10, 0,
+            tr("Routing only — QIV does not record an interpreter's microphone."), 10, 0,
             110, true));
 
     buildZonesSection(layout, snapshot);

@@ -364,7 +364,7 @@ void VenuesDialog::rebuildList()
         if (profile.id == m_selectedId)
             m_list->setCurrentItem(item);
     }
-    m_countLabel->setText(tr("%1 profiles").arg(m_store.profiles().size()));
+    m_countLabel->setText(tr("%n profile(s)", nullptr, int(m_store.profiles().size())));
     if (m_store.profiles().isEmpty()) {
         auto *hint = new QListWidgetItem(tr("No venues yet.\nUse the field above to capture\nthe "
                                             "current setup."),
@@ -501,7 +501,7 @@ void VenuesDialog::buildDetail(const VenueProfile &profile)
     QVBoxLayout *metal = makeVenueSection(tr("METAL TOGGLES"));
     metal->addLayout(makeVenueRow(tr("Background"), onOff(profile.metalBackgroundEnabled)));
     metal->addLayout(makeVenueRow(tr("Crossfade"), onOff(profile.metalCrossfadeEnabled)));
-    metal->addWidget(makeVenueNote(tr("Mac only in 3.0. Kept with the venue for the Mac.")));
+    metal->addWidget(makeVenueNote(tr("Used only on a Mac; kept with the venue for it.")));
     m_detail->addLayout(metal);
 
     QVBoxLayout *detection = makeVenueSection(tr("DETECTION"));

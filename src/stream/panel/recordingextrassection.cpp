@@ -239,9 +239,9 @@ void RecordingExtrasSection::refresh()
     const bool isoRecording = iso && iso->state() == RecordingState::Recording;
     QString status;
     if (isoRecording)
-        status = tr("Recording %1 screens, each to its own file.").arg(iso->sources().size());
+        status = tr("Recording %n screen(s), each to its own file.", nullptr, int(iso->sources().size()));
     else if (iso && !iso->lastFiles().isEmpty())
-        status = tr("Saved %1 screen files.").arg(iso->lastFiles().size());
+        status = tr("Saved %n screen file(s).", nullptr, int(iso->lastFiles().size()));
     else if (!settings.value(QStringLiteral("recording/iso/outputs")).toStringList().isEmpty())
         status = tr("Starts and stops with Record Program. Every file begins on the same frame.");
     if (!isoRecording && program && program->lastParts().size() > 1) {

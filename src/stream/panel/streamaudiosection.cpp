@@ -183,7 +183,7 @@ StreamAudioSection::StreamAudioSection(StreamController *controller, QWidget *pa
     channelLayout->addWidget(m_channelCombo);
     channelLayout->addStretch(1);
     layout->addWidget(m_channelRow);
-    layout->addWidget(hintLabel(tr("Mic, audio interface, mixer, or loopback (e.g. VB-Cable) "
+    layout->addWidget(hintLabel(tr("Mic, audio interface, mixer, or loopback (a monitor of an output) "
                                    "mixed into the stream. Defaults to the system input.")));
 
     auto *syncRow = new QHBoxLayout;

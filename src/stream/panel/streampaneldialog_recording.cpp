@@ -165,7 +165,7 @@ QWidget *StreamPanelDialog::buildProgramRecordingCard()
     m_recordSaved->setObjectName(QStringLiteral("RecordSaved"));
     m_recordSaved->setWordWrap(true);
     savedRow->addWidget(m_recordSaved, 1);
-    m_showInExplorer = new QPushButton(tr("Show in Explorer"));
+    m_showInExplorer = new QPushButton(tr("Show in File Manager"));
     m_showInExplorer->setObjectName(QStringLiteral("ShowInExplorer"));
     m_showInExplorer->setCursor(Qt::PointingHandCursor);
     m_showInExplorer->setAutoDefault(false);

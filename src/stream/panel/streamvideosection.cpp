@@ -346,8 +346,8 @@ void StreamVideoSection::refreshControls()
         m_encoderHint->setText(tr("The software encoder uses the processor instead of the "
                                   "graphics card — slower, and 4K may not keep up."));
     else if (s.encoder == QLatin1String("auto"))
-        m_encoderHint->setText(tr("Automatic tries Windows' own encoder first, then the graphics "
-                                  "card's. Speed leaves more room for the rest of QIV; Quality "
+        m_encoderHint->setText(tr("Automatic tries the processor's encoder first, then the "
+                                  "graphics card's. Speed leaves more room for the rest of QIV; Quality "
                                   "spends more on each frame."));
     else
         m_encoderHint->setText(tr("Only this encoder is tried. If this PC doesn't have it, the "

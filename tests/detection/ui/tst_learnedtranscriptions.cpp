@@ -184,7 +184,7 @@ private Q_SLOTS:
         QTest::keyClick(draft, Qt::Key_Return);
         QCOMPARE(draft->toPlainText(), QString());
         QCOMPARE(feedback->text(),
-                 QStringLiteral("Captured. Will boost matcher on next index rebuild."));
+                 QStringLiteral("Captured. Detection uses it from the next time it starts listening."));
         QVERIFY(!feedback->isHidden());
         const QList<LearnedTranscription> entries = f.store()->entries();
         QCOMPARE(entries.size(), 1);

@@ -3,6 +3,7 @@
 #include "detection/lyrics/learnedtimings.h"
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,7 @@ class TestLearnTiming : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void init() { m_fixture = std::make_unique<test::EngineFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

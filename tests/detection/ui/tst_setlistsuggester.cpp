@@ -77,7 +77,7 @@ private Q_SLOTS:
     }
 
     // Opened with what detection heard, the songs are listed at once (presentations never),
-    // best first, with their scores and reasons as plain text.
+    // best first, with their reasons as plain text.
     void openedWithTranscript()
     {
         SetlistSuggesterDialog dialog(m_fixture->engine(), QStringLiteral("amazing grace"),
@@ -89,8 +89,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("MID-SET")});
         QCOMPARE(texts(shown<QLabel>(dialog, QStringLiteral("setlistTitle"))),
                  (QStringList{QStringLiteral("Amazing Grace"), QStringLiteral("Grace Alone")}));
-        QCOMPARE(texts(shown<QLabel>(dialog, QStringLiteral("setlistScore"))),
-                 (QStringList{QStringLiteral("3.5"), QStringLiteral("1.8")}));
+        // The ranking shows in the order; no raw score number is shown.
+        QVERIFY(shown<QLabel>(dialog, QStringLiteral("setlistScore")).isEmpty());
         QCOMPARE(shown<QLabel>(dialog, QStringLiteral("setlistReason")).first()->text(),
                  QStringLiteral("fits mid-set"));
 

@@ -6,6 +6,7 @@
 #include "recording/sermonexports.h"
 #include "recording/sermonrecorder.h"
 #include "support/fakeservices.h"
+#include "support/englishplurals.h"
 #include "ui/elidelabel.h"
 
 #include <QDBusConnection>
@@ -49,6 +50,7 @@ class TestPastRecordings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { test::useEnglishPlurals(); }
     void init();
     void emptyFolder();
     void rows();
@@ -152,7 +154,7 @@ void TestPastRecordings::rows()
 
     // Newest first; no end time, no duration.
     QCOMPARE(title(rows[0])->fullText(), QStringLiteral("Running"));
-    QCOMPARE(detail(rows[0]).mid(1), (QStringList{"1 chapters", "1 transcript lines"}));
+    QCOMPARE(detail(rows[0]).mid(1), (QStringList{"1 chapter", "1 transcript line"}));
     QVERIFY(!button(rows[0], "RevealAudioButton")->isEnabled());
     QCOMPARE(button(rows[0], "RevealAudioButton")->toolTip(), QStringLiteral("Transcript-only — no audio file."));
 

@@ -4,6 +4,7 @@
 #include "setup/venues/venuestore.h"
 #include "support/signallog.h"
 #include "support/temphome.h"
+#include "support/englishplurals.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,6 +66,7 @@ class TestVenuesDialog : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+    test::useEnglishPlurals();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
     }

@@ -1,0 +1,612 @@
+// The phone remote with a hostile or broken device on the network: bursts and floods of
+// commands from an approved phone, connections held by phones nobody approved, handshakes
+// sent back to back, slow and non-reading clients, foreign Host and Origin headers, unmasked
+// frames and connections reset after their handshake. Each case keeps an approved phone
+// served. Runs in a network namespace of its own, from many loopback addresses.
+
+#include "engine/revozoruvengine.h"
+#include "remote/mdnsresponder.h"
+#include "remote/remoteaccessstore.h"
+#include "remote/remotelog.h"
+#include "remote/remoteserver.h"
+#include "support/enginefixture.h"
+#include "support/phoneclient.h"
+#include "support/rawwebsocket.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <memory>
+#include <vector>
+
+using namespace qiv;
+using test::RawWebSocket;
+
+Q_DECLARE_METATYPE(QJsonObject)
+
+namespace {
+
+const QString kSlowDown = QStringLiteral("Too many commands — slow down.");
+
+using Phone = test::PhoneClient;
+
+// The first line of the server's answer to one HTTP request sent from `from`.
+QByteArray httpStatus(const QString &from, quint16 port, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.bind(QHostAddress(from), 0);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return "no connection";
+    socket.write(request);
+    QByteArray answer;
+    const bool complete = QTest::qWaitFor([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n");
+    }, 3000);
+    return complete ? answer.left(answer.indexOf("\r\n")) : QByteArray("no answer");
+}
+
+// How many changes of slide the event loop made at most between two ticks of a 2 ms timer:
+// one a turn means the thread went back to painting and reading after each.
+class TurnProbe
+{
+public:
+    explicit TurnProbe(RevozoruvEngine *engine)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_most = qMax(m_most, m_steps);
+            m_steps = 0;
+        });
+        m_changes = QObject::connect(engine, &RevozoruvEngine::liveChanged, [this] { ++m_steps; });
+        m_timer.start(2);
+    }
+    ~TurnProbe() { QObject::disconnect(m_changes); }
+    int most() const { return qMax(m_most, m_steps); }
+
+private:
+    QTimer m_timer;
+    QMetaObject::Connection m_changes;
+    int m_steps = 0;
+    int m_most = 0;
+};
+
+QString announcedName()
+{
+    return remoteHostLabel(QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0).trimmed())
+            + QStringLiteral(".local");
+}
+
+} // namespace
+
+class TestRemoteHostile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void burstOfNext();
+    void rateOfCommands();
+    void identifyLimited();
+    void unapprovedCaps();
+    void handshakesBackToBack();
+    void slowHttpFromOneAddress();
+    void readerThatNeverReads();
+    void silentUnapprovedClosed();
+    void hostAndOrigin_data();
+    void hostAndOrigin();
+    void upgradeOrigin_data();
+    void upgradeOrigin();
+    void frames_data();
+    void frames();
+    void resetAfterHandshake();
+    void logSaysWhoDrove();
+
+private:
+    QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(m_server->port())); }
+    quint16 port() const { return m_server->port(); }
+    void restart(const RemoteServer::Timing &timing);
+    // An approved phone from 127.0.0.1, greeted.
+    std::unique_ptr<Phone> approvedPhone();
+    bool served(Phone &phone);
+
+    std::unique_ptr<test::EngineFixture> m_engine;
+    std::unique_ptr<RemoteAccessStore> m_store;
+    std::unique_ptr<RemoteServer> m_server;
+};
+
+void TestRemoteHostile::initTestCase()
+{
+    if (qgetenv("QIV_IN_NETNS") != "1")
+        QSKIP("starts the phone remote: runs only in a network namespace of its own");
+    QCoreApplication::setOrganizationName(QStringLiteral("QIV Test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_remotehostile"));
+    qRegisterMetaType<QJsonObject>();
+}
+
+void TestRemoteHostile::init()
+{
+    m_engine = std::make_unique<test::EngineFixture>();
+    m_engine->engine()->beginPlanBatch();
+    for (int i = 0; i < 30; ++i)
+        m_engine->engine()->appendCue(test::textCue(QStringLiteral("Cue %1").arg(i), 4));
+    m_engine->engine()->endPlanBatch();
+    m_store = std::make_unique<RemoteAccessStore>();
+    m_server = std::make_unique<RemoteServer>(m_engine->engine());
+    m_server->setAccessStore(m_store.get());
+    QVERIFY(m_server->start(0));
+}
+
+void TestRemoteHostile::cleanup()
+{
+    m_server.reset();
+    m_store.reset();
+    m_engine.reset();
+}
+
+void TestRemoteHostile::restart(const RemoteServer::Timing &timing)
+{
+    m_server->stop();
+    m_server->setTiming(timing);
+    QVERIFY(m_server->start(0));
+}
+
+std::unique_ptr<Phone> TestRemoteHostile::approvedPhone()
+{
+    m_store->approve(QStringLiteral("127.0.0.1"), QStringLiteral("Pastor"));
+    auto phone = std::make_unique<Phone>(url());
+    if (!QTest::qWaitFor([&] { return phone->count(QStringLiteral("cues")) == 1; }, 5000))
+        return nullptr;
+    return phone;
+}
+
+// Answered within a second.
+bool TestRemoteHostile::served(Phone &phone)
+{
+    const int before = phone.count(QStringLiteral("cues"));
+    phone.send({{"type", "getCues"}});
+    return QTest::qWaitFor([&] { return phone.count(QStringLiteral("cues")) > before; }, 1000);
+}
+
+// A thousand "next" in one burst, each costing what a slide change costs the outputs: a few
+// steps are taken, one a turn of the event loop, the rest dropped with one word to the phone;
+// all within a second. (The lateness itself is measured by bench_remote_server.)
+void TestRemoteHostile::burstOfNext()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    engine->goLive(0, 0);
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    // What an output window and a network feed cost on a change of slide.
+    connect(engine, &RevozoruvEngine::liveChanged, this, [] {
+        QElapsedTimer render;
+        render.start();
+        while (render.elapsed() < 15) {
+        }
+    });
+    const int statesBefore = phone->count(QStringLiteral("state"));
+    const qint64 sent = phone->clock.elapsed();
+    for (int i = 0; i < 1000; ++i)
+        phone->socket.sendTextMessage(QStringLiteral(R"({"type":"next"})"));
+    phone->socket.flush();
+    TurnProbe probe(engine);
+    QTRY_COMPARE(phone->errors(kSlowDown), 1);
+    QTest::qWait(1200);
+    const int position = engine->liveCueIndex() * 4 + engine->liveSlideIndex();
+    QVERIFY2(position >= 1 && position <= RemoteServer::kMaxStepsPerRun,
+             qPrintable(QString::number(position)));
+    QCOMPARE(phone->count(QStringLiteral("state")) - statesBefore, position);
+    QVERIFY2(phone->arrived.last() - sent < 1000,
+             qPrintable(QStringLiteral("answered after %1 ms").arg(phone->arrived.last() - sent)));
+    QVERIFY2(probe.most() <= 1, qPrintable(QStringLiteral("%1 steps in one turn").arg(probe.most())));
+    QVERIFY(served(*phone));
+}
+
+// Over 20 a second a phone is told once and slowed; what does not fit its queue is dropped.
+void TestRemoteHostile::rateOfCommands()
+{
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    const int before = phone->count(QStringLiteral("state"));
+    for (int i = 0; i < 40; ++i)
+        phone->send({{"type", "getState"}});
+    QTRY_COMPARE_WITH_TIMEOUT(phone->count(QStringLiteral("state")) - before,
+                              RemoteServer::kMaxQueuedMessages, 5000);
+    QCOMPARE(phone->errors(kSlowDown), 1);
+    // Past the burst the queue goes at the phone's rate.
+    QList<qint64> answered;
+    for (qsizetype i = 0; i < phone->messages.size(); ++i) {
+        if (phone->messages[i].value("type").toString() == QLatin1String("state"))
+            answered << phone->arrived[i];
+    }
+    const double slowedSeconds = double(RemoteServer::kMaxQueuedMessages - RemoteServer::kMessageBurst)
+            / RemoteServer::kMessagesPerSecond;
+    QVERIFY(answered.last() - answered.at(before) >= qint64(slowedSeconds * 1000 * 0.8));
+    QTest::qWait(100);
+    QCOMPARE(phone->count(QStringLiteral("state")) - before, RemoteServer::kMaxQueuedMessages);
+    QVERIFY(served(*phone));
+}
+
+// A phone renaming itself in a burst: one name at once, the last one a second later.
+void TestRemoteHostile::identifyLimited()
+{
+    RawWebSocket raw(QStringLiteral("127.0.0.41"), port());
+    QCOMPARE(raw.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QStringList names;
+    connect(m_store.get(), &RemoteAccessStore::changed, this, [&] {
+        const QString name = m_store->pending().value(0).name;
+        if (name.startsWith(QLatin1Char('n')) && (names.isEmpty() || names.last() != name))
+            names << name;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray burst;
+    for (int i = 1; i <= 8; ++i)
+        burst += test::clientFrame(QStringLiteral(R"({"type":"identify","deviceName":"n%1"})").arg(i).toUtf8());
+    raw.send(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(m_store->pending().value(0).name, QStringLiteral("n8"), 3000);
+    QVERIFY(clock.elapsed() >= 900);
+    QCOMPARE(names, (QStringList{"n1", "n8"}));
+    QTRY_COMPARE((raw.pump(), raw.types().count(QStringLiteral("pairing"))), 9);
+}
+
+// Phones nobody approved have a share of their own, in all and per address, which never
+// keeps an approved phone out.
+void TestRemoteHostile::unapprovedCaps()
+{
+    std::vector<std::unique_ptr<RawWebSocket>> held;
+    for (int a = 1; a <= RemoteServer::kMaxUnapprovedClients / RemoteServer::kMaxUnapprovedPerAddress; ++a) {
+        for (int i = 0; i < RemoteServer::kMaxUnapprovedPerAddress; ++i) {
+            held.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.4.%1").arg(a), port()));
+            QCOMPARE(held.back()->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        }
+    }
+    QTRY_COMPARE(int(m_store->pending().size()), 8);
+    RawWebSocket third(QStringLiteral("127.0.4.1"), port());
+    QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+    RawWebSocket newcomer(QStringLiteral("127.0.4.20"), port());
+    QCOMPARE(newcomer.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    QVERIFY(served(*phone));
+    // A place that frees up is taken again.
+    held.front().reset();
+    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxUnapprovedClients);
+    RawWebSocket later(QStringLiteral("127.0.4.20"), port());
+    QCOMPARE(later.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+}
+
+// Upgrades sent back to back count from their request on, not once their handshake is done.
+void TestRemoteHostile::handshakesBackToBack()
+{
+    std::vector<std::unique_ptr<RawWebSocket>> burst;
+    const auto send = [&](const QString &from, int n) {
+        for (int i = 0; i < n; ++i) {
+            // Not waited for: the requests leave together once the event loop runs.
+            burst.push_back(std::make_unique<RawWebSocket>(from, port(), false));
+            burst.back()->send(test::upgradeRequest(port()));
+        }
+    };
+    const auto upgraded = [&] {
+        int count = 0;
+        for (const auto &raw : burst) {
+            raw->pump();
+            count += raw->upgraded() ? 1 : 0;
+        }
+        return count;
+    };
+    send(QStringLiteral("127.0.5.1"), 12);
+    QTest::qWait(500);
+    QCOMPARE(upgraded(), RemoteServer::kMaxUnapprovedPerAddress);
+    // Address after address (a listening socket's backlog holds only so many at once).
+    for (int a = 1; a <= 10; ++a) {
+        send(QStringLiteral("127.0.6.%1").arg(a), 12);
+        QTest::qWait(100);
+    }
+    QTest::qWait(500);
+    QCOMPARE(upgraded(), RemoteServer::kMaxUnapprovedClients);
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    QVERIFY(served(*phone));
+}
+
+// One address holding slow requests gets a few HTTP slots, not all of them; many addresses
+// together get what is not kept for approved phones.
+void TestRemoteHostile::slowHttpFromOneAddress()
+{
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    const auto hold = [&](const QString &from, int count) {
+        for (int i = 0; i < count; ++i) {
+            slow.push_back(std::make_unique<QTcpSocket>());
+            slow.back()->bind(QHostAddress(from), 0);
+            slow.back()->connectToHost(QHostAddress::LocalHost, port());
+            slow.back()->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        QTest::qWait(100);
+    };
+    const minihttp::Limits &limits = m_server->httpServer()->limits();
+    hold(QStringLiteral("127.0.0.6"), 40);
+    QCOMPARE(m_server->httpServer()->connectionCount(), limits.maxConnectionsPerAddress);
+    for (int a = 1; a <= 25; ++a)
+        hold(QStringLiteral("127.0.8.%1").arg(a), limits.maxConnectionsPerAddress);
+    QCOMPARE(m_server->httpServer()->connectionCount(),
+             limits.maxConnections - limits.reservedConnections);
+    m_store->approve(QStringLiteral("127.0.0.7"), QString());
+    QCOMPARE(httpStatus(QStringLiteral("127.0.0.7"), port(),
+                        "GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1:"
+                                + QByteArray::number(port()) + "\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK"));
+}
+
+// A phone that never reads is dropped when its unsent output passes the cap, and when what
+// it left unsent does not move; the phone that reads is served throughout.
+void TestRemoteHostile::readerThatNeverReads()
+{
+    RemoteServer::Timing timing;
+    timing.drainTimeoutMs = 400;
+    restart(timing);
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    m_store->approve(QStringLiteral("127.0.0.2"), QString());
+    const QString megabyte(1024 * 1024, QLatin1Char('m'));
+    for (const int megabytes : {9, 3}) {
+        RawWebSocket reader(QStringLiteral("127.0.0.2"), port());
+        reader.socket().setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        QCOMPARE(reader.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        reader.socket().setReadBufferSize(4096);
+        QTRY_COMPARE(m_server->clientCount(), 2);
+        // A change now and then, which the phone that reads takes in as it comes.
+        for (int i = 0; i < megabytes && m_server->clientCount() == 2; ++i) {
+            m_server->broadcast({{"type", "filler"}, {"text", megabyte}});
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->clientCount(), 1, 5000);
+        QVERIFY(served(*phone));
+    }
+}
+
+// A connection nobody approved that answers no ping is closed; a phone that waits quietly
+// answers the pings and keeps its place in the queue.
+void TestRemoteHostile::silentUnapprovedClosed()
+{
+    RemoteServer::Timing timing;
+    timing.pingAfterMs = 100;
+    timing.unapprovedSilenceMs = 600;
+    restart(timing);
+    RawWebSocket holder(QStringLiteral("127.0.0.30"), port());
+    QCOMPARE(holder.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    Phone waiting(url());
+    QTRY_COMPARE(m_server->clientCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT((holder.pump(), holder.isConnected()), false, 5000);
+    QCOMPARE(holder.closeCode(), int(QWebSocketProtocol::CloseCodePolicyViolated));
+    QTest::qWait(1000);
+    QCOMPARE(waiting.socket.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(m_store->status(QStringLiteral("127.0.0.1")), RemoteAccessStore::Pending);
+    QCOMPARE(m_store->status(QStringLiteral("127.0.0.30")), RemoteAccessStore::Unknown);
+}
+
+void TestRemoteHostile::hostAndOrigin_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray ok("HTTP/1.1 200 OK");
+    const QByteArray forbidden("HTTP/1.1 403 Forbidden");
+    const QByteArray bad("HTTP/1.1 400 Bad Request");
+    const QByteArray path("/preview/next.png");
+    QTest::newRow("loopback address") << path << QByteArray("Host: 127.0.0.1:%P\r\n") << ok;
+    QTest::newRow("LAN address") << path << QByteArray("Host: 192.168.77.1:%P\r\n") << ok;
+    QTest::newRow("announced name") << path << QByteArray("Host: %N:%P\r\n") << ok;
+    QTest::newRow("a name elsewhere (DNS rebinding)")
+            << path << QByteArray("Host: evil.example:%P\r\n") << forbidden;
+    QTest::newRow("another port") << path << QByteArray("Host: 127.0.0.1:8080\r\n") << forbidden;
+    QTest::newRow("no port") << path << QByteArray("Host: 127.0.0.1\r\n") << forbidden;
+    QTest::newRow("user information")
+            << path << QByteArray("Host: 127.0.0.1:%P@evil.example\r\n") << forbidden;
+    QTest::newRow("no Host") << path << QByteArray() << bad;
+    QTest::newRow("two Hosts") << path << QByteArray("Host: 127.0.0.1:%P\r\nHost: 127.0.0.1:%P\r\n")
+                               << bad;
+    QTest::newRow("own Origin")
+            << path << QByteArray("Host: 127.0.0.1:%P\r\nOrigin: http://127.0.0.1:%P\r\n") << ok;
+    QTest::newRow("foreign Origin")
+            << path << QByteArray("Host: 127.0.0.1:%P\r\nOrigin: http://evil.example\r\n") << forbidden;
+    QTest::newRow("empty Origin") << path << QByteArray("Host: 127.0.0.1:%P\r\nOrigin:\r\n")
+                                  << forbidden;
+    QTest::newRow("second Origin")
+            << path
+            << QByteArray("Host: 127.0.0.1:%P\r\nOrigin: http://127.0.0.1:%P\r\n"
+                          "Origin: http://evil.example\r\n")
+            << forbidden;
+    QTest::newRow("absolute target elsewhere") << QByteArray("http://evil.example/preview/next.png")
+                                               << QByteArray("Host: 127.0.0.1:%P\r\n") << forbidden;
+    QTest::newRow("absolute target here") << QByteArray("http://127.0.0.1:%P/preview/next.png")
+                                          << QByteArray("Host: 127.0.0.1:%P\r\n") << ok;
+}
+
+// What a page in an approved phone's browser may not read: the slides, through a name or
+// an origin that is not this computer's.
+void TestRemoteHostile::hostAndOrigin()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, headers);
+    QFETCH(QByteArray, status);
+    m_store->approve(QStringLiteral("127.0.0.4"), QString());
+    const auto fill = [this](QByteArray text) {
+        return text.replace("%P", QByteArray::number(port())).replace("%N", announcedName().toUtf8());
+    };
+    QCOMPARE(httpStatus(QStringLiteral("127.0.0.4"), port(),
+                        "GET " + fill(target) + " HTTP/1.1\r\n" + fill(headers) + "\r\n"),
+             status);
+}
+
+void TestRemoteHostile::upgradeOrigin_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray upgraded("HTTP/1.1 101 Switching Protocols");
+    const QByteArray forbidden("HTTP/1.1 403 Forbidden");
+    QTest::newRow("no Origin (the phone app)") << QByteArray() << upgraded;
+    QTest::newRow("own Origin") << QByteArray("Origin: http://192.168.77.1:%P\r\n") << upgraded;
+    QTest::newRow("foreign Origin") << QByteArray("Origin: http://evil.example\r\n") << forbidden;
+    QTest::newRow("empty Origin") << QByteArray("Origin:\r\n") << forbidden;
+    QTest::newRow("second Origin")
+            << QByteArray("Origin: http://192.168.77.1:%P\r\nOrigin: http://evil.example\r\n")
+            << forbidden;
+}
+
+void TestRemoteHostile::upgradeOrigin()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(QByteArray, status);
+    RawWebSocket raw(QStringLiteral("127.0.0.3"), port());
+    QCOMPARE(raw.upgrade(headers.replace("%P", QByteArray::number(port()))), status);
+}
+
+void TestRemoteHostile::frames_data()
+{
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<bool>("withHandshake");
+    // Answers expected; for a closed connection the most there may be (what waited for its
+    // turn goes with the connection, the unmasked frame is never answered).
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("closed");
+    const auto identify = [](int padding) {
+        return QStringLiteral(R"({"type":"identify","deviceName":"Tablet","pad":"%1"})")
+                .arg(QString(padding, QLatin1Char('p')))
+                .toUtf8();
+    };
+    const QByteArray masked = test::clientFrame(identify(0));
+    const QByteArray unmasked = test::clientFrame(identify(0), false);
+    // Lengths in the 16-bit and the 64-bit forms.
+    const QByteArray longer = test::clientFrame(identify(300)) + test::clientFrame(identify(70000));
+    QTest::newRow("masked") << masked + masked << 0 << false << 2 << false;
+    QTest::newRow("masked, a byte at a time") << masked + masked << 1 << false << 2 << false;
+    QTest::newRow("masked, long lengths, in pieces") << longer << 997 << false << 2 << false;
+    QTest::newRow("masked, with the handshake, in pieces") << longer << 61 << true << 2 << false;
+    QTest::newRow("unmasked") << unmasked << 0 << false << 0 << true;
+    QTest::newRow("unmasked, with the handshake") << unmasked << 0 << true << 0 << true;
+    QTest::newRow("masked, then unmasked, in pieces") << masked + unmasked << 3 << false << 1 << true;
+    QTest::newRow("long masked, then unmasked, with the handshake")
+            << longer + unmasked << 4096 << true << 2 << true;
+}
+
+// A client's frames must be masked: the first one that is not closes the connection with
+// 1002 before it is answered; masked frames cut anywhere are all answered.
+void TestRemoteHostile::frames()
+{
+    QFETCH(QByteArray, frames);
+    QFETCH(int, chunk);
+    QFETCH(bool, withHandshake);
+    QFETCH(int, answers);
+    QFETCH(bool, closed);
+    RawWebSocket raw(QStringLiteral("127.0.0.60"), port());
+    QByteArray stream = frames;
+    if (withHandshake)
+        stream.prepend(test::upgradeRequest(port()));
+    else
+        QCOMPARE(raw.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    for (qsizetype at = 0; at < stream.size(); at += chunk > 0 ? chunk : stream.size()) {
+        raw.send(stream.mid(at, chunk > 0 ? chunk : stream.size()));
+        raw.socket().flush();
+        if (chunk > 0 && chunk < 100)
+            QTest::qWait(1);
+        else
+            QCoreApplication::processEvents();
+    }
+    const auto pairings = [&raw] { return int(raw.types().count(QStringLiteral("pairing"))) - 1; };
+    if (closed) {
+        QTRY_VERIFY_WITH_TIMEOUT(!raw.pump(), 5000);
+        if (raw.closeCode() != 0)
+            QCOMPARE(raw.closeCode(), int(QWebSocketProtocol::CloseCodeProtocolError));
+        QVERIFY(pairings() <= answers);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT((raw.pump(), pairings()), answers, 5000);
+        QTest::qWait(50);
+        QVERIFY(raw.pump());
+    }
+    QTRY_COMPARE(m_server->clientCount(), closed ? 0 : 1);
+}
+
+// Handshakes whose connection is gone at once leave no request and no phone behind.
+void TestRemoteHostile::resetAfterHandshake()
+{
+    bool emptyAsked = false;
+    connect(m_store.get(), &RemoteAccessStore::changed, this, [&] {
+        for (const RemoteDevice &device : m_store->pending())
+            emptyAsked |= device.id.isEmpty();
+    });
+    for (int i = 0; i < 40; ++i) {
+        RawWebSocket raw(QStringLiteral("127.0.0.70"), port());
+        raw.send(test::upgradeRequest(port()));
+        raw.socket().flush();
+        // Gone before the answer, or with the answer unread (a reset).
+        if (i % 2)
+            QTest::qWait(5);
+        raw.socket().abort();
+    }
+    QTest::qWait(500);
+    QVERIFY(!emptyAsked);
+    QVERIFY(m_store->pending().isEmpty());
+    QCOMPARE(m_server->clientCount(), 0);
+    QCOMPARE(m_server->handshakeCount(), 0);
+    QVERIFY(!m_store->approve(QString(), QString()));
+    QVERIFY(m_store->approved().isEmpty());
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+}
+
+// The log says who connected, who was approved, turned away or removed, and what was
+// refused; never what a phone sent.
+void TestRemoteHostile::logSaysWhoDrove()
+{
+    QFile::remove(remoteLogPath());
+    RawWebSocket tablet(QStringLiteral("127.0.0.80"), port());
+    QCOMPARE(tablet.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    tablet.sendJson({{"type", "identify"}, {"deviceName", "Welcome desk"}});
+    QTRY_COMPARE(m_store->pending().value(0).name, QStringLiteral("Welcome desk"));
+    m_store->approve(QStringLiteral("127.0.0.80"), QString());
+    tablet.sendJson({{"type", "search"}, {"query", "SECRET-WORDS"}});
+    QTRY_VERIFY((tablet.pump(), tablet.types().contains(QStringLiteral("searchResults"))));
+    for (int i = 0; i < 40; ++i)
+        tablet.sendJson({{"type", "getState"}});
+    QTRY_VERIFY((tablet.pump(), tablet.types().contains(QStringLiteral("error"))));
+    m_store->forget(QStringLiteral("127.0.0.80"));
+
+    RawWebSocket stranger(QStringLiteral("127.0.0.81"), port());
+    QCOMPARE(stranger.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_COMPARE(m_store->status(QStringLiteral("127.0.0.81")), RemoteAccessStore::Pending);
+    m_store->deny(QStringLiteral("127.0.0.81"));
+    RawWebSocket second(QStringLiteral("127.0.0.81"), port());
+    QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    RawWebSocket third(QStringLiteral("127.0.0.81"), port());
+    QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+
+    QFile file(remoteLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    for (const QString &line :
+         {QStringLiteral("127.0.0.80 connected, not approved"),
+          QStringLiteral("approved Welcome desk (127.0.0.80)"),
+          QStringLiteral("slowed Welcome desk (127.0.0.80): over 20 commands a second"),
+          QStringLiteral("removed Welcome desk (127.0.0.80)"),
+          QStringLiteral("127.0.0.81 connected, not approved"),
+          QStringLiteral("turned away 127.0.0.81"),
+          QStringLiteral("refused 127.0.0.81: too many phones waiting for approval")})
+        QVERIFY2(log.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + log));
+    QVERIFY(!log.contains(QStringLiteral("SECRET-WORDS")));
+}
+
+QTEST_MAIN(TestRemoteHostile)
+#include "tst_remotehostile.moc"

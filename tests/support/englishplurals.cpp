@@ -1,0 +1,14 @@
+#include "support/englishplurals.h"
+
+#include "platform/uilanguage.h"
+
+#include <QString>
+
+namespace qiv::test {
+
+void useEnglishPlurals()
+{
+    installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
+}
+
+} // namespace qiv::test

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qiv::test {
+
+// Installs the program's English translator, as the program does at start, so that counted
+// texts read "1 slide" and "3 slides". Call once the application object exists.
+void useEnglishPlurals();
+
+} // namespace qiv::test
