@@ -4,13 +4,13 @@
 #include "scripture/referencescan.h"
 #include "speech/ngramwriter.h"
 #include "speech/pocketsphinxtranscriber.h"
+#include "support/residentmemory.h"
 #include "support/synthspeech.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 
 #include <algorithm>
@@ -69,14 +69,7 @@ int wordErrors(const QStringList &ref, const QStringList &hyp)
 
 double residentMegabytes()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return double(test::residentBytes()) / (1024.0 * 1024.0);
 }
 
 struct Run
