@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,10 +132,10 @@ DetectionController::~DetectionController()
         disconnect(m_songEar, nullptr, this, nullptr);
     if (m_transcriber)
         disconnect(m_transcriber, nullptr, this, nullptr);
-    delete m_songEar;
-    m_songEar = nullptr;
-    delete m_transcriber;
-    m_transcriber = nullptr;
+    // Closing a capture may run queued events (the audio back-end waits for its stream): the
+    // controller no longer names what is being deleted.
+    delete std::exchange(m_songEar, nullptr);
+    delete std::exchange(m_transcriber, nullptr);
 }
 
 void DetectionController::assertGuiThread() const
