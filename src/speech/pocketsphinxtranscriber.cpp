@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include <pthread.h>
+#include <utility>
 
 namespace qiv {
 
@@ -147,6 +148,8 @@ PocketSphinxTranscriber::~PocketSphinxTranscriber()
     }
     m_buildCondition.notify_all();
     m_buildThread.join();
+    // Closing the capture may run queued events: it goes while this object is whole.
+    delete std::exchange(m_capture, nullptr);
 }
 
 QString PocketSphinxTranscriber::installedModelFolder()

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include <pthread.h>
+#include <utility>
 
 namespace qiv {
 
@@ -56,6 +57,8 @@ WhisperCppTranscriber::~WhisperCppTranscriber()
     if (m_passThread.joinable())
         m_passThread.join();
     joinLoadThread();
+    // Closing the capture may run queued events: it goes while this object is whole.
+    delete std::exchange(m_capture, nullptr);
 }
 
 EngineHealth WhisperCppTranscriber::takeHealth()
