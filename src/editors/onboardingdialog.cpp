@@ -87,8 +87,10 @@ const QList<TourPage> &tourPages()
                 {QStringLiteral("waveform.badge.magnifyingglass"), OnboardingDialog::tr("AI auto-follow"),
                  OnboardingDialog::tr("Press LISTENING to start detection. QIV transcribes the mic and follows "
                           "along: it matches sung LYRICS to your songs and advances slides, and "
-                          "detects Bible references the moment they're spoken. Pick the engine "
-                          "(Whisper on-device or Deepgram) in Detection settings."),
+                          "detects Bible references the moment they're spoken. It listens on this "
+                          "computer with the built-in English model, or with a Whisper model "
+                          "placed in the models folder; Detection settings name the engine and "
+                          "offer Deepgram (cloud)."),
                  OnboardingDialog::tr("Auto mode handles both songs and scripture; switch to SONG or BIBLE to "
                           "focus one.")},
                 {QStringLiteral("music.note.list"), OnboardingDialog::tr("Acoustic song ID + tap-to-learn"),

@@ -5,7 +5,6 @@
 #include "detection/controller/scripturecuelookup.h"
 #include "engine/revozoruvengine.h"
 #include "scripture/referencescan.h"
-#include "speech/speechdecoder.h"
 #include "speech/speechmodels.h"
 #include "speech/transcriberfactory.h"
 #include "ui/fonts.h"
@@ -55,11 +54,8 @@ private:
     QWidget *m_toast;
 };
 
-// No on-device decoder in this build: no voice-command transcriber.
 std::unique_ptr<Transcriber> voiceCommandTranscriber()
 {
-    if (!hasWhisperDecoder())
-        return nullptr;
     return makeVoiceCommandTranscriber();
 }
 

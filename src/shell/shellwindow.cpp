@@ -438,6 +438,9 @@ ShellWindow::~ShellWindow()
     m_closing = true;
     if (m_detection && m_detection->isListening())
         m_detection->stop(QStringLiteral("app shutdown"));
+    // Closing the microphone may run queued events (the audio back-end waits for its stream):
+    // the listener goes while every widget is still whole.
+    delete std::exchange(m_detection, nullptr);
     if (qApp && m_transportKeys)
         qApp->removeEventFilter(m_transportKeys);
     if (qApp)

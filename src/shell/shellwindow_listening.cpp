@@ -14,6 +14,7 @@
 #include "workspaces/outputpanel.h"
 #include "speech/operatormicsession.h"
 #include "speech/speechmodels.h"
+#include "speech/transcriber.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
 #include "ui/toasthost.h"
@@ -173,7 +174,14 @@ void ShellWindow::updateListenPill()
             QStringLiteral("#ListenPill{background:%1;border:1px solid #2A2A2A;border-radius:9px;}")
                     .arg(state == ListenState::idle ? QStringLiteral("#ff1a1a1a")
                                                     : fadedColour(look.colour, 0.15)));
-    m_listenPill->setToolTip(look.toolTip);
+    // The pill names the engine that listens.
+    QString toolTip = look.toolTip;
+    if (Transcriber *transcriber = m_detection->transcriber()) {
+        const QString engine = transcriber->engineName();
+        if (!engine.isEmpty())
+            toolTip += QLatin1Char('\n') + tr("Engine: %1").arg(engine);
+    }
+    m_listenPill->setToolTip(toolTip);
     m_listenPill->setAccessibleName(look.text);
 
     updateMatcherPill(status.active && !micLost, 0);

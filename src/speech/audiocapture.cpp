@@ -19,6 +19,10 @@ AudioCapture::AudioCapture(bool followDetectionInput, QObject *parent,
 AudioCapture::~AudioCapture()
 {
     stop();
+    // Deleting a source may run queued events (the audio back-end waits for its stream): it goes
+    // while this object and its list of children are whole, not from QObject's teardown.
+    while (auto *source = findChild<QAudioSource *>(QString(), Qt::FindDirectChildrenOnly))
+        delete source;
 }
 
 bool AudioCapture::start()

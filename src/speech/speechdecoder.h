@@ -41,8 +41,7 @@ public:
 // Loads a model file; null when the file cannot be loaded. May run on any thread.
 using SpeechDecoderLoader = std::function<std::shared_ptr<SpeechDecoder>(const QString &path)>;
 
-// The whisper.cpp loader when this build has whisper.cpp, else one that loads nothing.
+// The whisper.cpp loader.
 SpeechDecoderLoader whisperDecoderLoader();
-bool hasWhisperDecoder();
 
 } // namespace qiv

@@ -6,10 +6,28 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace qiv {
+
+// What the program knows that a recogniser may listen for: the texts of its domain (Bible book
+// names, the translation's text, the library's lyrics) and, while a song is live, its words and
+// the next song's in order.
+struct SpeechBias
+{
+    QStringList domainText;
+    QStringList liveSongLines;
+    QStringList nextSongLines;
+    // More domain text that takes long to gather (a translation's verses): called on the
+    // back-end's worker thread, never on the caller's.
+    std::function<QStringList()> moreDomainText;
+    // Names the domain text: a bias with the key of the one in use keeps its domain model and
+    // changes only the song.
+    QString domainKey;
+};
 
 // A speech-to-text back-end. Owners hold every back-end through this interface and call it from
 // their own thread; signals may come from worker threads (connect them queued).
@@ -36,6 +54,10 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool isRunning() = 0;
+    // Back-ends that can be biased take the newest bias; the others ignore it.
+    virtual void setBias(const SpeechBias &bias) { Q_UNUSED(bias); }
+    // The engine as the settings and the listening pill name it.
+    virtual QString engineName() { return {}; }
 
 Q_SIGNALS:
     // Mono float samples at 16 kHz in -1..1; consecutive deliveries form one stream.

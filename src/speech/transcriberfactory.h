@@ -8,6 +8,16 @@ namespace qiv {
 
 // Every Transcriber the program uses is made here, stopped and without a parent.
 
+// Whether the on-device back-end listens with whisper: a whisper model file is chosen
+// (detection/modelPath), or the built-in English model is not installed.
+bool onDeviceUsesWhisper();
+// The on-device engine as the settings and the listening pill name it: "Whisper: <file>" or
+// "On-device (built-in English model)".
+QString onDeviceEngineName();
+// For a language the built-in model does not hear while no whisper model is chosen: which
+// model to place; empty otherwise.
+QString onDeviceLanguageNote(const QString &language);
+
 // By detection/backend (default "whisperkit"), compared exactly: "whisperkit", "deepgram",
 // "stub"; any other value gives the silent back-end.
 std::unique_ptr<Transcriber> makeTranscriberForBackend();

@@ -2,6 +2,8 @@
 
 #include "speech/audiocapture.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include <pthread.h>
+#include <utility>
 
 namespace qiv {
 
@@ -54,6 +57,8 @@ WhisperCppTranscriber::~WhisperCppTranscriber()
     if (m_passThread.joinable())
         m_passThread.join();
     joinLoadThread();
+    // Closing the capture may run queued events: it goes while this object is whole.
+    delete std::exchange(m_capture, nullptr);
 }
 
 EngineHealth WhisperCppTranscriber::takeHealth()
@@ -147,6 +152,7 @@ bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
     std::unique_lock lock(m_modelMutex);
     if (m_preloaded && m_preloadedPath == modelPath) {
         m_active = std::move(m_preloaded);
+        m_activePath = modelPath;
         m_preloaded.reset();
         m_preloadedPath.clear();
         markModelActivated();
@@ -164,6 +170,7 @@ bool WhisperCppTranscriber::isModelLoaded(const QString &modelPath)
     }
     lock.lock();
     m_active = std::move(model);
+    m_activePath = modelPath;
     lock.unlock();
     markModelActivated();
     return true;
@@ -178,6 +185,15 @@ void WhisperCppTranscriber::unloadModel()
     m_preloaded.reset();
     m_preloadedPath.clear();
     m_active.reset();
+}
+
+QString WhisperCppTranscriber::engineName()
+{
+    std::lock_guard lock(m_modelMutex);
+    if (!m_active)
+        return QCoreApplication::translate("WhisperCppTranscriber", "Whisper (no model loaded)");
+    return QCoreApplication::translate("WhisperCppTranscriber", "Whisper: %1")
+            .arg(QFileInfo(m_activePath).fileName());
 }
 
 bool WhisperCppTranscriber::waitPassIdle(int ms)

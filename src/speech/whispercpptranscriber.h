@@ -73,6 +73,7 @@ public:
     void start() override;
     void stop() override;
     bool isRunning() override { return m_running; }
+    QString engineName() override;
 
     // Queues raw audio as if the capture had delivered it: from any thread without a capture,
     // from the GUI thread with one.
@@ -184,6 +185,7 @@ private:
     std::shared_ptr<SpeechDecoder> m_active;
     std::shared_ptr<SpeechDecoder> m_preloaded;
     QString m_preloadedPath;
+    QString m_activePath;
     std::thread m_loadThread;
 
     std::atomic<int> m_droppedAudioCount{0};

@@ -1,7 +1,10 @@
-// The whisper.cpp adapter; compiled only when the build finds whisper.cpp.
+// The whisper.cpp adapter.
+#include "speech/machinecapacity.h"
 #include "speech/speechdecoder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <whisper.h>
 
@@ -10,6 +13,106 @@
 namespace qiv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcWhisper, "qiv.speech.whisper")
+
+// whisper.cpp logs every tensor it loads; only its warnings and errors are kept.
+void whisperLog(ggml_log_level level, const char *text, void *)
+{
+    if (level == GGML_LOG_LEVEL_WARN || level == GGML_LOG_LEVEL_ERROR)
+        qCWarning(lcWhisper).noquote() << "speech: whisper:" << QString::fromUtf8(text).trimmed();
+}
+
+// whisper.cpp reads a model file without checking that it is whole: a truncated file, or
+// one of a few stray bytes, loads as an empty model. The layout is walked here first: the
+// magic, the hyper-parameters, the mel filters, the vocabulary and each tensor up to the end
+// of the file.
+bool isWholeModelFile(const QString &path, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("cannot be read");
+        return false;
+    }
+    const qint64 size = file.size();
+    auto readInt = [&file](qint32 *value) {
+        return file.read(reinterpret_cast<char *>(value), 4) == 4;
+    };
+    auto skip = [&file, size](qint64 bytes) {
+        if (bytes < 0 || file.pos() + bytes > size)
+            return false;
+        return file.seek(file.pos() + bytes);
+    };
+    qint32 magic = 0;
+    if (!readInt(&magic) || quint32(magic) != 0x67676d6c) {
+        *why = QStringLiteral("is no whisper model (no ggml header)");
+        return false;
+    }
+    qint32 hp[11] = {};
+    for (qint32 &value : hp) {
+        if (!readInt(&value)) {
+            *why = QStringLiteral("ends inside its header");
+            return false;
+        }
+    }
+    const qint32 nVocab = hp[0], audioCtx = hp[1], audioState = hp[2], audioHead = hp[3],
+                 audioLayer = hp[4], textCtx = hp[5], textState = hp[6], textHead = hp[7],
+                 textLayer = hp[8], mels = hp[9];
+    const bool plausible = nVocab >= 51864 && nVocab <= 51866 && audioCtx > 0 && textCtx > 0
+            && audioState > 0 && audioState == textState && audioHead > 0 && textHead > 0
+            && audioState % audioHead == 0 && textState % textHead == 0 && audioLayer > 0
+            && textLayer > 0 && (mels == 80 || mels == 128);
+    if (!plausible) {
+        *why = QStringLiteral("has a damaged header");
+        return false;
+    }
+    qint32 filterMels = 0;
+    qint32 filterFft = 0;
+    if (!readInt(&filterMels) || !readInt(&filterFft) || filterMels <= 0 || filterFft <= 0
+        || !skip(qint64(filterMels) * filterFft * 4)) {
+        *why = QStringLiteral("ends inside its mel filters");
+        return false;
+    }
+    qint32 tokens = 0;
+    if (!readInt(&tokens) || tokens <= 0 || tokens > nVocab) {
+        *why = QStringLiteral("has a damaged vocabulary");
+        return false;
+    }
+    for (qint32 i = 0; i < tokens; ++i) {
+        qint32 length = 0;
+        if (!readInt(&length) || length < 0 || length > 1024 || !skip(length)) {
+            *why = QStringLiteral("ends inside its vocabulary");
+            return false;
+        }
+    }
+    while (file.pos() < size) {
+        qint32 dims = 0;
+        qint32 nameLength = 0;
+        qint32 type = 0;
+        if (!readInt(&dims) || !readInt(&nameLength) || !readInt(&type) || dims < 1 || dims > 4
+            || nameLength <= 0 || nameLength > 256 || type < 0 || type >= GGML_TYPE_COUNT
+            || ggml_blck_size(ggml_type(type)) <= 0) {
+            *why = QStringLiteral("has a damaged tensor");
+            return false;
+        }
+        qint64 elements = 1;
+        for (qint32 d = 0; d < dims; ++d) {
+            qint32 extent = 0;
+            if (!readInt(&extent) || extent <= 0) {
+                *why = QStringLiteral("has a damaged tensor");
+                return false;
+            }
+            elements *= extent;
+        }
+        const qint64 bytes = qint64(ggml_type_size(ggml_type(type))) * elements
+                / ggml_blck_size(ggml_type(type));
+        if (!skip(nameLength) || !skip(bytes)) {
+            *why = QStringLiteral("ends inside a tensor (the file is incomplete)");
+            return false;
+        }
+    }
+    return true;
+}
 
 class WhisperDecoder : public SpeechDecoder
 {
@@ -59,8 +162,21 @@ private:
 
 std::shared_ptr<SpeechDecoder> loadWhisperDecoder(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return nullptr;
+    // The library is built for processors with AVX2; elsewhere it would stop the program.
+    static const bool processorFits = machineCapacity().hasAvx2;
+    if (!processorFits) {
+        qCWarning(lcWhisper) << "speech: whisper models need a processor with AVX2";
+        return nullptr;
+    }
+    QString why;
+    if (!isWholeModelFile(path, &why)) {
+        qCWarning(lcWhisper).noquote()
+                << "speech: the model file" << QFileInfo(path).fileName() << why;
+        return nullptr;
+    }
+    whisper_log_set(&whisperLog, nullptr);
     whisper_context *context = whisper_init_from_file_with_params(
             QFile::encodeName(path).constData(), whisper_context_default_params());
     if (!context)

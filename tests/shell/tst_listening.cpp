@@ -154,8 +154,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("transcriber");
         QTest::addColumn<int>("toasts");
-        QTest::newRow("cloud") << "deepgram" << "qiv::WhisperCppTranscriber" << 1;
-        QTest::newRow("on-device already") << "whisperkit" << "qiv::WhisperCppTranscriber" << 0;
+        QTest::newRow("cloud") << "deepgram" << "qiv::PocketSphinxTranscriber" << 1;
+        QTest::newRow("on-device already") << "whisperkit" << "qiv::PocketSphinxTranscriber" << 0;
         QTest::newRow("demo") << "stub" << "qiv::SamplePhrasesTranscriber" << 0;
     }
 

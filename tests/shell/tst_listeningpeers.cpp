@@ -129,7 +129,7 @@ private Q_SLOTS:
         window.onListenPillClicked();
         QTRY_COMPARE_WITH_TIMEOUT(
                 QString::fromLatin1(detection->transcriber()->metaObject()->className()),
-                u"qiv::WhisperCppTranscriber"_qs, 8000);
+                u"qiv::PocketSphinxTranscriber"_qs, 8000);
         QCOMPARE(QSettings().value(QStringLiteral("detection/backend")).toString(), u"deepgram"_qs);
         QVERIFY(window.toasts()->messages().contains(
                 u"Cloud detection can’t be reached. QIV is detecting on this computer and tries the cloud again next time it opens."_qs));

@@ -1,13 +1,16 @@
 #include "speech/deepgramtranscriber.h"
 #include "speech/nulltranscriber.h"
+#include "speech/pocketsphinxtranscriber.h"
 #include "speech/samplephrasestranscriber.h"
 #include "speech/transcriberfactory.h"
 #include "speech/whispercpptranscriber.h"
+#include "support/weightlesswhisper.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,24 +35,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("value"); // an invalid QVariant leaves the key unset
         QTest::addColumn<QString>("className");
-        QTest::newRow("unset") << QVariant() << "qiv::WhisperCppTranscriber";
-        QTest::newRow("whisperkit") << QVariant("whisperkit") << "qiv::WhisperCppTranscriber";
-        QTest::newRow("deepgram") << QVariant("deepgram") << "qiv::DeepgramTranscriber";
-        QTest::newRow("stub") << QVariant("stub") << "qiv::SamplePhrasesTranscriber";
-        QTest::newRow("Deepgram") << QVariant("Deepgram") << "qiv::NullTranscriber";
-        QTest::newRow("whisper") << QVariant("whisper") << "qiv::NullTranscriber";
-        QTest::newRow("empty") << QVariant("") << "qiv::NullTranscriber";
-        QTest::newRow("padded stub") << QVariant(" stub") << "qiv::NullTranscriber";
-        QTest::newRow("STUB") << QVariant("STUB") << "qiv::NullTranscriber";
-        QTest::newRow("none") << QVariant("none") << "qiv::NullTranscriber";
+        QTest::addColumn<bool>("whisperModel"); // a whisper model file is chosen
+        QTest::newRow("unset") << QVariant() << "qiv::PocketSphinxTranscriber" << false;
+        QTest::newRow("whisperkit") << QVariant("whisperkit") << "qiv::PocketSphinxTranscriber"
+                                    << false;
+        QTest::newRow("whisperkit with a model") << QVariant("whisperkit")
+                                                 << "qiv::WhisperCppTranscriber" << true;
+        QTest::newRow("deepgram") << QVariant("deepgram") << "qiv::DeepgramTranscriber" << false;
+        QTest::newRow("stub") << QVariant("stub") << "qiv::SamplePhrasesTranscriber" << false;
+        QTest::newRow("Deepgram") << QVariant("Deepgram") << "qiv::NullTranscriber" << false;
+        QTest::newRow("whisper") << QVariant("whisper") << "qiv::NullTranscriber" << false;
+        QTest::newRow("empty") << QVariant("") << "qiv::NullTranscriber" << false;
+        QTest::newRow("padded stub") << QVariant(" stub") << "qiv::NullTranscriber" << false;
+        QTest::newRow("STUB") << QVariant("STUB") << "qiv::NullTranscriber" << false;
+        QTest::newRow("none") << QVariant("none") << "qiv::NullTranscriber" << false;
     }
 
     void backendBySetting()
     {
         QFETCH(QVariant, value);
         QFETCH(QString, className);
+        QFETCH(bool, whisperModel);
+        QTemporaryDir models;
+        const QString model = models.filePath(QStringLiteral("ggml-base.en.bin"));
+        if (whisperModel)
+            QVERIFY(test::writeWeightlessWhisperModel(model));
+        if (className == QLatin1String("qiv::PocketSphinxTranscriber")
+            && !PocketSphinxTranscriber::isModelInstalled())
+            className = QStringLiteral("qiv::WhisperCppTranscriber");
         {
             QSettings settings;
+            settings.setValue(QStringLiteral("detection/modelPath"),
+                              whisperModel ? model : QString());
             if (value.isValid())
                 settings.setValue(QStringLiteral("detection/backend"), value);
             else

@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,12 +89,20 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
                 &DetectionController::onOperatorTake);
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
+        connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+            if (m_listening)
+                updateSpeechBias();
+        });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             refreshLearnedLines();
             rebuildIndexes();
         });
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &DetectionController::rebuildIndexes);
+        connect(m_engine, &RevozoruvEngine::libraryChanged, this, [this] {
+            if (m_listening)
+                updateSpeechBias();
+        });
     }
     m_indexJob = std::make_unique<LatestJob<BuiltIndexes>>(
             QStringLiteral("qiv-detection-index"), this, [this] {
@@ -122,10 +132,10 @@ DetectionController::~DetectionController()
         disconnect(m_songEar, nullptr, this, nullptr);
     if (m_transcriber)
         disconnect(m_transcriber, nullptr, this, nullptr);
-    delete m_songEar;
-    m_songEar = nullptr;
-    delete m_transcriber;
-    m_transcriber = nullptr;
+    // Closing a capture may run queued events (the audio back-end waits for its stream): the
+    // controller no longer names what is being deleted.
+    delete std::exchange(m_songEar, nullptr);
+    delete std::exchange(m_transcriber, nullptr);
 }
 
 void DetectionController::assertGuiThread() const
@@ -208,6 +218,8 @@ void DetectionController::start()
     refreshLearnedLines();
     rebuildIndexes();
     buildVerseIndexes();
+    m_speechBiasKey.clear();
+    updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);

@@ -166,6 +166,9 @@ public:
     DetectionStatus statusSnapshot();
     EngineHealth takeEngineHealth();
     void updateShortCommandFastPath();
+    // Hands the recogniser the newest bias: the library's lyrics, the current translation and
+    // the live song (with the next one); nothing when it is the one already handed over.
+    void updateSpeechBias();
     bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
     void moveLive(int cueIndex, int slideIndex);
 
@@ -609,6 +612,7 @@ private:
     VerseTextIndex m_verseTextIndex;
     VerbatimVerseIndex m_verseWordIndex;
     QString m_verseWordTranslation;
+    QString m_speechBiasKey;
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

@@ -1,4 +1,5 @@
 #include "detection/ui/detectionsettingsdialog.h"
+#include "speech/transcriberfactory.h"
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
@@ -265,6 +266,10 @@ QWidget *DetectionSettingsDialog::buildBackendCard()
         layout->addWidget(button);
     }
 
+    m_engineLine = noteLabel(QString());
+    m_engineLine->setObjectName(QStringLiteral("engineInUse"));
+    layout->addWidget(m_engineLine);
+
     m_restartNote = noteLabel(tr("Changing the backend restarts listening. QIV asks first."));
     m_restartNote->setObjectName(QStringLiteral("backendRestartNote"));
     layout->addWidget(m_restartNote);
@@ -289,9 +294,27 @@ void DetectionSettingsDialog::refreshBackendRows()
         button->setChecked(button->property("bid").toString() == stored);
     m_backendGroup->setExclusive(true);
     m_demoNote->setVisible(stored == QLatin1String("stub"));
+    refreshEngineLine();
     m_restartNote->setVisible(m_controller && m_controller->isListening());
     const QSignalBlocker blocker(m_demoSwitch);
     m_demoSwitch->setChecked(stored == QLatin1String("stub"));
+}
+
+void DetectionSettingsDialog::refreshEngineLine()
+{
+    if (!m_engineLine)
+        return;
+    if (storedBackend() != QLatin1String("whisperkit")) {
+        m_engineLine->hide();
+        return;
+    }
+    QString text = tr("Listening with: %1").arg(onDeviceEngineName());
+    const QString note
+            = onDeviceLanguageNote(QSettings().value(QStringLiteral("detection/language")).toString());
+    if (!note.isEmpty())
+        text += QLatin1Char('\n') + note;
+    m_engineLine->setText(text);
+    m_engineLine->show();
 }
 
 void DetectionSettingsDialog::applyBackend(const QString &id)

@@ -41,6 +41,7 @@ public:
 
     // Back-end rows, sections and the language.
     void refreshBackendRows();
+    void refreshEngineLine();
     void chooseBackend(const QString &id);
     void applyBackend(const QString &id);
     void selectStoredLanguage();
@@ -125,6 +126,7 @@ private:
     QButtonGroup *m_backendGroup = nullptr;
     QWidget *m_demoNote = nullptr;
     QLabel *m_restartNote = nullptr;
+    QLabel *m_engineLine = nullptr;
     // The sections that follow the back-end.
     QWidget *m_modelSection = nullptr;
     QWidget *m_cloudSection = nullptr;

@@ -1,6 +1,7 @@
 // The "Detection model" section of the detection settings dialog and its restart question.
 
 #include "detection/ui/detectionsettingsdialog.h"
+#include "speech/transcriberfactory.h"
 
 #include "detection/controller/detectioncontroller.h"
 #include "detection/ui/detectionsettingsblocks.h"
@@ -185,6 +186,7 @@ void DetectionSettingsDialog::clickModelRow(const QString &path)
 
 void DetectionSettingsDialog::refreshModelRows()
 {
+    refreshEngineLine();
     if (!m_modelLine)
         return;
     QSettings settings;
@@ -212,6 +214,12 @@ void DetectionSettingsDialog::refreshModelRows()
             m_modelLine->setText(included ? tr("Using an included model.") : name);
         m_pathLabel->setText(path);
         m_pathLabel->setVisible(!included);
+    } else if (!onDeviceUsesWhisper()
+               && onDeviceLanguageNote(
+                          settings.value(QStringLiteral("detection/language")).toString())
+                          .isEmpty()) {
+        m_modelLine->setText(tr("Using the built-in English model."));
+        m_pathLabel->setVisible(false);
     } else {
         m_modelLine->setText(tr("No detection model found. Reinstall QIV, or choose a model file."));
         m_pathLabel->setText(tr("On-device transcription needs a model."));

@@ -7,7 +7,9 @@
 #include "resources/builtinfonts.h"
 #include "settingsfixture.h"
 #include "speech/speechmodels.h"
+#include "speech/pocketsphinxtranscriber.h"
 #include "speech/whispercpptranscriber.h"
+#include "support/weightlesswhisper.h"
 #include "support/enginefixture.h"
 #include "support/scripteddecoder.h"
 #include "support/temphome.h"
@@ -423,13 +425,51 @@ private Q_SLOTS:
         for (QPushButton *row : modelRows(dialog))
             titles << row->accessibleName();
         QCOMPARE(titles, rows);
-        if (included.isEmpty()) {
+        if (included.isEmpty() && PocketSphinxTranscriber::isModelInstalled()) {
+            QCOMPARE(labelText(dialog, "modelLine"), QStringLiteral("Using the built-in English model."));
+        } else if (included.isEmpty()) {
             QCOMPARE(labelText(dialog, "modelLine"),
                      QStringLiteral("No detection model found. Reinstall QIV, or choose a model "
                                     "file."));
             QCOMPARE(labelText(dialog, "modelPathLabel"),
                      QStringLiteral("On-device transcription needs a model."));
         }
+    }
+
+    // The engine section names the engine that listens on-device.
+    void engineSectionNamesTheEngine_data()
+    {
+        QTest::addColumn<bool>("whisperModel");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("needsWhisper");
+        QTest::newRow("built-in") << false << "en" << "On-device (built-in English model)" << false;
+        QTest::newRow("whisper placed") << true << "fr" << "Whisper: ggml-base.en.bin" << false;
+        QTest::newRow("French, no whisper")
+                << false << "fr" << "On-device (built-in English model)" << true;
+    }
+
+    void engineSectionNamesTheEngine()
+    {
+        if (!PocketSphinxTranscriber::isModelInstalled())
+            QSKIP("the en-us model (pocketsphinx-en-us) is not installed");
+        QFETCH(bool, whisperModel);
+        QFETCH(QString, language);
+        QFETCH(QString, engine);
+        QFETCH(bool, needsWhisper);
+        QTemporaryDir models;
+        const QString model = models.filePath(QStringLiteral("ggml-base.en.bin"));
+        QVERIFY(test::writeWeightlessWhisperModel(model));
+        QSettings settings;
+        settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
+        settings.setValue(QStringLiteral("detection/language"), language);
+        settings.setValue(QStringLiteral("detection/modelPath"), whisperModel ? model : QString());
+        DetectionSettingsDialog dialog(nullptr, nullptr);
+        const QString text = labelText(dialog, "engineInUse");
+        QVERIFY2(text.startsWith(QStringLiteral("Listening with: ") + engine), qPrintable(text));
+        QCOMPARE(text.contains(QLatin1String("needs a whisper model")), needsWhisper);
+        settings.remove(QStringLiteral("detection/modelPath"));
+        settings.remove(QStringLiteral("detection/language"));
     }
 
     void modelStatusShowsRunningAndNextStart()

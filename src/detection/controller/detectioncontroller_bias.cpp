@@ -1,0 +1,76 @@
+// What the recogniser listens for: the library, the translation and the live song.
+#include "bible/bibleservice.h"
+#include "detection/controller/detectioncontroller.h"
+#include "engine/revozoruvengine.h"
+#include "speech/transcriber.h"
+
+namespace qiv {
+
+namespace {
+
+QStringList songLines(const Cue &cue)
+{
+    QStringList lines;
+    for (const Slide &slide : cue.slides)
+        lines += slide.lines;
+    return lines;
+}
+
+} // namespace
+
+void DetectionController::updateSpeechBias()
+{
+    assertGuiThread();
+    if (!m_transcriber || !m_engine)
+        return;
+    const QList<Cue> cues = m_engine->cues();
+    const int live = m_engine->liveCueIndex();
+    SpeechBias bias;
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+        bias.liveSongLines = songLines(cues.at(live));
+        for (int next = live + 1; next < cues.size(); ++next) {
+            if (cues.at(next).kind == CueKind::song) {
+                bias.nextSongLines = songLines(cues.at(next));
+                break;
+            }
+        }
+    }
+    size_t lyrics = 0;
+    for (const LibraryEntry &song : m_engine->songs()) {
+        for (const SongSection &section : song.sections) {
+            bias.domainText += section.lines;
+            for (const QString &line : section.lines)
+                lyrics = lyrics * 31 + qHash(line);
+        }
+    }
+    for (const Cue &cue : cues) {
+        if (cue.kind != CueKind::song)
+            continue;
+        for (const Slide &slide : cue.slides) {
+            bias.domainText += slide.lines;
+            for (const QString &line : slide.lines)
+                lyrics = lyrics * 31 + qHash(line);
+        }
+    }
+    BibleService &b = bible();
+    const QString translation = b.onlineIds.contains(b.currentTranslation) ? QString()
+                                                                           : b.currentTranslation;
+    bias.domainKey = QStringLiteral("%1/%2").arg(translation).arg(lyrics);
+    const QString key = bias.domainKey + QLatin1Char('/')
+            + QString::number(qHashRange(bias.liveSongLines.cbegin(), bias.liveSongLines.cend()));
+    if (key == m_speechBiasKey)
+        return;
+    m_speechBiasKey = key;
+    // Only a back-end that builds a new domain model asks for the verses.
+    if (!translation.isEmpty()) {
+        bias.moreDomainText = [library = BibleService(b), translation] {
+            QStringList text;
+            for (const Verse &verse : library.allVerses(translation))
+                text.append(verse.text);
+            return text;
+        };
+    }
+    m_transcriber->setBias(bias);
+}
+
+} // namespace qiv

@@ -1,0 +1,595 @@
+#include "speech/pocketsphinxtranscriber.h"
+
+#include "speech/audiocapture.h"
+#include "speech/ngramwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
+
+#include <pocketsphinx.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/ngram_model.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <pthread.h>
+#include <utility>
+
+namespace qiv {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSphinx, "qiv.speech.sphinx")
+
+constexpr int kRate = 16000;
+constexpr size_t kStep = 320; // 20 ms
+constexpr size_t kMaxChunks = 256;
+constexpr int kFramesPerSecond = 100;
+constexpr qint64 kPartialEverySamples = kRate * 3 / 10;
+constexpr qint64 kLongestUtteranceSamples = kRate * 20;
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+ps_decoder_t *makeDecoder(const QString &folder, bool grammar)
+{
+    const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
+    const QByteArray lm = QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin"));
+    const QByteArray dict = QFile::encodeName(folder + QStringLiteral("/cmudict-en-us.dict"));
+    // The model's own feature settings normalise over a whole recording; live input needs
+    // the running form. Grammars follow sung words: they search wide.
+    cmd_ln_t *config = grammar
+            ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
+                          dict.constData(), "-cmn", "live", "-beam", "1e-70", "-pbeam", "1e-70",
+                          "-wbeam", "1e-50", "-logfn", "/dev/null", nullptr)
+            : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
+                          lm.constData(), "-dict", dict.constData(), "-cmn", "live", "-logfn",
+                          "/dev/null", nullptr);
+    if (!config)
+        return nullptr;
+    ps_decoder_t *decoder = ps_init(config);
+    cmd_ln_free_r(config);
+    return decoder;
+}
+
+// A grammar over a song's words in order: it may start at any word, stop after any word and
+// skip one word, so a line heard from its middle or with a word lost still follows the song.
+fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
+{
+    QStringList known;
+    for (const QString &word : words) {
+        const QByteArray spelled = word.toUtf8();
+        if (char *phones = ps_lookup_word(decoder, spelled.constData())) {
+            ckd_free(phones);
+            known.append(word);
+        }
+    }
+    if (known.isEmpty())
+        return nullptr;
+    logmath_t *logmath = ps_get_logmath(decoder);
+    const int words_ = int(known.size());
+    // States 0..n are the gaps between words; n+1 is the start state.
+    const int startState = words_ + 1;
+    fsg_model_t *fsg = fsg_model_init("song", logmath, 7.5f, words_ + 2);
+    fsg->start_state = startState;
+    fsg->final_state = words_;
+    const int32 enter = logmath_log(logmath, 1.0 / words_);
+    const int32 skip = logmath_log(logmath, 0.05);
+    const int32 go = logmath_log(logmath, 0.85);
+    const int32 leave = logmath_log(logmath, 0.1);
+    for (int i = 0; i < words_; ++i) {
+        const int wid = fsg_model_word_add(fsg, known.at(i).toUtf8().constData());
+        fsg_model_null_trans_add(fsg, startState, i, enter);
+        fsg_model_trans_add(fsg, i, i + 1, go, wid);
+        fsg_model_null_trans_add(fsg, i, i + 1, skip);
+        fsg_model_null_trans_add(fsg, i, words_, leave);
+    }
+    fsg_model_add_silence(fsg, "<sil>", -1, logmath_log(logmath, 0.1));
+    return fsg;
+}
+
+} // namespace
+
+struct PocketSphinxTranscriber::Decoders
+{
+    ps_decoder_t *general = nullptr; // language-model searches
+    ps_decoder_t *song = nullptr;    // the follow grammar
+    ngram_model_t *generalModel = nullptr;
+    QByteArray generalSearch;
+    ps_decoder_t *current = nullptr;
+    int mixedGeneration = 0;
+
+    ~Decoders()
+    {
+        if (generalModel)
+            ngram_model_free(generalModel);
+        if (song)
+            ps_free(song);
+        if (general)
+            ps_free(general);
+    }
+};
+
+// A rebuilt bias: the domain model's ARPA text and the song's words.
+struct PocketSphinxTranscriber::Built
+{
+    bool domainChanged = false;
+    QByteArray domainArpa;
+    QStringList songWords;
+};
+
+PocketSphinxTranscriber::PocketSphinxTranscriber(QObject *parent)
+    : PocketSphinxTranscriber(Options(), parent)
+{ }
+
+PocketSphinxTranscriber::PocketSphinxTranscriber(const Options &options, QObject *parent)
+    : Transcriber(parent)
+    , m_options(options)
+{
+    m_buildThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "qiv-sphinx-bias");
+        buildLoop();
+    });
+}
+
+PocketSphinxTranscriber::~PocketSphinxTranscriber()
+{
+    stop();
+    {
+        std::lock_guard lock(m_buildMutex);
+        m_buildStop = true;
+    }
+    m_buildCondition.notify_all();
+    m_buildThread.join();
+    // Closing the capture may run queued events: it goes while this object is whole.
+    delete std::exchange(m_capture, nullptr);
+}
+
+QString PocketSphinxTranscriber::installedModelFolder()
+{
+    return QStringLiteral(QIV_POCKETSPHINX_MODELDIR);
+}
+
+bool PocketSphinxTranscriber::isModelInstalled()
+{
+    const QString folder = installedModelFolder();
+    return QFile::exists(folder + QStringLiteral("/en-us/mdef"))
+            && QFile::exists(folder + QStringLiteral("/en-us.lm.bin"))
+            && QFile::exists(folder + QStringLiteral("/cmudict-en-us.dict"));
+}
+
+QString PocketSphinxTranscriber::builtInEngineName()
+{
+    return QCoreApplication::translate("PocketSphinxTranscriber",
+                                       "On-device (built-in English model)");
+}
+
+EngineHealth PocketSphinxTranscriber::takeHealth()
+{
+    std::lock_guard lock(m_statsMutex);
+    EngineHealth health;
+    health.rtf = m_decodeSeconds > 0 ? m_audioSeconds / m_decodeSeconds : 0;
+    health.drops = m_drops;
+    health.activity = m_activity;
+    m_audioSeconds = 0;
+    m_decodeSeconds = 0;
+    m_drops = 0;
+    m_activity = 0;
+    return health;
+}
+
+double PocketSphinxTranscriber::recentSpeed()
+{
+    std::lock_guard lock(m_statsMutex);
+    double audio = 0;
+    double decode = 0;
+    for (const auto &[a, d] : m_speedRing) {
+        audio += a;
+        decode += d;
+    }
+    return m_speedRing.size() >= 5 && decode > 0 ? audio / decode : 0;
+}
+
+bool PocketSphinxTranscriber::isOnFallbackInput()
+{
+    return m_capture && m_capture->isOnFallbackInput();
+}
+
+QString PocketSphinxTranscriber::activeSearch()
+{
+    std::lock_guard lock(m_buildMutex);
+    return m_activeSearch;
+}
+
+// Bias
+
+void PocketSphinxTranscriber::setBias(const SpeechBias &bias)
+{
+    {
+        std::lock_guard lock(m_buildMutex);
+        m_requested = bias;
+    }
+    m_buildCondition.notify_all();
+}
+
+void PocketSphinxTranscriber::buildLoop()
+{
+    for (;;) {
+        SpeechBias bias;
+        {
+            std::unique_lock lock(m_buildMutex);
+            m_buildCondition.wait(lock, [this] { return m_buildStop || m_requested; });
+            if (m_buildStop)
+                return;
+            bias = std::move(*m_requested);
+            m_requested.reset();
+            m_building = true;
+        }
+        auto built = std::make_shared<Built>();
+        if (bias.domainKey.isEmpty() || bias.domainKey != m_builtDomainKey) {
+            QStringList sentences = spokenReferenceSentences();
+            for (const QString &text : std::as_const(bias.domainText))
+                sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+            if (bias.moreDomainText)
+                sentences += bias.moreDomainText();
+            built->domainArpa = writeArpaBigramModel(sentences);
+            built->domainChanged = true;
+            m_builtDomainKey = bias.domainKey;
+        }
+        for (const QString &line : std::as_const(bias.liveSongLines))
+            built->songWords += languageModelWords(line);
+        for (const QString &line : std::as_const(bias.nextSongLines))
+            built->songWords += languageModelWords(line);
+        {
+            std::lock_guard lock(m_buildMutex);
+            m_built = std::move(built);
+            m_builtWaiting.store(true);
+            m_building = false;
+        }
+        m_buildCondition.notify_all();
+        m_queueCondition.notify_all();
+    }
+}
+
+// Between utterances: takes the newest built bias into the decoders.
+void PocketSphinxTranscriber::applyPendingSearches()
+{
+    std::shared_ptr<Built> built;
+    {
+        std::lock_guard lock(m_buildMutex);
+        built = std::move(m_built);
+        m_built.reset();
+        m_builtWaiting.store(false);
+    }
+    if (!built || !m_decoders)
+        return;
+    Decoders &d = *m_decoders;
+    QString active = d.mixedGeneration > 0 ? QStringLiteral("mixed") : QStringLiteral("general");
+    if (built->domainChanged && !built->domainArpa.isEmpty() && d.generalModel) {
+        active = QStringLiteral("general");
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
+        if (file.open() && file.write(built->domainArpa) == built->domainArpa.size()
+            && file.flush()) {
+            logmath_t *logmath = ps_get_logmath(d.general);
+            ngram_model_t *domain = ngram_model_read(nullptr, QFile::encodeName(file.fileName()).constData(),
+                                                     NGRAM_ARPA, logmath);
+            if (domain) {
+                // Plain speech needs the general model: the domain model only lends weight.
+                ngram_model_t *models[2] = {ngram_model_retain(d.generalModel), domain};
+                char general[] = "general";
+                char domainName[] = "domain";
+                char *names[2] = {general, domainName};
+                const float32 weights[2] = {0.5f, 0.5f};
+                ngram_model_t *mixed = ngram_model_set_init(nullptr, models, names, weights, 2);
+                // The search in use is never replaced: the two names take turns.
+                const QByteArray name = QByteArray("mixed-") + QByteArray::number(++d.mixedGeneration % 2);
+                if (mixed && ps_set_lm(d.general, name.constData(), mixed) == 0
+                    && ps_set_search(d.general, name.constData()) == 0) {
+                    active = QStringLiteral("mixed");
+                } else {
+                    qCWarning(lcSphinx) << "speech: the domain language model was not taken";
+                    ps_set_search(d.general, d.generalSearch.constData());
+                    d.mixedGeneration = 0;
+                }
+            }
+        }
+    }
+    d.current = d.general;
+    if (!built->songWords.isEmpty()) {
+        if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
+            if (ps_set_fsg(d.song, "song", fsg) == 0 && ps_set_search(d.song, "song") == 0) {
+                d.current = d.song;
+                active = QStringLiteral("song");
+            }
+        }
+    }
+    std::lock_guard lock(m_buildMutex);
+    m_activeSearch = active;
+}
+
+// Start and stop
+
+void PocketSphinxTranscriber::start()
+{
+    if (m_running || !isModelInstalled())
+        return;
+    if (m_options.captureAudio && !m_capture) {
+        m_capture = new AudioCapture(m_options.followDetectionInput, this);
+        connect(m_capture, &AudioCapture::captureLost, this, &Transcriber::captureLost);
+        connect(m_capture, &AudioCapture::captureRecovered, this, &Transcriber::captureRecovered);
+        connect(m_capture, &AudioCapture::audioReady, this, [this](const QByteArray &bytes) {
+            const AudioCapture::Format format = m_capture->format();
+            AudioChunk chunk;
+            chunk.bytes = bytes;
+            chunk.sampleRate = format.sampleRate;
+            chunk.channelCount = format.channelCount;
+            chunk.sampleFormat = format.sampleFormat;
+            chunk.channels = format.channels;
+            enqueue(std::move(chunk));
+        });
+    }
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopRequested = false;
+        m_queue.clear();
+    }
+    m_processThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "qiv-sphinx-proc");
+        processLoop();
+    });
+    m_running = true;
+    if (m_capture && !m_capture->start())
+        stop();
+}
+
+void PocketSphinxTranscriber::stop()
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopRequested = true;
+    }
+    m_queueCondition.notify_all();
+    if (m_processThread.joinable())
+        m_processThread.join();
+    if (m_capture)
+        m_capture->stop();
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.clear();
+    }
+    m_running = false;
+}
+
+void PocketSphinxTranscriber::feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
+                                        QAudioFormat::SampleFormat sampleFormat,
+                                        const ChannelList &channels)
+{
+    AudioChunk chunk;
+    chunk.bytes = bytes;
+    chunk.sampleRate = sampleRate;
+    chunk.channelCount = channelCount;
+    chunk.sampleFormat = sampleFormat;
+    chunk.channels = channels;
+    enqueue(std::move(chunk));
+}
+
+void PocketSphinxTranscriber::enqueue(AudioChunk chunk)
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(std::move(chunk));
+        if (m_queue.size() > kMaxChunks) {
+            m_queue.pop_front();
+            m_droppedAudioCount.fetch_add(1);
+            std::lock_guard stats(m_statsMutex);
+            ++m_drops;
+        }
+    }
+    m_queueCondition.notify_one();
+}
+
+bool PocketSphinxTranscriber::waitIdle(int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    {
+        std::unique_lock lock(m_buildMutex);
+        if (!m_buildCondition.wait_until(lock, deadline, [this] {
+                return !m_requested && !m_building;
+            }))
+            return false;
+    }
+    std::unique_lock lock(m_queueMutex);
+    return m_queueCondition.wait_until(lock, deadline, [this] {
+        std::lock_guard build(m_buildMutex);
+        return m_queue.empty() && !m_busy && !m_built;
+    });
+}
+
+void PocketSphinxTranscriber::processLoop()
+{
+    if (!m_decoders) {
+        auto decoders = std::make_unique<Decoders>();
+        const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
+                                                                : m_options.modelFolder;
+        decoders->general = makeDecoder(folder, false);
+        decoders->song = makeDecoder(folder, true);
+        if (decoders->general && decoders->song) {
+            if (ngram_model_t *model = ps_get_lm(decoders->general, ps_get_search(decoders->general)))
+                decoders->generalModel = ngram_model_retain(model);
+            decoders->generalSearch = ps_get_search(decoders->general);
+            decoders->current = decoders->general;
+            m_decoders = std::move(decoders);
+        } else {
+            qCWarning(lcSphinx) << "speech: the built-in English model could not be loaded";
+            return;
+        }
+    }
+    m_converter.reset();
+    m_carry.clear();
+    m_inUtterance = false;
+    for (;;) {
+        std::deque<AudioChunk> chunks;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queueCondition.wait(lock, [this] {
+                std::lock_guard build(m_buildMutex);
+                return m_stopRequested || !m_queue.empty()
+                        || (m_built && !(m_inUtterance && m_heardSpeech));
+            });
+            if (m_stopRequested) {
+                lock.unlock();
+                endUtterance();
+                return;
+            }
+            chunks.swap(m_queue);
+            m_busy = true;
+        }
+        if (!m_heardSpeech && m_builtWaiting.load())
+            abandonQuietUtterance();
+        for (const AudioChunk &chunk : chunks) {
+            std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
+                                                             chunk.channelCount,
+                                                             chunk.sampleFormat, chunk.channels);
+            if (samples.empty())
+                continue;
+            decodeSamples(samples);
+            Q_EMIT audioCaptured(std::move(samples));
+        }
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_busy = false;
+        }
+        m_queueCondition.notify_all();
+    }
+}
+
+// An utterance that has heard no speech yet holds only quiet: it ends unheard so that a newer
+// search takes the next one.
+void PocketSphinxTranscriber::abandonQuietUtterance()
+{
+    if (m_inUtterance && !m_heardSpeech) {
+        ps_end_utt(m_decoders->current);
+        m_inUtterance = false;
+    }
+    if (!m_inUtterance)
+        applyPendingSearches();
+}
+
+void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
+{
+    double decode = 0;
+    for (const float sample : samples)
+        m_carry.push_back(short(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    size_t at = 0;
+    while (m_carry.size() - at >= kStep) {
+        if (!m_heardSpeech && m_builtWaiting.load())
+            abandonQuietUtterance();
+        ps_decoder_t *decoder = m_decoders->current;
+        if (!m_inUtterance) {
+            ps_start_utt(decoder);
+            m_inUtterance = true;
+            m_heardSpeech = false;
+            m_uttStartSample = m_samples;
+            m_lastPartial.clear();
+        }
+        const auto started = std::chrono::steady_clock::now();
+        ps_process_raw(decoder, m_carry.data() + at, kStep, FALSE, FALSE);
+        decode += secondsSince(started);
+        at += kStep;
+        m_samples += qint64(kStep);
+        const bool inSpeech = ps_get_in_speech(decoder);
+        if (inSpeech && !m_heardSpeech)
+            m_heardSpeech = true;
+        if ((m_heardSpeech && !inSpeech)
+            || m_samples - m_uttStartSample > kLongestUtteranceSamples) {
+            const auto ending = std::chrono::steady_clock::now();
+            endUtterance();
+            decode += secondsSince(ending);
+            applyPendingSearches();
+            continue;
+        }
+        if (!m_heardSpeech && m_samples - m_uttStartSample > kRate * 5) {
+            // Nothing but quiet: start afresh.
+            abandonQuietUtterance();
+            continue;
+        }
+        if (m_heardSpeech && m_samples - m_lastPartialSample >= kPartialEverySamples) {
+            m_lastPartialSample = m_samples;
+            int32 score = 0;
+            const char *hyp = ps_get_hyp(decoder, &score);
+            const QString text = hyp ? QString::fromUtf8(hyp).trimmed() : QString();
+            if (!text.isEmpty() && text != m_lastPartial) {
+                m_lastPartial = text;
+                Q_EMIT partial(text);
+            }
+        }
+    }
+    m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(at));
+    const double audio = double(samples.size()) / kRate;
+    std::lock_guard lock(m_statsMutex);
+    m_audioSeconds += audio;
+    m_decodeSeconds += decode;
+    if (!m_speedRing.empty() && m_speedRing.back().first < 1.0) {
+        m_speedRing.back().first += audio;
+        m_speedRing.back().second += decode;
+    } else {
+        m_speedRing.emplace_back(audio, decode);
+        while (m_speedRing.size() > 10)
+            m_speedRing.pop_front();
+    }
+}
+
+void PocketSphinxTranscriber::endUtterance()
+{
+    if (!m_inUtterance || !m_decoders)
+        return;
+    ps_decoder_t *decoder = m_decoders->current;
+    ps_end_utt(decoder);
+    m_inUtterance = false;
+    int32 score = 0;
+    const char *hyp = ps_get_hyp(decoder, &score);
+    const QString text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
+    if (!text.isEmpty()) {
+        const double base = double(m_uttStartSample) / kRate;
+        LineTiming timing;
+        timing.start = -1;
+        for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+            const char *word = ps_seg_word(seg);
+            if (!word || word[0] == '<' || word[0] == '[')
+                continue;
+            int first = 0;
+            int last = 0;
+            ps_seg_frames(seg, &first, &last);
+            QString spelled = QString::fromUtf8(word);
+            const qsizetype variant = spelled.indexOf(QLatin1Char('('));
+            if (variant > 0)
+                spelled.truncate(variant);
+            const double start = base + double(first) / kFramesPerSecond;
+            const double end = base + double(last + 1) / kFramesPerSecond;
+            if (timing.start < 0)
+                timing.start = start;
+            timing.end = end;
+            timing.words.append(TimedText{spelled, start, end});
+        }
+        if (timing.start < 0) {
+            timing.start = base;
+            timing.end = double(m_samples) / kRate;
+        }
+        timing.segments.append(TimedText{text, timing.start, timing.end});
+        {
+            std::lock_guard lock(m_statsMutex);
+            ++m_activity;
+        }
+        Q_EMIT finalTiming(timing);
+        Q_EMIT finalText(text);
+    }
+}
+
+} // namespace qiv

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "speech/channellist.h"
+#include "speech/monoconverter.h"
+#include "speech/transcriber.h"
+
+#include <QAudioFormat>
+#include <QByteArray>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace qiv {
+
+class AudioCapture;
+
+// The built-in English recogniser (PocketSphinx with the installed en-us model): decodes the
+// input as it arrives in 20 ms steps on a processing thread and ends an utterance when the
+// recogniser's speech detection falls, giving one final line with word timing per utterance
+// and partial lines while it runs. It listens with the general language model mixed with a
+// domain model written from the bias, or, while a song is live, with a grammar that follows
+// that song's words (and the next song's). Searches are rebuilt on a worker thread (newest bias
+// only) and switched between utterances, so a switch costs no audio.
+class PocketSphinxTranscriber : public Transcriber
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        bool captureAudio = true;
+        bool followDetectionInput = true;
+        QString modelFolder; // empty: the installed en-us model
+    };
+
+    explicit PocketSphinxTranscriber(QObject *parent = nullptr);
+    PocketSphinxTranscriber(const Options &options, QObject *parent);
+    ~PocketSphinxTranscriber() override;
+
+    // Whether the installed model is there.
+    static bool isModelInstalled();
+    static QString installedModelFolder();
+    static QString builtInEngineName();
+
+    EngineHealth takeHealth() override;
+    double recentSpeed() override;
+    int droppedAudioCount() override { return m_droppedAudioCount.load(); }
+    bool isOnFallbackInput() override;
+    bool isModelLoaded(const QString &) override { return true; }
+    void preloadModel(const QString &) override { }
+    void unloadModel() override { }
+    void setRestSeconds(double) override { }
+    void setSongMode(bool) override { }
+    void setPowerConstrained(bool) override { }
+    void setShortCommandFastPath(bool) override { }
+    bool needsModel() override { return false; }
+    void start() override;
+    void stop() override;
+    bool isRunning() override { return m_running; }
+    void setBias(const SpeechBias &bias) override;
+    QString engineName() override { return builtInEngineName(); }
+
+    // Queues raw audio as if the capture had delivered it.
+    void feedAudio(const QByteArray &bytes, int sampleRate, int channelCount,
+                   QAudioFormat::SampleFormat sampleFormat, const ChannelList &channels = {});
+    // Waits until the queued audio is decoded and the newest bias is in use; false on timeout.
+    bool waitIdle(int ms);
+    // The search the next utterance uses: "general", "mixed" or "song".
+    QString activeSearch();
+
+    struct Decoders;
+
+private:
+    struct AudioChunk
+    {
+        QByteArray bytes;
+        int sampleRate = 16000;
+        int channelCount = 1;
+        QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Float;
+        ChannelList channels;
+        bool flush = false;
+    };
+
+    void enqueue(AudioChunk chunk);
+    void processLoop();
+    void decodeSamples(const std::vector<float> &samples);
+    void endUtterance();
+    void abandonQuietUtterance();
+    void applyPendingSearches();
+    void buildLoop();
+
+    const Options m_options;
+    AudioCapture *m_capture = nullptr;
+    bool m_running = false;
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueCondition;
+    std::deque<AudioChunk> m_queue;
+    bool m_stopRequested = false;
+    bool m_busy = false;
+    std::thread m_processThread;
+
+    // Processing thread only.
+    std::unique_ptr<Decoders> m_decoders;
+    MonoConverter m_converter;
+    std::vector<short> m_carry;
+    qint64 m_samples = 0;
+    qint64 m_uttStartSample = 0;
+    bool m_inUtterance = false;
+    bool m_heardSpeech = false;
+    qint64 m_lastPartialSample = 0;
+    QString m_lastPartial;
+
+    // Bias requests and built searches.
+    std::mutex m_buildMutex;
+    std::condition_variable m_buildCondition;
+    std::optional<SpeechBias> m_requested;
+    bool m_building = false;
+    bool m_buildStop = false;
+    QString m_builtDomainKey; // build thread only
+    std::thread m_buildThread;
+    struct Built;
+    std::shared_ptr<Built> m_built; // waiting for the processing thread
+    std::atomic<bool> m_builtWaiting{false};
+    QString m_activeSearch = QStringLiteral("general");
+
+    std::mutex m_statsMutex;
+    double m_audioSeconds = 0;
+    double m_decodeSeconds = 0;
+    int m_activity = 0;
+    int m_drops = 0;
+    std::deque<std::pair<double, double>> m_speedRing;
+    std::atomic<int> m_droppedAudioCount{0};
+};
+
+} // namespace qiv

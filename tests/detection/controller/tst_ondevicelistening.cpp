@@ -1,0 +1,148 @@
+// Listening with the built-in English recogniser as a fresh installation does: speech that
+// festival makes at test time, played through the private PulseAudio server's pipe source.
+#include "detection/controller/detectioncontroller.h"
+#include "scripture/referencescan.h"
+#include "songcues.h"
+#include "speech/pocketsphinxtranscriber.h"
+#include "support/enginefixture.h"
+#include "support/pulseaudioserver.h"
+#include "support/synthspeech.h"
+#include "support/tonefeeder.h"
+
+#include <QCoreApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace qiv;
+using qiv::test::PulseAudioServer;
+
+namespace {
+
+// Festival's mono speech as the pipe source's 48 kHz stereo.
+QByteArray stereo48k(const QStringList &sentences, const QString &voice)
+{
+    QByteArray out;
+    for (const QString &sentence : sentences) {
+        const QByteArray mono = test::festivalSpeech(sentence, 48000, voice, 1.2);
+        for (qsizetype i = 0; i + 1 < mono.size(); i += 2)
+            out += mono.mid(i, 2) + mono.mid(i, 2);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestOnDeviceListening : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_fifo;
+    int m_module = -1;
+    int m_sources = 0;
+    std::unique_ptr<test::EngineFixture> m_fixture;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString why;
+        QVERIFY2(PulseAudioServer::isRunning(&why), qPrintable(why));
+        if (!PocketSphinxTranscriber::isModelInstalled())
+            QSKIP("the en-us model (pocketsphinx-en-us) is not installed");
+        if (test::festivalSpeech(QStringLiteral("test")).isEmpty())
+            QSKIP("festival (text2wave) is not installed");
+        std::signal(SIGPIPE, SIG_IGN);
+        PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_t_od"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+        QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+        qRegisterMetaType<LineTiming>();
+        QVERIFY(m_dir.isValid());
+    }
+
+    // Each case plays into a pipe source of its own: a pipe source stops reading once its
+    // writer has closed.
+    void init()
+    {
+        const QString name = QStringLiteral("qiv_t_od%1").arg(++m_sources);
+        m_fifo = m_dir.filePath(name + QStringLiteral(".fifo"));
+        m_module = PulseAudioServer::loadPipeSource(name, m_fifo);
+        QVERIFY(m_module >= 0);
+        QTRY_VERIFY([&name] {
+            const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+            return std::any_of(inputs.begin(), inputs.end(), [&name](const QAudioDevice &d) {
+                return d.id() == name.toUtf8();
+            });
+        }());
+        m_fixture = std::make_unique<test::EngineFixture>();
+        QSettings settings;
+        settings.setValue(QStringLiteral("detection/acousticId"), false);
+        settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
+        settings.setValue(QStringLiteral("detection/audioInputId"), name);
+    }
+
+    void cleanup()
+    {
+        m_fixture.reset();
+        PulseAudioServer::unloadModule(m_module);
+    }
+
+    // The preacher names a verse: the heard line holds its book, chapter and verse.
+    void hearsTheNamedVerse()
+    {
+        m_fixture->engine()->appendCue(test::offering());
+        DetectionController controller(m_fixture->engine());
+        QCOMPARE(QString::fromLatin1(controller.transcriber()->metaObject()->className()),
+                 QStringLiteral("qiv::PocketSphinxTranscriber"));
+        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
+        controller.start();
+        QVERIFY(controller.isListening());
+        test::ToneFeeder feeder(
+                m_fifo, stereo48k({QStringLiteral("Please turn with me to John chapter three "
+                                                  "verse sixteen.")},
+                                  QStringLiteral("voice_kal_diphone")));
+        const auto heard = [&finals] {
+            for (const QList<QVariant> &line : std::as_const(finals)) {
+                for (const ReferenceHit &hit : scanReferences(line.at(0).toString())) {
+                    if (hit.reference.toString() == QLatin1String("John 3:16"))
+                        return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard(), 40000);
+        controller.stop();
+    }
+
+    // A hymn is live: the sung lines move the live slide through the song.
+    void followsTheLiveHymn()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(test::offering());
+        engine->goLive(0, 0);
+        DetectionController controller(engine);
+        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
+        controller.start();
+        test::ToneFeeder feeder(
+                m_fifo, stereo48k({QStringLiteral("I once was lost but now am found."),
+                                   QStringLiteral("Was blind but now I see.")},
+                                  QStringLiteral("voice_cmu_us_slt_arctic_hts")));
+        const auto heard = [&finals] {
+            QStringList lines;
+            for (const QList<QVariant> &line : std::as_const(finals))
+                lines << line.at(0).toString();
+            return lines.join(QLatin1String(" | "));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heard()), 40000);
+        controller.stop();
+    }
+};
+
+QTEST_MAIN(TestOnDeviceListening)
+#include "tst_ondevicelistening.moc"

@@ -1,0 +1,163 @@
+// The built-in English recogniser on speech that festival makes at test time.
+#include "scripture/referencescan.h"
+#include "speech/ngramwriter.h"
+#include "speech/pocketsphinxtranscriber.h"
+#include "support/synthspeech.h"
+#include "support/temphome.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qiv;
+
+namespace {
+
+const QStringList kHymn = {
+        QStringLiteral("Amazing grace how sweet the sound"),
+        QStringLiteral("That saved a wretch like me"),
+        QStringLiteral("I once was lost but now am found"),
+        QStringLiteral("Was blind but now I see"),
+        QStringLiteral("Twas grace that taught my heart to fear"),
+        QStringLiteral("And grace my fears relieved"),
+};
+
+const QStringList kNextHymn = {
+        QStringLiteral("Holy holy holy Lord God almighty"),
+        QStringLiteral("Early in the morning our song shall rise to thee"),
+};
+
+QStringList finalsOf(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TestPocketSphinx : public QObject
+{
+    Q_OBJECT
+
+    test::TempHome m_home;
+
+    // Feeds the speech, waits for it to be decoded and returns the final lines.
+    QStringList hear(PocketSphinxTranscriber &transcriber, const QByteArray &pcm)
+    {
+        QSignalSpy finals(&transcriber, &Transcriber::finalText);
+        for (qsizetype at = 0; at < pcm.size(); at += 3200)
+            transcriber.feedAudio(pcm.mid(at, 3200), 16000, 1, QAudioFormat::Int16);
+        if (!transcriber.waitIdle(60000))
+            return {QStringLiteral("(timed out)")};
+        QCoreApplication::processEvents();
+        return finalsOf(finals);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<LineTiming>();
+        if (!PocketSphinxTranscriber::isModelInstalled())
+            QSKIP("the en-us model (pocketsphinx-en-us) is not installed");
+        if (test::festivalSpeech(QStringLiteral("test")).isEmpty())
+            QSKIP("festival (text2wave) is not installed");
+    }
+
+    void writesABigramModel()
+    {
+        const QByteArray arpa = writeArpaBigramModel(
+                {QStringLiteral("John three sixteen"), QStringLiteral("John chapter three")});
+        QVERIFY(arpa.startsWith("\\data\\\nngram 1=6\nngram 2=7\n"));
+        QVERIFY(arpa.contains(" <s> john\n"));
+        QVERIFY(arpa.contains(" three </s>\n"));
+        QVERIFY(arpa.endsWith("\\end\\\n"));
+        QVERIFY(writeArpaBigramModel({QStringLiteral("3:16")}).isEmpty());
+        QCOMPARE(spokenEnglishNumber(119), QStringLiteral("one hundred nineteen"));
+        QCOMPARE(languageModelWords(QStringLiteral("The Lord's Prayer — 1 John 3:1")),
+                 QStringList({"the", "lord's", "prayer", "john"}));
+    }
+
+    void hearsTheNamedReference_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("John") << "Please turn with me to John chapter three verse sixteen."
+                              << "John 3:16";
+        QTest::newRow("Romans") << "Our reading this morning is from Romans chapter eight verse "
+                                   "twenty eight."
+                                << "Romans 8:28";
+        QTest::newRow("Psalm") << "Let us read together Psalm twenty three verse four."
+                               << "Psalms 23:4";
+    }
+
+    void hearsTheNamedReference()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, reference);
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
+        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        transcriber.start();
+        QVERIFY(transcriber.isRunning());
+        QVERIFY(transcriber.waitIdle(60000));
+        const QStringList finals = hear(transcriber, test::festivalSpeech(sentence));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+        QStringList found;
+        for (const QString &line : finals) {
+            for (const ReferenceHit &hit : scanReferences(line))
+                found << hit.reference.toString();
+        }
+        QVERIFY2(found.contains(reference), qPrintable(finals.join(QLatin1String(" | "))));
+        QVERIFY(!timings.isEmpty());
+        const LineTiming timing = timings.last().at(0).value<LineTiming>();
+        QVERIFY(timing.start >= 0 && timing.end > timing.start);
+        QVERIFY(!timing.words.isEmpty());
+        EngineHealth health = transcriber.takeHealth();
+        QVERIFY(health.activity >= 1);
+        QVERIFY(health.rtf > 0);
+        transcriber.stop();
+    }
+
+    // With a song live, the sung lines come back as that song's words in order.
+    void followsTheLiveSong()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.setBias({{}, kHymn, kNextHymn});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QByteArray pcm;
+        for (const int line : {2, 3})
+            pcm += test::festivalSpeech(kHymn.at(line),
+                                        16000, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        const QStringList finals = hear(transcriber, pcm);
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        const QString heard = finals.join(QLatin1Char(' '));
+        QVERIFY2(heard.contains(QLatin1String("lost but now am found")), qPrintable(heard));
+        QVERIFY2(heard.contains(QLatin1String("blind but now i see")), qPrintable(heard));
+
+        // The song ends: back to the mixed model at the next utterance.
+        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        QVERIFY(transcriber.waitIdle(60000));
+        const QStringList spoken = hear(
+                transcriber, test::festivalSpeech(QStringLiteral("Turn to John chapter three.")));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+        QVERIFY2(spoken.join(QLatin1Char(' ')).contains(QLatin1String("john")),
+                 qPrintable(spoken.join(QLatin1Char(' '))));
+    }
+
+    void namesItself()
+    {
+        PocketSphinxTranscriber transcriber;
+        QCOMPARE(transcriber.engineName(), QStringLiteral("On-device (built-in English model)"));
+        QVERIFY(!transcriber.needsModel());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPocketSphinx)
+#include "tst_pocketsphinx.moc"
