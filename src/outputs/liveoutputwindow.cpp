@@ -267,15 +267,13 @@ void LiveOutputWindow::showContent()
         m_canvas->setTheme(theme);
         if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId)) {
             m_canvas->setSlide(emptySlide());
-        } else if (mediaHidden && !slide.source.isEmpty()) {
-            // The slide's own background is media, which this output leaves out.
-            Slide words = slide;
-            words.source.clear();
-            m_canvas->setSlide(words);
-            prefetchNeighbours(bibleHidden);
         } else {
-            m_canvas->setSlide(slide);
-            prefetchNeighbours(bibleHidden);
+            // A slide's own background is media, which an output without media leaves out.
+            Slide shown = slide;
+            if (mediaHidden)
+                shown.source.clear();
+            m_canvas->setSlide(shown);
+            prefetchNeighbours(bibleHidden, mediaHidden);
         }
     } else {
         m_gradeEffect->setEnabled(false);
@@ -292,7 +290,7 @@ void LiveOutputWindow::showContent()
     raiseLayers();
 }
 
-void LiveOutputWindow::prefetchNeighbours(bool bibleHidden)
+void LiveOutputWindow::prefetchNeighbours(bool bibleHidden, bool mediaHidden)
 {
     const Cue *cue = m_engine->liveCue();
     if (!cue || m_engine->blank())
@@ -307,6 +305,8 @@ void LiveOutputWindow::prefetchNeighbours(bool bibleHidden)
             return;
         if (of.kind == CueKind::song && slide.kind == SlideKind::text)
             slide.showSongFooter = true;
+        if (mediaHidden)
+            slide.source.clear();
         ahead.append(slide);
     };
     const QList<Slide> slides = m_engine->slidesForCue(*cue);

@@ -60,7 +60,7 @@ protected:
 private:
     void showContent();
     // Has the slides a step may show next painted ahead, in this window's theme and size.
-    void prefetchNeighbours(bool bibleHidden);
+    void prefetchNeighbours(bool bibleHidden, bool mediaHidden);
     void applyOutputSettings();
     void refreshScreenObjects();
     void refreshMessages();
