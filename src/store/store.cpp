@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,8 +25,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QUuid>
+#include <QWaitCondition>
 #include <QtDebug>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -106,10 +109,9 @@ void parallelFor(qsizetype count, const std::function<void(qsizetype)> &work)
     finished.acquire(started);
 }
 
-// The whole list as one compact JSON array under key.
+// The whole list as one compact JSON array.
 template<typename T>
-void saveList(Store &store, const QString &key, const QList<T> &items,
-              QJsonObject (*writer)(const T &))
+QString listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
 {
     QList<QByteArray> texts(items.size());
     QByteArray *out = texts.data();
@@ -129,10 +131,142 @@ void saveList(Store &store, const QString &key, const QList<T> &items,
         array.append(texts.at(i));
     }
     array.append(']');
-    store.putJson(key, QString::fromUtf8(array));
+    return QString::fromUtf8(array);
+}
+
+template<typename T>
+void saveList(Store &store, const QString &key, const QList<T> &items,
+              QJsonObject (*writer)(const T &))
+{
+    store.putJson(key, listJson(items, writer));
+}
+
+// Runs a write and reports its outcome to the store's health record.
+bool execReported(QSqlQuery &query)
+{
+    if (query.exec()) {
+        report(StoreHealth::Kind::WriteRecovered, QString());
+        return true;
+    }
+    const QString error = query.lastError().text();
+    qWarning("store: write failed (%s)", qPrintable(error));
+    report(StoreHealth::Kind::WriteFailed, error);
+    return false;
+}
+
+bool putJsonOn(const QSqlDatabase &db, const QString &key, const QString &text)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
+                                 "SET json=excluded.json"));
+    query.addBindValue(key);
+    query.addBindValue(text);
+    return execReported(query);
 }
 
 } // namespace
+
+// Writes kv values on a thread of its own through a connection of its own, so that a large
+// value's JSON and its SQLite write keep off the caller's thread. Of the values handed over
+// for one key and not yet begun, only the newest is written.
+class Store::Writer
+{
+public:
+    using Text = std::function<QString()>;
+
+    explicit Writer(const QString &databasePath)
+        : m_databasePath(databasePath)
+    {
+        m_thread.reset(QThread::create([this] { run(); }));
+        m_thread->setObjectName(QStringLiteral("qiv-store-writer"));
+        m_thread->start();
+    }
+
+    // Writes what was handed over, then stops.
+    ~Writer()
+    {
+        {
+            QMutexLocker locker(&m_mutex);
+            m_stopping = true;
+            m_wake.wakeAll();
+        }
+        m_thread->wait();
+    }
+
+    void put(const QString &key, Text text)
+    {
+        QMutexLocker locker(&m_mutex);
+        for (auto &queued : m_queue) {
+            if (queued.first == key) {
+                queued.second = std::move(text);
+                return;
+            }
+        }
+        m_queue.append({key, std::move(text)});
+        m_wake.wakeAll();
+    }
+
+    bool holds(const QString &key) const
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_writing == key)
+            return true;
+        return std::any_of(m_queue.cbegin(), m_queue.cend(),
+                           [&](const auto &queued) { return queued.first == key; });
+    }
+
+    // Returns once every value handed over is in the database.
+    void wait()
+    {
+        QMutexLocker locker(&m_mutex);
+        while (!m_queue.isEmpty() || !m_writing.isEmpty())
+            m_idle.wait(&m_mutex);
+    }
+
+private:
+    void run()
+    {
+        const QString name = QLatin1String("qiv-store-writer-") + shortUuid();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_databasePath);
+            const bool opened = db.open();
+            if (!opened)
+                qWarning("store: the writer could not open the library (%s)",
+                         qPrintable(db.lastError().text()));
+            QMutexLocker locker(&m_mutex);
+            for (;;) {
+                while (m_queue.isEmpty() && !m_stopping)
+                    m_wake.wait(&m_mutex);
+                if (m_queue.isEmpty())
+                    break;
+                auto [key, text] = m_queue.takeFirst();
+                m_writing = key;
+                locker.unlock();
+                if (opened)
+                    putJsonOn(db, key, text());
+                else
+                    report(StoreHealth::Kind::WriteFailed, db.lastError().text());
+                locker.relock();
+                m_writing.clear();
+                if (m_queue.isEmpty())
+                    m_idle.wakeAll();
+            }
+            locker.unlock();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    const QString m_databasePath;
+    std::unique_ptr<QThread> m_thread;
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    QWaitCondition m_idle;
+    QList<std::pair<QString, Text>> m_queue;
+    QString m_writing;
+    bool m_stopping = false;
+};
 
 QString databasePath()
 {
@@ -368,6 +502,7 @@ bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
 
 void Store::close()
 {
+    m_writer.reset();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -405,26 +540,27 @@ bool Store::writeGuard()
 
 bool Store::exec(QSqlQuery &query)
 {
-    if (query.exec()) {
-        report(StoreHealth::Kind::WriteRecovered, QString());
-        return true;
-    }
-    const QString error = query.lastError().text();
-    qWarning("store: write failed (%s)", qPrintable(error));
-    report(StoreHealth::Kind::WriteFailed, error);
-    return false;
+    return execReported(query);
 }
 
 void Store::putJson(const QString &key, const QString &text)
 {
     if (!writeGuard())
         return;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
-                                 "SET json=excluded.json"));
-    query.addBindValue(key);
-    query.addBindValue(text);
-    exec(query);
+    awaitWriter(key);
+    putJsonOn(connection(), key, text);
+}
+
+void Store::awaitWriter(const QString &key)
+{
+    if (m_writer && m_writer->holds(key))
+        m_writer->wait();
+}
+
+void Store::flush()
+{
+    if (m_writer)
+        m_writer->wait();
 }
 
 void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
@@ -454,6 +590,7 @@ QString Store::getJson(const QString &key)
 {
     if (!m_open)
         return {};
+    awaitWriter(key);
     QString text;
     {
         QSqlQuery query(connection());
@@ -532,14 +669,26 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     return entries;
 }
 
-void Store::saveRunningOrder(const QList<Cue> &cues)
+void Store::putJsonLater(const QString &key, std::function<QString()> text)
 {
-    saveList(*this, QStringLiteral("runningOrder"), cues, &cueToJson);
+    if (!writeGuard())
+        return;
+    if (!m_writer)
+        m_writer = std::make_unique<Writer>(m_databasePath);
+    m_writer->put(key, std::move(text));
 }
 
+void Store::saveRunningOrder(const QList<Cue> &cues)
+{
+    putJsonLater(QStringLiteral("runningOrder"), [cues] { return listJson(cues, &cueToJson); });
+}
+
+// Saved with the running order on every plan edit, so it shares its thread: a write of its
+// own on this connection would wait for the database while the running order is written.
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
 {
-    saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
+    putJsonLater(QStringLiteral("serviceTemplates"),
+                 [templates] { return listJson(templates, &serviceTemplateToJson); });
 }
 
 void Store::saveMediaLibrary(const QList<MediaAsset> &assets)
@@ -596,6 +745,7 @@ QString Store::backupNow()
 {
     if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
         return {};
+    flush();
     const QSqlDatabase db = connection();
     return StoreSafety::writeBackupAtomically(
             m_policy, [db](const QString &path) { return StoreSafety::vacuumInto(db, path); },

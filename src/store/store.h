@@ -32,9 +32,11 @@ QString databasePath();
 bool quickCheck(const QString &path, QString *error = nullptr);
 
 // The library database: songs as rows, every other collection as one JSON value per key.
-// Every change is written at once; nothing is cached. A lock file beside the database
-// keeps a second process from writing it: a store that cannot take the lock only reads.
-// Used on one thread (the GUI thread).
+// Every change is written at once; nothing is cached. The running order and the service
+// templates are written by a thread of the store's own (their JSON and write would hold the
+// caller), the newest value winning; reading them, a backup and close wait for that write. A lock file beside the
+// database keeps a second process from writing it: a store that cannot take the lock only
+// reads. Used on one thread (the GUI thread).
 class Store
 {
 public:
@@ -81,8 +83,14 @@ public:
 
     QString backupNow();
     QString restoreLatestBackup();
+    // Returns once the values handed to the writer thread are in the database.
+    void flush();
 
 private:
+    class Writer;
+    // Hands the value of key to the writer thread; text makes it there.
+    void putJsonLater(const QString &key, std::function<QString()> text);
+    void awaitWriter(const QString &key);
     void saveSongRow(const QString &id, qint32 rev, const QString &json);
     void registerHealthHooks();
     bool exec(QSqlQuery &query);
@@ -102,6 +110,7 @@ private:
     BackupPolicy m_policy;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<Writer> m_writer;
 };
 
 } // namespace qiv

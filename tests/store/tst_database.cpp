@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -447,6 +448,55 @@ private Q_SLOTS:
         QCOMPARE(kinds(),
                  (QList<Kind>{Kind::WriteFailed, Kind::WriteFailed, Kind::WriteRecovered}));
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(key) FROM kv;")), QStringLiteral("a,b"));
+    }
+
+    // The running order is written on the store's own thread: saving returns while another
+    // connection holds the file, the newest order wins, reading waits for it, a failed write
+    // is reported, and closing writes what is still waiting.
+    void runningOrderWrittenBeside()
+    {
+        const auto order = [](int n) {
+            QList<Cue> cues;
+            for (int i = 0; i < n; ++i) {
+                Cue cue;
+                cue.title = QStringLiteral("Cue %1").arg(i);
+                cues.append(cue);
+            }
+            return cues;
+        };
+        auto store = makeStore();
+        QVERIFY(store->open());
+        {
+            QSqlDatabase blocker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                             QStringLiteral("blocker"));
+            blocker.setDatabaseName(m_path);
+            QVERIFY(blocker.open());
+            QSqlQuery lock(blocker);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            for (int n = 1; n <= 3; ++n)
+                store->saveRunningOrder(order(n));
+            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+            lock.finish();
+            blocker.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("blocker"));
+        QCOMPARE(store->loadRunningOrder().size(), 3);
+        QVERIFY(kinds().isEmpty());
+
+        sql(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, "
+                           "'no room'); END;"));
+        store->saveRunningOrder(order(4));
+        store->flush();
+        QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
+        QVERIFY(m_events.at(0).second.contains(QLatin1String("no room")));
+        sql(QStringLiteral("DROP TRIGGER full;"));
+
+        store->saveRunningOrder(order(5));
+        store.reset();
+        QCOMPARE(sql(QStringLiteral(
+                         "SELECT json_array_length(json) FROM kv WHERE key='runningOrder';")),
+                 QStringLiteral("5"));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
     }
 
     // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.
