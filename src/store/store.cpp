@@ -164,6 +164,25 @@ bool putJsonOn(const QSqlDatabase &db, const QString &key, const QString &text)
     return execReported(query);
 }
 
+// UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
+// U+E000..U+FFFF, as their UTF-8 bytes do.
+bool codePointLess(QStringView a, QStringView b)
+{
+    const qsizetype length = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
+            y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
+        }
+        return x < y;
+    }
+    return a.size() < b.size();
+}
+
 } // namespace
 
 // Writes kv values on a thread of its own through a connection of its own, so that a large
@@ -643,11 +662,16 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     {
         QSqlQuery query(connection());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT id, json FROM songs ORDER BY json")))
+        if (!query.exec(QStringLiteral("SELECT id, json FROM songs")))
             return entries;
         while (query.next())
             rows.append({query.value(0).toString(), query.value(1).toString()});
     }
+    // In the order of their JSON text as SQLite compares it (UTF-8 bytes, that is code
+    // points); sorted here, where SQLite's sorter would spill megabytes of rows to disk.
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+        return codePointLess(a.second, b.second);
+    });
     // Rows are read in parallel; an unreadable one is set aside here, on the caller's thread.
     QList<std::optional<LibraryEntry>> read(rows.size());
     std::optional<LibraryEntry> *out = read.data();
@@ -746,6 +770,9 @@ QString Store::backupNow()
     if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
         return {};
     flush();
+    // It would equal the newest backup and be discarded: skip the full copy.
+    if (StoreSafety::unchangedSinceNewestBackup(m_policy))
+        return {};
     const QSqlDatabase db = connection();
     return StoreSafety::writeBackupAtomically(
             m_policy, [db](const QString &path) { return StoreSafety::vacuumInto(db, path); },

@@ -173,6 +173,24 @@ QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &wr
     return final;
 }
 
+bool unchangedSinceNewestBackup(const BackupPolicy &policy)
+{
+    const QStringList backups = listBackups(policy);
+    if (backups.isEmpty())
+        return false;
+    const QDateTime made = QFileInfo(backups.first()).lastModified();
+    if (!made.isValid() || made > QDateTime::currentDateTime())
+        return false;
+    // Strictly older: file times are coarse, and a write in the same tick must count.
+    const QFileInfo database(policy.databasePath);
+    if (!database.exists() || database.lastModified() >= made)
+        return false;
+    return std::none_of(sideFileEndings.cbegin(), sideFileEndings.cend(), [&](QLatin1String end) {
+        const QFileInfo side(policy.databasePath + end);
+        return side.exists() && side.lastModified() >= made;
+    });
+}
+
 std::pair<QString, int> backupSortKey(const QString &fileName)
 {
     const QString stamp = fileName.mid(backupPrefix.size(), stampLength);

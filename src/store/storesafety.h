@@ -44,6 +44,11 @@ bool vacuumInto(QSqlDatabase connection, const QString &path);
 QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &writer,
                               const QDateTime &time);
 
+// Whether nothing has been written to the database (nor its side files) since the newest
+// backup was made, going by the files' times: a backup now would equal it. False when there is
+// no backup or the newest one seems to be from the future (the clock went back).
+bool unchangedSinceNewestBackup(const BackupPolicy &policy);
+
 // Full paths of the backups, newest first.
 QStringList listBackups(const BackupPolicy &policy);
 // (time stamp, sequence) of a backup's file name; the greater key is the newer backup.

@@ -142,6 +142,46 @@ private Q_SLOTS:
     }
 
     // A real database copied with VACUUM INTO, from a folder whose name has apostrophes.
+    // Whether a backup now would equal the newest one, by the files' times (seconds from now;
+    // a side file of -1 s is absent).
+    void unchangedSinceNewestBackup_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("backupAge");
+        QTest::addColumn<int>("databaseAge");
+        QTest::addColumn<int>("journalAge");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("written before the backup") << true << 60 << 120 << -1 << true;
+        QTest::newRow("written after the backup") << true << 120 << 60 << -1 << false;
+        QTest::newRow("written in the same second") << true << 60 << 60 << -1 << false;
+        QTest::newRow("a journal after the backup") << true << 60 << 120 << 30 << false;
+        QTest::newRow("a backup from the future") << true << -3600 << 120 << -1 << false;
+        QTest::newRow("no backup") << false << 0 << 120 << -1 << false;
+    }
+    void unchangedSinceNewestBackup()
+    {
+        QFETCH(bool, backup);
+        QFETCH(int, backupAge);
+        QFETCH(int, databaseAge);
+        QFETCH(int, journalAge);
+        QFETCH(bool, unchanged);
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto writeAt = [&](const QString &path, int age) {
+            QVERIFY(qivtest::writeFile(path, "x"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+        };
+        writeAt(m_policy.databasePath, databaseAge);
+        if (journalAge >= 0)
+            writeAt(m_policy.databasePath + QLatin1String("-journal"), journalAge);
+        if (backup) {
+            makeBackup(QStringLiteral("library-2026-03-01T09-00-00Z.db"));
+            writeAt(listBackups(m_policy).value(0), backupAge);
+        }
+        QCOMPARE(StoreSafety::unchangedSinceNewestBackup(m_policy), unchanged);
+    }
+
     void vacuumIntoApostrophe()
     {
         const QString folder = m_dir.filePath(QStringLiteral("St Mary's O'Brien"));

@@ -226,6 +226,31 @@ private Q_SLOTS:
         QVERIFY(store->loadLibraryEntries().isEmpty());
     }
 
+    // Songs come in the order SQLite gives their JSON text: by code point, so that a title
+    // beyond U+FFFF sorts after one in U+E000..U+FFFF and a shorter text before a longer one.
+    void songsComeInTheOrderOfTheirJson()
+    {
+        const QStringList titles{QStringLiteral("Zion"),        QStringLiteral("amazing"),
+                                 QStringLiteral("Amazing"),     QStringLiteral("Amazing Grace"),
+                                 QStringLiteral("\u00c9ternel"), QStringLiteral("\uff21men"),
+                                 QStringLiteral("\U0001F54Aove"), QStringLiteral("\ufffdx")};
+        {
+            auto store = makeStore();
+            QVERIFY(store->open());
+            for (const QString &title : titles)
+                store->saveSong(song(title, title));
+        }
+        const QStringList expected
+                = sql(QStringLiteral("SELECT id FROM songs ORDER BY json;")).split(u'\n');
+        auto store = makeStore();
+        QVERIFY(store->open());
+        QStringList ids;
+        for (const LibraryEntry &entry : store->loadLibraryEntries())
+            ids.append(entry.id);
+        QCOMPARE(ids, expected);
+        QCOMPARE(ids.size(), titles.size());
+    }
+
     void openExisting_data()
     {
         QTest::addColumn<QString>("fixture");

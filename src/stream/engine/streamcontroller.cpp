@@ -239,7 +239,7 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
                                ? QSize(options.width, options.height)
                                : QSize(1920, 1080);
     }
-    refreshProgramLayers();
+    wantProgramLayers();
 
     const int delay = std::clamp(live.delaySeconds, 0, 60);
     options.delaySeconds = delay;

@@ -128,7 +128,8 @@ public:
     // ReconnectPacing schedule.
     void setReconnectPauses(QList<int> pausesMs) { m_reconnectPausesMs = std::move(pausesMs); }
 
-    // The program picture now; any thread.
+    // The program picture now; any thread. Until a stream, a recording or a take from another
+    // thread wants them, the program layers are rendered only when taken on this thread.
     QImage takeProgramFrame(bool withAlpha);
     ProgramFrameComposer &composer() { return m_composer; }
     // The camera input's delivery; any thread.
@@ -224,6 +225,9 @@ private:
     // Quits the pump; false when it did not end within 5 s and was left running.
     bool stopPump();
     void connectLayerSources();
+    // Renders the program layers now and on every change from then on.
+    void wantProgramLayers();
+    void renderProgramLayers();
     void finishOutputInBackground();
     void joinWorker();
     // Ends the worker, the pump, the health timer and the output, whatever the status; false
@@ -305,6 +309,10 @@ private:
     QSize m_canvasSize{1920, 1080};
     ProgramFrameComposer m_composer;
     QTimer *m_holdingTimer = nullptr;
+    // Rendered on every change once wanted (GUI thread); before that only marked stale.
+    bool m_layersWanted = false;
+    std::atomic<bool> m_layersStale{false};
+    std::atomic<bool> m_layersAsked{false};
 
     // Camera.
     std::unique_ptr<VideoInput> m_camera;

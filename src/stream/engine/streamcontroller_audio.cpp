@@ -199,7 +199,7 @@ bool StreamController::startRecordingNow()
         m_recordingWait->stop();
     if (m_recorder->state() == RecordingState::Recording)
         return true;
-    refreshProgramLayers();
+    wantProgramLayers();
     QSettings settings;
     const RecordingEncoderConfig config = recordingConfig(programAudioWanted());
     const Cue *cue = m_engine ? m_engine->liveCue() : nullptr;

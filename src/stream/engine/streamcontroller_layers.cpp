@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 namespace qiv {
@@ -118,6 +119,22 @@ void paintLogoAndCaptions(QImage &picture)
 
 void StreamController::refreshProgramLayers()
 {
+    if (!m_layersWanted) {
+        m_layersStale = true;
+        return;
+    }
+    renderProgramLayers();
+}
+
+void StreamController::wantProgramLayers()
+{
+    m_layersWanted = true;
+    m_layersStale = false;
+    renderProgramLayers();
+}
+
+void StreamController::renderProgramLayers()
+{
     if (!m_engine)
         return;
     const QString screen = programScreenId(m_engine);
@@ -183,6 +200,14 @@ void StreamController::onHoldingScreenChanged()
 
 QImage StreamController::takeProgramFrame(bool withAlpha)
 {
+    if (m_layersStale) {
+        if (QThread::currentThread() == thread()) {
+            m_layersStale = false;
+            renderProgramLayers();
+        } else if (!m_layersAsked.exchange(true)) {
+            QMetaObject::invokeMethod(this, [this] { wantProgramLayers(); }, Qt::QueuedConnection);
+        }
+    }
     ProgramLayers layers;
     QSize size;
     {

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void holdingScreenCoversAllAndCountsDown();
     void drawnBounds();
     void unknownCameraIsRefused();
+    void takenFromAnotherThreadWhileIdle();
 
 private:
     std::unique_ptr<test::EngineFixture> m_fixture;
@@ -99,6 +100,25 @@ void TestProgramFrame::textSlideOnItsBackgroundAndRepeats()
     // The next slide is a new picture.
     m_fixture->engine()->goLive(0, 1);
     QVERIFY(m_stream->takeProgramFrame(false).cacheKey() != first.cacheKey());
+}
+
+// Nothing streams or records: the layers are rendered once a pump's thread asks for them, and
+// kept up to date from then on.
+void TestProgramFrame::takenFromAnotherThreadWhileIdle()
+{
+    const auto takeElsewhere = [this] {
+        QImage frame;
+        std::unique_ptr<QThread> thread(
+                QThread::create([&] { frame = m_stream->takeProgramFrame(false); }));
+        thread->start();
+        thread->wait();
+        return frame;
+    };
+    takeElsewhere();
+    QTRY_VERIFY(near(takeElsewhere().pixelColor(10, 10), red));
+    m_fixture->engine()->upsertTheme(solidTheme(QStringLiteral("green"), green));
+    m_fixture->engine()->setActiveTheme(QStringLiteral("green"));
+    QVERIFY(near(takeElsewhere().pixelColor(10, 10), green));
 }
 
 void TestProgramFrame::cameraCoversCropsAndShowsThroughText()
