@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <utility>
 
@@ -411,6 +412,8 @@ void PocketSphinxTranscriber::applyPendingSearches()
         if (previous == old)
             previous = d.general;
         ps_free(old);
+        // The general model's pages go back to the system rather than wait in the heap.
+        malloc_trim(0);
         d.mixed = true;
     }
     QString active = d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
