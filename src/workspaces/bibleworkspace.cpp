@@ -109,6 +109,90 @@ QLabel *smallLabel(const QString &text)
                       QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
 }
 
+// The second strip row: the place pickers, then the display pickers on the same line
+// when both fit, else on a line of their own below, so that no picker is squeezed or cut.
+class WrappingRow : public QWidget
+{
+public:
+    WrappingRow(QWidget *place, QWidget *display, QWidget *displayDivider)
+        : m_place(place)
+        , m_display(display)
+        , m_displayDivider(displayDivider)
+        , m_grid(new QGridLayout(this))
+    {
+        m_grid->setContentsMargins(12, 6, 12, 6);
+        m_grid->setHorizontalSpacing(8);
+        m_grid->setVerticalSpacing(6);
+        arrange(true);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QMargins m = m_grid->contentsMargins();
+        return {m.left() + m.right()
+                        + std::max(m_place->minimumSizeHint().width(),
+                                   m_display->minimumSizeHint().width()),
+                QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        fit();
+    }
+
+    bool event(QEvent *event) override
+    {
+        // A picker's text changed its width.
+        if (event->type() == QEvent::LayoutRequest)
+            fit();
+        return QWidget::event(event);
+    }
+
+private:
+    void fit()
+    {
+        const QMargins m = m_grid->contentsMargins();
+        // Measured with the divider, so that the choice does not flip at the edge.
+        int display = m_display->sizeHint().width();
+        if (m_displayDivider->isHidden())
+            display += m_displayDivider->sizeHint().width() + m_grid->horizontalSpacing();
+        const bool fits = width() >= m.left() + m.right() + m_place->sizeHint().width()
+                        + m_grid->horizontalSpacing() + display;
+        if (fits != m_oneLine)
+            arrange(fits);
+    }
+
+    void arrange(bool oneLine)
+    {
+        m_oneLine = oneLine;
+        m_grid->removeWidget(m_place);
+        m_grid->removeWidget(m_display);
+        m_grid->addWidget(m_place, 0, 0, Qt::AlignLeft);
+        m_grid->addWidget(m_display, oneLine ? 0 : 1, oneLine ? 1 : 0, Qt::AlignLeft);
+        m_grid->setColumnStretch(0, oneLine ? 0 : 1);
+        m_grid->setColumnStretch(1, oneLine ? 1 : 0);
+        // A line that begins with the display pickers needs no divider before them.
+        m_displayDivider->setVisible(oneLine);
+        updateGeometry();
+    }
+
+    QWidget *m_place;
+    QWidget *m_display;
+    QWidget *m_displayDivider;
+    QGridLayout *m_grid;
+    bool m_oneLine = false;
+};
+
+QHBoxLayout *pickerGroupLayout(QWidget *group)
+{
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    return layout;
+}
+
 QLineEdit *placeBox(const QString &placeholder)
 {
     auto *box = new QLineEdit;
@@ -261,9 +345,8 @@ void BibleWorkspace::buildTopStrip(QVBoxLayout *page)
     rule->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(kRule));
     stripLayout->addWidget(rule);
 
-    auto *rowTwo = new QHBoxLayout;
-    rowTwo->setContentsMargins(12, 6, 12, 6);
-    rowTwo->setSpacing(8);
+    auto *place = new QWidget;
+    auto *rowTwo = pickerGroupLayout(place);
     m_translationPicker = pickerButton(104);
     m_translationPicker->setText(m_bible.translationName());
     rebuildTranslationMenu();
@@ -283,16 +366,19 @@ void BibleWorkspace::buildTopStrip(QVBoxLayout *page)
     m_versePicker->setMenu(m_verseMenu);
     m_versePicker->setText(tr("Verse %1").arg(m_firstVerse));
     rowTwo->addWidget(m_versePicker);
-    rowTwo->addWidget(verticalDivider());
-    rowTwo->addWidget(smallLabel(tr("Verse:")));
+
+    auto *display = new QWidget;
+    auto *displayRow = pickerGroupLayout(display);
+    QFrame *displayDivider = verticalDivider();
+    displayRow->addWidget(displayDivider);
+    displayRow->addWidget(smallLabel(tr("Verse:")));
     m_verseNumberPicker = pickerButton(120);
-    rowTwo->addWidget(m_verseNumberPicker);
-    rowTwo->addWidget(smallLabel(tr("Reference:")));
+    displayRow->addWidget(m_verseNumberPicker);
+    displayRow->addWidget(smallLabel(tr("Reference:")));
     m_referencePicker = pickerButton(120);
-    rowTwo->addWidget(m_referencePicker);
+    displayRow->addWidget(m_referencePicker);
     rebuildDisplayPickers();
-    rowTwo->addStretch();
-    stripLayout->addLayout(rowTwo);
+    stripLayout->addWidget(new WrappingRow(place, display, displayDivider));
 
     page->addWidget(strip);
 }

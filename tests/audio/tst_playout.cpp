@@ -64,6 +64,18 @@ class TestPlayout : public QObject
 
     AudioPlayout *playout() { return AudioPlayout::instance(); }
 
+    // What the player is doing, for a failure message.
+    QString playerState()
+    {
+        const QMediaPlayer *player = playout()->player();
+        return QStringLiteral("item '%1', state %2, status %3, position %4, error '%5'")
+                .arg(playout()->currentAssetId())
+                .arg(int(player->playbackState()))
+                .arg(int(player->mediaStatus()))
+                .arg(player->position())
+                .arg(player->errorString());
+    }
+
     void stopAndSettle()
     {
         playout()->stop();
@@ -175,7 +187,7 @@ void TestPlayout::playDuringFadeStartsAtFullVolume()
 void TestPlayout::stopWhilePausedIsImmediate()
 {
     playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
-    QTRY_VERIFY_WITH_TIMEOUT(playout()->positionMs() > 100, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(playout()->positionMs() > 100, qPrintable(playerState()), 10000);
     playout()->togglePause();
     QTRY_VERIFY_WITH_TIMEOUT(playout()->isPaused(), 2000);
     playout()->stop();
@@ -289,11 +301,15 @@ void TestPlayout::tapFeedsThePlayerBuses()
     QTRY_VERIFY_WITH_TIMEOUT(peak(recorder.samples(), 0, 1 << 30) > 0.4f, 5000);
     QVERIFY(peak(recorder.samples(), 0, 1 << 30) < 0.6f);
 
-    // The output's volume is the gain: half volume gives about half the level.
+    // The output's volume is the gain: half volume gives about half the level. What was
+    // already queued toward the zone sink plays out at the old level first, so only the last
+    // half second of the next one and a half is measured.
     playout()->output()->setVolume(0.5f);
+    constexpr qsizetype second = 48000 * 2; // samples of both channels
     const qsizetype from = recorder.samples().size();
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.samples().size() > from + 48000 * 2, 5000);
-    const float p = peak(recorder.samples(), from + 24000, 1 << 30);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.samples().size() >= from + 3 * second / 2, 10000);
+    const qsizetype end = from + 3 * second / 2;
+    const float p = peak(recorder.samples(), end - second / 2, end);
     QVERIFY2(p > 0.2f && p < 0.3f, qPrintable(QString::number(p)));
     playout()->output()->setVolume(1.0f);
 

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void gridShowsLiveAndPickedVerses();
     void heardReferencesFillBannerAndRecent();
     void suggestionCardsShowAndTakeLive();
+    void topStripFitsItsWidth_data();
+    void topStripFitsItsWidth();
 
 private:
     BibleWorkspace *makeWorkspace();
@@ -519,6 +522,66 @@ int main(int argc, char *argv[])
     nameBibleTestApplication();
     TstBibleWorkspace test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TstBibleWorkspace::topStripFitsItsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("wide window") << 1400 << true;
+    // The centre of a main window at its default size on a full-HD screen.
+    QTest::newRow("default window") << 775 << false;
+}
+
+void TstBibleWorkspace::topStripFitsItsWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, oneLine);
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("bible/place/translation"), QStringLiteral("gen"));
+    }
+    BibleWorkspace *w = makeWorkspace();
+    w->resize(width, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+
+    // Every picker and label of the strip's rows: whole, inside the workspace, none on another.
+    QWidget *strip = w->translationPicker();
+    while (strip->parentWidget() != w)
+        strip = strip->parentWidget();
+    QList<QWidget *> parts;
+    for (QWidget *child : strip->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(child->parentWidget()))
+            continue; // a line edit's own clear button
+        if (child->isVisibleTo(w)
+            && (qobject_cast<QToolButton *>(child) || qobject_cast<QLabel *>(child)
+                || qobject_cast<QLineEdit *>(child)))
+            parts.append(child);
+    }
+    QVERIFY(parts.size() >= 10);
+    QList<QRect> rects;
+    for (QWidget *part : std::as_const(parts)) {
+        const QRect r(part->mapTo(w, QPoint(0, 0)), part->size());
+        QVERIFY2(r.left() >= 0 && r.right() < width, qPrintable(part->metaObject()->className()));
+        QVERIFY(part->width() >= part->minimumSizeHint().width());
+        for (const QRect &other : std::as_const(rects))
+            QVERIFY(!r.intersects(other));
+        rects.append(r);
+    }
+    // The translation's whole name is shown.
+    QToolButton *translation = w->translationPicker();
+    QVERIFY(translation->width() >= translation->sizeHint().width());
+    // One line of pickers when they fit, two when they do not.
+    const int pickerRows = [&] {
+        QList<int> tops;
+        for (QToolButton *b : strip->findChildren<QToolButton *>())
+            if (b->isVisibleTo(w) && b->menu() && !tops.contains(b->mapTo(w, QPoint()).y()))
+                tops.append(b->mapTo(w, QPoint()).y());
+        return int(tops.size());
+    }();
+    QCOMPARE(pickerRows, oneLine ? 2 : 3);
 }
 
 #include "tst_bibleworkspace.moc"
