@@ -39,6 +39,12 @@ const QList<Sample> &sermonSet()
             {"The apostle says in Hebrews chapter eleven verse one that faith is the substance "
              "of things hoped for.",
              "Hebrews 11:1"},
+            // Books that the recogniser's dictionary lacks: spelled by espeak-ng.
+            {"Turn in your Bibles to Ephesians chapter two verse eight.", "Ephesians 2:8"},
+            {"The fruit of the Spirit is in Galatians chapter five verse twenty two.",
+             "Galatians 5:22"},
+            {"Colossians chapter three verse twenty three tells us to work heartily.",
+             "Colossians 3:23"},
     };
     return set;
 }
@@ -150,6 +156,8 @@ void report(benchmark::State &state, const Run &run, double megabytes)
 void BM_Speech(benchmark::State &state)
 {
     const bool biased = state.range(0) != 0;
+    const QString voice = state.range(1) != 0 ? QStringLiteral("voice_cmu_us_slt_arctic_hts")
+                                              : QStringLiteral("voice_kal_diphone");
     for (auto _ : state) {
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
@@ -163,12 +171,19 @@ void BM_Speech(benchmark::State &state)
         }
         transcriber.start();
         transcriber.waitIdle(60000);
-        const Run run = hearAll(transcriber, sermonSet(), QStringLiteral("voice_kal_diphone"));
+        const Run run = hearAll(transcriber, sermonSet(), voice);
         report(state, run, residentMegabytes());
         transcriber.stop();
     }
 }
-BENCHMARK(BM_Speech)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: biased or not; the diphone voice (0) or the HTS voice (1).
+BENCHMARK(BM_Speech)
+        ->Args({0, 0})
+        ->Args({1, 0})
+        ->Args({0, 1})
+        ->Args({1, 1})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
 
 void BM_LiveSong(benchmark::State &state)
 {

@@ -1,6 +1,7 @@
 #include "speech/pocketsphinxtranscriber.h"
 
 #include "speech/audiocapture.h"
+#include "speech/espeakpronouncer.h"
 #include "speech/ngramwriter.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QTemporaryFile>
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
+#include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/ngram_model.h>
 
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <utility>
 
@@ -38,8 +42,11 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-ps_decoder_t *makeDecoder(const QString &folder, bool grammar)
+enum class DecoderKind { general, bare, grammar };
+
+ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind)
 {
+    const bool grammar = kind == DecoderKind::grammar;
     const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
     const QByteArray lm = QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin"));
     const QByteArray dict = QFile::encodeName(folder + QStringLiteral("/cmudict-en-us.dict"));
@@ -49,9 +56,12 @@ ps_decoder_t *makeDecoder(const QString &folder, bool grammar)
             ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
                           dict.constData(), "-cmn", "live", "-beam", "1e-70", "-pbeam", "1e-70",
                           "-wbeam", "1e-50", "-logfn", "/dev/null", nullptr)
-            : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
+            : kind == DecoderKind::general
+            ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm",
                           lm.constData(), "-dict", dict.constData(), "-cmn", "live", "-logfn",
-                          "/dev/null", nullptr);
+                          "/dev/null", nullptr)
+            : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict",
+                          dict.constData(), "-cmn", "live", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
     ps_decoder_t *decoder = ps_init(config);
@@ -95,21 +105,75 @@ fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
     return fsg;
 }
 
+// The running cepstral mean is the decoder's picture of the room and the microphone: a decoder
+// taking over starts from it rather than from the model's defaults.
+void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
+{
+    feat_t *source = from ? ps_get_feat(from) : nullptr;
+    feat_t *target = to ? ps_get_feat(to) : nullptr;
+    if (!source || !target || !source->cmn_struct || !target->cmn_struct
+        || feat_cepsize(source) != feat_cepsize(target))
+        return;
+    std::vector<mfcc_t> mean(size_t(feat_cepsize(source)));
+    cmn_live_get(source->cmn_struct, mean.data());
+    cmn_live_set(target->cmn_struct, mean.data());
+}
+
+// A decoder whose search mixes the general model 50/50 with the domain model, its dictionary
+// holding the spelled words. Words are added before any language-model search exists: adding a
+// word to a search's model would grow the general model's unigrams past its trie.
+ps_decoder_t *makeMixedDecoder(const QString &folder, const QByteArray &domainArpa,
+                               const QList<std::pair<QByteArray, QByteArray>> &words)
+{
+    ps_decoder_t *decoder = makeDecoder(folder, DecoderKind::bare);
+    if (!decoder)
+        return nullptr;
+    for (const auto &[word, phones] : words)
+        ps_add_word(decoder, word.constData(), phones.constData(), FALSE);
+    // Both models take the decoder's language weight and insertion penalty from its settings:
+    // a model read without them would be mixed on another scale.
+    logmath_t *logmath = ps_get_logmath(decoder);
+    cmd_ln_t *config = ps_get_config(decoder);
+    ngram_model_t *general = ngram_model_read(
+            config, QFile::encodeName(folder + QStringLiteral("/en-us.lm.bin")).constData(),
+            NGRAM_AUTO, logmath);
+    ngram_model_t *domain = nullptr;
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
+    if (general && file.open() && file.write(domainArpa) == domainArpa.size() && file.flush())
+        domain = ngram_model_read(config, QFile::encodeName(file.fileName()).constData(),
+                                  NGRAM_ARPA, logmath);
+    if (!general || !domain) {
+        if (general)
+            ngram_model_free(general);
+        ps_free(decoder);
+        return nullptr;
+    }
+    // Plain speech needs the general model: the domain model only lends weight.
+    ngram_model_t *models[2] = {general, domain};
+    char generalName[] = "general";
+    char domainName[] = "domain";
+    char *names[2] = {generalName, domainName};
+    const float32 weights[2] = {0.5f, 0.5f};
+    ngram_model_t *mixed = ngram_model_set_init(nullptr, models, names, weights, 2);
+    if (!mixed || ps_set_lm(decoder, "mixed", mixed) != 0 || ps_set_search(decoder, "mixed") != 0) {
+        ps_free(decoder);
+        return nullptr;
+    }
+    return decoder;
+}
+
 } // namespace
 
 struct PocketSphinxTranscriber::Decoders
 {
-    ps_decoder_t *general = nullptr; // language-model searches
+    ps_decoder_t *general = nullptr; // the general or the mixed language model
     ps_decoder_t *song = nullptr;    // the follow grammar
-    ngram_model_t *generalModel = nullptr;
-    QByteArray generalSearch;
     ps_decoder_t *current = nullptr;
-    int mixedGeneration = 0;
+    bool mixed = false;
+    QSet<QByteArray> songWords; // words spelled into the grammar decoder's dictionary
 
     ~Decoders()
     {
-        if (generalModel)
-            ngram_model_free(generalModel);
         if (song)
             ps_free(song);
         if (general)
@@ -123,6 +187,17 @@ struct PocketSphinxTranscriber::Built
     bool domainChanged = false;
     QByteArray domainArpa;
     QStringList songWords;
+    ps_decoder_t *mixed = nullptr; // a new mixed-model decoder, when the domain changed
+    QList<std::pair<QByteArray, QByteArray>> songSpelled; // word, phones
+
+    Built() = default;
+    Built(const Built &) = delete;
+    Built &operator=(const Built &) = delete;
+    ~Built()
+    {
+        if (mixed)
+            ps_free(mixed);
+    }
 };
 
 PocketSphinxTranscriber::PocketSphinxTranscriber(QObject *parent)
@@ -239,22 +314,75 @@ void PocketSphinxTranscriber::buildLoop()
                 sentences.append(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
             if (bias.moreDomainText)
                 sentences += bias.moreDomainText();
-            built->domainArpa = writeArpaBigramModel(sentences);
-            built->domainChanged = true;
+            const QByteArray arpa = writeArpaBigramModel(sentences);
+            QList<std::pair<QByteArray, QByteArray>> spelled;
+            QSet<QString> seen;
+            for (const QString &sentence : std::as_const(sentences))
+                spellMissingWords(languageModelWords(sentence), seen, spelled);
+            if (!arpa.isEmpty()) {
+                const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
+                                                                        : m_options.modelFolder;
+                built->mixed = makeMixedDecoder(folder, arpa, spelled);
+                if (!built->mixed)
+                    qCWarning(lcSphinx) << "speech: the domain language model was not taken";
+            }
+            built->domainChanged = built->mixed != nullptr;
             m_builtDomainKey = bias.domainKey;
         }
         for (const QString &line : std::as_const(bias.liveSongLines))
             built->songWords += languageModelWords(line);
         for (const QString &line : std::as_const(bias.nextSongLines))
             built->songWords += languageModelWords(line);
+        QSet<QString> seen;
+        spellMissingWords(built->songWords, seen, built->songSpelled);
         {
             std::lock_guard lock(m_buildMutex);
+            // A build not yet taken hands on what this one does not repeat.
+            if (m_built && !built->domainChanged && m_built->domainChanged) {
+                built->domainChanged = true;
+                built->mixed = std::exchange(m_built->mixed, nullptr);
+            }
             m_built = std::move(built);
             m_builtWaiting.store(true);
             m_building = false;
         }
         m_buildCondition.notify_all();
         m_queueCondition.notify_all();
+    }
+}
+
+// Words the model's dictionary lacks, spelled from espeak-ng's phonemes (build thread).
+void PocketSphinxTranscriber::spellMissingWords(const QStringList &words, QSet<QString> &seen,
+                                                QList<std::pair<QByteArray, QByteArray>> &out)
+{
+    constexpr qsizetype kMostSpelled = 8000;
+    if (m_dictionaryWords.isEmpty()) {
+        const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
+                                                                : m_options.modelFolder;
+        QFile dictionary(folder + QStringLiteral("/cmudict-en-us.dict"));
+        if (dictionary.open(QIODevice::ReadOnly)) {
+            while (!dictionary.atEnd()) {
+                const QByteArray line = dictionary.readLine();
+                const qsizetype end = line.indexOf(' ');
+                if (end > 0 && !line.startsWith(';'))
+                    m_dictionaryWords.insert(QString::fromUtf8(line.left(end)));
+            }
+        }
+        if (m_dictionaryWords.isEmpty())
+            return;
+    }
+    for (const QString &word : words) {
+        if (m_dictionaryWords.contains(word) || seen.contains(word))
+            continue;
+        seen.insert(word);
+        auto known = m_pronounced.constFind(word);
+        if (known == m_pronounced.cend()) {
+            if (m_pronounced.size() >= kMostSpelled)
+                continue;
+            known = m_pronounced.insert(word, espeakSphinxPhones(word));
+        }
+        if (!known->isEmpty())
+            out.append(std::make_pair(word.toUtf8(), known->toLatin1()));
     }
 }
 
@@ -271,36 +399,24 @@ void PocketSphinxTranscriber::applyPendingSearches()
     if (!built || !m_decoders)
         return;
     Decoders &d = *m_decoders;
-    QString active = d.mixedGeneration > 0 ? QStringLiteral("mixed") : QStringLiteral("general");
-    if (built->domainChanged && !built->domainArpa.isEmpty() && d.generalModel) {
-        active = QStringLiteral("general");
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/qiv-domain-XXXXXX.arpa"));
-        if (file.open() && file.write(built->domainArpa) == built->domainArpa.size()
-            && file.flush()) {
-            logmath_t *logmath = ps_get_logmath(d.general);
-            ngram_model_t *domain = ngram_model_read(nullptr, QFile::encodeName(file.fileName()).constData(),
-                                                     NGRAM_ARPA, logmath);
-            if (domain) {
-                // Plain speech needs the general model: the domain model only lends weight.
-                ngram_model_t *models[2] = {ngram_model_retain(d.generalModel), domain};
-                char general[] = "general";
-                char domainName[] = "domain";
-                char *names[2] = {general, domainName};
-                const float32 weights[2] = {0.5f, 0.5f};
-                ngram_model_t *mixed = ngram_model_set_init(nullptr, models, names, weights, 2);
-                // The search in use is never replaced: the two names take turns.
-                const QByteArray name = QByteArray("mixed-") + QByteArray::number(++d.mixedGeneration % 2);
-                if (mixed && ps_set_lm(d.general, name.constData(), mixed) == 0
-                    && ps_set_search(d.general, name.constData()) == 0) {
-                    active = QStringLiteral("mixed");
-                } else {
-                    qCWarning(lcSphinx) << "speech: the domain language model was not taken";
-                    ps_set_search(d.general, d.generalSearch.constData());
-                    d.mixedGeneration = 0;
-                }
-            }
+    ps_decoder_t *previous = d.current;
+    for (const auto &[word, phones] : std::as_const(built->songSpelled)) {
+        if (!d.songWords.contains(word)) {
+            d.songWords.insert(word);
+            ps_add_word(d.song, word.constData(), phones.constData(), FALSE);
         }
     }
+    if (built->domainChanged && built->mixed) {
+        ps_decoder_t *old = std::exchange(d.general, std::exchange(built->mixed, nullptr));
+        carryCepstralMean(old, d.general);
+        if (previous == old)
+            previous = d.general;
+        ps_free(old);
+        // The general model's pages go back to the system rather than wait in the heap.
+        malloc_trim(0);
+        d.mixed = true;
+    }
+    QString active = d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
     d.current = d.general;
     if (!built->songWords.isEmpty()) {
         if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
@@ -310,6 +426,8 @@ void PocketSphinxTranscriber::applyPendingSearches()
             }
         }
     }
+    if (d.current != previous)
+        carryCepstralMean(previous, d.current);
     std::lock_guard lock(m_buildMutex);
     m_activeSearch = active;
 }
@@ -418,12 +536,9 @@ void PocketSphinxTranscriber::processLoop()
         auto decoders = std::make_unique<Decoders>();
         const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
                                                                 : m_options.modelFolder;
-        decoders->general = makeDecoder(folder, false);
-        decoders->song = makeDecoder(folder, true);
+        decoders->general = makeDecoder(folder, DecoderKind::general);
+        decoders->song = makeDecoder(folder, DecoderKind::grammar);
         if (decoders->general && decoders->song) {
-            if (ngram_model_t *model = ps_get_lm(decoders->general, ps_get_search(decoders->general)))
-                decoders->generalModel = ngram_model_retain(model);
-            decoders->generalSearch = ps_get_search(decoders->general);
             decoders->current = decoders->general;
             m_decoders = std::move(decoders);
         } else {

@@ -6,6 +6,8 @@
 
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 
 #include <atomic>
 #include <condition_variable>
@@ -93,6 +95,8 @@ private:
     void endUtterance();
     void abandonQuietUtterance();
     void applyPendingSearches();
+    void spellMissingWords(const QStringList &words, QSet<QString> &seen,
+                           QList<std::pair<QByteArray, QByteArray>> &out);
     void buildLoop();
 
     const Options m_options;
@@ -124,6 +128,8 @@ private:
     bool m_building = false;
     bool m_buildStop = false;
     QString m_builtDomainKey; // build thread only
+    QSet<QString> m_dictionaryWords;      // build thread only: the model's dictionary
+    QHash<QString, QString> m_pronounced; // build thread only: words spelled by espeak-ng
     std::thread m_buildThread;
     struct Built;
     std::shared_ptr<Built> m_built; // waiting for the processing thread

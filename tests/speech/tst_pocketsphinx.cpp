@@ -1,5 +1,6 @@
 // The built-in English recogniser on speech that festival makes at test time.
 #include "scripture/referencescan.h"
+#include "speech/espeakpronouncer.h"
 #include "speech/ngramwriter.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/synthspeech.h"
@@ -79,23 +80,52 @@ private Q_SLOTS:
                  QStringList({"the", "lord's", "prayer", "john"}));
     }
 
+    // Words the dictionary lacks are spelled from espeak-ng's phonemes in the model's phones.
+    void spellsMissingWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("phones");
+        QTest::newRow("Philippians") << "philippians" << "F IH L IH P IY AH N Z";
+        QTest::newRow("Ephesians") << "ephesians" << "EH F IY ZH AH N Z";
+        QTest::newRow("Habakkuk") << "habakkuk" << "HH AE B AH K AH K";
+        QTest::newRow("Zechariah") << "zechariah" << "Z EH CH AA R AY AH";
+    }
+
+    void spellsMissingWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, phones);
+        QCOMPARE(espeakSphinxPhones(word), phones);
+        // Stress, length and syllabic marks; a doubled consonant across phonemes is one.
+        QCOMPARE(sphinxPhonesFromIpa(QStringLiteral("b_ᵻ_ɡ_ˈɑː_ʔ_n̩")),
+                 QStringLiteral("B IH G AA T AH N"));
+        QCOMPARE(sphinxPhonesFromIpa(QStringLiteral("ɑːɹ_ɹ_ˈaɪə")), QStringLiteral("AA R AY AH"));
+    }
+
     void hearsTheNamedReference_data()
     {
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("voice");
+        const QString diphone = QStringLiteral("voice_kal_diphone");
+        const QString hts = QStringLiteral("voice_cmu_us_slt_arctic_hts");
         QTest::newRow("John") << "Please turn with me to John chapter three verse sixteen."
-                              << "John 3:16";
+                              << "John 3:16" << hts;
         QTest::newRow("Romans") << "Our reading this morning is from Romans chapter eight verse "
                                    "twenty eight."
-                                << "Romans 8:28";
+                                << "Romans 8:28" << diphone;
         QTest::newRow("Psalm") << "Let us read together Psalm twenty three verse four."
-                               << "Psalms 23:4";
+                               << "Psalms 23:4" << diphone;
+        // Not in the model's dictionary: heard through the spelled pronunciation.
+        QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
+                                   << "Ephesians 2:8" << hts;
     }
 
     void hearsTheNamedReference()
     {
         QFETCH(QString, sentence);
         QFETCH(QString, reference);
+        QFETCH(QString, voice);
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
@@ -104,7 +134,7 @@ private Q_SLOTS:
         transcriber.start();
         QVERIFY(transcriber.isRunning());
         QVERIFY(transcriber.waitIdle(60000));
-        const QStringList finals = hear(transcriber, test::festivalSpeech(sentence));
+        const QStringList finals = hear(transcriber, test::festivalSpeech(sentence, 16000, voice));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
         QStringList found;
         for (const QString &line : finals) {

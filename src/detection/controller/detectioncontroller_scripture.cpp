@@ -419,6 +419,9 @@ void DetectionController::followBibleTranslation()
         return;
     if (!b.setTranslation(target))
         return;
+    // The recogniser's domain model holds the translation's verses.
+    if (m_listening)
+        updateSpeechBias();
     if (target == tab)
         writeDetectionLog(QStringLiteral("bible: detection follows the Bible tab's version (%1)")
                                   .arg(target));

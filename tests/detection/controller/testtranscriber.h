@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -44,6 +45,9 @@ public:
     double recentSpeed() override { return m_speed.load(); }
     void setRecentSpeed(double speed) { m_speed.store(speed); }
     int droppedAudioCount() override { return m_dropped.load(); }
+    void setBias(const SpeechBias &bias) override { m_biasKeys.append(bias.domainKey); }
+    // The domain keys of the biases asked for, oldest first (GUI thread).
+    QStringList biasKeys() const { return m_biasKeys; }
     bool isOnFallbackInput() override { return m_onFallback.load(); }
     void setOnFallbackInput(bool on) { m_onFallback.store(on); }
     bool powerConstrained() const { return m_powerConstrained; }
@@ -77,6 +81,7 @@ private:
     std::thread m_thread;
     std::atomic<float> m_continuousPeak{0.0f};
     std::atomic<int> m_dropped{0};
+    QStringList m_biasKeys;
     std::atomic<double> m_speed{1.0};
 
     std::atomic<bool> m_onFallback{false};

@@ -481,6 +481,22 @@ private Q_SLOTS:
         QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Romans 8:28"));
     }
 
+    // The recogniser's domain model holds the detection's translation: a change rebuilds it.
+    void biasFollowsTheTranslation()
+    {
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QVERIFY(!transcriber->biasKeys().isEmpty());
+        const bool fromKjv = transcriber->biasKeys().last().startsWith(QLatin1String("kjv/"));
+        const QString other = fromKjv ? QStringLiteral("web") : QStringLiteral("kjv");
+        QSettings().setValue(QStringLiteral("bible/place/translation"), other.toUpper());
+        QVERIFY(m_controller->takeScripture(QStringLiteral("John 3:16"),
+                                            ref(QStringLiteral("John"), 3, 16), std::nullopt,
+                                            true));
+        QVERIFY2(transcriber->biasKeys().last().startsWith(other + QLatin1Char('/')),
+                 qPrintable(transcriber->biasKeys().join(QLatin1Char(' '))));
+    }
+
 private:
     void hear(const QStringList &lines)
     {
