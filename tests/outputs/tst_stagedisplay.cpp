@@ -81,7 +81,6 @@ private Q_SLOTS:
     void mediaRects();
     void themedDefaultLayout();
     void liveImageFillsTheStage();
-    void shownWindowCoversEveryPixel();
     void layoutObjectsPainted();
     void blankTargets();
     void countdownOnTheStage();
@@ -258,20 +257,11 @@ void TestStageDisplay::liveImageFillsTheStage()
     // Covered edge to edge by the picture, with no clock or slide label over it.
     for (const QPoint point : {QPoint(5, 5), QPoint(480, 270), QPoint(950, 30), QPoint(900, 520)})
         QCOMPARE(QColor(frame.pixel(point)), QColor(0, 200, 0));
-}
 
-// A shown window paints all of itself: while the worker paints the frame for a new size, the
-// part the earlier frame does not reach is black.
-void TestStageDisplay::shownWindowCoversEveryPixel()
-{
-    QTemporaryDir dir;
-    const QString path = writeImage(dir, QStringLiteral("green.png"), QColor(0, 200, 0));
-    test::EngineFixture fixture;
-    fixture->appendCue(mediaCue(QStringLiteral("Photo"), SlideKind::image, path));
-    StageDisplayWindow window(fixture.engine());
+    // A shown window paints all of itself: while the worker paints the frame for a new size,
+    // the part the earlier frame does not reach is black.
     window.resize(320, 180);
     window.show();
-    fixture->goLive(0, 0);
     const auto colourAt = [&window](QPoint point) {
         return QColor(window.grab().toImage().pixel(point));
     };
