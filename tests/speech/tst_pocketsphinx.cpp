@@ -152,9 +152,21 @@ private Q_SLOTS:
         transcriber.stop();
     }
 
+    void followsTheLiveSong_data()
+    {
+        QTest::addColumn<bool>("sung");
+        QTest::addColumn<QStringList>("heardRuns");
+        QTest::newRow("spoken") << false
+                                << QStringList{"lost but now am found", "blind but now i see"};
+        // The diphone voice's singing is rough: its first line is heard only in part.
+        QTest::newRow("sung over a chord") << true << QStringList{"blind but now i see"};
+    }
+
     // With a song live, the sung lines come back as that song's words in order.
     void followsTheLiveSong()
     {
+        QFETCH(bool, sung);
+        QFETCH(QStringList, heardRuns);
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
@@ -162,14 +174,18 @@ private Q_SLOTS:
         transcriber.start();
         QVERIFY(transcriber.waitIdle(60000));
         QByteArray pcm;
-        for (const int line : {2, 3})
-            pcm += test::festivalSpeech(kHymn.at(line),
-                                        16000, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        if (sung)
+            pcm = test::festivalSinging({kHymn.at(2), kHymn.at(3)});
+        for (const int line : {2, 3}) {
+            if (!sung)
+                pcm += test::festivalSpeech(kHymn.at(line), 16000,
+                                            QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        }
         const QStringList finals = hear(transcriber, pcm);
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
         const QString heard = finals.join(QLatin1Char(' '));
-        QVERIFY2(heard.contains(QLatin1String("lost but now am found")), qPrintable(heard));
-        QVERIFY2(heard.contains(QLatin1String("blind but now i see")), qPrintable(heard));
+        for (const QString &run : std::as_const(heardRuns))
+            QVERIFY2(heard.contains(run), qPrintable(heard));
 
         // The song ends: back to the mixed model at the next utterance.
         transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
