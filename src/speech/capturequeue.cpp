@@ -55,19 +55,17 @@ void CaptureQueue::stop()
     m_busy = false;
 }
 
-int CaptureQueue::push(CapturedChunk chunk)
+void CaptureQueue::push(CapturedChunk chunk)
 {
-    int dropped = 0;
     {
         std::lock_guard lock(m_mutex);
         m_chunks.push_back(std::move(chunk));
         while (m_chunks.size() > m_maxChunks) {
             m_chunks.pop_front();
-            ++dropped;
+            m_dropped.fetch_add(1);
         }
     }
     m_condition.notify_all();
-    return dropped;
 }
 
 bool CaptureQueue::take(std::deque<CapturedChunk> &chunks, const std::function<bool()> &wake)

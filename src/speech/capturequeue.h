@@ -5,6 +5,7 @@
 #include <QAudioFormat>
 #include <QByteArray>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -50,8 +51,10 @@ public:
     // Asks the loop to end, joins it and empties the queue.
     void stop();
 
-    // Any thread. The number of chunks dropped to make room (0 or 1).
-    int push(CapturedChunk chunk);
+    // Any thread.
+    void push(CapturedChunk chunk);
+    // The chunks dropped to make room since this queue was made.
+    int droppedCount() const { return m_dropped.load(); }
 
     // Processing thread: waits until chunks wait, `stop` is asked or `wake` (called under the
     // lock) holds, and takes the waiting chunks; false once stop is asked. The chunks count as
@@ -72,6 +75,7 @@ private:
     std::deque<CapturedChunk> m_chunks;
     bool m_stopRequested = false;
     bool m_busy = false;
+    std::atomic<int> m_dropped{0};
     std::thread m_thread;
 };
 

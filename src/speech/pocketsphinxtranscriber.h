@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speech/capturequeue.h"
 #include "speech/channellist.h"
 #include "speech/monoconverter.h"
 #include "speech/transcriber.h"
@@ -39,6 +40,9 @@ public:
         bool captureAudio = true;
         bool followDetectionInput = true;
         QString modelFolder; // empty: the installed en-us model
+        // The quiet, in 10 ms frames, after which the speech detection ends an utterance;
+        // 0: the model's own (50).
+        int endOfSpeechFrames = 0;
     };
 
     explicit PocketSphinxTranscriber(QObject *parent = nullptr);
@@ -52,7 +56,7 @@ public:
 
     EngineHealth takeHealth() override;
     double recentSpeed() override;
-    int droppedAudioCount() override { return m_droppedAudioCount.load(); }
+    int droppedAudioCount() override { return m_audio.droppedCount(); }
     bool isOnFallbackInput() override;
     bool isModelLoaded(const QString &) override { return true; }
     void preloadModel(const QString &) override { }
@@ -79,17 +83,6 @@ public:
     struct Decoders;
 
 private:
-    struct AudioChunk
-    {
-        QByteArray bytes;
-        int sampleRate = 16000;
-        int channelCount = 1;
-        QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Float;
-        ChannelList channels;
-        bool flush = false;
-    };
-
-    void enqueue(AudioChunk chunk);
     void processLoop();
     void decodeSamples(const std::vector<float> &samples);
     void endUtterance();
@@ -103,12 +96,7 @@ private:
     AudioCapture *m_capture = nullptr;
     bool m_running = false;
 
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueCondition;
-    std::deque<AudioChunk> m_queue;
-    bool m_stopRequested = false;
-    bool m_busy = false;
-    std::thread m_processThread;
+    CaptureQueue m_audio{256};
 
     // Processing thread only.
     std::unique_ptr<Decoders> m_decoders;
@@ -140,9 +128,8 @@ private:
     double m_audioSeconds = 0;
     double m_decodeSeconds = 0;
     int m_activity = 0;
-    int m_drops = 0;
+    int m_dropsReported = 0; // by takeHealth
     std::deque<std::pair<double, double>> m_speedRing;
-    std::atomic<int> m_droppedAudioCount{0};
 };
 
 } // namespace qiv

@@ -10,41 +10,52 @@
 
 namespace qiv::test {
 
-QByteArray festivalSpeech(const QString &text, int rate, const QString &voice,
-                          double trailingSilence)
+namespace {
+
+// festival's text2wave on `input` (written to a file named `inputName`) with `options`: raw
+// s16le mono at `rate`, empty when it is missing or fails.
+QByteArray text2wave(const QByteArray &input, const QString &inputName, QStringList options,
+                     int rate)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
         return {};
-    const QString input = dir.filePath(QStringLiteral("text.txt"));
+    const QString inputPath = dir.filePath(inputName);
     const QString output = dir.filePath(QStringLiteral("speech.raw"));
     {
-        QFile file(input);
+        QFile file(inputPath);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(text.toUtf8() + '\n');
+        file.write(input);
     }
+    options << QStringLiteral("-otype") << QStringLiteral("raw") << QStringLiteral("-F")
+            << QString::number(rate) << QStringLiteral("-o") << output << inputPath;
     QProcess festival;
-    festival.start(QStringLiteral("text2wave"),
-                   {QStringLiteral("-eval"), QStringLiteral("(%1)").arg(voice),
-                    QStringLiteral("-otype"), QStringLiteral("raw"), QStringLiteral("-F"),
-                    QString::number(rate), QStringLiteral("-o"), output, input});
+    festival.start(QStringLiteral("text2wave"), options);
     if (!festival.waitForFinished(60000) || festival.exitStatus() != QProcess::NormalExit
         || festival.exitCode() != 0)
         return {};
     QFile file(output);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray pcm = file.readAll();
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray festivalSpeech(const QString &text, int rate, const QString &voice,
+                          double trailingSilence)
+{
+    QByteArray pcm = text2wave(text.toUtf8() + '\n', QStringLiteral("text.txt"),
+                               {QStringLiteral("-eval"), QStringLiteral("(%1)").arg(voice)}, rate);
+    if (pcm.isEmpty())
+        return {};
     pcm.append(QByteArray(qsizetype(trailingSilence * rate) * 2, '\0'));
     return pcm;
 }
 
 QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return {};
     static const char *const tune[] = {"D4", "G4", "B4", "G4", "A4", "G4", "E4", "D4"};
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE SINGING PUBLIC \"-//SINGING//DTD SINGING "
                      "mark up//EN\" \"Singing.v0_1.dtd\" []>\n<SINGING BPM=\"100\">\n";
@@ -61,26 +72,10 @@ QByteArray festivalSinging(const QStringList &lines, int rate, double chordLevel
         xml += "<REST BEATS=\"2.0\"></REST>\n";
     }
     xml += "</SINGING>\n";
-    const QString input = dir.filePath(QStringLiteral("song.xml"));
-    const QString output = dir.filePath(QStringLiteral("song.raw"));
-    {
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly))
-            return {};
-        file.write(xml);
-    }
-    QProcess festival;
-    festival.start(QStringLiteral("text2wave"),
-                   {QStringLiteral("-mode"), QStringLiteral("singing"), QStringLiteral("-otype"),
-                    QStringLiteral("raw"), QStringLiteral("-F"), QString::number(rate),
-                    QStringLiteral("-o"), output, input});
-    if (!festival.waitForFinished(60000) || festival.exitStatus() != QProcess::NormalExit
-        || festival.exitCode() != 0)
+    QByteArray pcm = text2wave(xml, QStringLiteral("song.xml"),
+                               {QStringLiteral("-mode"), QStringLiteral("singing")}, rate);
+    if (pcm.isEmpty())
         return {};
-    QFile file(output);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray pcm = file.readAll();
     const qsizetype count = pcm.size() / 2;
     auto *samples = reinterpret_cast<qint16 *>(pcm.data());
     // The chord plays while the voice is heard within a quarter of a second, so it rests with it.

@@ -139,13 +139,8 @@ private Q_SLOTS:
     // verse is heard through the mixed model rather than the song's grammar.
     void hearsTheSermonWhileASongIsLive()
     {
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::amazingGrace());
-        engine->appendCue(test::offering());
-        engine->goLive(0, 0);
-        DetectionController controller(engine);
-        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
-        controller.start();
+        const auto controller = listenWithTheHymnLive();
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         test::ToneFeeder feeder(
                 m_fifo,
                 stereo48k({QStringLiteral("Good morning church, it is so good to be together in "
@@ -156,8 +151,8 @@ private Q_SLOTS:
                           QStringLiteral("voice_cmu_us_slt_arctic_hts")));
         QTRY_VERIFY2_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")),
                                   qPrintable(heardLines(finals)), 60000);
-        QCOMPARE(controller.heardScene(), int(AudioScene::churchSpeech));
-        controller.stop();
+        QCOMPARE(controller->heardScene(), int(AudioScene::churchSpeech));
+        controller->stop();
     }
 
     // A hymn is live: the sung lines move the live slide through the song.
@@ -168,18 +163,26 @@ private Q_SLOTS:
                  QStringLiteral("Was blind but now I see")},
                 48000);
         QVERIFY(!sung.isEmpty());
+        const auto controller = listenWithTheHymnLive();
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        QTRY_VERIFY2_WITH_TIMEOUT(m_fixture->engine()->liveSlideIndex() == 1,
+                                  qPrintable(heardLines(finals)), 40000);
+        QVERIFY(controller->heardScene() != AudioScene::churchSpeech);
+        controller->stop();
+    }
+
+private:
+    // Amazing Grace live with the offering after it, and a controller listening.
+    std::unique_ptr<DetectionController> listenWithTheHymnLive()
+    {
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::amazingGrace());
         engine->appendCue(test::offering());
         engine->goLive(0, 0);
-        DetectionController controller(engine);
-        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
-        controller.start();
-        test::ToneFeeder feeder(m_fifo, stereo(sung));
-        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
-                                  40000);
-        QVERIFY(controller.heardScene() != AudioScene::churchSpeech);
-        controller.stop();
+        auto controller = std::make_unique<DetectionController>(engine);
+        controller->start();
+        return controller;
     }
 };
 
