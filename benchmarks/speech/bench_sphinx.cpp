@@ -194,6 +194,7 @@ void BM_Speech(benchmark::State &state)
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         options.endOfSpeechFrames = endOfSpeechFrames();
+        options.waitForOpenEnds = qEnvironmentVariable("QIV_BENCH_OPEN_ENDS") != "0";
         PocketSphinxTranscriber transcriber(options, nullptr);
         if (biased) {
             SpeechBias bias;
@@ -224,6 +225,7 @@ void BM_LiveSong(benchmark::State &state)
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         options.endOfSpeechFrames = endOfSpeechFrames();
+        options.waitForOpenEnds = qEnvironmentVariable("QIV_BENCH_OPEN_ENDS") != "0";
         PocketSphinxTranscriber transcriber(options, nullptr);
         transcriber.setBias({{}, kHymn, {}});
         transcriber.start();

@@ -35,6 +35,10 @@ constexpr size_t kStep = 320; // 20 ms
 constexpr int kFramesPerSecond = 100;
 constexpr qint64 kPartialEverySamples = kRate * 3 / 10;
 constexpr qint64 kLongestUtteranceSamples = kRate * 20;
+// The quiet after which the speech detection falls (in 10 ms frames), and the further quiet that
+// words which plainly go on wait through.
+constexpr int kEndOfSpeechFrames = 20;
+constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -63,8 +67,8 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
                           dict.constData(), "-cmn", "live", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
-    if (endOfSpeechFrames > 0)
-        cmd_ln_set_int_r(config, "-vad_postspeech", endOfSpeechFrames);
+    cmd_ln_set_int_r(config, "-vad_postspeech",
+                     endOfSpeechFrames > 0 ? endOfSpeechFrames : kEndOfSpeechFrames);
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config);
     return decoder;
@@ -173,6 +177,7 @@ struct PocketSphinxTranscriber::Decoders
     ps_decoder_t *current = nullptr;
     bool mixed = false;
     QSet<QByteArray> songWords; // words spelled into the grammar decoder's dictionary
+    QSet<QString> lineEnds;     // the last words of the followed songs' lines
 
     ~Decoders()
     {
@@ -189,6 +194,7 @@ struct PocketSphinxTranscriber::Built
     bool domainChanged = false;
     QByteArray domainArpa;
     QStringList songWords;
+    QSet<QString> lineEnds;
     ps_decoder_t *mixed = nullptr; // a new mixed-model decoder, when the domain changed
     QList<std::pair<QByteArray, QByteArray>> songSpelled; // word, phones
 
@@ -333,10 +339,14 @@ void PocketSphinxTranscriber::buildLoop()
             built->domainChanged = built->mixed != nullptr;
             m_builtDomainKey = bias.domainKey;
         }
-        for (const QString &line : std::as_const(bias.liveSongLines))
-            built->songWords += languageModelWords(line);
-        for (const QString &line : std::as_const(bias.nextSongLines))
-            built->songWords += languageModelWords(line);
+        for (const QStringList *lines : {&bias.liveSongLines, &bias.nextSongLines}) {
+            for (const QString &line : *lines) {
+                const QStringList words = languageModelWords(line);
+                built->songWords += words;
+                if (!words.isEmpty())
+                    built->lineEnds.insert(words.last());
+            }
+        }
         QSet<QString> seen;
         spellMissingWords(built->songWords, seen, built->songSpelled);
         {
@@ -426,6 +436,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
         if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
             if (ps_set_fsg(d.song, "song", fsg) == 0 && ps_set_search(d.song, "song") == 0) {
                 d.current = d.song;
+                d.lineEnds = built->lineEnds;
                 active = QStringLiteral("song");
             }
         }
@@ -553,6 +564,7 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             ps_start_utt(decoder);
             m_inUtterance = true;
             m_heardSpeech = false;
+            m_quietFrom = -1;
             m_uttStartSample = m_samples;
             m_lastPartial.clear();
         }
@@ -562,10 +574,28 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         at += kStep;
         m_samples += qint64(kStep);
         const bool inSpeech = ps_get_in_speech(decoder);
-        if (inSpeech && !m_heardSpeech)
+        if (inSpeech) {
             m_heardSpeech = true;
-        if ((m_heardSpeech && !inSpeech)
-            || m_samples - m_uttStartSample > kLongestUtteranceSamples) {
+            m_quietFrom = -1;
+        }
+        // The speech detection falls after a short quiet. Words that plainly go on ("John
+        // chapter three …", a song's line short of its end) wait through a longer one, so a
+        // reference or a line is not cut in two.
+        bool ended = false;
+        if (m_heardSpeech && !inSpeech) {
+            if (m_quietFrom < 0) {
+                m_quietFrom = m_samples;
+                const char *hyp = ps_get_hyp(decoder, nullptr);
+                const QStringList words = languageModelWords(QString::fromUtf8(hyp ? hyp : ""));
+                // A song's line goes on until its last word.
+                m_endsOpen = decoder == m_decoders->song
+                        ? !words.isEmpty() && !m_decoders->lineEnds.contains(words.last())
+                        : endsOpen(words);
+            }
+            ended = !m_endsOpen || !m_options.waitForOpenEnds
+                    || m_samples - m_quietFrom >= kOpenEndWaitSamples;
+        }
+        if (ended || m_samples - m_uttStartSample > kLongestUtteranceSamples) {
             const auto ending = std::chrono::steady_clock::now();
             endUtterance();
             decode += secondsSince(ending);

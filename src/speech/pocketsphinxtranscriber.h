@@ -40,9 +40,10 @@ public:
         bool captureAudio = true;
         bool followDetectionInput = true;
         QString modelFolder; // empty: the installed en-us model
-        // The quiet, in 10 ms frames, after which the speech detection ends an utterance;
-        // 0: the model's own (50).
+        // The quiet, in 10 ms frames, after which the speech detection falls; 0: 20.
         int endOfSpeechFrames = 0;
+        // Words that plainly go on wait through a longer quiet before the line ends.
+        bool waitForOpenEnds = true;
     };
 
     explicit PocketSphinxTranscriber(QObject *parent = nullptr);
@@ -106,6 +107,8 @@ private:
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;
     bool m_heardSpeech = false;
+    qint64 m_quietFrom = -1; // where the speech detection last fell, -1 while in speech
+    bool m_endsOpen = false;
     qint64 m_lastPartialSample = 0;
     QString m_lastPartial;
 
