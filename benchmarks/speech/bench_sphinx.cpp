@@ -83,9 +83,27 @@ struct Run
     int errors = 0;
     int words = 0;
     int referencesRight = 0;
+    int referencesInOneLine = 0;
+    int splitSentences = 0;
     double rtf = 0;
     double latency = 0;
 };
+
+// The byte offset just past the last sample louder than the room's noise.
+qsizetype lastVoicedByte(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    for (qsizetype i = pcm.size() / 2 - 1; i >= 0; --i) {
+        if (std::abs(samples[i]) > 300)
+            return (i + 1) * 2;
+    }
+    return 0;
+}
+
+int endOfSpeechFrames()
+{
+    return qEnvironmentVariableIntValue("QIV_BENCH_END_OF_SPEECH_FRAMES");
+}
 
 // Plays each sample in real time (20 ms every 20 ms) and collects its final lines.
 Run hearAll(PocketSphinxTranscriber &transcriber, const QList<Sample> &samples,
@@ -117,9 +135,10 @@ Run hearAll(PocketSphinxTranscriber &transcriber, const QList<Sample> &samples,
         for (qsizetype i = 0; i < quiet.size() / 2; ++i)
             noise[i] = qint16((i * 7919 % 61) - 30);
         const QByteArray all = speech + quiet;
+        const qsizetype voicedEnd = lastVoicedByte(speech);
         for (qsizetype at = 0; at < all.size(); at += 640) {
             transcriber.feedAudio(all.mid(at, 640), 16000, 1, QAudioFormat::Int16);
-            if (at + 640 >= speech.size() && at < speech.size())
+            if (at + 640 >= voicedEnd && at < voicedEnd)
                 speechEndedAt = clock.elapsed();
             QThread::usleep(20000);
         }
@@ -130,7 +149,18 @@ Run hearAll(PocketSphinxTranscriber &transcriber, const QList<Sample> &samples,
         const QStringList ref = languageModelWords(sample.text);
         run.errors += wordErrors(ref, hyp);
         run.words += int(ref.size());
+        if (heard.size() > 1)
+            ++run.splitSentences;
         if (!sample.reference.isEmpty()) {
+            for (const QString &line : std::as_const(heard)) {
+                const QList<ReferenceHit> hits = scanReferences(line);
+                if (std::any_of(hits.begin(), hits.end(), [&sample](const ReferenceHit &hit) {
+                        return hit.reference.toString() == sample.reference;
+                    })) {
+                    ++run.referencesInOneLine;
+                    break;
+                }
+            }
             for (const ReferenceHit &hit : scanReferences(heard.join(QLatin1Char(' ')))) {
                 if (hit.reference.toString() == sample.reference) {
                     ++run.referencesRight;
@@ -148,6 +178,8 @@ void report(benchmark::State &state, const Run &run, double megabytes)
 {
     state.counters["wer_percent"] = 100.0 * run.errors / std::max(1, run.words);
     state.counters["references_right"] = run.referencesRight;
+    state.counters["references_in_one_line"] = run.referencesInOneLine;
+    state.counters["sentences_split"] = run.splitSentences;
     state.counters["real_time_factor"] = run.rtf;
     state.counters["speech_end_to_final_ms"] = run.latency;
     state.counters["resident_MB"] = megabytes;
@@ -161,6 +193,8 @@ void BM_Speech(benchmark::State &state)
     for (auto _ : state) {
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
+        options.endOfSpeechFrames = endOfSpeechFrames();
+        options.waitForOpenEnds = qEnvironmentVariable("QIV_BENCH_OPEN_ENDS") != "0";
         PocketSphinxTranscriber transcriber(options, nullptr);
         if (biased) {
             SpeechBias bias;
@@ -190,6 +224,8 @@ void BM_LiveSong(benchmark::State &state)
     for (auto _ : state) {
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
+        options.endOfSpeechFrames = endOfSpeechFrames();
+        options.waitForOpenEnds = qEnvironmentVariable("QIV_BENCH_OPEN_ENDS") != "0";
         PocketSphinxTranscriber transcriber(options, nullptr);
         transcriber.setBias({{}, kHymn, {}});
         transcriber.start();

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -57,6 +58,45 @@ QString spokenEnglishNumber(int value)
     if (value > 0)
         parts << QLatin1String(ones[value]);
     return parts.join(QLatin1Char(' '));
+}
+
+bool endsOpen(const QStringList &words)
+{
+    static const QSet<QString> joining = {
+            "a",    "an",   "and",   "at",    "book",    "chapter", "chapters", "first", "for",
+            "from", "his",  "in",    "is",    "my",      "of",      "on",       "our",   "psalm",
+            "psalms", "second", "the", "third", "through", "to",   "unto",     "verse", "verses",
+            "with", "your"};
+    static const QSet<QString> units = {
+            "one",     "two",      "three",   "four",     "five",      "six",      "seven",
+            "eight",   "nine",     "ten",     "eleven",   "twelve",    "thirteen", "fourteen",
+            "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    static const QSet<QString> larger = {"twenty", "thirty", "forty",  "fifty",  "sixty",
+                                         "seventy", "eighty", "ninety", "hundred"};
+    static const QSet<QString> books = [] {
+        QSet<QString> names;
+        for (const QString &book : canonicalBookNames()) {
+            const QStringList spoken = languageModelWords(book);
+            if (!spoken.isEmpty())
+                names.insert(spoken.last());
+        }
+        return names;
+    }();
+    if (words.isEmpty())
+        return false;
+    const QString &last = words.last();
+    if (joining.contains(last) || larger.contains(last) || books.contains(last))
+        return true;
+    if (!units.contains(last))
+        return false;
+    qsizetype before = words.size() - 1;
+    while (before > 0
+           && (units.contains(words.at(before - 1)) || larger.contains(words.at(before - 1))))
+        --before;
+    if (before == 0)
+        return false;
+    const QString &named = words.at(before - 1);
+    return named == QLatin1String("chapter") || books.contains(named);
 }
 
 QStringList spokenReferenceSentences()

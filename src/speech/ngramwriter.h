@@ -17,6 +17,11 @@ QString spokenEnglishNumber(int value);
 // chapter, and "chapter … verse …" phrases, from the canonical English books.
 QStringList spokenReferenceSentences();
 
+// Whether heard words stop where the speaker plainly goes on: after a joining word, "chapter",
+// "verse", a book name, a number that a larger one may follow ("twenty", "hundred"), or a
+// chapter number (after "chapter" or a book) that a verse may follow.
+bool endsOpen(const QStringList &words);
+
 // Writes a bigram language model in the ARPA text format from sentences (each one line, with
 // sentence start and end marks), with absolutely discounted bigrams backing off to unigrams.
 // Returns the ARPA text; empty when no sentence holds a word.

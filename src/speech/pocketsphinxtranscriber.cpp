@@ -32,10 +32,13 @@ Q_LOGGING_CATEGORY(lcSphinx, "qiv.speech.sphinx")
 
 constexpr int kRate = 16000;
 constexpr size_t kStep = 320; // 20 ms
-constexpr size_t kMaxChunks = 256;
 constexpr int kFramesPerSecond = 100;
 constexpr qint64 kPartialEverySamples = kRate * 3 / 10;
 constexpr qint64 kLongestUtteranceSamples = kRate * 20;
+// The quiet after which the speech detection falls (in 10 ms frames), and the further quiet that
+// words which plainly go on wait through.
+constexpr int kEndOfSpeechFrames = 20;
+constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -44,7 +47,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 
 enum class DecoderKind { general, bare, grammar };
 
-ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind)
+ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpeechFrames)
 {
     const bool grammar = kind == DecoderKind::grammar;
     const QByteArray hmm = QFile::encodeName(folder + QStringLiteral("/en-us"));
@@ -64,6 +67,8 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind)
                           dict.constData(), "-cmn", "live", "-logfn", "/dev/null", nullptr);
     if (!config)
         return nullptr;
+    cmd_ln_set_int_r(config, "-vad_postspeech",
+                     endOfSpeechFrames > 0 ? endOfSpeechFrames : kEndOfSpeechFrames);
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config);
     return decoder;
@@ -122,10 +127,11 @@ void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
 // A decoder whose search mixes the general model 50/50 with the domain model, its dictionary
 // holding the spelled words. Words are added before any language-model search exists: adding a
 // word to a search's model would grow the general model's unigrams past its trie.
-ps_decoder_t *makeMixedDecoder(const QString &folder, const QByteArray &domainArpa,
+ps_decoder_t *makeMixedDecoder(const QString &folder, int endOfSpeechFrames,
+                               const QByteArray &domainArpa,
                                const QList<std::pair<QByteArray, QByteArray>> &words)
 {
-    ps_decoder_t *decoder = makeDecoder(folder, DecoderKind::bare);
+    ps_decoder_t *decoder = makeDecoder(folder, DecoderKind::bare, endOfSpeechFrames);
     if (!decoder)
         return nullptr;
     for (const auto &[word, phones] : words)
@@ -171,6 +177,7 @@ struct PocketSphinxTranscriber::Decoders
     ps_decoder_t *current = nullptr;
     bool mixed = false;
     QSet<QByteArray> songWords; // words spelled into the grammar decoder's dictionary
+    QSet<QString> lineEnds;     // the last words of the followed songs' lines
 
     ~Decoders()
     {
@@ -187,6 +194,7 @@ struct PocketSphinxTranscriber::Built
     bool domainChanged = false;
     QByteArray domainArpa;
     QStringList songWords;
+    QSet<QString> lineEnds;
     ps_decoder_t *mixed = nullptr; // a new mixed-model decoder, when the domain changed
     QList<std::pair<QByteArray, QByteArray>> songSpelled; // word, phones
 
@@ -251,11 +259,12 @@ EngineHealth PocketSphinxTranscriber::takeHealth()
     std::lock_guard lock(m_statsMutex);
     EngineHealth health;
     health.rtf = m_decodeSeconds > 0 ? m_audioSeconds / m_decodeSeconds : 0;
-    health.drops = m_drops;
+    const int dropped = m_audio.droppedCount();
+    health.drops = dropped - m_dropsReported;
     health.activity = m_activity;
     m_audioSeconds = 0;
     m_decodeSeconds = 0;
-    m_drops = 0;
+    m_dropsReported = dropped;
     m_activity = 0;
     return health;
 }
@@ -322,17 +331,22 @@ void PocketSphinxTranscriber::buildLoop()
             if (!arpa.isEmpty()) {
                 const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
                                                                         : m_options.modelFolder;
-                built->mixed = makeMixedDecoder(folder, arpa, spelled);
+                built->mixed = makeMixedDecoder(folder, m_options.endOfSpeechFrames, arpa,
+                                                spelled);
                 if (!built->mixed)
                     qCWarning(lcSphinx) << "speech: the domain language model was not taken";
             }
             built->domainChanged = built->mixed != nullptr;
             m_builtDomainKey = bias.domainKey;
         }
-        for (const QString &line : std::as_const(bias.liveSongLines))
-            built->songWords += languageModelWords(line);
-        for (const QString &line : std::as_const(bias.nextSongLines))
-            built->songWords += languageModelWords(line);
+        for (const QStringList *lines : {&bias.liveSongLines, &bias.nextSongLines}) {
+            for (const QString &line : *lines) {
+                const QStringList words = languageModelWords(line);
+                built->songWords += words;
+                if (!words.isEmpty())
+                    built->lineEnds.insert(words.last());
+            }
+        }
         QSet<QString> seen;
         spellMissingWords(built->songWords, seen, built->songSpelled);
         {
@@ -347,7 +361,7 @@ void PocketSphinxTranscriber::buildLoop()
             m_building = false;
         }
         m_buildCondition.notify_all();
-        m_queueCondition.notify_all();
+        m_audio.notify();
     }
 }
 
@@ -422,6 +436,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
         if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
             if (ps_set_fsg(d.song, "song", fsg) == 0 && ps_set_search(d.song, "song") == 0) {
                 d.current = d.song;
+                d.lineEnds = built->lineEnds;
                 active = QStringLiteral("song");
             }
         }
@@ -438,30 +453,9 @@ void PocketSphinxTranscriber::start()
 {
     if (m_running || !isModelInstalled())
         return;
-    if (m_options.captureAudio && !m_capture) {
-        m_capture = new AudioCapture(m_options.followDetectionInput, this);
-        connect(m_capture, &AudioCapture::captureLost, this, &Transcriber::captureLost);
-        connect(m_capture, &AudioCapture::captureRecovered, this, &Transcriber::captureRecovered);
-        connect(m_capture, &AudioCapture::audioReady, this, [this](const QByteArray &bytes) {
-            const AudioCapture::Format format = m_capture->format();
-            AudioChunk chunk;
-            chunk.bytes = bytes;
-            chunk.sampleRate = format.sampleRate;
-            chunk.channelCount = format.channelCount;
-            chunk.sampleFormat = format.sampleFormat;
-            chunk.channels = format.channels;
-            enqueue(std::move(chunk));
-        });
-    }
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_stopRequested = false;
-        m_queue.clear();
-    }
-    m_processThread = std::thread([this] {
-        pthread_setname_np(pthread_self(), "qiv-sphinx-proc");
-        processLoop();
-    });
+    if (m_options.captureAudio && !m_capture)
+        m_capture = m_audio.makeCapture(this, m_options.followDetectionInput);
+    m_audio.start("qiv-sphinx-proc", [this] { processLoop(); });
     m_running = true;
     if (m_capture && !m_capture->start())
         stop();
@@ -469,19 +463,9 @@ void PocketSphinxTranscriber::start()
 
 void PocketSphinxTranscriber::stop()
 {
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_stopRequested = true;
-    }
-    m_queueCondition.notify_all();
-    if (m_processThread.joinable())
-        m_processThread.join();
+    m_audio.stop();
     if (m_capture)
         m_capture->stop();
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_queue.clear();
-    }
     m_running = false;
 }
 
@@ -489,28 +473,7 @@ void PocketSphinxTranscriber::feedAudio(const QByteArray &bytes, int sampleRate,
                                         QAudioFormat::SampleFormat sampleFormat,
                                         const ChannelList &channels)
 {
-    AudioChunk chunk;
-    chunk.bytes = bytes;
-    chunk.sampleRate = sampleRate;
-    chunk.channelCount = channelCount;
-    chunk.sampleFormat = sampleFormat;
-    chunk.channels = channels;
-    enqueue(std::move(chunk));
-}
-
-void PocketSphinxTranscriber::enqueue(AudioChunk chunk)
-{
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_queue.push_back(std::move(chunk));
-        if (m_queue.size() > kMaxChunks) {
-            m_queue.pop_front();
-            m_droppedAudioCount.fetch_add(1);
-            std::lock_guard stats(m_statsMutex);
-            ++m_drops;
-        }
-    }
-    m_queueCondition.notify_one();
+    m_audio.push({bytes, sampleRate, channelCount, sampleFormat, channels, 0});
 }
 
 bool PocketSphinxTranscriber::waitIdle(int ms)
@@ -523,10 +486,9 @@ bool PocketSphinxTranscriber::waitIdle(int ms)
             }))
             return false;
     }
-    std::unique_lock lock(m_queueMutex);
-    return m_queueCondition.wait_until(lock, deadline, [this] {
+    return m_audio.waitIdle(deadline, [this] {
         std::lock_guard build(m_buildMutex);
-        return m_queue.empty() && !m_busy && !m_built;
+        return !m_built;
     });
 }
 
@@ -536,8 +498,10 @@ void PocketSphinxTranscriber::processLoop()
         auto decoders = std::make_unique<Decoders>();
         const QString folder = m_options.modelFolder.isEmpty() ? installedModelFolder()
                                                                 : m_options.modelFolder;
-        decoders->general = makeDecoder(folder, DecoderKind::general);
-        decoders->song = makeDecoder(folder, DecoderKind::grammar);
+        decoders->general
+                = makeDecoder(folder, DecoderKind::general, m_options.endOfSpeechFrames);
+        decoders->song
+                = makeDecoder(folder, DecoderKind::grammar, m_options.endOfSpeechFrames);
         if (decoders->general && decoders->song) {
             decoders->current = decoders->general;
             m_decoders = std::move(decoders);
@@ -550,25 +514,18 @@ void PocketSphinxTranscriber::processLoop()
     m_carry.clear();
     m_inUtterance = false;
     for (;;) {
-        std::deque<AudioChunk> chunks;
-        {
-            std::unique_lock lock(m_queueMutex);
-            m_queueCondition.wait(lock, [this] {
+        std::deque<CapturedChunk> chunks;
+        // A built search wakes the loop unless an utterance with speech in it is under way.
+        if (!m_audio.take(chunks, [this] {
                 std::lock_guard build(m_buildMutex);
-                return m_stopRequested || !m_queue.empty()
-                        || (m_built && !(m_inUtterance && m_heardSpeech));
-            });
-            if (m_stopRequested) {
-                lock.unlock();
-                endUtterance();
-                return;
-            }
-            chunks.swap(m_queue);
-            m_busy = true;
+                return m_built && !(m_inUtterance && m_heardSpeech);
+            })) {
+            endUtterance();
+            return;
         }
         if (!m_heardSpeech && m_builtWaiting.load())
             abandonQuietUtterance();
-        for (const AudioChunk &chunk : chunks) {
+        for (const CapturedChunk &chunk : chunks) {
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
                                                              chunk.channelCount,
                                                              chunk.sampleFormat, chunk.channels);
@@ -577,11 +534,7 @@ void PocketSphinxTranscriber::processLoop()
             decodeSamples(samples);
             Q_EMIT audioCaptured(std::move(samples));
         }
-        {
-            std::lock_guard lock(m_queueMutex);
-            m_busy = false;
-        }
-        m_queueCondition.notify_all();
+        m_audio.done();
     }
 }
 
@@ -611,6 +564,7 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             ps_start_utt(decoder);
             m_inUtterance = true;
             m_heardSpeech = false;
+            m_quietFrom = -1;
             m_uttStartSample = m_samples;
             m_lastPartial.clear();
         }
@@ -620,10 +574,28 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         at += kStep;
         m_samples += qint64(kStep);
         const bool inSpeech = ps_get_in_speech(decoder);
-        if (inSpeech && !m_heardSpeech)
+        if (inSpeech) {
             m_heardSpeech = true;
-        if ((m_heardSpeech && !inSpeech)
-            || m_samples - m_uttStartSample > kLongestUtteranceSamples) {
+            m_quietFrom = -1;
+        }
+        // The speech detection falls after a short quiet. Words that plainly go on ("John
+        // chapter three …", a song's line short of its end) wait through a longer one, so a
+        // reference or a line is not cut in two.
+        bool ended = false;
+        if (m_heardSpeech && !inSpeech) {
+            if (m_quietFrom < 0) {
+                m_quietFrom = m_samples;
+                const char *hyp = ps_get_hyp(decoder, nullptr);
+                const QStringList words = languageModelWords(QString::fromUtf8(hyp ? hyp : ""));
+                // A song's line goes on until its last word.
+                m_endsOpen = decoder == m_decoders->song
+                        ? !words.isEmpty() && !m_decoders->lineEnds.contains(words.last())
+                        : endsOpen(words);
+            }
+            ended = !m_endsOpen || !m_options.waitForOpenEnds
+                    || m_samples - m_quietFrom >= kOpenEndWaitSamples;
+        }
+        if (ended || m_samples - m_uttStartSample > kLongestUtteranceSamples) {
             const auto ending = std::chrono::steady_clock::now();
             endUtterance();
             decode += secondsSince(ending);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speech/capturequeue.h"
 #include "speech/channellist.h"
 #include "speech/monoconverter.h"
 #include "speech/transcriber.h"
@@ -39,6 +40,10 @@ public:
         bool captureAudio = true;
         bool followDetectionInput = true;
         QString modelFolder; // empty: the installed en-us model
+        // The quiet, in 10 ms frames, after which the speech detection falls; 0: 20.
+        int endOfSpeechFrames = 0;
+        // Words that plainly go on wait through a longer quiet before the line ends.
+        bool waitForOpenEnds = true;
     };
 
     explicit PocketSphinxTranscriber(QObject *parent = nullptr);
@@ -52,7 +57,7 @@ public:
 
     EngineHealth takeHealth() override;
     double recentSpeed() override;
-    int droppedAudioCount() override { return m_droppedAudioCount.load(); }
+    int droppedAudioCount() override { return m_audio.droppedCount(); }
     bool isOnFallbackInput() override;
     bool isModelLoaded(const QString &) override { return true; }
     void preloadModel(const QString &) override { }
@@ -79,17 +84,6 @@ public:
     struct Decoders;
 
 private:
-    struct AudioChunk
-    {
-        QByteArray bytes;
-        int sampleRate = 16000;
-        int channelCount = 1;
-        QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Float;
-        ChannelList channels;
-        bool flush = false;
-    };
-
-    void enqueue(AudioChunk chunk);
     void processLoop();
     void decodeSamples(const std::vector<float> &samples);
     void endUtterance();
@@ -103,12 +97,7 @@ private:
     AudioCapture *m_capture = nullptr;
     bool m_running = false;
 
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueCondition;
-    std::deque<AudioChunk> m_queue;
-    bool m_stopRequested = false;
-    bool m_busy = false;
-    std::thread m_processThread;
+    CaptureQueue m_audio{256};
 
     // Processing thread only.
     std::unique_ptr<Decoders> m_decoders;
@@ -118,6 +107,8 @@ private:
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;
     bool m_heardSpeech = false;
+    qint64 m_quietFrom = -1; // where the speech detection last fell, -1 while in speech
+    bool m_endsOpen = false;
     qint64 m_lastPartialSample = 0;
     QString m_lastPartial;
 
@@ -140,9 +131,8 @@ private:
     double m_audioSeconds = 0;
     double m_decodeSeconds = 0;
     int m_activity = 0;
-    int m_drops = 0;
+    int m_dropsReported = 0; // by takeHealth
     std::deque<std::pair<double, double>> m_speedRing;
-    std::atomic<int> m_droppedAudioCount{0};
 };
 
 } // namespace qiv

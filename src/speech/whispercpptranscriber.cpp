@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRate = 16000;
 constexpr size_t kWindowSamples = 88000; // 5.5 s
-constexpr size_t kMaxChunks = 256;
 constexpr size_t kRingSize = 10;
 
 void nameThread(const char *name)
@@ -214,22 +213,8 @@ void WhisperCppTranscriber::start()
         if (!m_active)
             return;
     }
-    if (m_captureAudio && !m_capture) {
-        m_capture = new AudioCapture(m_options.followDetectionInput, this);
-        connect(m_capture, &AudioCapture::captureLost, this, &Transcriber::captureLost);
-        connect(m_capture, &AudioCapture::captureRecovered, this, &Transcriber::captureRecovered);
-        connect(m_capture, &AudioCapture::audioReady, this, [this](const QByteArray &bytes) {
-            const AudioCapture::Format format = m_capture->format();
-            AudioChunk chunk;
-            chunk.bytes = bytes;
-            chunk.sampleRate = format.sampleRate;
-            chunk.channelCount = format.channelCount;
-            chunk.sampleFormat = format.sampleFormat;
-            chunk.channels = format.channels;
-            chunk.captureNumber = m_capture->captureNumber();
-            enqueue(std::move(chunk));
-        });
-    }
+    if (m_captureAudio && !m_capture)
+        m_capture = m_audio.makeCapture(this, m_options.followDetectionInput);
 
     m_sceneTracker.reset();
     m_sceneClassifier.clear();
@@ -241,17 +226,9 @@ void WhisperCppTranscriber::start()
     m_loudnessThreshold = floor;
     m_fastPathSeen = m_shortCommandFastPath.load();
 
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_stopRequested = false;
-        m_queue.clear();
-        if (!m_captureAudio)
-            ++m_captureNumber;
-    }
-    m_processThread = std::thread([this] {
-        nameThread("qiv-speech-proc");
-        processLoop();
-    });
+    if (!m_captureAudio)
+        ++m_captureNumber;
+    m_audio.start("qiv-speech-proc", [this] { processLoop(); });
     m_running = true;
     if (m_capture && !m_capture->start())
         stop();
@@ -259,19 +236,9 @@ void WhisperCppTranscriber::start()
 
 void WhisperCppTranscriber::stop()
 {
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_stopRequested = true;
-    }
-    m_queueCondition.notify_all();
-    if (m_processThread.joinable())
-        m_processThread.join();
+    m_audio.stop();
     if (m_capture)
         m_capture->stop();
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_queue.clear();
-    }
     m_running = false;
 }
 
@@ -281,48 +248,23 @@ void WhisperCppTranscriber::feedAudio(const QByteArray &bytes, int sampleRate, i
                                       QAudioFormat::SampleFormat sampleFormat,
                                       const ChannelList &channels)
 {
-    AudioChunk chunk;
-    chunk.bytes = bytes;
-    chunk.sampleRate = sampleRate;
-    chunk.channelCount = channelCount;
-    chunk.sampleFormat = sampleFormat;
-    chunk.channels = channels;
-    {
-        std::lock_guard lock(m_queueMutex);
-        chunk.captureNumber
-                = m_captureAudio && m_capture ? m_capture->captureNumber() : m_captureNumber;
-    }
-    enqueue(std::move(chunk));
-}
-
-void WhisperCppTranscriber::enqueue(AudioChunk chunk)
-{
-    {
-        std::lock_guard lock(m_queueMutex);
-        m_queue.push_back(std::move(chunk));
-        while (m_queue.size() > kMaxChunks)
-            m_queue.pop_front();
-    }
-    m_queueCondition.notify_one();
+    const quint64 number
+            = m_captureAudio && m_capture ? m_capture->captureNumber() : m_captureNumber.load();
+    m_audio.push({bytes, sampleRate, channelCount, sampleFormat, channels, number});
 }
 
 void WhisperCppTranscriber::processLoop()
 {
-    for (;;) {
-        std::deque<AudioChunk> chunks;
-        {
-            std::unique_lock lock(m_queueMutex);
-            m_queueCondition.wait(lock, [this] { return m_stopRequested || !m_queue.empty(); });
-            if (m_stopRequested)
-                return;
-            chunks.swap(m_queue);
-        }
-        for (const AudioChunk &chunk : chunks)
+    std::deque<CapturedChunk> chunks;
+    while (m_audio.take(chunks)) {
+        for (const CapturedChunk &chunk : chunks)
             processChunk(chunk);
+        chunks.clear();
+        m_audio.done();
     }
 }
 
-void WhisperCppTranscriber::processChunk(const AudioChunk &chunk)
+void WhisperCppTranscriber::processChunk(const CapturedChunk &chunk)
 {
     if (chunk.captureNumber != m_lastCaptureNumber) {
         m_lastCaptureNumber = chunk.captureNumber;

@@ -3,6 +3,7 @@
 #include "speech/audiogatesettings.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/audioscenestatemachine.h"
+#include "speech/capturequeue.h"
 #include "speech/channellist.h"
 #include "speech/decodecadence.h"
 #include "speech/monoconverter.h"
@@ -83,16 +84,6 @@ public:
     bool waitPassIdle(int ms);
 
 private:
-    struct AudioChunk
-    {
-        QByteArray bytes;
-        int sampleRate = 16000;
-        int channelCount = 1;
-        QAudioFormat::SampleFormat sampleFormat = QAudioFormat::Float;
-        quint64 captureNumber = 0;
-        ChannelList channels;
-    };
-
     struct Burst
     {
         double start = 0;
@@ -118,9 +109,8 @@ private:
                  std::optional<Burst> *pending);
     };
 
-    void enqueue(AudioChunk chunk);
     void processLoop();
-    void processChunk(const AudioChunk &chunk);
+    void processChunk(const CapturedChunk &chunk);
     void startPass(bool fast);
     void runPass(std::vector<float> window, double windowStart, double windowEnd,
                  std::shared_ptr<SpeechDecoder> model);
@@ -138,12 +128,8 @@ private:
     bool m_running = false;
 
     // Queue.
-    std::mutex m_queueMutex;
-    std::condition_variable m_queueCondition;
-    std::deque<AudioChunk> m_queue;
-    bool m_stopRequested = false;
-    quint64 m_captureNumber = 0;
-    std::thread m_processThread;
+    CaptureQueue m_audio{256};
+    std::atomic<quint64> m_captureNumber{0}; // of fed audio, without a capture
 
     // Processing thread only.
     quint64 m_lastCaptureNumber = 0;

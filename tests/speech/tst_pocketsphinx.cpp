@@ -102,6 +102,55 @@ private Q_SLOTS:
         QCOMPARE(sphinxPhonesFromIpa(QStringLiteral("ɑːɹ_ɹ_ˈaɪə")), QStringLiteral("AA R AY AH"));
     }
 
+    void endsOpen_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("a verse named") << "turn to john chapter three verse sixteen" << false;
+        QTest::newRow("a chapter named") << "turn to john chapter three" << true;
+        QTest::newRow("a book and a number") << "romans eight" << true;
+        QTest::newRow("a book") << "our reading is from ephesians" << true;
+        QTest::newRow("a tens word") << "verse twenty" << true;
+        QTest::newRow("a number in a sentence") << "we sang three songs" << false;
+        QTest::newRow("a joining word") << "the fruit of the" << true;
+        QTest::newRow("a whole sentence") << "let us pray" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+
+    void endsOpen()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, open);
+        QCOMPARE(qiv::endsOpen(languageModelWords(words)), open);
+    }
+
+    // A pause after "chapter three" does not end the line: the reference stays whole.
+    void keepsAReferenceWhole()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        const QString voice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
+        // Festival pads each side with about 0.2 s: 0.4 s of quiet after "three".
+        const QStringList finals
+                = hear(transcriber,
+                       test::festivalSpeech(QStringLiteral("Turn with me to John chapter three."),
+                                            16000, voice, 0.0)
+                               + test::festivalSpeech(QStringLiteral("Verse sixteen."), 16000,
+                                                      voice));
+        const auto whole = std::any_of(finals.begin(), finals.end(), [](const QString &line) {
+            const QList<ReferenceHit> hits = scanReferences(line);
+            return std::any_of(hits.begin(), hits.end(), [](const ReferenceHit &hit) {
+                return hit.reference.toString() == QLatin1String("John 3:16");
+            });
+        });
+        QVERIFY2(whole, qPrintable(finals.join(QLatin1String(" | "))));
+        transcriber.stop();
+    }
+
     void hearsTheNamedReference_data()
     {
         QTest::addColumn<QString>("sentence");
@@ -136,11 +185,10 @@ private Q_SLOTS:
         QVERIFY(transcriber.waitIdle(60000));
         const QStringList finals = hear(transcriber, test::festivalSpeech(sentence, 16000, voice));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+        // The detection reads a reference across consecutive lines, as here.
         QStringList found;
-        for (const QString &line : finals) {
-            for (const ReferenceHit &hit : scanReferences(line))
-                found << hit.reference.toString();
-        }
+        for (const ReferenceHit &hit : scanReferences(finals.join(QLatin1Char(' '))))
+            found << hit.reference.toString();
         QVERIFY2(found.contains(reference), qPrintable(finals.join(QLatin1String(" | "))));
         QVERIFY(!timings.isEmpty());
         const LineTiming timing = timings.last().at(0).value<LineTiming>();
@@ -152,9 +200,21 @@ private Q_SLOTS:
         transcriber.stop();
     }
 
+    void followsTheLiveSong_data()
+    {
+        QTest::addColumn<bool>("sung");
+        QTest::addColumn<QStringList>("heardRuns");
+        QTest::newRow("spoken") << false
+                                << QStringList{"lost but now am found", "blind but now i see"};
+        // The diphone voice's singing is rough: its first line is heard only in part.
+        QTest::newRow("sung over a chord") << true << QStringList{"blind but now i see"};
+    }
+
     // With a song live, the sung lines come back as that song's words in order.
     void followsTheLiveSong()
     {
+        QFETCH(bool, sung);
+        QFETCH(QStringList, heardRuns);
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
@@ -162,14 +222,18 @@ private Q_SLOTS:
         transcriber.start();
         QVERIFY(transcriber.waitIdle(60000));
         QByteArray pcm;
-        for (const int line : {2, 3})
-            pcm += test::festivalSpeech(kHymn.at(line),
-                                        16000, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        if (sung)
+            pcm = test::festivalSinging({kHymn.at(2), kHymn.at(3)});
+        for (const int line : {2, 3}) {
+            if (!sung)
+                pcm += test::festivalSpeech(kHymn.at(line), 16000,
+                                            QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        }
         const QStringList finals = hear(transcriber, pcm);
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
         const QString heard = finals.join(QLatin1Char(' '));
-        QVERIFY2(heard.contains(QLatin1String("lost but now am found")), qPrintable(heard));
-        QVERIFY2(heard.contains(QLatin1String("blind but now i see")), qPrintable(heard));
+        for (const QString &run : std::as_const(heardRuns))
+            QVERIFY2(heard.contains(run), qPrintable(heard));
 
         // The song ends: back to the mixed model at the next utterance.
         transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});

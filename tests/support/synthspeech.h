@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace qiv::test {
 
@@ -11,5 +12,10 @@ namespace qiv::test {
 QByteArray festivalSpeech(const QString &text, int rate = 16000,
                           const QString &voice = QStringLiteral("voice_kal_diphone"),
                           double trailingSilence = 1.0);
+
+// The lines sung by festival's singing mode to a plain tune in G (a beat a word, the last word
+// of a line held, a rest after it) over a steady G major chord at `chordLevel` (0 for none) that
+// rests with the voice: raw s16le mono at `rate`, empty when festival is missing or fails.
+QByteArray festivalSinging(const QStringList &lines, int rate = 16000, double chordLevel = 0.1);
 
 } // namespace qiv::test

@@ -219,6 +219,8 @@ void DetectionController::start()
     rebuildIndexes();
     buildVerseIndexes();
     m_speechBiasKey.clear();
+    m_sceneTracker.reset();
+    m_heardScene = AudioScene::idle;
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

@@ -23,6 +23,7 @@
 #include "model/slide.h"
 #include "scripture/repeatutteranceguard.h"
 #include "scripture/spokenreferencetracker.h"
+#include "speech/audioscenestatemachine.h"
 #include "speech/enginehealth.h"
 
 #include <QDateTime>
@@ -169,6 +170,9 @@ public:
     // Hands the recogniser the newest bias: the library's lyrics, the current translation and
     // the live song (with the next one); nothing when it is the one already handed over.
     void updateSpeechBias();
+    // The scene the input last settled on (AudioScene): while a song is live and the room is
+    // heard speaking, the recogniser listens with the mixed model rather than the song's grammar.
+    int heardScene() const { return m_heardScene; }
     bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
     void moveLive(int cueIndex, int slideIndex);
 
@@ -583,6 +587,8 @@ private:
     std::atomic<float> m_meterPeak{0.0f};
     BandWindow m_bandWindow;
     LevelWindow m_levelWindow;
+    AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
+    int m_heardScene = 0;                  // GUI thread
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 
@@ -613,6 +619,7 @@ private:
     VerbatimVerseIndex m_verseWordIndex;
     QString m_verseWordTranslation;
     QString m_speechBiasKey;
+    void onHeardSceneChanged(int scene);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

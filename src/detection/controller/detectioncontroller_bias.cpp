@@ -2,6 +2,7 @@
 #include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
 #include "engine/revozoruvengine.h"
+#include "speech/audiosceneclassifier.h"
 #include "speech/transcriber.h"
 
 namespace qiv {
@@ -26,7 +27,10 @@ void DetectionController::updateSpeechBias()
     const QList<Cue> cues = m_engine->cues();
     const int live = m_engine->liveCueIndex();
     SpeechBias bias;
-    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+    // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
+    // goes to the mixed model; singing, or nothing settled yet, to the song's grammar.
+    const bool sung = m_heardScene != AudioScene::churchSpeech;
+    if (sung && live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
         bias.liveSongLines = songLines(cues.at(live));
         for (int next = live + 1; next < cues.size(); ++next) {
             if (cues.at(next).kind == CueKind::song) {
@@ -71,6 +75,16 @@ void DetectionController::updateSpeechBias()
         };
     }
     m_transcriber->setBias(bias);
+}
+
+void DetectionController::onHeardSceneChanged(int scene)
+{
+    assertGuiThread();
+    if (scene == m_heardScene)
+        return;
+    m_heardScene = scene;
+    if (m_listening)
+        updateSpeechBias();
 }
 
 } // namespace qiv

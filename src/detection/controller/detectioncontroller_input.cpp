@@ -50,7 +50,13 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
         m_silentSinceMs.store(0);
     }
     m_bandWindow.add(block, 16000);
-    m_levelWindow.add(block);
+    for (const AudioSceneFrame &second : m_levelWindow.add(block)) {
+        const AudioSceneTransition change = m_sceneTracker.push(second.scene);
+        if (change.changed && change.to != AudioScene::idle)
+            QMetaObject::invokeMethod(
+                    this, [this, to = change.to] { onHeardSceneChanged(to); },
+                    Qt::QueuedConnection);
+    }
     raiseTo(m_statusPeak, peak);
     raiseTo(m_meterPeak, peak);
 

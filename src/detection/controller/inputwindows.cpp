@@ -126,10 +126,10 @@ VoiceBandSummary BandWindow::summary() const
     return summary;
 }
 
-void LevelWindow::add(std::span<const float> samples)
+QList<AudioSceneFrame> LevelWindow::add(std::span<const float> samples)
 {
     if (samples.empty())
-        return;
+        return {};
     double peak = 0;
     double sum = 0;
     qint64 clipped = 0;
@@ -143,12 +143,14 @@ void LevelWindow::add(std::span<const float> samples)
     std::lock_guard lock(m_mutex);
     m_totalSeconds += double(samples.size()) / 16000.0;
     m_levels.push_back({m_totalSeconds, peak, sum, qint64(samples.size()), clipped});
-    for (const AudioSceneFrame &second : m_classifier.feed(samples)) {
+    QList<AudioSceneFrame> seconds = m_classifier.feed(samples);
+    for (const AudioSceneFrame &second : seconds) {
         if (second.scene != AudioScene::idle)
             m_scenes.push_back({m_totalSeconds, second.scene == AudioScene::worshipMusic});
     }
     dropOlderThanWindow(m_levels, m_totalSeconds);
     dropOlderThanWindow(m_scenes, m_totalSeconds);
+    return seconds;
 }
 
 void LevelWindow::clear()

@@ -88,7 +88,8 @@ private:
 class LevelWindow
 {
 public:
-    void add(std::span<const float> samples);
+    // Returns the scenes of the seconds this block completed.
+    QList<AudioSceneFrame> add(std::span<const float> samples);
     void clear();
     // `voiceShare` is the band window's share, when it has one.
     InputHealth health(std::optional<double> voiceShare) const;

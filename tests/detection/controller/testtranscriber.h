@@ -45,9 +45,15 @@ public:
     double recentSpeed() override { return m_speed.load(); }
     void setRecentSpeed(double speed) { m_speed.store(speed); }
     int droppedAudioCount() override { return m_dropped.load(); }
-    void setBias(const SpeechBias &bias) override { m_biasKeys.append(bias.domainKey); }
+    void setBias(const SpeechBias &bias) override
+    {
+        m_biasKeys.append(bias.domainKey);
+        m_biasSongs.append(!bias.liveSongLines.isEmpty());
+    }
     // The domain keys of the biases asked for, oldest first (GUI thread).
     QStringList biasKeys() const { return m_biasKeys; }
+    // Whether each of them listened for a live song.
+    QList<bool> biasSongs() const { return m_biasSongs; }
     bool isOnFallbackInput() override { return m_onFallback.load(); }
     void setOnFallbackInput(bool on) { m_onFallback.store(on); }
     bool powerConstrained() const { return m_powerConstrained; }
@@ -82,6 +88,7 @@ private:
     std::atomic<float> m_continuousPeak{0.0f};
     std::atomic<int> m_dropped{0};
     QStringList m_biasKeys;
+    QList<bool> m_biasSongs;
     std::atomic<double> m_speed{1.0};
 
     std::atomic<bool> m_onFallback{false};

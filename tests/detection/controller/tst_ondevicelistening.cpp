@@ -24,16 +24,41 @@ using qiv::test::PulseAudioServer;
 
 namespace {
 
-// Festival's mono speech as the pipe source's 48 kHz stereo.
+// Festival's 48 kHz mono as the pipe source's stereo.
+QByteArray stereo(const QByteArray &mono)
+{
+    QByteArray out;
+    out.reserve(mono.size() * 2);
+    for (qsizetype i = 0; i + 1 < mono.size(); i += 2)
+        out += mono.mid(i, 2) + mono.mid(i, 2);
+    return out;
+}
+
 QByteArray stereo48k(const QStringList &sentences, const QString &voice)
 {
     QByteArray out;
-    for (const QString &sentence : sentences) {
-        const QByteArray mono = test::festivalSpeech(sentence, 48000, voice, 1.2);
-        for (qsizetype i = 0; i + 1 < mono.size(); i += 2)
-            out += mono.mid(i, 2) + mono.mid(i, 2);
-    }
+    for (const QString &sentence : sentences)
+        out += stereo(test::festivalSpeech(sentence, 48000, voice, 1.2));
     return out;
+}
+
+bool heardReference(const QSignalSpy &finals, const QString &reference)
+{
+    for (const QList<QVariant> &line : finals) {
+        for (const ReferenceHit &hit : scanReferences(line.at(0).toString())) {
+            if (hit.reference.toString() == reference)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString heardLines(const QSignalSpy &finals)
+{
+    QStringList lines;
+    for (const QList<QVariant> &line : finals)
+        lines << line.at(0).toString();
+    return lines.join(QLatin1String(" | "));
 }
 
 } // namespace
@@ -106,41 +131,58 @@ private Q_SLOTS:
                 m_fifo, stereo48k({QStringLiteral("Please turn with me to John chapter three "
                                                   "verse sixteen.")},
                                   QStringLiteral("voice_kal_diphone")));
-        const auto heard = [&finals] {
-            for (const QList<QVariant> &line : std::as_const(finals)) {
-                for (const ReferenceHit &hit : scanReferences(line.at(0).toString())) {
-                    if (hit.reference.toString() == QLatin1String("John 3:16"))
-                        return true;
-                }
-            }
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(heard(), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")), 40000);
         controller.stop();
+    }
+
+    // A song is left live into the sermon: once the room is heard speaking, the preacher's
+    // verse is heard through the mixed model rather than the song's grammar.
+    void hearsTheSermonWhileASongIsLive()
+    {
+        const auto controller = listenWithTheHymnLive();
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        test::ToneFeeder feeder(
+                m_fifo,
+                stereo48k({QStringLiteral("Good morning church, it is so good to be together in "
+                                          "the house of the Lord on this bright and beautiful "
+                                          "morning, and we have a lot to share with you today."),
+                           QStringLiteral("Please turn with me to John chapter three verse "
+                                          "sixteen.")},
+                          QStringLiteral("voice_cmu_us_slt_arctic_hts")));
+        QTRY_VERIFY2_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")),
+                                  qPrintable(heardLines(finals)), 60000);
+        QCOMPARE(controller->heardScene(), int(AudioScene::churchSpeech));
+        controller->stop();
     }
 
     // A hymn is live: the sung lines move the live slide through the song.
     void followsTheLiveHymn()
     {
+        const QByteArray sung = test::festivalSinging(
+                {QStringLiteral("I once was lost but now am found"),
+                 QStringLiteral("Was blind but now I see")},
+                48000);
+        QVERIFY(!sung.isEmpty());
+        const auto controller = listenWithTheHymnLive();
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        QTRY_VERIFY2_WITH_TIMEOUT(m_fixture->engine()->liveSlideIndex() == 1,
+                                  qPrintable(heardLines(finals)), 40000);
+        QVERIFY(controller->heardScene() != AudioScene::churchSpeech);
+        controller->stop();
+    }
+
+private:
+    // Amazing Grace live with the offering after it, and a controller listening.
+    std::unique_ptr<DetectionController> listenWithTheHymnLive()
+    {
         RevozoruvEngine *engine = m_fixture->engine();
         engine->appendCue(test::amazingGrace());
         engine->appendCue(test::offering());
         engine->goLive(0, 0);
-        DetectionController controller(engine);
-        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
-        controller.start();
-        test::ToneFeeder feeder(
-                m_fifo, stereo48k({QStringLiteral("I once was lost but now am found."),
-                                   QStringLiteral("Was blind but now I see.")},
-                                  QStringLiteral("voice_cmu_us_slt_arctic_hts")));
-        const auto heard = [&finals] {
-            QStringList lines;
-            for (const QList<QVariant> &line : std::as_const(finals))
-                lines << line.at(0).toString();
-            return lines.join(QLatin1String(" | "));
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heard()), 40000);
-        controller.stop();
+        auto controller = std::make_unique<DetectionController>(engine);
+        controller->start();
+        return controller;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/scripturecuelookup.h"
 #include "detectionlogtexts.h"
+#include "songcues.h"
 #include "support/convertedbible.h"
 #include "support/enginefixture.h"
 #include "testtranscriber.h"
@@ -495,6 +496,39 @@ private Q_SLOTS:
                                             true));
         QVERIFY2(transcriber->biasKeys().last().startsWith(other + QLatin1Char('/')),
                  qPrintable(transcriber->biasKeys().join(QLatin1Char(' '))));
+    }
+
+    // A song is live: speech in the room brings the mixed model back, singing the song's grammar.
+    void biasFollowsWhatTheRoomDoes()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->goLive(engine->cues().size() - 1, 0);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QVERIFY(!transcriber->biasSongs().isEmpty());
+        QVERIFY(transcriber->biasSongs().last());
+
+        // Speech: 20 ms frames of uneven loudness. Singing over an organ: a steady chord.
+        const auto play = [transcriber](bool speech) {
+            for (int block = 0; block < 60; ++block) {
+                std::vector<float> samples(1600);
+                for (size_t i = 0; i < samples.size(); ++i) {
+                    const double t = double(block * 1600 + int(i)) / 16000.0;
+                    const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
+                    const bool loud = (block * 1600 + int(i)) / 320 % 3 == 0;
+                    samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
+                }
+                transcriber->queueAudio(std::move(samples));
+            }
+        };
+        play(true);
+        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
+        QVERIFY(!transcriber->biasSongs().last());
+        play(false);
+        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
+        QVERIFY(transcriber->biasSongs().last());
+        m_controller->stop();
     }
 
 private:
