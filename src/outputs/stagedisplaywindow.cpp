@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -73,6 +74,8 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     setWindowTitle(tr("QIV Stage Display"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setStyleSheet(QStringLiteral("background:#000;"));
+    // Every paint covers the window in black first, so the style's fill is not painted too.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_repaintTimer = new QTimer(this);
     m_followTimer = new QTimer(this);
     m_lookAnimationTimer = new QTimer(this);
@@ -466,6 +469,7 @@ void StageDisplayWindow::paintEvent(QPaintEvent *)
         paintStage(framePainter, rect());
     }
     if (frame.isNull()) {
+        painter.fillRect(rect(), Qt::black);
         paintStage(painter, rect());
         return;
     }
@@ -476,6 +480,11 @@ void StageDisplayWindow::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
         painter.drawImage(QPoint(0, 0), sliceFrame(frame, m_wallSlice));
     } else {
+        // A kept frame of an earlier size leaves a part of the window to cover.
+        const QRegion uncovered = QRegion(rect()).subtracted(
+                QRect(QPoint(0, 0), frame.deviceIndependentSize().toSize()));
+        for (const QRect &part : uncovered)
+            painter.fillRect(part, Qt::black);
         painter.drawImage(QPoint(0, 0), frame);
     }
 }

@@ -257,6 +257,22 @@ void TestStageDisplay::liveImageFillsTheStage()
     // Covered edge to edge by the picture, with no clock or slide label over it.
     for (const QPoint point : {QPoint(5, 5), QPoint(480, 270), QPoint(950, 30), QPoint(900, 520)})
         QCOMPARE(QColor(frame.pixel(point)), QColor(0, 200, 0));
+
+    // A shown window paints all of itself: while the worker paints the frame for a new size,
+    // the part the earlier frame does not reach is black.
+    window.resize(320, 180);
+    window.show();
+    const auto colourAt = [&window](QPoint point) {
+        return QColor(window.grab().toImage().pixel(point));
+    };
+    QTRY_COMPARE(colourAt({300, 170}), QColor(0, 200, 0));
+    window.resize(480, 270);
+    const QImage grown = window.grab().toImage();
+    QCOMPARE(grown.size(), QSize(480, 270));
+    QCOMPARE(QColor(grown.pixel(10, 10)), QColor(0, 200, 0));
+    for (const QPoint point : {QPoint(470, 10), QPoint(10, 260), QPoint(470, 260)})
+        QCOMPARE(QColor(grown.pixel(point)), QColor(0, 0, 0));
+    QTRY_COMPARE(colourAt({470, 260}), QColor(0, 200, 0));
 }
 
 void TestStageDisplay::layoutObjectsPainted()

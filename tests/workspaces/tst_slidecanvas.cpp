@@ -1,10 +1,13 @@
 #include "render/widgets/slidecanvaswidget.h"
 
+#include "engine/revozoruvengine.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace qiv;
@@ -86,6 +89,8 @@ private slots:
     void crossFadeCurve();
     void crossFadeThatIsOverDoesNothing();
     void interruptedFadeHasNoJump();
+    void fadeFrameIsOneBlendOfBoth_data();
+    void fadeFrameIsOneBlendOfBoth();
     void buildAnimationRunsUntilLastBuildEnds();
     void animationOffStopsAtNextTick();
 };
@@ -269,6 +274,71 @@ void TestSlideCanvas::interruptedFadeHasNoJump()
 
     now = 1500;
     QVERIFY(near(pixel(canvas, {160, 90}), QColor(0, 255, 0)));
+}
+
+void TestSlideCanvas::fadeFrameIsOneBlendOfBoth_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("atMs");
+    // The output panel's tile, and a window large enough to be blended in one piece.
+    QTest::newRow("tile, early") << QSize(456, 256) << 60;
+    QTest::newRow("tile, half way") << QSize(456, 256) << 200;
+    QTest::newRow("tile, late") << QSize(456, 256) << 340;
+    QTest::newRow("tile with bars") << QSize(500, 216) << 150;
+    QTest::newRow("window") << QSize(1280, 720) << 200;
+}
+
+// Each frame of a cross-fade is the new picture with the old one blended over it once, at the
+// fade's opacity, whichever way the canvas splits the work.
+void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, atMs);
+    qint64 now = 20'000;
+    SlideCanvasWidget canvas;
+    canvas.resize(size);
+    canvas.setClock([&now] { return now; });
+    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    QVERIFY(themes.size() >= 2);
+    canvas.setTheme(themes.at(0));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace, how sweet the sound"),
+                                      QStringLiteral("That saved a wretch like me")},
+                                     QStringLiteral("Verse 1")));
+    const QImage before = canvas.grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+
+    const qint64 start = now;
+    canvas.startCrossFade(start, 400);
+    canvas.setTheme(themes.at(1));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("I once was lost, but now am found"),
+                                      QStringLiteral("Was blind, but now I see")},
+                                     QStringLiteral("Verse 2")));
+    now = start + atMs;
+    const qreal opacity = canvas.fadeOpacity();
+    QVERIFY(opacity > 0 && opacity < 1);
+    const QImage frame = canvas.grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    now = start + 400;
+    QImage expected = canvas.grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    {
+        const QRect content = slideContentRect(size);
+        QPainter painter(&expected);
+        painter.setOpacity(opacity);
+        painter.drawImage(content, before, content);
+    }
+    QCOMPARE(frame.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            worst = std::max({worst, qAbs(qRed(a[x]) - qRed(b[x])),
+                              qAbs(qGreen(a[x]) - qGreen(b[x])),
+                              qAbs(qBlue(a[x]) - qBlue(b[x]))});
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+    QVERIFY(frame != canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()
