@@ -23,6 +23,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qiv {
@@ -321,6 +322,13 @@ void RemoteServer::broadcast(const QJsonObject &object)
     }
 }
 
+bool RemoteServer::hasApprovedClient() const
+{
+    return std::any_of(m_clients.cbegin(), m_clients.cend(), [this](const QPointer<QWebSocket> &socket) {
+        return socket && isApproved(deviceIdOf(socket));
+    });
+}
+
 void RemoteServer::sendError(QWebSocket *socket, const QString &text)
 {
     sendTo(socket, {{QStringLiteral("type"), QStringLiteral("error")},
@@ -339,6 +347,9 @@ void RemoteServer::pushLiveState()
     if (!m_running)
         return;
     ++m_previewRevision;
+    // Building the messages lists the network interfaces; not worth it with nobody to send them to.
+    if (!hasApprovedClient())
+        return;
     broadcast(stateMessage());
     broadcast(previewMessage());
 }

@@ -174,6 +174,7 @@ private:
     void onDenied(const QString &id);
     QList<QWebSocket *> socketsOf(const QString &id) const;
     bool isApproved(const QString &id) const;
+    bool hasApprovedClient() const;
     void sendGreetingState(QWebSocket *socket);
     void pushLayers();
 

@@ -156,8 +156,11 @@ QString remoteVerseText(BibleService *bible, const QString &translation, const Q
 
 void RemoteServer::pushLayers()
 {
-    if (m_running) {
+    if (m_running)
         ++m_previewRevision;
+    if (!hasApprovedClient())
+        return;
+    if (m_running) {
         broadcast(stateMessage());
         broadcast(previewMessage());
     }
