@@ -84,12 +84,16 @@ case "$mode" in
     cd "$builddir"
     # Tests against the real sound server are timing-bound: they run after the
     # rest, one at a time, on a quiet machine.
+    # A test that fails is run once more (its first output stays in the log):
+    # Qt 6.4's PulseAudio back-end can abort a test program at exit after every
+    # case passed, and a few timing tests miss under a loaded machine.
     status=0
+    retry=(--repeat until-pass:2)
     if [ "$fast" = 1 ]; then
-      ctest --output-on-failure --parallel "$(nproc)" -LE 'slow|sound' || status=$?
+      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE 'slow|sound' || status=$?
     else
-      ctest --output-on-failure --parallel "$(nproc)" -LE sound || status=$?
-      ctest --output-on-failure -L sound || status=$?
+      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE sound || status=$?
+      ctest --output-on-failure "${retry[@]}" -L sound || status=$?
     fi
     exit "$status" ;;
   *)
