@@ -90,12 +90,18 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
-            if (m_listening)
+            // A step within the live cue leaves the bias as it is; gathering the library's
+            // lyrics for it on every slide would cost the GUI thread for nothing.
+            const Cue *live = m_engine->liveCue();
+            if (m_listening && (live ? live->id : QString()) != m_speechBiasLiveCue)
                 updateSpeechBias();
         });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             refreshLearnedLines();
             rebuildIndexes();
+            // The running order's songs: the live one's lines and the next one.
+            if (m_listening)
+                updateSpeechBias();
         });
         connect(m_engine, &RevozoruvEngine::libraryChanged, this,
                 &DetectionController::rebuildIndexes);

@@ -619,6 +619,7 @@ private:
     VerbatimVerseIndex m_verseWordIndex;
     QString m_verseWordTranslation;
     QString m_speechBiasKey;
+    QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
     void onHeardSceneChanged(int scene);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;

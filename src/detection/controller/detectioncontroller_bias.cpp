@@ -26,6 +26,7 @@ void DetectionController::updateSpeechBias()
         return;
     const QList<Cue> cues = m_engine->cues();
     const int live = m_engine->liveCueIndex();
+    m_speechBiasLiveCue = live >= 0 && live < cues.size() ? cues.at(live).id : QString();
     SpeechBias bias;
     // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
     // goes to the mixed model; singing, or nothing settled yet, to the song's grammar.
