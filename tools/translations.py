@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Work on the interface translations (translations/qiv_<code>.ts).
+
+  translations.py export CODE DIR [--chunk N]
+      writes the texts of CODE that have no finished translation as JSON files
+      DIR/CODE-001.json, ... : {"key": {"source": ..., "comment": ..., "forms": N}}
+      (one key per distinct source text and comment; "forms" only for counted texts)
+  translations.py import CODE FILE...
+      reads {"key": "translation"} (or a list of forms for a counted text) and
+      writes them into the .ts of CODE, marked finished
+  translations.py check [CODE...]
+      the sources' texts (lupdate into a temporary file) against each .ts: fails on a
+      text without a finished translation, a translation whose placeholders, HTML tags
+      or accelerator differ from its source, and an obsolete entry
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TS_DIR = os.path.join(ROOT, "translations")
+LUPDATE = "/usr/lib/qt6/bin/lupdate"
+CODES = ["ar", "de", "es", "fil", "fr", "ha", "id", "ig", "it", "ja", "ko", "nl",
+         "pt", "ro", "ru", "sw", "uk", "yo", "zh-Hans", "zh-Hant"]
+
+
+def ts_path(code):
+    return os.path.join(TS_DIR, f"qiv_{code}.ts")
+
+
+def message_key(msg):
+    return (msg.findtext("source") or "", msg.findtext("comment") or "")
+
+
+def is_finished(msg):
+    tr = msg.find("translation")
+    if tr is None or tr.get("type") in ("unfinished", "obsolete", "vanished"):
+        return False
+    if msg.get("numerus") == "yes":
+        forms = tr.findall("numerusform")
+        return bool(forms) and all((f.text or "").strip() for f in forms)
+    return bool((tr.text or "").strip())
+
+
+def load(code):
+    return ET.parse(ts_path(code))
+
+
+def write(tree, code):
+    ET.indent(tree, space="    ")
+    body = ET.tostring(tree.getroot(), encoding="unicode")
+    body = body.replace("'", "&apos;").replace('"', "&quot;")
+    # attribute quotes were turned into &quot; above: put them back inside tags
+    body = re.sub(r"<[^>]+>", lambda m: m.group(0).replace("&quot;", '"'), body)
+    with open(ts_path(code), "w", encoding="utf-8", newline="\n") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        f.write(body)
+        f.write("\n")
+    # lconvert writes the file in Qt Linguist's own layout
+    subprocess.run(["/usr/lib/qt6/bin/lconvert", "-i", ts_path(code), "-o", ts_path(code)], check=True)
+
+
+def export(code, out_dir, chunk):
+    tree = load(code)
+    todo = {}
+    for msg in tree.iter("message"):
+        if is_finished(msg):
+            continue
+        src, comment = message_key(msg)
+        k = f"{len(todo) + 1:05d}"
+        if (src, comment) in {(v["source"], v.get("comment", "")) for v in todo.values()}:
+            continue
+        entry = {"source": src}
+        if comment:
+            entry["comment"] = comment
+        if msg.get("numerus") == "yes":
+            entry["forms"] = len(msg.find("translation").findall("numerusform")) or 2
+        todo[k] = entry
+    os.makedirs(out_dir, exist_ok=True)
+    keys = list(todo)
+    for i in range(0, len(keys), chunk):
+        part = {k: todo[k] for k in keys[i:i + chunk]}
+        name = os.path.join(out_dir, f"{code}-{i // chunk + 1:03d}.json")
+        with open(name, "w", encoding="utf-8") as f:
+            json.dump(part, f, ensure_ascii=False, indent=1)
+    print(f"{len(keys)} texts to translate in {(len(keys) + chunk - 1) // chunk} files under {out_dir}")
+
+
+def import_(code, files):
+    tree = load(code)
+    by_source = {}
+    for name in files:
+        base = name[:-len(".out.json")] + ".json" if name.endswith(".out.json") else None
+        with open(name, encoding="utf-8") as f:
+            done = json.load(f)
+        sources = {}
+        if base and os.path.exists(base):
+            with open(base, encoding="utf-8") as f:
+                sources = json.load(f)
+        for k, tr in done.items():
+            if k in sources:
+                s = sources[k]
+                by_source[(s["source"], s.get("comment", ""))] = tr
+            elif isinstance(tr, dict) and "source" in tr:
+                by_source[(tr["source"], tr.get("comment", ""))] = tr["translation"]
+    count = 0
+    problems = []
+    for msg in tree.iter("message"):
+        key = message_key(msg)
+        if key not in by_source:
+            continue
+        value = by_source[key]
+        tr = msg.find("translation")
+        if tr is None:
+            tr = ET.SubElement(msg, "translation")
+        if msg.get("numerus") == "yes":
+            forms = value if isinstance(value, list) else [value]
+            want = len(tr.findall("numerusform")) or len(forms)
+            for f in list(tr):
+                tr.remove(f)
+            tr.text = None
+            forms = (forms + [forms[-1]] * want)[:want]
+            for text in forms:
+                ET.SubElement(tr, "numerusform").text = text
+            texts = forms
+        else:
+            if isinstance(value, list):
+                value = value[0]
+            tr.text = value
+            texts = [value]
+        for t in texts:
+            p = mismatch(key[0], t, code)
+            if p:
+                problems.append(f"{key[0]!r} -> {t!r}: {p}")
+        tr.attrib.pop("type", None)
+        count += 1
+    write(tree, code)
+    print(f"{code}: {count} entries translated")
+    for p in problems:
+        print("  check:", p)
+
+
+PLACEHOLDER = re.compile(r"%(?:L?\d|n)")
+TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)[^>]*>")
+
+
+def accelerator(text):
+    # "&&" is a literal ampersand; an entity such as "&amp;" is not an accelerator
+    t = text.replace("&&", "")
+    return re.findall(r"&(?![a-zA-Z]+;|#\d+;)(.)", t)
+
+
+def mismatch(source, translation, code):
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(translation)):
+        # a counted text may leave %n out of a form that names one thing ("one slide")
+        if not (set(PLACEHOLDER.findall(source)) - {"%n"} == set(PLACEHOLDER.findall(translation)) - {"%n"}
+                and "%n" in source):
+            return "placeholders differ"
+    if sorted(m.lower() for m in TAG.findall(source)) != sorted(m.lower() for m in TAG.findall(translation)):
+        return "HTML tags differ"
+    if len(accelerator(source)) != len(accelerator(translation)):
+        return "accelerator differs"
+    if "\n" in source and "\n" not in translation:
+        return "line break lost"
+    return None
+
+
+def check(codes):
+    with tempfile.TemporaryDirectory() as tmp:
+        ref = os.path.join(tmp, "sources.ts")
+        subprocess.run([LUPDATE, "-silent", "-locations", "none", os.path.join(ROOT, "src"), "-ts", ref],
+                       check=True)
+        wanted = {message_key(m) for m in ET.parse(ref).iter("message")}
+    failed = False
+    for code in codes:
+        tree = load(code)
+        have = {}
+        for msg in tree.iter("message"):
+            have[message_key(msg)] = msg
+        missing = [k for k in wanted if k not in have or not is_finished(have[k])]
+        obsolete = [k for k, m in have.items() if k not in wanted or
+                    (m.find("translation") is not None and
+                     m.find("translation").get("type") in ("obsolete", "vanished"))]
+        bad = []
+        for k, m in have.items():
+            if k not in wanted or not is_finished(m):
+                continue
+            tr = m.find("translation")
+            texts = [f.text or "" for f in tr.findall("numerusform")] if m.get("numerus") == "yes" else [tr.text or ""]
+            for t in texts:
+                p = mismatch(k[0], t, code)
+                if p:
+                    bad.append((k[0], t, p))
+        if missing or obsolete or bad:
+            failed = True
+            print(f"{code}: {len(missing)} untranslated, {len(obsolete)} obsolete, {len(bad)} that differ from their source")
+            for k in sorted(missing)[:5]:
+                print(f"  untranslated: {k[0]!r}")
+            for k in sorted(obsolete)[:5]:
+                print(f"  obsolete: {k[0]!r}")
+            for s, t, p in bad[:10]:
+                print(f"  {p}: {s!r} -> {t!r}")
+    if failed:
+        print("translations: incomplete (tools/translations.py export CODE DIR lists what is missing)")
+        return 1
+    print(f"translations: {len(wanted)} texts complete in {len(codes)} languages")
+    return 0
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    cmd = argv[1]
+    if cmd == "export" and len(argv) >= 4:
+        chunk = 250
+        if "--chunk" in argv:
+            chunk = int(argv[argv.index("--chunk") + 1])
+        export(argv[2], argv[3], chunk)
+        return 0
+    if cmd == "import" and len(argv) >= 4:
+        import_(argv[2], argv[3:])
+        return 0
+    if cmd == "check":
+        return check(argv[2:] or CODES)
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
