@@ -3,11 +3,11 @@
 
   translations.py export CODE DIR [--chunk N]
       writes the texts of CODE that have no finished translation as JSON files
-      DIR/CODE-001.json, ... : {"key": {"source": ..., "comment": ..., "forms": N}}
-      (one key per distinct source text and comment; "forms" only for counted texts)
-  translations.py import CODE FILE...
-      reads {"key": "translation"} (or a list of forms for a counted text) and
-      writes them into the .ts of CODE, marked finished
+      DIR/CODE-001.json, ...: {"key": "source"} or {"key": {"s": source, "c": comment,
+      "n": number of plural forms}}, one key per distinct source text and comment
+  translations.py import CODE DIR/CODE-001.out.json...
+      reads {"key": "translation"} (a list of n forms for a counted text) beside the
+      exported file of the same name and writes them into the .ts of CODE, finished
   translations.py check [CODE...]
       the sources' texts (lupdate into a temporary file) against each .ts: fails on a
       text without a finished translation, a translation whose placeholders, HTML tags
@@ -65,28 +65,31 @@ def write(tree, code):
 
 
 def export(code, out_dir, chunk):
+    """One key per distinct text: a plain string, or {"s": source, "c": comment,
+    "n": number of plural forms} where there is more to say."""
     tree = load(code)
     todo = {}
+    seen = set()
     for msg in tree.iter("message"):
         if is_finished(msg):
             continue
         src, comment = message_key(msg)
-        k = f"{len(todo) + 1:05d}"
-        if (src, comment) in {(v["source"], v.get("comment", "")) for v in todo.values()}:
+        if (src, comment) in seen:
             continue
-        entry = {"source": src}
+        seen.add((src, comment))
+        entry = {"s": src}
         if comment:
-            entry["comment"] = comment
+            entry["c"] = comment
         if msg.get("numerus") == "yes":
-            entry["forms"] = len(msg.find("translation").findall("numerusform")) or 2
-        todo[k] = entry
+            entry["n"] = len(msg.find("translation").findall("numerusform")) or 2
+        todo[f"{len(todo) + 1:05d}"] = entry if len(entry) > 1 else src
     os.makedirs(out_dir, exist_ok=True)
     keys = list(todo)
     for i in range(0, len(keys), chunk):
-        part = {k: todo[k] for k in keys[i:i + chunk]}
         name = os.path.join(out_dir, f"{code}-{i // chunk + 1:03d}.json")
         with open(name, "w", encoding="utf-8") as f:
-            json.dump(part, f, ensure_ascii=False, indent=1)
+            f.write("{\n" + ",\n".join(json.dumps(k) + ": " + json.dumps(todo[k], ensure_ascii=False)
+                                       for k in keys[i:i + chunk]) + "\n}\n")
     print(f"{len(keys)} texts to translate in {(len(keys) + chunk - 1) // chunk} files under {out_dir}")
 
 
@@ -104,9 +107,9 @@ def import_(code, files):
         for k, tr in done.items():
             if k in sources:
                 s = sources[k]
-                by_source[(s["source"], s.get("comment", ""))] = tr
-            elif isinstance(tr, dict) and "source" in tr:
-                by_source[(tr["source"], tr.get("comment", ""))] = tr["translation"]
+                if isinstance(s, str):
+                    s = {"s": s}
+                by_source[(s["s"], s.get("c", ""))] = tr
     count = 0
     problems = []
     for msg in tree.iter("message"):
