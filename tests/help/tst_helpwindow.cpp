@@ -367,16 +367,23 @@ void TstHelpWindow::emptyLibrary()
 
 void TstHelpWindow::englishNotice()
 {
-    setUiLanguageSetting(QStringLiteral("de"));
-    HelpWindow *window = HelpWindow::open(m_main.get(), u"go-live"_qs);
-    QVERIFY(browser(window)->toPlainText().contains(
-            u"This page isn’t in your language yet, so it’s shown in English."_qs));
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A German library in which "b" had no German page and fell back to English.
+    HelpLibrary german = smallLibrary();
+    german.language = QStringLiteral("de");
+    german.pages[QStringLiteral("a")].language = QStringLiteral("de");
+    german.pages[QStringLiteral("c")].language = QStringLiteral("de");
+    const QString notice = u"This page isn’t in your language yet, so it’s shown in English."_qs;
+    HelpWindow window(german, nullptr);
+    QCOMPARE(shownTitle(&window), u"Alpha"_qs);
+    QVERIFY(!browser(&window)->toPlainText().contains(notice));
+    QTest::keyClick(search(&window), Qt::Key_B);
+    QTest::keyClick(search(&window), Qt::Key_Return);
+    QCOMPARE(shownTitle(&window), u"Beta"_qs);
+    QVERIFY(browser(&window)->toPlainText().contains(notice));
 
-    setUiLanguageSetting(QStringLiteral("en"));
-    window = HelpWindow::open(m_main.get(), u"go-live"_qs);
-    QVERIFY(!browser(window)->toPlainText().contains(u"your language"_qs));
+    // In English no notice is ever shown.
+    HelpWindow english(smallLibrary(), nullptr);
+    QVERIFY(!browser(&english)->toPlainText().contains(u"your language"_qs));
 }
 
 void TstHelpWindow::movesOverModalDialog()
