@@ -469,6 +469,13 @@ QMetaObject::Connection costlySlideChanges(RevozoruvEngine *engine)
     });
 }
 
+// The figures every load benchmark gives: the event loop's worst lateness, the memory growth.
+void reportLoad(benchmark::State &state, qint64 worst, double growthMiB)
+{
+    state.counters["worst_lateness_ms"] = double(worst);
+    state.counters["rss_growth_MiB"] = growthMiB;
+}
+
 // An approved phone sending 1,000 commands a second for 5 s (aims: the event loop never late
 // by 50 ms, memory growth under 20 MB).
 void approvedPhoneFloods(benchmark::State &state)
@@ -496,8 +503,7 @@ void approvedPhoneFloods(benchmark::State &state)
         Room::waitFor([] { return false; });
     }
     QObject::disconnect(costly);
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
 }
 BENCHMARK(approvedPhoneFloods)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -534,8 +540,7 @@ void slowConnectionsHeld(benchmark::State &state)
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
     // Of 40 (20 phones, two pictures each).
     state.counters["pictures_answered"] = answered;
 }
@@ -569,8 +574,7 @@ void unapprovedPingFlood(benchmark::State &state)
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     QObject::disconnect(costly);
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
 }
 BENCHMARK(unapprovedPingFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -614,8 +618,7 @@ void manyAddressHold(benchmark::State &state)
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
     state.counters["slowest_card_ms"] = double(slowestCard);
     // Of 5.
     state.counters["cards"] = cards;

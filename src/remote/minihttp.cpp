@@ -403,7 +403,8 @@ bool Server::evictLeastActive()
     socket->abort();
     socket->deleteLater();
     if (refusalHandler)
-        refusalHandler(peer, QStringLiteral("closed the connection doing least to make room"));
+        refusalHandler(peer, QStringLiteral("its least active connection was closed to make room "
+                                            "for another address"));
     return true;
 }
 

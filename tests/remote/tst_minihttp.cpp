@@ -449,7 +449,8 @@ void TestMiniHttp::connectionCap()
     auto extra = connectFrom(QStringLiteral("127.0.3.1"), server.serverPort());
     QTRY_COMPARE(sockets.front()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(refusals.last(),
-             QStringLiteral("127.0.0.1: closed the connection doing least to make room"));
+             QStringLiteral("127.0.0.1: its least active connection was closed to make room for "
+                            "another address"));
     extra->write("GET /a HTTP/1.1\r\n\r\n");
     QTRY_VERIFY(extra->bytesAvailable() > 0);
     QVERIFY(extra->readAll().startsWith("HTTP/1.1 200 OK"));
