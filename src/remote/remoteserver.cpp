@@ -980,10 +980,11 @@ bool RemoteServer::makeRoomForNewPhone()
         }
         const int mine = held.value(m_deviceIds.value(socket));
         const int theirs = held.value(m_deviceIds.value(victim));
-        if (mine > theirs
-            || (mine == theirs
-                && m_links.value(socket).connected.elapsed()
-                        > m_links.value(victim).connected.elapsed()))
+        const auto waited = [this](QWebSocket *of) {
+            const auto link = m_links.constFind(of);
+            return link == m_links.cend() ? 0 : link->connected.elapsed();
+        };
+        if (mine > theirs || (mine == theirs && waited(socket) > waited(victim)))
             victim = socket;
     }
     if (!victim)
