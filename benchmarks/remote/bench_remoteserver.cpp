@@ -1,8 +1,9 @@
 // The phone remote under a full room of phones: a go-live reaching 20 approved phones, the 20
 // fetching the current and next pictures over keep-alive, one uncached current picture with
 // a lower third, a search of a large library, and the event loop's lateness and the memory
-// while one approved phone sends 1,000 commands a second and while 200 slow connections are
-// held. Runs only in a network namespace (tests/support/netns-run.sh); the phones are raw
+// while one approved phone sends 1,000 commands a second, while 200 slow connections are
+// held, while devices nobody approved flood pings, and while every place is held from many
+// addresses as new phones come. Runs only in a network namespace (tests/support/netns-run.sh); the phones are raw
 // WebSocket clients on a thread of their own, each from its own loopback address so that each
 // counts as its own phone.
 
@@ -344,15 +345,95 @@ public:
         timer->start(200);
     }
 
+    // Connections that ping as fast as they can and never read, each opened again when the
+    // server closes it.
+    void pingFlood(quint16 port, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            openPinger(port, QStringLiteral("127.0.20.%1").arg(1 + i));
+        auto *timer = new QTimer(this);
+        const QByteArray pings = test::clientFrame(QByteArray(125, 'p'), true, 9).repeated(100);
+        connect(timer, &QTimer::timeout, this, [this, pings] {
+            for (QTcpSocket *socket : std::as_const(m_pingers)) {
+                if (socket->state() == QAbstractSocket::ConnectedState
+                    && socket->bytesToWrite() < 64 * 1024)
+                    socket->write(pings);
+            }
+        });
+        timer->start(5);
+    }
+
+    // Every place there is to hold: 16 waiting WebSocket connections from 8 addresses and 300
+    // slow HTTP requests from 60, each opened again when the server closes it.
+    void holdEverything(quint16 port)
+    {
+        for (int i = 0; i < 16; ++i)
+            openHolder(port, QStringLiteral("127.0.21.%1").arg(1 + i / 2), true);
+        for (int i = 0; i < 300; ++i)
+            openHolder(port, QStringLiteral("127.0.22.%1").arg(1 + i / 5), false);
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            for (QTcpSocket *socket : std::as_const(m_slow))
+                socket->write("x");
+        });
+        timer->start(200);
+    }
+
     void stop()
     {
+        m_stopping = true;
         for (QObject *child : children())
             delete child;
         m_slow.clear();
+        m_pingers.clear();
     }
 
 private:
+    void openPinger(quint16 port, const QString &from)
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setReadBufferSize(4096);
+        socket->bind(QHostAddress(from), 0);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        socket->write(test::upgradeRequest(port));
+        m_pingers.append(socket);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, port, from] {
+            if (m_stopping)
+                return;
+            m_pingers.removeAll(socket);
+            socket->deleteLater();
+            openPinger(port, from);
+        });
+    }
+
+    void openHolder(quint16 port, const QString &from, bool webSocket)
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->bind(QHostAddress(from), 0);
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (webSocket) {
+            socket->write(test::upgradeRequest(port));
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+        } else {
+            socket->write("GET /preview/current.png HTTP/1.1\r\n");
+            m_slow.append(socket);
+        }
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, port, from, webSocket] {
+            if (m_stopping)
+                return;
+            m_slow.removeAll(socket);
+            socket->deleteLater();
+            // Not at once: a refused holder would otherwise spin.
+            QTimer::singleShot(50, this, [this, port, from, webSocket] {
+                if (!m_stopping)
+                    openHolder(port, from, webSocket);
+            });
+        });
+    }
+
     QList<QTcpSocket *> m_slow;
+    QList<QTcpSocket *> m_pingers;
+    bool m_stopping = false;
 };
 
 struct DeviceThread
@@ -388,6 +469,13 @@ QMetaObject::Connection costlySlideChanges(RevozoruvEngine *engine)
     });
 }
 
+// The figures every load benchmark gives: the event loop's worst lateness, the memory growth.
+void reportLoad(benchmark::State &state, qint64 worst, double growthMiB)
+{
+    state.counters["worst_lateness_ms"] = double(worst);
+    state.counters["rss_growth_MiB"] = growthMiB;
+}
+
 // An approved phone sending 1,000 commands a second for 5 s (aims: the event loop never late
 // by 50 ms, memory growth under 20 MB).
 void approvedPhoneFloods(benchmark::State &state)
@@ -415,8 +503,7 @@ void approvedPhoneFloods(benchmark::State &state)
         Room::waitFor([] { return false; });
     }
     QObject::disconnect(costly);
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
 }
 BENCHMARK(approvedPhoneFloods)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -453,12 +540,90 @@ void slowConnectionsHeld(benchmark::State &state)
         }
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
-    state.counters["worst_lateness_ms"] = double(worst);
-    state.counters["rss_growth_MiB"] = growth;
+    reportLoad(state, worst, growth);
     // Of 40 (20 phones, two pictures each).
     state.counters["pictures_answered"] = answered;
 }
 BENCHMARK(slowConnectionsHeld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Four devices nobody approved pinging as fast as they can and never reading, for 5 s, while
+// the slides change (aims: memory growth under 20 MB, the event loop never late by 50 ms).
+void unapprovedPingFlood(benchmark::State &state)
+{
+    Room *r = room();
+    const QMetaObject::Connection costly = costlySlideChanges(r->engine.engine());
+    qint64 worst = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        const qint64 before = test::residentBytes();
+        qint64 most = before;
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DeviceThread device;
+            const quint16 port = r->server->port();
+            device.run([port](Device *pinger) { pinger->pingFlood(port, 4); });
+            for (int i = 0; i < 10; ++i) {
+                r->engine->goLive(i, 0);
+                worst = qMax(worst, worstLateness(500));
+                most = qMax(most, test::residentBytes());
+            }
+            growth = double(most - before) / (1024.0 * 1024.0);
+            device.run([](Device *pinger) { pinger->stop(); });
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    QObject::disconnect(costly);
+    reportLoad(state, worst, growth);
+}
+BENCHMARK(unapprovedPingFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every waiting place and every shared HTTP place held from many addresses, refilled as they
+// are closed; five new phones come one after another (aims: each card within 2 s, the event
+// loop never late by 50 ms, memory growth under 20 MB).
+void manyAddressHold(benchmark::State &state)
+{
+    Room *r = room();
+    qint64 worst = 0;
+    qint64 slowestCard = 0;
+    int cards = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        const qint64 before = test::residentBytes();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DeviceThread device;
+            const quint16 port = r->server->port();
+            device.run([port](Device *holder) { holder->holdEverything(port); });
+            worst = worstLateness(2000);
+            for (int i = 0; i < 5; ++i) {
+                const QString id = QStringLiteral("127.0.23.%1").arg(1 + i);
+                QElapsedTimer card;
+                card.start();
+                test::RawWebSocket phone(id, port, false);
+                phone.send(test::upgradeRequest(port));
+                Room::waitFor([&] {
+                    phone.pump();
+                    return r->store.status(id) == RemoteAccessStore::Pending;
+                });
+                if (r->store.status(id) == RemoteAccessStore::Pending) {
+                    ++cards;
+                    slowestCard = qMax(slowestCard, card.elapsed());
+                }
+                worst = qMax(worst, worstLateness(300));
+            }
+            growth = double(test::residentBytes() - before) / (1024.0 * 1024.0);
+            device.run([](Device *holder) { holder->stop(); });
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    reportLoad(state, worst, growth);
+    state.counters["slowest_card_ms"] = double(slowestCard);
+    // Of 5.
+    state.counters["cards"] = cards;
+}
+BENCHMARK(manyAddressHold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -30,7 +30,7 @@ void FrameWatch::attach()
 
 void FrameWatch::beforeRead()
 {
-    if (m_unmasked)
+    if (m_unmasked || m_pingFlood)
         return;
     // Before the WebSocket exists, the server side reads the request head off the front.
     if (!m_attached && m_headInBuffer && m_seenInBuffer >= m_head.size()
@@ -56,6 +56,7 @@ void FrameWatch::beforeRead()
 void FrameWatch::afterRead()
 {
     m_seenInBuffer = m_socket->bytesAvailable();
+    Q_EMIT read();
 }
 
 void FrameWatch::feed(const char *data, qint64 size)
@@ -81,6 +82,17 @@ void FrameWatch::feed(const char *data, qint64 size)
         const int extended = shortLength == 126 ? 2 : shortLength == 127 ? 8 : 0;
         if (m_header.size() < 2 + extended)
             continue;
+        if ((static_cast<uchar>(m_header.at(0)) & 0x0F) == 0x9) {
+            if (!m_pingWindow.isValid() || m_pingWindow.elapsed() >= 1000) {
+                m_pingWindow.start();
+                m_pings = 0;
+            }
+            if (++m_pings > kMaxPingsPerSecond) {
+                m_pingFlood = true;
+                Q_EMIT pingFlood();
+                return;
+            }
+        }
         quint64 payload = quint64(shortLength);
         if (extended == 2)
             payload = qFromBigEndian<quint16>(m_header.constData() + 2);

@@ -31,10 +31,16 @@ public:
     void attach();
     bool isAttached() const { return m_attached; }
     bool sawUnmaskedFrame() const { return m_unmasked; }
+    // Pings the phone may send in one second; QWebSocket answers every one it reads.
+    static constexpr int kMaxPingsPerSecond = 5;
 
 Q_SIGNALS:
     // Emitted once, before the WebSocket reads the offending frame.
     void unmaskedFrame();
+    // Emitted once, before the WebSocket reads the ping over the rate.
+    void pingFlood();
+    // After the WebSocket has read what arrived (and answered its pings); once attached.
+    void read();
 
 private:
     void beforeRead();
@@ -48,6 +54,9 @@ private:
     bool m_headInBuffer = true;
     bool m_attached = false;
     bool m_unmasked = false;
+    bool m_pingFlood = false;
+    QElapsedTimer m_pingWindow;
+    int m_pings = 0;
     // Bytes at the front of the buffer that were fed already.
     qint64 m_seenInBuffer = 0;
     // Bytes to pass over (the head, a masking key, a payload), then a header to collect.

@@ -288,16 +288,21 @@ Conn::Conn(QTcpSocket *socket, const QHostAddress &peer)
     : QObject(socket), m_socket(socket), m_peer(peer)
 {
     m_timer.setSingleShot(true);
+    m_lastActive.start();
 }
 
 Server::Server(QObject *parent)
     : QObject(parent), m_idleMs(m_limits.idleTimeoutSeconds * 1000),
-      m_requestMs(m_limits.requestTimeoutMs)
+      m_requestMs(m_limits.requestTimeoutMs),
+      m_firstRequestMs(qMin(m_limits.firstRequestTimeoutMs, m_requestMs))
 {
 }
 
-Server::Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs)
-    : QObject(parent), m_idleMs(idleTimeoutMs), m_requestMs(requestTimeoutMs)
+Server::Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs, int firstRequestTimeoutMs)
+    : QObject(parent), m_idleMs(idleTimeoutMs), m_requestMs(requestTimeoutMs),
+      m_firstRequestMs(qMin(firstRequestTimeoutMs >= 0 ? firstRequestTimeoutMs
+                                                       : m_limits.firstRequestTimeoutMs,
+                            requestTimeoutMs))
 {
 }
 
@@ -347,16 +352,19 @@ void Server::acceptPending()
         QTcpSocket *socket = listener->nextPendingConnection();
         const QHostAddress peer = plainAddress(socket->peerAddress());
         const bool preferred = !preferredPeer || preferredPeer(peer);
-        if (m_conns.size()
-            >= m_limits.maxConnections - (preferred ? 0 : m_limits.reservedConnections)) {
-            refuse(socket, peer, QStringLiteral("too many connections"));
-            continue;
-        }
         int fromPeer = 0;
         for (const Conn *other : std::as_const(m_conns))
             fromPeer += other->peer() == peer ? 1 : 0;
         if (fromPeer >= m_limits.maxConnectionsPerAddress) {
             refuse(socket, peer, QStringLiteral("too many connections from one address"));
+            continue;
+        }
+        // Many addresses together must not keep a new one out: one that holds no place
+        // takes the place of the connection doing least with it.
+        if (m_conns.size()
+                    >= m_limits.maxConnections - (preferred ? 0 : m_limits.reservedConnections)
+            && (fromPeer > 0 || !evictLeastActive())) {
+            refuse(socket, peer, QStringLiteral("too many connections"));
             continue;
         }
         auto *conn = new Conn(socket, peer);
@@ -371,10 +379,33 @@ void Server::acceptPending()
                 conn->timer()->start(m_idleMs);
         });
         conn->underway().invalidate();
-        conn->timer()->start(m_idleMs);
+        conn->timer()->start(qMin(m_idleMs, m_firstRequestMs));
         if (socket->bytesAvailable() > 0)
             readStep(socket);
     }
+}
+
+bool Server::evictLeastActive()
+{
+    Conn *victim = nullptr;
+    for (Conn *conn : std::as_const(m_conns)) {
+        if (preferredPeer && preferredPeer(conn->peer()))
+            continue;
+        if (!victim || conn->lastActive().nsecsElapsed() > victim->lastActive().nsecsElapsed())
+            victim = conn;
+    }
+    if (!victim)
+        return false;
+    QTcpSocket *socket = victim->socket();
+    const QHostAddress peer = victim->peer();
+    m_conns.remove(socket);
+    delete victim;
+    socket->abort();
+    socket->deleteLater();
+    if (refusalHandler)
+        refusalHandler(peer, QStringLiteral("its least active connection was closed to make room "
+                                            "for another address"));
+    return true;
 }
 
 void Server::readStep(QTcpSocket *rawSocket)
@@ -443,6 +474,8 @@ void Server::readStep(QTcpSocket *rawSocket)
             return;
         }
         socket->write(answer);
+        conn->setAnswered();
+        conn->lastActive().restart();
         if (keepAlive) {
             // One request per turn of the event loop: pipelined requests wait their turn
             // instead of holding the thread together.
@@ -464,7 +497,8 @@ void Server::armRequestTimeout(Conn *conn)
 {
     if (!conn->underway().isValid())
         conn->underway().start();
-    conn->timer()->start(int(qMax<qint64>(1, m_requestMs - conn->underway().elapsed())));
+    const int allowed = conn->wasAnswered() ? m_requestMs : m_firstRequestMs;
+    conn->timer()->start(int(qMax<qint64>(1, allowed - conn->underway().elapsed())));
 }
 
 void Server::restartIdle(Conn *conn)

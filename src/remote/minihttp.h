@@ -37,6 +37,8 @@ struct Limits
     qint64 maxUnsentBytes = 4 * 1024 * 1024;
     qint32 idleTimeoutSeconds = 15;
     qint32 requestTimeoutMs = 30000;
+    // For a connection that has not yet sent one whole request: to begin it and to finish it.
+    qint32 firstRequestTimeoutMs = 5000;
 };
 
 // One parsed request head. The body is never kept.
@@ -104,6 +106,10 @@ public:
     // Asked to disconnect; what is still unsent must drain before the timer runs out.
     bool isDisconnecting() const { return m_disconnecting; }
     void setDisconnecting() { m_disconnecting = true; }
+    // Since it was accepted or last answered.
+    QElapsedTimer &lastActive() { return m_lastActive; }
+    bool wasAnswered() const { return m_answered; }
+    void setAnswered() { m_answered = true; }
 
 private:
     QTcpSocket *m_socket;
@@ -112,6 +118,8 @@ private:
     QElapsedTimer m_underway;
     bool m_closing = false;
     bool m_disconnecting = false;
+    bool m_answered = false;
+    QElapsedTimer m_lastActive;
 };
 
 // The phone remote's small HTTP/1.1 server: strict limits, one request handler,
@@ -122,8 +130,9 @@ class Server : public QObject
     Q_OBJECT
 public:
     explicit Server(QObject *parent = nullptr);
-    // For tests only: shorter idle and request time-outs, in milliseconds.
-    Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs);
+    // For tests only: shorter idle and request time-outs, in milliseconds (the first request's
+    // at most the request time-out; -1: as short as the fixed limit).
+    Server(QObject *parent, int idleTimeoutMs, int requestTimeoutMs, int firstRequestTimeoutMs = -1);
     ~Server() override;
 
     std::function<Response(const Request &)> requestHandler;
@@ -133,7 +142,9 @@ public:
     std::function<int(const Request &)> upgradeCheck;
     // Told of every connection turned away at the door (too many in all, or from one address).
     std::function<void(const QHostAddress &, const QString &reason)> refusalHandler;
-    // Peers that may use the reserved connections; without it every peer may.
+    // Peers that may use the reserved connections; without it every peer may. When the
+    // places a new connection may use are full and its address holds none, the connection
+    // longest idle or slowest to send its request is closed to make room.
     std::function<bool(const QHostAddress &)> preferredPeer;
 
     bool listen(const QHostAddress &address, quint16 port);
@@ -152,12 +163,15 @@ private:
     void sendError(Conn *conn, int status);
     void requestDisconnect(Conn *conn);
     void refuse(QTcpSocket *socket, const QHostAddress &peer, const QString &reason);
+    // Closes the least active connection of a peer that is not preferred; false when none.
+    bool evictLeastActive();
 
     QTcpServer *m_listener = nullptr;
     QHash<QTcpSocket *, Conn *> m_conns;
     Limits m_limits;
     int m_idleMs;
     int m_requestMs;
+    int m_firstRequestMs;
 };
 
 } // namespace qiv::minihttp

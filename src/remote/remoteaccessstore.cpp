@@ -234,9 +234,9 @@ void RemoteAccessStore::rename(const QString &name, const QString &id)
     const bool inApproved = replaceName(m_approved, id, cleaned);
     if (inApproved)
         save();
+    // A phone turned away keeps the name it was turned away under.
     const bool inPending = replaceName(m_pending, id, cleaned);
-    const bool inDenied = replaceName(m_denied, id, cleaned);
-    if (inApproved || inPending || inDenied)
+    if (inApproved || inPending)
         Q_EMIT changed();
 }
 

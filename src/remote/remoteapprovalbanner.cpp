@@ -134,8 +134,9 @@ void RemoteApprovalBanner::rebuild()
     const QList<RemoteDevice> pending = m_store->pending();
     const qsizetype shown = qMin<qsizetype>(pending.size(), maxCards);
     QList<Card> kept;
+    // The newest first: a phone that has just asked is the one the operator is looking at.
     for (qsizetype i = 0; i < shown; ++i) {
-        const RemoteDevice &request = pending[i];
+        const RemoteDevice &request = pending[pending.size() - 1 - i];
         qsizetype at = -1;
         for (qsizetype j = 0; j < m_cards.size(); ++j) {
             if (m_cards[j].id == request.id) {

@@ -190,8 +190,8 @@ bool RemoteServer::start(quint16 port)
     m_port = m_httpServer->serverPort();
     m_running = true;
     m_housekeepingTimer->start(qBound(10,
-                                      qMin(qMin(m_timing.pingAfterMs, m_timing.unapprovedSilenceMs),
-                                           m_timing.drainTimeoutMs)
+                                      std::min({m_timing.pingAfterMs, m_timing.unapprovedSilenceMs,
+                                                m_timing.drainTimeoutMs, m_timing.unapprovedWaitMs})
                                               / 4,
                                       1000));
     m_announcer = new MdnsResponder(this);
@@ -281,10 +281,12 @@ void RemoteServer::sendTo(QWebSocket *socket, const QJsonObject &object)
 
 bool RemoteServer::overUnsentLimit(QWebSocket *socket)
 {
-    // A phone that stops reading must not make the computer hold its output.
-    if (socket->bytesToWrite() <= kMaxUnsentBytes)
+    // A phone that stops reading must not make the computer hold its output: what waits
+    // counts pongs and every other control frame the WebSocket wrote on its own.
+    const qint64 cap = isApproved(deviceIdOf(socket)) ? kMaxUnsentBytes : kMaxUnapprovedUnsentBytes;
+    if (socket->bytesToWrite() <= cap)
         return false;
-    dropConnection(socket, QStringLiteral("it left more than 4 MiB unread"));
+    dropConnection(socket, QStringLiteral("it left more than %1 KiB unread").arg(cap / 1024));
     return true;
 }
 
@@ -441,6 +443,21 @@ void RemoteServer::takeUpgrade(QTcpSocket *socket, qint64 headLength)
         // Still shaking hands: there is no WebSocket to close yet.
         watch->socket()->abort();
     });
+    connect(watch, &FrameWatch::pingFlood, this, [this, watch] {
+        const QString phone = watch->phoneId();
+        logRemoteRefusal(phone + QStringLiteral(" pings"),
+                         QStringLiteral("closed %1: more than %2 pings a second")
+                                 .arg(phone)
+                                 .arg(FrameWatch::kMaxPingsPerSecond));
+        // At once: every ping still buffered would be answered while a close frame waits.
+        for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
+            if (it->watch == watch) {
+                it.key()->abort();
+                return;
+            }
+        }
+        watch->socket()->abort();
+    });
     if (watch->sawUnmaskedFrame()) {
         logRemoteRefusal(id + QStringLiteral(" unmasked"),
                          QStringLiteral("closed %1: it sent an unmasked frame").arg(id));
@@ -493,8 +510,15 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     link.watch = watch;
     link.lastHeard.start();
     link.lastDrained.start();
-    if (watch)
+    link.connected.start();
+    if (watch) {
+        // The WebSocket answers pings as it reads them: what it wrote counts at once.
+        connect(watch, &FrameWatch::read, this, [this, socket] {
+            if (m_links.contains(socket))
+                overUnsentLimit(socket);
+        });
         watch->attach();
+    }
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { enqueue(socket, text); });
     connect(socket, &QWebSocket::pong, this, [this, socket] {
@@ -535,6 +559,14 @@ void RemoteServer::connectPhone(QWebSocket *socket)
 
     sendTo(socket, helloMessage());
     sendTo(socket, pairingMessage(id));
+    if (m_accessStore && m_accessStore->status(id) == RemoteAccessStore::Denied) {
+        // Told once, then refused at the door for a while.
+        m_turnedAway[id].start();
+        closeConnection(socket, QWebSocketProtocol::CloseCodePolicyViolated,
+                        QStringLiteral("turned away"));
+        Q_EMIT clientCountChanged(int(m_clients.size()));
+        return;
+    }
     if (mayControl) {
         const QJsonObject profile = profileMessage();
         if (!profile.isEmpty())
@@ -600,11 +632,34 @@ void RemoteServer::onApproved(const QString &id)
 
 void RemoteServer::onDenied(const QString &id)
 {
-    // A forgotten phone is unknown again, but for this connection it is turned away.
+    // A removed phone is unknown again, but for this connection it is turned away.
     const QJsonObject denied{{QStringLiteral("type"), QStringLiteral("pairing")},
                              {QStringLiteral("status"), QStringLiteral("denied")}};
-    for (QWebSocket *socket : socketsOf(id))
+    // A phone turned away (not one merely removed) is closed and for a while may not come back.
+    const bool turnedAway =
+            m_accessStore && m_accessStore->status(id) == RemoteAccessStore::Denied;
+    if (turnedAway)
+        m_turnedAway[id].start();
+    for (QWebSocket *socket : socketsOf(id)) {
         sendTo(socket, denied);
+        if (turnedAway)
+            closeConnection(socket, QWebSocketProtocol::CloseCodePolicyViolated,
+                            QStringLiteral("turned away"));
+    }
+}
+
+bool RemoteServer::isTurnedAway(const QString &id) const
+{
+    if (!m_accessStore || m_accessStore->status(id) != RemoteAccessStore::Denied)
+        return false;
+    const auto it = m_turnedAway.constFind(id);
+    return it != m_turnedAway.cend() && it->elapsed() < m_timing.turnedAwayMs;
+}
+
+void RemoteServer::closeConnection(QWebSocket *socket, int code, const QString &reason)
+{
+    socket->close(QWebSocketProtocol::CloseCode(code), reason);
+    QTimer::singleShot(m_timing.closeGraceMs, socket, [socket] { socket->abort(); });
 }
 
 bool RemoteServer::overFloodLimit(QWebSocket *socket)
@@ -651,6 +706,7 @@ void RemoteServer::enqueue(QWebSocket *socket, const QString &text)
         }
         Pending pending;
         pending.text = text;
+        pending.arrived.start();
         if (navigation) {
             pending.steps = 1;
             pending.forward = *navigation;
@@ -708,6 +764,14 @@ void RemoteServer::runQueue()
                 m_nextInTurn = taken > 0 ? (index + 1) % count : index;
                 outOfTime = true;
                 break;
+            }
+            if (it->queue.front().arrived.elapsed() > kMaxCommandAgeMs) {
+                // Nobody expects the slides to go on moving long after the phone stopped.
+                it->queuedBytes -= it->queue.front().text.size();
+                it->queue.pop_front();
+                tellSlowDown(socket, QStringLiteral("late commands dropped"));
+                --taken;
+                continue;
             }
             Allowance &allowance = m_allowances[deviceIdOf(socket)];
             if (allowance.refilled.isValid()) {
@@ -797,8 +861,21 @@ void RemoteServer::housekeeping()
             dropConnection(socket, QStringLiteral("its unsent output did not move"));
             continue;
         }
-        if (isApproved(deviceIdOf(socket)))
+        if (overUnsentLimit(socket))
             continue;
+        if (isApproved(deviceIdOf(socket)) || socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        if (it->connected.elapsed() > m_timing.unapprovedWaitMs) {
+            // Answering pings is not enough to hold a place for ever; a phone app reconnects.
+            const QString id = deviceIdOf(socket);
+            logRemoteRefusal(id + QStringLiteral(" wait"),
+                             QStringLiteral("closed %1: not approved within %2 s")
+                                     .arg(phoneLabel(id))
+                                     .arg(m_timing.unapprovedWaitMs / 1000));
+            closeConnection(socket, QWebSocketProtocol::CloseCodeNormal,
+                            QStringLiteral("not approved in time; connect again"));
+            continue;
+        }
         // A phone that waits answers pings; a connection that is only held does not.
         const qint64 quiet = it->lastHeard.elapsed();
         if (quiet > m_timing.unapprovedSilenceMs) {
@@ -818,12 +895,31 @@ void RemoteServer::housekeeping()
     });
 }
 
-int RemoteServer::checkUpgrade(const minihttp::Request &request) const
+int RemoteServer::checkUpgrade(const minihttp::Request &request)
 {
     const QString id = remoteIdentity(request.peerAddress);
-    if (originStatus(request, [this](const QByteArray &origin) { return isOwnOrigin(origin); })) {
+    // The Host as for HTTP, but the phone apps may leave the port out.
+    const QList<QByteArray> hosts = request.values("host");
+    int status = hosts.size() == 1 ? 0 : 400;
+    if (status == 0) {
+        QByteArray authority = hosts.first();
+        const bool hasPort = authority.startsWith('[') ? authority.contains("]:")
+                                                       : authority.contains(':');
+        if (!hasPort)
+            authority += ':' + QByteArray::number(m_port);
+        if (!isOwnAuthority(authority))
+            status = 403;
+    }
+    if (status == 0)
+        status = originStatus(request, [this](const QByteArray &origin) { return isOwnOrigin(origin); });
+    if (status) {
         logRemoteRefusal(id + QStringLiteral(" origin"),
-                         QStringLiteral("refused %1: a page from elsewhere").arg(id));
+                         QStringLiteral("refused %1: a page from elsewhere, or another host").arg(id));
+        return status;
+    }
+    if (isTurnedAway(id)) {
+        logRemoteRefusal(id + QStringLiteral(" away"),
+                         QStringLiteral("refused %1: turned away").arg(phoneLabel(id)));
         return 403;
     }
     // Phones, and upgrades whose handshake is under way.
@@ -840,7 +936,7 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request) const
         }
     };
     for (const QPointer<QWebSocket> &socket : m_clients) {
-        if (socket)
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
             count(m_deviceIds.value(socket));
     }
     for (const QPointer<FrameWatch> &watch : m_handshakes) {
@@ -851,13 +947,55 @@ int RemoteServer::checkUpgrade(const minihttp::Request &request) const
     QString refusal;
     if (all >= kMaxClients || fromPhone >= kMaxClientsPerPhone)
         refusal = QStringLiteral("too many connections");
-    else if (!isApproved(id)
-             && (unapproved >= kMaxUnapprovedClients || unapprovedFromPhone >= kMaxUnapprovedPerAddress))
+    else if (!isApproved(id) && unapprovedFromPhone >= kMaxUnapprovedPerAddress)
+        refusal = QStringLiteral("too many phones waiting for approval");
+    // A phone that holds no place yet is let in at the cost of one that has waited longest.
+    else if (!isApproved(id) && unapproved >= kMaxUnapprovedClients
+             && (unapprovedFromPhone > 0 || !makeRoomForNewPhone()))
         refusal = QStringLiteral("too many phones waiting for approval");
     if (refusal.isEmpty())
         return 0;
     logRemoteRefusal(id + QStringLiteral(" full"), QStringLiteral("refused %1: %2").arg(id, refusal));
     return 503;
+}
+
+bool RemoteServer::makeRoomForNewPhone()
+{
+    QHash<QString, int> held;
+    QList<QWebSocket *> waiting;
+    for (const QPointer<QWebSocket> &socket : std::as_const(m_clients)) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        const QString id = m_deviceIds.value(socket);
+        if (isApproved(id))
+            continue;
+        ++held[id];
+        waiting.append(socket);
+    }
+    QWebSocket *victim = nullptr;
+    for (QWebSocket *socket : std::as_const(waiting)) {
+        if (!victim) {
+            victim = socket;
+            continue;
+        }
+        const int mine = held.value(m_deviceIds.value(socket));
+        const int theirs = held.value(m_deviceIds.value(victim));
+        const auto waited = [this](QWebSocket *of) {
+            const auto link = m_links.constFind(of);
+            return link == m_links.cend() ? 0 : link->connected.elapsed();
+        };
+        if (mine > theirs || (mine == theirs && waited(socket) > waited(victim)))
+            victim = socket;
+    }
+    if (!victim)
+        return false;
+    const QString id = deviceIdOf(victim);
+    logRemoteRefusal(id + QStringLiteral(" room"),
+                     QStringLiteral("closed %1: its place was needed by a phone that had none")
+                             .arg(phoneLabel(id)));
+    closeConnection(victim, QWebSocketProtocol::CloseCodeNormal,
+                    QStringLiteral("too many phones waiting; connect again"));
+    return true;
 }
 
 int RemoteServer::checkHostAndOrigin(const minihttp::Request &request) const

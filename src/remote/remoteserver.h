@@ -53,6 +53,12 @@ public:
     static constexpr int kMaxUnapprovedPerAddress = 2;
     static constexpr qint64 kMaxMessageBytes = 256 * 1024;
     static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+    // Output a phone not approved yet may leave unread: its greeting and a few answers.
+    static constexpr qint64 kMaxUnapprovedUnsentBytes = 256 * 1024;
+    // A command still waiting this long when its turn comes is dropped.
+    static constexpr int kMaxCommandAgeMs = 1000;
+    // The start of an unknown message type sent back in the error.
+    static constexpr int kEchoedTypeChars = 40;
     static constexpr int kMaxUnapprovedMessagesPerSecond = 10;
     // Messages a phone may have carried out: so many a second, and this many at once.
     static constexpr int kMessagesPerSecond = 20;
@@ -76,6 +82,9 @@ public:
         int unapprovedSilenceMs = 30000; // and closed when it answers nothing for this long
         int drainTimeoutMs = 30000;      // a connection whose unsent output does not move
         int handshakeTimeoutMs = 10000;
+        int unapprovedWaitMs = 120000;   // a phone not approved by then is closed; it reconnects
+        int turnedAwayMs = 300000;       // upgrades from a turned-away phone refused this long
+        int closeGraceMs = 1000;         // a connection asked to close is aborted after this
     };
 
     RemoteServer(RevozoruvEngine *engine, QObject *parent = nullptr);
@@ -151,7 +160,13 @@ private:
     void acceptPhones();
     void connectPhone(QWebSocket *socket);
     void disconnectPhone(QWebSocket *socket);
-    int checkUpgrade(const minihttp::Request &request) const;
+    int checkUpgrade(const minihttp::Request &request);
+    // Closes the longest-waiting connection of a phone not approved, from the address that
+    // holds the most, so that a phone holding none may ask; false when there is none.
+    bool makeRoomForNewPhone();
+    // Closes with a close frame; aborts what has not gone after a grace period.
+    void closeConnection(QWebSocket *socket, int code, const QString &reason);
+    bool isTurnedAway(const QString &id) const;
     // Watches the frames of an upgrade about to be handed to the WebSocket side, and counts it
     // until its handshake is done.
     void takeUpgrade(QTcpSocket *socket, qint64 headLength);
@@ -236,6 +251,7 @@ private:
         QString text;
         int steps = 0; // > 0: "next" (or "prev") this many times
         bool forward = true;
+        QElapsedTimer arrived;
     };
     // What the server keeps for each phone connection.
     struct Link
@@ -248,6 +264,7 @@ private:
         QElapsedTimer lastPing;
         QElapsedTimer lastDrained;
         QElapsedTimer lastNotice;
+        QElapsedTimer connected;
         QPointer<FrameWatch> watch;
     };
     QHash<QWebSocket *, Link> m_links;
@@ -263,6 +280,8 @@ private:
     QHash<QString, Allowance> m_allowances;
     // Upgrades handed to the WebSocket side that are not phones yet.
     QList<QPointer<FrameWatch>> m_handshakes;
+    // Phones turned away, since when their upgrades are refused.
+    QHash<QString, QElapsedTimer> m_turnedAway;
     QTimer *m_queueTimer = nullptr;
     QTimer *m_housekeepingTimer = nullptr;
     QElapsedTimer m_lastTurn;

@@ -662,7 +662,11 @@ void RemoteServer::handleMessage(QWebSocket *socket, const QString &text)
                || type == QLatin1String("holdingScreen")) {
         streamMessage(socket, type, command);
     } else {
-        sendError(socket, QStringLiteral("unknown type: ") + type);
+        // Only the start of it: the phone knows what it sent.
+        sendError(socket, QStringLiteral("unknown type: ")
+                                  + (type.size() > kEchoedTypeChars
+                                             ? type.left(kEchoedTypeChars) + QStringLiteral("…")
+                                             : type));
     }
 }
 

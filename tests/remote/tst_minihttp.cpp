@@ -92,6 +92,7 @@ private Q_SLOTS:
     void upgradeLeftReadable();
     void upgradeCheckRefuses();
     void timeouts();
+    void firstRequestSooner();
     void connectionCap();
     void reservedForPreferredPeers();
     void readerThatNeverReads();
@@ -368,6 +369,33 @@ void TestMiniHttp::timeouts()
     QVERIFY2(clock.elapsed() >= 400 + 250 - 50, qPrintable(QString::number(clock.elapsed())));
 }
 
+// A connection that has not sent one whole request has less time for it than one that has.
+void TestMiniHttp::firstRequestSooner()
+{
+    Server server(nullptr, 5000, 5000, 300);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket fresh;
+    fresh.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(fresh.waitForConnected(3000));
+    fresh.write("GET /a HTTP/1.1\r\n");
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(silent.waitForConnected(3000));
+    QTcpSocket served;
+    served.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(served.waitForConnected(3000));
+    served.write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(served.bytesAvailable() > 0);
+    served.readAll();
+    served.write("GET /b HTTP/1.1\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(fresh.state(), QAbstractSocket::UnconnectedState, 3000);
+    QCOMPARE(fresh.readAll(), error(408, "Request Timeout"));
+    QTRY_COMPARE_WITH_TIMEOUT(silent.state(), QAbstractSocket::UnconnectedState, 3000);
+    QCOMPARE(served.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(served.readAll(), QByteArray());
+}
+
 // A connection from the given loopback address, once the server has taken it in.
 std::unique_ptr<QTcpSocket> connectFrom(const QString &from, quint16 port)
 {
@@ -388,34 +416,48 @@ bool refused(QTcpSocket &socket)
 
 void TestMiniHttp::connectionCap()
 {
+    // Time-outs longer than the test, so that every connection stays.
+    Server server(nullptr, 60000, 60000, 60000);
+    server.requestHandler = echo;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     QStringList refusals;
-    m_server->refusalHandler = [&refusals](const QHostAddress &peer, const QString &reason) {
+    server.refusalHandler = [&refusals](const QHostAddress &peer, const QString &reason) {
         refusals << peer.toString() + QStringLiteral(": ") + reason;
     };
-    const int perAddress = m_server->limits().maxConnectionsPerAddress;
+    const int perAddress = server.limits().maxConnectionsPerAddress;
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     // One address takes only its share: its next connection is turned away, another
     // address's is not.
     for (int i = 0; i < perAddress; ++i) {
-        sockets.push_back(connectFrom(QStringLiteral("127.0.0.1"), m_port));
-        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+        sockets.push_back(connectFrom(QStringLiteral("127.0.0.1"), server.serverPort()));
+        QTRY_COMPARE(server.connectionCount(), i + 1);
     }
-    auto greedy = connectFrom(QStringLiteral("127.0.0.1"), m_port);
+    auto greedy = connectFrom(QStringLiteral("127.0.0.1"), server.serverPort());
     QVERIFY(refused(*greedy));
     QCOMPARE(refusals, QStringList{"127.0.0.1: too many connections from one address"});
-    sockets.push_back(connectFrom(QStringLiteral("127.0.1.1"), m_port));
-    QTRY_COMPARE(m_server->connectionCount(), perAddress + 1);
+    sockets.push_back(connectFrom(QStringLiteral("127.0.1.1"), server.serverPort()));
+    QTRY_COMPARE(server.connectionCount(), perAddress + 1);
 
     // The cap in all, from many addresses.
-    for (int i = perAddress + 1; i < m_server->limits().maxConnections; ++i) {
-        sockets.push_back(connectFrom(QStringLiteral("127.0.2.%1").arg(i / perAddress), m_port));
+    for (int i = perAddress + 1; i < server.limits().maxConnections; ++i) {
+        sockets.push_back(connectFrom(QStringLiteral("127.0.2.%1").arg(i / perAddress), server.serverPort()));
         // Connected sockets are accepted as the event loop turns.
-        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+        QTRY_COMPARE(server.connectionCount(), i + 1);
     }
-    auto extra = connectFrom(QStringLiteral("127.0.3.1"), m_port);
-    QVERIFY(refused(*extra));
+    // Full: an address that holds none takes the place of the connection longest idle (the
+    // first one); its second connection is turned away.
+    auto extra = connectFrom(QStringLiteral("127.0.3.1"), server.serverPort());
+    QTRY_COMPARE(sockets.front()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(refusals.last(),
+             QStringLiteral("127.0.0.1: its least active connection was closed to make room for "
+                            "another address"));
+    extra->write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(extra->bytesAvailable() > 0);
+    QVERIFY(extra->readAll().startsWith("HTTP/1.1 200 OK"));
+    auto more = connectFrom(QStringLiteral("127.0.3.1"), server.serverPort());
+    QVERIFY(refused(*more));
     QCOMPARE(refusals.last(), QStringLiteral("127.0.3.1: too many connections"));
-    QCOMPARE(m_server->connectionCount(), m_server->limits().maxConnections);
+    QCOMPARE(server.connectionCount(), server.limits().maxConnections);
 }
 
 // Many devices together leave the reserved connections to the peers the owner prefers.
@@ -431,8 +473,14 @@ void TestMiniHttp::reservedForPreferredPeers()
                                       m_port));
         QTRY_COMPARE(m_server->connectionCount(), i + 1);
     }
+    // A stranger holding none gets the place of the slowest; its next one is turned away.
+    sockets.back()->write("GET /a HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(sockets.back()->bytesAvailable() > 0);
     auto stranger = connectFrom(QStringLiteral("127.0.6.1"), m_port);
-    QVERIFY(refused(*stranger));
+    QTRY_COMPARE(sockets.front()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(sockets.back()->state(), QAbstractSocket::ConnectedState);
+    auto again = connectFrom(QStringLiteral("127.0.6.1"), m_port);
+    QVERIFY(refused(*again));
     auto phone = connectFrom(preferred.toString(), m_port);
     phone->write("GET /a HTTP/1.1\r\n\r\n");
     QTRY_VERIFY(phone->bytesAvailable() > 0);

@@ -173,6 +173,9 @@ void TestRemoteAccessStore::signalOrder_data()
                                         << QStringList() << int(S::Pending);
     QTest::newRow("rename") << list({"request a"}) << list({"rename a Pixel"}) << list({"changed"})
                             << int(S::Pending);
+    QTest::newRow("turned away cannot rename itself")
+            << list({"request a Bob", "deny a"}) << list({"rename a Eve"}) << QStringList()
+            << int(S::Denied);
     QTest::newRow("drop pending") << list({"request a"}) << list({"drop a"}) << list({"changed"})
                                   << int(S::Unknown);
     QTest::newRow("drop unknown") << QStringList() << list({"drop a"}) << QStringList()

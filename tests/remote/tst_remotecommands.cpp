@@ -191,6 +191,9 @@ void TestRemoteCommands::refusals_data()
         QTest::newRow(name) << command << QString::fromUtf8(error);
     };
     row("unknown type", {{"type", "Next"}}, "unknown type: Next");
+    QTest::newRow("unknown type, long") << QJsonObject{{"type", QString(100000, QLatin1Char('x'))}}
+                                        << QStringLiteral("unknown type: ")
+                    + QString(RemoteServer::kEchoedTypeChars, QLatin1Char('x')) + QStringLiteral("…");
     row("go with a string index", {{"type", "go"}, {"cueID", "x"}, {"slideIndex", "2"}},
         "go requires cueID and slideIndex");
     row("jump without cue", {{"type", "jump"}, {"slideIndex", 1}}, "go requires cueID and slideIndex");

@@ -5,6 +5,7 @@
 // served. Runs in a network namespace of its own, from many loopback addresses.
 
 #include "engine/revozoruvengine.h"
+#include "remote/framewatch.h"
 #include "remote/mdnsresponder.h"
 #include "remote/remoteaccessstore.h"
 #include "remote/remotelog.h"
@@ -12,6 +13,7 @@
 #include "support/enginefixture.h"
 #include "support/phoneclient.h"
 #include "support/rawwebsocket.h"
+#include "support/residentmemory.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -105,8 +108,14 @@ private Q_SLOTS:
     void silentUnapprovedClosed();
     void hostAndOrigin_data();
     void hostAndOrigin();
-    void upgradeOrigin_data();
-    void upgradeOrigin();
+    void upgradeHostAndOrigin_data();
+    void upgradeHostAndOrigin();
+    void pingFloods_data();
+    void pingFloods();
+    void waitingPlacesBounded();
+    void turnedAwayClosedAndRefused();
+    void slowHttpFromManyAddresses();
+    void lateCommandsDropped();
     void frames_data();
     void frames();
     void resetAfterHandshake();
@@ -261,7 +270,8 @@ void TestRemoteHostile::identifyLimited()
 }
 
 // Phones nobody approved have a share of their own, in all and per address, which never
-// keeps an approved phone out.
+// keeps an approved phone out; a phone holding no place gets one at the cost of the
+// longest-waiting connection of an address that holds the most.
 void TestRemoteHostile::unapprovedCaps()
 {
     std::vector<std::unique_ptr<RawWebSocket>> held;
@@ -275,16 +285,16 @@ void TestRemoteHostile::unapprovedCaps()
     RawWebSocket third(QStringLiteral("127.0.4.1"), port());
     QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
     RawWebSocket newcomer(QStringLiteral("127.0.4.20"), port());
-    QCOMPARE(newcomer.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+    QCOMPARE(newcomer.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_VERIFY_WITH_TIMEOUT((held.front()->pump(), !held.front()->isConnected()), 5000);
+    QCOMPARE(held.front()->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    QTRY_COMPARE(int(m_store->pending().size()), 9);
+    RawWebSocket second(QStringLiteral("127.0.4.20"), port());
+    QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
 
     auto phone = approvedPhone();
     QVERIFY(phone);
     QVERIFY(served(*phone));
-    // A place that frees up is taken again.
-    held.front().reset();
-    QTRY_COMPARE(m_server->clientCount(), RemoteServer::kMaxUnapprovedClients);
-    RawWebSocket later(QStringLiteral("127.0.4.20"), port());
-    QCOMPARE(later.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
 }
 
 // Upgrades sent back to back count from their request on, not once their handshake is done.
@@ -314,8 +324,12 @@ void TestRemoteHostile::handshakesBackToBack()
         send(QStringLiteral("127.0.6.%1").arg(a), 12);
         QTest::qWait(100);
     }
-    QTest::qWait(500);
-    QCOMPARE(upgraded(), RemoteServer::kMaxUnapprovedClients);
+    // An address that held none took the place of one that waited (closed after its grace).
+    QTest::qWait(1500);
+    int live = 0;
+    for (const auto &raw : burst)
+        live += raw->pump() && raw->upgraded() ? 1 : 0;
+    QCOMPARE(live, RemoteServer::kMaxUnapprovedClients);
     auto phone = approvedPhone();
     QVERIFY(phone);
     QVERIFY(served(*phone));
@@ -450,27 +464,43 @@ void TestRemoteHostile::hostAndOrigin()
              status);
 }
 
-void TestRemoteHostile::upgradeOrigin_data()
+void TestRemoteHostile::upgradeHostAndOrigin_data()
 {
+    QTest::addColumn<QByteArray>("host");
     QTest::addColumn<QByteArray>("headers");
     QTest::addColumn<QByteArray>("status");
     const QByteArray upgraded("HTTP/1.1 101 Switching Protocols");
     const QByteArray forbidden("HTTP/1.1 403 Forbidden");
-    QTest::newRow("no Origin (the phone app)") << QByteArray() << upgraded;
-    QTest::newRow("own Origin") << QByteArray("Origin: http://192.168.77.1:%P\r\n") << upgraded;
-    QTest::newRow("foreign Origin") << QByteArray("Origin: http://evil.example\r\n") << forbidden;
-    QTest::newRow("empty Origin") << QByteArray("Origin:\r\n") << forbidden;
+    const QByteArray own("127.0.0.1:%P");
+    QTest::newRow("no Origin (the phone app)") << own << QByteArray() << upgraded;
+    QTest::newRow("own Origin") << own << QByteArray("Origin: http://192.168.77.1:%P\r\n") << upgraded;
+    QTest::newRow("foreign Origin") << own << QByteArray("Origin: http://evil.example\r\n") << forbidden;
+    QTest::newRow("empty Origin") << own << QByteArray("Origin:\r\n") << forbidden;
     QTest::newRow("second Origin")
-            << QByteArray("Origin: http://192.168.77.1:%P\r\nOrigin: http://evil.example\r\n")
+            << own << QByteArray("Origin: http://192.168.77.1:%P\r\nOrigin: http://evil.example\r\n")
             << forbidden;
+    QTest::newRow("Host: the LAN address") << QByteArray("192.168.77.1:%P") << QByteArray() << upgraded;
+    QTest::newRow("Host: the announced name") << QByteArray("%N:%P") << QByteArray() << upgraded;
+    QTest::newRow("Host: a name elsewhere (DNS rebinding)")
+            << QByteArray("evil.example:%P") << QByteArray() << forbidden;
+    QTest::newRow("Host: an address without the port")
+            << QByteArray("192.168.77.1") << QByteArray() << upgraded;
+    QTest::newRow("Host: another port") << QByteArray("127.0.0.1:8080") << QByteArray() << forbidden;
+    QTest::newRow("no Host") << QByteArray("-") << QByteArray()
+                             << QByteArray("HTTP/1.1 400 Bad Request");
 }
 
-void TestRemoteHostile::upgradeOrigin()
+// The upgrade names this computer as HTTP must; the phone app sends no Origin.
+void TestRemoteHostile::upgradeHostAndOrigin()
 {
+    QFETCH(QByteArray, host);
     QFETCH(QByteArray, headers);
     QFETCH(QByteArray, status);
+    const auto fill = [this](QByteArray text) {
+        return text.replace("%P", QByteArray::number(port())).replace("%N", announcedName().toUtf8());
+    };
     RawWebSocket raw(QStringLiteral("127.0.0.3"), port());
-    QCOMPARE(raw.upgrade(headers.replace("%P", QByteArray::number(port()))), status);
+    QCOMPARE(raw.upgrade(fill(headers), fill(host)), status);
 }
 
 void TestRemoteHostile::frames_data()
@@ -539,6 +569,219 @@ void TestRemoteHostile::frames()
     QTRY_COMPARE(m_server->clientCount(), closed ? 0 : 1);
 }
 
+void TestRemoteHostile::pingFloods_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("approved");
+    QTest::addColumn<bool>("readsSlowly");
+    QTest::newRow("pings, never reads") << QStringLiteral("127.0.0.90") << false << false;
+    QTest::newRow("pings, reads 4 KiB a half second, answers a ping now and then")
+            << QStringLiteral("127.0.0.91") << false << true;
+    QTest::newRow("approved phone pings, never reads") << QStringLiteral("127.0.0.92") << true << false;
+}
+
+// The WebSocket answers every ping it reads: a client that pings and does not read the pongs
+// is closed over the rate, with a line in the log, and the computer holds no more than a
+// little of what it wrote; the phone that reads is served throughout.
+void TestRemoteHostile::pingFloods()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, approved);
+    QFETCH(bool, readsSlowly);
+    QFile::remove(remoteLogPath());
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    if (approved)
+        m_store->approve(from, QString());
+    RawWebSocket raw(from, port());
+    raw.socket().setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    QCOMPARE(raw.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    raw.socket().setReadBufferSize(4096);
+    const qint64 before = test::residentBytes();
+    qint64 most = before;
+    const QByteArray pings = test::clientFrame(QByteArray(125, 'p'), true, 9).repeated(200);
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer lastRead;
+    lastRead.start();
+    QElapsedTimer lastPong;
+    while (clock.elapsed() < 8000 && raw.isConnected()) {
+        raw.send(pings);
+        if (readsSlowly && lastRead.elapsed() >= 500) {
+            raw.socket().read(4096);
+            lastRead.restart();
+        }
+        if (readsSlowly && (!lastPong.isValid() || lastPong.elapsed() >= 5000)) {
+            raw.send(test::clientFrame({}, true, 10));
+            lastPong.start();
+        }
+        QTest::qWait(10);
+        most = qMax(most, test::residentBytes());
+    }
+    QVERIFY2(!raw.isConnected(), "still open after 8 s of pings");
+    QVERIFY2(most - before < 16 * 1024 * 1024,
+             qPrintable(QStringLiteral("grew by %1 MB").arg((most - before) / (1024 * 1024))));
+    QVERIFY(served(*phone));
+    QFile file(remoteLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QVERIFY2(log.contains(QStringLiteral("closed %1: more than %2 pings a second")
+                                  .arg(from)
+                                  .arg(FrameWatch::kMaxPingsPerSecond)),
+             qPrintable(log));
+}
+
+// Answering pings does not hold a waiting place for ever: sixteen such connections from
+// eight addresses are closed once the wait is over, and a new phone meanwhile gets in at
+// once, its request the newest (the banner shows it first).
+void TestRemoteHostile::waitingPlacesBounded()
+{
+    RemoteServer::Timing timing;
+    timing.pingAfterMs = 100;
+    timing.unapprovedSilenceMs = 500;
+    timing.unapprovedWaitMs = 2000;
+    restart(timing);
+    std::vector<std::unique_ptr<RawWebSocket>> held;
+    QTimer pumping;
+    connect(&pumping, &QTimer::timeout, this, [&held] {
+        for (const auto &raw : held)
+            raw->pump();
+    });
+    pumping.start(20);
+    for (int a = 1; a <= 8; ++a) {
+        for (int i = 0; i < RemoteServer::kMaxUnapprovedPerAddress; ++i) {
+            held.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.9.%1").arg(a), port()));
+            held.back()->setAnswerPings(true);
+            QCOMPARE(held.back()->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        }
+    }
+    QTRY_COMPARE(int(m_store->pending().size()), 8);
+    // Past the silence limit, alive.
+    QTest::qWait(700);
+    for (const auto &raw : held)
+        QVERIFY(raw->isConnected());
+
+    held.push_back(std::make_unique<RawWebSocket>(QStringLiteral("127.0.9.50"), port()));
+    held.back()->setAnswerPings(true);
+    QCOMPARE(held.back()->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_COMPARE(m_store->pending().value(m_store->pending().size() - 1).id, QStringLiteral("127.0.9.50"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(held.cbegin(), held.cend(),
+                                          [](const auto &raw) { return raw->isConnected(); }),
+                             6000);
+    for (const auto &raw : held)
+        QCOMPARE(raw->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
+    QTRY_VERIFY(m_store->pending().isEmpty());
+}
+
+// Turning a phone away closes its connections, and its upgrades are refused for a while;
+// after it, a connection is told "denied" and closed; Allow lets it in again.
+void TestRemoteHostile::turnedAwayClosedAndRefused()
+{
+    RemoteServer::Timing timing;
+    timing.turnedAwayMs = 500;
+    restart(timing);
+    const QString id = QStringLiteral("127.0.0.85");
+    RawWebSocket first(id, port());
+    RawWebSocket second(id, port());
+    QCOMPARE(first.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    first.sendJson({{"type", "identify"}, {"deviceName", "Visitor"}});
+    QTRY_COMPARE(m_store->pending().value(0).name, QStringLiteral("Visitor"));
+    m_store->deny(id);
+    for (RawWebSocket *raw : {&first, &second}) {
+        QTRY_VERIFY_WITH_TIMEOUT(!raw->pump(), 5000);
+        QCOMPARE(raw->messages().last(), (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+        QCOMPARE(raw->closeCode(), int(QWebSocketProtocol::CloseCodePolicyViolated));
+    }
+    QTRY_COMPARE(m_server->clientCount(), 0);
+    RawWebSocket refused(id, port());
+    QCOMPARE(refused.upgrade(), QByteArray("HTTP/1.1 403 Forbidden"));
+
+    QTest::qWait(600);
+    RawWebSocket later(id, port());
+    QCOMPARE(later.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_VERIFY_WITH_TIMEOUT(!later.pump(), 5000);
+    QCOMPARE(later.types(), (QStringList{"hello", "pairing"}));
+    QCOMPARE(later.messages().last().value("status").toString(), QStringLiteral("denied"));
+    RawWebSocket again(id, port());
+    QCOMPARE(again.upgrade(), QByteArray("HTTP/1.1 403 Forbidden"));
+    QCOMPARE(m_store->denied().value(0).name, QStringLiteral("Visitor"));
+
+    m_store->approve(id, QString());
+    RawWebSocket allowed(id, port());
+    QCOMPARE(allowed.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+    QTRY_VERIFY((allowed.pump(), allowed.types().contains(QStringLiteral("cues"))));
+}
+
+// Slow HTTP requests from many addresses hold the shared places; a new phone still gets in,
+// by the place of the slowest, for its upgrade and for a picture.
+void TestRemoteHostile::slowHttpFromManyAddresses()
+{
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int a = 1; a <= 60; ++a) {
+        for (int i = 0; i < 5; ++i) {
+            slow.push_back(std::make_unique<QTcpSocket>());
+            slow.back()->bind(QHostAddress(QStringLiteral("127.0.11.%1").arg(a)), 0);
+            slow.back()->connectToHost(QHostAddress::LocalHost, port());
+            slow.back()->write("GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        QTest::qWait(20);
+    }
+    QTest::qWait(200);
+    const minihttp::Limits &limits = m_server->httpServer()->limits();
+    QCOMPARE(m_server->httpServer()->connectionCount(),
+             limits.maxConnections - limits.reservedConnections);
+    for (int i = 0; i < 5; ++i) {
+        RawWebSocket phone(QStringLiteral("127.0.12.%1").arg(i + 1), port());
+        QCOMPARE(phone.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
+        QTRY_COMPARE(m_store->status(QStringLiteral("127.0.12.%1").arg(i + 1)),
+                     RemoteAccessStore::Pending);
+    }
+    m_store->approve(QStringLiteral("127.0.12.9"), QString());
+    QCOMPARE(httpStatus(QStringLiteral("127.0.12.9"), port(),
+                        "GET /preview/next.png HTTP/1.1\r\nHost: 127.0.0.1:"
+                                + QByteArray::number(port()) + "\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK"));
+}
+
+// After a flood, what waited more than a second is dropped rather than carried out late:
+// the slides stop moving soon after the phone stops.
+void TestRemoteHostile::lateCommandsDropped()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    engine->goLive(0, 0);
+    auto phone = approvedPhone();
+    QVERIFY(phone);
+    // A slow output: each change of slide costs 100 ms.
+    int changes = 0;
+    qint64 lastChange = 0;
+    const QMetaObject::Connection slowOutput =
+            connect(engine, &RevozoruvEngine::liveChanged, this, [&] {
+                QElapsedTimer render;
+                render.start();
+                while (render.elapsed() < 100) {
+                }
+                ++changes;
+                lastChange = phone->clock.elapsed();
+            });
+    const int total = 30;
+    for (int i = 1; i <= total; ++i) {
+        phone->send({{"type", "go"},
+                     {"cueID", engine->cues().at(i / 4).id},
+                     {"slideIndex", i % 4}});
+    }
+    phone->socket.flush();
+    const qint64 sent = phone->clock.elapsed();
+    QTest::qWait(3000);
+    QVERIFY2(changes < total, qPrintable(QString::number(changes)));
+    QVERIFY2(lastChange - sent < RemoteServer::kMaxCommandAgeMs + 600,
+             qPrintable(QStringLiteral("last change %1 ms after the flood").arg(lastChange - sent)));
+    disconnect(slowOutput);
+    QVERIFY(phone->errors(kSlowDown) >= 1);
+    QVERIFY(served(*phone));
+}
+
 // Handshakes whose connection is gone at once leave no request and no phone behind.
 void TestRemoteHostile::resetAfterHandshake()
 {
@@ -589,9 +832,7 @@ void TestRemoteHostile::logSaysWhoDrove()
     QTRY_COMPARE(m_store->status(QStringLiteral("127.0.0.81")), RemoteAccessStore::Pending);
     m_store->deny(QStringLiteral("127.0.0.81"));
     RawWebSocket second(QStringLiteral("127.0.0.81"), port());
-    QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
-    RawWebSocket third(QStringLiteral("127.0.0.81"), port());
-    QCOMPARE(third.upgrade(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+    QCOMPARE(second.upgrade(), QByteArray("HTTP/1.1 403 Forbidden"));
 
     QFile file(remoteLogPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -603,7 +844,7 @@ void TestRemoteHostile::logSaysWhoDrove()
           QStringLiteral("removed Welcome desk (127.0.0.80)"),
           QStringLiteral("127.0.0.81 connected, not approved"),
           QStringLiteral("turned away 127.0.0.81"),
-          QStringLiteral("refused 127.0.0.81: too many phones waiting for approval")})
+          QStringLiteral("refused 127.0.0.81: turned away")})
         QVERIFY2(log.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + log));
     QVERIFY(!log.contains(QStringLiteral("SECRET-WORDS")));
 }

@@ -195,26 +195,30 @@ void TestRemoteServer::automaticApproval()
     QCOMPARE(phone.messages.size(), 7);
 }
 
+// A phone turned away is told so and closed; one removed after approval is told so and may
+// still look, but not control.
 void TestRemoteServer::denialAndForgetting()
 {
-    Phone phone(url());
-    QTRY_COMPARE(phone.messages.size(), 2);
+    auto denied = std::make_unique<Phone>(url());
+    QTRY_COMPARE(denied->messages.size(), 2);
+    QSignalSpy closed(&denied->socket, &QWebSocket::disconnected);
     m_store->deny(QStringLiteral("127.0.0.1"));
-    QTRY_COMPARE(phone.messages.size(), 3);
-    QCOMPARE(phone.messages[2], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
-    QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
-    phone.send({{"type", "getState"}});
-    QTRY_COMPARE(phone.messages.size(), 4);
-    QCOMPARE(phone.messages[3].value("code").toString(), QStringLiteral("remote.notApproved"));
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(denied->messages.size(), 3);
+    QCOMPARE(denied->messages[2], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+    QCOMPARE(denied->socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+    QTRY_COMPARE(m_server->clientCount(), 0);
 
     m_store->approve(QStringLiteral("127.0.0.1"), QString());
-    QTRY_COMPARE(phone.messages.size(), 9);
+    Phone phone(url());
+    QTRY_COMPARE(phone.messages.size(), 6);
     m_store->forget(QStringLiteral("127.0.0.1"));
-    QTRY_COMPARE(phone.messages.size(), 10);
-    QCOMPARE(phone.messages[9], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
+    QTRY_COMPARE(phone.messages.size(), 7);
+    QCOMPARE(phone.messages[6], (QJsonObject{{"type", "pairing"}, {"status", "denied"}}));
     phone.send({{"type", "getCues"}});
-    QTRY_COMPARE(phone.messages.size(), 11);
-    QCOMPARE(phone.messages[10].value("code").toString(), QStringLiteral("remote.notApproved"));
+    QTRY_COMPARE(phone.messages.size(), 8);
+    QCOMPARE(phone.messages[7].value("code").toString(), QStringLiteral("remote.notApproved"));
+    QCOMPARE(phone.socket.state(), QAbstractSocket::ConnectedState);
 }
 
 void TestRemoteServer::twoConnectionsFromOneAddress()

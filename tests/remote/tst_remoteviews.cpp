@@ -113,7 +113,7 @@ private Q_SLOTS:
     void init() { m_home = std::make_unique<test::TempHome>(); }
     void cleanup() { m_home.reset(); }
 
-    // Cards in asking order; answering one leaves the other; a turned-away phone asks in vain.
+    // Cards newest first; answering one leaves the other; a turned-away phone asks in vain.
     void cardsAnswerAndOrder()
     {
         BannerOnHost view(1000, 700);
@@ -123,14 +123,14 @@ private Q_SLOTS:
         store.request(QStringLiteral("192.168.1.20"), QStringLiteral("<b>Ann</b>"));
         store.request(QStringLiteral("192.168.1.21"), QString());
         QTRY_COMPARE(questions(banner),
-                     (QStringList{QStringLiteral("Allow ‘<b>Ann</b> (192.168.1.20)’ to control QIV?"),
-                                  QStringLiteral("Allow ‘192.168.1.21’ to control QIV?")}));
+                     (QStringList{QStringLiteral("Allow ‘192.168.1.21’ to control QIV?"),
+                                  QStringLiteral("Allow ‘<b>Ann</b> (192.168.1.20)’ to control QIV?")}));
         QVERIFY(banner.isVisible());
         for (const QLabel *label :
              banner.findChildren<QLabel *>(QStringLiteral("RemoteApprovalQuestion")))
             QCOMPARE(label->textFormat(), Qt::PlainText);
 
-        banner.findChildren<QToolButton *>(QStringLiteral("RemoteApprovalDeny")).first()->click();
+        banner.findChildren<QToolButton *>(QStringLiteral("RemoteApprovalDeny")).last()->click();
         QCOMPARE(store.status(QStringLiteral("192.168.1.20")), RemoteAccessStore::Denied);
         QTRY_COMPARE(questions(banner).size(), 1);
         banner.findChild<QToolButton *>(QStringLiteral("RemoteApprovalAllow"))->click();
@@ -143,7 +143,8 @@ private Q_SLOTS:
     }
 
     // Every rebuild while the banner is up (a new phone, a name, an answer) keeps the waiting
-    // phones' cards on screen; past a few, "+N more" counts the rest.
+    // phones' cards on screen, the newest first; past a few, "+N more" counts the rest (those
+    // that have waited longest).
     void cardsStayThroughRebuilds()
     {
         BannerOnHost view(1200, 800);
@@ -158,29 +159,30 @@ private Q_SLOTS:
         QTRY_COMPARE(visibleQuestions(banner), QStringList{question("10.0.2.1")});
         ask(2);
         QTRY_COMPARE(visibleQuestions(banner),
-                     (QStringList{question("10.0.2.1"), question("10.0.2.2")}));
+                     (QStringList{question("10.0.2.2"), question("10.0.2.1")}));
         store.rename(QStringLiteral("Pixel"), QStringLiteral("10.0.2.1"));
         QTRY_COMPARE(visibleQuestions(banner),
-                     (QStringList{question("Pixel (10.0.2.1)"), question("10.0.2.2")}));
+                     (QStringList{question("10.0.2.2"), question("Pixel (10.0.2.1)")}));
         for (int i = 3; i <= 6; ++i)
             ask(i);
         QTRY_COMPARE(visibleQuestions(banner),
-                     (QStringList{question("Pixel (10.0.2.1)"), question("10.0.2.2"),
-                                  question("10.0.2.3")}));
+                     (QStringList{question("10.0.2.6"), question("10.0.2.5"),
+                                  question("10.0.2.4")}));
         QCOMPARE(more(banner), QStringLiteral("+3 more"));
         QCOMPARE(banner.geometry().bottom() + 1, 800 - RemoteApprovalBanner::bottomMargin);
 
         // Answering a card brings the next phone up.
         banner.findChildren<QToolButton *>(QStringLiteral("RemoteApprovalAllow")).first()->click();
         QTRY_COMPARE(visibleQuestions(banner),
-                     (QStringList{question("10.0.2.2"), question("10.0.2.3"), question("10.0.2.4")}));
+                     (QStringList{question("10.0.2.5"), question("10.0.2.4"), question("10.0.2.3")}));
         QCOMPARE(more(banner), QStringLiteral("+2 more"));
         QSignalSpy all(&banner, &RemoteApprovalBanner::showAllRequested);
         banner.findChild<QToolButton *>(QStringLiteral("RemoteApprovalMore"))->click();
         QCOMPARE(all.size(), 1);
-        for (int i = 3; i <= 6; ++i)
+        for (int i = 3; i <= 5; ++i)
             store.dropPending(QStringLiteral("10.0.2.%1").arg(i));
-        QTRY_COMPARE(visibleQuestions(banner), QStringList{question("10.0.2.2")});
+        QTRY_COMPARE(visibleQuestions(banner), (QStringList{question("10.0.2.2"),
+                                                            question("Pixel (10.0.2.1)")}));
         QCOMPARE(more(banner), QString());
     }
 

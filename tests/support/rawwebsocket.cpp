@@ -35,10 +35,12 @@ QByteArray clientFrame(const QByteArray &payload, bool masked, int opcode)
     return frame + body;
 }
 
-QByteArray upgradeRequest(quint16 port, const QByteArray &extraHeaders)
+QByteArray upgradeRequest(quint16 port, const QByteArray &extraHeaders, const QByteArray &host)
 {
-    return "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
-            + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    const QByteArray hostLine = host == "-" ? QByteArray()
+            : "Host: " + (host.isEmpty() ? "127.0.0.1:" + QByteArray::number(port) : host) + "\r\n";
+    return "GET / HTTP/1.1\r\n" + hostLine
+            + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
             + extraHeaders + "\r\n";
 }
@@ -51,11 +53,11 @@ RawWebSocket::RawWebSocket(const QString &from, quint16 port, bool wait) : m_por
         m_socket.waitForConnected(3000);
 }
 
-QByteArray RawWebSocket::upgrade(const QByteArray &extraHeaders)
+QByteArray RawWebSocket::upgrade(const QByteArray &extraHeaders, const QByteArray &host)
 {
     if (!isConnected())
         return "no connection";
-    m_socket.write(upgradeRequest(m_port, extraHeaders));
+    m_socket.write(upgradeRequest(m_port, extraHeaders, host));
     const bool answered = QTest::qWaitFor([&] {
         pump();
         return m_upgraded || m_buffer.contains("\r\n\r\n") || !isConnected();
@@ -110,6 +112,8 @@ bool RawWebSocket::pump()
         m_buffer.remove(0, at + qsizetype(length));
         if (opcode == 1)
             m_messages.append(QJsonDocument::fromJson(payload).object());
+        else if (opcode == 9 && m_answerPings)
+            m_socket.write(clientFrame(payload, true, 10));
         else if (opcode == 8)
             m_closeCode = payload.size() >= 2 ? qFromBigEndian<quint16>(payload.constData()) : 1005;
     }

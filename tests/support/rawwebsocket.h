@@ -18,7 +18,9 @@ namespace qiv::test {
 // One client frame: FIN set, the opcode, and the payload masked with a fixed key unless
 // `masked` is false; the length in the shortest of the three forms.
 QByteArray clientFrame(const QByteArray &payload, bool masked = true, int opcode = 1);
-QByteArray upgradeRequest(quint16 port, const QByteArray &extraHeaders = {});
+// With "Host: 127.0.0.1:port" unless another host is given ("-": no Host header).
+QByteArray upgradeRequest(quint16 port, const QByteArray &extraHeaders = {},
+                          const QByteArray &host = {});
 
 class RawWebSocket
 {
@@ -30,7 +32,9 @@ public:
     QTcpSocket &socket() { return m_socket; }
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     // Sends the upgrade request and waits for the status line: "HTTP/1.1 101 ..." or another.
-    QByteArray upgrade(const QByteArray &extraHeaders = {});
+    QByteArray upgrade(const QByteArray &extraHeaders = {}, const QByteArray &host = {});
+    // pump() answers the server's pings with pongs, as a phone's library does.
+    void setAnswerPings(bool on) { m_answerPings = on; }
     void send(const QByteArray &bytes) { m_socket.write(bytes); }
     void sendText(const QString &text, bool masked = true);
     void sendJson(const QJsonObject &object);
@@ -51,6 +55,7 @@ private:
     bool m_upgraded = false;
     QList<QJsonObject> m_messages;
     int m_closeCode = 0;
+    bool m_answerPings = false;
 };
 
 } // namespace qiv::test
