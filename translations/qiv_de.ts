@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>QIV beim Start nach Updates suchen lassen</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 Sekunden nach jedem Start fragt QIV beim Update-Server, ob es eine neuere Version gibt. Nichts über Sie oder Ihre Gottesdienste wird gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <source>Share usage data</source>
         <translation>Nutzungsdaten teilen</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Unabhängig davon fragt QIV 8 Sekunden nach jedem Start beim Update-Server nach einer neueren Version; das schalten Sie unter Einstellungen › Updates aus.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ die aktuelle Einrichtung fest.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Als ProRevozoruv-6-Cue importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n Akkord- oder Tabulaturzeile weggelassen)</numerusform>
+            <numerusform>%1 (%n Akkord- und Tabulaturzeilen weggelassen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n Akkordzeile weggelassen)</numerusform>
+            <numerusform>%1 (%n Akkordzeilen weggelassen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n Tabulaturzeile weggelassen)</numerusform>
+            <numerusform>%1 (%n Tabulaturzeilen weggelassen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

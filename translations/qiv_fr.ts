@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>DÉSACTIVÉ</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Rechercher des mises à jour au démarrage de QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 secondes après chaque démarrage, QIV demande au serveur de mises à jour s’il existe une version plus récente. Rien sur vous ni sur vos cultes n’est envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <source>Share usage data</source>
         <translation>Partager les données d’utilisation</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Par ailleurs, QIV demande au serveur de mises à jour une version plus récente 8 secondes après chaque démarrage&#xa0;; désactivez-le dans Préférences › Mises à jour.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ la configuration actuelle.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Importé comme élément ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n ligne d’accords ou de tablature laissée de côté)</numerusform>
+            <numerusform>%1 (%n lignes d’accords et de tablature laissées de côté)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n ligne d’accords laissée de côté)</numerusform>
+            <numerusform>%1 (%n lignes d’accords laissées de côté)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n ligne de tablature laissée de côté)</numerusform>
+            <numerusform>%1 (%n lignes de tablature laissées de côté)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

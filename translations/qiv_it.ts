@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Controlla aggiornamenti all’avvio di QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 secondi dopo ogni avvio QIV chiede al server degli aggiornamenti se esiste una versione più recente. Non viene inviato nulla su di te o sui tuoi culti.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <source>Share usage data</source>
         <translation>Condividi dati d’uso</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>A parte questo, QIV chiede al server degli aggiornamenti una versione più recente 8 secondi dopo ogni avvio; disattivalo in Preferenze › Aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ la configurazione attuale.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Importato come elemento ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n riga di accordi o tablatura esclusa)</numerusform>
+            <numerusform>%1 (%n righe di accordi e tablatura escluse)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n riga di accordi esclusa)</numerusform>
+            <numerusform>%1 (%n righe di accordi escluse)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n riga di tablatura esclusa)</numerusform>
+            <numerusform>%1 (%n righe di tablatura escluse)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>UIT</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Controleren op updates als QIV start</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 seconden na elke start vraagt QIV de updateserver of er een nieuwere versie is. Er wordt niets over jou of je diensten verstuurd.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <source>Share usage data</source>
         <translation>Gebruiksgegevens delen</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Daarnaast vraagt QIV 8 seconden na elke start de updateserver om een nieuwere versie; zet dat uit in Voorkeuren › Updates.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Geïmporteerd als ProRevozoruv 6-cue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n akkoord- of tabulatuurregel weggelaten)</numerusform>
+            <numerusform>%1 (%n akkoord- en tabulatuurregels weggelaten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n akkoordregel weggelaten)</numerusform>
+            <numerusform>%1 (%n akkoordregels weggelaten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n tabulatuurregel weggelaten)</numerusform>
+            <numerusform>%1 (%n tabulatuurregels weggelaten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

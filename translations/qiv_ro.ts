@@ -1708,6 +1708,14 @@
         <source>OFF</source>
         <translation>OPRIT</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Caută actualizări la pornirea QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>La 8 secunde după fiecare pornire, QIV întreabă serverul de actualizări dacă există o versiune mai nouă. Nu se trimite nimic despre dumneavoastră sau serviciile dumneavoastră.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12343,6 +12351,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <source>Share usage data</source>
         <translation>Trimite date de utilizare</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Separat, QIV cere serverului de actualizări o versiune mai nouă la 8 secunde după fiecare pornire; opriți asta din Preferințe › Actualizări.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14327,6 +14339,30 @@ configurarea actuală.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Importat ca element ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n rând de acorduri sau tabulatură omis)</numerusform>
+            <numerusform>%1 (%n rânduri de acorduri și tabulatură omise)</numerusform>
+            <numerusform>%1 (%n de rânduri de acorduri și tabulatură omise)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n rând de acorduri omis)</numerusform>
+            <numerusform>%1 (%n rânduri de acorduri omise)</numerusform>
+            <numerusform>%1 (%n de rânduri de acorduri omise)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n rând de tabulatură omis)</numerusform>
+            <numerusform>%1 (%n rânduri de tabulatură omise)</numerusform>
+            <numerusform>%1 (%n de rânduri de tabulatură omise)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
