@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>NO</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Buscar actualizaciones al iniciar QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 segundos después de cada inicio, QIV pregunta al servidor de actualizaciones si hay una versión más nueva. No se envía nada sobre ti ni tus servicios.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <source>Share usage data</source>
         <translation>Compartir datos de uso</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Aparte de esto, QIV pregunta al servidor de actualizaciones por una versión más nueva 8 segundos después de cada inicio; desactívalo en Preferencias › Actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ la configuración actual.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Importado como cue de ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (se omitió %n línea de acordes y tablatura)</numerusform>
+            <numerusform>%1 (se omitieron %n líneas de acordes y tablatura)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (se omitió %n línea de acordes)</numerusform>
+            <numerusform>%1 (se omitieron %n líneas de acordes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (se omitió %n línea de tablatura)</numerusform>
+            <numerusform>%1 (se omitieron %n líneas de tablatura)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Tingnan ang mga update pagsimula ng QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 segundo pagkatapos ng bawat pagsisimula, tinatanong ng QIV sa update server kung may mas bagong bersyon. Walang ipinapadalang tungkol sa iyo o sa iyong mga pagsamba.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <source>Share usage data</source>
         <translation>Ibahagi ang usage data</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Hiwalay dito, tinatanong ng QIV sa update server kung may mas bagong bersyon 8 segundo pagkatapos ng bawat pagsisimula; i-off iyon sa Mga Kagustuhan › Mga update.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Na-import bilang cue ng ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linya ng chord at tablature ang hindi isinama)</numerusform>
+            <numerusform>%1 (%n linya ng chord at tablature ang hindi isinama)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linya ng chord ang hindi isinama)</numerusform>
+            <numerusform>%1 (%n linya ng chord ang hindi isinama)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linya ng tablature ang hindi isinama)</numerusform>
+            <numerusform>%1 (%n linya ng tablature ang hindi isinama)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

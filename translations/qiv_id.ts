@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>MATI</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Periksa pembaruan saat QIV dimulai</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 detik setelah setiap kali dimulai, QIV menanyakan ke server pembaruan apakah ada versi yang lebih baru. Tidak ada yang dikirim tentang Anda atau ibadah Anda.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <source>Share usage data</source>
         <translation>Bagikan data penggunaan</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Terpisah dari itu, QIV menanyakan versi yang lebih baru ke server pembaruan 8 detik setelah setiap kali dimulai; matikan di Preferensi › Pembaruan.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ penyiapan saat ini.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Diimpor sebagai cue ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n baris akor dan tablatur tidak disertakan)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n baris akor tidak disertakan)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n baris tablatur tidak disertakan)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

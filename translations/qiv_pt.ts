@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>DESL</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Verificar atualizações quando o QIV abrir</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>8 segundos depois de cada início, o QIV pergunta ao servidor de atualizações se existe uma versão mais nova. Nada sobre você ou seus cultos é enviado.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <source>Share usage data</source>
         <translation>Compartilhar dados de uso</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>À parte disso, o QIV pergunta ao servidor de atualizações por uma versão mais nova 8 segundos depois de cada início; desligue isso em Preferências › Atualizações.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ a configuração atual.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Importado como cue do ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linha de acordes e tablatura deixada de fora)</numerusform>
+            <numerusform>%1 (%n linhas de acordes e tablatura deixadas de fora)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linha de acordes deixada de fora)</numerusform>
+            <numerusform>%1 (%n linhas de acordes deixadas de fora)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n linha de tablatura deixada de fora)</numerusform>
+            <numerusform>%1 (%n linhas de tablatura deixadas de fora)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

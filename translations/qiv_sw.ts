@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>ZIMA</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Angalia masasisho QIV inapoanza</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Sekunde 8 baada ya kila kuanza, QIV huuliza seva ya masasisho kama kuna toleo jipya zaidi. Hakuna kinachotumwa kuhusu wewe au ibada zako.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <source>Share usage data</source>
         <translation>Shiriki data ya matumizi</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Kando na hilo, QIV huuliza seva ya masasisho kuhusu toleo jipya zaidi sekunde 8 baada ya kila kuanza; zima hilo katika Mapendeleo › Masasisho.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ usanidi wa sasa.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Imeingizwa kama cue ya ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (mstari %n wa kodi na tablature umeachwa)</numerusform>
+            <numerusform>%1 (mistari %n ya kodi na tablature imeachwa)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (mstari %n wa kodi umeachwa)</numerusform>
+            <numerusform>%1 (mistari %n ya kodi imeachwa)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (mstari %n wa tablature umeachwa)</numerusform>
+            <numerusform>%1 (mistari %n ya tablature imeachwa)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
