@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation>Empieza a escuchar poco después de que QIV se abre. Desactivado: QIV solo escucha cuando pulsas START.</translation>
+        <translation>Empieza a escuchar poco después de que QIV se abre. Desactivado: QIV solo escucha cuando pulsas INICIAR.</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>

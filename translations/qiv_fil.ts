@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation>Nagsisimulang makinig ilang sandali pagbukas ng QIV. Naka-off: nakikinig lang ang QIV kapag pinindot mo ang START.</translation>
+        <translation>Nagsisimulang makinig ilang sandali pagbukas ng QIV. Naka-off: nakikinig lang ang QIV kapag pinindot mo ang SIMULAN.</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>

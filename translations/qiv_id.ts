@@ -1076,7 +1076,7 @@
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation>Mulai mendengarkan tak lama setelah QIV terbuka. Mati: QIV hanya mendengarkan setelah Anda menekan START.</translation>
+        <translation>Mulai mendengarkan tak lama setelah QIV terbuka. Mati: QIV hanya mendengarkan setelah Anda menekan MULAI.</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>

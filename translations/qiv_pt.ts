@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation>Começa a ouvir logo depois que o QIV abre. Desligado: o QIV só ouve quando você aperta START.</translation>
+        <translation>Começa a ouvir logo depois que o QIV abre. Desligado: o QIV só ouve quando você aperta INICIAR.</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>

@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation>Huanza kusikiliza muda mfupi baada ya QIV kufunguka. Imezimwa: QIV husikiliza tu ukibonyeza START.</translation>
+        <translation>Huanza kusikiliza muda mfupi baada ya QIV kufunguka. Imezimwa: QIV husikiliza tu ukibonyeza ANZA.</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>
