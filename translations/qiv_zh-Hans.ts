@@ -1352,7 +1352,7 @@
     </message>
     <message>
         <source>DEMO</source>
-        <translation>演示</translation>
+        <translation>示范</translation>
     </message>
     <message>
         <source>NO WORDS</source>
@@ -3699,7 +3699,7 @@
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
-        <translation>演示模式已开启：检测听到的是示例语句，而不是麦克风，并且只提供建议。请在“演示 / 故障排除”中关闭。</translation>
+        <translation>示范模式已开启：检测听到的是示例语句，而不是麦克风，并且只提供建议。请在“示范 / 故障排除”中关闭。</translation>
     </message>
     <message>
         <source>WhisperKit (on-device)</source>
@@ -4131,19 +4131,19 @@
     </message>
     <message>
         <source>Demo / troubleshooting</source>
-        <translation>演示 / 故障排除</translation>
+        <translation>示范 / 故障排除</translation>
     </message>
     <message>
         <source>Sample phrases (demo)</source>
-        <translation>示例语句（演示）</translation>
+        <translation>示例语句（示范）</translation>
     </message>
     <message>
         <source>Feeds fixed examples such as “John 3:16” and “Psalm 23” into detection instead of the microphone, for a demo or when there&apos;s no microphone.</source>
-        <translation>将“John 3:16”和“Psalm 23”等固定示例送入检测，代替麦克风，用于演示或没有麦克风时。</translation>
+        <translation>将“John 3:16”和“Psalm 23”等固定示例送入检测，代替麦克风，用于示范或没有麦克风时。</translation>
     </message>
     <message>
         <source>While it&apos;s on, detection only suggests (SUGGEST) and the pill reads DEMO. It turns off when QIV restarts.</source>
-        <translation>开启期间，检测只提供建议（建议），状态标记显示“演示”。QIV 重启后自动关闭。</translation>
+        <translation>开启期间，检测只提供建议（建议），状态标记显示“示范”。QIV 重启后自动关闭。</translation>
     </message>
     <message>
         <source>Restore recommended settings?</source>
