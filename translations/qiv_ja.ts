@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>オフ</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>QIV の起動時にアップデートを確認</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>起動するたびに 8 秒後、QIV はアップデートサーバーに新しいバージョンがあるか問い合わせます。あなたや礼拝に関する情報は何も送られません。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>利用データを共有</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>これとは別に、QIV は起動するたびに 8 秒後、アップデートサーバーに新しいバージョンを問い合わせます。「環境設定 › アップデート」でオフにできます。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>ProRevozoruv 6 のキューとして取り込みました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（コードとタブ譜の行 %n 行を省略）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1（コードの行 %n 行を省略）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（タブ譜の行 %n 行を省略）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

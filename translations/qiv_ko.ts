@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>끔</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>QIV 시작 시 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>QIV는 시작할 때마다 8초 후 업데이트 서버에 새 버전이 있는지 묻습니다. 사용자나 예배에 관한 정보는 보내지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>사용 데이터 공유</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>이와 별도로 QIV는 시작할 때마다 8초 후 업데이트 서버에 새 버전을 묻습니다. 환경설정 › 업데이트에서 끌 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>ProRevozoruv 6 큐로 가져옴</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1(코드와 타브 악보 %n줄 생략)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1(코드 %n줄 생략)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1(타브 악보 %n줄 생략)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>PA</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Wá àwọn àtúnṣe nígbà tí QIV bá bẹ̀rẹ̀</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Ní ìṣẹ́jú-àáyá 8 lẹ́yìn ìbẹ̀rẹ̀ kọ̀ọ̀kan, QIV ń béèrè lọ́wọ́ server àtúnṣe bóyá ẹ̀dà tuntun wà. A kò fi nǹkan kan nípa rẹ tàbí àwọn ìsìn rẹ ránṣẹ́.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <source>Share usage data</source>
         <translation>Pín dátà ìlò</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Lọ́tọ̀, QIV ń béèrè ẹ̀dà tuntun lọ́wọ́ server àtúnṣe ní ìṣẹ́jú-àáyá 8 lẹ́yìn ìbẹ̀rẹ̀ kọ̀ọ̀kan; pa á nínú Àwọn Ààyò › Àwọn àtúnṣe.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ Lo àyè lókè láti gba
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>A ti gbé e wọlé bí ìgbésẹ̀ ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a fi ìlà kọ́ọ̀dù àti tablature %n sílẹ̀)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a fi ìlà kọ́ọ̀dù %n sílẹ̀)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a fi ìlà tablature %n sílẹ̀)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

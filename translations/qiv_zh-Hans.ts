@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>关</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>QIV 启动时检查更新</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>每次启动 8 秒后，QIV 会询问更新服务器是否有新版本。不会发送任何关于你或你的聚会的信息。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>共享使用数据</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>另外，每次启动 8 秒后 QIV 会向更新服务器查询新版本；可在“首选项 › 更新”中关闭。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>已作为 ProRevozoruv 6 流程项导入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行和弦和六线谱）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行和弦）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行六线谱）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

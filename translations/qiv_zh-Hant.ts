@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>關</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>QIV 啟動時檢查更新</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>每次啟動 8 秒後，QIV 會詢問更新伺服器是否有新版本。不會發送任何關於你或你的聚會的資訊。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>共享使用資料</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>另外，每次啟動 8 秒後 QIV 會向更新伺服器查詢新版本；可在「偏好設定 › 更新」中關閉。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>已作為 ProRevozoruv 6 流程項匯入</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行和絃和六線譜）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行和絃）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1（省略了 %n 行六線譜）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
