@@ -13932,7 +13932,7 @@ the current setup.</source>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation>「ファイル › 取り込み › Planning Center…」で、Planning Center のプランの礼拝プログラムをキューとして取り込みます。Planning Center に歌詞があれば歌詞も入ります。Mac と同じです。</translation>
+        <translation>「ファイル › 取り込む › Planning Center…」で、Planning Center のプランの礼拝プログラムをキューとして取り込みます。Planning Center に歌詞があれば歌詞も入ります。Mac と同じです。</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
