@@ -19,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::PreferencesDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QString withoutAmpersands(QString text)
