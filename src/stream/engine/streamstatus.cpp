@@ -219,7 +219,9 @@ QString StreamStatusSummary::text() const
     case Kind::issue:
         return streamIssueLabel(issue);
     case Kind::partlyLive:
-        return QCoreApplication::translate("qiv::StreamStatusSummary", "%1 of %2 live").arg(liveCount).arg(total);
+        return QCoreApplication::translate("qiv::StreamStatusSummary", "%1 of %2 live")
+                .arg(liveCount)
+                .arg(total);
     case Kind::reconnecting:
         return QCoreApplication::translate("qiv::StreamStatusSummary", "Reconnecting");
     case Kind::notSending:
