@@ -2,6 +2,9 @@
 
 #include "ui/labels.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -37,6 +40,96 @@ QSize ElideLabel::minimumSizeHint() const
 {
     return {fontMetrics().horizontalAdvance(QStringLiteral("W…")),
             QLabel::minimumSizeHint().height()};
+}
+
+namespace {
+
+class TextElider : public QObject
+{
+public:
+    TextElider(QLabel *label, QAbstractButton *button, QWidget *widget)
+        : QObject(widget)
+        , m_label(label)
+        , m_button(button)
+        , m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::Show:
+        case QEvent::Paint:
+            refresh();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QString text() const { return m_label ? m_label->text() : m_button->text(); }
+
+    int room() const
+    {
+        if (m_label)
+            return m_label->contentsRect().width() - 2 * std::max(0, m_label->indent());
+        // The button's padding and icon: what its size hint adds to the letters.
+        const int padding = m_button->sizeHint().width()
+                            - m_button->fontMetrics().horizontalAdvance(m_button->text());
+        return m_button->width() - std::max(0, padding);
+    }
+
+    void refresh()
+    {
+        if (m_busy)
+            return;
+        m_busy = true;
+        const QString now = text();
+        if (now != m_shown)
+            m_full = now;
+        const QString shown
+                = m_widget->fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(0, room()));
+        if (shown != now) {
+            if (m_label)
+                m_label->setText(shown);
+            else
+                m_button->setText(shown);
+        }
+        m_shown = shown;
+        if (shown != m_full && (m_widget->toolTip().isEmpty() || m_ownToolTip)) {
+            m_widget->setToolTip(plainTextToolTip(m_full));
+            m_ownToolTip = true;
+        } else if (shown == m_full && m_ownToolTip) {
+            m_widget->setToolTip(QString());
+            m_ownToolTip = false;
+        }
+        m_busy = false;
+    }
+
+    QLabel *m_label = nullptr;
+    QAbstractButton *m_button = nullptr;
+    QWidget *m_widget = nullptr;
+    QString m_full;
+    QString m_shown;
+    bool m_ownToolTip = false;
+    bool m_busy = false;
+};
+
+} // namespace
+
+void elideToWidth(QLabel *label)
+{
+    new TextElider(label, nullptr, label);
+}
+
+void elideToWidth(QAbstractButton *button)
+{
+    new TextElider(nullptr, button, button);
 }
 
 void ElideLabel::resizeEvent(QResizeEvent *event)

@@ -6,6 +6,7 @@
 #include "outputs/cornerpineditor.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -59,6 +60,7 @@ void ScreenSetupDialog::addInfoRow(QVBoxLayout *layout, const QString &label, co
     row->setSpacing(6);
     QLabel *caption = setupMonoLabel(label.toUpper(), 9, 1.5, 102);
     caption->setFixedWidth(90);
+    elideToWidth(caption);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(caption);
     QLabel *text = uiLabel(value, 12, white(217), false);

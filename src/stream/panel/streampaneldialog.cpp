@@ -9,6 +9,7 @@
 #include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
 #include "stream/panel/streamschedulesection.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -358,6 +359,8 @@ QWidget *StreamPanelDialog::buildSidebar()
         inside->setSpacing(4);
         QLabel *name = uiLabel(title, 14, QColor(0xc9, 0xc9, 0xcc), false);
         name->setObjectName(QStringLiteral("PageTitle"));
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        elideToWidth(name);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         inside->addWidget(name);
         inside->addStretch(1);
@@ -391,6 +394,7 @@ QWidget *StreamPanelDialog::buildSidebar()
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(QStringLiteral("SideHolding_") + QLatin1String(names[kind]));
+        elideToWidth(button);
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
         button->setAutoDefault(false);
