@@ -187,9 +187,6 @@ void SlideRenderer::paint(QPainter &painter, const Slide &slide, const Theme &th
 void SlideRenderer::paintSlide(QPainter &painter, const Slide &slide, const Theme &theme,
                                const QRectF &target, bool preview, qint64 elapsedMs)
 {
-    // A slide reads the same whatever the interface's direction: an Arabic interface does not
-    // mirror what the audience sees.
-    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -293,7 +290,6 @@ void SlideRenderer::paintObject(QPainter &painter, const ThemeObject &object, co
 void SlideRenderer::paintTextObject(QPainter &painter, const QRectF &box, const QString &text,
                                     const ThemeObject &object)
 {
-    painter.setLayoutDirection(Qt::LeftToRight);
     QString t = applyLineTransform(object.lineTransform, text, object.lineReplacement);
     if (object.allCaps)
         t = t.toUpper();

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSettings>
@@ -483,6 +484,9 @@ void TestLanguages::arabicMirrorsTheWindowNotTheSlides()
     // Lyrics set to the leading edge: the left edge of the slide in any interface.
     Theme theme;
     theme.textAlign = TextAlignment::leading;
+    ThemeObject words;
+    words.alignment = TextAlignment::leading;
+    theme.objects = {words};
     Slide slide;
     slide.lines = {QStringLiteral("Amazing grace, how sweet the sound")};
     startIn(QStringLiteral("en"));
@@ -496,6 +500,17 @@ void TestLanguages::arabicMirrorsTheWindowNotTheSlides()
     LiveOutputWindow output(window.engine(), nullptr, QStringLiteral("audience"));
     QCOMPARE(output.layoutDirection(), Qt::LeftToRight);
     QCOMPARE(SlideRenderer::renderPreviewImage(slide, theme), english);
+    // A preview painted by a widget of the mirrored window, scaled to its tile.
+    const auto scaled = [&](Qt::LayoutDirection direction) {
+        QImage image(960, 540, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        painter.scale(0.5, 0.5);
+        SlideRenderer::paint(painter, slide, theme, true, -1);
+        return image;
+    };
+    QCOMPARE(scaled(Qt::RightToLeft), scaled(Qt::LeftToRight));
 }
 
 QTEST_MAIN(TestLanguages)
