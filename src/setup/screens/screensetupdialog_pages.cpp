@@ -188,20 +188,25 @@ QWidget *ScreenSetupDialog::buildSubTabLayers()
         const char *text;
         const char *description;
     } layers[] = {
-            {"Media", "Photos / motion loops / videos. Hide on stage outputs to keep operator "
-                      "notes uncluttered."},
-            {"Messages", "Inline message overlays (V1 message routes)."},
-            {"Props", "Lower-thirds, scripture references, sermon title cards."},
-            {"Bible", "Scripture text. Hide on stage if the verse is delivered through a separate "
-                      "prompter."},
-            {"Announcements", "Rolling announcement slides on auto-advance."}};
+            {QT_TR_NOOP("Media"),
+             QT_TR_NOOP("Photos / motion loops / videos. Hide on stage outputs to keep operator "
+                        "notes uncluttered.")},
+            {QT_TR_NOOP("Messages"), QT_TR_NOOP("Inline message overlays (V1 message routes).")},
+            {QT_TR_NOOP("Props"),
+             QT_TR_NOOP("Lower-thirds, scripture references, sermon title cards.")},
+            {QT_TR_NOOP("Bible"),
+             QT_TR_NOOP(
+                     "Scripture text. Hide on stage if the verse is delivered through a separate "
+                     "prompter.")},
+            {QT_TR_NOOP("Announcements"),
+             QT_TR_NOOP("Rolling announcement slides on auto-advance.")}};
     const QStringList hidden = loadScreenOutput(currentOutputKey()).hiddenLayers.value_or(QStringList());
     QFont switchFont(QStringLiteral("Geist"));
     switchFont.setPixelSize(12);
     for (const auto &layer : layers) {
         const QString text = QLatin1String(layer.text);
         const QString key = text.toLower();
-        auto *toggle = new QivSwitch(text);
+        auto *toggle = new QivSwitch(tr(layer.text));
         toggle->setObjectName(QStringLiteral("LayerSwitch-%1").arg(key));
         toggle->setFont(switchFont);
         toggle->setChecked(!hidden.contains(key));
@@ -218,7 +223,7 @@ QWidget *ScreenSetupDialog::buildSubTabLayers()
             });
         });
         layout->addWidget(toggle);
-        layout->addWidget(uiLabel(QLatin1String(layer.description), 10, white(110), true));
+        layout->addWidget(uiLabel(tr(layer.description), 10, white(110), true));
     }
     if (selectedRole == stageRoleKey()) {
         layout->addSpacing(12);
