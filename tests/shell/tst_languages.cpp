@@ -1,6 +1,7 @@
 // The interface in its languages, started the way the program starts: the translators of the
 // chosen language from the "translations" folder beside the program, texts of every folder
-// and counted texts as the language's file translates them, and a walk through the main
+// and counted texts as the language's file translates them, Qt's texts, the Noto font of the
+// language for the letters the interface font lacks, and a walk through the main
 // window and its dialogs that fails on a text cut off, a letter the font cannot draw, a text
 // left in English that the language's file translates, or a mirrored slide.
 
@@ -13,6 +14,7 @@
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
 #include "support/temphome.h"
+#include "ui/fonts.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -260,6 +262,8 @@ private Q_SLOTS:
     void countedTexts();
     void qtTexts_data();
     void qtTexts();
+    void hanShapesFollowTheLanguage_data();
+    void hanShapesFollowTheLanguage();
     void walk_data();
     void walk();
     void arabicMirrorsTheWindowNotTheSlides();
@@ -410,6 +414,44 @@ void TestLanguages::qtTexts()
     QDialogButtonBox box(QDialogButtonBox::Save);
     QCOMPARE(box.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
              QString(save).remove(QLatin1Char('&')));
+}
+
+void TestLanguages::hanShapesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("ja") << "ja" << QStringLiteral("礼拝") << QStringLiteral("Noto Sans CJK JP");
+    QTest::addRow("ko") << "ko" << QStringLiteral("예배") << QStringLiteral("Noto Sans CJK KR");
+    QTest::addRow("zh-Hans") << "zh-Hans" << QStringLiteral("礼拜")
+                             << QStringLiteral("Noto Sans CJK SC");
+    QTest::addRow("zh-Hant") << "zh-Hant" << QStringLiteral("禮拜")
+                             << QStringLiteral("Noto Sans CJK TC");
+    QTest::addRow("ar") << "ar" << QStringLiteral("العبادة") << QStringLiteral("Noto Sans Arabic");
+}
+
+// Letters the interface font lacks come from the Noto font of the language, not from boxes.
+void TestLanguages::hanShapesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    startIn(language);
+    applyTheme(*qApp);
+    // The program sets the fallbacks once, before its first text; a size of each row's own
+    // stands in for that fresh start (Qt keeps the fonts it has laid out with).
+    static int row = 0;
+    QTextLayout layout(text, uiFont(20 + row++));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        QCOMPARE(run.rawFont().familyName(), family);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        QVERIFY(std::none_of(glyphs.begin(), glyphs.end(), [](quint32 g) { return g == 0; }));
+    }
 }
 
 void TestLanguages::walk_data()
