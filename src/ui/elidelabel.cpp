@@ -56,12 +56,22 @@ public:
         widget->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != m_widget) {
+            // The window grew or shrank: the whole text goes back, so that the layout sizes the
+            // widget by it, and is shortened again at its next resize or paint if need be.
+            if (event->type() == QEvent::Resize && m_shown != m_full)
+                showWhole();
+            return false;
+        }
         switch (event->type()) {
+        case QEvent::Show:
+            watchWindow();
+            refresh();
+            break;
         case QEvent::Resize:
         case QEvent::FontChange:
-        case QEvent::Show:
         case QEvent::Paint:
             refresh();
             break;
@@ -82,6 +92,26 @@ private:
         const int padding = m_button->sizeHint().width()
                             - m_button->fontMetrics().horizontalAdvance(m_button->text());
         return m_button->width() - std::max(0, padding);
+    }
+
+    void watchWindow()
+    {
+        QWidget *window = m_widget->window();
+        if (window == m_widget || window == m_window)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        window->installEventFilter(this);
+    }
+
+    void showWhole()
+    {
+        m_shown = m_full;
+        if (m_label)
+            m_label->setText(m_full);
+        else
+            m_button->setText(m_full);
     }
 
     void refresh()
@@ -114,6 +144,7 @@ private:
     QLabel *m_label = nullptr;
     QAbstractButton *m_button = nullptr;
     QWidget *m_widget = nullptr;
+    QPointer<QWidget> m_window;
     QString m_full;
     QString m_shown;
     bool m_ownToolTip = false;

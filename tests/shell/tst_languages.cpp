@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
@@ -197,6 +198,11 @@ QStringList walkWindow(QWidget *window, const QString &code)
             faults << QStringLiteral("cut off: %1 \"%2\" (%3 px)")
                               .arg(describe(widget), shown)
                               .arg(widget->width());
+        // In English everything fits the default size without being shortened.
+        const QString whole = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+        if (code == QLatin1String("en") && shown.endsWith(QChar(0x2026))
+            && whole.size() > shown.size() && whole.startsWith(shown.chopped(1)))
+            faults << QStringLiteral("shortened: %1 \"%2\"").arg(describe(widget), whole);
         const QString missing = missingLetters(shown, widget->font());
         if (!missing.isEmpty())
             faults << QStringLiteral("no glyphs in %1: %2 \"%3\"")

@@ -61,8 +61,7 @@ QHBoxLayout *headerRow(const QString &title, QToolButton *button)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     QLabel *label = monoLabel(title, 10, 2, white(140));
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1); // shrinks, elided, only when the row cannot hold it
     elideToWidth(label);
     row->addWidget(label, 1);
     if (button)

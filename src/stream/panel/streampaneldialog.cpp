@@ -359,11 +359,10 @@ QWidget *StreamPanelDialog::buildSidebar()
         inside->setSpacing(4);
         QLabel *name = uiLabel(title, 14, QColor(0xc9, 0xc9, 0xcc), false);
         name->setObjectName(QStringLiteral("PageTitle"));
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->setMinimumWidth(1); // shrinks, elided, only when the button cannot hold it
         elideToWidth(name);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
-        inside->addWidget(name);
-        inside->addStretch(1);
+        inside->addWidget(name, 1);
         QLabel *sign = monoLabel(QString(), 11, 0, QColor(0xa1, 0xa1, 0xa6));
         sign->setObjectName(QStringLiteral("PageSign"));
         sign->setTextFormat(Qt::RichText);
