@@ -65,13 +65,21 @@ public:
                 showWhole();
             return false;
         }
+        // A fixed width is final; any other is the layout's once the widget is shown.
+        const bool settled
+                = m_widget->isVisible() || m_widget->minimumWidth() == m_widget->maximumWidth();
         switch (event->type()) {
         case QEvent::Show:
             watchWindow();
             refresh();
             break;
         case QEvent::Resize:
+            if (settled)
+                refresh();
+            break;
         case QEvent::FontChange:
+            m_widget->update();
+            break;
         case QEvent::Paint:
             refresh();
             break;
@@ -122,8 +130,11 @@ private:
         const QString now = text();
         if (now != m_shown)
             m_full = now;
-        const QString shown
-                = m_widget->fontMetrics().elidedText(m_full, Qt::ElideRight, std::max(0, room()));
+        const QFontMetrics metrics = m_widget->fontMetrics();
+        const int space = std::max(0, room());
+        const QString shown = metrics.horizontalAdvance(m_full) <= space
+                                      ? m_full
+                                      : metrics.elidedText(m_full, Qt::ElideRight, space);
         if (shown != now) {
             if (m_label)
                 m_label->setText(shown);

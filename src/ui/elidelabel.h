@@ -28,7 +28,8 @@ private:
 };
 
 // Keeps the text of a label or a button that cannot grow within its width: shortened with an
-// ellipsis, the whole text as its tooltip. A text set later is taken in before it paints.
+// ellipsis, the whole text as its tooltip. A text set later is taken in before it paints;
+// when the window changes size the whole text comes back for the layout to size it by.
 void elideToWidth(QLabel *label);
 void elideToWidth(QAbstractButton *button);
 
