@@ -10,6 +10,7 @@
 #include "workspaces/routes.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,9 +101,11 @@ QWidget *OutputPanel::buildOutputControls()
     m_clearTargetButtons = new QButtonGroup(targets);
     m_clearTargetButtons->setExclusive(true);
     const int stored = QSettings().value(clearTargetKey, 0).toInt();
-    const std::pair<int, QString> targetPills[] = {{int(ClearTarget::all), tr("ALL")},
-                                                   {int(ClearTarget::audience), tr("AUD")},
-                                                   {int(ClearTarget::stage), tr("STG")}};
+    // The words of the message routes, translated once.
+    const std::pair<int, QString> targetPills[]
+            = {{int(ClearTarget::all), QCoreApplication::translate("qiv::domain", "ALL")},
+               {int(ClearTarget::audience), QCoreApplication::translate("qiv::domain", "AUD")},
+               {int(ClearTarget::stage), QCoreApplication::translate("qiv::domain", "STG")}};
     for (const auto &[id, text] : targetPills) {
         QToolButton *pill = ctlPill(text, 9, 1, 6, 2);
         pill->setCheckable(true);
