@@ -9,9 +9,11 @@
       reads {"key": "translation"} (a list of n forms for a counted text) beside the
       exported file of the same name and writes them into the .ts of CODE, finished
   translations.py check [CODE...]
-      the sources' texts (lupdate into a temporary file) against each .ts: fails on a
-      text without a finished translation, a translation whose placeholders, HTML tags
-      or accelerator differ from its source, and an obsolete entry
+      the sources' texts (lupdate into a temporary file) against each .ts, context by
+      context: fails on a text without a finished translation under the context the
+      program looks it up in, a translation whose placeholders, HTML tags or accelerator
+      differ from its source (for ja, ko and zh the Latin letter in brackets, "(&F)"),
+      and an obsolete entry
 """
 import json
 import os
@@ -147,6 +149,7 @@ def import_(code, files):
         print("  check:", p)
 
 
+CJK = ("ja", "ko", "zh-Hans", "zh-Hant")
 PLACEHOLDER = re.compile(r"%(?:L?\d|n)")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)[^>]*>")
 
@@ -167,9 +170,23 @@ def mismatch(source, translation, code):
         return "HTML tags differ"
     if len(accelerator(source)) != len(accelerator(translation)):
         return "accelerator differs"
+    if code in CJK and accelerator(source):
+        # Japanese, Korean and Chinese keep the Latin letter, in brackets after the text: "ファイル(&F)"
+        letter = accelerator(source)[0].upper()
+        if not re.search(r"\(&" + re.escape(letter) + r"\)", translation, re.IGNORECASE):
+            return "accelerator not written (&%s)" % letter
     if "\n" in source and "\n" not in translation:
         return "line break lost"
     return None
+
+
+def context_keys(tree):
+    """(context, source, comment) of each message: a translation applies only under the
+    context the program looks its text up in."""
+    for ctx in tree.iter("context"):
+        name = ctx.findtext("name") or ""
+        for msg in ctx.iter("message"):
+            yield (name,) + message_key(msg), msg
 
 
 def check(codes):
@@ -177,13 +194,11 @@ def check(codes):
         ref = os.path.join(tmp, "sources.ts")
         subprocess.run([LUPDATE, "-silent", "-locations", "none", os.path.join(ROOT, "src"), "-ts", ref],
                        check=True)
-        wanted = {message_key(m) for m in ET.parse(ref).iter("message")}
+        wanted = {k for k, _ in context_keys(ET.parse(ref))}
     failed = False
     for code in codes:
         tree = load(code)
-        have = {}
-        for msg in tree.iter("message"):
-            have[message_key(msg)] = msg
+        have = dict(context_keys(tree))
         missing = [k for k in wanted if k not in have or not is_finished(have[k])]
         obsolete = [k for k, m in have.items() if k not in wanted or
                     (m.find("translation") is not None and
@@ -195,16 +210,16 @@ def check(codes):
             tr = m.find("translation")
             texts = [f.text or "" for f in tr.findall("numerusform")] if m.get("numerus") == "yes" else [tr.text or ""]
             for t in texts:
-                p = mismatch(k[0], t, code)
+                p = mismatch(k[1], t, code)
                 if p:
-                    bad.append((k[0], t, p))
+                    bad.append((k[1], t, p))
         if missing or obsolete or bad:
             failed = True
             print(f"{code}: {len(missing)} untranslated, {len(obsolete)} obsolete, {len(bad)} that differ from their source")
             for k in sorted(missing)[:5]:
-                print(f"  untranslated: {k[0]!r}")
+                print(f"  untranslated: {k[0]}: {k[1]!r}")
             for k in sorted(obsolete)[:5]:
-                print(f"  obsolete: {k[0]!r}")
+                print(f"  obsolete: {k[0]}: {k[1]!r}")
             for s, t, p in bad[:10]:
                 print(f"  {p}: {s!r} -> {t!r}")
     if failed:

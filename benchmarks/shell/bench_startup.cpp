@@ -13,6 +13,13 @@
 // as the window log of QIV_WINDOW_SPY records it, and its peak memory ten seconds later. Run
 // it inside a network namespace (tests/support/netns-run.sh), as every start of the program.
 //
+// startInLanguage: startToFirstPaint with the empty library in English, German and Simplified
+// Chinese (the translators from the "translations" folder beside this program, as beside the
+// program). Aim: German and Chinese within 10 % of English.
+//
+// translatorMemory: the resident memory the program's and Qt's translators of a language add,
+// and the time to install them.
+//
 // Aims: first paint under 0.5 s empty and under 0.7 s with 5,000 songs; answer under 50 ms and
 // no stall over 50 ms; peak memory under 150 MB empty and under 250 MB with 5,000 songs.
 
@@ -22,6 +29,7 @@
 #include "shell/startup.h"
 #include "store/store.h"
 #include "support/generatedlibrary.h"
+#include "support/residentmemory.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -160,7 +168,7 @@ int child(int argc, char **argv)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication application(argc, argv);
     nameApplication();
-    installTranslators(systemUiLanguage(uiLanguageSetting()));
+    installInterfaceLanguage();
     applyTheme(application);
     migrateSettings();
     auto window = std::make_unique<ShellWindow>();
@@ -242,9 +250,39 @@ QHash<QByteArray, double> fieldsOf(const QByteArray &out)
     return values;
 }
 
+// The language of the next start in `home`.
+void setStartLanguage(const BenchHome &home, const QString &code)
+{
+    QSettings settings(QStringLiteral("%1/config/%2/%3.conf")
+                               .arg(home.root, QCoreApplication::organizationName(),
+                                    QCoreApplication::applicationName()),
+                       QSettings::IniFormat);
+    settings.setValue(QStringLiteral("prefs/language"), code);
+}
+
+void measureStarts(benchmark::State &state, BenchHome &home);
+
 void startToFirstPaint(benchmark::State &state)
 {
     BenchHome &home = homeWith(int(state.range(0)));
+    setStartLanguage(home, QStringLiteral("en"));
+    measureStarts(state, home);
+}
+
+const char *const kStartLanguages[] = {"en", "de", "zh-Hans"};
+
+void startInLanguage(benchmark::State &state)
+{
+    BenchHome &home = homeWith(0);
+    const QString code = QString::fromLatin1(kStartLanguages[state.range(0)]);
+    state.SetLabel(code.toStdString());
+    setStartLanguage(home, code);
+    measureStarts(state, home);
+    setStartLanguage(home, QStringLiteral("en"));
+}
+
+void measureStarts(benchmark::State &state, BenchHome &home)
+{
     double paint = 0, cpu = 0, totalCpu = 0, answer = 0, stall = 0, peak = 0;
     for (auto _ : state) {
         QProcess process;
@@ -281,6 +319,34 @@ BENCHMARK(startToFirstPaint)
         ->Arg(0)
         ->Arg(5000)
         ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+BENCHMARK(startInLanguage)
+        ->DenseRange(0, 2)
+        ->Iterations(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+
+void translatorMemory(benchmark::State &state)
+{
+    const QString code = QString::fromLatin1(kStartLanguages[state.range(0)]);
+    state.SetLabel(code.toStdString());
+    double added = 0;
+    for (auto _ : state) {
+        installTranslators(QStringLiteral("en"));
+        const qint64 before = qiv::test::residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        installTranslators(code);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        added = std::max(added, double(qiv::test::residentBytes() - before) / (1024.0 * 1024.0));
+    }
+    installTranslators(QStringLiteral("en"));
+    state.counters["added_MB"] = added;
+}
+BENCHMARK(translatorMemory)
+        ->DenseRange(0, 2)
+        ->Iterations(20)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 

@@ -333,7 +333,7 @@ void Draft::setPicture(const QString &picture, const QString &query)
 
 QString noticeText(const DraftNotice &notice)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("AskQIVText", text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("qiv::askqiv", text); };
     const QString count = QString::number(notice.count);
     switch (notice.kind) {
     case DraftNotice::NoLyrics:

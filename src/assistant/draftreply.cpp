@@ -9,7 +9,7 @@ namespace qiv::askqiv {
 
 QString failureText(const Failure &failure)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("AskQIVText", text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("qiv::askqiv", text); };
     switch (failure.kind) {
     case Failure::Kind::Offline:
         return tr("You're offline. Ask QIV needs the internet.");

@@ -76,7 +76,7 @@ PixabayBrowserDialog::PixabayBrowserDialog(RevozoruvEngine *engine, QWidget *par
     auto *glyph = new QLabel;
     glyph->setPixmap(iconPixmap(QStringLiteral("photo.stack"), kAccent, 15));
     headerRow->addWidget(glyph);
-    headerRow->addWidget(monoLabel(QStringLiteral("STOCK MEDIA · PIXABAY"), 13, 2, Qt::white));
+    headerRow->addWidget(monoLabel(tr("STOCK MEDIA · PIXABAY"), 13, 2, Qt::white));
     headerRow->addWidget(makeHelpButton(QStringLiteral("tools"), 16), 0, Qt::AlignVCenter);
     headerRow->addStretch(1);
     auto *pill = new QWidget;

@@ -99,7 +99,7 @@ ReferenceScannerDialog::ReferenceScannerDialog(RevozoruvEngine *engine, QWidget 
     header->setContentsMargins(12, 12, 12, 12);
     header->setSpacing(8);
     header->addWidget(iconLabel(QStringLiteral("doc.text.viewfinder"), kAccent, 14));
-    header->addWidget(monoLabel(QStringLiteral("REFERENCE SCANNER"), 11, 2, Qt::white));
+    header->addWidget(monoLabel(tr("REFERENCE SCANNER"), 11, 2, Qt::white));
     header->addWidget(makeHelpButton(QStringLiteral("tools"), 16), 0, Qt::AlignVCenter);
     header->addStretch(1);
     column->addLayout(header);
@@ -150,7 +150,7 @@ ReferenceScannerDialog::ReferenceScannerDialog(RevozoruvEngine *engine, QWidget 
     m_status->setObjectName(QStringLiteral("ScannerStatus"));
     m_status->hide();
     left->addWidget(m_status);
-    left->addWidget(monoLabel(QStringLiteral("RECOGNIZED TEXT"), 9, 1.5, QColor(255, 255, 255, 140)));
+    left->addWidget(monoLabel(tr("RECOGNIZED TEXT"), 9, 1.5, QColor(255, 255, 255, 140)));
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("ScannerText"));
     m_text->setMinimumHeight(120);

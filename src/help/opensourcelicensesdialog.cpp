@@ -143,8 +143,8 @@ OpenSourceLicensesDialog::OpenSourceLicensesDialog(QWidget *parent, const QStrin
     if (notices.open(QIODevice::ReadOnly))
         m_view->setPlainText(QString::fromUtf8(notices.readAll()));
     else
-        m_view->setPlainText(QStringLiteral("The licence notices are missing from this copy of "
-                                            "QIV Vavozarar — reinstall it to restore them."));
+        m_view->setPlainText(tr("The licence notices are missing from this copy of "
+                                "QIV Vavozarar — reinstall it to restore them."));
 
     auto *findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, &OpenSourceLicensesDialog::showFind);

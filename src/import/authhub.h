@@ -36,7 +36,9 @@ QString authorizeUrl();
 
 struct CallbackResult
 {
-    enum Status : int { accepted = 0, notSignInLink = 1, badState = 2, noAccessToken = 3 };
+    // No fixed underlying type: after one, lupdate loses the class below and files its texts
+    // under the wrong context.
+    enum Status { accepted = 0, notSignInLink = 1, badState = 2, noAccessToken = 3 };
     QString accessToken;
     QString refreshToken;
     int status = notSignInLink;

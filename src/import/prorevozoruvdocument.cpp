@@ -19,7 +19,7 @@ constexpr int rtfDepthLimit = 24;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("QObject", text);
+    return QCoreApplication::translate("qiv::prorevozoruv", text);
 }
 
 QString notADocumentMessage()

@@ -335,8 +335,9 @@ void ImportWizardDialog::chooseProRevozoruvFolder()
                         .arg(QDir::toNativeSeparators(folder)));
     } else if (added < found.size()) {
         QMessageBox::information(this, tr("Folder added"),
-                                 tr("Found %n presentation(s); ", nullptr, int(found.size()))
-                                         + tr("%n of them already on the list.", nullptr,
+                                 tr("Found %n presentation(s).", nullptr, int(found.size()))
+                                         + QLatin1Char(' ')
+                                         + tr("%n of them were already on the list.", nullptr,
                                               int(found.size() - added)));
     }
 }

@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::MediaTray", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QFont spaced(QFont font, qreal spacing)

@@ -52,21 +52,22 @@ QString textTransitionKey(TextTransition transition)
 
 QString textTransitionName(TextTransition transition)
 {
+    // English; the editors translate it under "qiv::domain".
     switch (transition) {
     case TextTransition::crossfade:
-        return QStringLiteral("Crossfade");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Crossfade"));
     case TextTransition::rise:
-        return QStringLiteral("Rise");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Rise"));
     case TextTransition::slide:
-        return QStringLiteral("Slide");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Slide"));
     case TextTransition::focus:
-        return QStringLiteral("Blur into focus");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Blur into focus"));
     case TextTransition::wordByWord:
-        return QStringLiteral("Word by word");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Word by word"));
     case TextTransition::typewriter:
-        return QStringLiteral("Typewriter");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Typewriter"));
     case TextTransition::cut:
-        return QStringLiteral("Cut");
+        return QLatin1String(QT_TRANSLATE_NOOP("qiv::domain", "Cut"));
     }
     return {};
 }

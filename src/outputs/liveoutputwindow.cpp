@@ -53,6 +53,8 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     , m_outputId(outputId.isEmpty() ? QStringLiteral("audience") : outputId)
 {
     setWindowTitle(tr("QIV Output"));
+    // The audience picture is never mirrored by a right-to-left interface.
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background:#000;"));

@@ -72,6 +72,7 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     , m_engine(engine)
 {
     setWindowTitle(tr("QIV Stage Display"));
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setStyleSheet(QStringLiteral("background:#000;"));
     // Every paint covers the window in black first, so the style's fill is not painted too.

@@ -128,7 +128,11 @@ void installTranslators(const QString &language, const QString &folder)
         if (s_programTranslator)
             QCoreApplication::installTranslator(s_programTranslator);
 
-        const QString part = language.section(QLatin1Char('-'), 0, 0);
+        // Qt's texts go by the language part of the code; Traditional Chinese asks for its own
+        // catalogue first (Qt's lookup falls back from "zh_TW" to "zh", the simplified one).
+        const QString part = language == QLatin1String("zh-Hant")
+                                     ? QStringLiteral("zh_TW")
+                                     : language.section(QLatin1Char('-'), 0, 0);
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         s_qtTranslator = loadFirst({QStringLiteral("qt_") + part, QStringLiteral("qtbase_") + part,
                                     QStringLiteral("qtbase_") + part},

@@ -30,7 +30,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::PreferencesDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 const QString kAudioInputKey = QStringLiteral("detection/audioInputId");

@@ -26,7 +26,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::PreferencesDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 } // namespace

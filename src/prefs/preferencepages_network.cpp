@@ -23,7 +23,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::PreferencesDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 // The NDI vendor's site and its download page for the runtime of this platform.

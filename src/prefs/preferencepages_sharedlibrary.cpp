@@ -22,7 +22,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::PreferencesDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 void resetSwitch(QAbstractButton *toggle)

@@ -1,6 +1,7 @@
 #include "prefs/preferencesdialog.h"
 
 #include "prefs/preferencepages.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/qivswitch.h"
@@ -268,6 +269,7 @@ void PreferencesDialog::addNavButton(const QString &iconName, const QString &tit
     button->setIcon(icon(iconName, QColor(255, 255, 255, 140), 15));
     button->setText(title);
     button->setFont(uiFont(12));
+    elideToWidth(button);
     button->setCursor(Qt::PointingHandCursor);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setStyleSheet(QStringLiteral(

@@ -30,7 +30,7 @@ QString journalPathFor(const QString &recordingPath)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::RecordingJournal", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 } // namespace

@@ -15,7 +15,9 @@ struct Screen;
 // The outcome of checking whether the audience screens show a layer.
 struct LayerVerdict
 {
-    enum Reason : int { Shown = 0, HiddenByLook = 1, ClearedByOperator = 2 };
+    // No fixed underlying type: after one, lupdate loses the class below and files its texts
+    // under the wrong context.
+    enum Reason { Shown = 0, HiddenByLook = 1, ClearedByOperator = 2 };
 
     Reason reason = Shown;
     LayerKind layer = LayerKind::media;

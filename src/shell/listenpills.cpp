@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ShellWindow", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 const QColor kGreen(0x22, 0xC5, 0x5E);

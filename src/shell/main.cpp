@@ -1,5 +1,4 @@
 #include "editors/splashoverlay.h"
-#include "platform/uilanguage.h"
 #include "shell/shellwindow.h"
 #include "shell/singleinstance.h"
 #include "shell/startup.h"
@@ -42,7 +41,7 @@ int main(int argc, char *argv[])
     if (SingleInstance::sendToRunningInstance(handOver, 1500))
         return 0;
 
-    installTranslators(systemUiLanguage(uiLanguageSetting()));
+    installInterfaceLanguage();
 
     if (environmentSwitchOn("QIV_WINDOW_SPY")) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::ShellWindow", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QColor whiteA(int alpha)

@@ -34,12 +34,13 @@
 #include "shell/menupill.h"
 #include "shell/operatorvoicecontroller.h"
 #include "shell/pillclick.h"
-#include "shell/statuspill.h"
 #include "shell/startup.h"
+#include "shell/statuspill.h"
 #include "shell/transportkeys.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/streammodebadge.h"
 #include "telemetry/updater.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -570,6 +571,7 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
         tab->setCursor(Qt::PointingHandCursor);
         tab->setFont(monoFont(10, 1));
         tab->setFixedHeight(28);
+        elideToWidth(tab);
         m_workspaceTabGroup->addButton(tab, id);
         tabRow->addWidget(tab);
     }

@@ -2,6 +2,7 @@
 
 #include "import/authhub.h"
 #include "import/importkinds.h"
+#include "platform/uilanguage.h"
 #include "shell/shellwindow.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,13 @@ void migrateSettings()
     settings.remove(QStringLiteral("prefs/pixabayKey"));
     settings.remove(QStringLiteral("prefs/autoProgramBible"));
     settings.remove(QStringLiteral("prefs/usageMetrics"));
+}
+
+QString installInterfaceLanguage()
+{
+    const QString language = systemUiLanguage(uiLanguageSetting());
+    installTranslators(language);
+    return language;
 }
 
 } // namespace qiv

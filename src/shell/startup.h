@@ -28,4 +28,9 @@ void useSoftwareRendering();
 // Moves old settings to their current keys and drops retired ones.
 void migrateSettings();
 
+// The interface language of this start ("prefs/language", else the system's): installs the
+// program's and Qt's translators from the folder beside the program and sets the layout
+// direction. Returns the language's code.
+QString installInterfaceLanguage();
+
 } // namespace qiv

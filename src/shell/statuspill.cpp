@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("qiv::ShellWindow", text, nullptr, n);
+    return QCoreApplication::translate("qiv", text, nullptr, n);
 }
 
 QColor white(int alpha)

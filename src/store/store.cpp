@@ -11,6 +11,7 @@
 #include "model/theme.h"
 #include "model/themestorejson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -60,9 +61,11 @@ void report(StoreHealth::Kind kind, const QString &text)
 QString lockedOutText(const QLockFile *lock)
 {
     if (lock && lock->error() != QLockFile::LockFailedError)
-        return QStringLiteral("The library's lock file could not be created; changes are not "
+        return QCoreApplication::translate(
+                "qiv::Store", "The library's lock file could not be created; changes are not "
                               "being saved.");
-    return QStringLiteral("Another copy of QIV Vavozarar is using this library; changes made here "
+    return QCoreApplication::translate(
+            "qiv::Store", "Another copy of QIV Vavozarar is using this library; changes made here "
                           "are not saved.");
 }
 
@@ -539,12 +542,15 @@ QString Store::writeBlocker() const
     if (!holdsLock())
         return lockedOutText(m_lock.get());
     if (m_readOnly)
-        return QStringLiteral("A backup was restored; changes are not saved until QIV Vavozarar "
+        return QCoreApplication::translate(
+                "qiv::Store", "A backup was restored; changes are not saved until QIV Vavozarar "
                               "is restarted.");
     if (!m_open)
-        return QStringLiteral("The library is not open; changes are not being saved.");
+        return QCoreApplication::translate("qiv::Store",
+                                           "The library is not open; changes are not being saved.");
     if (StoreSafety::isQuarantinePending(m_policy))
-        return QStringLiteral("The library is set aside; changes are not being saved.");
+        return QCoreApplication::translate(
+                "qiv::Store", "The library is set aside; changes are not being saved.");
     return {};
 }
 

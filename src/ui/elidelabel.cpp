@@ -2,6 +2,9 @@
 
 #include "ui/labels.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -37,6 +40,138 @@ QSize ElideLabel::minimumSizeHint() const
 {
     return {fontMetrics().horizontalAdvance(QStringLiteral("W…")),
             QLabel::minimumSizeHint().height()};
+}
+
+namespace {
+
+class TextElider : public QObject
+{
+public:
+    TextElider(QLabel *label, QAbstractButton *button, QWidget *widget)
+        : QObject(widget)
+        , m_label(label)
+        , m_button(button)
+        , m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_widget) {
+            // The window grew or shrank: the whole text goes back, so that the layout sizes the
+            // widget by it, and is shortened again at its next resize or paint if need be.
+            if (event->type() == QEvent::Resize && m_shown != m_full)
+                showWhole();
+            return false;
+        }
+        // A fixed width is final; any other is the layout's once the widget is shown.
+        const bool settled
+                = m_widget->isVisible() || m_widget->minimumWidth() == m_widget->maximumWidth();
+        switch (event->type()) {
+        case QEvent::Show:
+            watchWindow();
+            refresh();
+            break;
+        case QEvent::Resize:
+            if (settled)
+                refresh();
+            break;
+        case QEvent::FontChange:
+            m_widget->update();
+            break;
+        case QEvent::Paint:
+            refresh();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QString text() const { return m_label ? m_label->text() : m_button->text(); }
+
+    int room() const
+    {
+        if (m_label)
+            return m_label->contentsRect().width() - 2 * std::max(0, m_label->indent());
+        // The button's padding and icon: what its size hint adds to the letters.
+        const int padding = m_button->sizeHint().width()
+                            - m_button->fontMetrics().horizontalAdvance(m_button->text());
+        return m_button->width() - std::max(0, padding);
+    }
+
+    void watchWindow()
+    {
+        QWidget *window = m_widget->window();
+        if (window == m_widget || window == m_window)
+            return;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        window->installEventFilter(this);
+    }
+
+    void showWhole()
+    {
+        m_shown = m_full;
+        if (m_label)
+            m_label->setText(m_full);
+        else
+            m_button->setText(m_full);
+    }
+
+    void refresh()
+    {
+        if (m_busy)
+            return;
+        m_busy = true;
+        const QString now = text();
+        if (now != m_shown)
+            m_full = now;
+        const QFontMetrics metrics = m_widget->fontMetrics();
+        const int space = std::max(0, room());
+        const QString shown = metrics.horizontalAdvance(m_full) <= space
+                                      ? m_full
+                                      : metrics.elidedText(m_full, Qt::ElideRight, space);
+        if (shown != now) {
+            if (m_label)
+                m_label->setText(shown);
+            else
+                m_button->setText(shown);
+        }
+        m_shown = shown;
+        if (shown != m_full && (m_widget->toolTip().isEmpty() || m_ownToolTip)) {
+            m_widget->setToolTip(plainTextToolTip(m_full));
+            m_ownToolTip = true;
+        } else if (shown == m_full && m_ownToolTip) {
+            m_widget->setToolTip(QString());
+            m_ownToolTip = false;
+        }
+        m_busy = false;
+    }
+
+    QLabel *m_label = nullptr;
+    QAbstractButton *m_button = nullptr;
+    QWidget *m_widget = nullptr;
+    QPointer<QWidget> m_window;
+    QString m_full;
+    QString m_shown;
+    bool m_ownToolTip = false;
+    bool m_busy = false;
+};
+
+} // namespace
+
+void elideToWidth(QLabel *label)
+{
+    new TextElider(label, nullptr, label);
+}
+
+void elideToWidth(QAbstractButton *button)
+{
+    new TextElider(nullptr, button, button);
 }
 
 void ElideLabel::resizeEvent(QResizeEvent *event)

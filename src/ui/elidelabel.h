@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QAbstractButton;
+
 namespace qiv {
 
 // A label that shortens its fixed text with an ellipsis to fit its width and
@@ -24,5 +26,11 @@ private:
 
     QString m_fullText;
 };
+
+// Keeps the text of a label or a button that cannot grow within its width: shortened with an
+// ellipsis, the whole text as its tooltip. A text set later is taken in before it paints;
+// when the window changes size the whole text comes back for the layout to size it by.
+void elideToWidth(QLabel *label);
+void elideToWidth(QAbstractButton *button);
 
 } // namespace qiv

@@ -32,6 +32,25 @@ QFont monoFont(int pixelSize, qreal letterSpacing)
     return font;
 }
 
+void addInterfaceFontFallbacks(const QString &language)
+{
+    // Han letters take their shapes from the language: the font of the interface language
+    // comes first, the others after it for names and texts in another script.
+    QStringList cjk{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR")};
+    const QString first = language == QLatin1String("zh-Hant") ? QStringLiteral("Noto Sans CJK TC")
+                          : language == QLatin1String("ja")    ? QStringLiteral("Noto Sans CJK JP")
+                          : language == QLatin1String("ko")    ? QStringLiteral("Noto Sans CJK KR")
+                                                               : QStringLiteral("Noto Sans CJK SC");
+    cjk.removeOne(first);
+    cjk.prepend(first);
+    const QStringList fallbacks = QStringList{QStringLiteral("Noto Sans Arabic")} + cjk;
+    for (const char *family : {"Geist", "Geist Mono"}) {
+        QFont::removeSubstitutions(QLatin1String(family));
+        QFont::insertSubstitutions(QLatin1String(family), fallbacks);
+    }
+}
+
 bool isRightToLeftUiLanguage()
 {
     return isRightToLeftUiLanguage(uiLanguageSetting(), QLocale::system());

@@ -15,6 +15,11 @@ QFont monoFont(int pixelSize);
 // As above, with absolute letter spacing in pixels (none right to left).
 QFont monoFont(int pixelSize, qreal letterSpacing);
 
+// Fonts for the letters Geist lacks (Arabic, Chinese, Japanese, Korean): Debian's Noto fonts,
+// found through fontconfig, as glyph fallbacks of "Geist" and "Geist Mono", with the Han
+// shapes of `language` first.
+void addInterfaceFontFallbacks(const QString &language);
+
 // True when "prefs/language" (or, when it is empty, the system locale) names
 // Arabic, Persian or Urdu.
 bool isRightToLeftUiLanguage();

@@ -1,6 +1,8 @@
 #include "ui/theme.h"
 
+#include "platform/uilanguage.h"
 #include "resources/builtinfonts.h"
+#include "ui/fonts.h"
 #include "ui/menuopaque.h"
 
 #include <QApplication>
@@ -117,6 +119,7 @@ void applyTheme(QApplication &application)
 {
     registerBuiltInFonts();
     loadUserFonts();
+    addInterfaceFontFallbacks(systemUiLanguage(uiLanguageSetting()));
 
     QFont font(QStringLiteral("Geist"));
     font.setPixelSize(14);

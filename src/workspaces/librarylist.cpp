@@ -5,6 +5,7 @@
 #include "import/deckrasterizer.h"
 #include "ui/confirmdelete.h"
 #include "ui/deletekeyrouter.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "workspaces/librarylistmodel.h"
@@ -229,6 +230,7 @@ LibraryList::LibraryList(RevozoruvEngine *engine, QWidget *parent)
     for (int value = 0; value < 3; ++value) {
         auto *button = new QPushButton(filterButtons[value].first);
         button->setObjectName(QLatin1String(filterButtons[value].second));
+        elideToWidth(button);
         button->setCheckable(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);

@@ -21,7 +21,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::OutputPanel", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 // The key a screen id's switches are kept under: a mirror ("<base>-mirror-<n>") shares

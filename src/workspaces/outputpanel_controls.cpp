@@ -3,12 +3,14 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "ui/elidelabel.h"
 #include "workspaces/outputcontrols.h"
 #include "workspaces/outputpanel.h"
 #include "workspaces/panelhelpers.h"
 #include "workspaces/routes.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +63,9 @@ QWidget *OutputPanel::buildOutputControls()
     // OUTPUT: CLEAR, BLACK, LIVE, TAKE.
     QWidget *output = controlRow(rows, 6);
     auto *outputLayout = static_cast<QHBoxLayout *>(output->layout());
-    outputLayout->addWidget(monoLabel(tr("OUTPUT"), 10, 2, white(140), false));
+    QLabel *outputLabel = monoLabel(tr("OUTPUT"), 10, 2, white(140), false);
+    elideToWidth(outputLabel);
+    outputLayout->addWidget(outputLabel);
     outputLayout->addStretch();
     QToolButton *clear = ctlPill(tr("CLEAR"), 10, 1.5, 8, 5);
     clear->setToolTip(tr("Stop showing any content — clears slide, media, blanks, and quick "
@@ -97,10 +101,11 @@ QWidget *OutputPanel::buildOutputControls()
     m_clearTargetButtons = new QButtonGroup(targets);
     m_clearTargetButtons->setExclusive(true);
     const int stored = QSettings().value(clearTargetKey, 0).toInt();
+    // The words of the message routes, translated once.
     const std::pair<int, QString> targetPills[]
-            = {{int(ClearTarget::all), QStringLiteral("ALL")},
-               {int(ClearTarget::audience), QStringLiteral("AUD")},
-               {int(ClearTarget::stage), QStringLiteral("STG")}};
+            = {{int(ClearTarget::all), QCoreApplication::translate("qiv::domain", "ALL")},
+               {int(ClearTarget::audience), QCoreApplication::translate("qiv::domain", "AUD")},
+               {int(ClearTarget::stage), QCoreApplication::translate("qiv::domain", "STG")}};
     for (const auto &[id, text] : targetPills) {
         QToolButton *pill = ctlPill(text, 9, 1, 6, 2);
         pill->setCheckable(true);

@@ -96,7 +96,7 @@ void OutputPanel::rebuildCuePage()
     pillLayout->setSpacing(0);
     auto *modes = new QButtonGroup(pill);
     modes->setExclusive(true);
-    const QString modeTexts[] = {QStringLiteral("Slide cuts"), QStringLiteral("Scrolling")};
+    const QString modeTexts[] = {tr("Slide cuts"), tr("Scrolling")};
     for (int id = 0; id < 2; ++id) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("SegBtn"));

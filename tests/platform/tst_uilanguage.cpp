@@ -131,7 +131,7 @@ void TestUiLanguage::englishInstallsNothing()
     installTranslators(QStringLiteral("de"), QStringLiteral(QIV_TRANSLATIONS_DIR));
     QVERIFY(QCoreApplication::translate("qiv::ColumnCountPill", "Grid columns")
             != QLatin1String("Grid columns"));
-    // Qt's own German texts come from the Qt library's translations.
+    // Qt's own German texts come from the catalogues copied beside the program.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     installTranslators(QStringLiteral("en"), QStringLiteral(QIV_TRANSLATIONS_DIR));
     // With no translator a Qt text comes back as its source.

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void pillClampsWithoutSignal();
     void pillSingular();
     void elideLabel();
+    void elideToWidthKeepsTheWholeText();
     void fitRowHidesFirstRegisteredFirst();
     void gridColumns();
     void monoFontFollowsDirection_data();
@@ -217,6 +218,49 @@ void TestWidgets::elideLabel()
     QVERIFY(label.toolTip().isEmpty());
     QCOMPARE(label.minimumSizeHint().width(),
              label.fontMetrics().horizontalAdvance(QStringLiteral("W…")));
+}
+
+// A tab or caption of fixed room: shortened with its whole text as tooltip, whole again when
+// it has the room, and a text set later is the one shortened.
+void TestWidgets::elideToWidthKeepsTheWholeText()
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *tab = new QToolButton;
+    tab->setText(QStringLiteral("ABLAUFPLANUNG"));
+    tab->setToolTip(QString());
+    elideToWidth(tab);
+    auto *caption = new QLabel(QStringLiteral("Großbuchstaben"));
+    caption->setFixedWidth(40);
+    elideToWidth(caption);
+    row->addWidget(tab);
+    row->addWidget(caption);
+    row->addStretch(1);
+    window.resize(400, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(tab->text(), QStringLiteral("ABLAUFPLANUNG"));
+    QVERIFY(tab->toolTip().isEmpty());
+    QVERIFY(caption->text().endsWith(QChar(0x2026)));
+    QCOMPARE(caption->toolTip(), plainTextToolTip(QStringLiteral("Großbuchstaben")));
+
+    // A narrow window squeezes the tab; a wide one gives it its whole text back.
+    tab->setFixedWidth(40);
+    QTRY_VERIFY(tab->text().endsWith(QChar(0x2026)));
+    QCOMPARE(tab->toolTip(), plainTextToolTip(QStringLiteral("ABLAUFPLANUNG")));
+    tab->setMinimumWidth(0);
+    tab->setMaximumWidth(QWIDGETSIZE_MAX);
+    window.resize(420, 60);
+    QTRY_COMPARE(tab->text(), QStringLiteral("ABLAUFPLANUNG"));
+    QTRY_VERIFY(tab->toolTip().isEmpty());
+
+    caption->setText(QStringLiteral("Zeilenabstand"));
+    caption->update();
+    QTRY_COMPARE(caption->toolTip(), plainTextToolTip(QStringLiteral("Zeilenabstand")));
+    QVERIFY(caption->text().startsWith(QStringLiteral("Ze")));
+    caption->setFixedWidth(300);
+    QTRY_COMPARE(caption->text(), QStringLiteral("Zeilenabstand"));
 }
 
 void TestWidgets::fitRowHidesFirstRegisteredFirst()

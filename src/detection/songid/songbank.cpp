@@ -46,7 +46,7 @@ constexpr quint32 frameMask = 0x3FFFFF;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SongBank", text);
+    return QCoreApplication::translate("qiv::SongBank", text);
 }
 
 const std::vector<float> &hannWindow()

@@ -17,7 +17,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SongBank", text);
+    return QCoreApplication::translate("qiv::SongBank", text);
 }
 
 // Every FFmpeg object of one decoding, freed together.

@@ -18,7 +18,7 @@ const QString kChannelsKey = QStringLiteral("detection/inputChannelsByDevice");
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::DetectionSettingsDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QString rounded(double value)

@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
@@ -16,6 +18,8 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qiv {
 
@@ -122,6 +126,43 @@ void styleDetectionCombo(QComboBox *combo)
                            "%2;selection-background-color:%4;selection-color:white;outline:none;}")
                     .arg(detectioncolours::footer.name(), detectioncolours::rule.name(),
                          detectioncolours::card.name(), detectioncolours::accent.name()));
+}
+
+namespace {
+
+class RowHeight : public QObject
+{
+public:
+    RowHeight(QPushButton *row, int minimumHeight)
+        : QObject(row)
+        , m_minimum(minimumHeight)
+    {
+        row->setMinimumHeight(minimumHeight);
+        row->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            auto *row = static_cast<QWidget *>(watched);
+            if (QLayout *layout = row->layout(); layout && layout->hasHeightForWidth()) {
+                const int wanted = std::max(m_minimum, layout->heightForWidth(row->width()));
+                if (wanted != row->minimumHeight())
+                    row->setMinimumHeight(wanted);
+            }
+        }
+        return false;
+    }
+
+private:
+    int m_minimum;
+};
+
+} // namespace
+
+void growWithText(QPushButton *row, int minimumHeight)
+{
+    new RowHeight(row, minimumHeight);
 }
 
 QLabel *tagLabel(const QString &text, const QColor &colour)

@@ -42,6 +42,10 @@ void styleDetectionCombo(QComboBox *combo);
 // A small outlined tag ("RUNNING", "NEXT START").
 QLabel *tagLabel(const QString &text, const QColor &colour);
 
+// A choice row (a button holding a title and a wrapped description) as tall as its text at
+// its width, never below `minimumHeight`: a longer translation wraps instead of being cut.
+void growWithText(QPushButton *row, int minimumHeight);
+
 // A title and description beside a switch bound to a bool setting: the switch shows the
 // stored value (or `fallback`) and writes every toggle back to `key`. Without a key the switch
 // is left to the caller.

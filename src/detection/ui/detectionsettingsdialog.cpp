@@ -244,7 +244,7 @@ QWidget *DetectionSettingsDialog::buildBackendCard()
         button->setObjectName(QStringLiteral("backendRow_%1").arg(id));
         button->setAccessibleName(row.title);
         button->setProperty("bid", id);
-        button->setMinimumHeight(64);
+        growWithText(button, 64);
         button->setStyleSheet(kRowStyle);
         auto *inner = new QHBoxLayout(button);
         inner->setContentsMargins(8, 8, 8, 8);

@@ -141,7 +141,7 @@ void DetectionSettingsDialog::addModelRow(const QString &title, const QString &d
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(title);
-    button->setMinimumHeight(46);
+    growWithText(button, 46);
     button->setAutoDefault(false);
     button->setStyleSheet(QStringLiteral(
             "QPushButton{border:1px solid transparent;background:transparent;text-align:left;"

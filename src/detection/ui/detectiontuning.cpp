@@ -21,7 +21,7 @@ constexpr float kPresetTolerance = 0.0001f;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::DetectionSettingsDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 float storedFloat(QSettings &settings, const QString &key, float fallback)

@@ -1,6 +1,7 @@
 #include "editors/theme/inspectorrows.h"
 
 #include "ui/editorwindows.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -109,8 +110,10 @@ QLabel *rowCaption(const QString &text, bool fixedWidth)
     label->setTextFormat(Qt::PlainText);
     label->setFont(monoFont(9, QApplication::isRightToLeft() ? 0 : 1));
     label->setStyleSheet(u"color:rgba(255,255,255,140);background:transparent;"_s);
-    if (fixedWidth)
+    if (fixedWidth) {
         label->setFixedWidth(52);
+        elideToWidth(label);
+    }
     return label;
 }
 
@@ -134,6 +137,7 @@ QHBoxLayout *inspectorRow(const QString &caption, QWidget *widget)
     label->setStyleSheet(u"color:rgba(255,255,255,150);background:transparent;"_s);
     label->setFixedWidth(96);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    elideToWidth(label);
     row->addWidget(label);
     row->addWidget(widget, 1);
     return row;

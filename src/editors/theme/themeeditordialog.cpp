@@ -12,6 +12,7 @@
 #include "render/layoutchoice.h"
 #include "ui/clearlayout.h"
 #include "ui/editorwindows.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -59,8 +60,10 @@ QHBoxLayout *headerRow(const QString &title, QToolButton *button)
 {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(monoLabel(title, 10, 2, white(140)));
-    row->addStretch(1);
+    QLabel *label = monoLabel(title, 10, 2, white(140));
+    label->setMinimumWidth(1); // shrinks, elided, only when the row cannot hold it
+    elideToWidth(label);
+    row->addWidget(label, 1);
     if (button)
         row->addWidget(button);
     return row;

@@ -113,7 +113,7 @@ TextScaling effectiveScaling(const CanvasObject &object)
 QList<QPair<QString, QString>> contentCatalogue(bool lowerThird, const QString &content)
 {
     using Entry = QPair<QString, QString>;
-    const auto tr = [](const char *text) { return ThemeEditorDialog::tr(text); };
+    const auto tr = [](const char *text) { return QCoreApplication::translate("qiv", text); };
     QList<Entry> entries;
     const auto compare = [&](int last) {
         for (int i = 1; i <= last; ++i) {

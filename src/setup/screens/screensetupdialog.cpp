@@ -75,7 +75,7 @@ ScreenSetupDialog::ScreenSetupDialog(QWidget *parent, RevozoruvEngine *engine)
     auto *tabGroup = new QButtonGroup(this);
     tabGroup->setExclusive(true);
     int id = 0;
-    for (const QString &text : {QStringLiteral("Screen"), QStringLiteral("Audio")}) {
+    for (const QString &text : {tr("Screen"), tr("Audio")}) {
         auto *tab = new QToolButton;
         tab->setText(text);
         tab->setCheckable(true);

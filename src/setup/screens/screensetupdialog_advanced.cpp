@@ -43,33 +43,33 @@ QWidget *ScreenSetupDialog::buildAdvancedSection()
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 4, 0, 0);
     bodyLayout->setSpacing(8);
-    bodyLayout->addWidget(monoLabel(QStringLiteral("RENDERER"), 11, 0, QColor(255, 255, 255, 128)));
-    auto *software = new QivSwitch(QStringLiteral("Draw without the graphics card"));
+    bodyLayout->addWidget(monoLabel(tr("RENDERER"), 11, 0, QColor(255, 255, 255, 128)));
+    auto *software = new QivSwitch(tr("Draw without the graphics card"));
     software->setObjectName(QStringLiteral("SoftwareRendering"));
     software->setFont(uiFont(13));
     software->setChecked(QSettings().value(QStringLiteral("render/software"), false).toBool());
     connect(software, &QivSwitch::toggled, this,
             [](bool on) { QSettings().setValue(QStringLiteral("render/software"), on); });
     bodyLayout->addWidget(software);
-    bodyLayout->addWidget(uiLabel(
-            QStringLiteral("Slower, and it fixes an output that is black, torn or flickering on a "
-                           "machine whose graphics driver cannot be trusted. Takes effect when "
-                           "QIV Vavozarar restarts."),
-            11, text, true));
+    bodyLayout->addWidget(
+            uiLabel(tr("Slower, and it fixes an output that is black, torn or flickering on a "
+                       "machine whose graphics driver cannot be trusted. Takes effect when "
+                       "QIV Vavozarar restarts."),
+                    11, text, true));
 
     bodyLayout->addWidget(monoLabel(QStringLiteral("NDI"), 11, 0, QColor(255, 255, 255, 128)));
     const bool ndi = ndiRuntimeAvailable();
     const QString missing
-            = QStringLiteral("NDI SDK not installed. Run the NDI install step, then relaunch QIV.");
-    QLabel *ndiText = uiLabel(
-            ndi ? QStringLiteral("Any screen can be an NDI feed: select it on the left, click its "
-                                 "destination box, and choose NDI. It is sent under that screen's "
-                                 "name, stage screens included.")
-                : missing,
-            11, text, true);
+            = tr("NDI SDK not installed. Run the NDI install step, then relaunch QIV.");
+    QLabel *ndiText
+            = uiLabel(ndi ? tr("Any screen can be an NDI feed: select it on the left, click its "
+                               "destination box, and choose NDI. It is sent under that screen's "
+                               "name, stage screens included.")
+                          : missing,
+                      11, text, true);
     ndiText->setObjectName(QStringLiteral("NdiText"));
     bodyLayout->addWidget(ndiText);
-    auto *overlays = new QivSwitch(QStringLiteral("Overlay source with transparency"));
+    auto *overlays = new QivSwitch(tr("Overlay source with transparency"));
     overlays->setObjectName(QStringLiteral("OverlaySource"));
     overlays->setFont(uiFont(13));
     overlays->setEnabled(ndi);
@@ -83,12 +83,12 @@ QWidget *ScreenSetupDialog::buildAdvancedSection()
     const QString ndiName
             = QSettings().value(QStringLiteral("stream/ndiName"), QStringLiteral("QIV Vavozarar"))
                       .toString();
-    QLabel *overlayText = uiLabel(
-            ndi ? QStringLiteral("Lower thirds and logo only, on a transparent background, for "
-                                 "vMix, OBS, ATEM or TriCaster. Appears as \"%1\".")
-                          .arg(ndiName + QStringLiteral(" Overlays"))
-                : missing,
-            11, text, true);
+    QLabel *overlayText
+            = uiLabel(ndi ? tr("Lower thirds and logo only, on a transparent background, for "
+                               "vMix, OBS, ATEM or TriCaster. Appears as \"%1\".")
+                                      .arg(ndiName + QStringLiteral(" Overlays"))
+                          : missing,
+                      11, text, true);
     overlayText->setObjectName(QStringLiteral("OverlayText"));
     overlayText->setTextFormat(Qt::PlainText);
     bodyLayout->addWidget(overlayText);

@@ -6,6 +6,7 @@
 #include "outputs/cornerpineditor.h"
 #include "outputs/screenoutputsettings.h"
 #include "setup/screens/screensetuphelpers.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -59,6 +60,7 @@ void ScreenSetupDialog::addInfoRow(QVBoxLayout *layout, const QString &label, co
     row->setSpacing(6);
     QLabel *caption = setupMonoLabel(label.toUpper(), 9, 1.5, 102);
     caption->setFixedWidth(90);
+    elideToWidth(caption);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(caption);
     QLabel *text = uiLabel(value, 12, white(217), false);
@@ -94,15 +96,13 @@ QWidget *ScreenSetupDialog::buildSubTabColor()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("ColorPage"));
     QVBoxLayout *layout = pageLayout(page, 8);
-    layout->addWidget(setupMonoLabel(QStringLiteral("COLOR ADJUSTMENTS"), 9, 0, 140));
+    layout->addWidget(setupMonoLabel(tr("COLOR ADJUSTMENTS"), 9, 0, 140));
     const ColorAdjustments stored
             = loadScreenOutput(currentOutputKey()).colorAdjustments.value_or(ColorAdjustments());
-    addColorSlider(layout, 0, QStringLiteral("Brightness"), -100, 100,
+    addColorSlider(layout, 0, tr("Brightness"), -100, 100,
                    int(std::lround(stored.brightness * 100)));
-    addColorSlider(layout, 1, QStringLiteral("Saturation"), 0, 200,
-                   int(std::lround(stored.saturation * 100)));
-    addColorSlider(layout, 2, QStringLiteral("Contrast"), 0, 200,
-                   int(std::lround(stored.contrast * 100)));
+    addColorSlider(layout, 1, tr("Saturation"), 0, 200, int(std::lround(stored.saturation * 100)));
+    addColorSlider(layout, 2, tr("Contrast"), 0, 200, int(std::lround(stored.contrast * 100)));
     QPushButton *reset = resetButton();
     QSlider *const sliders[3] = {colorSliders[0], colorSliders[1], colorSliders[2]};
     connect(reset, &QPushButton::clicked, this, [this, sliders] {
@@ -112,8 +112,8 @@ QWidget *ScreenSetupDialog::buildSubTabColor()
         applyToCurrentOutput([](Output &output) { output.colorAdjustments.reset(); });
     });
     layout->addWidget(reset, 0, Qt::AlignLeft);
-    layout->addWidget(uiLabel(QStringLiteral("Reset brightness, saturation, and contrast to identity."),
-                              10, white(120), false));
+    layout->addWidget(uiLabel(tr("Reset brightness, saturation, and contrast to identity."), 10,
+                              white(120), false));
     layout->addStretch();
     return page;
 }
@@ -148,10 +148,10 @@ QWidget *ScreenSetupDialog::buildSubTabCornerPin()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("CornerPinPage"));
     QVBoxLayout *layout = pageLayout(page, 8);
-    layout->addWidget(uiLabel(QStringLiteral("Corner-pin keystone correction"), 12, white(230), false));
+    layout->addWidget(uiLabel(tr("Corner-pin keystone correction"), 12, white(230), false));
     QLabel *explanation = setupMonoLabel(
-            QStringLiteral("Drag the four corner handles to keystone-correct the projected image. "
-                           "Hold ⇧ while dragging for fine adjustment."),
+            tr("Drag the four corner handles to keystone-correct the projected image. "
+               "Hold ⇧ while dragging for fine adjustment."),
             10, 0, 140, true);
     layout->addWidget(explanation);
     auto *editor = new CornerPinEditor;
@@ -176,32 +176,37 @@ QWidget *ScreenSetupDialog::buildSubTabLayers()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("LayersPage"));
     QVBoxLayout *layout = pageLayout(page, 8);
-    layout->addWidget(setupMonoLabel(QStringLiteral("LAYER VISIBILITY"), 10, 0, 140));
-    layout->addWidget(uiLabel(
-            QStringLiteral("Hide compositor layers on this output without touching the rest of "
-                           "the video tree. Stage display use case: hide media + bible so the "
-                           "operator sees clean lyrics over a black backdrop while the audience "
-                           "screen renders the full scene."),
-            11, white(150), true));
+    layout->addWidget(setupMonoLabel(tr("LAYER VISIBILITY"), 10, 0, 140));
+    layout->addWidget(
+            uiLabel(tr("Hide compositor layers on this output without touching the rest of "
+                       "the video tree. Stage display use case: hide media + bible so the "
+                       "operator sees clean lyrics over a black backdrop while the audience "
+                       "screen renders the full scene."),
+                    11, white(150), true));
     const struct
     {
         const char *text;
         const char *description;
     } layers[] = {
-            {"Media", "Photos / motion loops / videos. Hide on stage outputs to keep operator "
-                      "notes uncluttered."},
-            {"Messages", "Inline message overlays (V1 message routes)."},
-            {"Props", "Lower-thirds, scripture references, sermon title cards."},
-            {"Bible", "Scripture text. Hide on stage if the verse is delivered through a separate "
-                      "prompter."},
-            {"Announcements", "Rolling announcement slides on auto-advance."}};
+            {QT_TR_NOOP("Media"),
+             QT_TR_NOOP("Photos / motion loops / videos. Hide on stage outputs to keep operator "
+                        "notes uncluttered.")},
+            {QT_TR_NOOP("Messages"), QT_TR_NOOP("Inline message overlays (V1 message routes).")},
+            {QT_TR_NOOP("Props"),
+             QT_TR_NOOP("Lower-thirds, scripture references, sermon title cards.")},
+            {QT_TR_NOOP("Bible"),
+             QT_TR_NOOP(
+                     "Scripture text. Hide on stage if the verse is delivered through a separate "
+                     "prompter.")},
+            {QT_TR_NOOP("Announcements"),
+             QT_TR_NOOP("Rolling announcement slides on auto-advance.")}};
     const QStringList hidden = loadScreenOutput(currentOutputKey()).hiddenLayers.value_or(QStringList());
     QFont switchFont(QStringLiteral("Geist"));
     switchFont.setPixelSize(12);
     for (const auto &layer : layers) {
         const QString text = QLatin1String(layer.text);
         const QString key = text.toLower();
-        auto *toggle = new QivSwitch(text);
+        auto *toggle = new QivSwitch(tr(layer.text));
         toggle->setObjectName(QStringLiteral("LayerSwitch-%1").arg(key));
         toggle->setFont(switchFont);
         toggle->setChecked(!hidden.contains(key));
@@ -218,11 +223,11 @@ QWidget *ScreenSetupDialog::buildSubTabLayers()
             });
         });
         layout->addWidget(toggle);
-        layout->addWidget(uiLabel(QLatin1String(layer.description), 10, white(110), true));
+        layout->addWidget(uiLabel(tr(layer.description), 10, white(110), true));
     }
     if (selectedRole == stageRoleKey()) {
         layout->addSpacing(12);
-        auto *mirror = new QivSwitch(QStringLiteral("Mirror program as backdrop"));
+        auto *mirror = new QivSwitch(tr("Mirror program as backdrop"));
         mirror->setObjectName(QStringLiteral("MirrorProgram"));
         mirror->setFont(uiFont(13));
         mirror->setChecked(loadScreenOutput(stageRoleKey()).mirrorProgram.value_or(false));
@@ -233,10 +238,10 @@ QWidget *ScreenSetupDialog::buildSubTabLayers()
             emit OutputBus::instance()->changed(stageRoleKey());
         });
         layout->addWidget(mirror);
-        layout->addWidget(uiLabel(
-                QStringLiteral("When on, the audience output's slide renders behind the stage "
-                               "layout so musicians can see what's live without turning around."),
-                10, white(120), true));
+        layout->addWidget(
+                uiLabel(tr("When on, the audience output's slide renders behind the stage "
+                           "layout so musicians can see what's live without turning around."),
+                        10, white(120), true));
     }
     layout->addStretch();
     return page;

@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::ScreenSetupDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 } // namespace

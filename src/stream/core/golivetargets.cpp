@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::StreamGoLive", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 // The first destination with an SRT problem, as "<name>: <problem>"; empty when none.

@@ -24,7 +24,7 @@ const QString kDefaultIngest = QStringLiteral("rtmp://a.rtmp.youtube.com/live2")
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::StreamDestinations", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QString keyName(const QString &id)
@@ -170,10 +170,13 @@ QString StreamDestinationEntry::srtProblem() const
         return {};
     const QUrl parsed(url.trimmed(), QUrl::TolerantMode);
     if (parsed.host().isEmpty() || parsed.port() < 0)
-        return tr("An SRT address needs a host and a port, for example srt://203.0.113.10:9000.");
+        return QCoreApplication::translate(
+                "qiv::StreamDestinationEntry",
+                "An SRT address needs a host and a port, for example srt://203.0.113.10:9000.");
     const qsizetype length = passphrase.trimmed().size();
     if (length > 0 && (length < 10 || length > 79))
-        return tr("An SRT passphrase is 10 to 79 characters.");
+        return QCoreApplication::translate("qiv::StreamDestinationEntry",
+                                           "An SRT passphrase is 10 to 79 characters.");
     return {};
 }
 

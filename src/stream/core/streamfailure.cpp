@@ -6,9 +6,7 @@ namespace qiv {
 
 QString streamFailureText(StreamFailure failure, bool srt)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("qiv::StreamFailure", text);
-    };
+    const auto tr = [](const char *text) { return QCoreApplication::translate("qiv", text); };
     switch (failure) {
     case StreamFailure::none:
         return {};

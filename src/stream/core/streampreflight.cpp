@@ -159,7 +159,8 @@ std::optional<double> QtPreflightSocket::connectTo(const QString &host, quint16 
 bool QtPreflightSocket::write(const QByteArray &bytes, QString &error)
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
-        error = tr("the connection closed");
+        error = QCoreApplication::translate("qiv::streampreflight::QtPreflightSocket",
+                                            "the connection closed");
         return false;
     }
     if (m_socket->write(bytes) < bytes.size()) {
@@ -180,7 +181,8 @@ bool QtPreflightSocket::write(const QByteArray &bytes, QString &error)
 std::optional<QByteArray> QtPreflightSocket::read(int count, QString &error)
 {
     if (!m_socket) {
-        error = tr("the connection closed");
+        error = QCoreApplication::translate("qiv::streampreflight::QtPreflightSocket",
+                                            "the connection closed");
         return std::nullopt;
     }
     QByteArray held;
@@ -479,7 +481,8 @@ std::optional<RtmpMessage> RtmpMessageReader::next(QString &error)
             m_chunkSize = int(std::clamp<quint32>(readUint(message.body, 0, 4) & 0x7fffffff, 1, 16777215));
         return message;
     }
-    error = tr("the server sent nothing we understand");
+    error = QCoreApplication::translate("qiv::streampreflight::RtmpMessageReader",
+                                        "the server sent nothing we understand");
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::StreamReliability", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 const QString kBackupSuffix = QStringLiteral("#backup");

@@ -81,10 +81,11 @@ UploadNeedLines uploadNeedLines(const QList<StreamDestinationEntry> &destination
     const int need = uploadNeedKbps(destinations, settings);
     QStringList parts;
     if (ready > 0)
-        parts.append(
-                tr("Needs about %1 Mb/s of upload").arg(QString::number(need / 1000.0, 'f', 1)));
+        parts.append(QCoreApplication::translate("qiv", "Needs about %1 Mb/s of upload")
+                             .arg(QString::number(need / 1000.0, 'f', 1)));
     if (lastTestKbps > 0)
-        parts.append(tr("last test: %1 available").arg(bitrateText(lastTestKbps)));
+        parts.append(QCoreApplication::translate("qiv", "last test: %1 available")
+                             .arg(bitrateText(lastTestKbps)));
     UploadNeedLines lines;
     lines.header = parts.join(QStringLiteral(" \u00b7 "));
     if (ready > 0) {

@@ -39,7 +39,7 @@ constexpr qint64 srtTimedOutMs = 9000;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::RtmpStreamOutput", text);
+    return QCoreApplication::translate("qiv::RtmpDestination", text);
 }
 
 void freePacket(AVPacket *packet)

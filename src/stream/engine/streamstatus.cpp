@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("qiv::StreamDestinations", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 QString megabits(int kbps)
@@ -213,17 +213,19 @@ QString StreamStatusSummary::text() const
 {
     switch (kind) {
     case Kind::connecting:
-        return tr("Connecting…");
+        return QCoreApplication::translate("qiv::StreamStatusSummary", "Connecting…");
     case Kind::rate:
         return rateMeasured ? megabits(rateKbps) : QStringLiteral("…");
     case Kind::issue:
         return streamIssueLabel(issue);
     case Kind::partlyLive:
-        return tr("%1 of %2 live").arg(liveCount).arg(total);
+        return QCoreApplication::translate("qiv::StreamStatusSummary", "%1 of %2 live")
+                .arg(liveCount)
+                .arg(total);
     case Kind::reconnecting:
-        return tr("Reconnecting");
+        return QCoreApplication::translate("qiv::StreamStatusSummary", "Reconnecting");
     case Kind::notSending:
-        return tr("Not sending");
+        return QCoreApplication::translate("qiv::StreamStatusSummary", "Not sending");
     }
     return QString();
 }

@@ -17,7 +17,7 @@ const QColor kQuiet(0x8a, 0x8a, 0x8f);
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("StreamPanelDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 bool isReady(const StreamDestinationEntry &entry)

@@ -27,7 +27,7 @@ QString dot(const QString &colour)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("StreamPanelDialog", text);
+    return QCoreApplication::translate("qiv", text);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "stream/panel/streamholdingsection.h"
 #include "stream/panel/streamreliabilitysection.h"
 #include "stream/panel/streamschedulesection.h"
+#include "ui/elidelabel.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/labels.h"
@@ -358,9 +359,10 @@ QWidget *StreamPanelDialog::buildSidebar()
         inside->setSpacing(4);
         QLabel *name = uiLabel(title, 14, QColor(0xc9, 0xc9, 0xcc), false);
         name->setObjectName(QStringLiteral("PageTitle"));
+        name->setMinimumWidth(1); // shrinks, elided, only when the button cannot hold it
+        elideToWidth(name);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
-        inside->addWidget(name);
-        inside->addStretch(1);
+        inside->addWidget(name, 1);
         QLabel *sign = monoLabel(QString(), 11, 0, QColor(0xa1, 0xa1, 0xa6));
         sign->setObjectName(QStringLiteral("PageSign"));
         sign->setTextFormat(Qt::RichText);
@@ -391,6 +393,7 @@ QWidget *StreamPanelDialog::buildSidebar()
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setObjectName(QStringLiteral("SideHolding_") + QLatin1String(names[kind]));
+        elideToWidth(button);
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(40);
         button->setAutoDefault(false);

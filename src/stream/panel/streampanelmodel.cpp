@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("StreamPanelModel", text);
+    return QCoreApplication::translate("qiv::StreamPanelModel", text);
 }
 
 struct PageRow
@@ -74,7 +74,7 @@ QString pageId(StreamPanelPage page)
 QString pageTitle(StreamPanelPage page)
 {
     const PageRow *row = rowOf(page);
-    return row ? tr(row->title) : QString();
+    return row ? QCoreApplication::translate("StreamPanelModel", row->title) : QString();
 }
 
 StreamPanelPage pageFromId(const QString &id)

@@ -1,0 +1,565 @@
+// The interface in its languages, started the way the program starts: the translators of the
+// chosen language from the "translations" folder beside the program, texts of every folder
+// and counted texts as the language's file translates them, Qt's texts, the Noto font of the
+// language for the letters the interface font lacks, and a walk through the main
+// window and its dialogs that fails on a text cut off, a letter the font cannot draw, a text
+// left in English that the language's file translates, or a mirrored slide.
+
+#include "engine/revozoruvengine.h"
+#include "model/slide.h"
+#include "model/theme.h"
+#include "outputs/liveoutputwindow.h"
+#include "platform/uilanguage.h"
+#include "render/sliderenderer.h"
+#include "shell/shellwindow.h"
+#include "shell/startup.h"
+#include "support/temphome.h"
+#include "ui/fonts.h"
+#include "ui/theme.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+using namespace qiv;
+
+namespace {
+
+// One language's file: the finished translations by (context, source); a counted text has
+// its forms joined by '\n' under a source that starts with "#".
+struct LanguageFile
+{
+    QHash<QPair<QString, QString>, QStringList> translations;
+    // Finished translations by source alone, for texts shown in English.
+    QHash<QString, QString> bySource;
+};
+
+const LanguageFile &languageFile(const QString &code)
+{
+    static QHash<QString, LanguageFile> files;
+    auto found = files.find(code);
+    if (found != files.end())
+        return *found;
+    LanguageFile file;
+    QFile ts(QStringLiteral(QIV_TS_DIR "/qiv_") + code + QStringLiteral(".ts"));
+    if (ts.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&ts);
+        QString context, source, text;
+        QStringList forms;
+        bool finished = false;
+        bool inTranslation = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const auto name = xml.name();
+            if (xml.isStartElement()) {
+                if (name == QLatin1String("name")) {
+                    context = xml.readElementText();
+                } else if (name == QLatin1String("message")) {
+                    source.clear();
+                    forms.clear();
+                    finished = false;
+                } else if (name == QLatin1String("source")) {
+                    source = xml.readElementText();
+                } else if (name == QLatin1String("translation")) {
+                    finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                    inTranslation = true;
+                    text.clear();
+                } else if (name == QLatin1String("numerusform")) {
+                    forms << xml.readElementText();
+                }
+            } else if (xml.isCharacters() && inTranslation) {
+                text += xml.text();
+            } else if (xml.isEndElement() && name == QLatin1String("translation")) {
+                inTranslation = false;
+                if (forms.isEmpty() && !text.isEmpty())
+                    forms << text;
+            } else if (xml.isEndElement() && name == QLatin1String("message")) {
+                const bool filled = !forms.isEmpty()
+                                    && std::all_of(forms.begin(), forms.end(),
+                                                   [](const QString &f) { return !f.isEmpty(); });
+                if (finished && filled) {
+                    file.translations.insert({context, source}, forms);
+                    if (forms.size() == 1)
+                        file.bySource.insert(source, forms.first());
+                }
+            }
+        }
+    }
+    return *files.insert(code, file);
+}
+
+// Starts the interface in `code` as the program does: the setting, then the start-up's
+// translators (from the "translations" folder beside this test, as beside the program).
+QString startIn(const QString &code)
+{
+    setUiLanguageSetting(code);
+    return installInterfaceLanguage();
+}
+
+// Qt's form index of a count in ru, ar and ja (the order of the numerus forms in a .ts).
+int pluralForm(const QString &code, int n)
+{
+    if (code == QLatin1String("ru")) {
+        if (n % 10 == 1 && n % 100 != 11)
+            return 0;
+        if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+            return 1;
+        return 2;
+    }
+    if (code == QLatin1String("ar")) {
+        if (n <= 2)
+            return n;
+        if (n % 100 >= 3 && n % 100 <= 10)
+            return 3;
+        if (n % 100 > 2)
+            return 4;
+        return 5;
+    }
+    return 0;
+}
+
+bool elided(const QString &text)
+{
+    return text.contains(QChar(0x2026));
+}
+
+// Letters of `text` that `font` and its fallbacks have no glyph for.
+QString missingLetters(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (std::any_of(glyphs.begin(), glyphs.end(), [](quint32 g) { return g == 0; }))
+            missing += run.rawFont().familyName() + QLatin1Char(' ');
+    }
+    return missing;
+}
+
+QString describe(const QWidget *widget)
+{
+    QString path;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        path.prepend(QLatin1String(w->metaObject()->className()) + QLatin1Char('#')
+                     + w->objectName() + QLatin1Char('/'));
+        if (w->isWindow())
+            break;
+    }
+    return path;
+}
+
+// Lists of the church's own names (looks, theme objects): data, never translated.
+bool holdsNames(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name == QLatin1String("ObjectRow") || name == QLatin1String("ObjectName")
+            || name == QLatin1String("LookList"))
+            return true;
+    }
+    return false;
+}
+
+// The faults of one visible window: a text wider than its widget, a letter no font draws, a
+// text in English that the language's file translates.
+QStringList walkWindow(QWidget *window, const QString &code)
+{
+    QStringList faults;
+    const LanguageFile &file = languageFile(code);
+    const auto look = [&](QWidget *widget, const QString &text, bool fits) {
+        if (text.trimmed().isEmpty())
+            return;
+        const QString shown = QString(text).remove(QLatin1Char('&'));
+        if (!fits && !(elided(shown) && !widget->toolTip().isEmpty()))
+            faults << QStringLiteral("cut off: %1 \"%2\" (%3 px)")
+                              .arg(describe(widget), shown)
+                              .arg(widget->width());
+        // In English everything fits the default size without being shortened.
+        const QString whole = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+        if (code == QLatin1String("en") && shown.endsWith(QChar(0x2026))
+            && whole.size() > shown.size() && whole.startsWith(shown.chopped(1)))
+            faults << QStringLiteral("shortened: %1 \"%2\"").arg(describe(widget), whole);
+        const QString missing = missingLetters(shown, widget->font());
+        if (!missing.isEmpty())
+            faults << QStringLiteral("no glyphs in %1: %2 \"%3\"")
+                              .arg(missing, describe(widget), shown);
+        const auto english = file.bySource.constFind(text);
+        if (english != file.bySource.constEnd() && *english != text && !holdsNames(widget))
+            faults << QStringLiteral("in English: %1 \"%2\" (translated \"%3\")")
+                              .arg(describe(widget), text, *english);
+    };
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() || widget->width() <= 1 || widget->height() <= 1)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+                continue;
+            const int room = label->contentsRect().width() - 2 * std::max(0, label->indent());
+            const QFontMetrics metrics(label->font());
+            bool fits = true;
+            if (label->wordWrap())
+                fits = label->heightForWidth(label->width()) <= label->height() + 2;
+            else
+                for (const QString &line : label->text().split(QLatin1Char('\n')))
+                    fits = fits && metrics.horizontalAdvance(line) <= room + 1;
+            look(label, label->text(), fits);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            // The letters and an icon beside them within the button, its padding aside.
+            const QString shown = button->text().remove(QLatin1Char('&'));
+            int needed = button->fontMetrics().horizontalAdvance(shown);
+            auto *tool = qobject_cast<QToolButton *>(button);
+            if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                continue; // its text is not shown
+            const bool beside = tool ? tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                                     : !button->icon().isNull();
+            if (beside && !button->icon().isNull())
+                needed += button->iconSize().width() + 4;
+            look(button, button->text(), needed <= button->width());
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = tabs->tabText(i);
+                const int needed = tabs->fontMetrics().horizontalAdvance(QString(text).remove('&'));
+                const bool fits
+                        = tabs->elideMode() != Qt::ElideNone || tabs->tabRect(i).width() >= needed;
+                look(tabs, text, fits);
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void textsTranslated_data();
+    void textsTranslated();
+    void countedTexts_data();
+    void countedTexts();
+    void qtTexts_data();
+    void qtTexts();
+    void hanShapesFollowTheLanguage_data();
+    void hanShapesFollowTheLanguage();
+    void walk_data();
+    void walk();
+    void arabicMirrorsTheWindowNotTheSlides();
+
+private:
+    test::TempHome m_home;
+};
+
+void TestLanguages::initTestCase()
+{
+    m_home.keepServicesLocal();
+    QSettings().setValue(QStringLiteral("update/checkOnLaunch"), false);
+    qputenv("QIV_NO_LAUNCH_SHEETS", "1");
+    QVERIFY2(QFile::exists(translationsFolder() + QStringLiteral("/qiv_de.qm")),
+             qPrintable(translationsFolder()));
+}
+
+void TestLanguages::cleanup()
+{
+    startIn(QStringLiteral("en"));
+}
+
+void TestLanguages::textsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    // One text of each folder that has any, several under the contexts of free functions.
+    const QList<std::array<const char *, 3>> texts{
+            {"askqiv", "qiv::AskQIVDialog", "Redo it… (optional: say how)"},
+            {"assistant", "qiv::askqiv", "Ask QIV isn't available right now."},
+            {"audio", "qiv::AudioEngine", "no output device assigned"},
+            {"cloud", "qiv::ExtrasManager", "Cannot write to %1"},
+            {"detection", "qiv", "Most churches. A good start."},
+            {"editors", "qiv", "Reference and translation"},
+            {"engine", "qiv::QivDocumentIO", "The running order at backup time"},
+            {"help", "qiv::OpenSourceLicensesDialog", "Open Source Licenses"},
+            {"import", "qiv::pco::AuthHub", "Connected to Planning Center"},
+            {"importers", "qiv::ImportWizardDialog", "Choose a ProRevozoruv folder"},
+            {"media", "qiv::MediaTray", "Playing — click again to stop"},
+            {"model", "qiv::SlideLayoutNames", "Quote"},
+            {"outputs", "qiv::NdiSender", "NDI sender could not be created."},
+            {"prefs", "qiv", "Delete downloaded chapters…"},
+            {"recording", "qiv", "nothing in it could be read"},
+            {"remote", "qiv::RemotePhonesPanel", "Approve new phones automatically"},
+            {"render", "qiv::SlideRenderer", "IMAGE"},
+            {"setup", "qiv::ScreenSetupDialog", "Screen Setup"},
+            {"sharedlibrary", "qiv::SharedLibrarySync", "Waiting until the service ends"},
+            {"shell", "qiv::LayerNoticeWatch", "Show anyway"},
+            {"speech", "WhisperCppTranscriber", "Whisper (no model loaded)"},
+            {"store", "qiv::QivDocumentIO", "Couldn't create a staging folder"},
+            {"stream", "qiv", "Local test (nothing leaves this PC)"},
+            {"ui", "qiv::ModeVocabulary", "Optional label (e.g. Sermon)"},
+            {"workspaces", "qiv::LibraryList", "No songs in the library yet."},
+    };
+    for (const UiLanguage &language : supportedUiLanguages()) {
+        if (language.code == QLatin1String("en"))
+            continue;
+        for (const auto &text : texts)
+            QTest::addRow("%s %s", qPrintable(language.code), text[0])
+                    << language.code << QString::fromUtf8(text[1]) << QString::fromUtf8(text[2]);
+    }
+}
+
+void TestLanguages::textsTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QCOMPARE(startIn(language), language);
+    const QStringList expected = languageFile(language).translations.value({context, source});
+    QVERIFY2(!expected.isEmpty(),
+             qPrintable(QStringLiteral("qiv_%1.ts has no finished translation").arg(language)));
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()),
+             expected.first());
+}
+
+void TestLanguages::countedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    const QList<std::pair<const char *, const char *>> texts{
+            {"qiv::SongWorkspace", "%n slide(s)"},
+            {"qiv::PastRecordingsDialog", "%n chapter(s)"},
+            {"qiv::VenuesDialog", "%n profile(s)"},
+    };
+    const QList<std::pair<const char *, QList<int>>> counts{
+            {"ru", {1, 3, 5, 11, 21, 22}},
+            {"ar", {0, 1, 2, 3, 11, 100}},
+            {"ja", {1, 2, 10}},
+    };
+    for (const auto &[language, numbers] : counts) {
+        for (const auto &[context, source] : texts) {
+            for (int n : numbers)
+                QTest::addRow("%s %s %d", language, source, n)
+                        << QString::fromLatin1(language) << QString::fromLatin1(context)
+                        << QString::fromLatin1(source) << n;
+        }
+    }
+}
+
+// The language's own plural forms, chosen by Qt's rule for the count.
+void TestLanguages::countedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    startIn(language);
+    const QStringList forms = languageFile(language).translations.value({context, source});
+    const int wanted = language == QLatin1String("ar")   ? 6
+                       : language == QLatin1String("ru") ? 3
+                                                         : 1;
+    QVERIFY2(forms.size() == wanted,
+             qPrintable(QStringLiteral("qiv_%1.ts: %2 finished forms, %3 wanted")
+                                .arg(language)
+                                .arg(forms.size())
+                                .arg(wanted)));
+    QString expected = forms.at(pluralForm(language, count));
+    expected.replace(QLatin1String("%n"), QString::number(count));
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(),
+                                         nullptr, count),
+             expected);
+}
+
+void TestLanguages::qtTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("save");
+    QTest::addRow("de") << "de" << QStringLiteral("Speichern");
+    QTest::addRow("pt is Brazilian") << "pt" << QStringLiteral("Salvar");
+    QTest::addRow("zh-Hans") << "zh-Hans" << QStringLiteral("保存");
+    QTest::addRow("zh-Hant in its own script") << "zh-Hant" << QStringLiteral("儲存");
+    QTest::addRow("ja") << "ja" << QStringLiteral("保存");
+    // No Qt catalogue of Filipino: Qt's texts stay English, never another language's.
+    QTest::addRow("fil") << "fil" << QStringLiteral("Save");
+}
+
+// Qt's standard buttons from the catalogues copied beside the program.
+void TestLanguages::qtTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, save);
+    startIn(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), save);
+    QDialogButtonBox box(QDialogButtonBox::Save);
+    QCOMPARE(box.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+             QString(save).remove(QLatin1Char('&')));
+}
+
+void TestLanguages::hanShapesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("ja") << "ja" << QStringLiteral("礼拝") << QStringLiteral("Noto Sans CJK JP");
+    QTest::addRow("ko") << "ko" << QStringLiteral("예배") << QStringLiteral("Noto Sans CJK KR");
+    QTest::addRow("zh-Hans") << "zh-Hans" << QStringLiteral("礼拜")
+                             << QStringLiteral("Noto Sans CJK SC");
+    QTest::addRow("zh-Hant") << "zh-Hant" << QStringLiteral("禮拜")
+                             << QStringLiteral("Noto Sans CJK TC");
+    QTest::addRow("ar") << "ar" << QStringLiteral("العبادة") << QStringLiteral("Noto Sans Arabic");
+}
+
+// Letters the interface font lacks come from the Noto font of the language, not from boxes.
+void TestLanguages::hanShapesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    startIn(language);
+    applyTheme(*qApp);
+    // The program sets the fallbacks once, before its first text; a size of each row's own
+    // stands in for that fresh start (Qt keeps the fonts it has laid out with).
+    static int row = 0;
+    QTextLayout layout(text, uiFont(20 + row++));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QVERIFY(!runs.isEmpty());
+    for (const QGlyphRun &run : runs) {
+        QCOMPARE(run.rawFont().familyName(), family);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        QVERIFY(std::none_of(glyphs.begin(), glyphs.end(), [](quint32 g) { return g == 0; }));
+    }
+}
+
+void TestLanguages::walk_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"en", "de", "ru", "ja", "ar", "zh-Hant"})
+        QTest::addRow("%s", code) << QString::fromLatin1(code);
+}
+
+// The main window at its default size and the dialogs an operator opens most, in the
+// language: every visible label, button and tab holds its text (or elides it with a
+// tooltip), every letter has a glyph, and no text the language's file translates shows in
+// English.
+void TestLanguages::walk()
+{
+    QFETCH(QString, language);
+    startIn(language);
+    applyTheme(*qApp);
+    auto window = std::make_unique<ShellWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+
+    QStringList faults = walkWindow(window.get(), language);
+
+    const auto walkDialog = [&](const char *action) {
+        auto *entry = window->findChild<QAction *>(QString::fromLatin1(action));
+        if (!entry) {
+            faults << QStringLiteral("no menu entry %1").arg(QLatin1String(action));
+            return;
+        }
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget *> before(tops.begin(), tops.end());
+        QStringList found;
+        // A modal dialog runs its own loop: it is walked and closed from inside it.
+        const auto check = [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && !before.contains(top) && top->isWindow()
+                    && !qobject_cast<QMenu *>(top)) {
+                    found << QLatin1String(top->metaObject()->className());
+                    faults += walkWindow(top, language);
+                    top->close();
+                }
+            }
+        };
+        QTimer poll;
+        poll.setInterval(100);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (found.isEmpty())
+                check();
+        });
+        poll.start();
+        entry->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty(), 10000);
+        poll.stop();
+        QCoreApplication::processEvents();
+    };
+    for (const char *action : {"filePreferencesAction", "ScreenSetupAction", "outputStreamAction",
+                               "detectionSettingsAction", "lookEditorAction",
+                               "editorsStageEditorAction", "outputThemesAction"})
+        walkDialog(action);
+
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts do not show right (listed above)")
+                                .arg(faults.size())));
+}
+
+void TestLanguages::arabicMirrorsTheWindowNotTheSlides()
+{
+    // Lyrics set to the leading edge: the left edge of the slide in any interface.
+    Theme theme;
+    theme.textAlign = TextAlignment::leading;
+    ThemeObject words;
+    words.alignment = TextAlignment::leading;
+    theme.objects = {words};
+    Slide slide;
+    slide.lines = {QStringLiteral("Amazing grace, how sweet the sound")};
+    startIn(QStringLiteral("en"));
+    const QImage english = SlideRenderer::renderPreviewImage(slide, theme);
+
+    QCOMPARE(startIn(QStringLiteral("ar")), QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    ShellWindow window;
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(window.menuBar()->layoutDirection(), Qt::RightToLeft);
+    LiveOutputWindow output(window.engine(), nullptr, QStringLiteral("audience"));
+    QCOMPARE(output.layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(SlideRenderer::renderPreviewImage(slide, theme), english);
+    // A preview painted by a widget of the mirrored window, scaled to its tile.
+    const auto scaled = [&](Qt::LayoutDirection direction) {
+        QImage image(960, 540, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        painter.scale(0.5, 0.5);
+        SlideRenderer::paint(painter, slide, theme, true, -1);
+        return image;
+    };
+    QCOMPARE(scaled(Qt::RightToLeft), scaled(Qt::LeftToRight));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
