@@ -8,6 +8,8 @@
   translations.py import CODE DIR/CODE-001.out.json...
       reads {"key": "translation"} (a list of n forms for a counted text) beside the
       exported file of the same name and writes them into the .ts of CODE, finished
+  translations.py reuse [CODE...]
+      gives a text that moved to another context the translation it has in the old one
   translations.py check [CODE...]
       the sources' texts (lupdate into a temporary file) against each .ts, context by
       context: fails on a text without a finished translation under the context the
@@ -154,10 +156,46 @@ PLACEHOLDER = re.compile(r"%(?:L?\d|n)")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)[^>]*>")
 
 
+def reuse(code):
+    """A text that moved to another context keeps the translation it has elsewhere in the
+    file (run after lupdate keeps the old entries, then lupdate -no-obsolete)."""
+    tree = load(code)
+    known = {}
+    for msg in tree.iter("message"):
+        tr = msg.find("translation")
+        moved = tr is not None and tr.get("type") in ("obsolete", "vanished") and (
+            (tr.text or "").strip() or any((f.text or "").strip() for f in tr.findall("numerusform")))
+        if is_finished(msg) or moved:
+            known.setdefault(message_key(msg), tr)
+    count = 0
+    for msg in tree.iter("message"):
+        if is_finished(msg) or message_key(msg) not in known:
+            continue
+        source = known[message_key(msg)]
+        tr = msg.find("translation")
+        if tr is None:
+            tr = ET.SubElement(msg, "translation")
+        if (msg.get("numerus") == "yes") != bool(source.findall("numerusform")):
+            continue
+        for child in list(tr):
+            tr.remove(child)
+        if source is tr:
+            continue
+        tr.text = source.text
+        for form in source.findall("numerusform"):
+            ET.SubElement(tr, "numerusform").text = form.text
+        tr.attrib.pop("type", None)
+        count += 1
+    if count:
+        write(tree, code)
+    print(f"{code}: {count} translations taken over from the same text elsewhere")
+
+
 def accelerator(text):
-    # "&&" is a literal ampersand; an entity such as "&amp;" is not an accelerator
+    # "&&" is a literal ampersand, and so is one before a space ("Captions & chapters");
+    # an entity such as "&amp;" is not an accelerator
     t = text.replace("&&", "")
-    return re.findall(r"&(?![a-zA-Z]+;|#\d+;)(.)", t)
+    return re.findall(r"&(?![a-zA-Z]+;|#\d+;)(\S)", t)
 
 
 def mismatch(source, translation, code):
@@ -171,10 +209,10 @@ def mismatch(source, translation, code):
     if len(accelerator(source)) != len(accelerator(translation)):
         return "accelerator differs"
     if code in CJK and accelerator(source):
-        # Japanese, Korean and Chinese keep the Latin letter, in brackets after the text: "ファイル(&F)"
-        letter = accelerator(source)[0].upper()
-        if not re.search(r"\(&" + re.escape(letter) + r"\)", translation, re.IGNORECASE):
-            return "accelerator not written (&%s)" % letter
+        # Japanese, Korean and Chinese put a Latin letter in brackets after the text:
+        # "ファイル(&F)" (another letter where two entries of a menu would share one)
+        if not re.search(r"\(&[A-Za-z0-9]\)", translation):
+            return "accelerator not written as (&%s)" % accelerator(source)[0].upper()
     if "\n" in source and "\n" not in translation:
         return "line break lost"
     return None
@@ -242,6 +280,10 @@ def main(argv):
         return 0
     if cmd == "import" and len(argv) >= 4:
         import_(argv[2], argv[3:])
+        return 0
+    if cmd == "reuse":
+        for code in argv[2:] or CODES:
+            reuse(code)
         return 0
     if cmd == "check":
         return check(argv[2:] or CODES)

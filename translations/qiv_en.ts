@@ -41,14 +41,14 @@
 <context>
     <name>qiv::ImportWizardDialog</name>
     <message numerus="yes">
-        <source>Found %n presentation(s); </source>
+        <source>Found %n presentation(s).</source>
         <translation>
-            <numerusform>Found %n presentation; </numerusform>
-            <numerusform>Found %n presentations; </numerusform>
+            <numerusform>Found %n presentation.</numerusform>
+            <numerusform>Found %n presentations.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of them already on the list.</source>
+        <source>%n of them were already on the list.</source>
         <translation>
             <numerusform>%n of them was already on the list.</numerusform>
             <numerusform>%n of them were already on the list.</numerusform>

@@ -94,25 +94,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Este inicio de sesión no empezó desde esta copia de QIV, así que se ignoró. Haz clic de nuevo en Conectar Planning Center.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center no envió un inicio de sesión. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>No se pudo guardar el inicio de sesión en esta computadora. Comprueba que QIV puede escribir su configuración y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>Conectado a Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -285,33 +266,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Queda espacio para unas %1 h de grabación en este disco.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>La vista “%1” oculta los medios.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>La vista “%1” oculta los tercios inferiores.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>La vista “%1” oculta los mensajes.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>Los medios están borrados (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>MEDIOS</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Mostrar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -4771,20 +4725,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>Folder added</source>
         <translation>Carpeta agregada</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>Se encontró %n presentación; </numerusform>
-            <numerusform>Se encontraron %n presentaciones; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n de ellas ya está en la lista.</numerusform>
-            <numerusform>%n de ellas ya están en la lista.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>No hay nada que importar.</translation>
@@ -4812,6 +4752,20 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ Importado %1 → %2 (%3 secciones, %4 líneas) — Biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4858,6 +4812,33 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>USE QIV FOR</source>
         <translation>USAR QIV PARA</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>La vista “%1” oculta los medios.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>La vista “%1” oculta los tercios inferiores.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>La vista “%1” oculta los mensajes.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>Los medios están borrados (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MEDIOS</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Mostrar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -6632,6 +6613,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7045,6 +7030,14 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Aún no hay zonas. Abre Lugares (Ctrl+Shift+V), inicializa un modelo de sala, agrega una zona y luego cambia a este lugar.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7260,6 +7253,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Downloading…</source>
         <translation>Descargando…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8125,6 +8122,14 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Add as scripture cue</source>
         <translation>Agregar como cue de Escritura</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8992,6 +8997,126 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Audífonos: desactivados. Elige tus audífonos en esa fila para oír el audio espacial.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Medios</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Biblia</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Anuncios</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11000,6 +11125,29 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>The download ended early.</source>
         <translation>La descarga terminó antes de tiempo.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14254,6 +14402,26 @@ la configuración actual.</translation>
         <source>AUD</source>
         <translation>AUD</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Diapositiva</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14340,6 +14508,25 @@ la configuración actual.</translation>
             <numerusform>%1 (se omitió %n línea de tablatura)</numerusform>
             <numerusform>%1 (se omitieron %n líneas de tablatura)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Este inicio de sesión no empezó desde esta copia de QIV, así que se ignoró. Haz clic de nuevo en Conectar Planning Center.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center no envió un inicio de sesión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>No se pudo guardar el inicio de sesión en esta computadora. Comprueba que QIV puede escribir su configuración y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>Conectado a Planning Center</translation>
     </message>
 </context>
 <context>

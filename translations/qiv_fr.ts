@@ -94,25 +94,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Cette connexion n’a pas été lancée depuis ce QIV, elle a donc été ignorée. Cliquez à nouveau sur Connecter Planning Center.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center n’a envoyé aucune connexion. Réessayez.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>La connexion n’a pas pu être conservée sur cet ordinateur, elle n’a donc pas été enregistrée. Vérifiez que QIV peut écrire ses réglages, puis réessayez.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>Connecté à Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -285,33 +266,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Place pour environ %1 h d’enregistrement sur ce disque.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Le look «&#xa0;%1&#xa0;» masque les médias.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Le look «&#xa0;%1&#xa0;» masque les bandeaux.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Le look «&#xa0;%1&#xa0;» masque les messages.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>Les médias sont effacés (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>MÉDIAS</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Afficher quand même</translation>
     </message>
 </context>
 <context>
@@ -4771,20 +4725,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Folder added</source>
         <translation>Dossier ajouté</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>%n présentation trouvée&#xa0;; </numerusform>
-            <numerusform>%n présentations trouvées&#xa0;; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n déjà dans la liste.</numerusform>
-            <numerusform>%n déjà dans la liste.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Rien à importer.</translation>
@@ -4812,6 +4752,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ %1 importé → %2 (%3 sections, %4 lignes) — Bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4858,6 +4812,33 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>USE QIV FOR</source>
         <translation>UTILISER QIV POUR</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Le look «&#xa0;%1&#xa0;» masque les médias.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Le look «&#xa0;%1&#xa0;» masque les bandeaux.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Le look «&#xa0;%1&#xa0;» masque les messages.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>Les médias sont effacés (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MÉDIAS</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Afficher quand même</translation>
     </message>
 </context>
 <context>
@@ -6632,6 +6613,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7045,6 +7030,14 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Aucune zone pour l’instant. Ouvrez Lieux (Ctrl+Shift+V), initialisez un modèle de salle, ajoutez une zone, puis passez à ce lieu.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7260,6 +7253,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Downloading…</source>
         <translation>Téléchargement…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8125,6 +8122,14 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Add as scripture cue</source>
         <translation>Ajouter comme élément d’Écritures</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8992,6 +8997,126 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Casque&#xa0;: désactivé — choisissez votre casque dans cette ligne pour entendre l’audio spatial.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Annonces</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11000,6 +11125,29 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>The download ended early.</source>
         <translation>Le téléchargement s’est terminé trop tôt.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14254,6 +14402,26 @@ la configuration actuelle.</translation>
         <source>AUD</source>
         <translation>PUB</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Diapositive</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14340,6 +14508,25 @@ la configuration actuelle.</translation>
             <numerusform>%1 (%n ligne de tablature laissée de côté)</numerusform>
             <numerusform>%1 (%n lignes de tablature laissées de côté)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Cette connexion n’a pas été lancée depuis ce QIV, elle a donc été ignorée. Cliquez à nouveau sur Connecter Planning Center.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center n’a envoyé aucune connexion. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>La connexion n’a pas pu être conservée sur cet ordinateur, elle n’a donc pas été enregistrée. Vérifiez que QIV peut écrire ses réglages, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>Connecté à Planning Center</translation>
     </message>
 </context>
 <context>

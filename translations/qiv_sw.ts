@@ -94,25 +94,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Kuingia huku hakukuanzia kwenye nakala hii ya QIV, kwa hiyo kumepuuzwa. Bofya Unganisha Planning Center tena.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center haikutuma kuingia. Jaribu tena.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>Kuingia hakukuweza kuhifadhiwa kwenye kompyuta hii. Hakikisha QIV inaweza kuandika mipangilio yake, kisha ujaribu tena.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>Imeunganishwa na Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -285,33 +266,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Nafasi ya takriban saa %1 za kurekodi kwenye diski hii.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Mwonekano “%1” unaficha media.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Mwonekano “%1” unaficha lower third.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Mwonekano “%1” unaficha jumbe.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>Media imeondolewa (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>MEDIA</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Onyesha hata hivyo</translation>
     </message>
 </context>
 <context>
@@ -4771,20 +4725,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>Folder added</source>
         <translation>Folda imeongezwa</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>Wasilisho %n limepatikana; </numerusform>
-            <numerusform>Mawasilisho %n yamepatikana; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n kati yake tayari liko kwenye orodha.</numerusform>
-            <numerusform>%n kati yake tayari yako kwenye orodha.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Hakuna cha kuingiza.</translation>
@@ -4812,6 +4752,20 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ %1 imeingizwa → %2 (sehemu %3, mistari %4) — Maktaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4858,6 +4812,33 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>USE QIV FOR</source>
         <translation>TUMIA QIV KWA</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Mwonekano “%1” unaficha media.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Mwonekano “%1” unaficha lower third.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Mwonekano “%1” unaficha jumbe.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>Media imeondolewa (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Onyesha hata hivyo</translation>
     </message>
 </context>
 <context>
@@ -6632,6 +6613,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>Done</source>
         <translation>Imekamilika</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7045,6 +7030,14 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Bado hakuna kanda. Fungua Kumbi (Ctrl+Shift+V), Anzisha modeli ya ukumbi, Ongeza Kanda, kisha Badili kwenda ukumbi huu.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7260,6 +7253,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Downloading…</source>
         <translation>Inapakua…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8125,6 +8122,14 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Add as scripture cue</source>
         <translation>Ongeza kama cue ya Maandiko</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8992,6 +8997,126 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Vipokea sauti: Vimezimwa — chagua vipokea sauti vyako kwenye safu hiyo ili kusikia Sauti ya Anga.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sauti</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Jumbe</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Vifaa</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Biblia</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Matangazo</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11000,6 +11125,29 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>The download ended early.</source>
         <translation>Upakuaji uliisha mapema.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14254,6 +14402,26 @@ usanidi wa sasa.</translation>
         <source>AUD</source>
         <translation>HAD</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Panda</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Slaidi</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14340,6 +14508,25 @@ usanidi wa sasa.</translation>
             <numerusform>%1 (mstari %n wa tablature umeachwa)</numerusform>
             <numerusform>%1 (mistari %n ya tablature imeachwa)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Kuingia huku hakukuanzia kwenye nakala hii ya QIV, kwa hiyo kumepuuzwa. Bofya Unganisha Planning Center tena.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center haikutuma kuingia. Jaribu tena.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>Kuingia hakukuweza kuhifadhiwa kwenye kompyuta hii. Hakikisha QIV inaweza kuandika mipangilio yake, kisha ujaribu tena.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>Imeunganishwa na Planning Center</translation>
     </message>
 </context>
 <context>

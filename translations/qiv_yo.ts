@@ -93,25 +93,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Ìwọlé yìí kò bẹ̀rẹ̀ láti QIV yìí, nítorí náà a kò kà á sí. Tẹ “So Planning Center pọ̀” lẹ́ẹ̀kan sí i.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center kò fi ìwọlé ránṣẹ́. Gbìyànjú lẹ́ẹ̀kan sí i.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>A kò lè pa ìwọlé mọ́ sórí kọ̀ǹpútà yìí, nítorí náà a kò fi í pamọ́. Ríi dájú pé QIV lè kọ ìṣètò rẹ̀, lẹ́yìn náà gbìyànjú lẹ́ẹ̀kan sí i.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>A ti so mọ́ Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -284,33 +265,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Àyè wà fún ìgbàsílẹ̀ tó tó wákàtí %1 lórí àyè yìí.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Ìrísí “%1” ń fi mídíà pamọ́.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Ìrísí “%1” ń fi àkọlé ìsàlẹ̀ pamọ́.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Ìrísí “%1” ń fi àwọn ìránṣẹ́ pamọ́.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>A ti pa mídíà rẹ́ (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>MÍDÍÀ</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Fi hàn bẹ́ẹ̀ náà</translation>
     </message>
 </context>
 <context>
@@ -4767,18 +4721,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Folder added</source>
         <translation>A ti fi fódà kún un</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>A rí ìgbékalẹ̀ %n; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n nínú wọn ti wà lórí àkójọ tẹ́lẹ̀.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Kò sí nǹkan láti gbé wọlé.</translation>
@@ -4806,6 +4748,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ A ti gbé %1 → %2 wọlé (apá %3, ìlà %4) — Àkójọ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4806,33 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>USE QIV FOR</source>
         <translation>LO QIV FÚN</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Ìrísí “%1” ń fi mídíà pamọ́.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Ìrísí “%1” ń fi àkọlé ìsàlẹ̀ pamọ́.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Ìrísí “%1” ń fi àwọn ìránṣẹ́ pamọ́.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>A ti pa mídíà rẹ́ (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MÍDÍÀ</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Fi hàn bẹ́ẹ̀ náà</translation>
     </message>
 </context>
 <context>
@@ -6624,6 +6605,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Done</source>
         <translation>Ó ti parí</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7037,6 +7022,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Kò tíì sí agbègbè kankan. Ṣí Àwọn Gbọ̀ngàn (Ctrl+Shift+V), Ṣẹ̀dá àwòṣe yàrá, Fi Agbègbè Kún un, lẹ́yìn náà Yí padà sí gbọ̀ngàn yìí.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7250,6 +7243,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Downloading…</source>
         <translation>À ń ṣe ìgbàsílẹ̀…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8110,6 +8107,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add as scripture cue</source>
         <translation>Fi kún un bí ìgbésẹ̀ Ìwé Mímọ́</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8977,6 +8982,126 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Agbékọ́rí: Pa — yan agbékọ́rí rẹ nínú ìlà yẹn láti gbọ́ Ohùn Àyíká.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ohùn</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Mídíà</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Àwọn ìránṣẹ́</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Àwọn ohun ọ̀ṣọ́</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bíbélì</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Àwọn ìkéde</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10982,6 +11107,29 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>The download ended early.</source>
         <translation>Ìgbàsílẹ̀ parí láìpé.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14235,6 +14383,26 @@ Lo àyè lókè láti gba
         <source>AUD</source>
         <translation>ÌJỌ</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Dìde</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Sílàìdì</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14317,6 +14485,25 @@ Lo àyè lókè láti gba
         <translation>
             <numerusform>%1 (a fi ìlà tablature %n sílẹ̀)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Ìwọlé yìí kò bẹ̀rẹ̀ láti QIV yìí, nítorí náà a kò kà á sí. Tẹ “So Planning Center pọ̀” lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center kò fi ìwọlé ránṣẹ́. Gbìyànjú lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>A kò lè pa ìwọlé mọ́ sórí kọ̀ǹpútà yìí, nítorí náà a kò fi í pamọ́. Ríi dájú pé QIV lè kọ ìṣètò rẹ̀, lẹ́yìn náà gbìyànjú lẹ́ẹ̀kan sí i.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>A ti so mọ́ Planning Center</translation>
     </message>
 </context>
 <context>
