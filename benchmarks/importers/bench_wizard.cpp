@@ -8,6 +8,10 @@
 // tab blocks), from adding the folder to the summary. Goal: under 5 s wall,
 // and the GUI thread never stalls over 100 ms ("max_stall_ms": the longest
 // gap between the ticks of a 5 ms timer during the pass).
+//
+// One ChordPro songbook of 20,000 songs ({new_song} between them, about 2.5 MB).
+// Goal: under 5 s wall, the longest stall under 100 ms. The 400,000-song size
+// (about 50 MB) is reported.
 
 #include "engine/revozoruvengine.h"
 #include "importers/importwizarddialog.h"
@@ -194,6 +198,53 @@ void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
     }
 }
 BENCHMARK(wizardOnAFolderOfFiveHundredChordProSongs)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void wizardOnASongbook(benchmark::State &state)
+{
+    const int songs = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        qiv::test::TempHome home;
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("Songbook.cho"));
+        QByteArray book;
+        for (int i = 0; i < songs; ++i)
+            book += "{title: Song " + QByteArray::number(i) + "}\n{sov}\nPraise [G]him, all " + QByteArray::number(i)
+                    + "\nPraise him [D]again\n{eov}\n{soc}\nHallelujah, amen\n{eoc}\n{new_song}\n";
+        write(path, book);
+        auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
+                                                        nullptr);
+        ImportWizardDialog dialog(engine.get());
+        dialog.show();
+        QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
+        QElapsedTimer sinceTick;
+        qint64 maxStall = 0;
+        QTimer ticks;
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            maxStall = qMax(maxStall, sinceTick.restart());
+        });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        ticks.start();
+        sinceTick.start();
+        dialog.addFiles({path});
+        next->click(); // preview
+        next->click(); // import
+        QCoreApplication::processEvents();
+        maxStall = qMax(maxStall, sinceTick.elapsed());
+        ticks.stop();
+
+        state.PauseTiming();
+        state.counters["songs"] = double(engine->songs().size());
+        state.counters["megabytes"] = double(book.size()) / (1 << 20);
+        state.counters["max_stall_ms"] = double(maxStall);
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(wizardOnASongbook)->Arg(4000)->Arg(20000)->Arg(400000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

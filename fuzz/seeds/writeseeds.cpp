@@ -19,6 +19,9 @@
 #include "support/fakehttpserver.h"
 #include "support/fakepixabay.h"
 #include "support/fakesharedlibrary.h"
+#include "support/prolibrarywire.h"
+#include "support/proplaylistwire.h"
+#include "support/rtmpwire.h"
 #include "support/smallbible.h"
 #include "support/zipfixture.h"
 
@@ -369,6 +372,78 @@ void remoteTraffic()
     seed(corpus, QStringLiteral("seek"), picked(2, "1e3"));
 }
 
+void proPlaylists()
+{
+    namespace pl = qiv::test::proplaylist;
+    const QString corpus = QStringLiteral("import/corpus/proplaylist");
+    const QByteArray data = pl::document(pl::node(
+            QStringLiteral("Sunday"),
+            {pl::header(QStringLiteral("Worship")),
+             pl::item(QStringLiteral("Amazing Grace"), QStringLiteral("Amazing Grace.pro")),
+             pl::item(QStringLiteral("Elsewhere"), {}, QStringLiteral("file:///Songs/Elsewhere.pro"))}));
+    seed(corpus, QStringLiteral("playlist.proPlaylist"),
+         pl::archive(data, {{QStringLiteral("Amazing Grace.pro"), pl::song(QStringLiteral("Amazing Grace"))}}));
+    seed(corpus, QStringLiteral("data-only"), data);
+}
+
+void proLibraries()
+{
+    namespace lib = qiv::test::prolibrary;
+    const QString corpus = QStringLiteral("import/corpus/prorevozoruv_library");
+    seed(corpus, QStringLiteral("library"),
+         lib::document(1, {lib::folder(QStringLiteral("Sunday"),
+                                       {lib::playlist(QStringLiteral("Songs"),
+                                                      {lib::presentation(QStringLiteral("Grace"),
+                                                                         lib::fileRef(lib::fileUrl(
+                                                                                 QStringLiteral("Libraries/Grace.pro"))),
+                                                                         QStringLiteral("a1"))})}),
+                           lib::smart(QStringLiteral("All"), lib::fileRef(lib::fileUrl(QStringLiteral("Libraries"))))}));
+    seed(corpus, QStringLiteral("media"),
+         lib::document(2, {lib::playlist(QStringLiteral("Backgrounds"),
+                                         {lib::media(QStringLiteral("Waves"),
+                                                     lib::fileRef(lib::fileUrl(QStringLiteral("Media/waves.mp4"))))})}));
+}
+
+void httpHeads()
+{
+    const QString corpus = QStringLiteral("remote/corpus/parsehead");
+    seed(corpus, QStringLiteral("upgrade"),
+         "GET / HTTP/1.1\r\nHost: 192.168.1.20:7001\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    seed(corpus, QStringLiteral("page"),
+         "GET /remote/index.html?x=1 HTTP/1.1\r\nHost: qiv.local:7001\r\nAccept: */*\r\n\r\n");
+    seed(corpus, QStringLiteral("head-1.0"), "HEAD /media/abc/thumb.png HTTP/1.0\r\n\r\n");
+    seed(corpus, QStringLiteral("folded"), "GET / HTTP/1.1\r\nHost: x\r\nX-Long: a\r\n b\r\n\r\n");
+}
+
+void scriptureReferences()
+{
+    const QString corpus = QStringLiteral("scripture/corpus/scripture_parser");
+    seed(corpus, QStringLiteral("spoken"),
+         picked(1, "our reading is from john chapter three verses sixteen to eighteen\n"
+                   "and verse seventeen\nturn with me to first corinthians thirteen four through seven\n"
+                   "matthew chapter five verse is three through twelve\nthe next verse"));
+    seed(corpus, QStringLiteral("typed"), picked(1, "Jn 3:16-18\n1 Cor 13:4-7\nRom 8 28\nPs 23\nGen 1:1-2:3"));
+    seed(corpus, QStringLiteral("words"), picked(0, QByteArray("\x01\x02\x03\xff\x10\x11\x12\xff\x20", 9)));
+}
+
+void rtmpReplies()
+{
+    namespace wire = qiv::test::rtmpwire;
+    const QString corpus = QStringLiteral("stream/core/corpus/rtmp_replies");
+    seed(corpus, QStringLiteral("accepted"), picked(2, wire::acceptingServer(wire::amfNumber(1))));
+    seed(corpus, QStringLiteral("huge-stream-id"), picked(2, wire::acceptingServer(wire::amfNumber(1e300))));
+    seed(corpus, QStringLiteral("refused"),
+         picked(2, wire::command(QStringLiteral("_error"), 1,
+                                 {wire::amfNull(), wire::amfObject({{QStringLiteral("code"),
+                                                                     wire::amfString(QStringLiteral(
+                                                                             "NetConnection.Connect.Rejected"))}})})));
+    seed(corpus, QStringLiteral("messages"), picked(1, wire::acceptingServer(wire::amfNumber(7))));
+    seed(corpus, QStringLiteral("values"),
+         picked(0, wire::amfString(QStringLiteral("onStatus")) + wire::amfNumber(0) + wire::amfNull()
+                           + wire::amfObject({{QStringLiteral("level"), wire::amfString(QStringLiteral("error"))}})));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -396,5 +471,10 @@ int main(int argc, char **argv)
     stockResults();
     transcriberResults();
     remoteTraffic();
+    proPlaylists();
+    proLibraries();
+    httpHeads();
+    scriptureReferences();
+    rtmpReplies();
     return 0;
 }

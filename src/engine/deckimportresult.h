@@ -15,6 +15,9 @@ struct DeckImportResult
     QString title;
     int slideCount = 0;
     QString error;
+    // Why the program's own reader refused the package (an entry outside it, a bomb);
+    // empty when it did not.
+    QString readerRefusal;
 };
 
 } // namespace qiv

@@ -68,8 +68,10 @@ void RevozoruvEngine::construct()
 
     if (m_store.isOpen()) {
         m_songs = m_store.loadLibraryEntries();
+        songsChanged();
 
         m_presentation.cues = m_store.loadRunningOrder();
+        cuesReordered();
         QSet<QString> seen;
         bool renewed = false;
         for (Cue &cue : m_presentation.cues) {

@@ -618,6 +618,18 @@ private:
     // The presentation and the library.
     Presentation m_presentation;
     QList<LibraryEntry> m_songs;
+    // Positions by id, so that a lookup is not a walk (a songbook of thousands of
+    // songs files each with several lookups). An append updates them; any other
+    // change of the lists marks them stale and the next lookup rebuilds them.
+    mutable QHash<QString, int> m_cueIndexById;
+    mutable bool m_cueIndexStale = true;
+    mutable QHash<QString, qsizetype> m_songIndexById;
+    mutable bool m_songIndexStale = true;
+    void cuesReordered() { m_cueIndexStale = true; }
+    void cueAppended();
+    void songsChanged() { m_songIndexStale = true; }
+    void songAppended();
+    qsizetype songPosition(const QString &id) const; // -1 when no song has the id
     MediaLibrary m_mediaLibrary;
     QList<StageLayout> m_stageLayouts;
     QString m_activeStageLayoutId;

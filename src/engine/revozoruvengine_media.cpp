@@ -774,7 +774,14 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
     assertGuiThread();
     DeckImportResult result;
     const QFileInfo info(path);
-    result.title = info.completeBaseName();
+    // A file name may hold line breaks, tabs and other control characters.
+    QString title = info.completeBaseName();
+    for (QChar &c : title) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            c = u' ';
+    }
+    result.title = title.simplified();
     const QString suffix = info.suffix().toLower();
     const QString key = newDeckKey();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -787,9 +794,13 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
     QList<DeckPage> records;
     if (suffix == QLatin1String("pptx")) {
         // Unzipping a large package must not stop the outputs.
-        waitResponsively("qiv-deck", [&records, &path] {
-            records = PowerPointImporter::importPptx(path);
+        QString readerError;
+        bool refused = false;
+        waitResponsively("qiv-deck", [&records, &path, &readerError, &refused] {
+            records = PowerPointImporter::importPptx(path, &readerError, &refused);
         });
+        if (refused)
+            result.readerRefusal = readerError;
     }
 
     QList<Slide> slides;

@@ -52,13 +52,80 @@ QString cueIdentityKey(const Cue &cue)
     }
 }
 
-int RevozoruvEngine::cueIndex(const QString &cueId) const
+namespace {
+
+// The first position of each id, as a walk from the start would find it.
+template<typename List, typename Index>
+void rebuildIndex(const List &list, Index &index)
 {
-    for (int i = 0; i < m_presentation.cues.size(); ++i) {
-        if (m_presentation.cues.at(i).id == cueId)
-            return i;
+    index.clear();
+    index.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        index.insert(list.at(i).id, typename Index::mapped_type(i));
+}
+
+// The position of `id` through the index, rebuilt first when it is stale or no
+// longer covers the list (an index whose entry names another item is stale too).
+template<typename List, typename Index>
+qsizetype indexedPosition(const List &list, Index &index, bool &stale, const QString &id)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (stale || index.size() != list.size()) {
+            // Duplicate ids make the index smaller than the list: walk then.
+            rebuildIndex(list, index);
+            stale = false;
+            if (index.size() != list.size()) {
+                for (qsizetype i = 0; i < list.size(); ++i) {
+                    if (list.at(i).id == id)
+                        return i;
+                }
+                return -1;
+            }
+        }
+        const auto it = index.constFind(id);
+        if (it == index.constEnd())
+            return -1;
+        const qsizetype at = *it;
+        if (at < list.size() && list.at(at).id == id)
+            return at;
+        stale = true;
     }
     return -1;
+}
+
+template<typename List, typename Index>
+void noteAppended(const List &list, Index &index, bool stale)
+{
+    if (!stale && index.size() == list.size() - 1 && !index.contains(list.last().id))
+        index.insert(list.last().id, typename Index::mapped_type(list.size() - 1));
+}
+
+} // namespace
+
+int RevozoruvEngine::cueIndex(const QString &cueId) const
+{
+    return int(indexedPosition(m_presentation.cues, m_cueIndexById, m_cueIndexStale, cueId));
+}
+
+void RevozoruvEngine::cueAppended()
+{
+    noteAppended(m_presentation.cues, m_cueIndexById, m_cueIndexStale);
+}
+
+void RevozoruvEngine::songAppended()
+{
+    noteAppended(m_songs, m_songIndexById, m_songIndexStale);
+}
+
+qsizetype RevozoruvEngine::songPosition(const QString &id) const
+{
+    return indexedPosition(m_songs, m_songIndexById, m_songIndexStale, id);
+}
+
+const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
+{
+    const qsizetype at = songPosition(id);
+    return at < 0 ? nullptr : &m_songs.at(at);
 }
 
 const Cue *RevozoruvEngine::findCue(const QString &cueId) const
@@ -104,6 +171,7 @@ QString RevozoruvEngine::appendCue(Cue cue)
         cue.id = renewCueId(cue.id, ids);
     const QString id = cue.id;
     m_presentation.cues.append(std::move(cue));
+    cueAppended();
     announcePlanChange();
     return id;
 }
@@ -129,6 +197,7 @@ void RevozoruvEngine::removeCue(const QString &cueId)
         return;
     const bool wasLive = index == m_liveCueIndex;
     m_presentation.cues.removeAt(index);
+    cuesReordered();
     if (wasLive) {
         m_liveCueIndex = -1;
         m_liveSlideIndex = 0;
@@ -154,6 +223,7 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     const QString liveId = liveCueId();
     const bool liveGone = !liveId.isEmpty() && removed.contains(liveId);
     m_presentation.cues.removeIf([&](const Cue &cue) { return removed.contains(cue.id); });
+    cuesReordered();
     for (ServiceTemplate &plan : m_presentation.serviceTemplates)
         plan.cueIDs.removeIf([&](const QString &id) { return removed.contains(id); });
     if (liveGone) {
@@ -176,6 +246,7 @@ void RevozoruvEngine::moveCue(int from, int to)
         return;
     const QString liveId = liveCueId();
     m_presentation.cues.move(from, to);
+    cuesReordered();
     refindLiveCue(liveId);
     savePlan();
     Q_EMIT presentationChanged();
@@ -197,6 +268,8 @@ void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templat
             const int last = int(m_presentation.cues.size()) - 1;
             const int to = anchor < 0 ? last : (from < anchor ? anchor - 1 : anchor);
             m_presentation.cues.move(from, to);
+            cuesReordered();
+    cuesReordered();
             refindLiveCue(liveId);
         }
     } else {
@@ -225,6 +298,7 @@ void RevozoruvEngine::duplicateCue(const QString &cueId)
     copy.id = newId();
     copy.title += QStringLiteral(" (copy)");
     m_presentation.cues.insert(index + 1, std::move(copy));
+    cuesReordered();
     if (m_liveCueIndex > index)
         ++m_liveCueIndex;
     savePlan();
@@ -574,6 +648,7 @@ int RevozoruvEngine::insertScriptureCue(Cue cue)
         cue.id = renewCueId(cue.id, ids);
     const int index = liveCue() ? m_liveCueIndex + 1 : int(m_presentation.cues.size());
     m_presentation.cues.insert(index, std::move(cue));
+    cuesReordered();
     savePlan();
     Q_EMIT presentationChanged();
     return index;
@@ -709,6 +784,7 @@ void RevozoruvEngine::applyServiceTemplate(const QString &templateId)
     for (int index : std::as_const(result))
         ordered.append(cues.at(index));
     m_presentation.cues = std::move(ordered);
+    cuesReordered();
     if (live >= 0 && live < result.size())
         m_liveCueIndex = int(result.indexOf(live));
     savePlan();

@@ -392,6 +392,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
                 entry.id = newId();
             entry.rev = 1;
             m_songs.append(entry);
+            songAppended();
             m_store.saveSong(entry);
             libraryCreated = true;
             record.createdSongId = entry.id;
@@ -432,6 +433,7 @@ std::optional<RevozoruvEngine::PlanInsert> RevozoruvEngine::applyPlanInsert(
         record.cueId = cue->id;
         record.label = cue->title;
         m_presentation.cues.insert(position, *cue);
+        cuesReordered();
         savePlan();
     }
 
@@ -465,6 +467,7 @@ bool RevozoruvEngine::undoPlanInsert()
     if (!record.createdSongId.isEmpty() && !cueCarries(record.createdSongId)
         && findSong(record.createdSongId)) {
         m_songs.removeIf([&](const LibraryEntry &e) { return e.id == record.createdSongId; });
+        songsChanged();
         m_store.deleteSong(record.createdSongId);
         if (m_previewedSongId == record.createdSongId)
             setPreviewedSong(QString());

@@ -65,15 +65,6 @@ Cue cueFromLibraryEntry(const LibraryEntry &entry)
     return cue;
 }
 
-const LibraryEntry *RevozoruvEngine::findSong(const QString &id) const
-{
-    for (const LibraryEntry &entry : m_songs) {
-        if (entry.id == id)
-            return &entry;
-    }
-    return nullptr;
-}
-
 // A non-empty id that is already taken gets a new one: appending under it would give
 // memory two entries while the songs table keeps one row, overwriting the first song.
 LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
@@ -86,6 +77,7 @@ LibraryEntry RevozoruvEngine::addSong(LibraryEntry entry)
     }
     entry.rev = 1;
     m_songs.append(entry);
+    songAppended();
     m_store.saveSong(entry);
     announceLibraryChange();
     return entry;
@@ -107,12 +99,13 @@ void RevozoruvEngine::saveSong(const LibraryEntry &entry)
 void RevozoruvEngine::storeSong(const LibraryEntry &entry)
 {
     assertGuiThread();
-    auto it = std::find_if(m_songs.begin(), m_songs.end(),
-                           [&](const LibraryEntry &e) { return e.id == entry.id; });
-    if (it != m_songs.end())
-        *it = entry;
-    else
+    const qsizetype at = songPosition(entry.id);
+    if (at >= 0) {
+        m_songs[at] = entry;
+    } else {
         m_songs.append(entry);
+        songAppended();
+    }
     m_store.saveSong(entry);
 
     bool cueChanged = false;
@@ -171,6 +164,7 @@ bool RevozoruvEngine::deleteSong(const QString &id, qint32 expectedRevision)
     if (!stored || stored->rev != expectedRevision)
         return false;
     m_songs.removeIf([&](const LibraryEntry &e) { return e.id == id; });
+    songsChanged();
     m_store.deleteSong(id);
     if (m_previewedSongId == id)
         setPreviewedSong(QString());
@@ -185,6 +179,7 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     if (!entry || findCue(id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(*entry));
+    cueAppended();
     announcePlanChange();
 }
 
@@ -197,6 +192,7 @@ void RevozoruvEngine::addSongToService(int libraryIndex)
     if (findCue(entry.id))
         return;
     m_presentation.cues.append(cueFromLibraryEntry(entry));
+    cueAppended();
     announcePlanChange();
 }
 

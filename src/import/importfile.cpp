@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,10 +48,21 @@ ImportFileRead readImportFile(const QString &path, QByteArray *bytes)
     if (!file.open(QIODevice::ReadOnly))
         return ImportFileRead::Unreadable;
 #endif
-    *bytes = file.readAll();
-    if (bytes->size() > maxImportFileBytes) {
-        bytes->clear(); // it grew while it was read
-        return ImportFileRead::TooLarge;
+    // Read up to the cap whatever size the file reports: files under /proc say 0
+    // and go on without end, and a file may grow while it is read.
+    constexpr qint64 chunk = 1 << 20;
+    while (true) {
+        const qsizetype at = bytes->size();
+        bytes->resize(at + chunk);
+        const qint64 got = file.read(bytes->data() + at, chunk);
+        bytes->resize(at + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        if (bytes->size() > maxImportFileBytes) {
+            bytes->clear();
+            bytes->squeeze();
+            return ImportFileRead::TooLarge;
+        }
     }
     if (file.error() != QFileDevice::NoError) {
         bytes->clear();

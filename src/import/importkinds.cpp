@@ -147,10 +147,29 @@ struct Walk
     QSet<QString> enteredFolders;
     QStringList result;
 
+    QString root; // the canonical path of the folder or file the walk started from
+
+    // Below the path the user added, the walk takes regular files and folders
+    // only, and follows no link that leads out of that path.
+    bool mayEnter(const QFileInfo &info) const
+    {
+        if (!info.isFile() && !info.isDir())
+            return false; // a device, FIFO or socket
+        if (!info.isSymLink())
+            return true;
+        const QString target = info.canonicalFilePath();
+        return !target.isEmpty() && !root.isEmpty()
+               && (target == root || target.startsWith(root + QLatin1Char('/')));
+    }
+
     void visit(const QString &path, int depth)
     {
         const QFileInfo info(path);
         if (!info.exists())
+            return;
+        if (depth == 0)
+            root = info.canonicalFilePath();
+        else if (!mayEnter(info))
             return;
         if (isUnknown(path)) {
             if (info.isDir()) {

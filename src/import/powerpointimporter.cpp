@@ -177,13 +177,17 @@ PptxRelationships readRelationships(const QByteArray &xml)
     return rels;
 }
 
-QList<DeckPage> importPptx(const QString &path, QString *error)
+QList<DeckPage> importPptx(const QString &path, QString *error, bool *refused)
 {
     QTemporaryDir temp;
     QString reason;
+    if (refused)
+        *refused = false;
     if (!temp.isValid() || !extractZip(path, temp.path(), &reason, maxUnpackedPptxBytes)) {
         if (error)
             *error = reason.isEmpty() ? tr("Couldn't open the .pptx.") : reason;
+        if (refused)
+            *refused = !reason.isEmpty();
         return {};
     }
     const QDir ppt(temp.path() + QStringLiteral("/ppt"));

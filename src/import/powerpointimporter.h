@@ -34,8 +34,9 @@ namespace PowerPointImporter {
 // The most a package may unpack to in all.
 inline constexpr quint64 maxUnpackedPptxBytes = quint64(512) << 20;
 
-// The slides in order; empty with the reason in error when the package cannot be read.
-QList<DeckPage> importPptx(const QString &path, QString *error = nullptr);
+// The slides in order; empty with the reason in error when the package cannot be read
+// (`refused` true when the package itself was refused: an entry outside it, a bomb).
+QList<DeckPage> importPptx(const QString &path, QString *error = nullptr, bool *refused = nullptr);
 // A presentation cue with one slide per page: text, else picture, else blank.
 Cue cueFromPages(const QList<DeckPage> &pages, const QString &title);
 QStringList slideLines(const QByteArray &xml);

@@ -534,7 +534,7 @@ bool isChordLine(const QString &trimmedLine)
     return anyChord;
 }
 
-QList<ParsedSongText> parseChordProSongs(const QString &text)
+QList<ParsedSongText> parseChordProSongs(const QString &text, const std::function<bool()> &keepGoing)
 {
     // Split into trimmed lines, then into songs at {new_song}; a piece without a
     // single line of content (such as before a leading {new_song}) is no song.
@@ -564,8 +564,11 @@ QList<ParsedSongText> parseChordProSongs(const QString &text)
 
     QList<ParsedSongText> songs;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (hasContent.at(i))
-            songs.append(parseSong(pieces.at(i)));
+        if (!hasContent.at(i))
+            continue;
+        songs.append(parseSong(pieces.at(i)));
+        if (keepGoing && !keepGoing())
+            return songs;
     }
     if (songs.isEmpty())
         songs.append(parseSong(pieces.first()));

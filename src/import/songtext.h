@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace qiv {
@@ -47,7 +48,9 @@ struct ChordProDirective
 // lines are left out, and inline markup is reduced to its text. Without {title}
 // the title is a "Title:" line, else a hymn-book header (a rule line, the number,
 // the title, a rule line), else the first lyric line without its verse number.
-QList<ParsedSongText> parseChordProSongs(const QString &text);
+// `keepGoing`, when given, is asked after each song; false stops with the songs so far.
+QList<ParsedSongText> parseChordProSongs(const QString &text,
+                                         const std::function<bool()> &keepGoing = {});
 // The first song of the text; without any text, one blank slide.
 ParsedSongText parseChordProText(const QString &text);
 // Nothing when the (trimmed) line is not a directive.

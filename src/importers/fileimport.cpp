@@ -72,7 +72,8 @@ void addSongToLibraryAndPlan(RevozoruvEngine &engine, LibraryEntry entry,
     result.cueId = engine.findCue(id) ? id : QString();
 }
 
-FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
+FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
+                                const std::function<bool()> &keepGoing)
 {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
@@ -80,6 +81,11 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
         QByteArray probe;
         if (readImportFile(path, &probe) == ImportFileRead::TooLarge)
             return FileImportResult::failed(importFileTooLargeMessage(path));
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile() && !info.isDir())
+            return FileImportResult::failed(
+                    tr("%1 is not a regular file (a pipe, a device or a socket), so it was not read.")
+                            .arg(info.fileName()));
         return FileImportResult::failed(tr("Couldn't parse as ChordPro / text"));
     }
     if (SongSelectImport::looksLikeSongSelect(text)) {
@@ -95,7 +101,15 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
     QList<LibraryEntry> entries;
     int chordLines = 0;
     int tabLines = 0;
-    for (const ParsedSongText &song : parseChordProSongs(text)) {
+    bool stopped = false;
+    const auto goOn = [&] {
+        stopped = stopped || (keepGoing && !keepGoing());
+        return !stopped;
+    };
+    const QList<ParsedSongText> songs = parseChordProSongs(text, goOn);
+    if (stopped)
+        return FileImportResult::skipped(tr("Cancelled"));
+    for (const ParsedSongText &song : songs) {
         LibraryEntry entry = songEntryFromText(song);
         chordLines += song.chordLinesLeftOut;
         tabLines += song.tabLinesLeftOut;
@@ -103,6 +117,8 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
             entry.title = QFileInfo(path).completeBaseName();
         if (!entry.sections.isEmpty())
             entries.append(std::move(entry));
+        if (!goOn())
+            return FileImportResult::skipped(tr("Cancelled"));
     }
     if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
@@ -124,6 +140,11 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
     FileImportResult result = imported(withEncodingNote(message, encoding));
     addSongToLibraryAndPlan(engine, entries.first(), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
+        if (!goOn()) {
+            result.message = withEncodingNote(
+                    tr("Imported %1 of %2 songs, then cancelled").arg(i).arg(entries.size()), encoding);
+            break;
+        }
         FileImportResult later = result;
         addSongToLibraryAndPlan(engine, entries.at(i), later);
     }
@@ -150,6 +171,8 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
             return FileImportResult::failed(
                     tr("Couldn't render %1. The file may be corrupt or password-protected.")
                             .arg(info.completeBaseName()));
+        if (!deck.readerRefusal.isEmpty())
+            return FileImportResult::failed(tr("Refused: %1").arg(deck.readerRefusal));
         if (DeckRasterizer::canRasterize(path))
             return FileImportResult::failed(tr("LibreOffice conversion failed"));
         return FileImportResult::failed(

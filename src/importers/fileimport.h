@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qiv {
 
 class RevozoruvEngine;
@@ -34,8 +36,11 @@ namespace fileimport {
 // regular file, over the import limit).
 bool readTextFile(const QString &path, QString &text, TextEncoding *encoding = nullptr);
 
-// SongSelect, ChordPro and plain text; every song of a file of several.
-FileImportResult importSongText(RevozoruvEngine &engine, const QString &path);
+// SongSelect, ChordPro and plain text; every song of a file of several. `keepGoing`,
+// when given, is asked between songs (to serve the event loop, to show progress);
+// false stops the file there, keeping the songs already filed.
+FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
+                                const std::function<bool()> &keepGoing = {});
 // PowerPoint, OpenDocument, Keynote and PDF decks.
 FileImportResult importDeck(RevozoruvEngine &engine, const QString &path);
 // ProRevozoruv 6 XML, else a ProRevozoruv 7 presentation.

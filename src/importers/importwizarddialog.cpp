@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -368,18 +369,34 @@ void ImportWizardDialog::addResult(const QString &line)
 void ImportWizardDialog::runImport()
 {
     m_resultList->clear();
-    // The pass runs on the GUI thread; between items, once a slice of time is
-    // used, timers and painting are served (user input waits for the end), so
-    // the outputs and this list keep going through a long pass.
+    // The pass runs on the GUI thread; between items and between the songs of a
+    // songbook, once a slice of time is used, timers and painting are served, so the
+    // outputs and this list keep going through a long pass. A pass that runs long
+    // shows its progress; that dialog blocks every other window, so user input is
+    // served too and only its Cancel can be pressed.
     const WaitCursor passCursor;
+    QProgressDialog progress(tr("Importing…"), tr("Cancel"), 0, int(m_queue.size()), this);
+    progress.setWindowTitle(tr("Import"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(800);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    bool cancelled = false;
     QElapsedTimer slice;
     slice.start();
-    const auto keepResponsive = [&slice] {
-        if (slice.elapsed() < 20)
-            return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        slice.restart();
+    const auto keepResponsive = [&] {
+        if (slice.elapsed() >= 20) {
+            if (progress.isVisible())
+                QCoreApplication::processEvents();
+            else
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            cancelled = cancelled || progress.wasCanceled();
+            slice.restart();
+        }
+        return !cancelled;
     };
+    m_keepGoing = keepResponsive;
 
     m_libreOfficeOffer.clear();
     const QStringList queue = m_queue;
@@ -402,11 +419,17 @@ void ImportWizardDialog::runImport()
             WaitCursor wait;
             m_engine->addMediaFiles(media);
         }
-        for (qsizetype i = 0; i < kinds.size(); ++i) {
+        for (qsizetype i = 0; i < kinds.size() && !cancelled; ++i) {
+            progress.setLabelText(tr("Importing %1…").arg(fileName(queue.at(i))));
+            progress.setValue(int(i));
             importItem(queue.at(i), kinds.at(i));
             keepResponsive();
         }
     }
+    m_keepGoing = nullptr;
+    progress.close();
+    if (cancelled)
+        addResult(tr("Import cancelled: the rest of the queue was not imported."));
 
     if (queue.isEmpty())
         addResult(tr("Nothing to import."));
@@ -537,7 +560,7 @@ void ImportWizardDialog::importItem(const QString &path, const QString &kind)
         addResult(lineByStatus(path, fileimport::importProRevozoruv(engine, path)));
         return;
     }
-    addResult(lineByStatus(path, fileimport::importSongText(engine, path)));
+    addResult(lineByStatus(path, fileimport::importSongText(engine, path, m_keepGoing)));
 }
 
 } // namespace qiv

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -44,6 +46,7 @@ private:
     void goNext();
     void runImport();
     void importItem(const QString &path, const QString &kind);
+    std::function<bool()> m_keepGoing; // while a pass runs: serves events, false once cancelled
     void addResult(const QString &line);
 
     RevozoruvEngine *m_engine = nullptr;

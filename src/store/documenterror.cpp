@@ -6,7 +6,7 @@ QString DocumentError::message() const
 {
     switch (kind) {
     case NotADocument:
-        return QStringLiteral("\u201c%1\u201d isn't an QIV file.").arg(detail);
+        return QStringLiteral("\u201c%1\u201d isn't a QIV file.").arg(detail);
     case NewerVersion:
         return QStringLiteral(
                        "This file was made by a newer QIV (format %1). Update QIV to open it.")

@@ -219,7 +219,9 @@ std::optional<QString> extractPackage(const QString &path, bool *isTemporary, Do
         return std::nullopt;
     }
     QString message;
-    if (!extractZip(path, staging.path(), &message)) {
+    // What inflating may add on top of the package's own size: a stored video is as
+    // large unpacked as packed, a deflated bomb is not.
+    if (!extractZip(path, staging.path(), &message, quint64(info.size()) + packageUnpackAllowance)) {
         setError(error, DocumentError::FileFailed, message);
         return std::nullopt;
     }

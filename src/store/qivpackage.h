@@ -38,9 +38,15 @@ QJsonValue rewriteMediaReferences(const QJsonValue &value, const TextRewrite &re
 // True for "file://" URLs (any case), absolute paths, network paths and drive paths.
 bool isLocalPathReference(const QString &text);
 
+// What a package may unpack to beyond its own size (entries stored unpacked are
+// as large inside as out).
+inline constexpr quint64 packageUnpackAllowance = quint64(512) << 20;
+
 // The folder to read a package from: a folder is used as it is; a package file
 // is unpacked into a new private temporary folder, which then belongs to the
-// caller (`isTemporary` true) and is removed again when unpacking fails.
+// caller (`isTemporary` true) and is removed again when unpacking fails. A package
+// that would unpack to more than its size and packageUnpackAllowance, or whose
+// entries are packed far tighter than real files are, is refused unpacked.
 std::optional<QString> extractPackage(const QString &path, bool *isTemporary = nullptr,
                                       DocumentError *error = nullptr);
 

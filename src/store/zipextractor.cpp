@@ -86,8 +86,27 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
 
     const quint64 fileSize = quint64(zip.size());
     // Every entry's output is bounded by its declared size, so the declared sizes bound
-    // the whole unpacking.
-    quint64 budget = maxTotalBytes;
+    // the whole unpacking: checked for all entries before anything is written.
+    if (maxTotalBytes > 0) {
+        quint64 budget = maxTotalBytes;
+        for (const ZipEntry &entry : std::as_const(entries)) {
+            if (skipped(entry.name) || entry.isFolder())
+                continue;
+            const quint64 size = entry.method == 0 ? entry.compressedSize
+                                                   : qMin(entry.uncompressedSize, zipEntryOutputCap);
+            // DEFLATE reaches about 1000:1 only on crafted data; media and documents
+            // stay far below the bound.
+            const quint64 ratio = size / qMax<quint64>(entry.compressedSize, 1);
+            if (entry.method == 8 && size > zipRatioCheckedFrom && ratio > zipMaxCompressionRatio)
+                return fail(error, QStringLiteral("%1 would unpack to %2 times its packed size")
+                                           .arg(entry.name)
+                                           .arg(ratio));
+            if (size > budget)
+                return fail(error, QStringLiteral("the archive unpacks to more than %1 MiB")
+                                           .arg(maxTotalBytes >> 20));
+            budget -= size;
+        }
+    }
     Spans spans;
     for (const ZipEntry &entry : std::as_const(entries)) {
         if (skipped(entry.name))
@@ -102,14 +121,6 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
         }
         if (entry.isEncrypted())
             return fail(error, QStringLiteral("%1 is encrypted").arg(entry.name));
-        if (maxTotalBytes > 0) {
-            const quint64 size = entry.method == 0 ? entry.compressedSize
-                                                   : qMin(entry.uncompressedSize, zipEntryOutputCap);
-            if (size > budget)
-                return fail(error, QStringLiteral("the archive unpacks to more than %1 MiB")
-                                           .arg(maxTotalBytes >> 20));
-            budget -= size;
-        }
         QDir().mkpath(QFileInfo(destination).absolutePath());
 
         const QString damaged = QStringLiteral("damaged zip at %1").arg(entry.name);

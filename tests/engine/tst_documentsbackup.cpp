@@ -440,7 +440,7 @@ void TestDocumentsBackup::importMessages()
     bare.cue = cueToDocumentJson(cue, {});
     QVERIFY(QivDocumentIO::writeFileAtomically(file, writeSongDocument(bare), nullptr));
     QVERIFY(!QivDocumentIO::importSong(file, *f.engine(), &message, &result));
-    QCOMPARE(message, QStringLiteral("“n.qivsong” isn't an QIV file."));
+    QCOMPARE(message, QStringLiteral("“n.qivsong” isn't a QIV file."));
 
     cue.slides = {Slide::fromLines({QStringLiteral("Hello")}, QStringLiteral("One"))};
     bare.cue = cueToDocumentJson(cue, {});

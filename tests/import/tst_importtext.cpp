@@ -17,6 +17,7 @@ private Q_SLOTS:
     void decoding_data();
     void decoding();
     void encodingNote();
+    void readsStopAtTheCap();
 };
 
 void TestImportText::decoding_data()
@@ -64,4 +65,15 @@ void TestImportText::encodingNote()
 }
 
 QTEST_GUILESS_MAIN(TestImportText)
+void TestImportText::readsStopAtTheCap()
+{
+    // /proc files report a size of 0 and pagemap goes on far past any cap.
+    QByteArray bytes;
+    QCOMPARE(readImportFile(QStringLiteral("/proc/self/pagemap"), &bytes), ImportFileRead::TooLarge);
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(readImportFile(QStringLiteral("/proc/self/status"), &bytes), ImportFileRead::Ok);
+    QVERIFY(bytes.startsWith("Name:"));
+    QCOMPARE(readImportFile(QStringLiteral("/dev/zero"), &bytes), ImportFileRead::Unreadable);
+}
+
 #include "tst_importtext.moc"

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void walkOrder();
     void walkDepthAndDuplicates();
     void walkSymbolicLinkLoopsOnce();
+    void walkStaysInsideTheFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -215,6 +216,33 @@ void TestKinds::walkSymbolicLinkLoopsOnce()
              QStringList{root + QStringLiteral("/drop/song.cho")});
     QCOMPARE(ImportKinds::expandingFolders({root + QStringLiteral("/drop")}, 8),
              QStringList{root + QStringLiteral("/drop/song.cho")});
+}
+
+void TestKinds::walkStaysInsideTheFolder()
+{
+    // Links out of the folder added (to /proc, to /, to a file elsewhere) and files
+    // that are no regular files are not taken; a link to a file inside it is.
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/drop");
+    const QString outside = dir.path() + QStringLiteral("/elsewhere/passwd.txt");
+    QVERIFY(qiv::test::writeTreeFile(root + QStringLiteral("/song.cho"), "{title: In}\nx"));
+    QVERIFY(qiv::test::writeTreeFile(outside, "root:x:0:0:root:/root:/bin/bash\n"));
+    QVERIFY(QFile::link(QStringLiteral("/proc"), root + QStringLiteral("/proc")));
+    QVERIFY(QFile::link(QStringLiteral("/"), root + QStringLiteral("/everything")));
+    QVERIFY(QFile::link(outside, root + QStringLiteral("/passwd.txt")));
+    QVERIFY(QFile::link(root + QStringLiteral("/song.cho"), root + QStringLiteral("/again.cho")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), root + QStringLiteral("/zero.txt")));
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/pipe.txt")).constData(), 0600), 0);
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/sub")));
+    QVERIFY(QFile::link(dir.path() + QStringLiteral("/elsewhere"), root + QStringLiteral("/sub/out")));
+
+    // The import list takes a file once however it is reached.
+    QCOMPARE(ImportKinds::expandImportPaths({root}, 8), QStringList{root + QStringLiteral("/again.cho")});
+    QCOMPARE(ImportKinds::expandingFolders({root}, 8),
+             (QStringList{root + QStringLiteral("/again.cho"), root + QStringLiteral("/song.cho")}));
+    // What the user names is taken as named.
+    QCOMPARE(ImportKinds::expandImportPaths({root + QStringLiteral("/passwd.txt")}, 8),
+             QStringList{root + QStringLiteral("/passwd.txt")});
 }
 
 QTEST_GUILESS_MAIN(TestKinds)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QDir>
 #include <QStandardPaths>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void blankSlidesKeepTheDeckAligned();
     void notesKeepInnerBlankLines();
     void brokenPackagesFail();
+    void bombsAreRefusedBeforeUnpacking();
     void unpackingIsBoundedInTotal();
     void cueFromPagesPrefersTextThenPicture();
 
@@ -172,16 +174,36 @@ void TestPowerPointImporter::brokenPackagesFail()
     QCOMPARE(error, QStringLiteral("No slides found in the .pptx."));
 }
 
+void TestPowerPointImporter::bombsAreRefusedBeforeUnpacking()
+{
+    // One entry that claims to unpack to 1000 times its packed size.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bomb.pptx"));
+    const QByteArray slide("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>Hi</a:t></a:p></p:sld>");
+    QVERIFY(test::zip::writeFile(
+            path, test::zip::archive({{QStringLiteral("ppt/slides/slide1.xml"), slide},
+                                      {QStringLiteral("ppt/media/zeros.bin"), QByteArray(64 << 10, '\0'),
+                                       true, quint32(400) << 20}})));
+    QString error;
+    bool refused = false;
+    QVERIFY(PowerPointImporter::importPptx(path, &error, &refused).isEmpty());
+    QVERIFY(refused);
+    QVERIFY2(error.contains(QLatin1String("times its packed size")), qPrintable(error));
+}
+
 void TestPowerPointImporter::unpackingIsBoundedInTotal()
 {
-    // Each entry stays below the per-entry cap; together they claim more than the bound.
+    // Each entry stays below the per-entry cap and packed no tighter than real media
+    // may be; together they claim more than the bound.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bomb.pptx"));
     const QByteArray slide("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>Hi</a:t></a:p></p:sld>");
     QList<test::zip::Entry> entries{{QStringLiteral("ppt/slides/slide1.xml"), slide}};
+    QByteArray noise(2 << 20, Qt::Uninitialized);
+    QRandomGenerator generator(3);
+    generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
     for (int i = 0; i < 3; ++i)
-        entries.append({QStringLiteral("ppt/media/blob%1.bin").arg(i), QByteArray(4096, 'x'),
-                        true, quint32(300) << 20});
+        entries.append({QStringLiteral("ppt/media/blob%1.bin").arg(i), noise, true, quint32(300) << 20});
     QVERIFY(test::zip::writeFile(path, test::zip::archive(entries)));
 
     const QString decks = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

@@ -11,6 +11,7 @@
 #include "support/protowire.h"
 #include "support/englishplurals.h"
 #include "support/songfiles.h"
+#include "support/zipfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,7 +141,8 @@ void TestFileImport::roads_data()
     row("not UTF-8: read as Windows-1252", SongText, "latin1.txt", "caf\xe9\n", S::Imported,
         "Imported as song (read as Windows-1252)", "café");
     row("missing", SongText, "", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
-    row("FIFO", SongText, "@fifo.cho", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
+    row("FIFO", SongText, "@fifo.cho", {}, S::Failed,
+        "fifo.cho is not a regular file (a pipe, a device or a socket), so it was not read.", {});
     row("over 64 MiB", SongText, "@huge.txt", {}, S::Failed,
         "huge.txt is too large to import (over 64 MiB).", {});
 
@@ -169,6 +171,8 @@ void TestFileImport::roads_data()
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
         "Imported 2 slides as text", "Talk");
+    row("pptx with an entry outside it", Deck, "Evil.pptx", "@traversal", S::Failed,
+        "Refused: refusing entry outside the package: ../../evil.xml", {});
     row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
         "LibreOffice not installed (download from https://www.libreoffice.org)", {});
 }
@@ -201,6 +205,11 @@ void TestFileImport::roads()
         QVERIFY(decks::makePdf(path, QList<QSizeF>(content == "@pdf1" ? 1 : 2, QSizeF(720, 405))));
     } else if (content == "@pptx") {
         QVERIFY(decks::makePptx(path, {{{QStringLiteral("Welcome")}, false, {}}, {{QStringLiteral("Notices")}, false, {}}}));
+    } else if (content == "@traversal") {
+        QVERIFY(test::zip::writeFile(
+                path, test::zip::archive({{QStringLiteral("ppt/slides/slide1.xml"),
+                                           "<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>Hi</a:t></a:p></p:sld>"},
+                                          {QStringLiteral("../../evil.xml"), "x"}})));
     } else if (content == "@odp") {
         QVERIFY(decks::makeOdp(path, {QStringLiteral("One")}));
     } else if (!fileName.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "store/jsonbytes.h"
 #include "store/qivdocuments.h"
 #include "store/qivpackage.h"
+#include "support/zipfixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -84,6 +86,7 @@ enum class Reader { Song, Playlist, Theme };
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(qiv::test::zip::Entry)
 
 class TestDocuments : public QObject
 {
@@ -115,6 +118,8 @@ private Q_SLOTS:
     void packedModelDocumentsComeBack();
     void rewriteWalksEveryString();
     void stagingPackages();
+    void packagesThatWouldFillTheDisk_data();
+    void packagesThatWouldFillTheDisk();
     void servicePackageInteroperates();
 
 private:
@@ -209,7 +214,7 @@ void TestDocuments::messages_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("none") << 0 << "x" << 0 << "";
     QTest::newRow("not a document") << 1 << "Sunday.qivPlaylist" << 0
-                                    << "\u201cSunday.qivPlaylist\u201d isn't an QIV file.";
+                                    << "\u201cSunday.qivPlaylist\u201d isn't a QIV file.";
     QTest::newRow("newer")
             << 2 << "" << 2
             << "This file was made by a newer QIV (format 2). Update QIV to open it.";
@@ -788,7 +793,7 @@ void TestDocuments::stagingPackages()
     const QString missing = dir.filePath(QStringLiteral("Easter.qivTheme"));
     QVERIFY(!extractPackage(missing, &temporary, &error));
     QCOMPARE(error.kind, 1);
-    QCOMPARE(error.message(), QStringLiteral("\u201cEaster.qivTheme\u201d isn't an QIV file."));
+    QCOMPARE(error.message(), QStringLiteral("\u201cEaster.qivTheme\u201d isn't a QIV file."));
 
     auto stagingFolders = [&] {
         return QDir(QDir::tempPath()).entryList({QStringLiteral("QIV-package-*")}, QDir::Dirs);
@@ -903,4 +908,43 @@ void TestDocuments::servicePackageInteroperates()
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
+void TestDocuments::packagesThatWouldFillTheDisk_data()
+{
+    QTest::addColumn<QList<test::zip::Entry>>("entries");
+    QTest::addColumn<QString>("detail");
+    QByteArray noise(2 << 20, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    const test::zip::Entry data{QStringLiteral("data.json"), "{}"};
+    // Packed far tighter than any real file: zeros that claim 1.5 GB.
+    QTest::newRow("bomb") << QList<test::zip::Entry>{
+            data, {QStringLiteral("media/a.mp4"), QByteArray(2 << 20, '\0'), true, 1500u << 20}}
+                          << QStringLiteral("media/a.mp4 would unpack to");
+    // Entries each believable, together far over the allowance.
+    QTest::newRow("over the cap") << QList<test::zip::Entry>{
+            data, {QStringLiteral("media/a.mp4"), noise, true, 380u << 20},
+            {QStringLiteral("media/b.mp4"), noise, true, 380u << 20}}
+                                  << QStringLiteral("the archive unpacks to more than");
+}
+
+void TestDocuments::packagesThatWouldFillTheDisk()
+{
+    QFETCH(QList<test::zip::Entry>, entries);
+    QFETCH(QString, detail);
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("Sunday.qivPlaylist"));
+    QVERIFY(test::zip::writeFile(package, test::zip::archive(entries)));
+    const auto stagingFolders = [] {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("QIV-package-*")}, QDir::Dirs);
+    };
+    const QStringList before = stagingFolders();
+    bool temporary = false;
+    DocumentError error;
+    QVERIFY(!extractPackage(package, &temporary, &error));
+    QCOMPARE(error.kind, int(DocumentError::FileFailed));
+    QVERIFY2(error.message().startsWith(QStringLiteral("Couldn't read or write the package: ") + detail),
+             qPrintable(error.message()));
+    QCOMPARE(stagingFolders(), before);
+}
+
 #include "tst_documents.moc"

@@ -1,5 +1,6 @@
 #include "stream/core/streampreflight.h"
 
+#include "model/jsonvalue.h"
 #include "stream/core/streamsettings.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace qiv::streampreflight {
 
@@ -660,7 +662,18 @@ PublishAnswer rtmpPublishCheck(PreflightSocket &socket, const QString &url, cons
         return readFailureAnswer(socket, error, false);
     if (created->first().toString() == QLatin1String("_error"))
         return refusedAnswer(StreamFailure::keyRefused);
-    const quint32 streamId = quint32(created->value(3).toDouble());
+    // The stream id is the server's number: one that is no whole number of 32 bits
+    // (NaN, negative, 1e300) is a malformed answer, not a cast.
+    const QVariant idValue = created->value(3);
+    const std::optional<qint64> wholeId = idValue.typeId() == QMetaType::Double
+                                                  ? json::truncatedInt64(QJsonValue(idValue.toDouble()))
+                                                  : std::nullopt;
+    if (!wholeId || *wholeId < 0 || *wholeId > qint64(std::numeric_limits<quint32>::max())) {
+        PublishAnswer answer = refusedAnswer(StreamFailure::other);
+        answer.error = tr("the server's answer to createStream holds no usable stream id");
+        return answer;
+    }
+    const quint32 streamId = quint32(*wholeId);
 
     if (!socket.write(commandMessage("publish", 5, {name, QStringLiteral("live")}, streamId, 8),
                       error))

@@ -7,6 +7,7 @@
 #include "stream/engine/srtprobe.h"
 #include "stream/engine/streampreflighttwitch.h"
 #include "streampeers.h"
+#include "support/rtmpwire.h"
 #include "support/tcpfaultproxy.h"
 #include "support/temphome.h"
 
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -32,6 +34,39 @@ Q_DECLARE_METATYPE(qiv::streampreflight::Verdict)
 namespace {
 
 const QString kKey = QStringLiteral("preflightkey");
+namespace wire = qiv::test::rtmpwire;
+
+// A server that has already said all it will say: its bytes are read in order,
+// then the connection reads as closed.
+class ScriptedServer : public PreflightSocket
+{
+public:
+    explicit ScriptedServer(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+    }
+    std::optional<double> connectTo(const QString &, quint16, bool, QString &) override { return 0.0; }
+    bool write(const QByteArray &bytes, QString &) override
+    {
+        written += bytes;
+        return true;
+    }
+    std::optional<QByteArray> read(int count, QString &error) override
+    {
+        if (m_at + count > m_bytes.size()) {
+            error = QStringLiteral("closed");
+            return std::nullopt;
+        }
+        m_at += count;
+        return m_bytes.mid(m_at - count, count);
+    }
+    void close() override {}
+    QByteArray written;
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
+};
 
 QString base(const test::NginxRtmp &nginx)
 {
@@ -132,6 +167,40 @@ private Q_SLOTS:
                                               + '\x02' + u16(59986));
         QCOMPARE(probe.mid(26), QByteArray(59986, ' '));
         QCOMPARE(probeDataMessage(70000).size(), 12 + 65000);
+    }
+
+    // The server's stream id is read as a whole number of 32 bits or the answer is malformed.
+    void createStreamIds_data()
+    {
+        QTest::addColumn<QByteArray>("streamId"); // as AMF0
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1") << wire::amfNumber(1) << true;
+        QTest::newRow("largest") << wire::amfNumber(4294967295.0) << true;
+        QTest::newRow("1.5 is 1") << wire::amfNumber(1.5) << true;
+        QTest::newRow("2^32") << wire::amfNumber(4294967296.0) << false;
+        QTest::newRow("-1") << wire::amfNumber(-1) << false;
+        QTest::newRow("1e300") << wire::amfNumber(1e300) << false;
+        QTest::newRow("NaN") << wire::amfNumber(std::numeric_limits<double>::quiet_NaN()) << false;
+        QTest::newRow("infinity") << wire::amfNumber(std::numeric_limits<double>::infinity()) << false;
+        QTest::newRow("a text") << wire::amfString(QStringLiteral("1")) << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+
+    void createStreamIds()
+    {
+        QFETCH(QByteArray, streamId);
+        QFETCH(bool, accepted);
+        ScriptedServer server(wire::acceptingServer(streamId));
+        const PublishAnswer answer
+                = rtmpPublishCheck(server, QStringLiteral("rtmp://127.0.0.1/live"), kKey);
+        QCOMPARE(answer.accepted, accepted);
+        if (accepted) {
+            QVERIFY(server.written.contains("publish"));
+        } else {
+            QCOMPARE(answer.failure, StreamFailure::other);
+            QVERIFY2(answer.error.contains(QLatin1String("stream id")), qPrintable(answer.error));
+            QVERIFY(!server.written.contains("publish"));
+        }
     }
 
     void connectMessage_data()
