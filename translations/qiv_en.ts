@@ -189,5 +189,26 @@
             <numerusform>Imported %n slides as text</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n chord line left out)</numerusform>
+            <numerusform>%1 (%n chord lines left out)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n chord and tablature line left out)</numerusform>
+            <numerusform>%1 (%n chord and tablature lines left out)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (%n tablature line left out)</numerusform>
+            <numerusform>%1 (%n tablature lines left out)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

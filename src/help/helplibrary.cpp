@@ -39,6 +39,59 @@ const QRegularExpression &termSeparator()
     return separator;
 }
 
+// Scripts written without spaces between words: a run of them is searched as it stands.
+bool isCjk(char32_t c)
+{
+    if (c >= 0x3000 && c <= 0x30FF) // CJK punctuation, kana, the prolonged sound mark
+        return true;
+    switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The terms of a folded query: split at white space and punctuation, and where a run of
+// Chinese, Japanese or Korean meets other letters ("ndi設定" gives "ndi" and "設定").
+QStringList queryTerms(const QString &folded)
+{
+    QStringList terms;
+    for (const QString &piece : folded.split(termSeparator(), Qt::SkipEmptyParts)) {
+        QString term;
+        int kind = -1;
+        for (const char32_t c : piece.toUcs4()) {
+            const int cjk = isCjk(c) ? 1 : 0;
+            if (kind >= 0 && cjk != kind && !term.isEmpty()) {
+                terms.append(term);
+                term.clear();
+            }
+            kind = cjk;
+            term.append(QString::fromUcs4(&c, 1));
+        }
+        if (!term.isEmpty())
+            terms.append(term);
+    }
+    return terms;
+}
+
+// The body as the reader sees it: without link targets and emphasis marks, table cells
+// apart, so that a run of words found on the page is found in the text.
+QString searchableBody(const QString &body)
+{
+    static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
+    static const QRegularExpression marks(QStringLiteral("\\*+|`+|~~"));
+    QString text = body;
+    text.replace(link, QStringLiteral("\\1"));
+    text.replace(marks, QString());
+    text.replace(u'|', u' ');
+    return text;
+}
+
 } // namespace
 
 const HelpPage *HelpLibrary::page(const QString &id) const
@@ -61,7 +114,7 @@ QList<HelpPage> HelpLibrary::pagesInTocOrder() const
 
 QList<HelpPage> HelpLibrary::search(const QString &query) const
 {
-    const QStringList terms = foldForSearch(query).split(termSeparator(), Qt::SkipEmptyParts);
+    const QStringList terms = queryTerms(foldForSearch(query));
     if (terms.isEmpty())
         return {};
 
@@ -77,7 +130,7 @@ QList<HelpPage> HelpLibrary::search(const QString &query) const
         const QString title = foldForSearch(p.title);
         const QString keywords = foldForSearch(p.keywords.join(QLatin1Char(' ')));
         const QString summary = foldForSearch(p.summary);
-        const QString body = foldForSearch(p.body);
+        const QString body = foldForSearch(searchableBody(p.body));
         int score = 0;
         bool all = true;
         for (const QString &term : terms) {
@@ -255,16 +308,68 @@ QString helpPlatformBlocks(const QString &body, bool windowsPlatform)
 
 namespace qiv::help {
 
+namespace {
+
+// Marks that make a letter of its own rather than an accent: the kana voicing marks
+// (ガ is not カ), Cyrillic й and Ukrainian ї. Other marks go (ё is searched as е).
+bool marksALetter(QChar base, QChar mark)
+{
+    switch (mark.unicode()) {
+    case 0x3099:
+    case 0x309A:
+        return true;
+    case 0x0306:
+        return base == QChar(0x0438) || base == QChar(0x0418);
+    case 0x0308:
+        return base == QChar(0x0456) || base == QChar(0x0406);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString foldForSearch(const QString &text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString stripped;
-    stripped.reserve(decomposed.size());
+    QString kept;
+    kept.reserve(decomposed.size());
+    QChar base;
+    bool recompose = false;
     for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            stripped.append(c);
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+            if (marksALetter(base, c)) {
+                kept.append(c);
+                recompose = true;
+            }
+            continue;
+        case QChar::Other_Format: // direction marks, zero-width joiners, soft hyphens
+            continue;
+        default:
+            break;
+        }
+        base = c;
+        switch (c.unicode()) {
+        case 0x0640: // Arabic tatweel only stretches a word
+            continue;
+        case 0x0649: // alef maksura is searched as yeh
+            kept.append(QChar(0x064A));
+            continue;
+        case 0x00DF: // ß and ẞ as ss
+        case 0x1E9E:
+            kept.append(QLatin1String("ss"));
+            continue;
+        default:
+            break;
+        }
+        if (c.unicode() >= 0x1100 && c.unicode() <= 0x11FF)
+            recompose = true; // Hangul syllables come back whole
+        kept.append(c);
     }
-    return stripped.toCaseFolded();
+    if (recompose)
+        kept = kept.normalized(QString::NormalizationForm_C);
+    return kept.toCaseFolded();
 }
 
 } // namespace qiv::help

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextList>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -49,6 +50,23 @@ QFont groupRowFont()
     }
     font.setPixelSize(10);
     return font;
+}
+
+// Qt lays the columns of a table out from the left whatever the direction: a right-to-left
+// page gets its table rows with the cells in reverse, so that the first column stands on the
+// right.
+QString mirroredTables(const QString &markdown)
+{
+    QStringList lines = markdown.split(u'\n');
+    for (QString &line : lines) {
+        const QString row = line.trimmed();
+        if (row.size() < 2 || !row.startsWith(u'|') || !row.endsWith(u'|'))
+            continue;
+        QStringList cells = row.mid(1, row.size() - 2).split(u'|');
+        std::reverse(cells.begin(), cells.end());
+        line = u'|' + cells.join(u'|') + u'|';
+    }
+    return lines.join(u'\n');
 }
 
 // Centres the window on the screen of its parent (or the primary one) and keeps all of it,
@@ -118,9 +136,11 @@ HelpWindow::HelpWindow(HelpLibrary lib, QWidget *parent)
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     outer->addWidget(splitter);
 
+    // Layout margins do not turn with the layout direction: the outer side keeps its 10 px.
+    const bool rtl = isRightToLeft();
     auto *left = new QWidget(splitter);
     auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(10, 10, 0, 10);
+    leftLayout->setContentsMargins(rtl ? 0 : 10, 10, rtl ? 10 : 0, 10);
     leftLayout->setSpacing(8);
     searchField = new QLineEdit(left);
     searchField->setObjectName(QStringLiteral("helpSearch"));
@@ -139,7 +159,7 @@ HelpWindow::HelpWindow(HelpLibrary lib, QWidget *parent)
 
     auto *right = new QWidget(splitter);
     auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 10, 10, 10);
+    rightLayout->setContentsMargins(rtl ? 10 : 0, 10, rtl ? 0 : 10, 10);
     rightLayout->setSpacing(4);
     backButton = new QToolButton(right);
     backButton->setObjectName(QStringLiteral("helpBack"));
@@ -276,7 +296,10 @@ void HelpWindow::showCurrentPage()
         markdown += QStringLiteral("> ")
                     + tr("This page isn’t in your language yet, so it’s shown in English.")
                     + QStringLiteral("\n\n");
-    markdown += page->body + QStringLiteral("\n\n");
+    markdown += (isRightToLeftUiLanguage(page->language, QLocale::system())
+                         ? mirroredTables(page->body)
+                         : page->body)
+                + QStringLiteral("\n\n");
     QStringList related;
     for (const QString &id : page->related) {
         if (const HelpPage *other = library.page(id))
@@ -305,10 +328,28 @@ void HelpWindow::showCurrentPage()
 void HelpWindow::styleDocument()
 {
     QTextDocument *document = browser->document();
+    // A page of a right-to-left language reads from the right throughout, its tables too;
+    // left alone, each line would take the direction of its first letter.
+    const HelpPage *page = library.page(currentPageId);
+    const bool rightToLeft = page && isRightToLeftUiLanguage(page->language, QLocale::system());
     QTextCursor cursor(document);
     cursor.beginEditBlock();
+    if (rightToLeft) {
+        for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame)) {
+                QTextTableFormat format = table->format();
+                format.setLayoutDirection(Qt::RightToLeft);
+                format.setAlignment(Qt::AlignRight);
+                // Aligned right, a table would stand in the document margin.
+                format.setRightMargin(document->documentMargin());
+                table->setFormat(format);
+            }
+        }
+    }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
+        if (rightToLeft)
+            format.setLayoutDirection(Qt::RightToLeft);
         const int level = format.headingLevel();
         if (level >= 2) {
             format.setTopMargin(16);

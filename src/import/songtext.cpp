@@ -1,5 +1,6 @@
 #include "import/songtext.h"
 
+#include "import/songselectimport.h"
 #include "model/cuedocumentjson.h"
 #include "model/ids.h"
 
@@ -159,6 +160,14 @@ std::optional<ChordProDirective> parseChordProDirective(const QString &line)
         directive.text = value.value_or(QString());
         return directive;
     }
+    if (name == QLatin1String("comment") || name == QLatin1String("c")
+        || name == QLatin1String("comment_italic") || name == QLatin1String("ci")
+        || name == QLatin1String("comment_box") || name == QLatin1String("cb")
+        || name == QLatin1String("highlight")) {
+        directive.kind = ChordProDirective::Comment;
+        directive.text = value.value_or(QString());
+        return directive;
+    }
     if (name == QLatin1String("new_song") || name == QLatin1String("ns")) {
         directive.kind = ChordProDirective::NewSong;
         return directive;
@@ -221,27 +230,6 @@ bool isLeftOutSection(const QString &name)
            || name == QLatin1String("svg") || name == QLatin1String("textblock");
 }
 
-// Whether the lines mark any lyric section (a start or an end outside the left-out kinds).
-bool holdsSectionMarks(const QStringList &lines)
-{
-    bool leftOut = false;
-    for (const QString &line : lines) {
-        const std::optional<ChordProDirective> directive = parseChordProDirective(line);
-        if (!directive)
-            continue;
-        if (directive->kind == ChordProDirective::StartSection) {
-            if (!isLeftOutSection(directive->text))
-                return true;
-            leftOut = true;
-        } else if (directive->kind == ChordProDirective::EndSection) {
-            if (!leftOut)
-                return true;
-            leftOut = false;
-        }
-    }
-    return false;
-}
-
 void appendOnce(QStringList &values, const QString &value)
 {
     if (value.isEmpty())
@@ -253,11 +241,130 @@ void appendOnce(QStringList &values, const QString &value)
     values.append(value);
 }
 
+const QRegularExpression &chordTokenPattern()
+{
+    // Root, accidental, quality, extensions and alterations, an optional
+    // parenthesised addition, an optional slash bass.
+    static const QRegularExpression re(QStringLiteral(
+            "^[A-G](?:#|b|\u266F|\u266D)?"
+            "(?:maj|Maj|M|min|mi|m|dim|aug|sus|add|\u00B0|\u00F8|\\+|-)?"
+            "(?:[1-9]\\d?)?"
+            "(?:(?:maj|M|sus|add|b|#|\u266F|\u266D|\\+|-)[1-9]\\d?)*"
+            "(?:\\([^()\\s]*\\))?"
+            "(?:/[A-G](?:#|b|\u266F|\u266D)?)?$"));
+    return re;
+}
+
+bool isBarMark(const QString &token)
+{
+    return token == QLatin1String("|") || token == QLatin1String("||")
+           || token == QLatin1String("|:") || token == QLatin1String(":|")
+           || token == QLatin1String("/") || token == QLatin1String("%")
+           || token == QLatin1String("."); // a beat in a chord grid
+}
+
+// A guitar tablature staff line: "E-----5--5-", "B|--5--5-5-|".
+bool isTabLine(const QString &line)
+{
+    static const QRegularExpression re(
+            QStringLiteral("^[A-Ga-g][#b]?\\s*[|:]?[-0-9|:hpbrsxX/\\\\~^().*<> ]+$"));
+    return line.count(u'-') >= 3 && re.match(line).hasMatch();
+}
+
+// A line of dashes, equals signs or the like that rules off a header.
+bool isRuleLine(const QString &line)
+{
+    static const QRegularExpression re(QStringLiteral("^[-=_*~\u2013\u2014\u2500 ]{3,}$"));
+    return re.match(line).hasMatch();
+}
+
+// A hymn number such as "A06", "123", "No. 45" or "#7".
+bool isHymnNumberLine(const QString &line)
+{
+    static const QRegularExpression re(
+            QStringLiteral("^(?:No\\.?\\s*|#\\s*)?[A-Z]{0,3}\\s?\\d{1,4}[a-z]?\\.?$"),
+            QRegularExpression::CaseInsensitiveOption);
+    return re.match(line).hasMatch();
+}
+
+// The label of a line that only names a section ("Verse 1", "Chorus:", "V1",
+// "[Bridge]"). In a chord sheet a bare "B" or "C" is a chord, not a label.
+std::optional<QString> sectionNameLabel(const QString &line, bool chordSheet)
+{
+    static const QRegularExpression re(
+            QStringLiteral("^([\\[(]?)\\s*(verse|chorus|bridge|pre[- ]?chorus|prechorus|tag|vamp|"
+                           "outro|intro|interlude|refrain|ending|coda|v|b|c|ch|br|pc)\\s*(\\d{1,2})?"
+                           "\\s*[\\])]?\\s*(:?)\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = re.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString word = match.captured(2);
+    const QString number = match.captured(3);
+    if (word.size() == 1 && number.isEmpty() && match.captured(4).isEmpty()
+        && (!match.captured(1).isEmpty() || (chordSheet && word.compare(QLatin1String("v"), Qt::CaseInsensitive) != 0)))
+        return std::nullopt;
+    const QString label = SongSelectImport::canonicalSectionLabel(word.toLower());
+    return number.isEmpty() ? label : label + u' ' + number;
+}
+
+// A lyric line as a title: a leading verse number and the punctuation around it out.
+QString titleFromLyricLine(const QString &line)
+{
+    static const QRegularExpression leading(QStringLiteral("^[\\d\\s.):;,\\-\u2013\u2014]+"));
+    static const QRegularExpression trailing(QStringLiteral("[\\s.,;:\\-\u2013\u2014]+$"));
+    QString title = line;
+    title.remove(leading);
+    title.remove(trailing);
+    return trimSpaces(title);
+}
+
+// The title a hymn-book header gives (a rule line, the number, the title, a rule
+// line at the top of the song), and the index of the header's last line.
+std::optional<std::pair<QString, qsizetype>> hymnBookHeader(const QStringList &lines)
+{
+    qsizetype first = 0;
+    while (first < lines.size() && lines.at(first).isEmpty())
+        ++first;
+    if (first >= lines.size() || !isRuleLine(lines.at(first)))
+        return std::nullopt;
+    static const QRegularExpression numberThenTitle(
+            QStringLiteral("^(?:No\\.?\\s*|#\\s*)?[A-Z]{0,3}\\s?\\d{1,4}[a-z]?[.:]?\\s+(.+)$"),
+            QRegularExpression::CaseInsensitiveOption);
+    QString title;
+    for (qsizetype i = first + 1; i < lines.size() && i <= first + 5; ++i) {
+        const QString &line = lines.at(i);
+        if (isRuleLine(line)) {
+            if (title.isEmpty())
+                return std::nullopt;
+            return std::make_pair(title, i);
+        }
+        if (line.isEmpty() || isHymnNumberLine(line) || !title.isEmpty())
+            continue;
+        const QRegularExpressionMatch match = numberThenTitle.match(line);
+        title = match.hasMatch() ? trimSpaces(match.captured(1)) : line;
+    }
+    return std::nullopt;
+}
+
+// Whether a song's lines hold chord-name lines other than a lone "B" or "C",
+// which could as well name a section.
+bool isChordSheet(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.size() > 1 && isChordLine(line))
+            return true;
+    }
+    return false;
+}
+
 // One song's lines (trimmed, comments and blank lines included) into its title and slides.
 ParsedSongText parseSong(const QStringList &songLines)
 {
-    const bool marked = holdsSectionMarks(songLines);
+    const bool chordSheet = isChordSheet(songLines);
     std::optional<QString> title;
+    std::optional<QString> textTitle; // a "Title:" line or a hymn-book header
+    QString firstLyric;
     QStringList pending;
     std::optional<QString> label;
     QList<Slide> slides;
@@ -265,6 +372,9 @@ ParsedSongText parseSong(const QStringList &songLines)
     QStringList copyrights;
     QString ccli;
     bool leftOut = false;
+    bool inMarkedSection = false;
+    int chordLines = 0;
+    int tabLines = 0;
 
     const auto flush = [&] {
         QStringList lines;
@@ -274,6 +384,8 @@ ParsedSongText parseSong(const QStringList &songLines)
                 lines.append(cleaned);
         }
         if (!lines.isEmpty()) {
+            if (firstLyric.isEmpty())
+                firstLyric = lines.first();
             Slide slide;
             slide.kind = SlideKind::text;
             slide.lines = lines;
@@ -284,9 +396,18 @@ ParsedSongText parseSong(const QStringList &songLines)
         label.reset();
     };
 
-    for (const QString &line : songLines) {
+    qsizetype start = 0;
+    if (const auto header = hymnBookHeader(songLines)) {
+        textTitle = header->first;
+        start = header->second + 1;
+    }
+    static const QRegularExpression titleLine(QStringLiteral("^title\\s*:\\s*(\\S.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+
+    for (qsizetype i = start; i < songLines.size(); ++i) {
+        const QString &line = songLines.at(i);
         if (line.isEmpty()) {
-            if (!marked)
+            if (!inMarkedSection)
                 flush();
             continue;
         }
@@ -300,12 +421,24 @@ ParsedSongText parseSong(const QStringList &songLines)
             case ChordProDirective::StartSection:
                 flush();
                 leftOut = isLeftOutSection(directive->text);
+                inMarkedSection = !leftOut;
                 if (!leftOut)
                     label = directive->label ? *directive->label : titleCaseWords(directive->text);
                 break;
             case ChordProDirective::EndSection:
                 leftOut = false;
+                inMarkedSection = false;
                 flush();
+                break;
+            case ChordProDirective::Comment:
+                // A comment that names a section labels the paragraph after it.
+                if (!inMarkedSection && !leftOut) {
+                    if (const std::optional<QString> named =
+                                sectionNameLabel(trimSpaces(withoutMarkup(directive->text)), false)) {
+                        flush();
+                        label = named;
+                    }
+                }
                 break;
             case ChordProDirective::Meta: {
                 const QString value = trimSpaces(withoutMarkup(directive->text));
@@ -323,16 +456,54 @@ ParsedSongText parseSong(const QStringList &songLines)
             }
             continue;
         }
-        if (!leftOut)
-            pending.append(line);
+        if (leftOut)
+            continue;
+        if (!inMarkedSection) {
+            if (const std::optional<QString> named = sectionNameLabel(line, chordSheet)) {
+                flush();
+                label = named;
+                continue;
+            }
+        }
+        if (isTabLine(line)) {
+            ++tabLines;
+            continue;
+        }
+        if (isChordLine(line)) {
+            ++chordLines;
+            continue;
+        }
+        if (isRuleLine(line))
+            continue;
+        if (!inMarkedSection) {
+            if (!title && !textTitle && slides.isEmpty() && pending.isEmpty()) {
+                const QRegularExpressionMatch match = titleLine.match(line);
+                if (match.hasMatch()) {
+                    textTitle = trimSpaces(match.captured(1));
+                    continue;
+                }
+            }
+        }
+        pending.append(line);
     }
     flush();
 
     ParsedSongText result;
-    result.title = title ? *title : QStringLiteral("Imported Song");
+    if (title) {
+        result.title = *title;
+    } else if (textTitle && !textTitle->isEmpty()) {
+        result.title = *textTitle;
+    } else if (const QString fromLyric = titleFromLyricLine(firstLyric); !fromLyric.isEmpty()) {
+        result.title = fromLyric;
+    } else {
+        result.title = QStringLiteral("Imported Song");
+        result.untitled = !slides.isEmpty();
+    }
     result.artist = artists.join(QStringLiteral(", "));
     result.copyright = copyrights.join(QLatin1Char(' '));
     result.ccli = ccli;
+    result.chordLinesLeftOut = chordLines;
+    result.tabLinesLeftOut = tabLines;
     if (slides.isEmpty()) {
         Slide blank;
         blank.kind = SlideKind::blank;
@@ -343,6 +514,25 @@ ParsedSongText parseSong(const QStringList &songLines)
 }
 
 } // namespace
+
+bool isChordLine(const QString &trimmedLine)
+{
+    if (trimmedLine.isEmpty())
+        return false;
+    bool anyChord = false;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &word : trimmedLine.split(blanks, Qt::SkipEmptyParts)) {
+        if (isBarMark(word))
+            continue;
+        if (word == QLatin1String("N.C.") || word == QLatin1String("NC")
+            || chordTokenPattern().match(word).hasMatch()) {
+            anyChord = true;
+            continue;
+        }
+        return false;
+    }
+    return anyChord;
+}
 
 QList<ParsedSongText> parseChordProSongs(const QString &text)
 {

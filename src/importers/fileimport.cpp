@@ -93,17 +93,35 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path)
     }
     // Every song of the file with lyrics; the result names the first one filed.
     QList<LibraryEntry> entries;
+    int chordLines = 0;
+    int tabLines = 0;
     for (const ParsedSongText &song : parseChordProSongs(text)) {
         LibraryEntry entry = songEntryFromText(song);
+        chordLines += song.chordLinesLeftOut;
+        tabLines += song.tabLinesLeftOut;
+        if (song.untitled)
+            entry.title = QFileInfo(path).completeBaseName();
         if (!entry.sections.isEmpty())
             entries.append(std::move(entry));
     }
     if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
-    FileImportResult result = imported(withEncodingNote(
-            entries.size() == 1 ? tr("Imported as song")
-                                : tr("Imported %1 songs").arg(entries.size()),
-            encoding));
+    QString message = entries.size() == 1 ? tr("Imported as song")
+                                          : tr("Imported %1 songs").arg(entries.size());
+    if (chordLines > 0 && tabLines > 0)
+        message = QCoreApplication::translate("qiv::fileimport",
+                                              "%1 (%n chord and tablature line(s) left out)", nullptr,
+                                              chordLines + tabLines)
+                          .arg(message);
+    else if (chordLines > 0)
+        message = QCoreApplication::translate("qiv::fileimport", "%1 (%n chord line(s) left out)",
+                                              nullptr, chordLines)
+                          .arg(message);
+    else if (tabLines > 0)
+        message = QCoreApplication::translate("qiv::fileimport", "%1 (%n tablature line(s) left out)",
+                                              nullptr, tabLines)
+                          .arg(message);
+    FileImportResult result = imported(withEncodingNote(message, encoding));
     addSongToLibraryAndPlan(engine, entries.first(), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         FileImportResult later = result;

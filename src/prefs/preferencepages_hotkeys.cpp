@@ -2,6 +2,7 @@
 #include "prefs/preferencesdialog.h"
 
 #include "ui/fonts.h"
+#include "ui/qivswitch.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -103,6 +105,18 @@ void buildUpdates(QVBoxLayout *layout)
     check->setObjectName(QStringLiteral("Primary"));
     QObject::connect(check, &QPushButton::clicked, check, [check] { triggerCheckForUpdatesAction(check); });
     layout->addWidget(check, 0, Qt::AlignLeft);
+
+    // The quiet check the main window runs 8000 ms after every start.
+    const QString key = QStringLiteral("update/checkOnLaunch");
+    auto *onLaunch = new QivSwitch(tr("Check for updates when QIV starts"));
+    onLaunch->setObjectName(QStringLiteral("PrefCheckOnLaunch"));
+    onLaunch->setFont(uiFont(12));
+    onLaunch->setChecked(QSettings().value(key, true).toBool());
+    QObject::connect(onLaunch, &QAbstractButton::toggled, onLaunch,
+                     [key](bool on) { QSettings().setValue(key, on); });
+    layout->addWidget(onLaunch);
+    layout->addWidget(prefHint(tr("8 seconds after every start QIV asks the update server whether a "
+                                  "newer version exists. Nothing about you or your services is sent.")));
 }
 
 } // namespace qiv

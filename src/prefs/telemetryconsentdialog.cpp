@@ -99,6 +99,11 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget *parent) : QDialog(parent
     layout->addStretch();
     layout->addWidget(
             textLine(tr("You can change this any time in the Detection menu."), 10, 115, true));
+    // The update check is not covered by this choice: say so where the choice is made.
+    layout->addWidget(textLine(tr("Separately, QIV asks the update server for a newer version "
+                                  "8 seconds after every start; turn that off in Preferences › "
+                                  "Updates."),
+                               10, 115, true));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

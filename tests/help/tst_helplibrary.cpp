@@ -1,7 +1,11 @@
 #include "help/helplibrary.h"
+#include "platform/uilanguage.h"
 #include "support/filetree.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +63,85 @@ QStringList ids(const QList<HelpPage> &pages)
     return out;
 }
 
+QByteArray resourceBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The language folders of the built-in help, "en" first.
+QStringList builtInLanguages()
+{
+    QStringList codes;
+    for (const QString &code : QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (QFileInfo::exists(QStringLiteral(":/help/") + code + QStringLiteral("/_toc.json")))
+            codes << code;
+    }
+    codes.removeAll(QStringLiteral("en"));
+    codes.prepend(QStringLiteral("en"));
+    return codes;
+}
+
+// Writes the built-in English help into root/en and a stand-in translation of every page
+// into root/<language>: titles and group titles marked with the code, the first page with a
+// byte-order mark as some editors write it.
+void writeFixtureTranslation(const QString &root, const QString &language)
+{
+    const QString english = QStringLiteral(":/help/en/");
+    QByteArray toc = resourceBytes(english + QStringLiteral("_toc.json"));
+    QVERIFY(writeTreeFile(root + QStringLiteral("/en/_toc.json"), toc));
+    toc.replace("\"title\": \"", QByteArray("\"title\": \"[" + language.toUtf8() + "] "));
+    QVERIFY(writeTreeFile(root + u'/' + language + QStringLiteral("/_toc.json"), toc));
+    bool first = true;
+    for (const HelpTocGroup &group : parseHelpToc(toc)) {
+        for (const QString &id : group.pages) {
+            QByteArray text = resourceBytes(english + id + QStringLiteral(".md"));
+            QVERIFY2(!text.isEmpty(), qPrintable(id));
+            QVERIFY(writeTreeFile(root + QStringLiteral("/en/") + id + QStringLiteral(".md"), text));
+            text.replace("\ntitle: ", QByteArray("\ntitle: [" + language.toUtf8() + "] "));
+            if (first)
+                text.prepend("\xEF\xBB\xBF");
+            first = false;
+            QVERIFY(writeTreeFile(root + u'/' + language + u'/' + id + QStringLiteral(".md"), text));
+        }
+    }
+}
+
+// Three small pages per language, as that language's help would word them.
+struct LanguagePages
+{
+    const char *language;
+    const char *pages[3];
+};
+
+const LanguagePages kLanguagePages[] = {
+        {"es",
+         {"---\nid: a\ntitle: Añadir una canción\nsummary: Escriba la letra.\n---\nPegue la letra.",
+          "---\nid: b\ntitle: Mostrar un versículo\nkeywords: biblia, pasaje\n---\nEscriba la cita.",
+          "---\nid: c\ntitle: Transmisión\n---\nLa clave de transmisión es privada."}},
+        {"de",
+         {"---\nid: a\ntitle: Bildschirmeinstellungen\n---\nWählen Sie den Beamer.",
+          "---\nid: b\ntitle: Ton\n---\nDie Lautstärke des Videos.",
+          "---\nid: c\ntitle: Fenster\n---\nKlicken Sie auf **Schließen**."}},
+        {"ru",
+         {"---\nid: a\ntitle: Добавить песню\n---\nВставьте текст ПЕСНИ.",
+          "---\nid: b\ntitle: Мой план\n---\nПлан сохраняется сам, ещё до службы.",
+          "---\nid: c\ntitle: Мои песни\n---\nБиблиотека."}},
+        {"ja",
+         {"---\nid: a\ntitle: 歌詞を表示する\nsummary: 画面に歌詞を出します。\n---\n"
+          "メニューの**ファイル**を開き、歌詞を貼り付けます。",
+          "---\nid: b\ntitle: ＮＤＩの設定\nkeywords: 配信, NDI\n---\n[画面設定](help:c)を開きます。",
+          "---\nid: c\ntitle: カイトの画面\n---\n画面の設定。"}},
+        {"zh-Hans",
+         {"---\nid: a\ntitle: 显示歌词\nsummary: 在屏幕上显示歌词。\n---\n打开**文件 › 新建歌曲…**。",
+          "---\nid: b\ntitle: 经文\nkeywords: 圣经, 经节\n---\n输入经文出处，按回车键。",
+          "---\nid: c\ntitle: 直播\n---\n在 NDI 设置中选择屏幕。"}},
+        {"ar",
+         {"---\nid: a\ntitle: إضافة ترنيمة\nsummary: التَّرْنِيمَة في المكتبة.\n---\nالصق الكلمات.",
+          "---\nid: b\ntitle: البث\n---\nشغّل \u200eNDI\u200e على الشاشة، وافتح الإعدادات.",
+          "---\nid: c\ntitle: عرض آية\n---\nاكتب المرجع عـلى الشاشة."}},
+};
+
 } // namespace
 
 class TstHelpLibrary : public QObject
@@ -81,6 +164,12 @@ private Q_SLOTS:
     void searchScoring_data();
     void searchScoring();
     void builtInHelpIsComplete();
+    void everyLanguageShowsItsOwnPages_data();
+    void everyLanguageShowsItsOwnPages();
+    void searchInTheLanguage_data();
+    void searchInTheLanguage();
+    void linksStayInTheLanguage_data();
+    void linksStayInTheLanguage();
 };
 
 void TstHelpLibrary::pageFiles_data()
@@ -255,6 +344,14 @@ void TstHelpLibrary::folding_data()
     QTest::newRow("case") << u"STREAM Key"_qs << u"stream key"_qs;
     QTest::newRow("compatibility forms") << u"ﬁle ①"_qs << u"file 1"_qs;
     QTest::newRow("Vietnamese") << u"Tiếng Việt"_qs << u"tieng viet"_qs;
+    QTest::newRow("German sharp s") << u"Schließen STRAẞE"_qs << u"schliessen strasse"_qs;
+    QTest::newRow("Russian yo, short i kept") << u"Ёлка Мой"_qs << u"елка мой"_qs;
+    QTest::newRow("Ukrainian yi kept") << u"Їжа"_qs << u"їжа"_qs;
+    QTest::newRow("kana voicing kept") << u"ガイド ﾃﾞｰﾀ"_qs << u"ガイド データ"_qs;
+    QTest::newRow("Hangul whole") << u"노래 가사"_qs << u"노래 가사"_qs;
+    QTest::newRow("Arabic marks, tatweel, direction marks")
+            << u"\u200Fالتَّرْنِيمَة عـلى"_qs << u"الترنيمة علي"_qs;
+    QTest::newRow("soft hyphen") << u"Bild\u00ADschirm"_qs << u"bildschirm"_qs;
 }
 
 void TstHelpLibrary::folding()
@@ -338,6 +435,138 @@ void TstHelpLibrary::builtInHelpIsComplete()
         }
     }
     QVERIFY(!library.search(u"stream key"_qs).isEmpty());
+}
+
+void TstHelpLibrary::everyLanguageShowsItsOwnPages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("builtIn");
+    const QStringList present = builtInLanguages();
+    for (const UiLanguage &entry : supportedUiLanguages()) {
+        if (entry.code == QLatin1String("en"))
+            continue;
+        const bool builtIn = present.contains(entry.code);
+        QTest::newRow(qPrintable(entry.code + (builtIn ? u" built in"_qs : u" fixture"_qs)))
+                << entry.code << builtIn;
+    }
+}
+
+// A language with its folder shows every page in that language, none in English; a language
+// whose folder has not arrived yet is tried on a stand-in folder of the same shape.
+void TstHelpLibrary::everyLanguageShowsItsOwnPages()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, builtIn);
+    QTemporaryDir dir;
+    QString root = QStringLiteral(":/help");
+    if (!builtIn) {
+        root = dir.path();
+        writeFixtureTranslation(root, language);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const HelpLibrary english = loadHelpLibrary(root, QStringLiteral("en"), true);
+    const HelpLibrary library = loadHelpLibrary(root, language, true);
+    QCOMPARE(library.language, language);
+    QCOMPARE(library.pages.size(), english.pages.size());
+    QCOMPARE(library.groups.size(), english.groups.size());
+    for (qsizetype i = 0; i < english.groups.size(); ++i) {
+        QCOMPARE(library.groups.at(i).pages, english.groups.at(i).pages);
+        QVERIFY(!library.groups.at(i).title.isEmpty());
+        if (!builtIn)
+            QCOMPARE(library.groups.at(i).title,
+                     u'[' + language + u"] "_qs + english.groups.at(i).title);
+    }
+    for (const HelpPage &p : library.pagesInTocOrder())
+        QVERIFY2(p.language == language, qPrintable(p.id + u" fell back to English"_qs));
+}
+
+void TstHelpLibrary::searchInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char *name, const char *language, const QString &query,
+                        const QStringList &expected) {
+        QTest::newRow(name) << QString::fromLatin1(language) << query << expected;
+    };
+    row("es accents folded", "es", u"cancion"_qs, {u"a"_qs});
+    row("es accented capitals", "es", u"CANCIÓN"_qs, {u"a"_qs});
+    row("es keyword and body", "es", u"transmision clave"_qs, {u"c"_qs});
+    row("de compound by its start", "de", u"bildschirm"_qs, {u"a"_qs});
+    row("de umlaut folded", "de", u"Lautstarke"_qs, {u"b"_qs});
+    row("de sharp s as ss", "de", u"schliessen"_qs, {u"c"_qs});
+    row("ru case", "ru", u"ПЕСНЮ"_qs, {u"a"_qs});
+    row("ru body in capitals", "ru", u"песни"_qs, {u"c"_qs, u"a"_qs});
+    row("ru yo as e", "ru", u"еще"_qs, {u"b"_qs});
+    row("ru short i is its own letter", "ru", u"мои"_qs, {u"c"_qs});
+    row("ja run of a title", "ja", u"歌詞を表"_qs, {u"a"_qs});
+    row("ja run of the body across emphasis", "ja", u"ファイルを開き"_qs, {u"a"_qs});
+    row("ja run of a link's text", "ja", u"画面設定を開"_qs, {u"b"_qs});
+    row("ja full-width letters", "ja", u"NDI"_qs, {u"b"_qs});
+    row("ja letters against kana", "ja", u"NDIの設定"_qs, {u"b"_qs});
+    row("ja voicing marks count", "ja", u"ガイド"_qs, {});
+    row("ja two characters", "ja", u"画面"_qs, {u"c"_qs, u"a"_qs, u"b"_qs});
+    row("zh-Hans run of a title", "zh-Hans", u"歌词"_qs, {u"a"_qs});
+    row("zh-Hans run of the body", "zh-Hans", u"按回车"_qs, {u"b"_qs});
+    row("zh-Hans run of a keyword", "zh-Hans", u"圣经"_qs, {u"b"_qs});
+    row("zh-Hans letters against characters", "zh-Hans", u"NDI设置"_qs, {u"c"_qs});
+    row("zh-Hans no such run", "zh-Hans", u"歌曲库"_qs, {});
+    row("ar without marks", "ar", u"الترنيمة"_qs, {u"a"_qs});
+    row("ar alef with hamza", "ar", u"اضافة"_qs, {u"a"_qs});
+    row("ar Latin word between direction marks", "ar", u"NDI على الشاشة"_qs, {u"b"_qs});
+    row("ar query with a direction mark", "ar", u"\u200Fعلى الشاشة"_qs, {u"b"_qs, u"c"_qs});
+    row("ar tatweel and alef maksura", "ar", u"علي الشاشة"_qs, {u"b"_qs, u"c"_qs});
+}
+
+void TstHelpLibrary::searchInTheLanguage()
+{
+    QFETCH(QString, language);
+    HelpRoot root;
+    root.write(QStringLiteral("en/_toc.json"), R"({"groups":[{"title":"G","pages":["a","b","c"]}]})");
+    for (const char *id : {"a", "b", "c"})
+        root.write(QStringLiteral("en/%1.md").arg(QLatin1String(id)),
+                   page(QLatin1String(id), u"English "_qs + QLatin1String(id)));
+    for (const LanguagePages &pages : kLanguagePages) {
+        if (language != QLatin1String(pages.language))
+            continue;
+        for (int i = 0; i < 3; ++i)
+            root.write(language + QStringLiteral("/%1.md").arg(QChar(u'a' + i)),
+                       QByteArray(pages.pages[i]));
+    }
+    const HelpLibrary library = loadHelpLibrary(root.path(), language, true);
+    for (const HelpPage &p : library.pagesInTocOrder())
+        QCOMPARE(p.language, language);
+    QFETCH(QString, query);
+    QTEST(ids(library.search(query)), "expected");
+}
+
+void TstHelpLibrary::linksStayInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &code : builtInLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every "help:" link and every related page of every built-in language leads to a page of
+// that same language.
+void TstHelpLibrary::linksStayInTheLanguage()
+{
+    QFETCH(QString, language);
+    const HelpLibrary library = loadBuiltInHelp(language);
+    QVERIFY(!library.pages.isEmpty());
+    static const QRegularExpression link(QStringLiteral("\\]\\(help:([^)]*)\\)"));
+    for (const HelpPage &p : library.pagesInTocOrder()) {
+        QStringList targets = p.related;
+        for (auto it = link.globalMatch(p.body); it.hasNext();)
+            targets << it.next().captured(1);
+        for (const QString &target : std::as_const(targets)) {
+            const HelpPage *to = library.page(target);
+            QVERIFY2(to, qPrintable(p.id + u" leads to the unknown page "_qs + target));
+            QVERIFY2(to->language == language,
+                     qPrintable(p.id + u" leads to "_qs + target + u", shown in English"_qs));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstHelpLibrary)

@@ -9,10 +9,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -102,6 +104,7 @@ private Q_SLOTS:
     void relatedAndFooter();
     void emptyLibrary();
     void englishNotice();
+    void rightToLeftPages();
     void movesOverModalDialog();
     void helpButton_data();
     void helpButton();
@@ -367,16 +370,63 @@ void TstHelpWindow::emptyLibrary()
 
 void TstHelpWindow::englishNotice()
 {
-    setUiLanguageSetting(QStringLiteral("de"));
-    HelpWindow *window = HelpWindow::open(m_main.get(), u"go-live"_qs);
-    QVERIFY(browser(window)->toPlainText().contains(
-            u"This page isn’t in your language yet, so it’s shown in English."_qs));
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A German library in which "b" had no German page and fell back to English.
+    HelpLibrary german = smallLibrary();
+    german.language = QStringLiteral("de");
+    german.pages[QStringLiteral("a")].language = QStringLiteral("de");
+    german.pages[QStringLiteral("c")].language = QStringLiteral("de");
+    const QString notice = u"This page isn’t in your language yet, so it’s shown in English."_qs;
+    HelpWindow window(german, nullptr);
+    QCOMPARE(shownTitle(&window), u"Alpha"_qs);
+    QVERIFY(!browser(&window)->toPlainText().contains(notice));
+    QTest::keyClick(search(&window), Qt::Key_B);
+    QTest::keyClick(search(&window), Qt::Key_Return);
+    QCOMPARE(shownTitle(&window), u"Beta"_qs);
+    QVERIFY(browser(&window)->toPlainText().contains(notice));
 
-    setUiLanguageSetting(QStringLiteral("en"));
-    window = HelpWindow::open(m_main.get(), u"go-live"_qs);
-    QVERIFY(!browser(window)->toPlainText().contains(u"your language"_qs));
+    // In English no notice is ever shown.
+    HelpWindow english(smallLibrary(), nullptr);
+    QVERIFY(!browser(&english)->toPlainText().contains(u"your language"_qs));
+}
+
+// An Arabic page reads from the right: every block, and its tables with the first column on
+// the right; a page that fell back to English keeps its own direction. The panes keep their
+// margin on the window's outer side.
+void TstHelpWindow::rightToLeftPages()
+{
+    HelpLibrary arabic = smallLibrary();
+    arabic.language = QStringLiteral("ar");
+    HelpPage &a = arabic.pages[QStringLiteral("a")];
+    a.language = QStringLiteral("ar");
+    a.body = u"نص.\n\n| المفتاح | ما يفعله |\n|---|---|\n| `F2` | إخفاء الكلمات |"_qs;
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    HelpWindow window(arabic, nullptr);
+    window.resize(900, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect field(search(&window)->mapTo(&window, QPoint()), search(&window)->size());
+    // The outer margin of 10 px (mirroring may round a pixel away), not the splitter's side.
+    const int outerGap = window.width() - field.right() - 1;
+    QVERIFY2(outerGap >= 9 && outerGap <= 10, qPrintable(QString::number(outerGap)));
+
+    QTextDocument *document = browser(&window)->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(frame);
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 0).firstCursorPosition().block().text(), u"ما يفعله"_qs);
+    QCOMPARE(table->cellAt(1, 1).firstCursorPosition().block().text(), u"F2"_qs);
+    QCOMPARE(table->format().alignment(), Qt::AlignRight);
+
+    // "b" is English: its lines take their own direction.
+    QTest::keyClicks(search(&window), u"Beta"_qs);
+    QTest::keyClick(search(&window), Qt::Key_Return);
+    QCOMPARE(shownTitle(&window), u"Beta"_qs);
+    QCOMPARE(document->firstBlock().blockFormat().layoutDirection(), Qt::LayoutDirectionAuto);
 }
 
 void TstHelpWindow::movesOverModalDialog()

@@ -70,6 +70,10 @@ private Q_SLOTS:
     void slidesOfASong_data();
     void slidesOfASong();
     void songsOfAFile();
+    void titles_data();
+    void titles();
+    void chordLines_data();
+    void chordLines();
     void emptyTextGivesOneBlankSlide_data();
     void emptyTextGivesOneBlankSlide();
     void lineBreaksOfEveryKind();
@@ -121,8 +125,9 @@ void TestSongText::directives_data()
     row("{end_of_chorus}", ChordProDirective::EndSection, "", "-");
     row("{eoc}", ChordProDirective::EndSection, "", "-");
     row("{eocx}", ChordProDirective::Other, "", "-");
-    row("{comment: Slowly}", ChordProDirective::Other, "", "-");
-    row("{c: Slowly}", ChordProDirective::Other, "", "-");
+    row("{comment: Slowly}", ChordProDirective::Comment, "Slowly", "-");
+    row("{c: Verse 1}", ChordProDirective::Comment, "Verse 1", "-");
+    row("{ci: Chorus}", ChordProDirective::Comment, "Chorus", "-");
     row("{}", ChordProDirective::Other, "", "-");
     // Arguments after whitespace, and section labels written as attributes.
     row("{title Amazing Grace}", ChordProDirective::Title, "Amazing Grace", "-");
@@ -246,10 +251,28 @@ void TestSongText::slidesOfASong_data()
     QTest::newRow("title and people above the first verse")
             << QStringLiteral("{title: T}\n{artist: A}\n\nOne\n\nTwo") << QStringList{"", ""}
             << QList<QStringList>{{"One"}, {"Two"}};
-    QTest::newRow("marked sections keep their blank lines, and so does the rest")
-            << QStringLiteral("Intro\n\nline\n{sov}\nOne\n\nTwo\n{eov}\nOutro\n\nend")
-            << QStringList{"", "Verse", ""}
-            << QList<QStringList>{{"Intro", "line"}, {"One", "Two"}, {"Outro", "end"}};
+    QTest::newRow("marked sections keep their blank lines; the paragraphs beside them split")
+            << QStringLiteral("Before\n\nline\n{sov}\nOne\n\nTwo\n{eov}\nAfter\n\nend")
+            << QStringList{"", "", "Verse", "", ""}
+            << QList<QStringList>{{"Before"}, {"line"}, {"One", "Two"}, {"After"}, {"end"}};
+    QTest::newRow("lines that name a section start it")
+            << QStringLiteral("Verse 1\nOne\nChorus:\nSing\n\nV2\nTwo\nC\nSing\n[Bridge]\nCross\n"
+                              "Pre-Chorus 2\nRise\nrefrain\nAgain")
+            << QStringList{"Verse 1", "Chorus", "Verse 2", "Chorus", "Bridge", "Pre-Chorus 2", "Chorus"}
+            << QList<QStringList>{{"One"}, {"Sing"}, {"Two"}, {"Sing"}, {"Cross"}, {"Rise"}, {"Again"}};
+    QTest::newRow("in a chord sheet a lone C is a chord")
+            << QStringLiteral("C      G\nOne\nC\nTwo") << QStringList{""}
+            << QList<QStringList>{{"One", "Two"}};
+    QTest::newRow("a section name inside a marked section is a lyric")
+            << QStringLiteral("{soc}\nChorus\nSing\n{c: Verse 2}\nOn\n{eoc}")
+            << QStringList{"Chorus"} << QList<QStringList>{{"Chorus", "Sing", "On"}};
+    QTest::newRow("comments that name sections")
+            << QStringLiteral("{c: Verse 1}\nOne\n{comment: Chorus}\nSing\n{c: Slowly}\nStill")
+            << QStringList{"Verse 1", "Chorus"}
+            << QList<QStringList>{{"One"}, {"Sing", "Still"}};
+    QTest::newRow("rule lines and tablature are left out")
+            << QStringLiteral("One\n-----\nE-----5--5-\nB--5--5-5-\n\nTwo")
+            << QStringList{"", ""} << QList<QStringList>{{"One"}, {"Two"}};
     QTest::newRow("a tab block is no section mark")
             << QStringLiteral("{sot}\ne|--0--|\n{eot}\nOne\n\nTwo") << QStringList{"", ""}
             << QList<QStringList>{{"One"}, {"Two"}};
@@ -319,6 +342,90 @@ void TestSongText::songsOfAFile()
     QCOMPARE(entry.sections.size(), 2);
 }
 
+void TestSongText::titles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("untitled");
+    QTest::addColumn<QList<QStringList>>("lines");
+    const QList<QStringList> one{{"One"}};
+    QTest::newRow("title directive") << QStringLiteral("{title: T}\nTitle: Not\nOne")
+                                     << QStringLiteral("T") << false
+                                     << QList<QStringList>{{"Title: Not", "One"}};
+    QTest::newRow("Title: line") << QStringLiteral("Title:  Be Thou My Vision \n\nOne")
+                                 << QStringLiteral("Be Thou My Vision") << false << one;
+    QTest::newRow("first lyric line without its number")
+            << QStringLiteral("G   D\n1. Amazing grace, how sweet;\nThe sound")
+            << QStringLiteral("Amazing grace, how sweet") << false
+            << QList<QStringList>{{"1. Amazing grace, how sweet;", "The sound"}};
+    QTest::newRow("after a label line") << QStringLiteral("Verse 1\n2) Line one,\n")
+                                        << QStringLiteral("Line one") << false
+                                        << QList<QStringList>{{"2) Line one,"}};
+    QTest::newRow("hymn-book header") << QStringLiteral("-----\nA06\nAMAZING GRACE\n-----\n\nOne")
+                                      << QStringLiteral("AMAZING GRACE") << false << one;
+    QTest::newRow("hymn-book header, number and title on one line")
+            << QStringLiteral("=====\n123 Holy, Holy, Holy\n=====\nOne")
+            << QStringLiteral("Holy, Holy, Holy") << false << one;
+    QTest::newRow("rule without a closing rule is no header")
+            << QStringLiteral("-----\nA06\nOne") << QStringLiteral("A06") << false
+            << QList<QStringList>{{"A06", "One"}};
+    QTest::newRow("nothing to name it by: the file's name")
+            << QStringLiteral("1.\n") << QStringLiteral("Imported Song") << true
+            << QList<QStringList>{{"1."}};
+    QTest::newRow("no words") << QStringLiteral("G D\n") << QStringLiteral("Imported Song") << false
+                              << QList<QStringList>{{}};
+}
+
+void TestSongText::titles()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(bool, untitled);
+    QFETCH(QList<QStringList>, lines);
+    const ParsedSongText parsed = parseChordProText(text);
+    QCOMPARE(parsed.title, title);
+    QCOMPARE(parsed.untitled, untitled);
+    QCOMPARE(linesOf(parsed.slides), lines);
+}
+
+void TestSongText::chordLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("chords");
+    const auto row = [](const char *line, bool chords) {
+        QTest::newRow(line) << QString::fromUtf8(line) << chords;
+    };
+    row("A", true);
+    row("Em", true);
+    row("G/B", true);
+    row("A7", true);
+    row("D  G  D", true);
+    row("E Esus2/C# D", true);
+    row("F#m7b5 Bbmaj7 Cadd9 Dsus4 C(add9)", true);
+    row("B♭ F♯°", true);
+    row("N.C.", true);
+    row("| G . . . | C . G . |", true);
+    row("Am I", false);
+    row("Be Still", false);
+    row("C. S. Lewis", false);
+    row("Down to the river", false);
+    row("Amen", false);
+    row("Ah", false);
+    row("Add", false);
+    row("| . |", false);
+}
+
+void TestSongText::chordLines()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, chords);
+    QCOMPARE(isChordLine(line), chords);
+    // A chord line is never a lyric; the count says what was left out.
+    const ParsedSongText parsed = parseChordProText(line + QStringLiteral("\nLyric"));
+    QCOMPARE(linesOf(parsed.slides).value(0).contains(line), !chords);
+    QCOMPARE(parsed.chordLinesLeftOut, chords ? 1 : 0);
+}
+
 void TestSongText::emptyTextGivesOneBlankSlide_data()
 {
     QTest::addColumn<QString>("text");
@@ -344,7 +451,7 @@ void TestSongText::emptyTextGivesOneBlankSlide()
 
 void TestSongText::lineBreaksOfEveryKind()
 {
-    const QStringList expected{"a", "b", "c"};
+    const QStringList expected{"x", "y", "z"};
     for (const QString &separator :
          {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"),
           QStringLiteral("\u2028"), QStringLiteral("\u2029"), QStringLiteral("\u0085")}) {

@@ -128,15 +128,17 @@ void TestFileImport::roads_data()
         "Imported Amazing Grace from SongSelect.", "Amazing Grace");
     row("songselect without lyrics falls to ChordPro", SongText, "bare.txt",
         "Amazing Grace\nCCLI Song # 22025\nCCLI License # 112\n", S::Imported, "Imported as song",
-        "Imported Song");
+        "Amazing Grace");
     row("chordpro", SongText, "song.cho", "\xEF\xBB\xBF{title: Be Thou}\n{soc}\n[D]Be thou my\n",
         S::Imported, "Imported as song", "Be Thou");
-    row("plain text", SongText, "words.txt", "Line one\nLine two\n", S::Imported,
-        "Imported as song", "Imported Song");
+    row("plain text: named by its first line", SongText, "words.txt", "1. Line one,\nLine two\n",
+        S::Imported, "Imported as song", "Line one");
+    row("plain text whose first line gives no title: named by the file", SongText,
+        "Evening Hymn.txt", "1.\nLine two\n", S::Imported, "Imported as song", "Evening Hymn");
     row("comments only", SongText, "empty.txt", "# nothing\n\n{comment: x}\n", S::Skipped,
         "No lyrics in it", {});
     row("not UTF-8: read as Windows-1252", SongText, "latin1.txt", "caf\xe9\n", S::Imported,
-        "Imported as song (read as Windows-1252)", "Imported Song");
+        "Imported as song (read as Windows-1252)", "café");
     row("missing", SongText, "", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("FIFO", SongText, "@fifo.cho", {}, S::Failed, "Couldn't parse as ChordPro / text", {});
     row("over 64 MiB", SongText, "@huge.txt", {}, S::Failed,
@@ -297,7 +299,8 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
                " › Great is Thy faithfulness! Great is Thy faithfulness! (2)",
                " › Summer and winter and springtime and harvest (2)"}}},
             {"Be Still My Soul.txt", "Imported as song",
-             {{"Imported Song", "", "", "", " › Be still, my soul: the Lord is on thy side; (2)",
+             {{"Be still, my soul: the Lord is on thy side", "", "", "",
+               " › Be still, my soul: the Lord is on thy side; (2)",
                " › Be still, my soul: thy God doth undertake (2)",
                " › Be still, my soul: the hour is hastening on (2)"}}},
             {"Come Thou Fount.chopro", "Imported as song",
@@ -325,7 +328,38 @@ void TestFileImport::songFilesAsChurchesHaveThem_data()
             {"Amazing Grace (SongSelect 2008).txt", "Imported Amazing Grace from SongSelect.",
              {{"Amazing Grace", "John Newton", "22025", "© Public Domain",
                "Verse 1 › Amazing grace how sweet the sound (2)",
-               "Verse 2 › 'Twas grace that taught my heart to fear (2)"}}}};
+               "Verse 2 › 'Twas grace that taught my heart to fear (2)"}}},
+            // Only the chorus marked: the verses are the paragraphs beside it.
+            {"Swing Low.cho", "Imported as song",
+             {{"Swing Low, Sweet Chariot", "Traditional", "", "",
+               "Chorus › Swing low, sweet chariot, (4)",
+               " › I looked over Jordan, and what did I see, (4)",
+               " › If you get there before I do, (4)", " › The brightest day that ever I saw, (4)"}}},
+            // {c: …} lines that name the sections; "Slowly" names none.
+            {"Molly Malone.cho", "Imported as song",
+             {{"Molly Malone", "", "", "",
+               "Verse 1 › In Dublin's fair city, where the girls are so pretty, (2)",
+               "Chorus › Alive, alive oh, alive, alive oh, (2)",
+               "Verse 2 › She was a fishmonger, but sure 'twas no wonder, (2)"}}},
+            // Chords above the words, a bar line, a tablature block and N.C.
+            {"Amazing Grace chords.txt", "Imported as song (8 chord and tablature lines left out)",
+             {{"Amazing grace! How sweet the sound", "", "", "",
+               "Verse 1 › Amazing grace! How sweet the sound (2)",
+               "Verse 2 › 'Twas grace that taught my heart to fear, (2)"}}},
+            // Hymn-book software's header: rule, number, title, rule.
+            {"A06 Amazing Grace.txt", "Imported as song",
+             {{"AMAZING GRACE", "", "", "", " › Amazing grace! how sweet the sound (2)",
+               " › 'Twas grace that taught my heart to fear, (2)"}}},
+            {"Be Thou My Vision.txt", "Imported as song",
+             {{"Be Thou My Vision", "", "", "", " › Be Thou my Vision, O Lord of my heart; (2)",
+               " › Be Thou my Wisdom, and Thou my true Word; (2)"}}},
+            // Lines that name the section, in the forms people type them.
+            {"Blessed Assurance.txt", "Imported as song",
+             {{"Blessed assurance, Jesus is mine!", "", "", "",
+               "Verse 1 › 1. Blessed assurance, Jesus is mine! (2)",
+               "Chorus › This is my story, this is my song, (2)",
+               "Verse 2 › Perfect submission, perfect delight, (2)",
+               "Chorus › This is my story, this is my song, (2)"}}}};
     using S = songfiles::Saved;
     for (const Fixture &fixture : fixtures) {
         const QString file = QString::fromUtf8(fixture.file);

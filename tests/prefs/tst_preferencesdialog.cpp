@@ -359,6 +359,13 @@ private Q_SLOTS:
         QVERIFY(updates);
         updates->click();
         QCOMPARE(triggered.count(), 1);
+        // The quiet check at start is on until the switch turns it off, which the main window
+        // reads at its next start.
+        auto *onLaunch = dialog.findChild<QAbstractButton *>(QStringLiteral("PrefCheckOnLaunch"));
+        QVERIFY(onLaunch);
+        QVERIFY(onLaunch->isChecked());
+        onLaunch->click();
+        QCOMPARE(QSettings().value(QStringLiteral("update/checkOnLaunch")), QVariant(false));
         const auto keys = dialog.findChildren<QLabel *>(QStringLiteral("HotkeyKey"));
         QCOMPARE(keys.size(), 2);
 
