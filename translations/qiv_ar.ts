@@ -1711,6 +1711,14 @@
         <source>OFF</source>
         <translation>إيقاف</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>البحث عن تحديثات عند بدء QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>بعد 8 ثوانٍ من كل بدء، يسأل QIV خادم التحديثات إن كان هناك إصدار أحدث. لا يُرسل شيء عنك أو عن خدماتك.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12397,6 +12405,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>مشاركة بيانات الاستخدام</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>بشكل منفصل، يسأل QIV خادم التحديثات عن إصدار أحدث بعد 8 ثوانٍ من كل بدء؛ أوقف ذلك من التفضيلات › التحديثات.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14387,6 +14399,39 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>استُورد كبند ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر كوردات أو تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف سطر كوردات وتابلاتورا واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا كوردات وتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر كوردات وتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من الكوردات والتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطر كوردات وتابلاتورا)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر كوردات)</numerusform>
+            <numerusform>%1 (حُذف سطر كوردات واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا كوردات)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر كوردات)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من الكوردات)</numerusform>
+            <numerusform>%1 (حُذف %n سطر كوردات)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف سطر تابلاتورا واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من التابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطر تابلاتورا)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

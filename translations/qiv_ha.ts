@@ -1707,6 +1707,14 @@
         <source>OFF</source>
         <translation>A KASHE</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Duba sabuntawa lokacin da QIV ya fara</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Daƙiƙa 8 bayan kowace farawa QIV yana tambayar sabar sabuntawa ko akwai sabuwar siga. Ba a tura komai game da kai ko ibadunka.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12325,6 +12333,10 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <source>Share usage data</source>
         <translation>Raba bayanan amfani</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Daban, QIV yana tambayar sabar sabuntawa game da sabuwar siga daƙiƙa 8 bayan kowace farawa; kashe hakan a Zaɓuɓɓuka › Sabuntawa.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14307,6 +14319,27 @@ saitin yanzu.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>An shigo da shi a matsayin abun ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (an bar layin kord da tablature %n)</numerusform>
+            <numerusform>%1 (an bar layukan kord da tablature %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (an bar layin kord %n)</numerusform>
+            <numerusform>%1 (an bar layukan kord %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (an bar layin tablature %n)</numerusform>
+            <numerusform>%1 (an bar layukan tablature %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

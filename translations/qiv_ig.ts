@@ -1706,6 +1706,14 @@
         <source>OFF</source>
         <translation>GBANYỤRỤ</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Lelee mmelite mgbe QIV malitere</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Sekọnd 8 mgbe ọ bụla ọ malitere QIV na-ajụ sava mmelite ma ụdị ọhụrụ dị. Ọ dịghị ihe gbasara gị ma ọ bụ ofufe gị a na-ezipụ.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12307,6 +12315,10 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <source>Share usage data</source>
         <translation>Kesaa data ojiji</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>N'akụkụ nke ọzọ, QIV na-ajụ sava mmelite maka ụdị ọhụrụ sekọnd 8 mgbe ọ bụla ọ malitere; gbanyụọ nke ahụ na Mmasị › Mmelite.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14287,6 +14299,24 @@ nhazi ugbu a.</translation>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Ebubatara dị ka nkebi ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a hapụrụ ahịrị chord na tablature %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a hapụrụ ahịrị chord %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (a hapụrụ ahịrị tablature %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

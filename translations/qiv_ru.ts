@@ -1708,6 +1708,14 @@
         <source>OFF</source>
         <translation>ВЫКЛ</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Проверять обновления при запуске QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Через 8 секунд после каждого запуска QIV спрашивает сервер обновлений, есть ли новая версия. Ничего о вас и ваших служениях не отправляется.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12343,6 +12351,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>Отправлять данные об использовании</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Кроме того, через 8 секунд после каждого запуска QIV спрашивает сервер обновлений о новой версии; это выключается в Настройки › Обновления.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14327,6 +14339,30 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Импортировано как пункт ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущена %n строка аккордов и табулатуры)</numerusform>
+            <numerusform>%1 (пропущено %n строки аккордов и табулатуры)</numerusform>
+            <numerusform>%1 (пропущено %n строк аккордов и табулатуры)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущена %n строка аккордов)</numerusform>
+            <numerusform>%1 (пропущено %n строки аккордов)</numerusform>
+            <numerusform>%1 (пропущено %n строк аккордов)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущена %n строка табулатуры)</numerusform>
+            <numerusform>%1 (пропущено %n строки табулатуры)</numerusform>
+            <numerusform>%1 (пропущено %n строк табулатуры)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

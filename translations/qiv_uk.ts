@@ -1708,6 +1708,14 @@
         <source>OFF</source>
         <translation>ВИМК</translation>
     </message>
+    <message>
+        <source>Check for updates when QIV starts</source>
+        <translation>Перевіряти оновлення під час запуску QIV</translation>
+    </message>
+    <message>
+        <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
+        <translation>Через 8 секунд після кожного запуску QIV запитує сервер оновлень, чи є новіша версія. Нічого про вас і ваші служіння не надсилається.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -12343,6 +12351,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <source>Share usage data</source>
         <translation>Надсилати дані про використання</translation>
     </message>
+    <message>
+        <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
+        <translation>Крім того, через 8 секунд після кожного запуску QIV запитує сервер оновлень про новішу версію; це вимикається в Налаштування › Оновлення.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
@@ -14327,6 +14339,30 @@ the current setup.</source>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
         <translation>Імпортовано як пункт ProRevozoruv 6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord and tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущено %n рядок акордів і табулатури)</numerusform>
+            <numerusform>%1 (пропущено %n рядки акордів і табулатури)</numerusform>
+            <numerusform>%1 (пропущено %n рядків акордів і табулатури)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n chord line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущено %n рядок акордів)</numerusform>
+            <numerusform>%1 (пропущено %n рядки акордів)</numerusform>
+            <numerusform>%1 (пропущено %n рядків акордів)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n tablature line(s) left out)</source>
+        <translation>
+            <numerusform>%1 (пропущено %n рядок табулатури)</numerusform>
+            <numerusform>%1 (пропущено %n рядки табулатури)</numerusform>
+            <numerusform>%1 (пропущено %n рядків табулатури)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
