@@ -3017,7 +3017,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Оформлення</translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>LOOK</source>
@@ -3603,7 +3603,7 @@
     </message>
     <message>
         <source>HOLD</source>
-        <translation>ПАУЗА</translation>
+        <translation>УТРИМАТИ</translation>
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
