@@ -12317,7 +12317,7 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
-        <translation>N'akụkụ nke ọzọ, QIV na-ajụ sava mmelite maka ụdị ọhụrụ sekọnd 8 mgbe ọ bụla ọ malitere; gbanyụọ nke ahụ na Mmasị › Mmelite.</translation>
+        <translation>N&apos;akụkụ nke ọzọ, QIV na-ajụ sava mmelite maka ụdị ọhụrụ sekọnd 8 mgbe ọ bụla ọ malitere; gbanyụọ nke ahụ na Mmasị › Mmelite.</translation>
     </message>
 </context>
 <context>
@@ -13338,31 +13338,31 @@ Enweghị ike iweghachi nke a site na Mechie — jiri Weghachi ma ọ bụrụ n
     </message>
     <message>
         <source>Spanish</source>
-        <translation>Spanish</translation>
+        <translation>Asụsụ Spanish</translation>
     </message>
     <message>
         <source>French</source>
-        <translation>French</translation>
+        <translation>Asụsụ French</translation>
     </message>
     <message>
         <source>German</source>
-        <translation>German</translation>
+        <translation>Asụsụ German</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation>Portuguese</translation>
+        <translation>Asụsụ Portuguese</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>Korean</translation>
+        <translation>Asụsụ Korea</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>Chinese</translation>
+        <translation>Asụsụ China</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation>Arabic</translation>
+        <translation>Asụsụ Arabic</translation>
     </message>
     <message>
         <source>POSITION</source>
