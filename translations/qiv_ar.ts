@@ -5,2856 +5,2902 @@
     <name></name>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كلمة المرور</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء كلمة المرور</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
     <name>AskQIVText</name>
     <message numerus="yes">
         <source>Only the first %n slide(s) were kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُحتفظ بأي شريحة.</numerusform>
+            <numerusform>احتُفظ بالشريحة الأولى فقط.</numerusform>
+            <numerusform>احتُفظ بأول شريحتين فقط.</numerusform>
+            <numerusform>احتُفظ بأول %n شرائح فقط.</numerusform>
+            <numerusform>احتُفظ بأول %n شريحة فقط.</numerusform>
+            <numerusform>احتُفظ بأول %n شريحة فقط.</numerusform>
         </translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة على اليسار</translation>
     </message>
     <message>
         <source>Image Full</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة كاملة</translation>
     </message>
     <message>
         <source>Announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلان</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات الترنيمة</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ترحيب</translation>
     </message>
     <message>
         <source>Giving</source>
-        <translation type="unfinished"></translation>
+        <translation>العطاء</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام</translation>
     </message>
 </context>
 <context>
     <name>AudioTransportBar</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>لم يبدأ تسجيل الدخول هذا من نسخة QIV هذه، لذا تم تجاهله. انقر «ربط Planning Center» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>لم يرسل Planning Center تسجيل دخول. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>تعذّر حفظ تسجيل الدخول على هذا الحاسوب، فلم يُحفظ. تأكد أن QIV يستطيع كتابة إعداداته، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>متصل بـ Planning Center</translation>
     </message>
 </context>
 <context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر نموذج للتعرّف — اختر واحدًا في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load detection model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل نموذج التعرّف: %1</translation>
     </message>
     <message>
         <source>On screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>على الشاشة: %1</translation>
     </message>
     <message>
         <source>Scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>%1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 ث</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 د</translation>
     </message>
 </context>
 <context>
     <name>DetectionStatus</name>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>
     <name>EngineMigration</name>
     <message>
         <source>Media bin: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سلة الوسائط: %1</translation>
     </message>
     <message>
         <source>“%1” has no media playlists to bring across</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في «%1» قوائم تشغيل وسائط لنقلها</translation>
     </message>
     <message>
         <source>service %1: %2 new, %3 already in Library</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة %1: %2 جديد، %3 موجود في المكتبة</translation>
     </message>
     <message>
         <source>services %1: %2 new, %3 already in Library</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمات %1: %2 جديد، %3 موجود في المكتبة</translation>
     </message>
     <message>
         <source>%1 · %2 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 مفقود</translation>
     </message>
     <message>
         <source>Nothing in “%1” could be resolved — it references %2 but none of their files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على أي شيء في «%1» — فهو يشير إلى %2 لكن لم يُعثر على أي من ملفاتها.</translation>
     </message>
     <message>
         <source>%1 presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض التقديمية: %1</translation>
     </message>
     <message>
         <source>%1 presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض التقديمية: %1</translation>
     </message>
     <message>
         <source>Nothing importable found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شيء قابل للاستيراد في %1.</translation>
     </message>
     <message>
         <source>%1 song</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانيم: %1</translation>
     </message>
     <message>
         <source>%1 songs</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانيم: %1</translation>
     </message>
     <message>
         <source>%1 playlist into the cue plan</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل إلى خطة البنود: %1</translation>
     </message>
     <message>
         <source>%1 playlists into the cue plan</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل إلى خطة البنود: %1</translation>
     </message>
     <message>
         <source>%1 theme</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب: %1</translation>
     </message>
     <message>
         <source>%1 themes</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب: %1</translation>
     </message>
     <message>
         <source>%1 media file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 media files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 media playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 media playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2</translation>
     </message>
     <message>
         <source>%1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات: %1</translation>
     </message>
     <message>
         <source>%1 folders</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات: %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط مفقودة: %1، عُلّمت لإعادة الربط</translation>
     </message>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد %1</translation>
     </message>
     <message>
         <source>%1 — %2 went to the Library, not the cue plan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ذهب %2 إلى المكتبة لا إلى خطة البنود</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — لم يُنقل بعد: %2</translation>
     </message>
 </context>
 <context>
     <name>ExtrasManager</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غ.ب</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 م.ب</translation>
     </message>
 </context>
 <context>
     <name>ISORecorder</name>
     <message>
         <source>The recordings drive is full. Recording will stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>قرص التسجيلات ممتلئ. سيتوقف التسجيل.</translation>
     </message>
     <message>
         <source>Room for about %1 min of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتسع هذه الوحدة لنحو %1 دقيقة من التسجيل.</translation>
     </message>
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتسع هذه الوحدة لنحو %1 ساعة من التسجيل.</translation>
+    </message>
+</context>
+<context>
+    <name>LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>المظهر «%1» يُخفي الوسائط.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>المظهر «%1» يُخفي الأشرطة السفلية.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>المظهر «%1» يُخفي الرسائل.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>أُزيلت الوسائط (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>أظهِر على أي حال</translation>
     </message>
 </context>
 <context>
     <name>MediaRelink</name>
     <message>
         <source>Relinked %1 of %2 missing file(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد ربط %1 من %2 ملف مفقود.</translation>
     </message>
     <message>
         <source>No missing media to relink.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وسائط مفقودة لإعادة ربطها.</translation>
     </message>
 </context>
 <context>
     <name>MediaTray</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفيات متحركة</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Slides</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
 </context>
 <context>
     <name>PocketSphinxTranscriber</name>
     <message>
         <source>On-device (built-in English model)</source>
-        <translation type="unfinished"></translation>
+        <translation>على الجهاز (النموذج الإنجليزي المدمج)</translation>
     </message>
     <message>
         <source>The built-in model hears English only: on-device recognition in this language needs a whisper model. Place &quot;%1&quot; in the &quot;models&quot; folder and choose it below.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج المدمج يسمع الإنجليزية فقط: التعرّف على الجهاز بهذه اللغة يحتاج إلى نموذج Whisper. ضع «%1» في مجلد «models» واختره أدناه.</translation>
     </message>
 </context>
 <context>
     <name>ProRevozoruvLibraryTree</name>
     <message>
         <source>No playlist manifest found — expected a `data` file inside the .proPlaylist.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على بيان قائمة التشغيل — كان متوقعًا وجود ملف `data` داخل .proPlaylist.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أرشيف .proPlaylist: %1</translation>
     </message>
     <message>
         <source>it isn&apos;t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أرشيف .proPlaylist: ليس ملف zip.</translation>
     </message>
     <message>
         <source>no temporary folder could be made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أرشيف .proPlaylist: لا شيء مقروء بداخله.</translation>
     </message>
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس ملف قائمة تشغيل ProRevozoruv.</translation>
     </message>
 </context>
 <context>
     <name>ProRevozoruvMigrator</name>
     <message>
         <source>folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد</translation>
     </message>
     <message>
         <source>playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل</translation>
     </message>
     <message>
         <source>smart playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل ذكية</translation>
     </message>
     <message>
         <source>%1 / %2 (missing file)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 (الملف مفقود)</translation>
     </message>
     <message>
         <source>%1 media playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 media playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات: %1</translation>
     </message>
     <message>
         <source>%1 folders</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات: %1</translation>
     </message>
     <message>
         <source>%1 smart playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل الذكية: %1</translation>
     </message>
     <message>
         <source>%1 smart playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل الذكية: %1</translation>
     </message>
     <message>
         <source>%1 media file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 media files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الوسائط: %1</translation>
     </message>
     <message>
         <source>%1 — %2 missing, marked for Relink</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 مفقود، عُلّم لإعادة الربط</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — لم يُنقل بعد: %2</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>This model is English-only — switch to Base — Multilingual (or download a larger multilingual model) for the language you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا النموذج للإنجليزية فقط — انتقل إلى Base — Multilingual (أو نزّل نموذجًا متعدد اللغات أكبر) للغة التي اخترتها.</translation>
     </message>
     <message>
         <source>This language needs Large v3 Turbo, which is missing from this installation. Reinstall QIV to get it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج هذه اللغة إلى Large v3 Turbo، وهو غير موجود في هذا التثبيت. أعد تثبيت QIV لاستعادته.</translation>
     </message>
     <message>
         <source>Large v3 Turbo is used for this language, whatever the PC: Base cannot transcribe it usefully, and a slow transcript beats a wrong one.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم Large v3 Turbo لهذه اللغة أيًا كان الحاسوب: لا يستطيع Base تفريغها تفريغًا مفيدًا، والتفريغ البطيء خير من الخاطئ.</translation>
     </message>
     <message>
         <source>This PC fell behind with Large v3 Turbo during a service, so QIV moved it to the faster model. You can still choose Turbo above.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخر هذا الحاسوب مع Large v3 Turbo أثناء خدمة، فنقله QIV إلى النموذج الأسرع. لا يزال بإمكانك اختيار Turbo أعلاه.</translation>
     </message>
     <message>
         <source>QIV uses Large v3 Turbo on this PC: on recorded choirs it found the right song far more often than Base, and it is the most accurate model for every language. If it falls behind during a service, QIV switches to Base by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم QIV نموذج Large v3 Turbo على هذا الحاسوب: في تسجيلات الجوقات وجد الترنيمة الصحيحة أكثر بكثير من Base، وهو أدق نموذج لكل اللغات. إن تأخر أثناء خدمة، ينتقل QIV إلى Base تلقائيًا.</translation>
     </message>
     <message>
         <source>QIV uses Base on this PC: Large v3 Turbo needs at least %1 GB of memory and %2 processor threads to keep up with a live service. You can still choose Turbo above.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم QIV نموذج Base على هذا الحاسوب: يحتاج Large v3 Turbo إلى %1 غ.ب من الذاكرة على الأقل و%2 خيوط معالجة لمواكبة خدمة حية. لا يزال بإمكانك اختيار Turbo أعلاه.</translation>
     </message>
     <message>
         <source>%1 is too large to import (over 64 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كبير جدًا للاستيراد (أكثر من 64 م.ب).</translation>
     </message>
     <message>
         <source>read as Windows-1252</source>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ بترميز Windows-1252</translation>
     </message>
 </context>
 <context>
     <name>StageDisplayWindow</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
 </context>
 <context>
     <name>StreamHoldingSection</name>
     <message>
         <source>On the stream now. Click to take it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>على البث الآن. انقر لإزالته.</translation>
     </message>
     <message>
         <source>Put this on the stream. The sound carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع هذا على البث. يستمر الصوت.</translation>
     </message>
 </context>
 <context>
     <name>StreamModeBadge</name>
     <message>
         <source>TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
         <source>DELAY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير %1 ث</translation>
     </message>
 </context>
 <context>
     <name>StreamPanelDialog</name>
     <message>
         <source>Vertical 9:16</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي 9:16</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 إطار/ث</translation>
     </message>
 </context>
 <context>
     <name>StreamPanelModel</name>
     <message>
         <source>Destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهات</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>Captions &amp; chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية &amp; الفصول</translation>
     </message>
     <message>
         <source>Extra outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>مخارج إضافية</translation>
     </message>
     <message>
         <source>Schedule &amp; control</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدولة &amp; التحكم</translation>
     </message>
 </context>
 <context>
     <name>StreamReliabilitySection</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>
     <name>StreamTriggerEditor</name>
     <message>
         <source>Stream and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>البث والتسجيل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية…</translation>
     </message>
     <message>
         <source>Stage Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط المنصة</translation>
     </message>
     <message>
         <source>Leave unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه دون تغيير</translation>
     </message>
     <message>
         <source>Stream and recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>البث والتسجيل…</translation>
     </message>
     <message>
         <source>Delete Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المشهد</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>مشهد جديد</translation>
     </message>
     <message>
         <source>Captures the current output state (cue, look, blank, lanes) as a scene you can re-fire later.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلتقط حالة المخرج الحالية (البند، المظهر، التعتيم، المسارات) كمشهد يمكنك تشغيله لاحقًا.</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Scene %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المشهد %1</translation>
     </message>
     <message>
         <source>Rename Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المشهد</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المشهد</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
 </context>
 <context>
     <name>StreamVideoSection</name>
     <message>
         <source>Bitrate lowered to %1 — its network can&apos;t take more. It goes back up on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>خُفّض معدل البت إلى %1 — شبكته لا تتحمل أكثر. سيعود للارتفاع من تلقاء نفسه.</translation>
     </message>
 </context>
 <context>
     <name>ThemeEditorDialog</name>
     <message>
         <source>Hex colour</source>
-        <translation type="unfinished"></translation>
+        <translation>لون سداسي عشري</translation>
     </message>
 </context>
 <context>
     <name>WhisperCppTranscriber</name>
     <message>
         <source>Whisper (no model loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper (لم يُحمّل نموذج)</translation>
     </message>
     <message>
         <source>Whisper: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Whisper: %1</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceWatcher</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>الوارد</translation>
     </message>
 </context>
 <context>
     <name>qiv</name>
     <message>
         <source>%1 — %2 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 قناة</translation>
     </message>
     <message>
         <source>default input</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال الافتراضي</translation>
     </message>
     <message>
         <source>All inputs, mixed together</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المداخل مدموجة معًا</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخل %1</translation>
     </message>
     <message>
         <source>Inputs %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>المداخل %1–%2</translation>
     </message>
     <message>
         <source>Inputs %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المداخل %1</translation>
     </message>
     <message>
         <source>Input is good — QIV can hear the voices.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال جيد — يسمع QIV الأصوات.</translation>
     </message>
     <message>
         <source>Mostly music — QIV will miss words.</source>
-        <translation type="unfinished"></translation>
+        <translation>موسيقى في الغالب — سيفوّت QIV بعض الكلمات.</translation>
     </message>
     <message>
         <source>Too quiet for QIV to hear the words well.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت خافت جدًا ليسمع QIV الكلمات جيدًا.</translation>
     </message>
     <message>
         <source>Too loud — the input is distorting.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت عالٍ جدًا — الإدخال مشوّه.</translation>
     </message>
     <message>
         <source>No sound is reaching QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يصل أي صوت إلى QIV.</translation>
     </message>
     <message>
         <source>Checking the input…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الإدخال…</translation>
     </message>
     <message>
         <source>Feed QIV a vocals-only send from the sound desk instead of a room mic or the full mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إلى QIV خطًا من طاولة الصوت يحمل الغناء فقط، بدل ميكروفون القاعة أو المزيج الكامل.</translation>
     </message>
     <message>
         <source>Raise the input gain on the interface, or the send level on the desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ارفع كسب الإدخال على الواجهة الصوتية، أو مستوى الإرسال على الطاولة.</translation>
     </message>
     <message>
         <source>Turn the desk send or the interface gain down until the peaks stay below full scale.</source>
-        <translation type="unfinished"></translation>
+        <translation>اخفض إرسال الطاولة أو كسب الواجهة حتى تبقى القمم دون الحد الأقصى.</translation>
     </message>
     <message>
         <source>Check the input device above, the cable, and that the desk send is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق من جهاز الإدخال أعلاه، ومن الكابل، ومن أن إرسال الطاولة مرفوع.</translation>
     </message>
     <message>
         <source>peak %1 dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation>القمة %1 dBFS</translation>
     </message>
     <message>
         <source>voice band %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق الصوت البشري %1%</translation>
     </message>
     <message>
         <source>music %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>موسيقى %1%</translation>
     </message>
     <message>
         <source>Quiet room</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعة هادئة</translation>
     </message>
     <message>
         <source>Soft voices, small room. Hears quieter speech.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصوات خافتة، قاعة صغيرة. يسمع الكلام الأهدأ.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Most churches. A good start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمعظم الكنائس. بداية جيدة.</translation>
     </message>
     <message>
         <source>Loud band</source>
-        <translation type="unfinished"></translation>
+        <translation>فرقة صاخبة</translation>
     </message>
     <message>
         <source>Full band, loud room. Ignores more room noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرقة كاملة، قاعة صاخبة. يتجاهل مزيدًا من ضجيج القاعة.</translation>
     </message>
     <message>
         <source>Cautious</source>
-        <translation type="unfinished"></translation>
+        <translation>حذر</translation>
     </message>
     <message>
         <source>Waits to be sure. Fewer wrong songs, slower to switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتظر حتى يتأكد. ترانيم خاطئة أقل، وتبديل أبطأ.</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متوازن</translation>
     </message>
     <message>
         <source>Recommended for most services.</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به لمعظم الخدمات.</translation>
     </message>
     <message>
         <source>Eager</source>
-        <translation type="unfinished"></translation>
+        <translation>متحمّس</translation>
     </message>
     <message>
         <source>Switches sooner. May pick a wrong song more often.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدّل أسرع. قد يختار ترنيمة خاطئة أكثر.</translation>
     </message>
     <message>
         <source>The silence floor is above the bypass ceiling, so QIV skips almost everything. Pick a preset to fix it.</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصمت أعلى من سقف التجاوز، لذا يتخطى QIV كل شيء تقريبًا. اختر إعدادًا مسبقًا لإصلاح ذلك.</translation>
     </message>
     <message>
         <source>The silence floor is high: quiet voices may not be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصمت مرتفع: قد لا تُسمع الأصوات الخافتة.</translation>
     </message>
     <message>
         <source>The silence floor is very low: room noise may be transcribed as words.</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصمت منخفض جدًا: قد يُفرَّغ ضجيج القاعة ككلمات.</translation>
     </message>
     <message>
         <source>The bypass ceiling is high: singing may be skipped as music.</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف التجاوز مرتفع: قد يُتخطى الغناء كموسيقى.</translation>
     </message>
     <message>
         <source>The bypass ceiling is very low: instruments may be transcribed as words.</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف التجاوز منخفض جدًا: قد تُفرَّغ الآلات ككلمات.</translation>
     </message>
     <message>
         <source>This is very strict: songs may never be confirmed. Balanced is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا صارم جدًا: قد لا تُؤكَّد الترانيم أبدًا. يوصى بـ«متوازن».</translation>
     </message>
     <message>
         <source>This is very loose: a wrong song may be taken. Balanced is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا متساهل جدًا: قد تُؤخذ ترنيمة خاطئة. يوصى بـ«متوازن».</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات الترنيمة</translation>
     </message>
     <message>
         <source>Section label</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القسم</translation>
     </message>
     <message>
         <source>Verse text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الآية</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>Reference and translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد والترجمة</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان فرعي</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>النص</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>متى</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>Custom text…</source>
-        <translation type="unfinished"></translation>
+        <translation>نص مخصص…</translation>
     </message>
     <message>
         <source>%1 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 صفحة</translation>
     </message>
     <message>
         <source>MISSING</source>
-        <translation type="unfinished"></translation>
+        <translation>مفقود</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>PLAYING</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل</translation>
     </message>
     <message>
         <source>BG</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفية</translation>
     </message>
     <message>
         <source>click to import</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للاستيراد</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Active translation:</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة الحالية:</translation>
     </message>
     <message>
         <source>Available translations:</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات المتاحة:</translation>
     </message>
     <message>
         <source>Online (licensed) translations</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجمات عبر الإنترنت (مرخّصة)</translation>
     </message>
     <message>
         <source>Custom translation files cannot be sideloaded. Redistributing most translations is a licensing matter, so QIV ships public-domain Bibles and offers licensed ones through Download translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل ملفات ترجمات مخصصة. إعادة توزيع معظم الترجمات مسألة ترخيص، لذا يأتي QIV مع كتب مقدسة في الملك العام ويوفّر المرخّصة منها عبر «تنزيل الترجمات».</translation>
     </message>
     <message>
         <source>Download translations…</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الترجمات…</translation>
     </message>
     <message>
         <source>Downloaded chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصحاحات المنزّلة</translation>
     </message>
     <message>
         <source>Delete downloaded chapters…</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأصحاحات المنزّلة…</translation>
     </message>
     <message>
         <source>No chapters from online Bibles are saved on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد على هذا الحاسوب أصحاحات محفوظة من الكتب المقدسة عبر الإنترنت.</translation>
     </message>
     <message>
         <source>Delete downloaded chapters?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الأصحاحات المنزّلة؟</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Open Detection Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح إعدادات التعرّف…</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>%1 ch · %2 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قناة · %2 هرتز</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Detailed audio configuration lives in Detection → Detection Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصوت التفصيلية في التعرّف ← إعدادات التعرّف…</translation>
     </message>
     <message>
         <source>Transcription input device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز الإدخال للتفريغ</translation>
     </message>
     <message>
         <source>Re-scan audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة البحث عن أجهزة الصوت</translation>
     </message>
     <message>
         <source>Pick the mic or interface QIV should listen to during transcription. Default (system input) is starred.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الميكروفون أو الواجهة التي يستمع إليها QIV أثناء التفريغ. الجهاز الافتراضي (إدخال النظام) عليه نجمة.</translation>
     </message>
     <message>
         <source>No audio input devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أجهزة إدخال صوت.</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف</translation>
     </message>
     <message>
         <source>How detection listens and matches songs is set in Detection › Detection Settings….</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة استماع التعرّف ومطابقته للترانيم تُضبط في التعرّف › إعدادات التعرّف….</translation>
     </message>
     <message>
         <source>ATEM Switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>مبدّل ATEM</translation>
     </message>
     <message>
         <source>Blackmagic ATEM control via UDP. Wire macros / inputs to cues for one-click broadcast cuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في Blackmagic ATEM عبر UDP. اربط الماكرو والمداخل بالبنود لتبديل البث بنقرة واحدة.</translation>
     </message>
     <message>
         <source>Enable ATEM</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل ATEM</translation>
     </message>
     <message>
         <source>With this on, Edit Cue gains a VIDEO SWITCHER row: give a cue an input number and the ATEM cuts to it the moment that cue goes live. Macro triggering is not offered — its command has never been confirmed against real hardware, and a cue that fires a blank during a service is worse than one that does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تفعيل هذا، يظهر في «تحرير البند» صف «مبدّل الفيديو»: أعطِ البند رقم مدخل فيقطع ATEM إليه لحظة خروج البند على الهواء. لا يُتاح تشغيل الماكرو — لم يُتحقق من أمره قط على جهاز حقيقي، والبند الذي يُظهر شاشة سوداء أثناء الخدمة أسوأ من بند لا يفعل شيئًا.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار الاتصال</translation>
     </message>
     <message>
         <source>✓ Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ متصل</translation>
     </message>
     <message>
         <source>✗ No response</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ لا استجابة</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال…</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>beta</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>Takes effect when QIV Vavozarar restarts. This is separate from the speech language in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسري بعد إعادة تشغيل QIV Vavozarar. هذه منفصلة عن لغة الكلام في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>Keep this computer awake while QIV is open</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ هذا الحاسوب مستيقظًا ما دام QIV مفتوحًا</translation>
     </message>
     <message>
         <source>QIV already keeps the computer and its screens awake while it is listening or showing something on a screen. Turn this on to keep it awake whenever QIV is open. Keep a laptop plugged in with its lid open.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي QIV الحاسوب وشاشاته مستيقظة أصلًا أثناء الاستماع أو عرض شيء على شاشة. فعّل هذا لإبقائه مستيقظًا كلما كان QIV مفتوحًا. أبقِ الحاسوب المحمول موصولًا بالكهرباء وغطاءه مفتوحًا.</translation>
     </message>
     <message>
         <source>Auto-start detection on launch</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التعرّف تلقائيًا عند التشغيل</translation>
     </message>
     <message>
         <source>Starts listening shortly after QIV opens. Off: QIV listens only once you press START.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ الاستماع بعد فتح QIV بقليل. عند الإيقاف: لا يستمع QIV إلا بعد الضغط على «ابدأ».</translation>
     </message>
     <message>
         <source>Share usage data with QIV</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة بيانات الاستخدام مع QIV</translation>
     </message>
     <message>
         <source>The same choice as Detection › Share usage data.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار نفسه الموجود في التعرّف › مشاركة بيانات الاستخدام.</translation>
     </message>
     <message>
         <source>Include song titles in shared data</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين عناوين الترانيم في البيانات المشتركة</translation>
     </message>
     <message>
         <source>Optional, and off unless you turn it on. Lets us see which songs detection struggles with.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختياري، ومتوقف ما لم تفعّله. يتيح لنا معرفة الترانيم التي يصعب على التعرّف التقاطها.</translation>
     </message>
     <message>
         <source>Use QIV for</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام QIV لـ</translation>
     </message>
     <message>
         <source>Sets the words QIV uses (a service, an event, a lesson, a show, an episode), whether speech recognition expects worship vocabulary, and a starting layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد الكلمات التي يستخدمها QIV (خدمة، فعالية، درس، عرض، حلقة)، وما إذا كان التعرّف على الكلام يتوقع مفردات العبادة، والتخطيط الأوّلي.</translation>
     </message>
     <message>
         <source>Show the Bible tab</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار تبويب الكتاب المقدس</translation>
     </message>
     <message>
         <source>Live captions</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجمة نصية مباشرة</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On the screens</source>
-        <translation type="unfinished"></translation>
+        <translation>على الشاشات</translation>
     </message>
     <message>
         <source>Stream and recording only</source>
-        <translation type="unfinished"></translation>
+        <translation>البث والتسجيل فقط</translation>
     </message>
     <message>
         <source>Screens and stream</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشات والبث</translation>
     </message>
     <message>
         <source>Shows what the speaker is saying as a caption band: on the room&apos;s screens, on the stream, recording and video feeds, or both. Songs are not captioned.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض ما يقوله المتحدث في شريط ترجمة نصية: على شاشات القاعة، أو على البث والتسجيل وتغذيات الفيديو، أو كليهما. لا تُترجم الترانيم نصيًا.</translation>
     </message>
     <message>
         <source>Manage media automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الوسائط تلقائيًا</translation>
     </message>
     <message>
         <source>Copies imported media into the app so shows don&apos;t break when the original file is moved, deleted, or on a drive that has been unplugged. Off = reference the original file paths.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينسخ الوسائط المستوردة إلى البرنامج حتى لا تتعطل العروض إذا نُقل الملف الأصلي أو حُذف أو كان على قرص مفصول. عند الإيقاف = الإشارة إلى مسارات الملفات الأصلية.</translation>
     </message>
     <message>
         <source>CCLI license number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم ترخيص CCLI</translation>
     </message>
     <message>
         <source>e.g. 1234567</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: 1234567</translation>
     </message>
     <message>
         <source>Printed small in the corner of projected lyric slides, which the CCLI licence requires. Leave empty to show nothing. Songs also carry their own CCLI number, which is a separate field on the song.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُطبع صغيرًا في زاوية شرائح كلمات الترانيم المعروضة، كما يشترط ترخيص CCLI. اتركه فارغًا لعدم إظهار شيء. لكل ترنيمة رقم CCLI خاص بها أيضًا، وهو حقل منفصل في الترنيمة.</translation>
     </message>
     <message>
         <source>Export song usage (CSV)…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير استخدام الترانيم (CSV)…</translation>
     </message>
     <message>
         <source>Every song that went live, by date, with its CCLI song number — for your CCLI usage report.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ترنيمة خرجت على الهواء، حسب التاريخ، مع رقم CCLI الخاص بها — لتقرير الاستخدام الخاص بـ CCLI.</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الاختصار</translation>
     </message>
     <message>
         <source>Shortcuts are listed beside their entries in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختصارات مذكورة بجانب عناصرها في شريط القوائم.</translation>
     </message>
     <message>
         <source>Taken from the menus, so it always matches them.</source>
-        <translation type="unfinished"></translation>
+        <translation>مأخوذة من القوائم، لذا تطابقها دائمًا.</translation>
     </message>
     <message>
         <source>No shortcuts are bound.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اختصارات معيّنة.</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Current version:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار الحالي:  %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Missing media search paths</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات البحث عن الوسائط المفقودة</translation>
     </message>
     <message>
         <source>Add folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد…</translation>
     </message>
     <message>
         <source>Add Search Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد بحث</translation>
     </message>
     <message>
         <source>Relink Missing Media</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ربط الوسائط المفقودة</translation>
     </message>
     <message>
         <source>Folders scanned by filename to reconnect media that&apos;s gone missing. Not needed if Manage Media Automatically is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلدات يُبحث فيها باسم الملف لإعادة ربط الوسائط المفقودة. لا حاجة إليها إن كان «إدارة الوسائط تلقائيًا» مفعّلًا.</translation>
     </message>
     <message>
         <source>Song usage</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الترانيم</translation>
     </message>
     <message>
         <source>No song usage recorded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُسجَّل أي استخدام للترانيم بعد.</translation>
     </message>
     <message>
         <source>QIV song usage.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV song usage.csv</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1: %2</translation>
     </message>
     <message>
         <source>NDI</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI</translation>
     </message>
     <message>
         <source>Send the audience output as an NDI stream over the local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال مخرج الجمهور كتدفق NDI عبر الشبكة المحلية.</translation>
     </message>
     <message>
         <source>Learn more about NDI® at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد عن NDI® على %1</translation>
     </message>
     <message>
         <source>NDI runtime ready</source>
-        <translation type="unfinished"></translation>
+        <translation>بيئة NDI جاهزة</translation>
     </message>
     <message>
         <source>NDI SDK NOT INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK غير مثبّت</translation>
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم QIV بيئة تشغيل NDI (libndi) من NDI SDK المجاني. نزّل NDI SDK لنظام Linux من </translation>
     </message>
     <message>
         <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>، ثبّته، ثم أغلق QIV وأعد تشغيله — تضيء شارة NDI في الشريط العلوي عند العثور على البيئة.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت بيئة NDI…</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Local interfaces (for remote operator tablets)</source>
-        <translation type="unfinished"></translation>
+        <translation>الواجهات المحلية (لأجهزة المشغّل اللوحية عن بُعد)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>A remote-operator app can reach the dashboard at one of these addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستطيع تطبيق المشغّل عن بُعد الوصول إلى لوحة التحكم على أحد هذه العناوين.</translation>
     </message>
     <message>
         <source>This account already has a shared library</source>
-        <translation type="unfinished"></translation>
+        <translation>لهذا الحساب مكتبة مشتركة بالفعل</translation>
     </message>
     <message>
         <source>Use the shared library: this computer&apos;s songs, themes and saved services are backed up to Documents › QIV Vavozarar, then replaced with the shared ones. Its venues are kept and added to the shared library.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المكتبة المشتركة: تُنسخ ترانيم هذا الحاسوب وقوالبه وخدماته المحفوظة احتياطيًا إلى المستندات › QIV Vavozarar، ثم تُستبدل بالمشتركة. تُحفظ قاعاته وتُضاف إلى المكتبة المشتركة.</translation>
     </message>
     <message>
         <source>Add mine to it: this computer&apos;s items are added. Where both have the same item, the newer edit wins and the other is kept as a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ما لدي: تُضاف عناصر هذا الحاسوب. حيث يوجد العنصر نفسه في الطرفين، يفوز التعديل الأحدث ويُحتفظ بالآخر كنسخة.</translation>
     </message>
     <message>
         <source>Use the shared library</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المكتبة المشتركة</translation>
     </message>
     <message>
         <source>Add mine to it</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ما لدي</translation>
     </message>
     <message>
         <source>The shared library is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة المشتركة فارغة</translation>
     </message>
     <message>
         <source>Share this computer&apos;s library</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة مكتبة هذا الحاسوب</translation>
     </message>
     <message>
         <source>nothing in it could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقرأ منها شيء</translation>
     </message>
     <message>
         <source>UNASSIGNED</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معيّن</translation>
     </message>
     <message>
         <source>ASSIGNED</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن</translation>
     </message>
     <message>
         <source>DISABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>Sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>العظة</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤتمر</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Toggle song/scripture detection</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التعرّف على الترانيم والكتاب المقدس</translation>
     </message>
     <message>
         <source>IDLE</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>LISTENING</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع</translation>
     </message>
     <message>
         <source>DEMO</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تجريبي</translation>
     </message>
     <message>
         <source>NO WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كلمات</translation>
     </message>
     <message>
         <source>Sound is reaching QIV, but no words have come through for 15 seconds. Fine during an instrumental; otherwise check the input device and the mic gain. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصل الصوت إلى QIV، لكن لم تُسمع كلمات منذ 15 ثانية. هذا طبيعي أثناء مقطع موسيقي؛ وإلا فتحقق من جهاز الإدخال وكسب الميكروفون. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>LOADING MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل النموذج</translation>
     </message>
     <message>
         <source>This PC couldn&apos;t keep up with the large speech model, so QIV is switching to the faster one (Base). Listening carries on. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستطع هذا الحاسوب مواكبة نموذج الكلام الكبير، لذا ينتقل QIV إلى الأسرع (Base). يستمر الاستماع. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>QIV is loading its speech model — detection starts when it is ready. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمّل QIV نموذج الكلام — يبدأ التعرّف عندما يجهز. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>FALLING BEHIND</source>
-        <translation type="unfinished"></translation>
+        <translation>متأخر</translation>
     </message>
     <message>
         <source>This PC can&apos;t keep up with the speech model and is skipping audio. Choose the faster model (Base) in Detection Settings. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع هذا الحاسوب مواكبة نموذج الكلام ويتخطى أجزاء من الصوت. اختر النموذج الأسرع (Base) في إعدادات التعرّف. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>MODEL FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النموذج</translation>
     </message>
     <message>
         <source>The speech model failed to load, so nothing is being transcribed. Open Detection Settings and choose another model, or restart QIV. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل نموذج الكلام، فلا يُفرَّغ شيء. افتح إعدادات التعرّف واختر نموذجًا آخر، أو أعد تشغيل QIV. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>MIC LOST</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد الميكروفون</translation>
     </message>
     <message>
         <source>The detection microphone was lost. Check the cable or interface, then click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد ميكروفون التعرّف. تحقق من الكابل أو الواجهة، ثم انقر للمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>BUILT-IN MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون المدمج</translation>
     </message>
     <message>
         <source>The input chosen for detection isn&apos;t connected, so QIV is listening through another input (usually the PC&apos;s own mic). Reconnect it or choose an input in Detection Settings. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخل المختار للتعرّف غير متصل، لذا يستمع QIV عبر مدخل آخر (عادةً ميكروفون الحاسوب نفسه). أعد توصيله أو اختر مدخلًا في إعدادات التعرّف. انقر للإيقاف.</translation>
     </message>
     <message>
         <source>Song match %1% — sure means it leads the next song by your MIN MATCH CONFIDENCE (%2x), enough to take it live.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطابق الترنيمة %1% — «مؤكد» يعني أنها تتقدم على الترنيمة التالية بمقدار «أدنى ثقة للمطابقة» لديك (%2x)، وهذا يكفي لأخذها إلى الهواء.</translation>
     </message>
     <message>
         <source>Spoken cue match %1% — sure means it clears your MIN MATCH CONFIDENCE (%2%).</source>
-        <translation type="unfinished"></translation>
+        <translation>تطابق الأمر المنطوق %1% — «مؤكد» يعني أنه يتجاوز «أدنى ثقة للمطابقة» لديك (%2%).</translation>
     </message>
     <message>
         <source>NO MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ميكروفون</translation>
     </message>
     <message>
         <source>No microphone could be opened for voice commands. Check that one is connected and chosen in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ميكروفون للأوامر الصوتية. تأكد من توصيل واحد واختياره في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>OP MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكروفون المشغّل</translation>
     </message>
     <message>
         <source>Operator mic — voice commands. Click to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكروفون المشغّل — أوامر صوتية. انقر للبدء.</translation>
     </message>
     <message>
         <source>Operator mic starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل ميكروفون المشغّل…</translation>
     </message>
     <message>
         <source>Operator mic active — say &apos;next&apos;, &apos;blank&apos;, &apos;show John 3:16&apos;. Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكروفون المشغّل نشط — قل «next» أو «blank» أو «show John 3:16». انقر للإيقاف.</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>no display</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شاشة</translation>
     </message>
     <message>
         <source>blanked</source>
-        <translation type="unfinished"></translation>
+        <translation>معتّم</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>NO VENUE</source>
-        <translation type="unfinished"></translation>
+        <translation>لا قاعة</translation>
     </message>
     <message>
         <source>Pick a venue (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر قاعة (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Venue: %1 — click to switch (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعة: %1 — انقر للتبديل (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Click to see install instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK غير مثبّت. انقر لرؤية تعليمات التثبيت.</translation>
     </message>
     <message>
         <source>%1 of %2 NDI screens are sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 شاشات NDI ترسل.</translation>
     </message>
     <message>
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI جاهز — اجعل وجهة شاشة ما NDI في إعداد الشاشات.</translation>
     </message>
     <message>
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شاشات على الشبكة.</translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل وجهة لها عنوان خادم ومفتاح بث.</translation>
     </message>
     <message>
         <source>the server refused the connection — check the server address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم الاتصال — تحقق من عنوان الخادم والمنفذ</translation>
     </message>
     <message>
         <source>no answer from the address — check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا رد من العنوان — تحقق من عنوان الخادم ومن أنه يعمل</translation>
     </message>
     <message>
         <source>the server&apos;s name wasn&apos;t found — check the server address</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اسم الخادم — تحقق من عنوان الخادم</translation>
     </message>
     <message>
         <source>the server refused the stream ID — check the stream ID</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم معرّف البث — تحقق من Stream ID</translation>
     </message>
     <message>
         <source>the server refused the stream key or the stream name — check the key</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم مفتاح البث أو اسمه — تحقق من المفتاح</translation>
     </message>
     <message>
         <source>the destination does not accept this codec — give it its own H.264 output</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة لا تقبل هذا الترميز — أعطها مخرج H.264 خاصًا بها</translation>
     </message>
     <message>
         <source>the SRT passphrase is wrong — it must match the receiver&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة مرور SRT خاطئة — يجب أن تطابق عبارة جهاز الاستقبال</translation>
     </message>
     <message>
         <source>the connection to the server dropped</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال بالخادم</translation>
     </message>
     <message>
         <source>couldn&apos;t connect — check the SRT address, stream ID and passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال — تحقق من عنوان SRT ومعرّف البث وعبارة المرور</translation>
     </message>
     <message>
         <source>couldn&apos;t connect — check the server URL and stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال — تحقق من عنوان الخادم ومفتاح البث</translation>
     </message>
     <message>
         <source>%1 (backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (احتياطي)</translation>
     </message>
     <message>
         <source>Local test (nothing leaves this PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار محلي (لا شيء يغادر هذا الحاسوب)</translation>
     </message>
     <message>
         <source>Needs about %1 Mb/s of upload</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى نحو %1 ميغابت/ث من الرفع</translation>
     </message>
     <message>
         <source>last test: %1 available</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر اختبار: %1 متاح</translation>
     </message>
     <message>
         <source>Your internet upload can&apos;t carry this stream. Lower the bitrate, or stream to fewer places at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة الرفع لديك لا تتحمل هذا البث. اخفض معدل البت، أو ابث إلى أماكن أقل في وقت واحد.</translation>
     </message>
     <message>
         <source>Connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الاتصال</translation>
     </message>
     <message>
         <source>Can&apos;t keep up</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يواكب</translation>
     </message>
     <message>
         <source>Not sending</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرسل</translation>
     </message>
     <message>
         <source>Slow upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع بطيء</translation>
     </message>
     <message>
         <source>Dropping frames</source>
-        <translation type="unfinished"></translation>
+        <translation>إسقاط إطارات</translation>
     </message>
     <message>
         <source>Low bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق ترددي منخفض</translation>
     </message>
     <message>
         <source>Reconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد الاتصال</translation>
     </message>
     <message>
         <source>Nothing is reaching the server. Check the internet connection; QIV keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء يصل إلى الخادم. تحقق من اتصال الإنترنت؛ يواصل QIV المحاولة.</translation>
     </message>
     <message>
         <source>This PC isn&apos;t making frames fast enough; the internet is not the cause. Close other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الحاسوب لا يصنع الإطارات بالسرعة الكافية؛ الإنترنت ليس السبب. أغلق التطبيقات الأخرى.</translation>
     </message>
     <message>
         <source>This PC isn&apos;t making frames fast enough; the internet is not the cause. Close other apps, or stream at 720p.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الحاسوب لا يصنع الإطارات بالسرعة الكافية؛ الإنترنت ليس السبب. أغلق التطبيقات الأخرى، أو ابث بدقة 720p.</translation>
     </message>
     <message>
         <source>Sending %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرسل %1 من %2</translation>
     </message>
     <message>
         <source>Measuring…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ القياس…</translation>
     </message>
     <message>
         <source>Frames dropped: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطارات المسقطة: %1%</translation>
     </message>
     <message>
         <source>Reconnects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مرات إعادة الاتصال: %1</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>سليم</translation>
     </message>
     <message>
         <source>Reconnecting %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال %1/%2</translation>
     </message>
     <message>
         <source>Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الاتصال…</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>Down since %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف منذ %1 (%2)</translation>
     </message>
     <message>
         <source>Next attempt in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة التالية بعد %1 ث</translation>
     </message>
     <message>
         <source>Trying now</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاول الآن</translation>
     </message>
     <message>
         <source>(attempt %1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(المحاولة %1 من %2)</translation>
     </message>
     <message>
         <source>Bitrate lowered</source>
-        <translation type="unfinished"></translation>
+        <translation>خُفّض معدل البت</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Not in this stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس في هذا البث</translation>
     </message>
     <message>
         <source>Needs a server</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى خادم</translation>
     </message>
     <message>
         <source>Needs a key</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى مفتاح</translation>
     </message>
     <message>
         <source>Used in Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم في وضع الاختبار</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>MUTED</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتوم</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
         <source>Delete “%1” from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «%1» من %2؟</translation>
     </message>
     <message>
         <source>Delete %1 items from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 عنصر من %2؟</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Check for updates when QIV starts</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات عند بدء QIV</translation>
     </message>
     <message>
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد 8 ثوانٍ من كل بدء، يسأل QIV خادم التحديثات إن كان هناك إصدار أحدث. لا يُرسل شيء عنك أو عن خدماتك.</translation>
     </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
     <message>
         <source>Announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلان</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>Scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>العظة</translation>
     </message>
     <message>
         <source>Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>صلاة</translation>
     </message>
     <message>
         <source>Offering</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدمة</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقّت</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Edit Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير البند</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بند</translation>
     </message>
     <message>
         <source>Edits this cue&apos;s title, kind, and slides in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحرّر عنوان هذا البند ونوعه وشرائحه في مكانه.</translation>
     </message>
     <message>
         <source>Creates a new cue at the end of the service order.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينشئ بندًا جديدًا في نهاية ترتيب الخدمة.</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عنوان</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>CONTENT TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع المحتوى</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>SLIDES (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرائح (اختياري)</translation>
     </message>
     <message>
         <source>One slide per blank-line-separated block. Lines within a block become slide lines. Leave empty to use the title as a single slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة لكل كتلة تفصلها سطر فارغ. تصبح أسطر الكتلة أسطر الشريحة. اتركه فارغًا لاستخدام العنوان كشريحة واحدة.</translation>
     </message>
     <message>
         <source>REFERENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد</translation>
     </message>
     <message>
         <source>John 3:16</source>
-        <translation type="unfinished"></translation>
+        <translation>يوحنا 3:16</translation>
     </message>
     <message>
         <source>TRANSLATION</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>KJV</source>
-        <translation type="unfinished"></translation>
+        <translation>SVD</translation>
     </message>
     <message>
         <source>VERSES</source>
-        <translation type="unfinished"></translation>
+        <translation>الآيات</translation>
     </message>
     <message>
         <source>One verse per line (or blank-line-separated for multiple slides).</source>
-        <translation type="unfinished"></translation>
+        <translation>آية في كل سطر (أو افصل بسطر فارغ لعدة شرائح).</translation>
     </message>
     <message>
         <source>Auto-advance after</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم تلقائي بعد</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> ث</translation>
     </message>
     <message>
         <source>PLANNED LENGTH</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة المخططة</translation>
     </message>
     <message>
         <source>Time this item in the rundown</source>
-        <translation type="unfinished"></translation>
+        <translation>توقيت هذا العنصر في الجدول</translation>
     </message>
     <message>
         <source>The run bar shows this item&apos;s time against it while on air.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض شريط التقدم وقت هذا العنصر مقارنةً بها أثناء البث.</translation>
     </message>
     <message>
         <source>VIDEO SWITCHER</source>
-        <translation type="unfinished"></translation>
+        <translation>مبدّل الفيديو</translation>
     </message>
     <message>
         <source>Cut the ATEM to input</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ATEM إلى المدخل</translation>
     </message>
     <message>
         <source>Fires when this cue goes live — the same moment its audio does.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينطلق عند خروج هذا البند على الهواء — في اللحظة نفسها التي ينطلق فيها صوته.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ البند</translation>
     </message>
 </context>
 <context>
     <name>qiv::AllScreensWindow</name>
     <message>
         <source>All Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الشاشات</translation>
     </message>
 </context>
 <context>
     <name>qiv::ArrangementEditorDialog</name>
     <message>
         <source>SLIDE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1</translation>
     </message>
     <message>
         <source>Scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>▶ Video</source>
-        <translation type="unfinished"></translation>
+        <translation>▶ فيديو</translation>
     </message>
     <message>
         <source> Image</source>
-        <translation type="unfinished"></translation>
+        <translation> صورة</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(فارغ)</translation>
     </message>
     <message>
         <source>Arrangements</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيبات</translation>
     </message>
     <message>
         <source>ARRANGEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيبات</translation>
     </message>
     <message>
         <source>SAVED ARRANGEMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيبات المحفوظة</translation>
     </message>
     <message>
         <source>SECTIONS  (TAP TO ADD)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام  (انقر للإضافة)</translation>
     </message>
     <message>
         <source>ORDER  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب  (%1)</translation>
     </message>
     <message>
         <source>Arrangement name (e.g. Short Version)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الترتيب (مثال: نسخة قصيرة)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Save Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الترتيب</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Tap sections on the left to build the order. Repeats are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر الأقسام على اليسار لبناء الترتيب. التكرار مسموح.</translation>
     </message>
     <message>
         <source>(missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مفقود)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>qiv::AskQIVDialog</name>
     <message>
         <source>Ask QIV</source>
-        <translation type="unfinished"></translation>
+        <translation>اسأل QIV</translation>
     </message>
     <message>
         <source>Slides from a prompt. Nothing goes live from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح من طلب نصي. لا شيء يخرج على الهواء من هنا.</translation>
     </message>
     <message>
         <source>What should QIV make?</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا تريد أن يصنع QIV؟</translation>
     </message>
     <message>
         <source>Describe the slides: what they&apos;re for, how many, anything they must say.</source>
-        <translation type="unfinished"></translation>
+        <translation>صف الشرائح: الغرض منها، وعددها، وما يجب أن تقوله.</translation>
     </message>
     <message>
         <source>Try one</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب مثالًا</translation>
     </message>
     <message>
         <source>Paste notes or lyrics (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق ملاحظات أو كلمات (اختياري)</translation>
     </message>
     <message>
         <source>From a photo or scan…</source>
-        <translation type="unfinished"></translation>
+        <translation>من صورة أو مسح ضوئي…</translation>
     </message>
     <message>
         <source>Reads the words in a photo of a bulletin, a lyric sheet or handwritten notes, on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ الكلمات من صورة نشرة أو ورقة كلمات أو ملاحظات مكتوبة باليد، على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Add a file…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف…</translation>
     </message>
     <message>
         <source>Adds the words of a PowerPoint, Word, PDF or text file, read on this PC. You can also drop a file on the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف كلمات ملف PowerPoint أو Word أو PDF أو ملف نصي، مقروءًا على هذا الحاسوب. يمكنك أيضًا إسقاط ملف في المربع.</translation>
     </message>
     <message>
         <source>Sermon notes, an outline, or the words of a song. QIV never writes lyrics or Bible verses from memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات العظة، أو مخطط، أو كلمات ترنيمة. لا يكتب QIV أبدًا كلمات ترانيم أو آيات من الذاكرة.</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب</translation>
     </message>
     <message>
         <source>Photos and files are read on this PC. Your prompt and pasted text go to Anthropic through QIV&apos;s service only when you press Make slides. Lyrics to slides (no AI) never leaves this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُقرأ الصور والملفات على هذا الحاسوب. يذهب طلبك والنص الملصوق إلى Anthropic عبر خدمة QIV فقط عند الضغط على «اصنع الشرائح». «من الكلمات إلى الشرائح (بلا ذكاء اصطناعي)» لا يغادر هذا الحاسوب أبدًا.</translation>
     </message>
     <message>
         <source>QIV is writing your slides…</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب QIV شرائحك…</translation>
     </message>
     <message>
         <source>This usually takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستغرق هذا عادةً أقل من دقيقة.</translation>
     </message>
     <message>
         <source>Also save to Song Library</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ أيضًا في مكتبة الترانيم</translation>
     </message>
     <message>
         <source>The song goes into your Song Library too, ready for next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>تذهب الترنيمة إلى مكتبة الترانيم أيضًا، جاهزة للمرة القادمة.</translation>
     </message>
     <message>
         <source>Also save to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ أيضًا في المكتبة</translation>
     </message>
     <message>
         <source>The slides go into your Library too, under Presentations, ready for next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>تذهب الشرائح إلى مكتبتك أيضًا، تحت العروض التقديمية، جاهزة للمرة القادمة.</translation>
     </message>
     <message>
         <source>Lyrics to slides (no AI) still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>«من الكلمات إلى الشرائح (بلا ذكاء اصطناعي)» لا يزال يعمل.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Keep theme only</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بالقالب فقط</translation>
     </message>
     <message>
         <source>Inserting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإدراج…</translation>
     </message>
     <message>
         <source>Insert into plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج في الخطة</translation>
     </message>
     <message>
         <source>Lyrics to slides (no AI)</source>
-        <translation type="unfinished"></translation>
+        <translation>من الكلمات إلى الشرائح (بلا ذكاء اصطناعي)</translation>
     </message>
     <message>
         <source>Splits the pasted lyrics into slides on this PC, the way New Song does. Works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقسم الكلمات الملصوقة إلى شرائح على هذا الحاسوب، كما يفعل «ترنيمة جديدة». يعمل دون اتصال.</translation>
     </message>
     <message>
         <source>Make slides</source>
-        <translation type="unfinished"></translation>
+        <translation>اصنع الشرائح</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور (%1)</translation>
     </message>
     <message>
         <source>PowerPoint, Word, PDF or text (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint أو Word أو PDF أو نص (%1)</translation>
     </message>
     <message>
         <source>Choose a photo or scan</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة أو مسحًا ضوئيًا</translation>
     </message>
     <message>
         <source>Choose a PowerPoint, Word, PDF or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف PowerPoint أو Word أو PDF أو ملفًا نصيًا</translation>
     </message>
     <message>
         <source>Change it… (e.g. make it bolder, fewer words a slide)</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّره… (مثال: اجعله أعرض، كلمات أقل في الشريحة)</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>This slide</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الشريحة</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط</translation>
     </message>
     <message>
         <source>Shows the same words in another layout, without AI.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الكلمات نفسها بتخطيط آخر، بلا ذكاء اصطناعي.</translation>
     </message>
     <message>
         <source>Redo it… (optional: say how)</source>
-        <translation type="unfinished"></translation>
+        <translation>أعِد صنعها… (اختياري: قل كيف)</translation>
     </message>
     <message>
         <source>Redo this slide</source>
-        <translation type="unfinished"></translation>
+        <translation>أعِد صنع هذه الشريحة</translation>
     </message>
     <message>
         <source>Makes a fresh version of this slide only; the other slides stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصنع نسخة جديدة من هذه الشريحة فقط؛ تبقى الشرائح الأخرى كما هي.</translation>
     </message>
     <message>
         <source>Your draft</source>
-        <translation type="unfinished"></translation>
+        <translation>مسودتك</translation>
     </message>
     <message numerus="yes">
         <source>%n slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا شرائح</numerusform>
+            <numerusform>شريحة واحدة</numerusform>
+            <numerusform>شريحتان</numerusform>
+            <numerusform>%n شرائح</numerusform>
+            <numerusform>%n شريحة</numerusform>
+            <numerusform>%n شريحة</numerusform>
         </translation>
     </message>
     <message>
         <source>New look: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر جديد: %1</translation>
     </message>
     <message>
         <source>Current theme</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب الحالي</translation>
     </message>
     <message>
         <source>QIV is changing the draft…</source>
-        <translation type="unfinished"></translation>
+        <translation>يغيّر QIV المسودة…</translation>
     </message>
     <message>
         <source>This draft is a look only, with no slides. Keep the theme, or change the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه المسودة مظهر فقط، بلا شرائح. احتفظ بالقالب، أو غيّر الطلب.</translation>
     </message>
     <message>
         <source>Slide %1 · speaker notes</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1 · ملاحظات المتحدث</translation>
     </message>
     <message>
         <source>No speaker notes on this slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملاحظات متحدث على هذه الشريحة.</translation>
     </message>
     <message numerus="yes">
         <source>Shown over %n slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يُعرض على أي شريحة</numerusform>
+            <numerusform>يُعرض على شريحة واحدة</numerusform>
+            <numerusform>يُعرض على شريحتين</numerusform>
+            <numerusform>يُعرض على %n شرائح</numerusform>
+            <numerusform>يُعرض على %n شريحة</numerusform>
+            <numerusform>يُعرض على %n شريحة</numerusform>
         </translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Theme background</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفية القالب</translation>
     </message>
     <message>
         <source>Redoing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الصنع…</translation>
     </message>
     <message>
         <source>+1 more slide</source>
-        <translation type="unfinished"></translation>
+        <translation>+ شريحة أخرى</translation>
     </message>
     <message>
         <source>+%1 more slides</source>
-        <translation type="unfinished"></translation>
+        <translation>+ %1 شرائح أخرى</translation>
     </message>
     <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على صور جاهزة بعد. يمكنك إضافة صورتك بعد الإدراج.</translation>
     </message>
     <message>
         <source>Stock pictures need a Pixabay key (Settings). You can add your own picture after inserting.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الصور الجاهزة إلى مفتاح Pixabay (الإعدادات). يمكنك إضافة صورتك بعد الإدراج.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
 </context>
 <context>
     <name>qiv::AskQIVInsertUndo</name>
     <message>
         <source>Added the theme “%1” to your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف القالب «%1» إلى مكتبتك.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Library. Nothing is live.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف «%1» إلى الخطة والمكتبة. لا شيء على الهواء.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan. Nothing is live.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف «%1» إلى الخطة. لا شيء على الهواء.</translation>
     </message>
     <message>
         <source>Added “%1” to the plan and the Song Library. Nothing is live.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف «%1» إلى الخطة ومكتبة الترانيم. لا شيء على الهواء.</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Took “%1” back out.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُخرج «%1» مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>qiv::AskQIVPanelModel</name>
     <message>
         <source>Added the first part of %1 (it&apos;s long).</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف الجزء الأول من %1 (إنه طويل).</translation>
     </message>
     <message>
         <source>Added the words of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت كلمات %1.</translation>
     </message>
     <message>
         <source>QIV can&apos;t read %1. Try a photo, PowerPoint, Word, PDF or text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع QIV قراءة %1. جرّب صورة أو PowerPoint أو Word أو PDF أو ملفًا نصيًا.</translation>
     </message>
     <message>
         <source>QIV can&apos;t read %1. Try a PowerPoint, Word, PDF or text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع QIV قراءة %1. جرّب PowerPoint أو Word أو PDF أو ملفًا نصيًا.</translation>
     </message>
     <message>
         <source>There are no words QIV can read in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في %1 كلمات يستطيع QIV قراءتها.</translation>
     </message>
     <message>
         <source>QIV couldn&apos;t open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على QIV فتح %1.</translation>
     </message>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلانات</translation>
     </message>
     <message>
         <source>Six announcement slides for Youth Sunday, 2 Nov, 4 pm, hall B</source>
-        <translation type="unfinished"></translation>
+        <translation>ست شرائح إعلانات لأحد الشباب، 2 نوفمبر، 4 م، القاعة B</translation>
     </message>
     <message>
         <source>Sermon slides from my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح العظة من ملاحظاتي</translation>
     </message>
     <message>
         <source>Sermon slides from my notes: a title, the main points, the scriptures and a closing quote, with speaker notes</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح العظة من ملاحظاتي: عنوان، والنقاط الرئيسية، والآيات، واقتباس ختامي، مع ملاحظات المتحدث</translation>
     </message>
     <message>
         <source>Lyrics to slides</source>
-        <translation type="unfinished"></translation>
+        <translation>من الكلمات إلى الشرائح</translation>
     </message>
     <message>
         <source>Turn these lyrics into slides, 2 lines a slide</source>
-        <translation type="unfinished"></translation>
+        <translation>حوّل هذه الكلمات إلى شرائح، سطران لكل شريحة</translation>
     </message>
     <message>
         <source>A new look</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر جديد</translation>
     </message>
     <message>
         <source>A warm autumn look with big serif titles</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر خريفي دافئ بعناوين كبيرة مذيّلة</translation>
     </message>
     <message>
         <source>Meeting agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول أعمال اجتماع</translation>
     </message>
     <message>
         <source>An agenda for the members&apos; meeting: welcome, reports, prayer and the close</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول أعمال لاجتماع الأعضاء: الترحيب، والتقارير، والصلاة، والختام</translation>
     </message>
     <message>
         <source>Slides</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>A look</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر</translation>
     </message>
     <message>
         <source>New look from my prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر جديد من طلبي</translation>
     </message>
     <message>
         <source>Current theme</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب الحالي</translation>
     </message>
     <message>
         <source>QIV couldn&apos;t redo that slide, so it&apos;s as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على QIV إعادة صنع تلك الشريحة، فبقيت كما كانت.</translation>
     </message>
     <message>
         <source>There are no lyrics in the box to make slides from.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد كلمات في المربع لصنع شرائح منها.</translation>
     </message>
 </context>
 <context>
     <name>qiv::AtemDirector</name>
     <message>
         <source>“%1” asked the switcher to cut, but the ATEM is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب «%1» من المبدّل أن يقطع، لكن ATEM غير متصل.</translation>
     </message>
 </context>
 <context>
     <name>qiv::AudioEngine</name>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس</translation>
     </message>
     <message>
         <source>cue audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت البند</translation>
     </message>
     <message>
         <source>media asset not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملف الوسائط</translation>
     </message>
     <message>
         <source>translation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة: %1</translation>
     </message>
     <message>
         <source>no output device assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن جهاز إخراج</translation>
     </message>
     <message>
         <source>device does not support this audio format</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز لا يدعم صيغة الصوت هذه</translation>
     </message>
     <message>
         <source>could not open the device</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الجهاز</translation>
     </message>
     <message>
         <source>device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
         <source>the device keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز يفشل باستمرار</translation>
     </message>
 </context>
 <context>
     <name>qiv::AudioRouter</name>
     <message>
         <source>Front-of-house (FOH)</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت القاعة (FOH)</translation>
     </message>
     <message>
         <source>Stage monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقب المنصة</translation>
     </message>
     <message>
         <source>Binaural / headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي الأذن / سماعات الرأس</translation>
     </message>
 </context>
 <context>
     <name>qiv::AutoMoveUndo</name>
     <message>
         <source>nothing on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء على الشاشة</translation>
     </message>
     <message>
         <source>%1, slide %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، الشريحة %2</translation>
     </message>
     <message>
         <source>Back to %1. QIV won&apos;t take “%2” again for 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>عاد إلى %1. لن يأخذ QIV «%2» مجددًا لمدة 3 دقائق.</translation>
     </message>
     <message>
         <source>Back to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عاد إلى %1.</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z) — back to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (Ctrl+Z) — العودة إلى %1</translation>
     </message>
     <message>
         <source>QIV won&apos;t take “%1” again for 3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يأخذ QIV «%1» مجددًا لمدة 3 دقائق.</translation>
     </message>
 </context>
 <context>
     <name>qiv::BackgroundInspectorDialog</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس</translation>
     </message>
     <message>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة X</translation>
     </message>
     <message>
         <source>Offset Y</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة Y</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>تمويه</translation>
     </message>
     <message>
         <source>Overlay opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>عتامة الطبقة اللونية</translation>
     </message>
     <message>
         <source>Background Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>فاحص الخلفية</translation>
     </message>
     <message>
         <source>BACKGROUND INSPECTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>فاحص الخلفية</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>مطّ</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء</translation>
     </message>
     <message>
         <source>Blurfill</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء مع تمويه</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>تجانب</translation>
     </message>
     <message>
         <source>Fit governs how the source pixels map onto the canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدد «الملاءمة» كيف تتوزع بكسلات المصدر على اللوحة.</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Color overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>طبقة لونية</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Save defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كافتراضي</translation>
     </message>
 </context>
 <context>
     <name>qiv::BibleWorkspace</name>
     <message>
         <source>Keyboard: ← → next verse · ↑ ↓ one row · Alt+↑ Alt+↓ chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح: ← → الآية التالية · ↑ ↓ صف واحد · Alt+↑ Alt+↓ الأصحاح</translation>
     </message>
     <message>
         <source>John 3:1-36</source>
-        <translation type="unfinished"></translation>
+        <translation>يوحنا 3:1-36</translation>
     </message>
     <message>
         <source>Search reference or keywords…</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث بالشاهد أو الكلمات…</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Chapter %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصحاح %1</translation>
     </message>
     <message>
         <source>Verse %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الآية %1</translation>
     </message>
     <message>
         <source>Verse:</source>
-        <translation type="unfinished"></translation>
+        <translation>الآية:</translation>
     </message>
     <message>
         <source>Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد:</translation>
     </message>
     <message>
         <source>Ctrl-click adds a verse, Shift-click adds a run of verses. Double-click a selected verse to show them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+نقر يضيف آية، وShift+نقر يضيف سلسلة آيات. انقر نقرًا مزدوجًا على آية محددة لعرضها كلها.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Add to plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى الخطة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Verses %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>الآيات %1–%2</translation>
     </message>
     <message>
         <source>Old Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>العهد القديم</translation>
     </message>
     <message>
         <source>New Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>العهد الجديد</translation>
     </message>
     <message>
         <source>All verses</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الآيات</translation>
     </message>
     <message>
         <source>%1   —   %2 VERSES</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2 آيات</translation>
     </message>
     <message>
         <source>%1   —   VERSES %2–%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   الآيات %2–%3</translation>
     </message>
     <message>
         <source>Not in this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود في هذه الترجمة</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام</translation>
     </message>
     <message>
         <source>No numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا أرقام</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ظاهر</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي</translation>
     </message>
     <message>
         <source>%1 verses selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 آيات محددة</translation>
     </message>
     <message>
         <source>Take Passage Live</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المقطع على الهواء</translation>
     </message>
     <message>
         <source>Add Passage to Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المقطع إلى الخطة</translation>
     </message>
     <message>
         <source>Preview (select)</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة (تحديد)</translation>
     </message>
     <message>
         <source>Study %1 %2:%3…</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة %1 %2:%3…</translation>
     </message>
     <message>
         <source>Show verse numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أرقام الآيات</translation>
     </message>
     <message>
         <source>Show reference</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الشاهد</translation>
     </message>
     <message>
         <source>Show translation</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الترجمة</translation>
     </message>
     <message>
         <source>Break on new verse</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة جديدة لكل آية</translation>
     </message>
     <message>
         <source>Split long verses</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الآيات الطويلة</translation>
     </message>
     <message>
         <source>Slide length</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الشريحة</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>قصير</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>طويل</translation>
     </message>
     <message>
         <source>Reference placement</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع الشاهد</translation>
     </message>
     <message>
         <source>Passage — each slide</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع — كل شريحة</translation>
     </message>
     <message>
         <source>Passage — last slide</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع — الشريحة الأخيرة</translation>
     </message>
     <message>
         <source>No reference</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا شاهد</translation>
     </message>
     <message>
         <source>Recent:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة:</translation>
     </message>
     <message>
         <source>Verses the preacher seems to be paraphrasing. Show pushes one live.</source>
-        <translation type="unfinished"></translation>
+        <translation>آيات يبدو أن الواعظ يعيد صياغتها. «عرض» يضع إحداها على الهواء.</translation>
     </message>
     <message>
         <source>CLEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Dismiss all suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل كل الاقتراحات</translation>
     </message>
     <message>
         <source>Detected: %1 %2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التعرّف: %1 %2:%3</translation>
     </message>
     <message>
         <source>SUGGESTED VERSES (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>آيات مقترحة (%1)</translation>
     </message>
     <message>
         <source>HEARD IN %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سُمعت في %1</translation>
     </message>
     <message>
         <source>Showing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض %1</translation>
     </message>
     <message>
         <source>Showing %1 — %2 couldn&apos;t load</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض %1 — تعذّر تحميل %2</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطابقات</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة واحدة</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتائج</translation>
     </message>
     <message>
         <source>Search translations</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الترجمات</translation>
     </message>
     <message>
         <source>INSTALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>مثبّتة</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>عبر الإنترنت</translation>
     </message>
     <message>
         <source>Download translations…</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الترجمات…</translation>
     </message>
     <message>
         <source>About Bible translations</source>
-        <translation type="unfinished"></translation>
+        <translation>عن ترجمات الكتاب المقدس</translation>
     </message>
     <message>
         <source>Compare translations</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة الترجمات</translation>
     </message>
     <message>
         <source>Clear comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح المقارنة</translation>
     </message>
     <message>
         <source>COMPARE — %1 %2:%3</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة — %1 %2:%3</translation>
     </message>
     <message>
         <source>GO LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>%1 (compare)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (مقارنة)</translation>
     </message>
 </context>
 <context>
     <name>qiv::ChapterTextBlock</name>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصول</translation>
     </message>
     <message>
         <source>Copy YouTube chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ فصول YouTube</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ</translation>
     </message>
     <message>
         <source>Still running — more chapters as cues go live</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال يعمل — فصول أكثر مع خروج البنود على الهواء</translation>
     </message>
     <message>
         <source>YouTube needs at least three chapters of ten seconds or more</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج YouTube إلى ثلاثة فصول على الأقل، مدة كل منها عشر ثوانٍ أو أكثر</translation>
     </message>
 </context>
 <context>
     <name>qiv::CheatSheetDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>All bindings active when the operator panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الاختصارات تعمل عندما تكون لوحة المشغّل في التركيز.</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقل</translation>
     </message>
     <message>
         <source>Next slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة التالية</translation>
     </message>
     <message>
         <source>Previous slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة السابقة</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Next slide (a clicker&apos;s forward button)</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة التالية (زر التقدم في جهاز التحكم)</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Previous slide (a clicker&apos;s back button)</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة السابقة (زر الرجوع في جهاز التحكم)</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج</translation>
     </message>
     <message>
         <source>B  or  .</source>
-        <translation type="unfinished"></translation>
+        <translation>B  أو  .</translation>
     </message>
     <message>
         <source>Toggle blank (a clicker&apos;s black-screen button)</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التعتيم (زر الشاشة السوداء في جهاز التحكم)</translation>
     </message>
     <message>
         <source>Open Screen Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح إعداد الشاشات</translation>
     </message>
     <message>
         <source>Clear the words, or bring them back</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الكلمات أو إعادتها</translation>
     </message>
     <message>
         <source>Clear the background media and live video, or bring them back</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء وسائط الخلفية والفيديو المباشر أو إعادتها</translation>
     </message>
     <message>
         <source>Clear the lower third, or bring it back</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الشريط السفلي أو إعادته</translation>
     </message>
     <message>
         <source>Clear every layer, or bring them all back</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء كل الطبقات أو إعادتها كلها</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف</translation>
     </message>
     <message>
         <source>FOLLOW — detection changes the screens</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع — التعرّف يغيّر الشاشات</translation>
     </message>
     <message>
         <source>SUGGEST — detection only offers what it heard</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح — التعرّف يقترح ما سمعه فقط</translation>
     </message>
     <message>
         <source>Hold detection (still listening; the screens are yours)</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت التعرّف (يستمر في الاستماع؛ الشاشات بيدك)</translation>
     </message>
     <message>
         <source>Quick Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة السريعة</translation>
     </message>
     <message>
         <source>Display the typed text</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النص المكتوب</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Open Help</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المساعدة</translation>
     </message>
     <message>
         <source>Show this cheat sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار هذه البطاقة المرجعية</translation>
     </message>
 </context>
 <context>
     <name>qiv::CleanFeedSection</name>
     <message>
         <source>Clean feed</source>
-        <translation type="unfinished"></translation>
+        <translation>تغذية نظيفة</translation>
     </message>
     <message>
         <source>Just the words and graphics, with transparency — no background, media or camera — as its own source beside the full program.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات والرسومات فقط، مع الشفافية — بلا خلفية أو وسائط أو كاميرا — كمصدر مستقل بجانب البرنامج الكامل.</translation>
     </message>
     <message>
         <source>Add clean feed (NDI)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تغذية نظيفة (NDI)</translation>
     </message>
     <message>
         <source>Add clean feed (Spout)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تغذية نظيفة (Spout)</translation>
     </message>
     <message>
         <source>Clean feeds: %1. Change one in Screen Setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>التغذيات النظيفة: %1. غيّر إحداها في إعداد الشاشات.</translation>
     </message>
 </context>
 <context>
@@ -2884,2579 +2930,2555 @@
     <name>qiv::CommandPalette</name>
     <message>
         <source>song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>media</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط</translation>
     </message>
     <message>
         <source>announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلان</translation>
     </message>
     <message>
         <source>sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>عظة</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي</translation>
     </message>
     <message>
         <source>lowerThird</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>صلاة</translation>
     </message>
     <message>
         <source>offering</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدمة</translation>
     </message>
     <message>
         <source>timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقّت</translation>
     </message>
     <message>
         <source>Search cues, library, looks, scenes…</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث في البنود والمكتبة والمظاهر والمشاهد…</translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطابقات</translation>
     </message>
     <message>
         <source>Ask QIV — make slides from a prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>اسأل QIV — اصنع شرائح من طلب</translation>
     </message>
     <message>
         <source>ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراء</translation>
     </message>
     <message>
         <source>CUE</source>
-        <translation type="unfinished"></translation>
+        <translation>بند</translation>
     </message>
     <message>
         <source>LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Looks</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر</translation>
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة البنود</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة العمل</translation>
     </message>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>LOOK</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Service Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة الخدمة</translation>
     </message>
     <message>
         <source>PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطة</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>العظة</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤتمر</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط</translation>
     </message>
     <message>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة واحدة</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتائج</translation>
     </message>
 </context>
 <context>
     <name>qiv::CreateSongDialog</name>
     <message>
         <source>Edit Song</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الترنيمة</translation>
     </message>
     <message>
         <source>New Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة جديدة</translation>
     </message>
     <message>
         <source>EDIT SONG</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الترنيمة</translation>
     </message>
     <message>
         <source>NEW SONG</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة جديدة</translation>
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت في المكتبة</translation>
     </message>
     <message>
         <source>Song title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الترنيمة</translation>
     </message>
     <message>
         <source>Artist / author (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤدي / المؤلف (اختياري)</translation>
     </message>
     <message>
         <source>Lyrics — blank line between sections; &quot;Chorus&quot; / &quot;Verse 2&quot; lines are detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات — سطر فارغ بين الأقسام؛ تُكتشف أسطر «القرار» / «المقطع 2».</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>SECTIONS (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام (0)</translation>
     </message>
     <message>
         <source>Type lyrics to preview sections.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الكلمات لمعاينة الأقسام.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save Song</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الترنيمة</translation>
     </message>
     <message>
         <source>Add Song</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الترنيمة</translation>
     </message>
     <message>
         <source>SECTIONS (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام (%1)</translation>
     </message>
     <message>
         <source>Song changed elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت الترنيمة في مكان آخر</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was changed elsewhere while this window was open, so it was not saved. Copy your lyrics, close this window and edit the song again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت «%1» في مكان آخر بينما كانت هذه النافذة مفتوحة، فلم تُحفظ. انسخ كلماتك، وأغلق هذه النافذة، وحرّر الترنيمة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>qiv::CuePlanSidebar</name>
     <message>
         <source>Fire Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>إطلاق الشريط السفلي</translation>
     </message>
     <message>
         <source>Edit Lower Third…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الشريط السفلي…</translation>
     </message>
     <message>
         <source>Go Live</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير البند…</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Edit Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الملاحظة…</translation>
     </message>
     <message>
         <source>Add Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظة…</translation>
     </message>
     <message>
         <source>Clear Note</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الملاحظة</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>New Arrangement…</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب جديد…</translation>
     </message>
     <message>
         <source>Manage Arrangements…</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الترتيبات…</translation>
     </message>
     <message>
         <source>Edit Learned Timing…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير التوقيت المتعلَّم…</translation>
     </message>
     <message>
         <source>Learn Timing…</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم التوقيت…</translation>
     </message>
     <message>
         <source>Forget Learned Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان التوقيت المتعلَّم</translation>
     </message>
     <message>
         <source>Assign to Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين إلى الخطة</translation>
     </message>
     <message>
         <source>Show the Unassigned Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار عنوان «غير معيّن»</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <source>Delete Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف البند</translation>
     </message>
     <message>
         <source>Operator Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة المشغّل</translation>
     </message>
     <message>
         <source>Note for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة لـ «%1»</translation>
     </message>
     <message>
         <source>Rename Plan…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الخطة…</translation>
     </message>
     <message>
         <source>Rename Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الخطة</translation>
     </message>
     <message>
         <source>Plan name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخطة</translation>
     </message>
     <message>
         <source>Delete Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الخطة</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية…</translation>
     </message>
     <message>
         <source>Rename Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية العنوان</translation>
     </message>
     <message>
         <source>Heading (leave empty for the usual name)</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان (اتركه فارغًا للاسم المعتاد)</translation>
     </message>
     <message>
         <source>Remove Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة العنوان</translation>
     </message>
     <message>
         <source>New Service Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة خدمة جديدة</translation>
     </message>
     <message>
         <source>New Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>بند جديد…</translation>
     </message>
     <message>
         <source>New Lower Third…</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي جديد…</translation>
     </message>
     <message>
         <source>Add Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شريط سفلي</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(بلا عنوان)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>%1 SELECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 محدد</translation>
     </message>
     <message>
         <source>the service</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة</translation>
     </message>
     <message>
         <source>How long this item ran, against its planned length</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة التي استغرقها هذا العنصر مقارنةً بمدته المخططة</translation>
     </message>
     <message>
         <source>Planned length in the rundown</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة المخططة في الجدول</translation>
     </message>
     <message>
         <source>CUE</source>
-        <translation type="unfinished"></translation>
+        <translation>بند</translation>
     </message>
     <message>
         <source>All Cues</source>
-        <translation type="unfinished"></translation>
+        <translation>كل البنود</translation>
     </message>
     <message>
         <source>Unassigned</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معيّن</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بند</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>  (drag cues here to add to this plan)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (اسحب البنود إلى هنا لإضافتها إلى هذه الخطة)</translation>
     </message>
     <message>
         <source>Delete this cue</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا البند</translation>
     </message>
 </context>
 <context>
     <name>qiv::CuePlanWorkspace</name>
     <message>
         <source>GO ON AIR</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Take the order of service live from the top (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ ترتيب الخدمة إلى الهواء من البداية (%1)</translation>
     </message>
     <message>
         <source>HOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت</translation>
     </message>
     <message>
         <source>Hold / resume — suspends auto-advance (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف — يعلّق التقدم التلقائي (%1)</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>END SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء الخدمة</translation>
     </message>
     <message>
         <source>Clear the live output, back to pre-service (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح المخرج المباشر، والعودة إلى ما قبل الخدمة (%1)</translation>
     </message>
     <message>
         <source>This item&apos;s time so far, against its planned length</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت هذا العنصر حتى الآن، مقارنةً بمدته المخططة</translation>
     </message>
     <message>
         <source>The show against its plan: items that ran over or under, and this one once it passes its planned length</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض مقارنةً بخطته: العناصر التي تجاوزت أو نقصت، وهذا العنصر بعد تجاوزه مدته المخططة</translation>
     </message>
     <message>
         <source>When the show ends if every remaining item runs to plan</source>
-        <translation type="unfinished"></translation>
+        <translation>متى ينتهي العرض إن سارت كل العناصر الباقية وفق الخطة</translation>
     </message>
     <message>
         <source>Schedule…</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة…</translation>
     </message>
     <message>
         <source>Schedule an automatic On Air start</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة بدء تلقائي على الهواء</translation>
     </message>
     <message>
         <source>PREV</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>RUN SHEET</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول السير</translation>
     </message>
     <message>
         <source>NEXT UP</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>RESUME</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(معتّم)</translation>
     </message>
     <message>
         <source>No items in the order of service yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا عناصر في ترتيب الخدمة بعد</translation>
     </message>
     <message>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر: %1</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر: %1</translation>
     </message>
     <message>
         <source>%1 item · %2 auto-advance</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر: %1 · تقدّم تلقائي: %2</translation>
     </message>
     <message>
         <source>%1 items · %2 auto-advance</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر: %1 · تقدّم تلقائي: %2</translation>
     </message>
     <message>
         <source>%1 planned</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط %1</translation>
     </message>
     <message>
         <source>End of plan</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية الخطة</translation>
     </message>
     <message>
         <source>BLANKED</source>
-        <translation type="unfinished"></translation>
+        <translation>معتّم</translation>
     </message>
     <message>
         <source>IDLE</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>Nothing live yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء على الهواء بعد</translation>
     </message>
     <message>
         <source>Click a cue in the sidebar to go live, drop one in from the Library workspace, or use &quot;Add Cue&quot; at the bottom of the rail to create one.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بندًا في الشريط الجانبي لأخذه إلى الهواء، أو اسحب واحدًا من مساحة المكتبة، أو استخدم «إضافة بند» أسفل الشريط لإنشاء واحد.</translation>
     </message>
     <message>
         <source>Start Media Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء قائمة تشغيل الوسائط</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>ON TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>في الوقت</translation>
     </message>
     <message>
         <source>OVER BY %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز بـ %1</translation>
     </message>
     <message>
         <source>NEXT IN %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي بعد %1</translation>
     </message>
     <message>
         <source>ENDS %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي %1</translation>
     </message>
     <message>
         <source>ELAPSED %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المنقضي %1</translation>
     </message>
     <message>
         <source>Auto-start in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء تلقائي بعد %1</translation>
     </message>
     <message>
         <source>Cancel scheduled auto-start</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء البدء التلقائي المجدول</translation>
     </message>
     <message>
         <source>Schedule On Air</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة البث على الهواء</translation>
     </message>
     <message>
         <source>SCHEDULE AUTO-START</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة البدء التلقائي</translation>
     </message>
     <message>
         <source>Start at</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء في</translation>
     </message>
     <message>
         <source>Current order</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب الحالي</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطة</translation>
     </message>
     <message>
         <source>QIV will take this order of service On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV ترتيب الخدمة هذا إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>Set Auto-start</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط البدء التلقائي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>qiv::DeckRasterizer</name>
     <message>
         <source>LibreOffice is required to import %1 files. Install it from https://www.libreoffice.org/download/, then re-import.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم LibreOffice لاستيراد ملفات %1. ثبّته من https://www.libreoffice.org/download/، ثم أعد الاستيراد.</translation>
     </message>
     <message>
         <source>PowerPoint could not convert this deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على PowerPoint تحويل هذا العرض.</translation>
     </message>
     <message>
         <source>LibreOffice did not produce a PDF for this deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم ينتج LibreOffice ملف PDF لهذا العرض.</translation>
     </message>
     <message>
         <source>Could not launch LibreOffice.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل LibreOffice.</translation>
     </message>
     <message>
         <source>LibreOffice timed out converting the deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة LibreOffice أثناء تحويل العرض.</translation>
     </message>
     <message>
         <source>Could not open the PDF for rendering.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح PDF للعرض.</translation>
     </message>
     <message>
         <source>The document has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صفحات في المستند.</translation>
     </message>
     <message>
         <source>Rendered no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعرض أي صفحات.</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود: %1</translation>
     </message>
     <message>
         <source>Could not create the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد الإخراج.</translation>
     </message>
 </context>
 <context>
     <name>qiv::DetectionController</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>%1 s ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 ث</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 د</translation>
     </message>
 </context>
 <context>
     <name>qiv::DetectionFollowControl</name>
     <message>
         <source>Detection mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التعرّف</translation>
     </message>
     <message>
         <source>FOLLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع</translation>
     </message>
     <message>
         <source>SUGGEST</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح</translation>
     </message>
     <message>
         <source>HOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت</translation>
     </message>
     <message>
         <source>Follow — detection takes songs and verses live and follows the slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع — يأخذ التعرّف الترانيم والآيات إلى الهواء ويتبع الشرائح.</translation>
     </message>
     <message>
         <source>Suggest — detection keeps listening and offers what it heard; it never changes the screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح — يواصل التعرّف الاستماع ويقترح ما سمعه؛ ولا يغيّر الشاشات أبدًا.</translation>
     </message>
     <message>
         <source>Hold — detection keeps listening but never changes the screens. Ctrl+Shift+H toggles Hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت — يواصل التعرّف الاستماع لكنه لا يغيّر الشاشات أبدًا. Ctrl+Shift+H يبدّل التثبيت.</translation>
     </message>
 </context>
 <context>
     <name>qiv::DetectionMicBanner</name>
     <message>
         <source>Detection microphone lost — QIV hears nothing until it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد ميكروفون التعرّف — لا يسمع QIV شيئًا حتى يعود</translation>
     </message>
     <message>
         <source>%1 isn&apos;t connected — listening on the default input until it&apos;s back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير متصل — الاستماع على الإدخال الافتراضي حتى يعود</translation>
     </message>
     <message>
         <source>Unknown input</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل غير معروف</translation>
     </message>
 </context>
 <context>
     <name>qiv::DetectionSettingsDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التعرّف</translation>
     </message>
     <message>
         <source>Pick the speech-recognition backend and how it should listen for songs and scripture.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر محرك التعرّف على الكلام وطريقة استماعه للترانيم والكتاب المقدس.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك</translation>
     </message>
     <message>
         <source>Operator Voice Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>أوامر المشغّل الصوتية</translation>
     </message>
     <message>
         <source>Show command toast</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار إشعار الأمر</translation>
     </message>
     <message>
         <source>Flashes recognised commands at the bottom of the dashboard so you can confirm what was heard. Turn off once you&apos;re confident.</source>
-        <translation type="unfinished"></translation>
+        <translation>يومض الأوامر المتعرَّف عليها أسفل لوحة التحكم لتتأكد مما سُمع. أوقفه عندما تطمئن.</translation>
     </message>
     <message>
         <source>Toggle the operator mic via the toolbar&apos;s microphone-circle icon. Vocab supported: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدّل ميكروفون المشغّل عبر أيقونة الميكروفون الدائرية في شريط الأدوات. المفردات المدعومة: next / previous / blank / clear / take / live / next verse / show John 3 16 / start timer five minutes / إلخ.</translation>
     </message>
     <message>
         <source>Spoken Verse Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>التنقل بين الآيات بالصوت</translation>
     </message>
     <message>
         <source>Let the preacher move the reading</source>
-        <translation type="unfinished"></translation>
+        <translation>دع الواعظ يحرّك القراءة</translation>
     </message>
     <message>
         <source>While a reading is live, &quot;next verse&quot; or &quot;go back a verse&quot; moves it. Quoting the passage — &quot;the verse says…&quot; — does not.</source>
-        <translation type="unfinished"></translation>
+        <translation>ما دامت القراءة على الهواء، تحرّكها عبارة «الآية التالية» أو «ارجع آية». أما اقتباس المقطع — «تقول الآية…» — فلا يحرّكها.</translation>
     </message>
     <message>
         <source>Only while scripture is already on screen, only within that passage, and at most one move every few seconds. The operator can always override.</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط عندما يكون الكتاب المقدس على الشاشة، وفقط داخل ذلك المقطع، وبحد أقصى حركة كل بضع ثوانٍ. يستطيع المشغّل التجاوز دائمًا.</translation>
     </message>
     <message>
         <source>Online Song ID</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف على الترانيم عبر الإنترنت</translation>
     </message>
     <message>
         <source>Look up unknown songs online</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الترانيم المجهولة عبر الإنترنت</translation>
     </message>
     <message>
         <source>When a song isn&apos;t in your plan or Library, ask an online provider to name it from the lyrics being sung. Sends a short transcript off your machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>إن لم تكن الترنيمة في خطتك أو مكتبتك، اطلب من مزوّد على الإنترنت تسميتها من الكلمات المرتَّلة. يُرسل نص قصير خارج جهازك.</translation>
     </message>
     <message>
         <source>Names the song only — never its lyrics. A song already in your Library is added to your plan; anything else is pointed to SongSelect, where you import it under your CCLI licence. Nothing is taken live on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسمي الترنيمة فقط — لا كلماتها أبدًا. الترنيمة الموجودة في مكتبتك تُضاف إلى خطتك؛ وغيرها يُشار به إلى SongSelect حيث تستوردها بموجب ترخيص CCLI. لا شيء يخرج على الهواء وحده.</translation>
     </message>
     <message>
         <source>Spoken Scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس المنطوق</translation>
     </message>
     <message>
         <source>Send a heard verse straight to Program</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل الآية المسموعة مباشرةً إلى البرنامج</translation>
     </message>
     <message>
         <source>A reference already in your running order always jumps to that cue — you put it there, so it is meant to be shown. This adds the step further: a verse with NO cue is built and sent live on the spot. Off by default, because most operators want to see it before the congregation does.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد الموجود في ترتيب خدمتك ينتقل دائمًا إلى بنده — أنت وضعته هناك، فهو مقصود للعرض. هذا يذهب خطوة أبعد: الآية التي لا بند لها تُبنى وتُرسل إلى الهواء فورًا. متوقف افتراضيًا، لأن معظم المشغّلين يريدون رؤيتها قبل الجماعة.</translation>
     </message>
     <message>
         <source>Demo is on: detection hears sample phrases, not the microphone, and only suggests. Turn it off under Demo / troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض التجريبي مفعّل: يسمع التعرّف عبارات نموذجية لا الميكروفون، ويقترح فقط. أوقفه من «العرض التجريبي / استكشاف الأخطاء».</translation>
     </message>
     <message>
         <source>WhisperKit (on-device)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhisperKit (على الجهاز)</translation>
     </message>
     <message>
         <source>Default. Real microphone transcription via the bundled Whisper model. Works offline out of the box — free and private.</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي. تفريغ حقيقي للميكروفون عبر نموذج Whisper المرفق. يعمل دون اتصال من البداية — مجاني وخاص.</translation>
     </message>
     <message>
         <source>Deepgram (cloud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram (سحابي)</translation>
     </message>
     <message>
         <source>Cloud streaming via Deepgram&apos;s nova-3 model. Lower latency than on-device; the connection is managed by QIV — no key needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بث سحابي عبر نموذج nova-3 من Deepgram. زمن استجابة أقل من التعرّف على الجهاز؛ يدير QIV الاتصال — لا حاجة إلى مفتاح.</translation>
     </message>
     <message>
         <source>Changing the backend restarts listening. QIV asks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المحرك يعيد تشغيل الاستماع. يسأل QIV أولًا.</translation>
     </message>
     <message>
         <source>Listening with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع عبر: %1</translation>
     </message>
     <message>
         <source>Deepgram Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepgram Cloud</translation>
     </message>
     <message>
         <source>Cloud transcription is ready — managed by QIV, no key needed. Lower latency than on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ السحابي جاهز — يديره QIV، لا حاجة إلى مفتاح. زمن استجابة أقل من التعرّف على الجهاز.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>English (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية (افتراضي)</translation>
     </message>
     <message>
         <source>Auto (multilingual)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (متعدد اللغات)</translation>
     </message>
     <message>
         <source>Whisper auto-detects the spoken language each chunk. Slightly slower but useful for bilingual services.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتشف Whisper اللغة المنطوقة في كل مقطع تلقائيًا. أبطأ قليلًا لكنه مفيد للخدمات ثنائية اللغة.</translation>
     </message>
     <message>
         <source>Generic Whisper vocabulary.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفردات Whisper العامة.</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغات المتعلَّمة…</translation>
     </message>
     <message>
         <source>Teach song detection a line it keeps mishearing</source>
-        <translation type="unfinished"></translation>
+        <translation>علّم التعرّف على الترانيم سطرًا يسيء سماعه باستمرار</translation>
     </message>
     <message>
         <source>Detection Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخيص التعرّف</translation>
     </message>
     <message>
         <source>Log detection trace</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل أثر التعرّف</translation>
     </message>
     <message>
         <source>Writes every heard transcript chunk + the references it parsed to a log file, for tuning accuracy. Turn off after capturing — it grows over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب كل مقطع تفريغ مسموع والشواهد المستخرجة منه إلى ملف سجل، لضبط الدقة. أوقفه بعد الالتقاط — فهو يكبر مع الوقت.</translation>
     </message>
     <message>
         <source>Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
     <message>
         <source>Open Source Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>تراخيص المصادر المفتوحة</translation>
     </message>
     <message>
         <source>Restore recommended settings</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الموصى بها</translation>
     </message>
     <message>
         <source>Listening level: Normal. Song matching: Balanced, expecting the next song in the plan. Voice-activity detection on. Speech model: Automatic.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الاستماع: عادي. مطابقة الترانيم: متوازن، مع توقّع الترنيمة التالية في الخطة. اكتشاف نشاط الصوت مفعّل. نموذج الكلام: تلقائي.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Audio Input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال الصوت</translation>
     </message>
     <message>
         <source>This input isn&apos;t connected. QIV listens to the system default until it&apos;s back.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المدخل غير متصل. يستمع QIV إلى الإدخال الافتراضي للنظام حتى يعود.</translation>
     </message>
     <message>
         <source>Pick the microphone, audio interface, or loopback (e.g. BlackHole) QIV should listen to. Changing this restarts detection on the new input.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الميكروفون أو الواجهة الصوتية أو الحلقة (مثل BlackHole) التي يستمع إليها QIV. تغيير هذا يعيد تشغيل التعرّف على المدخل الجديد.</translation>
     </message>
     <message>
         <source>Listen to</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستماع إلى</translation>
     </message>
     <message>
         <source>Inputs detection listens to</source>
-        <translation type="unfinished"></translation>
+        <translation>المداخل التي يستمع إليها التعرّف</translation>
     </message>
     <message>
         <source>This input doesn&apos;t have all the chosen channels, so QIV listens to all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المدخل لا يملك كل القنوات المختارة، لذا يستمع QIV إليها جميعًا.</translation>
     </message>
     <message>
         <source>Detection hears only these inputs, mixed together. Pick the ones that carry the voices; leave the band out.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسمع التعرّف هذه المداخل فقط، مدموجة معًا. اختر ما يحمل الأصوات؛ واترك الفرقة خارجًا.</translation>
     </message>
     <message>
         <source>How much of what QIV hears is in the voice range (about 80 Hz to 4 kHz), against the band&apos;s bass and cymbals.</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مما يسمعه QIV يقع في نطاق الصوت البشري (نحو 80 هرتز إلى 4 كيلوهرتز)، مقارنةً بجهير الفرقة وصنوجها.</translation>
     </message>
     <message>
         <source>Best for songs: a vocals-only send from the sound desk — the lead and choir mics, no band — into its own input. Then pick just those inputs above.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل للترانيم: خط من طاولة الصوت يحمل الغناء فقط — ميكروفونات القائد والجوقة، بلا فرقة — إلى مدخل خاص به. ثم اختر تلك المداخل فقط أعلاه.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>Unknown input</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل غير معروف</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (غير متصل)</translation>
     </message>
     <message>
         <source>Choose inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المداخل</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخل %1</translation>
     </message>
     <message>
         <source>Start listening to check what QIV is hearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الاستماع للتحقق مما يسمعه QIV.</translation>
     </message>
     <message>
         <source>Voices clear</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات واضحة</translation>
     </message>
     <message>
         <source>Band louder than voices — use a vocals-only send</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرقة أعلى من الأصوات — استخدم خطًا للغناء فقط</translation>
     </message>
     <message>
         <source>Detection model</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج التعرّف</translation>
     </message>
     <message>
         <source>Automatic (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (موصى به)</translation>
     </message>
     <message>
         <source>QIV picks: Large v3 Turbo where this PC keeps up, Base otherwise</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار QIV: Large v3 Turbo حيث يواكب هذا الحاسوب، وإلا Base</translation>
     </message>
     <message>
         <source>Large v3 Turbo — Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Large v3 Turbo — متعدد اللغات</translation>
     </message>
     <message>
         <source>30 languages · most accurate, best for songs · needs a fast PC</source>
-        <translation type="unfinished"></translation>
+        <translation>30 لغة · الأدق، والأفضل للترانيم · يحتاج إلى حاسوب سريع</translation>
     </message>
     <message>
         <source>Base — Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Base — متعدد اللغات</translation>
     </message>
     <message>
         <source>30 languages · fast on any PC</source>
-        <translation type="unfinished"></translation>
+        <translation>30 لغة · سريع على أي حاسوب</translation>
     </message>
     <message>
         <source>Apply now (listening pauses ~10 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>طبّق الآن (يتوقف الاستماع نحو 10 ث)</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف…</translation>
     </message>
     <message>
         <source>RUNNING</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل</translation>
     </message>
     <message>
         <source>NEXT START</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء التالي</translation>
     </message>
     <message>
         <source>Using an included model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم نموذجًا مرفقًا.</translation>
     </message>
     <message>
         <source>Using the built-in English model.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم النموذج الإنجليزي المدمج.</translation>
     </message>
     <message>
         <source>No detection model found. Reinstall QIV, or choose a model file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على نموذج تعرّف. أعد تثبيت QIV، أو اختر ملف نموذج.</translation>
     </message>
     <message>
         <source>On-device transcription needs a model.</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ على الجهاز يحتاج إلى نموذج.</translation>
     </message>
     <message>
         <source>Or keep listening: the new model loads the next time you start.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو واصل الاستماع: يُحمّل النموذج الجديد في المرة التالية التي تبدأ فيها.</translation>
     </message>
     <message>
         <source>The model loads when you start listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحمّل النموذج عندما تبدأ الاستماع.</translation>
     </message>
     <message>
         <source>Choose a detection model</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نموذج تعرّف</translation>
     </message>
     <message>
         <source>Whisper GGML model (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج Whisper GGML (*.bin)</translation>
     </message>
     <message>
         <source>Restart listening?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل الاستماع؟</translation>
     </message>
     <message>
         <source>Listening stops for about 10 seconds while QIV switches over. Anything sung or said meanwhile is missed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوقف الاستماع نحو 10 ثوانٍ بينما ينتقل QIV. أي شيء يُرتَّل أو يُقال خلالها يضيع.</translation>
     </message>
     <message>
         <source>Restart listening</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل الاستماع</translation>
     </message>
     <message>
         <source>Song Bank — Acoustic ID</source>
-        <translation type="unfinished"></translation>
+        <translation>بنك الترانيم — التعرّف الصوتي</translation>
     </message>
     <message>
         <source>Fingerprint your OWN recordings so QIV recognises a song by sound — ideal when you play an original or studio track. The audio never leaves this computer; only a compact fingerprint is stored, not the recording itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ بصمة تسجيلاتك الخاصة ليتعرف QIV على الترنيمة من صوتها — مثالي حين تشغّل مسارًا أصليًا أو مسجَّلًا في الاستوديو. لا يغادر الصوت هذا الحاسوب أبدًا؛ تُحفظ بصمة مضغوطة فقط، لا التسجيل نفسه.</translation>
     </message>
     <message>
         <source>Identify songs by sound</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف على الترانيم من الصوت</translation>
     </message>
     <message>
         <source>When a recording in the bank is playing, QIV takes that song live and — if it has learned timing — follows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تشغيل تسجيل من البنك، يأخذ QIV تلك الترنيمة إلى الهواء — ويتبعها إن كان قد تعلّم توقيتها.</translation>
     </message>
     <message>
         <source>Add recordings…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تسجيلات…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Reveal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المجلد</translation>
     </message>
     <message>
         <source>Recordings are heard as soon as they are added. Acoustic ID runs only while the bank holds recordings: it matches those exact recordings, never a choir singing live. Nothing is uploaded; this is your own audio, fingerprinted on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُسمع التسجيلات فور إضافتها. يعمل التعرّف الصوتي فقط ما دام البنك يحوي تسجيلات: يطابق تلك التسجيلات بعينها، لا جوقة ترنّم مباشرة. لا يُرفع شيء؛ هذا صوتك أنت، تُؤخذ بصمته على هذا الجهاز.</translation>
     </message>
     <message>
         <source>No recordings yet. Songs are still identified from the words that are sung; adding recordings here adds identification by sound as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسجيلات بعد. لا يزال التعرّف على الترانيم يتم من الكلمات المرتَّلة؛ وإضافة تسجيلات هنا تضيف التعرّف من الصوت أيضًا.</translation>
     </message>
     <message>
         <source>1 recording fingerprinted.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُخذت بصمة تسجيل واحد.</translation>
     </message>
     <message>
         <source>%1 recordings fingerprinted.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُخذت بصمة %1 تسجيلات.</translation>
     </message>
     <message>
         <source>Recordings to fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيلات لأخذ بصمتها</translation>
     </message>
     <message>
         <source>Audio (*.mp3 *.m4a *.aac *.wav *.flac *.ogg *.wma)</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت (*.mp3 *.m4a *.aac *.wav *.flac *.ogg *.wma)</translation>
     </message>
     <message>
         <source>The Song Bank file could not be written in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف بنك الترانيم في %1.</translation>
     </message>
     <message>
         <source>Some recordings could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بعض التسجيلات</translation>
     </message>
     <message>
         <source>Song Bank not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ بنك الترانيم</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <source>Your own values (set under Advanced). Pick a preset to go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمك الخاصة (مضبوطة في «متقدم»). اختر إعدادًا مسبقًا للعودة.</translation>
     </message>
     <message>
         <source>CUSTOM</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Listening level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الاستماع</translation>
     </message>
     <message>
         <source>Advanced — voice-activity thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم — عتبات نشاط الصوت</translation>
     </message>
     <message>
         <source>Voice-activity detection</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف نشاط الصوت</translation>
     </message>
     <message>
         <source>Skip chunks of silence to save CPU and avoid hallucinations.</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي مقاطع الصمت لتوفير المعالج وتجنّب الهلوسات.</translation>
     </message>
     <message>
         <source>Silence floor</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصمت</translation>
     </message>
     <message>
         <source>Bypass ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف التجاوز</translation>
     </message>
     <message>
         <source>Voice-activity detection skips chunks below the silence floor and force-transcribes chunks above the bypass ceiling. The floor always stays below the ceiling. Tweak only if you&apos;re seeing dropouts on quiet voices or hallucinations on instrumentals.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتخطى اكتشاف نشاط الصوت المقاطع دون حد الصمت ويفرض تفريغ المقاطع فوق سقف التجاوز. يبقى الحد دائمًا دون السقف. لا تعدّله إلا إن رأيت انقطاعًا في الأصوات الخافتة أو هلوسات في المقاطع الموسيقية.</translation>
     </message>
     <message>
         <source>Your own value (set with the slider below). Pick a preset to go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمتك الخاصة (مضبوطة بالمنزلق أدناه). اختر إعدادًا مسبقًا للعودة.</translation>
     </message>
     <message>
         <source>Minimum match confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى ثقة للمطابقة</translation>
     </message>
     <message>
         <source>A song match below this is ignored. Raise it if the wrong song is picked; lower it if real songs aren&apos;t detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُتجاهل مطابقة الترنيمة دون هذا الحد. ارفعه إن اختيرت الترنيمة الخاطئة؛ واخفضه إن لم تُكتشف الترانيم الحقيقية.</translation>
     </message>
     <message>
         <source>Expect the next song in the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّع الترنيمة التالية في الخطة</translation>
     </message>
     <message>
         <source>Most services run in order: the song after the one that&apos;s up is found a little sooner. Other songs in the plan are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسير معظم الخدمات بالترتيب: تُوجد الترنيمة التي تلي الحالية أسرع قليلًا. الترانيم الأخرى في الخطة لا تتغير.</translation>
     </message>
     <message>
         <source>Follow the song&apos;s structure</source>
-        <translation type="unfinished"></translation>
+        <translation>اتبع بنية الترنيمة</translation>
     </message>
     <message>
         <source>Slides follow the song&apos;s order (verse, chorus, bridge) as well as the words heard: the right repeat of a chorus goes up and fewer slides jump by mistake. Off: slides follow the words alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبع الشرائح ترتيب الترنيمة (مقطع، قرار، جسر) إلى جانب الكلمات المسموعة: يظهر التكرار الصحيح للقرار وتقل القفزات الخاطئة. عند الإيقاف: تتبع الشرائح الكلمات وحدها.</translation>
     </message>
     <message>
         <source>Match sung words to the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>طابق الكلمات المرتَّلة مع الصوت</translation>
     </message>
     <message>
         <source>QIV also listens for the sound of each song&apos;s own lyrics, not just the words it hears: songs are found sooner and slides keep up better when the words come through unclear. Uses a little more of the PC&apos;s graphics processor.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع QIV أيضًا إلى صوت كلمات كل ترنيمة، لا الكلمات التي يسمعها فقط: تُوجد الترانيم أسرع وتواكب الشرائح أفضل حين تصل الكلمات غير واضحة. يستخدم قليلًا من معالج الرسوميات.</translation>
     </message>
     <message>
         <source>Not available in this copy of QIV: its sound model isn&apos;t installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح في نسخة QIV هذه: نموذجها الصوتي غير مثبّت.</translation>
     </message>
     <message>
         <source>Song matching</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة الترانيم</translation>
     </message>
     <message>
         <source>QIV learns from your corrections: putting up a different song than it took or offered, taking back one of its takes, or taking a suggestion. Each new batch is first replayed on your recent services and kept only if detection gets no worse. Everything stays on this computer, as text. Nothing is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعلم QIV من تصحيحاتك: حين تعرض ترنيمة غير التي أخذها أو اقترحها، أو تتراجع عن أحد اختياراته، أو تأخذ اقتراحًا. تُعاد كل دفعة جديدة أولًا على خدماتك الأخيرة ولا يُحتفظ بها إلا إن لم يسؤ التعرّف. كل شيء يبقى على هذا الحاسوب، كنص. لا يُرفع شيء.</translation>
     </message>
     <message>
         <source>Reset what QIV learned</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين ما تعلّمه QIV</translation>
     </message>
     <message>
         <source>What QIV learned</source>
-        <translation type="unfinished"></translation>
+        <translation>ما تعلّمه QIV</translation>
     </message>
     <message>
         <source>Lessons in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الدروس المستخدمة: %1</translation>
     </message>
     <message>
         <source>Waiting for the replay check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار فحص الإعادة: %1</translation>
     </message>
     <message>
         <source>Reset what QIV learned?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين ما تعلّمه QIV؟</translation>
     </message>
     <message>
         <source>QIV forgets every lesson and the services it saved to check them. Song detection goes back to what it knew when it was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينسى QIV كل درس والخدمات التي حفظها لفحصها. يعود التعرّف على الترانيم إلى ما كان يعرفه عند التثبيت.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Demo / troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض التجريبي / استكشاف الأخطاء</translation>
     </message>
     <message>
         <source>Sample phrases (demo)</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارات نموذجية (عرض تجريبي)</translation>
     </message>
     <message>
         <source>Feeds fixed examples such as “John 3:16” and “Psalm 23” into detection instead of the microphone, for a demo or when there&apos;s no microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>يغذي التعرّف بأمثلة ثابتة مثل «يوحنا 3:16» و«المزمور 23» بدل الميكروفون، لعرض تجريبي أو عند عدم وجود ميكروفون.</translation>
     </message>
     <message>
         <source>While it&apos;s on, detection only suggests (SUGGEST) and the pill reads DEMO. It turns off when QIV restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>ما دام مفعّلًا، يقترح التعرّف فقط (اقتراح) وتُظهر الشارة «عرض تجريبي». يتوقف عند إعادة تشغيل QIV.</translation>
     </message>
     <message>
         <source>Restore recommended settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الموصى بها؟</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>How loud the room is decides which sound QIV listens to. Fine-tune under Advanced.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدى ضجيج القاعة يحدد أي صوت يستمع إليه QIV. اضبطه بدقة في «متقدم».</translation>
     </message>
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف نشاط الصوت متوقف (متقدم)، لذا يُفرَّغ كل مقطع.</translation>
     </message>
 </context>
 <context>
     <name>qiv::DetectionSuggestionBanner</name>
     <message>
         <source>DETECTION SUGGESTS</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف يقترح</translation>
     </message>
     <message>
         <source>Suggestions this one replaced — take one live from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتراحات التي حلّ هذا محلها — خذ أحدها إلى الهواء من هنا.</translation>
     </message>
     <message>
         <source>TAKE LIVE Alt+↵</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء Alt+↵</translation>
     </message>
     <message>
         <source>Take it live (Alt+Enter, from a keyboard or a clicker mapped to it).</source>
-        <translation type="unfinished"></translation>
+        <translation>خذه إلى الهواء (Alt+Enter، من لوحة المفاتيح أو جهاز تحكم معيّن لها).</translation>
     </message>
     <message>
         <source>Dismiss (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل (Esc)</translation>
     </message>
     <message>
         <source>Detection suggests %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف يقترح %1</translation>
     </message>
     <message>
         <source>Take live: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::EditWorkspace</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>(blank)</source>
-        <translation type="unfinished"></translation>
+        <translation>(معتّم)</translation>
     </message>
     <message>
         <source>Choose background media</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر وسائط الخلفية</translation>
     </message>
     <message>
         <source>Media (*.png *.jpg *.jpeg *.bmp *.gif *.mp4 *.mov *.m4v *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط (*.png *.jpg *.jpeg *.bmp *.gif *.mp4 *.mov *.m4v *.webm)</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Add Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بند</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · لا شرائح</numerusform>
+            <numerusform>%1 · شريحة واحدة</numerusform>
+            <numerusform>%1 · شريحتان</numerusform>
+            <numerusform>%1 · %n شرائح</numerusform>
+            <numerusform>%1 · %n شريحة</numerusform>
+            <numerusform>%1 · %n شريحة</numerusform>
         </translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>Pick a cue to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بندًا لتحريره</translation>
     </message>
     <message>
         <source>Edit is the authoring surface. Click any cue on the left to inspect or rewrite its slides; the live cursor is never disturbed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«تحرير» هو سطح الإعداد. انقر أي بند على اليسار لفحص شرائحه أو إعادة كتابتها؛ لا يتأثر المؤشر المباشر أبدًا.</translation>
     </message>
     <message>
         <source>Reflow…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التقسيم…</translation>
     </message>
     <message>
         <source>In-place lyric editor with per-section slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر كلمات في المكان، بشرائح لكل قسم.</translation>
     </message>
     <message>
         <source>Slide Grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الشرائح…</translation>
     </message>
     <message>
         <source>Full slide-grid view — click a slide to take it live.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض شبكة الشرائح كاملة — انقر شريحة لأخذها إلى الهواء.</translation>
     </message>
     <message>
         <source>Edit Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير البند…</translation>
     </message>
     <message>
         <source>Edit this cue&apos;s title, kind, and slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّر عنوان هذا البند ونوعه وشرائحه.</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطٍّ</translation>
     </message>
     <message>
         <source>TOO LONG</source>
-        <translation type="unfinished"></translation>
+        <translation>طويل جدًا</translation>
     </message>
     <message>
         <source>Too long for a lower third. Right-click → Split in Two.</source>
-        <translation type="unfinished"></translation>
+        <translation>طويل جدًا لشريط سفلي. انقر بالزر الأيمن ← قسّم إلى اثنين.</translation>
     </message>
     <message>
         <source>Layout: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط: %1</translation>
     </message>
     <message>
         <source>Background set behind the slide’s words.</source>
-        <translation type="unfinished"></translation>
+        <translation>عُيّنت الخلفية خلف كلمات الشريحة.</translation>
     </message>
     <message>
         <source>The slide now shows the chosen media.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض الشريحة الآن الوسائط المختارة.</translation>
     </message>
     <message>
         <source>Label Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التسمية</translation>
     </message>
     <message>
         <source>Edit Slide…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الشريحة…</translation>
     </message>
     <message>
         <source>Split in Two</source>
-        <translation type="unfinished"></translation>
+        <translation>قسّم إلى اثنين</translation>
     </message>
     <message>
         <source>Enable (show live)</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل (يُعرض على الهواء)</translation>
     </message>
     <message>
         <source>Disable (skip live)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل (يُتخطى على الهواء)</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط</translation>
     </message>
     <message>
         <source>Apply Theme (this cue)</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق القالب (هذا البند)</translation>
     </message>
     <message>
         <source>Transition (this cue)</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال (هذا البند)</translation>
     </message>
     <message>
         <source>Default (crossfade)</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي (تلاشٍ متقاطع)</translation>
     </message>
     <message>
         <source>Cut (instant)</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع (فوري)</translation>
     </message>
     <message>
         <source>Crossfade — Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متقاطع — سريع</translation>
     </message>
     <message>
         <source>Crossfade — Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متقاطع — عادي</translation>
     </message>
     <message>
         <source>Crossfade — Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متقاطع — بطيء</translation>
     </message>
     <message>
         <source>Background Media…</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط الخلفية…</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>التحجيم</translation>
     </message>
     <message>
         <source>Clear Background</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الخلفية</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>%1 (not in this theme)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ليس في هذا القالب)</translation>
     </message>
 </context>
 <context>
     <name>qiv::ExperimentalFeaturesDialog</name>
     <message>
         <source>Experimental Features</source>
-        <translation type="unfinished"></translation>
+        <translation>ميزات تجريبية</translation>
     </message>
     <message>
         <source>NDI Receive (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>استقبال NDI (تجريبي)</translation>
     </message>
     <message>
         <source>Enable NDI Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل استقبال NDI</translation>
     </message>
     <message>
         <source>NDI SDK not linked — toggle has no effect yet</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK غير مربوط — المفتاح بلا أثر بعد</translation>
     </message>
     <message>
         <source>Requires the NewTek NDI SDK. When linked, QIV will discover NDI sources automatically and route them into the background layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب NewTek NDI SDK. عند ربطه، يكتشف QIV مصادر NDI تلقائيًا ويوجهها إلى طبقة الخلفية.</translation>
     </message>
     <message>
         <source>Speaker Diarization (Beta)</source>
-        <translation type="unfinished"></translation>
+        <translation>تمييز المتحدثين (تجريبي)</translation>
     </message>
     <message>
         <source>Enable Speaker Diarization</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل تمييز المتحدثين</translation>
     </message>
     <message>
         <source>No model installed — using silence-gap detection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا نموذج مثبّت — يُستخدم اكتشاف فجوات الصمت</translation>
     </message>
     <message>
         <source>No diarization model found. Using silence-gap detection (alternate speakers on pauses &gt; 1.5 s). Drop a diarization model into the app folder to enable full diarization.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على نموذج لتمييز المتحدثين. يُستخدم اكتشاف فجوات الصمت (تبديل المتحدث عند التوقف &gt; 1.5 ث). ضع نموذج تمييز المتحدثين في مجلد التطبيق لتفعيل التمييز الكامل.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ExternalImporter</name>
     <message>
         <source>no lyrics in it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كلمات فيه</translation>
     </message>
     <message>
         <source>“%1” in the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» في المكتبة</translation>
     </message>
     <message>
         <source>no songs found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ترانيم</translation>
     </message>
     <message>
         <source>service “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة «%1»</translation>
     </message>
     <message>
         <source>“%1” in the running order</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» في ترتيب الخدمة</translation>
     </message>
     <message>
         <source>couldn&apos;t read this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة هذا العرض</translation>
     </message>
     <message>
         <source>couldn&apos;t read this file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة هذا الملف</translation>
     </message>
 </context>
 <context>
     <name>qiv::ExtrasDownloadDialog</name>
     <message>
         <source>Extras Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات الإضافية</translation>
     </message>
     <message>
         <source>All Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الحزم</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>منزّلة</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Download All</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الكل</translation>
     </message>
     <message>
         <source>PACKAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزمة</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Bibles</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتب المقدسة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>Not downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>غير منزّلة</translation>
     </message>
 </context>
 <context>
     <name>qiv::ExtrasManager</name>
     <message>
         <source>Cannot write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة في %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::FileRecordingOutput</name>
     <message>
         <source>already recording</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل جارٍ بالفعل</translation>
     </message>
     <message>
         <source>couldn&apos;t set up the file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعداد الملف</translation>
     </message>
     <message>
         <source>the encoder did not open</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح المرمِّز</translation>
     </message>
     <message>
         <source>couldn&apos;t write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في %1</translation>
     </message>
     <message>
         <source>couldn&apos;t start the file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء الملف</translation>
     </message>
     <message>
         <source>no %1 encoder opened in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح مرمِّز %1 في هذا الإصدار</translation>
     </message>
     <message>
         <source>video setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إعداد الفيديو</translation>
     </message>
     <message>
         <source>no AAC encoder in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مرمِّز AAC في هذا الإصدار</translation>
     </message>
     <message>
         <source>the AAC encoder did not open</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح مرمِّز AAC</translation>
     </message>
     <message>
         <source>no picture reached the recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تصل أي صورة إلى المسجِّل</translation>
     </message>
     <message>
         <source>the file could not be finished (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنهاء الملف (هل القرص ممتلئ؟)</translation>
     </message>
 </context>
 <context>
     <name>qiv::FillColour</name>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء</translation>
     </message>
 </context>
 <context>
     <name>qiv::HelpWindow</name>
     <message>
         <source>QIV Vavozarar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة QIV Vavozarar</translation>
     </message>
     <message>
         <source>Search Help</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المساعدة</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>No pages match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صفحات تطابق «%1».</translation>
     </message>
     <message>
         <source>Choose a topic on the left, or search.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر موضوعًا على اليسار، أو ابحث.</translation>
     </message>
     <message>
         <source>This page isn’t in your language yet, so it’s shown in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصفحة غير متوفرة بلغتك بعد، لذا تُعرض بالإنجليزية.</translation>
     </message>
     <message>
         <source>Related</source>
-        <translation type="unfinished"></translation>
+        <translation>ذو صلة</translation>
     </message>
     <message>
         <source>Still stuck?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما زلت عالقًا؟</translation>
     </message>
     <message>
         <source>Contact QIV support</source>
-        <translation type="unfinished"></translation>
+        <translation>تواصل مع دعم QIV</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
 </context>
 <context>
     <name>qiv::HoldingScreens</name>
     <message>
         <source>Be right back</source>
-        <translation type="unfinished"></translation>
+        <translation>نعود حالًا</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Starting soon</source>
-        <translation type="unfinished"></translation>
+        <translation>نبدأ قريبًا</translation>
     </message>
     <message>
         <source>Thank you for watching</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لمشاهدتكم</translation>
     </message>
 </context>
 <context>
     <name>qiv::HotPlugBanner</name>
     <message>
         <source>DISPLAY LOST</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقدت الشاشة</translation>
     </message>
     <message>
         <source>REASSIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التعيين</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة</translation>
     </message>
     <message>
         <source> (+%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation> (+%1 أخرى)</translation>
     </message>
     <message>
         <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 مفصولة — Ctrl+Shift+, لإعادة التعيين</translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
     <message>
         <source>ISO %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO %1</translation>
     </message>
     <message>
         <source>%1 - ISO %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ISO %2</translation>
     </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ تسجيل ISO لـ %1: %2</translation>
     </message>
     <message>
         <source>no recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مسجِّل</translation>
     </message>
     <message>
         <source>An ISO recording couldn&apos;t be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنهاء تسجيل ISO: %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::IdentifyOverlay</name>
     <message>
         <source>AUDIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>STAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
 </context>
 <context>
     <name>qiv::ImportWizardDialog</name>
     <message>
         <source>Import Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>معالج الاستيراد</translation>
     </message>
     <message>
         <source>IMPORT WIZARD</source>
-        <translation type="unfinished"></translation>
+        <translation>معالج الاستيراد</translation>
     </message>
     <message>
         <source>Drop files here, or use “Add files…”</source>
-        <translation type="unfinished"></translation>
+        <translation>أسقط الملفات هنا، أو استخدم «إضافة ملفات…»</translation>
     </message>
     <message>
         <source>Add files…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات…</translation>
     </message>
     <message>
         <source>Add ProRevozoruv folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد ProRevozoruv…</translation>
     </message>
     <message>
         <source>Take every presentation under a folder, including a whole ProRevozoruv library, in one pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ كل عرض تقديمي في مجلد، بما في ذلك مكتبة ProRevozoruv كاملة، دفعة واحدة.</translation>
     </message>
     <message>
         <source>Detected items — click Import to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المكتشفة — انقر «استيراد» للمتابعة.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>1 file queued</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف واحد في الانتظار</translation>
     </message>
     <message>
         <source>%1 files queued</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملفات في الانتظار</translation>
     </message>
     <message>
         <source>Add files to import</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ملفات للاستيراد</translation>
     </message>
     <message>
         <source>Choose a ProRevozoruv folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد ProRevozoruv</translation>
     </message>
     <message>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شيء</translation>
     </message>
     <message>
         <source>No ProRevozoruv presentations under
 %1
 
 Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, they live under Libraries.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عروض ProRevozoruv تحت
+%1
+
+العروض ملفات .pro أو .pro7. إن كان هذا مجلد ProRevozoruv الرئيسي، فهي موجودة تحت Libraries.</translation>
     </message>
     <message>
         <source>Folder added</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف المجلد</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s); </source>
+        <translation>
+            <numerusform>لم يُعثر على عروض؛ </numerusform>
+            <numerusform>عُثر على عرض واحد؛ </numerusform>
+            <numerusform>عُثر على عرضين؛ </numerusform>
+            <numerusform>عُثر على %n عروض؛ </numerusform>
+            <numerusform>عُثر على %n عرضًا؛ </numerusform>
+            <numerusform>عُثر على %n عرض؛ </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them already on the list.</source>
+        <translation>
+            <numerusform>لا شيء منها في القائمة بالفعل.</numerusform>
+            <numerusform>واحد منها في القائمة بالفعل.</numerusform>
+            <numerusform>اثنان منها في القائمة بالفعل.</numerusform>
+            <numerusform>%n منها في القائمة بالفعل.</numerusform>
+            <numerusform>%n منها في القائمة بالفعل.</numerusform>
+            <numerusform>%n منها في القائمة بالفعل.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء للاستيراد.</translation>
     </message>
     <message>
         <source>• Skipped %1 — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>• تُخطي %1 — لا يستطيع QIV استيراد هذا النوع من الملفات</translation>
     </message>
     <message>
         <source>• Skipped %1 — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>• تُخطي %1 — لا توجد مكتبة متاحة</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install LibreOffice from https://www.libreoffice.org/download/ to get the real slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice غير مثبّت — استُورد %1 كنص فقط. ثبّت LibreOffice من https://www.libreoffice.org/download/ للحصول على الشرائح الحقيقية.</translation>
     </message>
     <message>
         <source>✓ Imported %1 (Media library)</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ استُورد %1 (مكتبة الوسائط)</translation>
     </message>
     <message>
         <source>• Skipped %1 — no lyrics in it</source>
-        <translation type="unfinished"></translation>
+        <translation>• تُخطي %1 — لا كلمات فيه</translation>
     </message>
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation>✓ استُورد %1 ← %2 (%3 أقسام، %4 أسطر) — المكتبة</translation>
     </message>
 </context>
 <context>
     <name>qiv::Lane</name>
     <message>
         <source>Audience Visual</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض للجمهور</translation>
     </message>
     <message>
         <source>Stage Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقب المنصة</translation>
     </message>
     <message>
         <source>Stream Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>رسومات البث</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة مساعدة</translation>
     </message>
     <message>
         <source>Audio / Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت / ترجمة</translation>
     </message>
 </context>
 <context>
     <name>qiv::LaunchPromptPill</name>
     <message>
         <source>Waiting for a quiet moment so it doesn&apos;t interrupt a live service. Click to open it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار لحظة هادئة حتى لا يقاطع خدمة مباشرة. انقر لفتحه الآن.</translation>
     </message>
     <message>
         <source>TOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>جولة</translation>
     </message>
     <message>
         <source>WHAT&apos;S NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الجديد</translation>
     </message>
     <message>
         <source>PRIVACY CHOICE</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار الخصوصية</translation>
     </message>
     <message>
         <source>USE QIV FOR</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qiv::LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام QIV لـ</translation>
     </message>
 </context>
 <context>
     <name>qiv::LearnTimingDialog</name>
     <message>
         <source>Learn Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم التوقيت</translation>
     </message>
     <message>
         <source>LEARN TIMING</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم التوقيت</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Ctrl+Shift+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة (Ctrl+Shift+Z)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Delete clip</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المقطع</translation>
     </message>
     <message>
         <source>space marks the next slide · drag to move · right edge trims · ⌫ deletes · Ctrl+Z undo</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة تعلّم الشريحة التالية · اسحب للتحريك · الحافة اليمنى للقص · ⌫ للحذف · Ctrl+Z للتراجع</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message numerus="yes">
         <source>%1 / %n slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 / لا شرائح</numerusform>
+            <numerusform>%1 / شريحة واحدة</numerusform>
+            <numerusform>%1 / شريحتان</numerusform>
+            <numerusform>%1 / %n شرائح</numerusform>
+            <numerusform>%1 / %n شريحة</numerusform>
+            <numerusform>%1 / %n شريحة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 px/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بكسل/ث</translation>
     </message>
     <message>
         <source>All placed</source>
-        <translation type="unfinished"></translation>
+        <translation>وُضعت كلها</translation>
     </message>
     <message>
         <source>Mark Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم الشريحة %1</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>playhead %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رأس التشغيل %1</translation>
     </message>
     <message>
         <source>start detection (acoustic ID on) and play the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التعرّف (مع التعرّف الصوتي) وشغّل التسجيل</translation>
     </message>
 </context>
 <context>
     <name>qiv::LearnedTranscriptionsDialog</name>
     <message>
         <source>Learned Transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغات المتعلَّمة</translation>
     </message>
     <message>
         <source>LEARNED TRANSCRIPTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغات المتعلَّمة</translation>
     </message>
     <message>
         <source>CAPTURE A CORRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط تصحيح</translation>
     </message>
     <message>
         <source>Pick a cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بندًا…</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم</translation>
     </message>
     <message>
         <source>What Whisper heard, verbatim…</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سمعه Whisper حرفيًا…</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>No corrections yet. Capture one above to teach detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تصحيحات بعد. التقط واحدًا أعلاه لتعليم التعرّف.</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Confidence: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>الثقة: %1%</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1</translation>
     </message>
     <message>
         <source>Captured. Detection uses it from the next time it starts listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>التُقط. يستخدمه التعرّف بدءًا من المرة التالية التي يبدأ فيها الاستماع.</translation>
     </message>
     <message>
         <source>Not captured: this slide already has a line with these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُلتقط: في هذه الشريحة سطر بهذه الكلمات بالفعل.</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال واحد</translation>
     </message>
     <message>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 إدخالات</translation>
     </message>
     <message>
         <source>(missing cue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(بند مفقود)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>qiv::LibraryList</name>
     <message>
         <source>LIBRARY</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>New song or presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة أو عرض تقديمي جديد</translation>
     </message>
     <message>
         <source>New Song…</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة جديدة…</translation>
     </message>
     <message>
         <source>New Presentation…</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي جديد…</translation>
     </message>
     <message>
         <source>Search title or lyrics...</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث بالعنوان أو الكلمات...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانيم</translation>
     </message>
     <message>
         <source>Presentations</source>
-        <translation type="unfinished"></translation>
+        <translation>العروض التقديمية</translation>
     </message>
     <message>
         <source>No matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطابقات.</translation>
     </message>
     <message>
         <source>No songs in the library yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ترانيم في المكتبة بعد.</translation>
     </message>
     <message>
         <source>No presentations in the library yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا عروض تقديمية في المكتبة بعد.</translation>
     </message>
     <message>
         <source>Nothing in the library yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء في المكتبة بعد.</translation>
     </message>
     <message>
         <source>Preview Song</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الترنيمة</translation>
     </message>
     <message>
         <source>Close preview</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المعاينة</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى خطة البنود</translation>
     </message>
     <message>
         <source>Edit Song…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الترنيمة…</translation>
     </message>
     <message>
         <source>Learn Timing…</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم التوقيت…</translation>
     </message>
     <message>
         <source>Remove %1 songs from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 ترانيم من المكتبة</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المكتبة</translation>
     </message>
     <message>
         <source>Edit Presentation…</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير العرض التقديمي…</translation>
     </message>
     <message>
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة «%1» من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</translation>
     </message>
     <message>
         <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 ترانيم من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</translation>
     </message>
     <message>
         <source>the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
 </context>
 <context>
     <name>qiv::LibraryRowDelegate</name>
     <message>
         <source>Add to Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى خطة البنود</translation>
     </message>
 </context>
 <context>
     <name>qiv::LibrarySafetyBanner</name>
     <message>
         <source>RESTORE BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة النسخة الاحتياطية</translation>
     </message>
     <message>
         <source>SHOW FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الملف</translation>
     </message>
     <message>
         <source>SHOW BACKUPS</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النسخ الاحتياطية</translation>
     </message>
     <message>
         <source>START FRESH</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء من جديد</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>LIBRARY SET ASIDE — SAVING PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>نُحّيت المكتبة جانبًا — الحفظ متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Your library could not be opened (%1). It was moved aside, not deleted. Restore the latest backup, or start fresh to resume saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح مكتبتك (%1). نُقلت جانبًا ولم تُحذف. استعد أحدث نسخة احتياطية، أو ابدأ من جديد لاستئناف الحفظ.</translation>
     </message>
     <message>
         <source>RESTORED — RESTART TO LOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>استُعيدت — أعد التشغيل لتحميلها</translation>
     </message>
     <message>
         <source>The latest backup is back in place. Restart QIV when you are ready to load it; saving stays paused until then so nothing on screen overwrites it.</source>
-        <translation type="unfinished"></translation>
+        <translation>عادت أحدث نسخة احتياطية إلى مكانها. أعد تشغيل QIV حين تكون مستعدًا لتحميلها؛ يبقى الحفظ متوقفًا حتى ذلك الحين لئلا يكتب شيء على الشاشة فوقها.</translation>
     </message>
     <message>
         <source>CHANGES ARE NOT BEING SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُحفظ التغييرات</translation>
     </message>
     <message>
         <source>The library backup could not be written. Check the free space in the backups folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة النسخة الاحتياطية للمكتبة. تحقق من المساحة الحرة في مجلد النسخ الاحتياطية.</translation>
     </message>
     <message>
         <source>No readable backup was found. Use Show Backups to pick a file by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على نسخة احتياطية مقروءة. استخدم «إظهار النسخ الاحتياطية» لاختيار ملف يدويًا.</translation>
     </message>
 </context>
 <context>
     <name>qiv::LiveLevelMeter</name>
     <message>
         <source>Mic level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الميكروفون</translation>
     </message>
     <message>
         <source>No sound is reaching QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يصل أي صوت إلى QIV.</translation>
     </message>
     <message>
         <source>Mic level %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الميكروفون %1%</translation>
     </message>
 </context>
 <context>
     <name>qiv::LiveOutputWindow</name>
     <message>
         <source>QIV Output</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرج QIV</translation>
     </message>
 </context>
 <context>
     <name>qiv::LookEditorDialog</name>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Slide</source>
         <comment>layer</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط</translation>
     </message>
     <message>
         <source>Props</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسائل</translation>
     </message>
     <message>
         <source>Announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلانات</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>القناع</translation>
     </message>
     <message>
         <source>Video Input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال الفيديو</translation>
     </message>
     <message>
         <source>Look Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر</translation>
     </message>
     <message>
         <source>LOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر</translation>
     </message>
     <message>
         <source>New Look</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر جديد</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Edit Look</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المظهر</translation>
     </message>
     <message>
         <source>ON SCREEN NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>على الشاشة الآن</translation>
     </message>
     <message>
         <source>Each screen can have its own theme and visible layers under this Look.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لكل شاشة أن يكون لها قالبها وطبقاتها المرئية ضمن هذا المظهر.</translation>
     </message>
     <message>
         <source>Save keeps your changes. The screens change when you press Make Live.</source>
-        <translation type="unfinished"></translation>
+        <translation>«حفظ» يحتفظ بتغييراتك. تتغير الشاشات حين تضغط «إلى الهواء».</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Take Off Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من الشاشات</translation>
     </message>
     <message>
         <source>Take this Look off the screens. They go back to the theme that is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل هذا المظهر من الشاشات. تعود إلى القالب المطبّق.</translation>
     </message>
     <message>
         <source>Make Live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Save this Look and put it on the screens now.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ هذا المظهر وضعه على الشاشات الآن.</translation>
     </message>
     <message>
         <source>IDENTITY</source>
-        <translation type="unfinished"></translation>
+        <translation>الهوية</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Look name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المظهر</translation>
     </message>
     <message>
         <source>ALL SCREENS</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الشاشات</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب</translation>
     </message>
     <message>
         <source>(per-screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لكل شاشة)</translation>
     </message>
     <message>
         <source>PER-SCREEN SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات كل شاشة</translation>
     </message>
     <message>
         <source>Delete Look</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المظهر</translation>
     </message>
     <message>
         <source>Delete “%1”? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «%1»؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
         <source>Every screen follows its own setting below.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شاشة تتبع إعدادها الخاص أدناه.</translation>
     </message>
     <message>
         <source>Every screen uses this theme, whatever the cue says. A screen with its own theme below still wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شاشة تستخدم هذا القالب أيًا كان ما يقوله البند. الشاشة التي لها قالبها الخاص أدناه تبقى لها الأولوية.</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>(No screens defined in this presentation)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا شاشات معرّفة في هذا العرض)</translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز</translation>
     </message>
     <message>
         <source>Give it its own screen</source>
-        <translation type="unfinished"></translation>
+        <translation>أعطه شاشة خاصة</translation>
     </message>
     <message>
         <source>Move this output to a screen of its own, so this Look can give it a different theme and layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل هذا المخرج إلى شاشة خاصة به، ليتمكن هذا المظهر من منحه قالبًا وطبقات مختلفة.</translation>
     </message>
     <message>
         <source>These outputs show the same picture. To treat one differently, give it its own screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض هذه المخارج الصورة نفسها. لمعاملة أحدها بشكل مختلف، أعطه شاشة خاصة.</translation>
     </message>
     <message>
         <source>(no override)</source>
-        <translation type="unfinished"></translation>
+        <translation>(بلا تجاوز)</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقات</translation>
     </message>
     <message>
         <source>%1 layer</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة %1</translation>
     </message>
     <message>
         <source>LAYER</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة</translation>
     </message>
     <message>
         <source>OPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>BLEND</source>
-        <translation type="unfinished"></translation>
+        <translation>المزج</translation>
     </message>
     <message>
         <source>TRANSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال</translation>
     </message>
 </context>
 <context>
     <name>qiv::LooksWorkspace</name>
     <message>
         <source>Click to pick. Double-click or Make Live to put it on the screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للاختيار. انقر نقرًا مزدوجًا أو «إلى الهواء» لوضعه على الشاشات.</translation>
     </message>
     <message>
         <source>Make Live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Take Off Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من الشاشات</translation>
     </message>
     <message>
         <source>Take this Look off the screens. They go back to the theme that is applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل هذا المظهر من الشاشات. تعود إلى القالب المطبّق.</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>THEMES</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب</translation>
     </message>
     <message>
         <source>Edit Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير القوالب</translation>
     </message>
     <message>
         <source>LOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر</translation>
     </message>
     <message>
         <source>Edit Looks</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المظاهر</translation>
     </message>
     <message>
         <source>Delete %1 themes</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 قوالب</translation>
     </message>
     <message>
         <source>Delete theme</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القالب</translation>
     </message>
     <message>
         <source>%1 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 محدد</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Delete this theme? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا القالب؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
         <source>Delete %1 themes? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 قوالب؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
         <source>Delete themes</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القوالب</translation>
     </message>
     <message>
         <source>No Looks authored. A Look is a named per-screen theme assignment — for example, Worship&apos;s audience screen on a warm theme while the stage screen runs a high-contrast cue list.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مظاهر مُنشأة. المظهر تعيين مسمّى للقوالب على كل شاشة — مثلًا، شاشة الجمهور في التسبيح بقالب دافئ بينما تعرض شاشة المنصة قائمة بنود عالية التباين.</translation>
     </message>
     <message numerus="yes">
         <source>%n screen(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا شاشات</numerusform>
+            <numerusform>شاشة واحدة</numerusform>
+            <numerusform>شاشتان</numerusform>
+            <numerusform>%n شاشات</numerusform>
+            <numerusform>%n شاشة</numerusform>
+            <numerusform>%n شاشة</numerusform>
         </translation>
     </message>
 </context>
@@ -5464,5545 +5486,5405 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::LowerThirdForm</name>
     <message>
         <source>Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>SUBTITLE (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان فرعي (اختياري)</translation>
     </message>
     <message>
         <source>DESIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>التصميم</translation>
     </message>
     <message>
         <source>Theme default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي القالب (%1)</translation>
     </message>
     <message>
         <source>Hide automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء تلقائي</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>ALIGNMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة</translation>
     </message>
     <message>
         <source>BOTTOM MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>الهامش السفلي</translation>
     </message>
     <message>
         <source>BACKGROUND OPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>عتامة الخلفية</translation>
     </message>
     <message>
         <source>TITLE SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم العنوان</translation>
     </message>
     <message>
         <source>SUBTITLE SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم العنوان الفرعي</translation>
     </message>
     <message>
         <source>ACCENT</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>TEXT COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Accent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
 </context>
 <context>
     <name>qiv::LowerThirdsDialog</name>
     <message>
         <source>Lower Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشرطة السفلية</translation>
     </message>
     <message>
         <source>LOWER THIRDS</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشرطة السفلية</translation>
     </message>
     <message>
         <source>New lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي جديد</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>No lower thirds yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أشرطة سفلية بعد</translation>
     </message>
     <message>
         <source>Tap + to create one — e.g. speaker name and role.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر + لإنشاء واحد — مثلًا اسم المتحدث ودوره.</translation>
     </message>
     <message>
         <source>Create Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء شريط سفلي</translation>
     </message>
     <message>
         <source>(untitled)</source>
-        <translation type="unfinished"></translation>
+        <translation>(بلا عنوان)</translation>
     </message>
     <message>
         <source>hides after %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>يختفي بعد %1 ث</translation>
     </message>
     <message>
         <source>Already in Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>موجود بالفعل في خطة البنود</translation>
     </message>
     <message>
         <source>Add to Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى خطة البنود</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>HIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>FIRE</source>
-        <translation type="unfinished"></translation>
+        <translation>إطلاق</translation>
     </message>
 </context>
 <context>
     <name>qiv::MediaTray</name>
     <message>
         <source>Collapse / expand the media tray</source>
-        <translation type="unfinished"></translation>
+        <translation>طي / توسيع درج الوسائط</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط</translation>
     </message>
     <message>
         <source>Search media…</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث في الوسائط…</translation>
     </message>
     <message>
         <source>Show favorites only</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المفضلة فقط</translation>
     </message>
     <message>
         <source>ADD FILES</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Thumbnail size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المصغّرات</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع %1</translation>
     </message>
     <message>
         <source>PLAYLISTS</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل</translation>
     </message>
     <message>
         <source>New playlist, folder or smart playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل أو مجلد أو قائمة ذكية جديدة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر مجلد</translation>
     </message>
     <message>
         <source>Plays through on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>يُشغَّل تلقائيًا حتى النهاية</translation>
     </message>
     <message>
         <source>No %1s yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا عناصر من نوع %1 بعد</translation>
     </message>
     <message>
         <source>Drop files here, or click Add Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>أسقط الملفات هنا، أو انقر «إضافة ملفات».</translation>
     </message>
     <message>
         <source>“%1” is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» فارغة</translation>
     </message>
     <message>
         <source>Folders hold playlists, not media</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات تحوي قوائم تشغيل لا وسائط</translation>
     </message>
     <message>
         <source>Select a playlist inside it, or right-click to add one.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر قائمة تشغيل بداخله، أو انقر بالزر الأيمن لإضافة واحدة.</translation>
     </message>
     <message>
         <source>This smart playlist&apos;s folder can&apos;t be found</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على مجلد هذه القائمة الذكية</translation>
     </message>
     <message>
         <source>This folder has no media in it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا وسائط في هذا المجلد</translation>
     </message>
     <message>
         <source>Right-click the playlist to choose a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر قائمة التشغيل بالزر الأيمن لاختيار مجلد.</translation>
     </message>
     <message>
         <source>Media file not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الوسائط غير موجود: %1</translation>
     </message>
     <message>
         <source>On screen now</source>
-        <translation type="unfinished"></translation>
+        <translation>على الشاشة الآن</translation>
     </message>
     <message>
         <source>Playing as the background</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل كخلفية</translation>
     </message>
     <message>
         <source>Playing — click again to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل — انقر مجددًا للإيقاف</translation>
     </message>
     <message>
         <source>You can&apos;t add files to a smart playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إضافة ملفات إلى قائمة تشغيل ذكية</translation>
     </message>
     <message>
         <source>A smart playlist shows whatever is in its folder. Put the files in that folder, or choose another playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض القائمة الذكية كل ما في مجلدها. ضع الملفات في ذلك المجلد، أو اختر قائمة تشغيل أخرى.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Add media to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة وسائط إلى المكتبة</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في مدير الملفات</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>التحجيم</translation>
     </message>
     <message>
         <source>Scale to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم للملاءمة</translation>
     </message>
     <message>
         <source>Scale to Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم للملء</translation>
     </message>
     <message>
         <source>Stretch to Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>مطّ للملء</translation>
     </message>
     <message>
         <source>Scale + Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم + تمويه</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Play once</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل مرة واحدة</translation>
     </message>
     <message>
         <source>Default (loop)</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي (تكرار)</translation>
     </message>
     <message>
         <source>Default (play once)</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي (مرة واحدة)</translation>
     </message>
     <message>
         <source>Color Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>وسم لوني</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>Add to Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة التشغيل</translation>
     </message>
     <message>
         <source>(no playlists)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا قوائم تشغيل)</translation>
     </message>
     <message>
         <source>New Playlist…</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل جديدة…</translation>
     </message>
     <message>
         <source>Remove from Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من قائمة التشغيل</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقة</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدمة</translation>
     </message>
     <message>
         <source>Send to Background</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى الخلفية</translation>
     </message>
     <message>
         <source>Send Live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Clear Background</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الخلفية</translation>
     </message>
     <message>
         <source>When Video Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>عند انتهاء الفيديو</translation>
     </message>
     <message>
         <source>Hold Last Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت آخر إطار</translation>
     </message>
     <message>
         <source>Black After Last Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود بعد آخر إطار</translation>
     </message>
     <message>
         <source>Clear After Last Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بعد آخر إطار</translation>
     </message>
     <message>
         <source>Fade to Black</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ إلى الأسود</translation>
     </message>
     <message>
         <source>Fade to Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ إلى الشفافية</translation>
     </message>
     <message>
         <source>Remove from library</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المكتبة</translation>
     </message>
     <message>
         <source>the media bin</source>
-        <translation type="unfinished"></translation>
+        <translation>سلة الوسائط</translation>
     </message>
     <message>
         <source>Locate Missing File</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد موقع الملف المفقود</translation>
     </message>
     <message>
         <source>Reconnected %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد ربط %1 ملفات</translation>
     </message>
     <message>
         <source>Other missing files were also found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر أيضًا على ملفات مفقودة أخرى في %1.</translation>
     </message>
     <message>
         <source>New Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل جديدة</translation>
     </message>
     <message>
         <source>New Playlist Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد قوائم تشغيل جديد</translation>
     </message>
     <message>
         <source>New Smart Playlist…</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل ذكية جديدة…</translation>
     </message>
     <message>
         <source>Untitled Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد بلا عنوان</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل</translation>
     </message>
     <message>
         <source>New Smart Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل ذكية جديدة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Delete “%1” and everything in it?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «%1» وكل ما فيه؟</translation>
     </message>
     <message>
         <source>%1 playlists and folders inside it will be deleted too. The media stays in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُحذف أيضًا %1 قوائم تشغيل ومجلدات بداخله. تبقى الوسائط في المكتبة.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Smart Playlist Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوك القائمة الذكية</translation>
     </message>
     <message>
         <source>Open File Location</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح موقع الملف</translation>
     </message>
     <message>
         <source>Change Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المجلد…</translation>
     </message>
     <message>
         <source>Change Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المجلد</translation>
     </message>
     <message>
         <source>Play Through</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل المتتابع</translation>
     </message>
     <message>
         <source>Off — wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف — انتظرني</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>بالترتيب</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>عشوائي</translation>
     </message>
     <message>
         <source>Start Again After the Last</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ من جديد بعد الأخير</translation>
     </message>
     <message>
         <source>Show Each Picture For</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض كل صورة لمدة</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ثوانٍ</translation>
     </message>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التشغيل</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى</translation>
     </message>
     <message>
         <source>Top Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الأعلى</translation>
     </message>
 </context>
 <context>
     <name>qiv::MicProcessingSection</name>
     <message>
         <source>Microphone clean-up</source>
-        <translation type="unfinished"></translation>
+        <translation>تنقية الميكروفون</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>كلام</translation>
     </message>
     <message>
         <source>Singing</source>
-        <translation type="unfinished"></translation>
+        <translation>غناء</translation>
     </message>
     <message>
         <source>Microphone preset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الميكروفون المسبق</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Show detailed settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإعدادات التفصيلية</translation>
     </message>
     <message>
         <source>High-pass</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير عالٍ</translation>
     </message>
     <message>
         <source>High-pass frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد التمرير العالي</translation>
     </message>
     <message>
         <source>Noise suppression</source>
-        <translation type="unfinished"></translation>
+        <translation>كبت الضجيج</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>خفيف</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>قوي</translation>
     </message>
     <message>
         <source>Noise gate</source>
-        <translation type="unfinished"></translation>
+        <translation>بوابة الضجيج</translation>
     </message>
     <message>
         <source>Gate threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>عتبة البوابة</translation>
     </message>
     <message>
         <source>EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>المعادل</translation>
     </message>
     <message>
         <source>Low (120 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض (120 هرتز)</translation>
     </message>
     <message>
         <source>Mid (1 kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط (1 كيلوهرتز)</translation>
     </message>
     <message>
         <source>High (8 kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع (8 كيلوهرتز)</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>الضاغط</translation>
     </message>
     <message>
         <source>On the input only, before it joins QIV’s sound. Noise suppression adds 10 ms, which QIV takes off the sync offset.</source>
-        <translation type="unfinished"></translation>
+        <translation>على الإدخال فقط، قبل دمجه مع صوت QIV. يضيف كبت الضجيج 10 مللي ثانية يطرحها QIV من إزاحة المزامنة.</translation>
     </message>
     <message>
         <source>Hide detailed settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الإعدادات التفصيلية</translation>
     </message>
     <message>
         <source>Low rumble filter</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشح الهدير المنخفض</translation>
     </message>
     <message>
         <source>Noise reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليل الضجيج</translation>
     </message>
     <message>
         <source>Gate</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هرتز</translation>
     </message>
     <message>
         <source>Gate open</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة مفتوحة</translation>
     </message>
     <message>
         <source>Gate closed</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة مغلقة</translation>
     </message>
 </context>
 <context>
     <name>qiv::ModeVocabulary</name>
     <message>
         <source>Sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>العظة</translation>
     </message>
     <message>
         <source>Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>حديث</translation>
     </message>
     <message>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>محاضرة</translation>
     </message>
     <message>
         <source>Script</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>فقرة</translation>
     </message>
     <message>
         <source>End Service</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء الخدمة</translation>
     </message>
     <message>
         <source>End Event</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء الفعالية</translation>
     </message>
     <message>
         <source>End Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء الدرس</translation>
     </message>
     <message>
         <source>End Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء العرض</translation>
     </message>
     <message>
         <source>End Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء الحلقة</translation>
     </message>
     <message>
         <source>Hold / Resume Service</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف الخدمة</translation>
     </message>
     <message>
         <source>Hold / Resume Event</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف الفعالية</translation>
     </message>
     <message>
         <source>Hold / Resume Lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف الدرس</translation>
     </message>
     <message>
         <source>Hold / Resume Show</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف العرض</translation>
     </message>
     <message>
         <source>Hold / Resume Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت / استئناف الحلقة</translation>
     </message>
     <message>
         <source>(end of service)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نهاية الخدمة)</translation>
     </message>
     <message>
         <source>(end of event)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نهاية الفعالية)</translation>
     </message>
     <message>
         <source>(end of lesson)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نهاية الدرس)</translation>
     </message>
     <message>
         <source>(end of show)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نهاية العرض)</translation>
     </message>
     <message>
         <source>(end of episode)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نهاية الحلقة)</translation>
     </message>
     <message>
         <source>End of the service plan</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية خطة الخدمة</translation>
     </message>
     <message>
         <source>End of the event plan</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية خطة الفعالية</translation>
     </message>
     <message>
         <source>End of the lesson plan</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية خطة الدرس</translation>
     </message>
     <message>
         <source>End of the running order</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية ترتيب العرض</translation>
     </message>
     <message>
         <source>End of the rundown</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية جدول الحلقة</translation>
     </message>
     <message>
         <source>NEW SERVICE PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة خدمة جديدة</translation>
     </message>
     <message>
         <source>NEW EVENT PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة فعالية جديدة</translation>
     </message>
     <message>
         <source>NEW LESSON PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة درس جديدة</translation>
     </message>
     <message>
         <source>NEW RUNNING ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب عرض جديد</translation>
     </message>
     <message>
         <source>NEW RUNDOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول حلقة جديد</translation>
     </message>
     <message>
         <source>e.g. Sunday Service</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: خدمة الأحد</translation>
     </message>
     <message>
         <source>e.g. Annual Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: المؤتمر السنوي</translation>
     </message>
     <message>
         <source>e.g. Biology 101 — Week 3</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: أحياء 101 — الأسبوع 3</translation>
     </message>
     <message>
         <source>e.g. Opening Night</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: ليلة الافتتاح</translation>
     </message>
     <message>
         <source>e.g. Episode 12</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: الحلقة 12</translation>
     </message>
     <message>
         <source>Optional label (e.g. Sermon)</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية اختيارية (مثال: العظة)</translation>
     </message>
     <message>
         <source>Optional label (e.g. Keynote)</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية اختيارية (مثال: الكلمة الرئيسية)</translation>
     </message>
     <message>
         <source>Optional label (e.g. Lecture)</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية اختيارية (مثال: محاضرة)</translation>
     </message>
     <message>
         <source>Optional label (e.g. Act One)</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية اختيارية (مثال: الفصل الأول)</translation>
     </message>
     <message>
         <source>Optional label (e.g. Interview)</source>
-        <translation type="unfinished"></translation>
+        <translation>تسمية اختيارية (مثال: مقابلة)</translation>
     </message>
     <message>
         <source>e.g. Pastor John Mensah</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: القس يوحنا منصور</translation>
     </message>
     <message>
         <source>e.g. Dr. Ada Okafor</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: د. هدى خليل</translation>
     </message>
     <message>
         <source>e.g. Ms. Clara Jensen</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: الأستاذة كلارا ينسن</translation>
     </message>
     <message>
         <source>e.g. Lady Macbeth</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: الليدي ماكبث</translation>
     </message>
     <message>
         <source>e.g. Samuel Adeyemi</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: صموئيل أديمي</translation>
     </message>
     <message>
         <source>e.g. Senior Pastor, Grace Chapel</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: القس الرئيسي، كنيسة النعمة</translation>
     </message>
     <message>
         <source>e.g. Chief Executive, Northwind Ltd</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: الرئيس التنفيذي، شركة نورثويند</translation>
     </message>
     <message>
         <source>e.g. Science Teacher, Hillside School</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: معلم العلوم، مدرسة التلال</translation>
     </message>
     <message>
         <source>e.g. Played by Maria Lindqvist</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: أداء ماريا ليندكفيست</translation>
     </message>
     <message>
         <source>e.g. Founder, Brightwave Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: المؤسس، استوديو برايتويف</translation>
     </message>
     <message>
         <source>Also add to current service</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أيضًا إلى الخدمة الحالية</translation>
     </message>
     <message>
         <source>Also add to current event</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أيضًا إلى الفعالية الحالية</translation>
     </message>
     <message>
         <source>Also add to current lesson</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أيضًا إلى الدرس الحالي</translation>
     </message>
     <message>
         <source>Also add to current show</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أيضًا إلى العرض الحالي</translation>
     </message>
     <message>
         <source>Also add to current episode</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أيضًا إلى الحلقة الحالية</translation>
     </message>
     <message>
         <source>Take the order of service live from the top and auto-advance through it</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ ترتيب الخدمة إلى الهواء من البداية وتقدّم فيه تلقائيًا</translation>
     </message>
     <message>
         <source>Take the event plan live from the top and auto-advance through it</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ خطة الفعالية إلى الهواء من البداية وتقدّم فيها تلقائيًا</translation>
     </message>
     <message>
         <source>Take the lesson plan live from the top and auto-advance through it</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ خطة الدرس إلى الهواء من البداية وتقدّم فيها تلقائيًا</translation>
     </message>
     <message>
         <source>Take the running order live from the top and auto-advance through it</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ ترتيب العرض إلى الهواء من البداية وتقدّم فيه تلقائيًا</translation>
     </message>
     <message>
         <source>Take the rundown live from the top and auto-advance through it</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ جدول الحلقة إلى الهواء من البداية وتقدّم فيه تلقائيًا</translation>
     </message>
     <message>
         <source>QIV will take this order of service On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV ترتيب الخدمة هذا إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>QIV will take this event plan On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV خطة الفعالية هذه إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>QIV will take this lesson plan On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV خطة الدرس هذه إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>QIV will take this running order On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV ترتيب العرض هذا إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>QIV will take this rundown On Air automatically at the chosen time.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيأخذ QIV جدول الحلقة هذا إلى الهواء تلقائيًا في الوقت المختار.</translation>
     </message>
     <message>
         <source>Church</source>
-        <translation type="unfinished"></translation>
+        <translation>الكنيسة</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>الفعاليات</translation>
     </message>
     <message>
         <source>Education</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليم</translation>
     </message>
     <message>
         <source>Stage (theatre)</source>
-        <translation type="unfinished"></translation>
+        <translation>المسرح</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>البث الإذاعي</translation>
     </message>
 </context>
 <context>
     <name>qiv::NdiSender</name>
     <message>
         <source>NDI runtime not found — install NDI, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على بيئة NDI — ثبّت NDI ثم أعد تشغيل QIV.</translation>
     </message>
     <message>
         <source>NDI sender could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مُرسل NDI.</translation>
     </message>
     <message>
         <source>NDI sender did not stop cleanly; left running to avoid a crash.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتوقف مُرسل NDI بشكل سليم؛ تُرك يعمل لتجنب تعطّل البرنامج.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ObjectCanvasWidget</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>شكل</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Jordan Ellis</source>
-        <translation type="unfinished"></translation>
+        <translation>جوزيف إلياس</translation>
     </message>
     <message>
         <source>Senior Pastor</source>
-        <translation type="unfinished"></translation>
+        <translation>القس الرئيسي</translation>
     </message>
     <message>
         <source>Welcome Home</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في بيتك</translation>
     </message>
     <message>
         <source>Sunday Service · 10 am</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الأحد · 10 ص</translation>
     </message>
     <message>
         <source>Love God</source>
-        <translation type="unfinished"></translation>
+        <translation>أحِبّ الله</translation>
     </message>
     <message>
         <source>Love people</source>
-        <translation type="unfinished"></translation>
+        <translation>أحِبّ الناس</translation>
     </message>
     <message>
         <source>Serve the city</source>
-        <translation type="unfinished"></translation>
+        <translation>اخدم المدينة</translation>
     </message>
     <message>
         <source>Do all the good you can, by all the means you can.</source>
-        <translation type="unfinished"></translation>
+        <translation>افعل كل الخير الذي تستطيع، بكل الوسائل التي تستطيع.</translation>
     </message>
     <message>
         <source>Join us after the service for food and friends.</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلينا بعد الخدمة للطعام والأصدقاء.</translation>
     </message>
     <message>
         <source>Sunday · 4 pm · Hall B</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد · 4 م · القاعة B</translation>
     </message>
     <message>
         <source>Thank you for serving</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لخدمتكم</translation>
     </message>
     <message>
         <source>Verse 1</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع 1</translation>
     </message>
     <message>
         <source>Amazing grace, how sweet the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>يا لها نعمة عجيبة، ما أحلى صوتها</translation>
     </message>
     <message>
         <source>That saved a wretch like me</source>
-        <translation type="unfinished"></translation>
+        <translation>خلّصت بائسًا مثلي</translation>
     </message>
     <message>
         <source>I once was lost, but now am found</source>
-        <translation type="unfinished"></translation>
+        <translation>كنت ضالًا، لكني الآن وُجدت</translation>
     </message>
     <message>
         <source>For God so loved the world, that he gave his only begotten Son…</source>
-        <translation type="unfinished"></translation>
+        <translation>لأنه هكذا أحب الله العالم حتى بذل ابنه الوحيد…</translation>
     </message>
 </context>
 <context>
     <name>qiv::OnboardingDialog</name>
     <message>
         <source>Welcome to QIV Vavozarar</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في QIV Vavozarar</translation>
     </message>
     <message>
         <source>QIV runs your service — songs, scripture, and sermon — on the audience and stage screens, and can FOLLOW along on its own by listening. This quick tour covers the dashboard&apos;s main areas. You can reopen it any time from Help → Welcome Tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدير QIV خدمتك — الترانيم والكتاب المقدس والعظة — على شاشات الجمهور والمنصة، ويستطيع «التتبّع» وحده بالاستماع. تغطي هذه الجولة السريعة أقسام لوحة التحكم الرئيسية. يمكنك فتحها مجددًا في أي وقت من مساعدة ← جولة ترحيبية.</translation>
     </message>
     <message>
         <source>Press Ctrl+K any time to open the command palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Ctrl+K في أي وقت لفتح لوحة الأوامر.</translation>
     </message>
     <message>
         <source>Library &amp; service plan</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة &amp; خطة الخدمة</translation>
     </message>
     <message>
         <source>The left rail is your LIBRARY of songs and scripture. Drag an item — or click the + — to add it to the CUE PLAN (your run sheet, top to bottom). Make a new song with paste-the-lyrics (File → New Song); QIV auto-splits it into Verse / Chorus / Bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريط الأيسر هو «مكتبتك» من الترانيم والكتاب المقدس. اسحب عنصرًا — أو انقر + — لإضافته إلى «خطة البنود» (جدول سيرك من الأعلى إلى الأسفل). أنشئ ترنيمة جديدة بلصق الكلمات (ملف ← ترنيمة جديدة)؛ يقسّمها QIV تلقائيًا إلى مقطع / قرار / جسر.</translation>
     </message>
     <message>
         <source>Right-click a library song to Edit it, or Import ChordPro / ProRevozoruv / CCLI / QIV V1.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر ترنيمة في المكتبة بالزر الأيمن لتحريرها، أو استورد ChordPro / ProRevozoruv / CCLI / QIV V1.</translation>
     </message>
     <message>
         <source>Going live</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج على الهواء</translation>
     </message>
     <message>
         <source>Single-click a cue or a slide tile to take it LIVE to the audience instantly. The big PROGRAM monitor on the right shows exactly what the congregation sees. Use CLEAR / BLACK to cut a screen, and AUD / STG to enable each output.</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرة واحدة على بند أو بلاطة شريحة تأخذه «على الهواء» للجمهور فورًا. شاشة «البرنامج» الكبيرة على اليمين تُظهر بالضبط ما تراه الجماعة. استخدم «مسح / أسود» لقطع شاشة، و«الجمهور / المنصة» لتفعيل كل مخرج.</translation>
     </message>
     <message>
         <source>The program monitor, NDI feed and recording all mirror the audience theme — what you see is what they get.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة البرنامج وتغذية NDI والتسجيل كلها تعكس قالب الجمهور — ما تراه هو ما يرونه.</translation>
     </message>
     <message>
         <source>AI auto-follow</source>
-        <translation type="unfinished"></translation>
+        <translation>التتبّع التلقائي بالذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Press LISTENING to start detection. QIV transcribes the mic and follows along: it matches sung LYRICS to your songs and advances slides, and detects Bible references the moment they&apos;re spoken. It listens on this computer with the built-in English model, or with a Whisper model placed in the models folder; Detection settings name the engine and offer Deepgram (cloud).</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط «يستمع» لبدء التعرّف. يفرّغ QIV الميكروفون ويتابع: يطابق الكلمات المرتَّلة مع ترانيمك ويقدّم الشرائح، ويكتشف شواهد الكتاب المقدس لحظة نطقها. يستمع على هذا الحاسوب بالنموذج الإنجليزي المدمج، أو بنموذج Whisper موضوع في مجلد models؛ وتسمّي إعدادات التعرّف المحرك وتوفر Deepgram (سحابي).</translation>
     </message>
     <message>
         <source>Auto mode handles both songs and scripture; switch to SONG or BIBLE to focus one.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع التلقائي يتعامل مع الترانيم والكتاب المقدس معًا؛ بدّل إلى «ترنيمة» أو «الكتاب المقدس» للتركيز على أحدهما.</translation>
     </message>
     <message>
         <source>Acoustic song ID + tap-to-learn</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف الصوتي على الترانيم + التعلّم بالنقر</translation>
     </message>
     <message>
         <source>In Detection settings → Song Bank, add your own recordings so QIV recognizes a song by sound (great for original and studio tracks). To make slides follow one precisely, right-click the song → Learn Timing, play the recording, and tap once at each slide — it then follows itself on playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>في إعدادات التعرّف ← بنك الترانيم، أضف تسجيلاتك الخاصة ليتعرف QIV على الترنيمة من صوتها (رائع للمسارات الأصلية ومسارات الاستوديو). لتتبع الشرائح تسجيلًا بدقة، انقر الترنيمة بالزر الأيمن ← تعلّم التوقيت، وشغّل التسجيل، وانقر مرة عند كل شريحة — ثم يتبعه وحده عند التشغيل.</translation>
     </message>
     <message>
         <source>Live band singing? Lyric-following handles that automatically — no timing needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرقة تغني مباشرة؟ تتبّع الكلمات يتعامل مع ذلك تلقائيًا — لا حاجة إلى توقيت.</translation>
     </message>
     <message>
         <source>Scripture</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Say a reference (&quot;John 3:16&quot;) and it displays; say &quot;verse 10, verse 11&quot; and it advances within the chapter. The BIBLE tab has search, passages and multiple translations.</source>
-        <translation type="unfinished"></translation>
+        <translation>قل شاهدًا («يوحنا 3:16») فيُعرض؛ قل «الآية 10، الآية 11» فيتقدم داخل الأصحاح. يحوي تبويب الكتاب المقدس البحث والمقاطع وترجمات متعددة.</translation>
     </message>
     <message>
         <source>Settings → auto-program lets confident references display without a confirm tap.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات ← البرنامج التلقائي يتيح للشواهد الواثقة أن تُعرض دون نقرة تأكيد.</translation>
     </message>
     <message>
         <source>Themes &amp; looks</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب &amp; المظاهر</translation>
     </message>
     <message>
         <source>Style the audience output in THEME / LOOKS — fonts, colors, backgrounds, alignment — per content type (lyrics vs scripture). A cue can carry its own theme. Right-click the program monitor to pick a neutral backdrop just for your monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسّق مخرج الجمهور في «القوالب / المظاهر» — الخطوط والألوان والخلفيات والمحاذاة — لكل نوع محتوى (كلمات الترانيم أو الكتاب المقدس). يمكن للبند أن يحمل قالبه الخاص. انقر شاشة البرنامج بالزر الأيمن لاختيار خلفية محايدة لشاشتك أنت فقط.</translation>
     </message>
     <message>
         <source>Looks let you switch a whole visual scene (theme + layers) with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتيح لك المظاهر تبديل مشهد مرئي كامل (قالب + طبقات) بنقرة واحدة.</translation>
     </message>
     <message>
         <source>Record &amp; AI sermon notes</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل &amp; ملاحظات العظة بالذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>REC captures the sermon: the words, a chapter mark for each cue, and the audio as a WAV from the listening microphone (REC starts listening if it&apos;s off). Right-click REC for &apos;Transcript only&apos; if you don&apos;t need the audio. Afterwards, Past Recordings can export the transcript (TXT/SRT) and generate AI SERMON NOTES — theme, key scriptures, main points and summary — saved as a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلتقط «تسجيل» العظة: الكلمات، وعلامة فصل لكل بند، والصوت كملف WAV من ميكروفون الاستماع (يبدأ «تسجيل» الاستماع إن كان متوقفًا). انقر «تسجيل» بالزر الأيمن واختر «التفريغ فقط» إن لم تحتج إلى الصوت. بعد ذلك، يمكن من «التسجيلات السابقة» تصدير التفريغ (TXT/SRT) وإنشاء ملاحظات العظة بالذكاء الاصطناعي — الموضوع والآيات الرئيسية والنقاط الأساسية والملخص — محفوظة كملف نصي.</translation>
     </message>
     <message>
         <source>The transcript is captured whenever detection is running during a recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُلتقط التفريغ كلما كان التعرّف يعمل أثناء التسجيل.</translation>
     </message>
     <message>
         <source>Outputs, NDI &amp; streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>المخارج، NDI &amp; البث</translation>
     </message>
     <message>
         <source>In Screen Setup, map physical displays to outputs (audience / stage). QIV can send the program as NDI to OBS/vMix, record or stream it via RTMP, and take camera / DeckLink SDI / NDI as a video input. Download optional models and Bible packs from Extras Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>في إعداد الشاشات، اربط الشاشات الفعلية بالمخارج (الجمهور / المنصة). يستطيع QIV إرسال البرنامج كـ NDI إلى OBS/vMix، وتسجيله أو بثه عبر RTMP، وأخذ الكاميرا / DeckLink SDI / NDI كإدخال فيديو. نزّل النماذج الاختيارية وحزم الكتاب المقدس من «التنزيلات الإضافية».</translation>
     </message>
     <message>
         <source>No second monitor? Disable an output and QIV previews it internally so you can rehearse.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشة ثانية؟ عطّل مخرجًا فيعاينه QIV داخليًا لتتمكن من التدرّب.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطٍّ</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>qiv::OpenSourceLicensesDialog</name>
     <message>
         <source>Open Source Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>تراخيص المصادر المفتوحة</translation>
     </message>
     <message>
         <source>QIV Vavozarar includes the following third-party software.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتضمن QIV Vavozarar البرمجيات الخارجية التالية.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
     <message>
         <source>Voice commands need on-device Whisper, which this build doesn&apos;t include.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الأوامر الصوتية إلى Whisper على الجهاز، وهو غير متضمن في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Voice commands need a Whisper model. Choose one in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الأوامر الصوتية إلى نموذج Whisper. اختر واحدًا في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>The voice-command model could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل نموذج الأوامر الصوتية.</translation>
     </message>
     <message>
         <source>No microphone could be opened for voice commands. Check that one is connected and chosen in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ميكروفون للأوامر الصوتية. تأكد من توصيل واحد واختياره في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>Heard:</source>
-        <translation type="unfinished"></translation>
+        <translation>سُمع:</translation>
     </message>
 </context>
 <context>
     <name>qiv::OutputKindLabel</name>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
 </context>
 <context>
     <name>qiv::OutputPanel</name>
     <message>
         <source>Watch what any screen is sending out. Watching never changes what is live or streamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد ما ترسله أي شاشة. المشاهدة لا تغيّر أبدًا ما على الهواء أو ما يُبث.</translation>
     </message>
     <message>
         <source>TIMERS</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤقّتات</translation>
     </message>
     <message>
         <source>MESSAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسائل</translation>
     </message>
     <message>
         <source>MACROS</source>
-        <translation type="unfinished"></translation>
+        <translation>الماكرو</translation>
     </message>
     <message>
         <source>LANES</source>
-        <translation type="unfinished"></translation>
+        <translation>المسارات</translation>
     </message>
     <message>
         <source>ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>المناطق</translation>
     </message>
     <message>
         <source>CUE</source>
-        <translation type="unfinished"></translation>
+        <translation>بند</translation>
     </message>
     <message>
         <source>SHOW</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>BLACK</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود</translation>
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج</translation>
     </message>
     <message>
         <source>CLEAR</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Stop showing any content — clears slide, media, blanks, and quick screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف عرض أي محتوى — يمسح الشريحة والوسائط والتعتيم والشاشة السريعة.</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>TAKE</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ</translation>
     </message>
     <message>
         <source>Advance to next slide (→)</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدّم إلى الشريحة التالية (→)</translation>
     </message>
     <message>
         <source>CLEAR TARGETS</source>
-        <translation type="unfinished"></translation>
+        <translation>أهداف المسح</translation>
     </message>
     <message>
         <source>LAYERS</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقات</translation>
     </message>
     <message>
         <source>TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Hide the slide text on the target output(s). Click again to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفِ نص الشريحة على المخارج المستهدفة. انقر مجددًا للاستعادة.</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط</translation>
     </message>
     <message>
         <source>Clear the media/video layer on the target output(s). Click again to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح طبقة الوسائط/الفيديو على المخارج المستهدفة. انقر مجددًا للاستعادة.</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط</translation>
     </message>
     <message>
         <source>Hide the lower third. Click again to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفِ الشريط السفلي. انقر مجددًا لإعادته.</translation>
     </message>
     <message>
         <source>ALL CLR</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Clear all content layers at once (slide, media, video, lower third, messages). Tap again to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح كل طبقات المحتوى دفعة واحدة (الشريحة، الوسائط، الفيديو، الشريط السفلي، الرسائل). انقر مجددًا للاستعادة.</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>المخارج</translation>
     </message>
     <message>
         <source>Hard-disable every %1 output (closes its window). Distinct from CLEAR/BLACK which just blanks the lane.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل كل مخارج %1 تمامًا (يغلق نوافذها). يختلف عن «مسح/أسود» اللذين يعتّمان المسار فقط.</translation>
     </message>
     <message>
         <source>Select a song cue to edit lyric presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بند ترنيمة لتحرير عرض الكلمات.</translation>
     </message>
     <message>
         <source>LYRICS</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات</translation>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Lines per second. 0 leaves it on auto (matcher-driven).</source>
-        <translation type="unfinished"></translation>
+        <translation>أسطر في الثانية. 0 يتركها تلقائية (حسب المطابقة).</translation>
     </message>
     <message>
         <source>Save current state</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الحالة الحالية</translation>
     </message>
     <message>
         <source>Capture cursor + look + blank + lane state as a new scene group</source>
-        <translation type="unfinished"></translation>
+        <translation>التقط المؤشر + المظهر + التعتيم + حالة المسارات كمجموعة مشاهد جديدة</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المشهد</translation>
     </message>
     <message>
         <source>No scene groups defined. Use “Save current state” to capture the live cursor, look, blank, and lane state into a new scene group.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مجموعات مشاهد معرّفة. استخدم «حفظ الحالة الحالية» لالتقاط المؤشر المباشر والمظهر والتعتيم وحالة المسارات في مجموعة مشاهد جديدة.</translation>
     </message>
     <message>
         <source>Trigger %1 action</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل إجراء %1</translation>
     </message>
     <message>
         <source>Trigger %1 actions</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل %1 إجراءات</translation>
     </message>
     <message>
         <source>ROUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>Broadcast to every output (audience + stage)</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى كل المخارج (الجمهور + المنصة)</translation>
     </message>
     <message>
         <source>Stage display only — operator → speaker channel</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة المنصة فقط — قناة المشغّل ← المتحدث</translation>
     </message>
     <message>
         <source>Audience only — ticker/announcement on the projector</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور فقط — شريط أخبار/إعلان على جهاز العرض</translation>
     </message>
     <message>
         <source>Type a quick screen message…</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب رسالة للشاشة السريعة…</translation>
     </message>
     <message>
         <source>Save current message as a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ الرسالة الحالية كإعداد مسبق</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الإعداد المسبق</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Quick Screen is live</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة السريعة على الهواء</translation>
     </message>
     <message>
         <source>PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المسبقة</translation>
     </message>
     <message>
         <source>Delete preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد المسبق</translation>
     </message>
     <message>
         <source>RECENT</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>CLEAR ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>IDLE</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(فارغ)</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج</translation>
     </message>
     <message>
         <source>SPEAKER TIMER</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقّت المتحدث</translation>
     </message>
     <message>
         <source>Stop Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المؤقّت</translation>
     </message>
     <message>
         <source>START SPEAKER TIMER</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء مؤقّت المتحدث</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>د</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>ث</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>TIMER DISPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المؤقّت</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>TIME-UP</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الوقت</translation>
     </message>
     <message>
         <source>TIME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الوقت</translation>
     </message>
     <message>
         <source>ROUTE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه %1</translation>
     </message>
     <message>
         <source>CURRENT CUE — AUTO-ADVANCING IN</source>
-        <translation type="unfinished"></translation>
+        <translation>البند الحالي — تقدّم تلقائي خلال</translation>
     </message>
     <message>
         <source>CURRENT CUE — manual advance only</source>
-        <translation type="unfinished"></translation>
+        <translation>البند الحالي — تقدّم يدوي فقط</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بند على الهواء</translation>
     </message>
     <message>
         <source>No cues with auto-advance set. Add one in the cue editor (per-cue &quot;Auto Advance&quot; seconds).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بنود بتقدّم تلقائي. أضف واحدًا في محرر البند (ثواني «التقدم التلقائي» لكل بند).</translation>
     </message>
     <message>
         <source>AUTO-ADVANCE CUES</source>
-        <translation type="unfinished"></translation>
+        <translation>بنود التقدم التلقائي</translation>
     </message>
     <message>
         <source>TRANSCRIPT</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>RE-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التعرّف</translation>
     </message>
     <message>
         <source>TRANSCRIPT IDLE</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ خامل</translation>
     </message>
     <message>
         <source>Start detection to see live transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التعرّف لرؤية التفريغ المباشر</translation>
     </message>
     <message>
         <source>Sermon outline, scripture references, key points…</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط العظة، شواهد الكتاب المقدس، النقاط الرئيسية…</translation>
     </message>
     <message>
         <source>Operator scratchpad — pre-service reminders, cue tweaks, audio notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>مسودة المشغّل — تذكيرات ما قبل الخدمة، تعديلات البنود، ملاحظات الصوت…</translation>
     </message>
     <message>
         <source>MIC LOST</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد الميكروفون</translation>
     </message>
     <message>
         <source>TRANSCRIPT LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ مباشر</translation>
     </message>
     <message>
         <source>The detection microphone is gone. QIV hears nothing until it is back; STOP ends listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>فُقد ميكروفون التعرّف. لا يسمع QIV شيئًا حتى يعود؛ «إيقاف» ينهي الاستماع.</translation>
     </message>
     <message>
         <source>Listening…</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع…</translation>
     </message>
     <message>
         <source>Play / pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل / إيقاف مؤقت (المسافة)</translation>
     </message>
     <message>
         <source>Drag to scrub the live video</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب للتنقل في الفيديو المباشر</translation>
     </message>
     <message>
         <source>Output volume — click to set. This shows the volume, not the signal level.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت المخرج — انقر للضبط. هذا يُظهر مستوى الصوت لا مستوى الإشارة.</translation>
     </message>
     <message>
         <source>Loop this video</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار هذا الفيديو</translation>
     </message>
     <message>
         <source>Mute / unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم / إلغاء الكتم</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ديسيبل</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>%1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى %1</translation>
     </message>
     <message>
         <source>1 zone</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة واحدة</translation>
     </message>
     <message>
         <source>%1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مناطق</translation>
     </message>
     <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مناطق بعد. افتح القاعات (Ctrl+Shift+V)، وأنشئ نموذج قاعة، وأضف منطقة، ثم انتقل إلى هذه القاعة.</translation>
     </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
     <message>
         <source>Past Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيلات السابقة</translation>
     </message>
     <message>
         <source>PAST RECORDINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيلات السابقة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>No recordings yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسجيلات بعد.</translation>
     </message>
     <message>
         <source>Hit the REC button in the toolbar to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط زر «تسجيل» في شريط الأدوات لبدء واحد.</translation>
     </message>
     <message>
         <source>No transcript — run detection while recording to capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تفريغ — شغّل التعرّف أثناء التسجيل لالتقاطه.</translation>
     </message>
     <message numerus="yes">
         <source>%n chapter(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا فصول</numerusform>
+            <numerusform>فصل واحد</numerusform>
+            <numerusform>فصلان</numerusform>
+            <numerusform>%n فصول</numerusform>
+            <numerusform>%n فصلًا</numerusform>
+            <numerusform>%n فصل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n transcript line(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أسطر تفريغ</numerusform>
+            <numerusform>سطر تفريغ واحد</numerusform>
+            <numerusform>سطرا تفريغ</numerusform>
+            <numerusform>%n أسطر تفريغ</numerusform>
+            <numerusform>%n سطر تفريغ</numerusform>
+            <numerusform>%n سطر تفريغ</numerusform>
         </translation>
     </message>
     <message>
         <source>Show the audio in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصوت في مدير الملفات</translation>
     </message>
     <message>
         <source>Transcript-only — no audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ فقط — لا ملف صوتي.</translation>
     </message>
     <message>
         <source>Captions</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية</translation>
     </message>
     <message>
         <source>Export chapter markers as SRT / VTT.</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير علامات الفصول كـ SRT / VTT.</translation>
     </message>
     <message>
         <source>No chapter markers — captions would be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا علامات فصول — ستكون الترجمة النصية فارغة.</translation>
     </message>
     <message>
         <source>Transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ</translation>
     </message>
     <message>
         <source>Export the full spoken transcript as TXT + SRT.</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير التفريغ الكامل للكلام كـ TXT + SRT.</translation>
     </message>
     <message>
         <source>Writing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الكتابة…</translation>
     </message>
     <message>
         <source>AI Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات الذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Generate structured sermon notes from the transcript with AI, saved as a .txt.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ ملاحظات عظة منظمة من التفريغ بالذكاء الاصطناعي، محفوظة كملف .txt.</translation>
     </message>
     <message>
         <source>Export Recording Captions</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الترجمة النصية للتسجيل</translation>
     </message>
     <message>
         <source>SubRip captions (*.srt);;WebVTT captions (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجمة SubRip (*.srt);;ترجمة WebVTT (*.vtt)</translation>
     </message>
     <message>
         <source>Captions saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت الترجمة النصية</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1.</translation>
     </message>
     <message>
         <source>Couldn&apos;t write the transcript files.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملفات التفريغ.</translation>
     </message>
     <message>
         <source>Transcript saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ التفريغ</translation>
     </message>
     <message>
         <source>Recording has no captured transcript. Run detection while recording to capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحوي التسجيل تفريغًا ملتقطًا. شغّل التعرّف أثناء التسجيل لالتقاطه.</translation>
     </message>
     <message>
         <source>Sign in to your QIV account to make AI sermon notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول إلى حساب QIV لإنشاء ملاحظات العظة بالذكاء الاصطناعي.</translation>
     </message>
     <message>
         <source>The recording is too short to make notes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل قصير جدًا لإنشاء ملاحظات منه.</translation>
     </message>
     <message>
         <source>Sign out and sign in again to refresh your QIV account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الخروج ثم الدخول مجددًا لتحديث حساب QIV.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make sermon notes. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملاحظات العظة. تحقق من اتصال الإنترنت وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Something in this recording looked like an instruction to the AI, so the QIV service refused it. If it was ordinary speech, please tell QIV support.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدا شيء في هذا التسجيل كتعليمات للذكاء الاصطناعي، فرفضته خدمة QIV. إن كان كلامًا عاديًا، فأخبر دعم QIV من فضلك.</translation>
     </message>
     <message>
         <source>The QIV service couldn&apos;t make notes right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على خدمة QIV إنشاء الملاحظات الآن. حاول بعد قليل.</translation>
     </message>
     <message>
         <source>SERMON NOTES — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات العظة — %1</translation>
     </message>
     <message>
         <source>Generated by QIV from the recorded transcript.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشأها QIV من التفريغ المسجَّل.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save sermon notes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملاحظات العظة: %1</translation>
     </message>
     <message>
         <source>Sermon notes saved</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت ملاحظات العظة</translation>
     </message>
 </context>
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الوسائط الجاهزة إلى مفتاح Pixabay API. أضفه باسم </translation>
     </message>
     <message>
         <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation type="unfinished"></translation>
+        <translation> (أو متغير البيئة QIV_PIXABAY_KEY) — احصل على مفتاح مجاني من </translation>
     </message>
     <message>
         <source>Stock Media</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط الجاهزة</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>صور</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديوهات</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Search or pick a category.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث أو اختر فئة.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Pixabay: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixabay: %1</translation>
     </message>
     <message>
         <source>Added to media library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف إلى مكتبة الوسائط: %1</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث…</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا نتائج.</translation>
     </message>
     <message>
         <source>%1 results — click to add to the media library.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتائج — انقر للإضافة إلى مكتبة الوسائط.</translation>
     </message>
     <message>
         <source>Can&apos;t create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر إنشاء %1</translation>
     </message>
     <message>
         <source>Can&apos;t write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر كتابة %1</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…</translation>
     </message>
 </context>
 <context>
     <name>qiv::PlanningCenterDialog</name>
     <message>
         <source>Import from Planning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستيراد من Planning Center</translation>
     </message>
     <message>
         <source>Pull a plan&apos;s order of service in as cues. Read-only — nothing is written back to Planning Center.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب ترتيب خدمة من خطة كبنود. للقراءة فقط — لا يُكتب شيء في Planning Center.</translation>
     </message>
     <message>
         <source>Connected to Planning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل بـ Planning Center</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الاتصال</translation>
     </message>
     <message>
         <source>Connect Planning Center</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط Planning Center</translation>
     </message>
     <message>
         <source>Sign in with Planning Center in your browser, then return to QIV. Nothing is stored but a revocable access token.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول إلى Planning Center في متصفحك، ثم عد إلى QIV. لا يُخزَّن شيء سوى رمز وصول قابل للإبطال.</translation>
     </message>
     <message>
         <source>USE A PERSONAL ACCESS TOKEN INSTEAD</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رمز وصول شخصيًا بدلًا من ذلك</translation>
     </message>
     <message>
         <source>App ID</source>
-        <translation type="unfinished"></translation>
+        <translation>App ID</translation>
     </message>
     <message>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Secret</translation>
     </message>
     <message>
         <source>Use Token</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الرمز</translation>
     </message>
     <message>
         <source>Generate a token →</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء رمز ←</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Import Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الخطة</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال…</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>1 service type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع خدمة واحد</translation>
     </message>
     <message>
         <source>%1 service types</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أنواع خدمات</translation>
     </message>
     <message>
         <source>Loading plans…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الخطط…</translation>
     </message>
     <message>
         <source>1 plan</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة واحدة</translation>
     </message>
     <message>
         <source>%1 plans</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 خطط</translation>
     </message>
     <message>
         <source>Importing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستيراد…</translation>
     </message>
     <message>
         <source>Imported %1 item as a new plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 عنصر كخطة جديدة.</translation>
     </message>
     <message>
         <source>Imported %1 items as a new plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت %1 عناصر كخطة جديدة.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار المتصفح…</translation>
     </message>
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاحتفاظ بـ App ID وSecret على هذا الحاسوب.</translation>
     </message>
 </context>
 <context>
     <name>qiv::PowerPointImporter</name>
     <message>
         <source>Couldn&apos;t open the .pptx.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف .pptx.</translation>
     </message>
     <message>
         <source>No slides found in the .pptx.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على شرائح في ملف .pptx.</translation>
     </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>
     <message>
         <source>Preaching Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير الوعظ</translation>
     </message>
     <message>
         <source>PREACHING MANAGER</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير الوعظ</translation>
     </message>
     <message>
         <source>OUTLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط</translation>
     </message>
     <message>
         <source>AI ASSIST</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة الذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Outline, scripture references, key points. Saved to the presentation file.</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط وشواهد الكتاب المقدس والنقاط الرئيسية. يُحفظ في ملف العرض التقديمي.</translation>
     </message>
     <message>
         <source>Anthropic-assisted outline expansion. Sends only what you type below; nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيع المخطط بمساعدة Anthropic. يُرسل فقط ما تكتبه أدناه؛ لا شيء غيره.</translation>
     </message>
     <message>
         <source>e.g. Hebrews 11:1-3</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: عبرانيين 11:1-3</translation>
     </message>
     <message>
         <source>SCRIPTURE / TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس / النص</translation>
     </message>
     <message>
         <source>e.g. faith as confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: الإيمان كثقة</translation>
     </message>
     <message>
         <source>ANGLE / THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية / الموضوع</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Append to outline</source>
-        <translation type="unfinished"></translation>
+        <translation>إلحاق بالمخطط</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>qiv::PreferencesDialog</name>
     <message numerus="yes">
         <source>%n chapter(s) from online Bibles are saved on this computer (%1).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا أصحاحات محفوظة من الكتب المقدسة عبر الإنترنت على هذا الحاسوب (%1).</numerusform>
+            <numerusform>أصحاح واحد من الكتب المقدسة عبر الإنترنت محفوظ على هذا الحاسوب (%1).</numerusform>
+            <numerusform>أصحاحان من الكتب المقدسة عبر الإنترنت محفوظان على هذا الحاسوب (%1).</numerusform>
+            <numerusform>%n أصحاحات من الكتب المقدسة عبر الإنترنت محفوظة على هذا الحاسوب (%1).</numerusform>
+            <numerusform>%n أصحاحًا من الكتب المقدسة عبر الإنترنت محفوظة على هذا الحاسوب (%1).</numerusform>
+            <numerusform>%n أصحاح من الكتب المقدسة عبر الإنترنت محفوظة على هذا الحاسوب (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>This deletes the %n chapter(s) (%1) saved from online Bibles such as NIV or ESV. Bibles that came with QIV or that you downloaded stay. A deleted chapter downloads again the next time you open it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد أصحاحات (%1) محفوظة من كتب مقدسة عبر الإنترنت مثل NIV أو ESV لحذفها. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
+            <numerusform>يحذف هذا الأصحاح الواحد (%1) المحفوظ من كتب مقدسة عبر الإنترنت مثل NIV أو ESV. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
+            <numerusform>يحذف هذا الأصحاحين (%1) المحفوظين من كتب مقدسة عبر الإنترنت مثل NIV أو ESV. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
+            <numerusform>يحذف هذا %n أصحاحات (%1) محفوظة من كتب مقدسة عبر الإنترنت مثل NIV أو ESV. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
+            <numerusform>يحذف هذا %n أصحاحًا (%1) محفوظًا من كتب مقدسة عبر الإنترنت مثل NIV أو ESV. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
+            <numerusform>يحذف هذا %n أصحاح (%1) محفوظ من كتب مقدسة عبر الإنترنت مثل NIV أو ESV. تبقى الكتب المقدسة المرفقة مع QIV أو التي نزّلتها. يُنزَّل الأصحاح المحذوف مجددًا عند فتحه.</numerusform>
         </translation>
     </message>
     <message>
         <source>Shared Library</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة المشتركة</translation>
     </message>
     <message>
         <source>Each computer keeps its own screens and audio devices for a venue. Pictures and videos aren&apos;t shared yet: they stay on each computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ كل حاسوب بشاشاته وأجهزة الصوت الخاصة به لكل قاعة. لا تُشارك الصور والفيديوهات بعد: تبقى على كل حاسوب.</translation>
     </message>
     <message>
         <source>Sync this computer&apos;s library</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة مكتبة هذا الحاسوب</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>زامن الآن</translation>
     </message>
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزامن أبدًا أثناء خدمة: ينتظر حتى تنتهي.</translation>
     </message>
     <message>
         <source>Not built on Windows yet — </source>
-        <translation type="unfinished"></translation>
+        <translation>غير مبني على Windows بعد — </translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>PREFERENCES</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>ATEM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATEM</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الاختصار</translation>
     </message>
     <message>
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>NDI</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Show advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المتقدم</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>qiv::PresentationDialog</name>
     <message>
         <source>Edit Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير العرض التقديمي</translation>
     </message>
     <message>
         <source>New Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي جديد</translation>
     </message>
     <message>
         <source>EDIT PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير العرض التقديمي</translation>
     </message>
     <message>
         <source>NEW PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي جديد</translation>
     </message>
     <message>
         <source>Updates Library + placed cues</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدّث المكتبة + البنود الموضوعة</translation>
     </message>
     <message>
         <source>Saved to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت في المكتبة</translation>
     </message>
     <message>
         <source>Presentation title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان العرض التقديمي</translation>
     </message>
     <message>
         <source>Add Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شريحة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Add Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة العرض التقديمي</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <source>Remove slide</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الشريحة</translation>
     </message>
     <message>
         <source>This slide is a picture. Its picture stays as it is; you can add speaker notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الشريحة صورة. تبقى صورتها كما هي؛ يمكنك إضافة ملاحظات المتحدث.</translation>
     </message>
     <message>
         <source>Words on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات على الشاشة</translation>
     </message>
     <message>
         <source>SPEAKER NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المتحدث</translation>
     </message>
     <message>
         <source>SLIDE %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::ProRevozoruv6Importer</name>
     <message>
         <source>Couldn&apos;t read %1 as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1 كنص.</translation>
     </message>
     <message>
         <source>Not a ProRevozoruv 6 document QIV can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مستند ProRevozoruv 6 يستطيع QIV قراءته.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ProRevozoruvPlaylist</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح %1</translation>
     </message>
     <message>
         <source>That .proPlaylist has no playlist data inside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بيانات قائمة تشغيل داخل ملف .proPlaylist هذا.</translation>
     </message>
     <message>
         <source>Not a ProRevozoruv playlist (unreadable).</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس قائمة تشغيل ProRevozoruv (غير مقروء).</translation>
     </message>
     <message>
         <source>Not a ProRevozoruv playlist (no root).</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس قائمة تشغيل ProRevozoruv (لا جذر).</translation>
     </message>
 </context>
 <context>
     <name>qiv::ProRevozoruvTheme</name>
     <message>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح %1</translation>
     </message>
     <message>
         <source>Not a ProRevozoruv theme (unreadable).</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس قالب ProRevozoruv (غير مقروء).</translation>
     </message>
     <message>
         <source>No text elements in that theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا عناصر نصية في ذلك القالب.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ProgramChapters</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
 </context>
 <context>
     <name>qiv::ProgramRecorder</name>
     <message>
         <source>Recording didn&apos;t start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ التسجيل: %1</translation>
     </message>
     <message>
         <source>no recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مسجِّل</translation>
     </message>
     <message>
         <source>The recording couldn&apos;t be finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنهاء التسجيل: %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::PropOverlayEditorDialog</name>
     <message>
         <source>Logo / Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>الشعار / العلامة المائية</translation>
     </message>
     <message>
         <source>LOGO / WATERMARK</source>
-        <translation type="unfinished"></translation>
+        <translation>الشعار / العلامة المائية</translation>
     </message>
     <message>
         <source>Show on output</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار على المخرج</translation>
     </message>
     <message>
         <source>No image selected</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر صورة</translation>
     </message>
     <message>
         <source>Choose Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة…</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليسار</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى اليمين</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليسار</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل اليمين</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>الهامش</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Choose Logo Image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة الشعار</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>qiv::QivDocumentIO</name>
     <message>
         <source>Imported “%1” to the running order</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد «%1» إلى ترتيب الخدمة</translation>
     </message>
     <message>
         <source>Imported “%1” to the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد «%1» إلى المكتبة</translation>
     </message>
     <message>
         <source>“%1” has no songs QIV could read</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد في «%1» ترانيم يستطيع QIV قراءتها</translation>
     </message>
     <message>
         <source>Imported service “%1” · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت الخدمة «%1» · %2</translation>
     </message>
     <message>
         <source>Imported theme “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد القالب «%1»</translation>
     </message>
     <message>
         <source>Imported %1 · %2 · %3 from %4</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 · %2 · %3 من %4</translation>
     </message>
     <message>
         <source>Current Service</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة الحالية</translation>
     </message>
     <message>
         <source>The running order at backup time</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الخدمة وقت النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 to Documents › QIV Vavozarar</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ %1 · %2 · %3 احتياطيًا إلى المستندات › QIV Vavozarar</translation>
     </message>
     <message>
         <source>Backed up %1 · %2 · %3 · %4 to Documents › QIV Vavozarar</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ %1 · %2 · %3 · %4 احتياطيًا إلى المستندات › QIV Vavozarar</translation>
     </message>
     <message>
         <source>%1 — %2 couldn&apos;t be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — تعذّرت كتابة %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t create a staging folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد تجهيز</translation>
     </message>
     <message>
         <source>a licensed translation</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجمة مرخّصة</translation>
     </message>
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 — ترجمة مرخّصة؛ لم يُصدَّر النص. افتح هذا العنصر في QIV Vavozarar لعرض النص.]</translation>
     </message>
 </context>
 <context>
     <name>qiv::QuickScreensDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Quick Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة السريعة</translation>
     </message>
     <message>
         <source>QUICK SCREEN</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة السريعة</translation>
     </message>
     <message>
         <source>Text to push</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المراد عرضه</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>RECENT</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Type a message above to start a recent shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب رسالة أعلاه لبدء رف الرسائل الأخيرة.</translation>
     </message>
     <message>
         <source>Clear screen</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الشاشة</translation>
     </message>
     <message>
         <source>Push to audience</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض للجمهور</translation>
     </message>
     <message>
         <source>stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الشاشات</translation>
     </message>
     <message>
         <source>audience</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>Push to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض على %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::ReadingPlansDialog</name>
     <message>
         <source>Reading Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>خطط القراءة</translation>
     </message>
     <message>
         <source>READING PLANS</source>
-        <translation type="unfinished"></translation>
+        <translation>خطط القراءة</translation>
     </message>
     <message>
         <source>Bible in a Year</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس في سنة</translation>
     </message>
     <message>
         <source>Tandem</source>
-        <translation type="unfinished"></translation>
+        <translation>بالتوازي</translation>
     </message>
     <message>
         <source>Psalms &amp; Proverbs (30-day)</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامير &amp; الأمثال (30 يومًا)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>TODAY · DAY %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم · اليوم %1</translation>
     </message>
     <message>
         <source>Added ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف ✓</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Add cue</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بند</translation>
     </message>
 </context>
 <context>
     <name>qiv::RecordingExtrasSection</name>
     <message>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ في</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>Use Default</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الافتراضي</translation>
     </message>
     <message>
         <source>The chosen folder can&apos;t be reached (is the drive plugged in?). Recordings go to the default folder until it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المختار غير متاح (هل القرص موصول؟). تذهب التسجيلات إلى المجلد الافتراضي حتى يعود.</translation>
     </message>
     <message>
         <source>Split files</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم الملفات</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>By size</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الحجم</translation>
     </message>
     <message>
         <source>By length</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب المدة</translation>
     </message>
     <message>
         <source>A long recording is saved as several files, one after another, with nothing lost between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحفظ التسجيل الطويل في عدة ملفات متتالية، دون فقدان شيء بينها.</translation>
     </message>
     <message>
         <source>Also record each screen (ISO)</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل أيضًا كل شاشة (ISO)</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم هذا المجلد</translation>
     </message>
     <message>
         <source>No screens set up yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعدّ شاشات بعد.</translation>
     </message>
     <message>
         <source>transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>شفاف</translation>
     </message>
     <message>
         <source>QIV Recordings (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Recordings (افتراضي)</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غ.ب</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message numerus="yes">
         <source>Recording %n screen(s), each to its own file.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا تُسجَّل شاشات.</numerusform>
+            <numerusform>تُسجَّل شاشة واحدة في ملف خاص.</numerusform>
+            <numerusform>تُسجَّل شاشتان، كل منهما في ملف خاص.</numerusform>
+            <numerusform>تُسجَّل %n شاشات، كل منها في ملف خاص.</numerusform>
+            <numerusform>تُسجَّل %n شاشة، كل منها في ملف خاص.</numerusform>
+            <numerusform>تُسجَّل %n شاشة، كل منها في ملف خاص.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %n screen file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُحفظ أي ملف شاشة.</numerusform>
+            <numerusform>حُفظ ملف شاشة واحد.</numerusform>
+            <numerusform>حُفظ ملفا شاشة.</numerusform>
+            <numerusform>حُفظت %n ملفات شاشات.</numerusform>
+            <numerusform>حُفظ %n ملف شاشة.</numerusform>
+            <numerusform>حُفظ %n ملف شاشة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Starts and stops with Record Program. Every file begins on the same frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ ويتوقف مع «تسجيل البرنامج». يبدأ كل ملف على الإطار نفسه.</translation>
     </message>
     <message>
         <source>The last recording was saved as %1 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ آخر تسجيل في %1 ملفات.</translation>
     </message>
 </context>
 <context>
     <name>qiv::RecordingTracks</name>
     <message>
         <source>the separate audio tracks did not open</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُفتح مسارات الصوت المنفصلة</translation>
     </message>
     <message>
         <source>couldn&apos;t put the chaptered file in place</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع الملف ذي الفصول في مكانه</translation>
     </message>
     <message>
         <source>couldn&apos;t reopen the file for chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة فتح الملف للفصول</translation>
     </message>
     <message>
         <source>couldn&apos;t read the file for chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف للفصول</translation>
     </message>
     <message>
         <source>couldn&apos;t set up the chaptered file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعداد الملف ذي الفصول</translation>
     </message>
     <message>
         <source>couldn&apos;t copy the streams</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ التدفقات</translation>
     </message>
     <message>
         <source>couldn&apos;t write the chaptered file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف ذي الفصول</translation>
     </message>
     <message>
         <source>couldn&apos;t start the chaptered file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء الملف ذي الفصول</translation>
     </message>
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنهاء الملف ذي الفصول</translation>
     </message>
 </context>
 <context>
     <name>qiv::RecordingTracksSection</name>
     <message>
         <source>Separate audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات صوت منفصلة</translation>
     </message>
     <message>
         <source>Track 1 the program mix, track 2 the microphone alone, track 3 QIV’s sound alone — for editing afterwards. Players play track 1. Recordings mark a chapter at every cue.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار 1 مزيج البرنامج، والمسار 2 الميكروفون وحده، والمسار 3 صوت QIV وحده — للتحرير لاحقًا. تشغّل المشغّلات المسار 1. تضع التسجيلات علامة فصل عند كل بند.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ReferenceScannerDialog</name>
     <message>
         <source>Drop a bulletin image here or pick a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>أسقط صورة نشرة هنا أو اختر ملفًا.</translation>
     </message>
     <message>
         <source>Reference Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>ماسح الشواهد</translation>
     </message>
     <message>
         <source>Pick image…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة…</translation>
     </message>
     <message>
         <source>Paste text instead</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق نصًا بدلًا من ذلك</translation>
     </message>
     <message>
         <source>Paste or type the bulletin text — references are detected as you edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق نص النشرة أو اكتبه — تُكتشف الشواهد أثناء التحرير.</translation>
     </message>
     <message numerus="yes">
         <source>%n REF(S) DETECTED</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُكتشف شاهد</numerusform>
+            <numerusform>اكتُشف شاهد واحد</numerusform>
+            <numerusform>اكتُشف شاهدان</numerusform>
+            <numerusform>اكتُشفت %n شواهد</numerusform>
+            <numerusform>اكتُشف %n شاهدًا</numerusform>
+            <numerusform>اكتُشف %n شاهد</numerusform>
         </translation>
     </message>
     <message>
         <source>Pick different…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار غيرها…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Pick image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.tif *.tiff *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور (*.png *.jpg *.jpeg *.tif *.tiff *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الصورة.</translation>
     </message>
     <message>
         <source>Scanning…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المسح…</translation>
     </message>
     <message>
         <source>This computer can&apos;t read text from pictures: no text recognition language is installed. Install the Tesseract language data (the tesseract-ocr-eng package, or the one for your language), or paste the bulletin&apos;s text below.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع هذا الحاسوب قراءة النص من الصور: لا توجد لغة تعرّف على النص مثبّتة. ثبّت بيانات لغة Tesseract (الحزمة tesseract-ocr-eng، أو حزمة لغتك مثل tesseract-ocr-ara)، أو الصق نص النشرة أدناه.</translation>
     </message>
     <message>
         <source>Add as scripture cue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة كبند كتاب مقدس</translation>
     </message>
 </context>
 <context>
     <name>qiv::ReflowEditorDialog</name>
     <message>
         <source>Reflow</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التقسيم</translation>
     </message>
     <message>
         <source>REFLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التقسيم</translation>
     </message>
     <message>
         <source>(no live cue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا بند على الهواء)</translation>
     </message>
     <message>
         <source>Add section</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قسم</translation>
     </message>
     <message>
         <source>Changes save as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ التغييرات أثناء الكتابة.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Section label</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القسم</translation>
     </message>
     <message>
         <source>Delete this section</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذا القسم</translation>
     </message>
 </context>
 <context>
     <name>qiv::RemoteApprovalBanner</name>
     <message>
         <source>Every phone that waits is listed in Preferences › Network.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل هاتف ينتظر مذكور في التفضيلات › الشبكة.</translation>
     </message>
     <message>
         <source>PHONE REMOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بالهاتف</translation>
     </message>
     <message>
         <source>Until you answer, it can do nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع فعل شيء حتى تجيب.</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>سماح</translation>
     </message>
     <message>
         <source>Allow ‘%1’ to control QIV?</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح لـ «%1» بالتحكم في QIV؟</translation>
     </message>
     <message>
         <source>+%1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 أخرى</translation>
     </message>
 </context>
 <context>
     <name>qiv::RemotePhonesPanel</name>
     <message>
         <source>Phone remote</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم بالهاتف</translation>
     </message>
     <message>
         <source>Let phones connect (QIV Vavozarar Remote)</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح باتصال الهواتف (QIV Vavozarar Remote)</translation>
     </message>
     <message>
         <source>Off closes every phone’s connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيقاف يغلق اتصال كل هاتف.</translation>
     </message>
     <message>
         <source>Approve new phones automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>الموافقة على الهواتف الجديدة تلقائيًا</translation>
     </message>
     <message>
         <source>Any phone on this network could then control QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندها يستطيع أي هاتف على هذه الشبكة التحكم في QIV.</translation>
     </message>
     <message>
         <source>A phone is recognised by its network address — if it gets a new one, it asks again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُتعرَّف على الهاتف من عنوانه الشبكي — إن حصل على عنوان جديد، يطلب الإذن مجددًا.</translation>
     </message>
     <message>
         <source>Waiting for approval</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الموافقة</translation>
     </message>
     <message>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>سماح</translation>
     </message>
     <message>
         <source>Approved phones</source>
-        <translation type="unfinished"></translation>
+        <translation>الهواتف الموافَق عليها</translation>
     </message>
     <message>
         <source>No phones approved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا هواتف موافَق عليها بعد.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Turned away this session</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوضة في هذه الجلسة</translation>
     </message>
 </context>
 <context>
     <name>qiv::RevozoruvEngine</name>
     <message>
         <source>Lower Third — Static</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي — ثابت</translation>
     </message>
     <message>
         <source>Lower Third — Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي — متحرك</translation>
     </message>
 </context>
 <context>
     <name>qiv::RevozoruvWindow</name>
     <message>
         <source>Vavozarar View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض Vavozarar</translation>
     </message>
     <message>
         <source>NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>The audience screen is black.</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة الجمهور سوداء.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>SPEAKER NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المتحدث</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Follow by voice</source>
-        <translation type="unfinished"></translation>
+        <translation>التتبّع بالصوت</translation>
     </message>
     <message>
         <source>Advance the slides as you talk through your notes. Start listening first.</source>
-        <translation type="unfinished"></translation>
+        <translation>قدّم الشرائح بينما تتحدث وفق ملاحظاتك. ابدأ الاستماع أولًا.</translation>
     </message>
     <message>
         <source>Notes size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملاحظات</translation>
     </message>
     <message>
         <source>Smaller notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات أصغر</translation>
     </message>
     <message>
         <source>Larger notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات أكبر</translation>
     </message>
     <message>
         <source>Nothing on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء على الشاشة</translation>
     </message>
     <message>
         <source>Slide %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1 من %2</translation>
     </message>
     <message>
         <source>No notes for this slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملاحظات لهذه الشريحة.</translation>
     </message>
     <message>
         <source>SEARCHING</source>
-        <translation type="unfinished"></translation>
+        <translation>يبحث</translation>
     </message>
     <message>
         <source>FOLLOWING</source>
-        <translation type="unfinished"></translation>
+        <translation>يتتبّع</translation>
     </message>
     <message>
         <source>OFF SCRIPT</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج النص</translation>
     </message>
     <message>
         <source>No timer running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مؤقّت يعمل</translation>
     </message>
     <message>
         <source>OVER BY %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز بـ %1</translation>
     </message>
     <message>
         <source>NEXT IN %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي بعد %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::RtmpDestination</name>
     <message>
         <source>the server refused the stream — check the stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم البث — تحقق من مفتاح البث</translation>
     </message>
     <message>
         <source>the WHIP server refused the stream or the WebRTC connection failed — check the address and token</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض خادم WHIP البث أو فشل اتصال WebRTC — تحقق من العنوان والرمز</translation>
     </message>
     <message>
         <source>the server refused the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم البث</translation>
     </message>
     <message>
         <source>this build&apos;s FFmpeg has no SRT (it needs rebuilding with libsrt)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg في هذا الإصدار بلا SRT (يحتاج إلى إعادة بناء مع libsrt)</translation>
     </message>
     <message>
         <source>this build&apos;s FFmpeg has no WHIP (it needs rebuilding with the whip muxer)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg في هذا الإصدار بلا WHIP (يحتاج إلى إعادة بناء مع مُجمِّع whip)</translation>
     </message>
     <message>
         <source>couldn&apos;t set up the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعداد البث</translation>
     </message>
     <message>
         <source>video setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إعداد الفيديو</translation>
     </message>
     <message>
         <source>audio setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إعداد الصوت</translation>
     </message>
     <message>
         <source>reconnect gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت محاولات إعادة الاتصال</translation>
     </message>
 </context>
 <context>
     <name>qiv::RtmpStreamOutput</name>
     <message>
         <source>no %1 encoder opened on this PC (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح مرمِّز %1 على هذا الحاسوب (%2)</translation>
     </message>
     <message>
         <source>Destination %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة %1</translation>
     </message>
     <message>
         <source>the destination does not accept this codec — RTMP here carries H.264 only; give this destination its own H.264 output</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة لا تقبل هذا الترميز — RTMP هنا يحمل H.264 فقط؛ أعطِ هذه الوجهة مخرج H.264 خاصًا بها</translation>
     </message>
     <message>
         <source>this PC couldn&apos;t start its encoder — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على هذا الحاسوب بدء المرمِّز — %1</translation>
     </message>
     <message>
         <source>this build&apos;s FFmpeg has no Opus encoder for WHIP</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg في هذا الإصدار بلا مرمِّز Opus لـ WHIP</translation>
     </message>
 </context>
 <context>
     <name>qiv::SceneGoLiveQuestion</name>
     <message>
         <source>Go live now?</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج على الهواء الآن؟</translation>
     </message>
     <message>
         <source>Scene “%1” has switched. Going live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبدّل المشهد «%1». يستخدم الخروج على الهواء وجهات لوحة البث وإعداداتها.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
 </context>
 <context>
     <name>qiv::ScreenSetupDialog</name>
     <message>
         <source>Stage Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط المنصة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <source>%1° left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° يسارًا</translation>
     </message>
     <message>
         <source>%1° right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° يمينًا</translation>
     </message>
     <message>
         <source>Pick your headphones in the Headphones row first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر سماعات الرأس في صف «سماعات الرأس» أولًا.</translation>
     </message>
     <message>
         <source>The headphones aren’t connected — plug them in, or pick them again in the Headphones row.</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس غير متصلة — وصّلها، أو اخترها مجددًا في صف «سماعات الرأس».</translation>
     </message>
     <message>
         <source>The headphones’ outputs are taken by %1 — move it to another output.</source>
-        <translation type="unfinished"></translation>
+        <translation>مخارج سماعات الرأس مأخوذة من قِبل %1 — انقله إلى مخرج آخر.</translation>
     </message>
     <message>
         <source>The headphones aren’t routed yet — pick their device and free outputs first.</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس غير موجّهة بعد — اختر جهازها ومخارج حرة أولًا.</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس</translation>
     </message>
     <message>
         <source>Front-of-house</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت القاعة</translation>
     </message>
     <message>
         <source>Stage monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقب المنصة</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Screen Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الشاشات</translation>
     </message>
     <message>
         <source>Assign each output to a physical display, or leave unassigned to run windowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>عيّن كل مخرج لشاشة فعلية، أو اتركه دون تعيين ليعمل في نافذة.</translation>
     </message>
     <message>
         <source>Identify: Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>تعريف: الشاشات</translation>
     </message>
     <message>
         <source>Flash a number on each connected display.</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر رقمًا على كل شاشة متصلة.</translation>
     </message>
     <message>
         <source>Identify: Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>تعريف: المخارج</translation>
     </message>
     <message>
         <source>Flash each assigned output&apos;s role on its display.</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر دور كل مخرج معيّن على شاشته.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Click to choose where this screen goes</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لاختيار وجهة هذه الشاشة</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة</translation>
     </message>
     <message>
         <source> · primary</source>
-        <translation type="unfinished"></translation>
+        <translation> · رئيسية</translation>
     </message>
     <message>
         <source>  ADVANCED — RENDERER · NDI</source>
-        <translation type="unfinished"></translation>
+        <translation>  متقدم — العرض · NDI</translation>
     </message>
     <message>
         <source>Out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرج %1</translation>
     </message>
     <message>
         <source>Which outputs of the device this feed uses</source>
-        <translation type="unfinished"></translation>
+        <translation>أي مخارج الجهاز تستخدمها هذه التغذية</translation>
     </message>
     <message>
         <source>Stereo pair</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج ستيريو</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>أحادي</translation>
     </message>
     <message>
         <source>Test tone</source>
-        <translation type="unfinished"></translation>
+        <translation>نغمة اختبار</translation>
     </message>
     <message>
         <source>Plays a 2-second 1 kHz tone on these outputs only, so you can hear where they go.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل نغمة 1 كيلوهرتز لمدة ثانيتين على هذه المخارج فقط، لتسمع أين تذهب.</translation>
     </message>
     <message>
         <source>That output isn’t routed yet — pick a device and free outputs first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ذلك المخرج غير موجّه بعد — اختر جهازًا ومخارج حرة أولًا.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Test voice</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت اختبار</translation>
     </message>
     <message>
         <source>OUTPUT ROUTING</source>
-        <translation type="unfinished"></translation>
+        <translation>توجيه المخارج</translation>
     </message>
     <message>
         <source>Spatial Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت المكاني</translation>
     </message>
     <message>
         <source>Hear the service in headphones as if you were in the room. The speakers aren&apos;t affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>استمع إلى الخدمة في سماعات الرأس كأنك في القاعة. لا تتأثر مكبرات الصوت.</translation>
     </message>
     <message>
         <source>Assigned device not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهاز المعيّن غير متصل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>Congregation speakers — media and video audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبرات صوت الجماعة — صوت الوسائط والفيديو.</translation>
     </message>
     <message>
         <source>Stage wedge / IEM feed. The same cue, its own device.</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقب المنصة / IEM. البند نفسه، بجهاز خاص.</translation>
     </message>
     <message>
         <source>Where the spatial mix plays</source>
-        <translation type="unfinished"></translation>
+        <translation>أين يُشغَّل المزيج المكاني</translation>
     </message>
     <message>
         <source>TRANSLATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات</translation>
     </message>
     <message>
         <source>No device</source>
-        <translation type="unfinished"></translation>
+        <translation>لا جهاز</translation>
     </message>
     <message>
         <source>In the headphones:</source>
-        <translation type="unfinished"></translation>
+        <translation>في سماعات الرأس:</translation>
     </message>
     <message>
         <source>Choose where this language sounds in the headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أين تُسمع هذه اللغة في سماعات الرأس</translation>
     </message>
     <message>
         <source>Plays a short sound in the headphones from where the slider points. Move the slider while it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل صوتًا قصيرًا في سماعات الرأس من الجهة التي يشير إليها المنزلق. حرّك المنزلق أثناء التشغيل.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1</translation>
     </message>
     <message>
         <source>Language code (es, fr, yo…)</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز اللغة (es، fr، yo…)</translation>
     </message>
     <message>
         <source>Add language</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة لغة</translation>
     </message>
     <message>
         <source>Use a language code: letters, digits and “-”, at most 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رمز لغة: حروف وأرقام و«-»، 16 على الأكثر.</translation>
     </message>
     <message>
         <source>%1 is already listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مدرج بالفعل.</translation>
     </message>
     <message>
         <source>Routing only — QIV does not record an interpreter&apos;s microphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجيه فقط — لا يسجّل QIV ميكروفون المترجم.</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>Windowed — no display assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>في نافذة — لا شاشة معيّنة</translation>
     </message>
     <message>
         <source>Remove this output</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة هذا المخرج</translation>
     </message>
     <message>
         <source>Screen Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الشاشة</translation>
     </message>
     <message>
         <source>NDI — “%1” on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI — «%1» على الشبكة</translation>
     </message>
     <message>
         <source>Spout — “%1” on this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Spout — «%1» على هذا الحاسوب</translation>
     </message>
     <message>
         <source>Not in use — nothing opens</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مستخدم — لا يُفتح شيء</translation>
     </message>
     <message>
         <source>Windowed — a window on this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>في نافذة — نافذة على هذا الحاسوب</translation>
     </message>
     <message>
         <source>Spout — share with apps on this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Spout — مشاركة مع تطبيقات على هذا الحاسوب</translation>
     </message>
     <message>
         <source>NDI — send over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI — إرسال عبر الشبكة</translation>
     </message>
     <message>
         <source>TRANSPARENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية</translation>
     </message>
     <message>
         <source>An ordinary feed draws on black, which a switcher cannot key. Sent with transparency, whatever this screen&apos;s Look does not draw comes through clear, so the switcher lays it over camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>التغذية العادية تُرسم على الأسود، ولا يستطيع المبدّل فصلها بالمفتاح. عند الإرسال بالشفافية، كل ما لا يرسمه مظهر هذه الشاشة يمر شفافًا، فيضعه المبدّل فوق الكاميرا.</translation>
     </message>
     <message>
         <source>Off — draw on black</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف — الرسم على الأسود</translation>
     </message>
     <message>
         <source>Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقيم</translation>
     </message>
     <message>
         <source>Premultiplied</source>
-        <translation type="unfinished"></translation>
+        <translation>مضروب مسبقًا</translation>
     </message>
     <message>
         <source>Most NDI receivers expect Straight. Choose Premultiplied only if yours asks for it — soft edges will key too dark otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتوقع معظم أجهزة استقبال NDI الوضع المستقيم. لا تختر «مضروب مسبقًا» إلا إن طلبه جهازك — وإلا فستظهر الحواف الناعمة داكنة أكثر من اللازم.</translation>
     </message>
     <message>
         <source>Send audio</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الصوت</translation>
     </message>
     <message>
         <source>Carries the program sound with this screen — QIV’s sound and the stream input, as the Stream panel mixes them.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمل صوت البرنامج مع هذه الشاشة — صوت QIV ومدخل البث، كما تمزجهما لوحة البث.</translation>
     </message>
     <message>
         <source>Follow the live layout</source>
-        <translation type="unfinished"></translation>
+        <translation>اتبع التخطيط المباشر</translation>
     </message>
     <message>
         <source>Leave this following the live layout unless this screen needs its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك هذا يتبع التخطيط المباشر ما لم تحتج هذه الشاشة إلى تخطيط خاص.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>العتاد</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Corner Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الزوايا</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبقات</translation>
     </message>
     <message>
         <source>Stage Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب المنصة</translation>
     </message>
     <message>
         <source>STAGE THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب المنصة</translation>
     </message>
     <message>
         <source>Override the theme for this stage output. Useful when the speaker confidence monitor needs larger text, simplified layout, or a different colour scheme than the audience.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز القالب لمخرج المنصة هذا. مفيد حين يحتاج شاشة ثقة المتحدث نصًا أكبر، أو تخطيطًا أبسط، أو ألوانًا مختلفة عن الجمهور.</translation>
     </message>
     <message>
         <source>Same as Audience</source>
-        <translation type="unfinished"></translation>
+        <translation>مثل الجمهور</translation>
     </message>
     <message>
         <source>DISPLAY MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض</translation>
     </message>
     <message>
         <source>Recommended for multi-display rigs.</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به للأنظمة متعددة الشاشات.</translation>
     </message>
     <message>
         <source>Removed “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل «%1»</translation>
     </message>
     <message>
         <source>No %1 screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شاشات %1.</translation>
     </message>
     <message>
         <source>Test Patterns…</source>
-        <translation type="unfinished"></translation>
+        <translation>أنماط الاختبار…</translation>
     </message>
     <message>
         <source>Flashes a test pattern on the selected output&apos;s assigned display.</source>
-        <translation type="unfinished"></translation>
+        <translation>يومض نمط اختبار على الشاشة المعيّنة للمخرج المحدد.</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية…</translation>
     </message>
     <message>
         <source>Add to the %1 role: a new screen with its own content, or another destination for the screen you already have.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف إلى دور %1: شاشة جديدة بمحتوى خاص، أو وجهة أخرى للشاشة الموجودة لديك.</translation>
     </message>
     <message>
         <source>New screen — its own layers and theme</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة جديدة — طبقاتها وقالبها الخاص</translation>
     </message>
     <message>
         <source>Another output — same content, second destination</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرج آخر — المحتوى نفسه، وجهة ثانية</translation>
     </message>
     <message>
         <source>Turn every %1 output on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل كل مخارج %1 أو إيقافها</translation>
     </message>
     <message>
         <source>Turned every %1 output on</source>
-        <translation type="unfinished"></translation>
+        <translation>شُغّلت كل مخارج %1</translation>
     </message>
     <message>
         <source>Turned every %1 output off</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت كل مخارج %1</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>OUTPUT</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج</translation>
     </message>
     <message>
         <source>Windowed</source>
-        <translation type="unfinished"></translation>
+        <translation>في نافذة</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>ASPECT RATIO</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة العرض إلى الارتفاع</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرد</translation>
     </message>
     <message>
         <source>Single: this output shows the whole picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفرد: يعرض هذا المخرج الصورة كاملة.</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>مرآة</translation>
     </message>
     <message>
         <source>Mirror: this output shows the same picture as the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرآة: يعرض هذا المخرج الصورة نفسها كالآخرين.</translation>
     </message>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished"></translation>
+        <translation>مجمّع</translation>
     </message>
     <message>
         <source>Grouped: this output shows one slice of the picture. Set which slice below.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجمّع: يعرض هذا المخرج شريحة من الصورة. حدد أي شريحة أدناه.</translation>
     </message>
     <message>
         <source>stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>audience</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهور</translation>
     </message>
     <message>
         <source>Pick a second %1 display.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر شاشة %1 ثانية.</translation>
     </message>
     <message>
         <source>No other display is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شاشة أخرى متصلة.</translation>
     </message>
     <message>
         <source>Fewer / earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل / أبكر</translation>
     </message>
     <message>
         <source>More / later</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر / أبعد</translation>
     </message>
     <message>
         <source>SPLIT SLICE</source>
-        <translation type="unfinished"></translation>
+        <translation>جزء التقسيم</translation>
     </message>
     <message>
         <source>%1 slices</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أجزاء</translation>
     </message>
     <message>
         <source>Slice %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء %1 / %2</translation>
     </message>
     <message>
         <source>HORIZONTAL</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>VERTICAL</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Pan X</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك X</translation>
     </message>
     <message>
         <source>Pan Y</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك Y</translation>
     </message>
     <message>
         <source>Edge blend</source>
-        <translation type="unfinished"></translation>
+        <translation>مزج الحواف</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء %1 من %2 على المحور %3.</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>العمودي</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفقي</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>مزج الحواف %1% يليّن الحدود الداخلية.</translation>
     </message>
     <message>
         <source>Hard-cut at slice boundaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع حاد عند حدود الأجزاء.</translation>
     </message>
     <message>
         <source>Configure other group displays similarly.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط شاشات المجموعة الأخرى بالطريقة نفسها.</translation>
     </message>
     <message>
         <source>Split with its mirror displays (the older wall setting): this display is slice 1 of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>مقسّمة مع شاشاتها المرآة (إعداد الجدار القديم): هذه الشاشة هي الجزء 1 من %1.</translation>
     </message>
     <message>
         <source>Press Grouped to set this display&apos;s slice here; its mirror displays then show the whole picture. To split across more displays, add them with + → Another output and set each to Grouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط «مجمّع» لضبط جزء هذه الشاشة هنا؛ ثم تعرض شاشاتها المرآة الصورة كاملة. للتقسيم على شاشات أكثر، أضفها عبر + ← مخرج آخر واضبط كلًا منها على «مجمّع».</translation>
     </message>
     <message>
         <source>%1 slices — this display is slice 1 of %1. Order follows the screen list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أجزاء — هذه الشاشة هي الجزء 1 من %1. الترتيب يتبع قائمة الشاشات.</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>المحور</translation>
     </message>
     <message>
         <source>Not routed</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجّه</translation>
     </message>
     <message>
         <source>The front-of-house device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز صوت القاعة</translation>
     </message>
     <message>
         <source>(missing — %1…)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مفقود — %1…)</translation>
     </message>
     <message>
         <source>%1: its audio device isn’t connected — silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: جهاز الصوت الخاص به غير متصل — صامت.</translation>
     </message>
     <message>
         <source>%1: outputs %2 don’t exist on that device (it has %3) — silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: المخارج %2 غير موجودة على ذلك الجهاز (لديه %3) — صامت.</translation>
     </message>
     <message>
         <source>%1: those outputs are already used by %2 — silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تلك المخارج مستخدمة بالفعل من قِبل %2 — صامت.</translation>
     </message>
     <message>
         <source>%1: too many zones or languages — not routed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: مناطق أو لغات كثيرة جدًا — غير موجّه.</translation>
     </message>
     <message>
         <source>ZONES</source>
-        <translation type="unfinished"></translation>
+        <translation>المناطق</translation>
     </message>
     <message>
         <source>Each zone plays only on its own outputs, delayed to line up with the main speakers. A zone with no outputs is silent.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُشغَّل كل منطقة على مخارجها فقط، مؤخَّرة لتتزامن مع مكبرات الصوت الرئيسية. المنطقة بلا مخارج صامتة.</translation>
     </message>
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RENDERER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Props</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Announcements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس: إيقاف — اختر سماعاتك في ذلك الصف لسماع الصوت المكاني.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
     <message>
         <source>Scripture Study</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة الكتاب المقدس</translation>
     </message>
     <message>
         <source>(verse text unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(نص الآية غير متاح)</translation>
     </message>
     <message>
         <source>Cross-references from the Treasury of Scripture Knowledge by way of OpenBible.info, CC-BY</source>
-        <translation type="unfinished"></translation>
+        <translation>شواهد مرجعية من Treasury of Scripture Knowledge عبر OpenBible.info، CC-BY</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>STUDY</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>TRANSLATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات</translation>
     </message>
     <message>
         <source>ONLINE</source>
-        <translation type="unfinished"></translation>
+        <translation>عبر الإنترنت</translation>
     </message>
     <message>
         <source>CROSS-REFERENCES  (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>شواهد مرجعية  (%1)</translation>
     </message>
     <message>
         <source>Display %1 live</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض %1 على الهواء</translation>
     </message>
     <message>
         <source>No cross-references for this verse.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شواهد مرجعية لهذه الآية.</translation>
     </message>
     <message>
         <source>Cross-reference data not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الشواهد المرجعية غير متاحة في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Not in this translation</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود في هذه الترجمة</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل…</translation>
     </message>
 </context>
 <context>
     <name>qiv::SermonOutlineAssistant</name>
     <message>
         <source>Sign out and sign in again to refresh your QIV account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الخروج ثم الدخول مجددًا لتحديث حساب QIV.</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the outline. Check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المخطط. تحقق من اتصال الإنترنت وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The QIV service couldn&apos;t make the outline right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على خدمة QIV إنشاء المخطط الآن. حاول بعد قليل.</translation>
     </message>
 </context>
 <context>
     <name>qiv::SermonRecorder</name>
     <message>
         <source>Couldn&apos;t create the recordings folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد التسجيلات.</translation>
     </message>
     <message>
         <source>Couldn&apos;t create the audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الملف الصوتي.</translation>
     </message>
     <message>
         <source>the audio file %1 could not be written completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب الملف الصوتي %1 بالكامل.</translation>
     </message>
     <message>
         <source>the session file %1.json could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف الجلسة %1.json.</translation>
     </message>
 </context>
 <context>
     <name>qiv::SermonRecordingController</name>
     <message>
         <source>Recording saved — see Past Recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ التسجيل — انظر «التسجيلات السابقة».</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التسجيل: %1</translation>
     </message>
     <message>
         <source>Sermon</source>
-        <translation type="unfinished"></translation>
+        <translation>العظة</translation>
     </message>
     <message>
         <source>Couldn&apos;t start recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء التسجيل: %1</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>Start transcript-only recording. Right-click for options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ تسجيل التفريغ فقط. انقر بالزر الأيمن للخيارات.</translation>
     </message>
     <message>
         <source>Start sermon recording. Right-click for options.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ تسجيل العظة. انقر بالزر الأيمن للخيارات.</translation>
     </message>
     <message>
         <source>Recording sermon — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسجّل العظة — انقر للإيقاف.</translation>
     </message>
     <message>
         <source>Recording transcript — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسجّل التفريغ — انقر للإيقاف.</translation>
     </message>
     <message>
         <source>Transcript only (no audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغ فقط (بلا صوت)</translation>
     </message>
     <message>
         <source>Past Recordings…</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيلات السابقة…</translation>
     </message>
 </context>
 <context>
     <name>qiv::SetlistSuggesterDialog</name>
     <message>
         <source>Suggest Setlist</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح قائمة ترانيم</translation>
     </message>
     <message>
         <source>SUGGEST SETLIST</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح قائمة ترانيم</translation>
     </message>
     <message>
         <source>BRIEF</source>
-        <translation type="unfinished"></translation>
+        <translation>الموجز</translation>
     </message>
     <message>
         <source>From recent transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>من التفريغ الأخير</translation>
     </message>
     <message>
         <source>Suggest</source>
-        <translation type="unfinished"></translation>
+        <translation>اقترح</translation>
     </message>
     <message>
         <source>Sermon scripture, a theme or a few keywords. QIV looks for them in your songs&apos; titles, tags and lyrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>آيات العظة، أو موضوع، أو بضع كلمات مفتاحية. يبحث QIV عنها في عناوين ترانيمك ووسومها وكلماتها.</translation>
     </message>
     <message>
         <source>SUGGESTIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتراحات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>1 suggestion</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح واحد</translation>
     </message>
     <message>
         <source>%1 suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 اقتراحات</translation>
     </message>
     <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا اقتراحات بعد — اكتب موجزًا وانقر «اقترح».</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>qiv::SharedLibrarySync</name>
     <message>
         <source>The library could not be backed up, so nothing was replaced. Shared library sync stays off.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر النسخ الاحتياطي للمكتبة، فلم يُستبدل شيء. تبقى مزامنة المكتبة المشتركة متوقفة.</translation>
     </message>
     <message>
         <source>Offline — will sync when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل — ستتم المزامنة عند الاتصال</translation>
     </message>
     <message>
         <source>Waiting until the service ends</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار انتهاء الخدمة</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المزامنة…</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>زُومنت قبل %1 د</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>زُومنت للتو</translation>
     </message>
     <message>
         <source>Too large to share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر من أن يُشارك: %1</translation>
     </message>
     <message>
         <source>%1 change kept as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>احتُفظ بـ %1 تغيير كنسخة</translation>
     </message>
     <message>
         <source>%1 changes kept as copies</source>
-        <translation type="unfinished"></translation>
+        <translation>احتُفظ بـ %1 تغييرات كنسخ</translation>
     </message>
     <message>
         <source>%1 (%2 copy)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (نسخة %2)</translation>
     </message>
     <message>
         <source>Library sync finished. Brought in: %1 · Sent: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مزامنة المكتبة. الوارد: %1 · المرسَل: %2</translation>
     </message>
     <message>
         <source>Library sync finished. Everything was already up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مزامنة المكتبة. كان كل شيء محدّثًا بالفعل.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ShellWindow</name>
     <message>
         <source>QIV Vavozarar</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Vavozarar</translation>
     </message>
     <message>
         <source>No Song Bank yet — add the recording in Detection Settings and start detection, and the timeline will follow the track as it plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بنك ترانيم بعد — أضف التسجيل في إعدادات التعرّف وابدأ التعرّف، وسيتبع الخط الزمني المسار أثناء تشغيله.</translation>
     </message>
     <message>
         <source>Inbox — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوارد — %1</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>SONG</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>BIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>Preparing speech model…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز نموذج الكلام…</translation>
     </message>
     <message>
         <source>QIV is loading its speech model so detection is ready when you start listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمّل QIV نموذج الكلام ليكون التعرّف جاهزًا حين تبدأ الاستماع.</translation>
     </message>
     <message>
         <source>STAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>EDIT</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>LOOKS</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر</translation>
     </message>
     <message>
         <source>CUE PLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة البنود</translation>
     </message>
     <message>
         <source>ASK QIV</source>
-        <translation type="unfinished"></translation>
+        <translation>اسأل QIV</translation>
     </message>
     <message>
         <source>EDITORS</source>
-        <translation type="unfinished"></translation>
+        <translation>المحررات</translation>
     </message>
     <message>
         <source>Lower Thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشرطة السفلية</translation>
     </message>
     <message>
         <source>Record Program is running. Click to open the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>«تسجيل البرنامج» يعمل. انقر لفتح لوحة البث.</translation>
     </message>
     <message>
         <source>Detection: HOLD — still listening, screens are yours</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف: تثبيت — يستمع، والشاشات بيدك</translation>
     </message>
     <message>
         <source>Detection: SUGGEST — it will only offer what it hears</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف: اقتراح — سيقترح ما يسمعه فقط</translation>
     </message>
     <message>
         <source>Detection: FOLLOW — it will change the screens again</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف: تتبّع — سيغيّر الشاشات مجددًا</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Ask QIV — make slides, a song or a new look from a prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>اسأل QIV — اصنع شرائح أو ترنيمة أو مظهرًا جديدًا من طلب</translation>
     </message>
     <message>
         <source>You&apos;re offline. Lyrics to slides (no AI) still works; everything else in Ask QIV needs the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت غير متصل. «من الكلمات إلى الشرائح (بلا ذكاء اصطناعي)» يعمل؛ كل ما سواه في «اسأل QIV» يحتاج إلى الإنترنت.</translation>
     </message>
     <message>
         <source>STREAM</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Audio — %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت — %1: %2</translation>
     </message>
     <message>
         <source>Couldn’t play “%1” — the audio file is missing or can’t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل «%1» — الملف الصوتي مفقود أو غير مقروء.</translation>
     </message>
     <message>
         <source>The front-of-house audio device isn’t connected — sound is playing on this PC’s default output.</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز صوت القاعة غير متصل — يُشغَّل الصوت على المخرج الافتراضي لهذا الحاسوب.</translation>
     </message>
     <message>
         <source>No sound output device — videos and audio play without sound. Sound comes back by itself when a device is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا جهاز إخراج صوت — تُشغَّل الفيديوهات والصوتيات بلا صوت. يعود الصوت وحده عند توصيل جهاز.</translation>
     </message>
     <message>
         <source>Import Surtitle Script</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد نص الترجمة المسرحية</translation>
     </message>
     <message>
         <source>Surtitle scripts (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>نصوص الترجمة المسرحية (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>Couldn&apos;t read that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ذلك الملف.</translation>
     </message>
     <message>
         <source>No surtitles found in that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ترجمة مسرحية في ذلك الملف.</translation>
     </message>
     <message>
         <source>Imported %1 surtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت %1 ترجمات مسرحية.</translation>
     </message>
     <message>
         <source>Turn on Output → Follow Slides by Voice to follow the actors.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل المخرج ← تتبّع الشرائح بالصوت لتتبّع الممثلين.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed, so %1 can&apos;t be rendered. Install it from libreoffice.org, then import the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice غير مثبّت، لذا لا يمكن عرض %1. ثبّته من libreoffice.org، ثم استورد الملف مجددًا.</translation>
     </message>
     <message>
         <source>Couldn&apos;t render %1. The file may be corrupt or password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض %1. قد يكون الملف تالفًا أو محميًا بكلمة مرور.</translation>
     </message>
     <message>
         <source>“%1” is in the Library as a presentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» موجود في المكتبة كعرض تقديمي.</translation>
     </message>
     <message>
         <source>LibreOffice isn&apos;t installed — imported %1 as text only. Install it from libreoffice.org to get the real slides.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice غير مثبّت — استُورد %1 كنص فقط. ثبّته من libreoffice.org للحصول على الشرائح الحقيقية.</translation>
     </message>
     <message>
         <source>%1 is in your Library — added to the plan, not taken live.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجودة في مكتبتك — أُضيفت إلى الخطة، ولم تُؤخذ إلى الهواء.</translation>
     </message>
     <message>
         <source>Sounds like %1. It isn&apos;t in your Library — import it from SongSelect under your CCLI licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبدو كأنها %1. ليست في مكتبتك — استوردها من SongSelect بموجب ترخيص CCLI.</translation>
     </message>
     <message>
         <source>%1 is live.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 على الهواء.</translation>
     </message>
     <message>
         <source>Cloud detection can’t be reached. QIV is detecting on this computer and tries the cloud again next time it opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر الوصول إلى التعرّف السحابي. يتعرّف QIV على هذا الحاسوب ويجرّب السحابة مجددًا في المرة التالية التي يُفتح فيها.</translation>
     </message>
     <message>
         <source>This PC fell behind with Large v3 Turbo, so QIV switched to the faster model.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخر هذا الحاسوب مع Large v3 Turbo، فانتقل QIV إلى النموذج الأسرع.</translation>
     </message>
     <message>
         <source>Detection microphone back — listening again</source>
-        <translation type="unfinished"></translation>
+        <translation>عاد ميكروفون التعرّف — يستمع مجددًا</translation>
     </message>
     <message>
         <source>Click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للإيقاف.</translation>
     </message>
     <message>
         <source>Engine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك: %1</translation>
     </message>
     <message>
         <source>Detection confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>ثقة التعرّف</translation>
     </message>
     <message>
         <source>Added %1 public-domain hymns to your Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت %1 ترانيم من الملك العام إلى مكتبتك.</translation>
     </message>
     <message>
         <source>Your Library already has every hymn in the pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبتك تحوي بالفعل كل ترانيم الحزمة.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>New Service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة جديدة</translation>
     </message>
     <message>
         <source>New Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>بند جديد…</translation>
     </message>
     <message>
         <source>New Song…</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة جديدة…</translation>
     </message>
     <message>
         <source>New Presentation…</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي جديد…</translation>
     </message>
     <message>
         <source>Ask QIV…</source>
-        <translation type="unfinished"></translation>
+        <translation>اسأل QIV…</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>File…</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف…</translation>
     </message>
     <message>
         <source>Planning Center…</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning Center…</translation>
     </message>
     <message>
         <source>Public-Domain Hymns</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانيم الملك العام</translation>
     </message>
     <message>
         <source>Surtitle Script…</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الترجمة المسرحية…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Presentation…</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي…</translation>
     </message>
     <message>
         <source>Current Service as QIV Playlist…</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة الحالية كقائمة تشغيل QIV…</translation>
     </message>
     <message>
         <source>Back Up Library to Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المكتبة احتياطيًا إلى المستندات</translation>
     </message>
     <message>
         <source>Show QIV Vavozarar Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مجلد QIV Vavozarar</translation>
     </message>
     <message>
         <source>Use QIV for</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام QIV لـ</translation>
     </message>
     <message>
         <source>Extras Download…</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات الإضافية…</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>Command Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الأوامر</translation>
     </message>
     <message>
         <source>Quick Screen…</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة السريعة…</translation>
     </message>
     <message>
         <source>&amp;Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخر&amp;ج</translation>
     </message>
     <message>
         <source>Screen Setup…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الشاشات…</translation>
     </message>
     <message>
         <source>Venues…</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعات…</translation>
     </message>
     <message>
         <source>Themes…</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب…</translation>
     </message>
     <message>
         <source>Stage Layout…</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط المنصة…</translation>
     </message>
     <message>
         <source>Next Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة التالية</translation>
     </message>
     <message>
         <source>Previous Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة السابقة</translation>
     </message>
     <message>
         <source>Toggle Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التعتيم</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Clear Quick Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الشاشة السريعة</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح النص</translation>
     </message>
     <message>
         <source>Clear Media</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الوسائط</translation>
     </message>
     <message>
         <source>Clear Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الشريط السفلي</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Vavozarar View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض Vavozarar</translation>
     </message>
     <message>
         <source>Follow Slides by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع الشرائح بالصوت</translation>
     </message>
     <message>
         <source>Undo Ask QIV Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن إدراج «اسأل QIV»</translation>
     </message>
     <message>
         <source>Undo Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن المشهد</translation>
     </message>
     <message>
         <source>Stream…</source>
-        <translation type="unfinished"></translation>
+        <translation>البث…</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>Suggest Setlist…</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح قائمة ترانيم…</translation>
     </message>
     <message>
         <source>Preaching Manager…</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير الوعظ…</translation>
     </message>
     <message>
         <source>Reading Plans…</source>
-        <translation type="unfinished"></translation>
+        <translation>خطط القراءة…</translation>
     </message>
     <message>
         <source>Reference Scanner…</source>
-        <translation type="unfinished"></translation>
+        <translation>ماسح الشواهد…</translation>
     </message>
     <message>
         <source>Translation Overlay…</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب الترجمة…</translation>
     </message>
     <message>
         <source>Stock Media…</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط الجاهزة…</translation>
     </message>
     <message>
         <source>&amp;Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساحة العمل</translation>
     </message>
     <message>
         <source>Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المنصة</translation>
     </message>
     <message>
         <source>Song</source>
-        <translation type="unfinished"></translation>
+        <translation>ترنيمة</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Looks</source>
-        <translation type="unfinished"></translation>
+        <translation>المظاهر</translation>
     </message>
     <message>
         <source>Cue Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>خطة البنود</translation>
     </message>
     <message>
         <source>Toggle Media Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل درج الوسائط</translation>
     </message>
     <message>
         <source>Toggle Right Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل اللوحة اليمنى</translation>
     </message>
     <message>
         <source>Toggle Scene Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل شريط المشاهد</translation>
     </message>
     <message>
         <source>Toggle Audience Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل شاشة الجمهور</translation>
     </message>
     <message>
         <source>Toggle Stage Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل شاشة المنصة</translation>
     </message>
     <message>
         <source>Start / Stop Remote Server</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء / إيقاف خادم التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Logo / Watermark…</source>
-        <translation type="unfinished"></translation>
+        <translation>الشعار / العلامة المائية…</translation>
     </message>
     <message>
         <source>&amp;Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّ&amp;ف</translation>
     </message>
     <message>
         <source>Toggle Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل الاستماع</translation>
     </message>
     <message>
         <source>Hold Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت التعرّف</translation>
     </message>
     <message>
         <source>Detection Follows Live</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف يتبع البث المباشر</translation>
     </message>
     <message>
         <source>Detection Suggests Only</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف يقترح فقط</translation>
     </message>
     <message>
         <source>Undo Automatic Move</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن النقل التلقائي</translation>
     </message>
     <message>
         <source>Take Detection Suggestion Live</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ اقتراح التعرّف إلى الهواء</translation>
     </message>
     <message>
         <source>Detection Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التعرّف…</translation>
     </message>
     <message>
         <source>Auto (songs + scripture)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (ترانيم + كتاب مقدس)</translation>
     </message>
     <message>
         <source>Songs Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانيم فقط</translation>
     </message>
     <message>
         <source>Bible Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس فقط</translation>
     </message>
     <message>
         <source>Share usage data</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة بيانات الاستخدام</translation>
     </message>
     <message>
         <source>…including song titles</source>
-        <translation type="unfinished"></translation>
+        <translation>…بما في ذلك عناوين الترانيم</translation>
     </message>
     <message>
         <source>Learned Transcriptions…</source>
-        <translation type="unfinished"></translation>
+        <translation>التفريغات المتعلَّمة…</translation>
     </message>
     <message>
         <source>&amp;Editors</source>
-        <translation type="unfinished"></translation>
+        <translation>المحر&amp;رات</translation>
     </message>
     <message>
         <source>Look Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر</translation>
     </message>
     <message>
         <source>Reflow</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التقسيم</translation>
     </message>
     <message>
         <source>Arrangements</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيبات</translation>
     </message>
     <message>
         <source>Background Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>فاحص الخلفية</translation>
     </message>
     <message>
         <source>Stage Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المنصة</translation>
     </message>
     <message>
         <source>Scripture Study</source>
-        <translation type="unfinished"></translation>
+        <translation>دراسة الكتاب المقدس</translation>
     </message>
     <message>
         <source>Past Recordings…</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيلات السابقة…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>QIV Vavozarar Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة QIV Vavozarar</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصارات لوحة المفاتيح</translation>
     </message>
     <message>
         <source>Reveal Whisper Model Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مجلد نماذج Whisper</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات…</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الجديد</translation>
     </message>
     <message>
         <source>Welcome Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>جولة ترحيبية</translation>
     </message>
     <message>
         <source>Experimental Features…</source>
-        <translation type="unfinished"></translation>
+        <translation>ميزات تجريبية…</translation>
     </message>
     <message>
         <source>Add a song cue first to build an arrangement.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف بند ترنيمة أولًا لبناء ترتيب.</translation>
     </message>
     <message>
         <source>Go On Air</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>%1 is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير متاح في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق المخرج</translation>
     </message>
     <message>
         <source>Output (mirrored — 1 screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج (مرآة — شاشة واحدة)</translation>
     </message>
     <message>
         <source>Output on external display</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج على شاشة خارجية</translation>
     </message>
     <message>
         <source>Stage display closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلقت شاشة المنصة</translation>
     </message>
     <message>
         <source>Stage display shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهرت شاشة المنصة</translation>
     </message>
     <message>
         <source>NDI broadcast started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ بث NDI</translation>
     </message>
     <message numerus="yes">
         <source>Remote: %1  ·  %n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التحكم عن بُعد: %1  ·  لا أجهزة</numerusform>
+            <numerusform>التحكم عن بُعد: %1  ·  جهاز واحد</numerusform>
+            <numerusform>التحكم عن بُعد: %1  ·  جهازان</numerusform>
+            <numerusform>التحكم عن بُعد: %1  ·  %n أجهزة</numerusform>
+            <numerusform>التحكم عن بُعد: %1  ·  %n جهازًا</numerusform>
+            <numerusform>التحكم عن بُعد: %1  ·  %n جهاز</numerusform>
         </translation>
     </message>
     <message>
         <source>  ·  %1 waiting for approval</source>
-        <translation type="unfinished"></translation>
+        <translation>  ·  %1 بانتظار الموافقة</translation>
     </message>
     <message>
         <source>Remote stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التحكم عن بُعد</translation>
     </message>
     <message>
         <source>Remote: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم عن بُعد: %1</translation>
     </message>
     <message>
         <source>Remote: failed to bind :7001</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم عن بُعد: تعذّر الربط بالمنفذ :7001</translation>
     </message>
     <message>
         <source>SCENE</source>
-        <translation type="unfinished"></translation>
+        <translation>المشهد</translation>
     </message>
     <message>
         <source>UNDO</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Undo last scene (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر مشهد (%1)</translation>
     </message>
     <message>
         <source>%1 action — right-click to rename or delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 إجراء — انقر بالزر الأيمن لإعادة التسمية أو الحذف</translation>
     </message>
     <message>
         <source>%1 actions — right-click to rename or delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 إجراءات — انقر بالزر الأيمن لإعادة التسمية أو الحذف</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقط حالة المخرج الحالية (البند، المظهر، التعتيم، المسارات) كمشهد.</translation>
     </message>
     <message>
         <source>Clear the running order and start a new service?
 
 %1 cue will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+سيُزال %1 بند. لا تتأثر الترانيم في مكتبتك.</translation>
     </message>
     <message>
         <source>Clear the running order and start a new service?
 
 %1 cues will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %1 بنود. لا تتأثر الترانيم في مكتبتك.</translation>
     </message>
     <message>
         <source>New service started.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأت خدمة جديدة.</translation>
     </message>
     <message>
         <source>Export Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير العرض التقديمي</translation>
     </message>
     <message>
         <source>QIV Presentation (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض QIV تقديمي (*.json)</translation>
     </message>
     <message>
         <source>Export failed: could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير: تعذّرت كتابة %1</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n cue(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُصدَّر أي بند إلى %1</numerusform>
+            <numerusform>صُدّر بند واحد إلى %1</numerusform>
+            <numerusform>صُدّر بندان إلى %1</numerusform>
+            <numerusform>صُدّرت %n بنود إلى %1</numerusform>
+            <numerusform>صُدّر %n بندًا إلى %1</numerusform>
+            <numerusform>صُدّر %n بند إلى %1</numerusform>
         </translation>
     </message>
     <message>
         <source>The running order is empty — add songs before exporting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الخدمة فارغ — أضف ترانيم قبل تصديره.</translation>
     </message>
     <message>
         <source>Export Service</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الخدمة</translation>
     </message>
     <message>
         <source>QIV Playlist (*.qivPlaylist)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل QIV (*.qivPlaylist)</translation>
     </message>
     <message>
         <source>Couldn&apos;t export the service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير الخدمة: %1</translation>
     </message>
     <message>
         <source>Exported the service to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدّرت الخدمة إلى %1</translation>
     </message>
     <message>
         <source>Library backed up</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخت المكتبة احتياطيًا</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في مدير الملفات</translation>
     </message>
     <message>
         <source>NO VENUE</source>
-        <translation type="unfinished"></translation>
+        <translation>لا قاعة</translation>
     </message>
     <message>
         <source>IDLE</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>Toggle song/scripture detection</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التعرّف على الترانيم والكتاب المقدس</translation>
     </message>
     <message>
         <source>OP MIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكروفون المشغّل</translation>
     </message>
     <message>
         <source>REC</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>Streaming live</source>
-        <translation type="unfinished"></translation>
+        <translation>البث المباشر جارٍ</translation>
     </message>
     <message>
         <source>Stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف البث</translation>
     </message>
     <message>
         <source>Stream reconnecting — attempt %1 of %2, retrying in %3s</source>
-        <translation type="unfinished"></translation>
+        <translation>البث يعيد الاتصال — المحاولة %1 من %2، إعادة المحاولة بعد %3 ث</translation>
     </message>
     <message>
         <source>FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>Click to dismiss.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للتجاهل.</translation>
     </message>
     <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع تسجيل عند آخر إغلاق لـ QIV: حُفظ %1 حتى %2.</translation>
     </message>
     <message>
         <source>A recording was cut short when QIV last closed and nothing of %1 could be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع تسجيل عند آخر إغلاق لـ QIV ولم يُحفظ شيء من %1.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>SAVING RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ التسجيل</translation>
     </message>
     <message>
         <source>REC PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل البرنامج</translation>
     </message>
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ القاعات في %1. تُحفظ تغييراتك حتى يُغلق QIV؛ تحقق من أذونات المجلد والمساحة.</translation>
     </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
     <message>
         <source>Edit Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الشريحة</translation>
     </message>
     <message>
         <source>This slide is a picture. Its picture stays as it is; you can add speaker notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الشريحة صورة. تبقى صورتها كما هي؛ يمكنك إضافة ملاحظات المتحدث.</translation>
     </message>
     <message>
         <source>Only text slides are editable from this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرائح النصية فقط قابلة للتحرير من هذه النافذة.</translation>
     </message>
     <message>
         <source>Section label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القسم (اختياري)</translation>
     </message>
     <message>
         <source>e.g. Verse 1</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال: المقطع 1</translation>
     </message>
     <message>
         <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسطر</translation>
     </message>
     <message>
         <source>SPEAKER NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المتحدث</translation>
     </message>
     <message>
         <source>Only you see these — in the presenter view, never on the audience screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>تراها أنت فقط — في عرض المقدّم، لا على شاشة الجمهور أبدًا.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>qiv::SlideGridDialog</name>
     <message>
         <source>Slide Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الشرائح</translation>
     </message>
     <message>
         <source>1 slide</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة واحدة</translation>
     </message>
     <message>
         <source>%1 slides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 شرائح</translation>
     </message>
     <message>
         <source>Slide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1</translation>
     </message>
     <message>
         <source>Click a slide to take it live.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر شريحة لأخذها إلى الهواء.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>qiv::SlideLayoutNames</name>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Quote</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>Image Left</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة على اليسار</translation>
     </message>
     <message>
         <source>Image Full</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة كاملة</translation>
     </message>
     <message>
         <source>Announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>إعلان</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات الترنيمة</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ترحيب</translation>
     </message>
     <message>
         <source>Giving</source>
-        <translation type="unfinished"></translation>
+        <translation>العطاء</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام</translation>
     </message>
 </context>
 <context>
     <name>qiv::SlideRenderer</name>
     <message>
         <source>▶ VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>▶ فيديو</translation>
     </message>
     <message>
         <source>IMAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
 </context>
 <context>
     <name>qiv::SongBank</name>
     <message>
         <source>That file is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>ذلك الملف لم يعد موجودًا.</translation>
     </message>
     <message>
         <source>That file could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك ترميز ذلك الملف.</translation>
     </message>
     <message>
         <source>QIV could not identify this file&apos;s audio format.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على QIV تحديد صيغة صوت هذا الملف.</translation>
     </message>
     <message>
         <source>This file&apos;s audio is in a format this build does not handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت هذا الملف بصيغة لا يتعامل معها هذا الإصدار.</translation>
     </message>
     <message>
         <source>Decoding took too long and was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق فك الترميز وقتًا طويلًا فأُوقف.</translation>
     </message>
     <message>
         <source>That file holds no audio QIV can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحوي ذلك الملف صوتًا يستطيع QIV قراءته.</translation>
     </message>
     <message>
         <source>%1 Only part of the audio was read, which is not enough to fingerprint reliably.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قُرئ جزء فقط من الصوت، وهذا لا يكفي لأخذ بصمة موثوقة.</translation>
     </message>
     <message>
         <source>That recording is too short or too quiet to fingerprint.</source>
-        <translation type="unfinished"></translation>
+        <translation>ذلك التسجيل قصير أو خافت جدًا لأخذ بصمته.</translation>
     </message>
     <message>
         <source>The Song Bank is full: it holds at most %1 recordings. Remove one to add another.</source>
-        <translation type="unfinished"></translation>
+        <translation>بنك الترانيم ممتلئ: يتسع لـ %1 تسجيل على الأكثر. أزل واحدًا لإضافة آخر.</translation>
     </message>
 </context>
 <context>
     <name>qiv::SongSelectImport</name>
     <message>
         <source>no lyrics in it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كلمات فيه</translation>
     </message>
 </context>
 <context>
     <name>qiv::SongSuggestionBanner</name>
     <message>
         <source>SONG HEARD</source>
-        <translation type="unfinished"></translation>
+        <translation>سُمعت ترنيمة</translation>
     </message>
     <message>
         <source>Find on SongSelect</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث في SongSelect</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>
     <name>qiv::SongWorkspace</name>
     <message>
         <source>Last slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة الأخيرة</translation>
     </message>
     <message>
         <source>First and last</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولى والأخيرة</translation>
     </message>
     <message>
         <source>Every slide</source>
-        <translation type="unfinished"></translation>
+        <translation>كل شريحة</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>First slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة الأولى</translation>
     </message>
     <message>
         <source>Take this slide live (adds the song to the plan)</source>
-        <translation type="unfinished"></translation>
+        <translation>خذ هذه الشريحة إلى الهواء (تُضاف الترنيمة إلى الخطة)</translation>
     </message>
     <message numerus="yes">
         <source>%n slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا شرائح</numerusform>
+            <numerusform>شريحة واحدة</numerusform>
+            <numerusform>شريحتان</numerusform>
+            <numerusform>%n شرائح</numerusform>
+            <numerusform>%n شريحة</numerusform>
+            <numerusform>%n شريحة</numerusform>
         </translation>
     </message>
     <message>
         <source>Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>التسميات:</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام</translation>
     </message>
     <message>
         <source>What each slide tile&apos;s caption shows</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يعرضه تعليق كل بلاطة شريحة</translation>
     </message>
     <message>
         <source>Section names</source>
-        <translation type="unfinished"></translation>
+        <translation>أسماء الأقسام</translation>
     </message>
     <message>
         <source>Numbers only</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام فقط</translation>
     </message>
     <message>
         <source>Credit:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحقوق:</translation>
     </message>
     <message>
         <source>Which slides show the song&apos;s CCLI credit (title, writers, ©, CCLI number)</source>
-        <translation type="unfinished"></translation>
+        <translation>أي الشرائح تعرض حقوق CCLI للترنيمة (العنوان، الكتّاب، ©، رقم CCLI)</translation>
     </message>
     <message>
         <source>Add to Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى الخطة</translation>
     </message>
     <message>
         <source>Select a song from the Library</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ترنيمة من المكتبة</translation>
     </message>
     <message>
         <source>Click a song in the left sidebar to preview its slides here, then Add to Plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر ترنيمة في الشريط الأيسر لمعاينة شرائحها هنا، ثم «إضافة إلى الخطة».</translation>
     </message>
 </context>
 <context>
     <name>qiv::SpeakerNotesBox</name>
     <message>
         <source>Add name banner…</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شريط اسم…</translation>
     </message>
     <message>
         <source>Remove banner here</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الشريط هنا</translation>
     </message>
     <message>
         <source>Switch scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المشهد…</translation>
     </message>
     <message>
         <source>No saved scenes yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مشاهد محفوظة بعد.</translation>
     </message>
     <message>
         <source>Lines in [square brackets] are instructions and never show on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسطر بين [أقواس مربعة] تعليمات ولا تظهر على الشاشة أبدًا.</translation>
     </message>
     <message>
         <source>SAVED BANNERS</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشرطة المحفوظة</translation>
     </message>
     <message>
         <source>No saved banners yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أشرطة محفوظة بعد.</translation>
     </message>
     <message>
         <source>NEW BANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط جديد</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان (اختياري)</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج</translation>
     </message>
 </context>
 <context>
     <name>qiv::SplashOverlay</name>
     <message>
         <source>the room speaks. the slides follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعة تتكلم. والشرائح تتبع.</translation>
     </message>
     <message>
         <source>Jesus saith unto him, I am the way, the truth, and the life: no man cometh unto the Father, but by me.</source>
-        <translation type="unfinished"></translation>
+        <translation>قال له يسوع: أنا هو الطريق والحق والحياة. ليس أحد يأتي إلى الآب إلا بي.</translation>
     </message>
     <message>
         <source>John 14:6</source>
-        <translation type="unfinished"></translation>
+        <translation>يوحنا 14:6</translation>
     </message>
     <message>
         <source>Starting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء…</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageDisplayLayoutEditor</name>
     <message>
         <source>Stage Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المنصة</translation>
     </message>
     <message>
         <source>STAGE EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المنصة</translation>
     </message>
     <message>
         <source>+ Text</source>
-        <translation type="unfinished"></translation>
+        <translation>+ نص</translation>
     </message>
     <message>
         <source>+ Live</source>
-        <translation type="unfinished"></translation>
+        <translation>+ مباشر</translation>
     </message>
     <message>
         <source>+ Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>+ شكل</translation>
     </message>
     <message>
         <source>+ Image</source>
-        <translation type="unfinished"></translation>
+        <translation>+ صورة</translation>
     </message>
     <message>
         <source>+ Video</source>
-        <translation type="unfinished"></translation>
+        <translation>+ فيديو</translation>
     </message>
     <message>
         <source>Make Live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>LAYOUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيطات</translation>
     </message>
     <message>
         <source>New layout — pick a preset or start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط جديد — اختر إعدادًا مسبقًا أو ابدأ فارغًا</translation>
     </message>
     <message>
         <source>New from preset</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد من إعداد مسبق</translation>
     </message>
     <message>
         <source>Blank Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط فارغ</translation>
     </message>
     <message>
         <source>Click a layout to edit it. Changes save as you go; Make Live puts it on the stage.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر تخطيطًا لتحريره. تُحفظ التغييرات أولًا بأول؛ «إلى الهواء» يضعه على المنصة.</translation>
     </message>
     <message>
         <source>INSPECTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاحص</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نسخة</translation>
     </message>
     <message>
         <source>New Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط جديد</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete %1 Layouts</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 تخطيطات</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>This layout is currently driving the stage display.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا التخطيط يقود شاشة المنصة حاليًا.</translation>
     </message>
     <message>
         <source>Push this layout to the live stage display.</source>
-        <translation type="unfinished"></translation>
+        <translation>ادفع هذا التخطيط إلى شاشة المنصة المباشرة.</translation>
     </message>
     <message>
         <source>Choose video</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فيديو</translation>
     </message>
     <message>
         <source>Choose image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Video (*.mp4 *.mov *.m4v *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو (*.mp4 *.mov *.m4v *.webm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور (*.png *.jpg *.jpeg *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>Current Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة الحالية</translation>
     </message>
     <message>
         <source>Next Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة التالية</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقّت</translation>
     </message>
     <message>
         <source>System Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة النظام</translation>
     </message>
     <message>
         <source>Presentation Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العرض التقديمي</translation>
     </message>
     <message>
         <source>AI Confidence</source>
-        <translation type="unfinished"></translation>
+        <translation>ثقة الذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Stage Message</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة المنصة</translation>
     </message>
     <message>
         <source>Operator Note</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة المشغّل</translation>
     </message>
     <message>
         <source>Slide Count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الشرائح</translation>
     </message>
     <message>
         <source>Playlist Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع في قائمة التشغيل</translation>
     </message>
     <message>
         <source>Scripture — Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس — الشاهد</translation>
     </message>
     <message>
         <source>Scripture — Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس — الترجمة</translation>
     </message>
     <message>
         <source>Scripture — Verse Text</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس — نص الآية</translation>
     </message>
     <message>
         <source>Next Scripture — Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس التالي — الشاهد</translation>
     </message>
     <message>
         <source>Next Scripture — Verse Text</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس التالي — نص الآية</translation>
     </message>
     <message>
         <source>Select a slot to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خانة لتحريرها</translation>
     </message>
     <message>
         <source>LIVE TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص مباشر</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>OBJECT</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن</translation>
     </message>
     <message>
         <source>Teleprompter — scrolls as the speaker talks</source>
-        <translation type="unfinished"></translation>
+        <translation>الملقّن — يتحرك بينما يتكلم المتحدث</translation>
     </message>
     <message>
         <source>Mirror for teleprompter glass</source>
-        <translation type="unfinished"></translation>
+        <translation>مرآة لزجاج الملقّن</translation>
     </message>
     <message>
         <source>Fill Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التعبئة</translation>
     </message>
     <message>
         <source>FILL</source>
-        <translation type="unfinished"></translation>
+        <translation>التعبئة</translation>
     </message>
     <message>
         <source>SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف…</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر %1</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>عريض</translation>
     </message>
     <message>
         <source>ALIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Text up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأعلى أو لأسفل</translation>
     </message>
     <message>
         <source>Text up</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأعلى</translation>
     </message>
     <message>
         <source>Text down</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأسفل</translation>
     </message>
     <message>
         <source>Text down keeps long verses inside the box instead of cutting them off.</source>
-        <translation type="unfinished"></translation>
+        <translation>«النص لأسفل» يُبقي الآيات الطويلة داخل المربع بدل قطعها.</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>التحجيم</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>OPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>FRAME (1920×1080)</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطار (1920×1080)</translation>
     </message>
     <message>
         <source>Delete slot</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الخانة</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageDisplayWindow</name>
     <message>
         <source>QIV Stage Display</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة منصة QIV</translation>
     </message>
     <message>
         <source>Slide %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1 من %2</translation>
     </message>
     <message>
         <source>Cue %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>البند %1 من %2</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageEditorDialog</name>
     <message>
         <source>Current Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة الحالية</translation>
     </message>
     <message>
         <source>Next Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>البند التالي</translation>
     </message>
     <message>
         <source>Cue Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البند</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>شكل</translation>
     </message>
     <message>
         <source>Stage Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المنصة</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Ctrl+Shift+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة (Ctrl+Shift+Z)</translation>
     </message>
     <message>
         <source>Make Live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>LAYOUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيطات</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>OBJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات</translation>
     </message>
     <message>
         <source>INSPECTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاحص</translation>
     </message>
     <message>
         <source>Live ✓</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر ✓</translation>
     </message>
     <message>
         <source>Select an object to edit, or add one from the sidebar.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كائنًا لتحريره، أو أضف واحدًا من الشريط الجانبي.</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Object Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الكائن</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكائن</translation>
     </message>
 </context>
 <context>
@@ -11011,3758 +10893,3703 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Good evening everyone, and thank you for coming out tonight.
 
 Our first speaker has spent twenty years studying the deep ocean floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>مساء الخير جميعًا، وشكرًا لحضوركم الليلة.
+
+قضى متحدثنا الأول عشرين عامًا في دراسة قاع المحيط العميق.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageLayoutEditor</name>
     <message>
         <source>STAGE LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط المنصة</translation>
     </message>
     <message>
         <source>Initialize room model</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء نموذج القاعة</translation>
     </message>
     <message>
         <source>Add zone</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة منطقة</translation>
     </message>
     <message>
         <source>Add speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مكبر صوت</translation>
     </message>
     <message>
         <source>Remove zone</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المنطقة</translation>
     </message>
     <message>
         <source>Zone name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المنطقة</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>النغمة</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوٍ</translation>
     </message>
     <message>
         <source>Set every tone control back to flat</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد كل عناصر النغمة إلى الوضع المستوي</translation>
     </message>
     <message>
         <source>Low cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع المنخفض</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهير</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>Treble</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاد</translation>
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة %1</translation>
     </message>
     <message>
         <source>1 zone</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة واحدة</translation>
     </message>
     <message>
         <source>%1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مناطق</translation>
     </message>
     <message>
         <source>No room model — click Initialize to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا نموذج قاعة — انقر «إنشاء» للبدء.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي %1 مللي ثانية</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageLayoutRenderer</name>
     <message>
         <source>Sunday Service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الأحد</translation>
     </message>
     <message>
         <source>(operator note)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ملاحظة المشغّل)</translation>
     </message>
     <message>
         <source>Slide 1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة 1 من 3</translation>
     </message>
     <message>
         <source>Song 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الترنيمة 1 من 2</translation>
     </message>
 </context>
 <context>
     <name>qiv::StageWorkspace</name>
     <message>
         <source>▶ Video</source>
-        <translation type="unfinished"></translation>
+        <translation>▶ فيديو</translation>
     </message>
     <message>
         <source>🖼 Image</source>
-        <translation type="unfinished"></translation>
+        <translation>🖼 صورة</translation>
     </message>
     <message>
         <source>No cue live</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بند على الهواء</translation>
     </message>
     <message>
         <source>Pick a cue from the sidebar, or sing — auto-detection will jump here.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بندًا من الشريط الجانبي، أو رنّم — سينتقل التعرّف التلقائي إلى هنا.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>qiv::StockMediaClient</name>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُجب الخادم في الوقت المحدد.</translation>
     </message>
     <message>
         <source>The server answered HTTP %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أجاب الخادم HTTP %1 %2</translation>
     </message>
     <message>
         <source>No Pixabay API key configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضبط مفتاح Pixabay API.</translation>
     </message>
     <message>
         <source>The search answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>رد البحث كبير جدًا.</translation>
     </message>
     <message>
         <source>The stock media service sent an answer that could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسلت خدمة الوسائط الجاهزة ردًا تعذّرت قراءته.</translation>
     </message>
     <message>
         <source>Empty download URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان التنزيل فارغ.</translation>
     </message>
     <message>
         <source>Only https addresses are downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُنزَّل عناوين https فقط.</translation>
     </message>
     <message>
         <source>Can&apos;t write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر كتابة %1</translation>
     </message>
     <message>
         <source>The download ended early.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>qiv::Store</name>
-    <message>
-        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى التنزيل قبل اكتماله.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamAudioEncodingSection</name>
     <message>
         <source>Stream audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت البث</translation>
     </message>
     <message>
         <source>AAC bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل بت AAC</translation>
     </message>
     <message>
         <source>%1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبت/ث</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل العينة</translation>
     </message>
     <message>
         <source>%1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوهرتز</translation>
     </message>
     <message>
         <source>128 kb/s at 48 kHz suits YouTube and Facebook; 160–320 kb/s for music-heavy services. Applies from the next Go Live.</source>
-        <translation type="unfinished"></translation>
+        <translation>128 كيلوبت/ث عند 48 كيلوهرتز يناسب YouTube وFacebook؛ و160–320 كيلوبت/ث للخدمات الغنية بالموسيقى. يسري من الخروج التالي على الهواء.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamAudioSection</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>%1 dB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ديسيبل</translation>
     </message>
     <message>
         <source>%1 (mono, both sides)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (أحادي، الجانبان)</translation>
     </message>
     <message>
         <source>%1–%2 (stereo)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 (ستيريو)</translation>
     </message>
     <message>
         <source>What goes out</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يخرج</translation>
     </message>
     <message>
         <source>QIV’s sound</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت QIV</translation>
     </message>
     <message>
         <source>QIV’s sound level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صوت QIV</translation>
     </message>
     <message>
         <source>Videos, countdowns and audio cues — what QIV plays to the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديوهات والعدّ التنازلي والبنود الصوتية — ما يشغّله QIV في القاعة.</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>المدخل</translation>
     </message>
     <message>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى المدخل</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>Mic, audio interface, mixer, or loopback (a monitor of an output) mixed into the stream. Defaults to the system input.</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكروفون أو واجهة صوتية أو مازج أو حلقة (مراقبة لمخرج) تُمزج في البث. الافتراضي هو مدخل النظام.</translation>
     </message>
     <message>
         <source>Sync offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة المزامنة</translation>
     </message>
     <message>
         <source>Sync offset in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة المزامنة بالمللي ثانية</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>مللي ثانية</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Lines the sound up with the picture. Above zero delays the sound (a camera that runs late); below zero brings it earlier.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاذي الصوت مع الصورة. فوق الصفر يؤخر الصوت (كاميرا متأخرة)؛ وتحت الصفر يقدّمه.</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>الخارج</translation>
     </message>
     <message>
         <source>No input — QIV’s sound only</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا مدخل — صوت QIV فقط</translation>
     </message>
     <message>
         <source>System default input</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل النظام الافتراضي</translation>
     </message>
     <message>
         <source>Muted — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتوم — انقر لإلغاء الكتم</translation>
     </message>
     <message>
         <source>Unmute stream sound</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء كتم صوت البث</translation>
     </message>
     <message>
         <source>Mute stream sound</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم صوت البث</translation>
     </message>
     <message>
         <source>This input is a loopback of the device QIV plays out of, so it already carries QIV’s sound. QIV’s sound is left out of the mix to avoid an echo.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المدخل حلقة للجهاز الذي يشغّل عليه QIV، فهو يحمل صوت QIV أصلًا. استُبعد صوت QIV من المزيج لتجنب الصدى.</translation>
     </message>
     <message>
         <source>A loopback input often carries QIV’s sound already. If the stream hears it twice, turn QIV’s sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدخل الحلقة غالبًا يحمل صوت QIV أصلًا. إن سمعه البث مرتين، فأوقف صوت QIV.</translation>
     </message>
     <message>
         <source>This input is on the same device QIV plays out of. If it picks up QIV’s output, turn QIV’s sound off to avoid an echo.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المدخل على الجهاز نفسه الذي يشغّل عليه QIV. إن التقط مخرج QIV، فأوقف صوت QIV لتجنب الصدى.</translation>
     </message>
     <message>
         <source>%1 s of the input&apos;s sound was dropped: it arrives in blocks larger than QIV can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُسقطت %1 ث من صوت المدخل: يصل في كتل أكبر مما يستطيع QIV حمله.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamCaptionsSection</name>
     <message>
         <source>Captions</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية</translation>
     </message>
     <message>
         <source>On the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>على البث</translation>
     </message>
     <message>
         <source>Captions on the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية على البث</translation>
     </message>
     <message>
         <source>Burned in</source>
-        <translation type="unfinished"></translation>
+        <translation>مدمجة في الصورة</translation>
     </message>
     <message>
         <source>Closed captions</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجمة نصية مغلقة</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Live captions are not set to reach the stream. Turn them on in Settings › Live captions (“Stream and recording only” or “Screens and stream”).</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية المباشرة غير مضبوطة لتصل إلى البث. فعّلها في الإعدادات › الترجمة النصية المباشرة («البث والتسجيل فقط» أو «الشاشات والبث»).</translation>
     </message>
     <message>
         <source>Sent as CEA-608 closed captions inside the video: viewers switch them on with the CC button. On YouTube, set Closed captions to “Embedded 608/708” in Live Control Room. Latin-script languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرسل كترجمة نصية مغلقة CEA-608 داخل الفيديو: يفعّلها المشاهدون بزر CC. على YouTube، اضبط الترجمة المغلقة على «Embedded 608/708» في Live Control Room. اللغات بالحروف اللاتينية فقط.</translation>
     </message>
     <message>
         <source>The stream carries no captions; the screens still show them if Settings says so.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحمل البث ترجمة نصية؛ وتبقى الشاشات تعرضها إن كانت الإعدادات تقول ذلك.</translation>
     </message>
     <message>
         <source>Drawn into the picture: every viewer sees them, and so do the recording and video feeds.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرسومة في الصورة: يراها كل مشاهد، وكذلك التسجيل وتغذيات الفيديو.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamChaptersSection</name>
     <message>
         <source>Chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصول</translation>
     </message>
     <message>
         <source>Every cue that goes live while streaming becomes a chapter. After the stream, copy them into the YouTube video’s description.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل بند يخرج على الهواء أثناء البث يصبح فصلًا. بعد البث، انسخها إلى وصف فيديو YouTube.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamControlBanner</name>
     <message>
         <source>%1 in %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بعد %2 ث</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>%1 wants to: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يريد: %2</translation>
     </message>
     <message>
         <source>Nothing happens until you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدث شيء حتى تختار.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamControlHost</name>
     <message>
         <source>the last stream is still ending.</source>
-        <translation type="unfinished"></translation>
+        <translation>البث الأخير لا يزال ينتهي.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamController</name>
     <message>
         <source>No stream destination set.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُضبط وجهة بث.</translation>
     </message>
     <message>
         <source>This build has no streaming encoder (QIV_WITH_FFMPEG is off).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مرمِّز بث في هذا الإصدار (QIV_WITH_FFMPEG متوقف).</translation>
     </message>
     <message>
         <source>This PC hasn&apos;t kept up with software AV1 (SVT-AV1) at %1p and %2 fps. Choose the resolution again in the Stream panel to check it, stream at %3p, or pick a graphics card&apos;s encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يواكب هذا الحاسوب ترميز AV1 البرمجي (SVT-AV1) عند %1p و%2 إطار/ث. اختر الدقة مجددًا في لوحة البث للتحقق، أو ابث بدقة %3p، أو اختر مرمِّز بطاقة الرسوميات.</translation>
     </message>
     <message>
         <source>This PC hasn&apos;t kept up with %1p at %2 fps. Choose the resolution again in the Stream panel to check it, or stream at 1080p.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يواكب هذا الحاسوب %1p عند %2 إطار/ث. اختر الدقة مجددًا في لوحة البث للتحقق، أو ابث بدقة 1080p.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the stream destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح وجهة البث.</translation>
     </message>
     <message>
         <source>Couldn&apos;t start the stream. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء البث. %1</translation>
     </message>
     <message>
         <source>Stream pump did not stop cleanly; left running to avoid a crash.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتوقف مضخة البث بشكل سليم؛ تُركت تعمل لتجنب تعطّل البرنامج.</translation>
     </message>
     <message>
         <source>Stream connection lost — reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال البث — جارٍ إعادة الاتصال…</translation>
     </message>
     <message>
         <source>Stream reconnect gave up after %1 attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت إعادة اتصال البث بعد %1 محاولات.</translation>
     </message>
     <message>
         <source>reconnect gave up</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت محاولات إعادة الاتصال</translation>
     </message>
     <message>
         <source>Couldn&apos;t open capture device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح جهاز الالتقاط: %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamDestinationEntry</name>
     <message>
         <source>An SRT address needs a host and a port, for example srt://203.0.113.10:9000.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج عنوان SRT إلى مضيف ومنفذ، مثلًا srt://203.0.113.10:9000.</translation>
     </message>
     <message>
         <source>An SRT passphrase is 10 to 79 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة مرور SRT من 10 إلى 79 حرفًا.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamDestinationExtras</name>
     <message>
         <source>Backup URL</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان الاحتياطي</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام</translation>
     </message>
     <message>
         <source>Fill in this platform&apos;s backup server. It takes the same stream key.</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ الخادم الاحتياطي لهذه المنصة. يأخذ مفتاح البث نفسه.</translation>
     </message>
     <message>
         <source>The stream key was taken out of the address: QIV adds the key to the backup server itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُخرج مفتاح البث من العنوان: يضيف QIV المفتاح إلى الخادم الاحتياطي بنفسه.</translation>
     </message>
     <message>
         <source>Switch to it if the main server fails</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إليه إن فشل الخادم الرئيسي</translation>
     </message>
     <message>
         <source>Send to both at once</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إلى الاثنين معًا</translation>
     </message>
     <message>
         <source>Test destination (unlisted or private key)</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهة اختبار (مفتاح غير مدرج أو خاص)</translation>
     </message>
     <message>
         <source>Test mode streams only to test destinations; Go Live never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الاختبار يبث إلى وجهات الاختبار فقط؛ و«إلى الهواء» لا يفعل ذلك أبدًا.</translation>
     </message>
     <message>
         <source>Backup server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الخادم الاحتياطي</translation>
     </message>
     <message>
         <source>The platform&apos;s redundant mode: two connections, twice the upload. It plays the main one and switches by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الاحتياطي للمنصة: اتصالان، وضعف الرفع. تشغّل المنصة الرئيسي وتنتقل وحدها.</translation>
     </message>
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح البث نفسه. ينتقل QIV إلى الاحتياطي حين يتعذّر الوصول إلى الخادم الرئيسي، ويبقى هناك ما دام يعمل.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamDestinationOutputRow</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج</translation>
     </message>
     <message>
         <source>Output for this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرج لهذه الوجهة</translation>
     </message>
     <message>
         <source>Give this destination its own size, bitrate or codec — Facebook at 1080p beside YouTube in 4K. A different output is a second encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعطِ هذه الوجهة حجمها أو معدل بتها أو ترميزها الخاص — Facebook بدقة 1080p بجانب YouTube بدقة 4K. المخرج المختلف ترميز ثانٍ.</translation>
     </message>
     <message>
         <source>Same as the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>مثل البث</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>الترميز</translation>
     </message>
     <message>
         <source>Use the stream&apos;s settings</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام إعدادات البث</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamExtras</name>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>QIV Clean Feed</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Clean Feed</translation>
     </message>
     <message>
         <source>QIV Clean Feed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamHoldingSection</name>
     <message>
         <source>HOLDING SCREENS</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشات الانتظار</translation>
     </message>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>العدّ التنازلي</translation>
     </message>
     <message>
         <source>No countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عدّ تنازلي</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>Also in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>في القاعة أيضًا</translation>
     </message>
     <message>
         <source>Show it on the audience screens too, not only the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرضها على شاشات الجمهور أيضًا، لا على البث فقط.</translation>
     </message>
     <message>
         <source>Your own words (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلماتك الخاصة (اختياري)</translation>
     </message>
     <message>
         <source>Holding screen words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات شاشة الانتظار</translation>
     </message>
     <message>
         <source>Take off</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamLoudnessSection</name>
     <message>
         <source>−14 (YouTube, Facebook)</source>
-        <translation type="unfinished"></translation>
+        <translation>−14 (YouTube، Facebook)</translation>
     </message>
     <message>
         <source>−16 (podcasts, Apple)</source>
-        <translation type="unfinished"></translation>
+        <translation>−16 (البودكاست، Apple)</translation>
     </message>
     <message>
         <source>−23 (EBU R128)</source>
-        <translation type="unfinished"></translation>
+        <translation>−23 (EBU R128)</translation>
     </message>
     <message>
         <source>Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>الجهارة</translation>
     </message>
     <message>
         <source>Short-term</source>
-        <translation type="unfinished"></translation>
+        <translation>قصيرة المدى</translation>
     </message>
     <message>
         <source>Integrated</source>
-        <translation type="unfinished"></translation>
+        <translation>المتكاملة</translation>
     </message>
     <message>
         <source>True peak</source>
-        <translation type="unfinished"></translation>
+        <translation>القمة الحقيقية</translation>
     </message>
     <message>
         <source>Levelling</source>
-        <translation type="unfinished"></translation>
+        <translation>التسوية</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف</translation>
     </message>
     <message>
         <source>Loudness target</source>
-        <translation type="unfinished"></translation>
+        <translation>هدف الجهارة</translation>
     </message>
     <message>
         <source>−14 LUFS · YouTube, Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>−14 LUFS · YouTube، Facebook</translation>
     </message>
     <message>
         <source>−16 LUFS · podcasts, Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>−16 LUFS · البودكاست، Apple</translation>
     </message>
     <message>
         <source>−23 LUFS · broadcast (EBU R128)</source>
-        <translation type="unfinished"></translation>
+        <translation>−23 LUFS · البث الإذاعي (EBU R128)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Reset the loudness reading</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين قراءة الجهارة</translation>
     </message>
     <message>
         <source>Level automatically to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>سوِّ المستوى تلقائيًا إلى الهدف</translation>
     </message>
     <message>
         <source>Rides the stream’s overall level slowly toward the target — never inside a sentence or a song — with a limiter that keeps peaks under −1 dBTP. Integrated loudness counts from Go Live.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقود مستوى البث العام ببطء نحو الهدف — لا داخل جملة أو ترنيمة أبدًا — مع محدِّد يُبقي القمم تحت −1 dBTP. تُحسب الجهارة المتكاملة من لحظة الخروج على الهواء.</translation>
     </message>
     <message>
         <source>LUFS · target %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUFS · الهدف %1</translation>
     </message>
     <message>
         <source>%1 dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dBTP</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamModeBadge</name>
     <message>
         <source>Test mode: a rehearsal. Only test destinations (or nowhere) receive this stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الاختبار: تدريب. وجهات الاختبار فقط (أو لا شيء) تستقبل هذا البث.</translation>
     </message>
     <message>
         <source>Viewers see everything this many seconds after it happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرى المشاهدون كل شيء بعد حدوثه بهذا العدد من الثواني.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamPanelDialog</name>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>STREAM</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Viewers see everything this many seconds after it happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرى المشاهدون كل شيء بعد حدوثه بهذا العدد من الثواني.</translation>
     </message>
     <message>
         <source>TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
         <source>Test mode: a rehearsal. Only test destinations (or nowhere) receive this stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الاختبار: تدريب. وجهات الاختبار فقط (أو لا شيء) تستقبل هذا البث.</translation>
     </message>
     <message>
         <source>Go live</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق (Esc)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Clear this message here and in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>امسح هذه الرسالة هنا وفي النافذة الرئيسية.</translation>
     </message>
     <message>
         <source>Stream sections</source>
-        <translation type="unfinished"></translation>
+        <translation>أقسام البث</translation>
     </message>
     <message>
         <source>%1 (Ctrl+%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ctrl+%2)</translation>
     </message>
     <message>
         <source>HOLDING SCREENS</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشات الانتظار</translation>
     </message>
     <message>
         <source>Low latency (WHIP)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن استجابة منخفض (WHIP)</translation>
     </message>
     <message>
         <source>For sub-second platforms: add a destination with an https:// address on the Destinations page. Its key is the bearer token.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمنصات أقل من ثانية: أضف وجهة بعنوان https:// في صفحة «الوجهات». مفتاحها هو رمز Bearer.</translation>
     </message>
     <message>
         <source>+ Add destination</source>
-        <translation type="unfinished"></translation>
+        <translation>+ إضافة وجهة</translation>
     </message>
     <message>
         <source>Stream to several places at once. QIV encodes the picture once; each destination needs its own share of your upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابث إلى عدة أماكن معًا. يرمّز QIV الصورة مرة واحدة؛ وتحتاج كل وجهة إلى حصتها من سرعة الرفع.</translation>
     </message>
     <message>
         <source>Up to %1 places at once</source>
-        <translation type="unfinished"></translation>
+        <translation>حتى %1 أماكن معًا</translation>
     </message>
     <message>
         <source>Stream to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى %1</translation>
     </message>
     <message>
         <source>%1 — only used in Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — يُستخدم في وضع الاختبار فقط</translation>
     </message>
     <message>
         <source>ON BACKUP</source>
-        <translation type="unfinished"></translation>
+        <translation>على الاحتياطي</translation>
     </message>
     <message>
         <source>BACKUP READY</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتياطي جاهز</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير %1</translation>
     </message>
     <message>
         <source>Stop the stream to change a destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف البث لتغيير وجهة.</translation>
     </message>
     <message>
         <source>Change this destination&apos;s server, key, backup and output.</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر خادم هذه الوجهة ومفتاحها واحتياطيها ومخرجها.</translation>
     </message>
     <message>
         <source>Backup server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم الاحتياطي: %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Remove this destination</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة هذه الوجهة</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الخادم</translation>
     </message>
     <message>
         <source>Stream ID (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف البث (اختياري)</translation>
     </message>
     <message>
         <source>Stream ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف البث</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز Bearer (اختياري)</translation>
     </message>
     <message>
         <source>Bearer token</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز Bearer</translation>
     </message>
     <message>
         <source>stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح البث</translation>
     </message>
     <message>
         <source>Stream Key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح البث</translation>
     </message>
     <message>
         <source>Passphrase (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة المرور (اختياري)</translation>
     </message>
     <message>
         <source>Passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة المرور</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>SRT latency in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن استجابة SRT بالمللي ثانية</translation>
     </message>
     <message>
         <source>Cut now (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>اقطع الآن (%1 ث)</translation>
     </message>
     <message>
         <source>Stop every destination, the vertical stream included.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف كل وجهة، بما فيها البث العمودي.</translation>
     </message>
     <message>
         <source>Stop stream</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف البث</translation>
     </message>
     <message>
         <source>Go live (test)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء (اختبار)</translation>
     </message>
     <message>
         <source>Start streaming to every destination that is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ البث إلى كل وجهة مفعّلة.</translation>
     </message>
     <message>
         <source>Ending in %1 s: the delayed pictures are still going out.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي خلال %1 ث: الصور المؤخَّرة لا تزال تخرج.</translation>
     </message>
     <message>
         <source>This PC is making about %1 of the %2 frames a second. It can do %3p at %4 fps reliably — switch?</source>
-        <translation type="unfinished"></translation>
+        <translation>يصنع هذا الحاسوب نحو %1 من %2 إطار في الثانية. يستطيع %3p عند %4 إطار/ث بثبات — هل تنتقل؟</translation>
     </message>
     <message>
         <source>Switch to %1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى %1 إطار/ث</translation>
     </message>
     <message>
         <source>The stream carries on at %1 fps without disconnecting. Nothing changes unless you click.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر البث عند %1 إطار/ث دون انقطاع. لا يتغير شيء ما لم تنقر.</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد المسبق</translation>
     </message>
     <message>
         <source>Saved sets of destinations and settings, like “Sunday YouTube + Facebook”.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات محفوظة من الوجهات والإعدادات، مثل «الأحد YouTube + Facebook».</translation>
     </message>
     <message>
         <source>No preset</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا إعداد مسبق</translation>
     </message>
     <message>
         <source>Save as preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كإعداد مسبق…</translation>
     </message>
     <message>
         <source>Update “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث «%1»</translation>
     </message>
     <message>
         <source>Rename preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الإعداد المسبق…</translation>
     </message>
     <message>
         <source>Delete preset…</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد المسبق…</translation>
     </message>
     <message>
         <source>Save as preset</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كإعداد مسبق</translation>
     </message>
     <message>
         <source>A preset keeps the destinations, resolution, frame rate, bitrate and video settings. Stream keys stay sealed on this PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ الإعداد المسبق بالوجهات والدقة ومعدل الإطارات ومعدل البت وإعدادات الفيديو. تبقى مفاتيح البث مختومة على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Rename preset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الإعداد المسبق</translation>
     </message>
     <message>
         <source>Preset name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الإعداد المسبق</translation>
     </message>
     <message>
         <source>Delete the preset “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعداد المسبق «%1»؟</translation>
     </message>
     <message>
         <source>The destinations in the Stream panel stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى الوجهات في لوحة البث كما هي.</translation>
     </message>
     <message>
         <source>Smaller files than H.264 at the same picture. Older editors may not open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات أصغر من H.264 بالصورة نفسها. قد لا تفتحها برامج التحرير القديمة.</translation>
     </message>
     <message>
         <source>For editing. Large: up to about 65 GB an hour at 1080p.</source>
-        <translation type="unfinished"></translation>
+        <translation>للتحرير. كبيرة: حتى نحو 65 غ.ب في الساعة بدقة 1080p.</translation>
     </message>
     <message>
         <source>Records the words, lower thirds and logo on transparency, without the camera, to key over your own footage. Large: up to about 150 GB an hour at 1080p.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسجّل الكلمات والأشرطة السفلية والشعار على خلفية شفافة، بلا كاميرا، لوضعها فوق لقطاتك. كبيرة: حتى نحو 150 غ.ب في الساعة بدقة 1080p.</translation>
     </message>
     <message>
         <source>Program Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل البرنامج</translation>
     </message>
     <message>
         <source>Match stream (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>مثل البث (%1)</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 إطار/ث</translation>
     </message>
     <message>
         <source>ProRes 4444 (transparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>ProRes 4444 (شفاف)</translation>
     </message>
     <message>
         <source>RESOLUTION</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>FRAME RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الإطارات</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيغة</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في مدير الملفات</translation>
     </message>
     <message>
         <source>This build has no recording encoder, so Record Program is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مرمِّز تسجيل في هذا الإصدار، لذا «تسجيل البرنامج» غير متاح.</translation>
     </message>
     <message>
         <source>Record Program is not available here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«تسجيل البرنامج» غير متاح هنا.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التسجيل</translation>
     </message>
     <message>
         <source>Record Program</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل البرنامج</translation>
     </message>
     <message>
         <source>Finishing the file…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنهاء الملف…</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ: %1</translation>
     </message>
     <message>
         <source>Stream shows</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض البث</translation>
     </message>
     <message>
         <source>Video Input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال الفيديو</translation>
     </message>
     <message>
         <source>Show camera as program layer</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكاميرا كطبقة برنامج</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>None (slide only)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء (الشريحة فقط)</translation>
     </message>
     <message>
         <source>The stream&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة البث</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الإطارات</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت</translation>
     </message>
     <message>
         <source>Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص…</translation>
     </message>
     <message>
         <source>kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>كيلوبت/ث</translation>
     </message>
     <message>
         <source>Custom bitrate in kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل بت مخصص بالكيلوبت/ث</translation>
     </message>
     <message>
         <source>BITRATE</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت</translation>
     </message>
     <message>
         <source>Camera off</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا متوقفة</translation>
     </message>
     <message>
         <source>Slide only — no camera selected</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة فقط — لم تُختر كاميرا</translation>
     </message>
     <message>
         <source>Starting camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل الكاميرا…</translation>
     </message>
     <message>
         <source>Lyrics and verses go out as lower thirds.</source>
-        <translation type="unfinished"></translation>
+        <translation>تخرج كلمات الترانيم والآيات كأشرطة سفلية.</translation>
     </message>
     <message>
         <source>Lyrics and verses go out full screen. Turn on lower thirds in a theme and give this screen that theme to stream the broadcast look.</source>
-        <translation type="unfinished"></translation>
+        <translation>تخرج كلمات الترانيم والآيات بملء الشاشة. فعّل الأشرطة السفلية في قالب وأعطِ هذه الشاشة ذلك القالب لبث مظهر البث الإذاعي.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamPanelModel</name>
     <message>
         <source>DELAY %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير %1 ث</translation>
     </message>
     <message>
         <source>OFF AIR</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج الهواء</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
     <message>
         <source>CONNECTING…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال…</translation>
     </message>
     <message>
         <source>LIVE · %1 OF %2</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء · %1 من %2</translation>
     </message>
     <message>
         <source>%1 OF %2 LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 على الهواء</translation>
     </message>
     <message>
         <source>RECONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال</translation>
     </message>
     <message>
         <source>NOT SENDING</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرسل</translation>
     </message>
     <message>
         <source>%1 off air</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 خارج الهواء</translation>
     </message>
     <message>
         <source>%1 on air</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 على الهواء</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3, weekly)</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي: %1 في %2 (%3، أسبوعيًا)</translation>
     </message>
     <message>
         <source>Next: %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي: %1 في %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamPreflight</name>
     <message>
         <source>this build&apos;s FFmpeg has no SRT (it needs rebuilding with libsrt)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg في هذا الإصدار بلا SRT (يحتاج إلى إعادة بناء مع libsrt)</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamPreflightControls</name>
     <message>
         <source>Test the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار الاتصال</translation>
     </message>
     <message>
         <source>A short test to each destination&apos;s server before going live: it checks that the server takes the stream key (or the SRT passphrase) and measures the upload. No picture is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار قصير لخادم كل وجهة قبل الخروج على الهواء: يتحقق من قبول الخادم لمفتاح البث (أو عبارة مرور SRT) ويقيس سرعة الرفع. لا تُرسل صورة.</translation>
     </message>
     <message>
         <source>Stop the test</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الاختبار</translation>
     </message>
     <message>
         <source>Testing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار %1…</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamReliabilitySection</name>
     <message>
         <source>Reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>الموثوقية</translation>
     </message>
     <message>
         <source>TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار</translation>
     </message>
     <message>
         <source>Broadcast delay</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير البث</translation>
     </message>
     <message>
         <source>End at once</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء فوري</translation>
     </message>
     <message>
         <source>When you stop</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإيقاف</translation>
     </message>
     <message>
         <source>Cut now</source>
-        <translation type="unfinished"></translation>
+        <translation>اقطع الآن</translation>
     </message>
     <message>
         <source>End the stream now. The last seconds in the delay never air.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهِ البث الآن. الثواني الأخيرة في التأخير لن تُبث.</translation>
     </message>
     <message>
         <source>Test mode (rehearsal)</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الاختبار (تدريب)</translation>
     </message>
     <message>
         <source>Local only</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي فقط</translation>
     </message>
     <message>
         <source>Nothing leaves this PC: the stream is made, delayed and measured, and goes nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء يغادر هذا الحاسوب: يُصنع البث ويُؤخَّر ويُقاس، ولا يذهب إلى أي مكان.</translation>
     </message>
     <message>
         <source>A new delay applies from the next Go Live: changing it on air would skip or repeat seconds for every viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسري التأخير الجديد من الخروج التالي على الهواء: تغييره أثناء البث سيتخطى ثوانيَ أو يكررها لكل مشاهد.</translation>
     </message>
     <message>
         <source>Viewers see everything this many seconds late, so a mistake can be caught before it airs. Platforms add their own delay on top.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرى المشاهدون كل شيء متأخرًا بهذا العدد من الثواني، لتُلتقط الأخطاء قبل بثها. تضيف المنصات تأخيرها فوق ذلك.</translation>
     </message>
     <message>
         <source>On air with a %1 s delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء بتأخير %1 ث.</translation>
     </message>
     <message>
         <source>Ending in %1 s: the delayed pictures are still going out.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي خلال %1 ث: الصور المؤخَّرة لا تزال تخرج.</translation>
     </message>
     <message>
         <source>Send the last %1 s, then end</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل آخر %1 ث، ثم أنهِ</translation>
     </message>
     <message>
         <source>Go Live never streams to a destination marked as a test one.</source>
-        <translation type="unfinished"></translation>
+        <translation>«إلى الهواء» لا يبث أبدًا إلى وجهة معلَّمة كاختبار.</translation>
     </message>
     <message>
         <source>Go Live runs the whole stream here (encoder, delay, health) and sends it nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>«إلى الهواء» يشغّل البث كله هنا (المرمِّز، التأخير، الحالة) ولا يرسله إلى أي مكان.</translation>
     </message>
     <message>
         <source>Go Live streams only to: %1. Public destinations are never opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>«إلى الهواء» يبث فقط إلى: %1. لا تُفتح الوجهات العامة أبدًا.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamScheduleSection</name>
     <message>
         <source>SCHEDULE</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدولة</translation>
     </message>
     <message>
         <source>When it comes due, a banner counts down 10 seconds with Cancel. Go Live uses the destinations and settings above. QIV must be open.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند حلول الموعد، يعدّ شريط تنازليًا 10 ثوانٍ مع «إلغاء». يستخدم «إلى الهواء» الوجهات والإعدادات أعلاه. يجب أن يكون QIV مفتوحًا.</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>متى</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا يحدث</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوع</translation>
     </message>
     <message>
         <source>Add to schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى الجدولة</translation>
     </message>
     <message>
         <source>Nothing scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء مجدول.</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوع</translation>
     </message>
     <message>
         <source>Remove from the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من الجدولة</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamStatusSummary</name>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال…</translation>
     </message>
     <message>
         <source>%1 of %2 live</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 على الهواء</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال</translation>
     </message>
     <message>
         <source>Not sending</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يرسل</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamTriggerEditor</name>
     <message>
         <source>STREAM AND RECORDING</source>
-        <translation type="unfinished"></translation>
+        <translation>البث والتسجيل</translation>
     </message>
     <message>
         <source>Start or stop the stream or the recording when this cue goes live.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ البث أو التسجيل أو أوقفه عند خروج هذا البند على الهواء.</translation>
     </message>
     <message>
         <source>Go live (asks first)</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الهواء (يسأل أولًا)</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>اسألني أولًا</translation>
     </message>
     <message>
         <source>Fires when this macro is triggered, with the saved stream settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينطلق عند تشغيل هذا الماكرو، بإعدادات البث المحفوظة.</translation>
     </message>
     <message>
         <source>When this cue goes live a banner asks before anything happens.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند خروج هذا البند على الهواء، يسأل شريط قبل أن يحدث أي شيء.</translation>
     </message>
     <message>
         <source>Happens as soon as this cue goes live. Go Live uses the Stream panel&apos;s destinations and settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدث فور خروج هذا البند على الهواء. يستخدم «إلى الهواء» وجهات لوحة البث وإعداداتها.</translation>
     </message>
 </context>
 <context>
     <name>qiv::StreamVideoSection</name>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق مجددًا</translation>
     </message>
     <message>
         <source>Close other apps first, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق التطبيقات الأخرى أولًا، ثم تحقق مجددًا.</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>الترميز</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Advanced video settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الفيديو المتقدمة</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>المرمِّز</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>الجودة</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف التعريفي</translation>
     </message>
     <message>
         <source>Rate control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في المعدل</translation>
     </message>
     <message>
         <source>Keyframe every</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مفتاحي كل</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> ث</translation>
     </message>
     <message>
         <source>Keyframe interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل بين الإطارات المفتاحية بالثواني</translation>
     </message>
     <message>
         <source>B-frames</source>
-        <translation type="unfinished"></translation>
+        <translation>إطارات B</translation>
     </message>
     <message>
         <source>B-frames give a little more picture for the bitrate and add a few frames of delay. Baseline has none.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمنح إطارات B صورة أفضل قليلًا لمعدل البت نفسه وتضيف تأخير بضعة إطارات. لا توجد في Baseline.</translation>
     </message>
     <message>
         <source>Dynamic bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل بت ديناميكي</translation>
     </message>
     <message>
         <source>When a destination&apos;s network can&apos;t keep up, QIV lowers its bitrate a step at a time and raises it again once it can — a softer picture instead of a frozen one.</source>
-        <translation type="unfinished"></translation>
+        <translation>حين لا تواكب شبكة وجهة ما، يخفض QIV معدل بتها خطوة خطوة ويرفعه مجددًا حين تستطيع — صورة أنعم بدل صورة متجمدة.</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إلى الافتراضي</translation>
     </message>
     <message>
         <source>HEVC gives the same picture for about a third less bitrate. YouTube takes it (Enhanced RTMP); Facebook and Twitch don&apos;t — give them their own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي HEVC الصورة نفسها بنحو ثلث أقل من معدل البت. يقبله YouTube (Enhanced RTMP)؛ أما Facebook وTwitch فلا — أعطهما مخرج H.264 خاصًا.</translation>
     </message>
     <message>
         <source>AV1 made by the processor (SVT-AV1). YouTube takes it over Enhanced RTMP; most other platforms don&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 يصنعه المعالج (SVT-AV1). يقبله YouTube عبر Enhanced RTMP؛ ومعظم المنصات الأخرى لا.</translation>
     </message>
     <message>
         <source>AV1 needs an NVIDIA RTX 40, AMD RX 7000 or Intel Arc graphics card or newer — or Software (SVT-AV1) under Advanced, on a strong processor. YouTube takes it over Enhanced RTMP; most other platforms don&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج AV1 إلى بطاقة رسوميات NVIDIA RTX 40 أو AMD RX 7000 أو Intel Arc أو أحدث — أو البرمجي (SVT-AV1) في «متقدم»، على معالج قوي. يقبله YouTube عبر Enhanced RTMP؛ ومعظم المنصات الأخرى لا.</translation>
     </message>
     <message>
         <source>Every platform takes H.264.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل منصة تقبل H.264.</translation>
     </message>
     <message>
         <source>SVT-AV1 makes AV1 on the processor, in its real-time mode. 1080p at 60 fps and 1440p need a strong processor: QIV checks this PC can keep up before it streams them. Speed leaves the most room for the rest of QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصنع SVT-AV1 ترميز AV1 على المعالج، في وضعه الآني. تحتاج دقة 1080p عند 60 إطار/ث و1440p إلى معالج قوي: يتحقق QIV من أن هذا الحاسوب يواكب قبل بثها. «السرعة» تترك أكبر قدر من الموارد لبقية QIV.</translation>
     </message>
     <message>
         <source>The software encoder uses the processor instead of the graphics card — slower, and 4K may not keep up.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم المرمِّز البرمجي المعالج بدل بطاقة الرسوميات — أبطأ، وقد لا يواكب 4K.</translation>
     </message>
     <message>
         <source>Automatic tries the processor&apos;s encoder first, then the graphics card&apos;s. Speed leaves more room for the rest of QIV; Quality spends more on each frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>«تلقائي» يجرّب مرمِّز المعالج أولًا، ثم بطاقة الرسوميات. «السرعة» تترك موارد أكثر لبقية QIV؛ و«الجودة» تنفق أكثر على كل إطار.</translation>
     </message>
     <message>
         <source>Only this encoder is tried. If this PC doesn&apos;t have it, the stream won&apos;t start.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُجرَّب هذا المرمِّز فقط. إن لم يكن على هذا الحاسوب، فلن يبدأ البث.</translation>
     </message>
     <message>
         <source>%1 streams the Main profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يبث بالملف التعريفي Main.</translation>
     </message>
     <message>
         <source>SVT-AV1 streams constant bitrate live: its low-delay mode has no variable bitrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>SVT-AV1 يبث على الهواء بمعدل بت ثابت: وضعه منخفض التأخير بلا معدل بت متغير.</translation>
     </message>
     <message>
         <source>Platforms ask for constant bitrate. Variable bitrate saves upload on still pictures but may buffer for viewers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطلب المنصات معدل بت ثابتًا. المعدل المتغير يوفّر الرفع في الصور الثابتة لكنه قد يسبب تقطيعًا للمشاهدين.</translation>
     </message>
     <message>
         <source>Platforms ask for a keyframe every 2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطلب المنصات إطارًا مفتاحيًا كل ثانيتين.</translation>
     </message>
     <message>
         <source>Checking this PC can make %1 at %2 fps…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من قدرة هذا الحاسوب على %1 عند %2 إطار/ث…</translation>
     </message>
     <message>
         <source>This PC couldn&apos;t start a %1 encode, so the stream stays at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على هذا الحاسوب بدء ترميز %1، فيبقى البث على %2.</translation>
     </message>
     <message>
         <source>This PC made only %1 of the %2 frames a second at %3, so the stream stays at %4. Try 30 fps, or close other apps and check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>صنع هذا الحاسوب %1 فقط من %2 إطار في الثانية عند %3، فيبقى البث على %4. جرّب 30 إطار/ث، أو أغلق التطبيقات الأخرى وتحقق مجددًا.</translation>
     </message>
     <message>
         <source>This PC keeps up with %1 at %2 fps (it made %3 frames a second).</source>
-        <translation type="unfinished"></translation>
+        <translation>يواكب هذا الحاسوب %1 عند %2 إطار/ث (صنع %3 إطار في الثانية).</translation>
     </message>
     <message>
         <source>No %1 encoder opened on this PC with this choice — pick another encoder or codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح مرمِّز %1 على هذا الحاسوب بهذا الاختيار — اختر مرمِّزًا أو ترميزًا آخر.</translation>
     </message>
     <message>
         <source>This PC will use %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستخدم هذا الحاسوب %1.</translation>
     </message>
 </context>
 <context>
     <name>qiv::TelemetryConsentDialog</name>
     <message>
         <source>Help improve detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعد في تحسين التعرّف</translation>
     </message>
     <message>
         <source>QIV can send usage data so we can see how well auto-follow actually works — whether it lands on the right slide, how fast it reacts, and how it copes on hardware like yours. It&apos;s the only way we can tell on-device Whisper apart from cloud detection in real services.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستطيع QIV إرسال بيانات الاستخدام لنرى مدى نجاح التتبّع التلقائي فعلًا — هل يصل إلى الشريحة الصحيحة، وما سرعة استجابته، وكيف يتعامل مع عتاد مثل عتادك. إنها الطريقة الوحيدة للتمييز بين Whisper على الجهاز والتعرّف السحابي في خدمات حقيقية.</translation>
     </message>
     <message>
         <source>Never sent: audio, transcripts, lyrics, slide text, your files, or anything about your church or members.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُرسل أبدًا: الصوت، والتفريغات، وكلمات الترانيم، ونصوص الشرائح، وملفاتك، وأي شيء عن كنيستك أو أعضائها.</translation>
     </message>
     <message>
         <source>Sent: which engine ran, how often detection was right, app and system version, and error codes.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرسل: أي محرك عمل، وكم مرة أصاب التعرّف، وإصدار التطبيق والنظام، ورموز الأخطاء.</translation>
     </message>
     <message>
         <source>Also include song titles</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين عناوين الترانيم أيضًا</translation>
     </message>
     <message>
         <source>Optional. Helps us learn which songs detection struggles with.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختياري. يساعدنا على معرفة الترانيم التي يصعب على التعرّف التقاطها.</translation>
     </message>
     <message>
         <source>You can change this any time in the Detection menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير هذا في أي وقت من قائمة التعرّف.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>لا، شكرًا</translation>
     </message>
     <message>
         <source>Share usage data</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة بيانات الاستخدام</translation>
     </message>
     <message>
         <source>Separately, QIV asks the update server for a newer version 8 seconds after every start; turn that off in Preferences › Updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>بشكل منفصل، يسأل QIV خادم التحديثات عن إصدار أحدث بعد 8 ثوانٍ من كل بدء؛ أوقف ذلك من التفضيلات › التحديثات.</translation>
     </message>
 </context>
 <context>
     <name>qiv::ThemeEditorDialog</name>
     <message>
         <source>Theme Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر القوالب</translation>
     </message>
     <message>
         <source>Toggle rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المساطر</translation>
     </message>
     <message>
         <source>Toggle centre + thirds guides</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل أدلة المركز والأثلاث</translation>
     </message>
     <message>
         <source>Play the in, hold and out animation on a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل حركة الدخول والتثبيت والخروج بشكل متكرر</translation>
     </message>
     <message>
         <source>Undo (Ctrl+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo (Ctrl+Shift+Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة (Ctrl+Shift+Z)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save these changes without changing which theme is live.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ هذه التغييرات دون تغيير القالب المعروض على الهواء.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>New theme</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب جديد</translation>
     </message>
     <message>
         <source>THEMES</source>
-        <translation type="unfinished"></translation>
+        <translation>القوالب</translation>
     </message>
     <message>
         <source>New lower third theme</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب شريط سفلي جديد</translation>
     </message>
     <message>
         <source>LOWER THIRD THEMES</source>
-        <translation type="unfinished"></translation>
+        <translation>قوالب الأشرطة السفلية</translation>
     </message>
     <message>
         <source>Add slide template</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نموذج شريحة</translation>
     </message>
     <message>
         <source>SLIDES</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرائح</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>OBJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>الكائنات</translation>
     </message>
     <message>
         <source>Reset this theme&apos;s layout to the built-in default</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تخطيط هذا القالب إلى الافتراضي المدمج</translation>
     </message>
     <message>
         <source>Z-ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الطبقات</translation>
     </message>
     <message>
         <source>ADD OBJECT</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة كائن</translation>
     </message>
     <message>
         <source>Aa  Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aa  نص</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>شكل</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message>
         <source>This theme is already driving the audience output.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا القالب يقود مخرج الجمهور بالفعل.</translation>
     </message>
     <message>
         <source>Make Active</source>
-        <translation type="unfinished"></translation>
+        <translation>اجعله نشطًا</translation>
     </message>
     <message>
         <source>Push this theme to the live audience output.</source>
-        <translation type="unfinished"></translation>
+        <translation>ادفع هذا القالب إلى مخرج الجمهور المباشر.</translation>
     </message>
     <message>
         <source>New Theme %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب جديد %1</translation>
     </message>
     <message>
         <source>New Lower Third Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب شريط سفلي جديد</translation>
     </message>
     <message>
         <source>Delete “%1”? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «%1»؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
         <source>Delete %1 themes? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 قوالب؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
         <source>Delete themes</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القوالب</translation>
     </message>
     <message>
         <source>Theme removed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل القالب</translation>
     </message>
     <message>
         <source>The theme you were editing was deleted from the main window. Showing the active theme instead — your unsaved changes to the deleted theme were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف القالب الذي كنت تحرره من النافذة الرئيسية. يُعرض القالب النشط بدلًا منه — لم تُحفظ تغييراتك غير المحفوظة على القالب المحذوف.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Rename object</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الكائن</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Lower third — this theme&apos;s default</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي — افتراضي هذا القالب</translation>
     </message>
     <message>
         <source>Lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>Used for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستخدم لـ %1</translation>
     </message>
     <message>
         <source>Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات الترنيمة</translation>
     </message>
     <message>
         <source>Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتاب المقدس</translation>
     </message>
     <message>
         <source>1 object</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن واحد</translation>
     </message>
     <message>
         <source>%1 objects</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كائنات</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>ثابت</translation>
     </message>
     <message>
         <source>Animated</source>
-        <translation type="unfinished"></translation>
+        <translation>متحرك</translation>
     </message>
     <message>
         <source>Compare %1 Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 ترجمات</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Compare 2 Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة ترجمتين</translation>
     </message>
     <message>
         <source>Compare 3 Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة 3 ترجمات</translation>
     </message>
     <message>
         <source>Compare 4 Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة 4 ترجمات</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطيط</translation>
     </message>
     <message>
         <source>Lower Third</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Use for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم لـ %1</translation>
     </message>
     <message>
         <source>Reset layout</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التخطيط</translation>
     </message>
     <message>
         <source>Replace the objects in the “%1” template with the built-in layout?
 
 This cannot be undone with Close — use Undo if you change your mind.</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكائنات في نموذج «%1» بالتخطيط المدمج؟
+
+لا يمكن التراجع عن هذا بالإغلاق — استخدم «تراجع» إن غيّرت رأيك.</translation>
     </message>
     <message>
         <source>Kept: %1. A theme keeps at least one design.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُبقي: %1. يحتفظ القالب بتصميم واحد على الأقل.</translation>
     </message>
     <message>
         <source>Kept: %1. Every theme keeps its Lyrics, Bible and Compare designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُبقي: %1. يحتفظ كل قالب بتصاميم الكلمات والكتاب المقدس والمقارنة.</translation>
     </message>
     <message>
         <source>These slide designs stay</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى تصاميم الشرائح هذه</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف «%1»؟</translation>
     </message>
     <message>
         <source>Delete %1 slide designs?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1 تصاميم شرائح؟</translation>
     </message>
     <message>
         <source>Delete slide designs</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف تصاميم الشرائح</translation>
     </message>
     <message>
         <source>Compare %1 — verse</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 — الآية</translation>
     </message>
     <message>
         <source>Compare %1 — translation</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة %1 — الترجمة</translation>
     </message>
     <message>
         <source>Import Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الخطوط</translation>
     </message>
     <message>
         <source>Fonts (*.ttf *.otf *.ttc *.otc)</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط (*.ttf *.otf *.ttc *.otc)</translation>
     </message>
     <message>
         <source>BACKGROUND</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>مصمت</translation>
     </message>
     <message>
         <source>Grad.</source>
-        <translation type="unfinished"></translation>
+        <translation>تدرّج</translation>
     </message>
     <message>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>ألفا</translation>
     </message>
     <message>
         <source>Nothing is painted behind the objects — for lower thirds and key/fill.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُرسم شيء خلف الكائنات — للأشرطة السفلية وkey/fill.</translation>
     </message>
     <message>
         <source>FROM</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>Gradient End</source>
-        <translation type="unfinished"></translation>
+        <translation>نهاية التدرّج</translation>
     </message>
     <message>
         <source>ANGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>BACKGROUND MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط الخلفية</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>Choose background image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة الخلفية</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
     </message>
     <message>
         <source>FIT</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاءمة</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>مطّ</translation>
     </message>
     <message>
         <source>DIM</source>
-        <translation type="unfinished"></translation>
+        <translation>التعتيم</translation>
     </message>
     <message>
         <source>Select an object to edit it, or add one below.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كائنًا لتحريره، أو أضف واحدًا أدناه.</translation>
     </message>
     <message>
         <source>LYRICS &amp; SCRIPTURE</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات &amp; الكتاب المقدس</translation>
     </message>
     <message>
         <source>ALIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسط</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>MARGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>الهامش</translation>
     </message>
     <message>
         <source>PANEL</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة</translation>
     </message>
     <message>
         <source>ACCENT</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>Accent colour</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Shared by every lyric, Bible and Compare design in this theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>مشترك بين كل تصاميم الكلمات والكتاب المقدس والمقارنة في هذا القالب.</translation>
     </message>
     <message>
         <source>LOWER THIRD</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>Place by this theme&apos;s alignment and margin</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع وفق محاذاة هذا القالب وهامشه</translation>
     </message>
     <message>
         <source>Place by each lower third&apos;s alignment and margin</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع وفق محاذاة كل شريط سفلي وهامشه</translation>
     </message>
     <message>
         <source>On: the design moves to the left, centre or right and sits at the margin each lower third asks for. Off: it stays exactly where it is drawn here.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل: ينتقل التصميم إلى اليسار أو الوسط أو اليمين ويقف عند الهامش الذي يطلبه كل شريط سفلي. عند الإيقاف: يبقى تمامًا حيث رُسم هنا.</translation>
     </message>
     <message>
         <source>Delete object</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكائن</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>VISIBLE</source>
-        <translation type="unfinished"></translation>
+        <translation>مرئي</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>CONTENT</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى</translation>
     </message>
     <message>
         <source>Fixed text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص ثابت</translation>
     </message>
     <message>
         <source>Import a font file (.ttf / .otf / .ttc)</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد ملف خط (.ttf / .otf / .ttc)</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>عريض</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>مائل</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>تسطير</translation>
     </message>
     <message>
         <source>Strikethrough</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوسطه خط</translation>
     </message>
     <message>
         <source>pt</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة</translation>
     </message>
     <message>
         <source>Starting size — Scaling adjusts it to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الابتدائي — «التحجيم» يضبطه على المربع</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط</translation>
     </message>
     <message>
         <source>All Caps</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الحروف كبيرة</translation>
     </message>
     <message>
         <source>Capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الأحرف</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Always the font size above. Long text runs past the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>دائمًا حجم الخط أعلاه. النص الطويل يتجاوز المربع.</translation>
     </message>
     <message>
         <source>Fills the box: as large as fits, bigger or smaller than the font size.</source>
-        <translation type="unfinished"></translation>
+        <translation>يملأ المربع: بأكبر حجم يتسع، أكبر أو أصغر من حجم الخط.</translation>
     </message>
     <message>
         <source>Never smaller than the font size; grows into empty space.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس أصغر من حجم الخط أبدًا؛ يكبر في المساحة الفارغة.</translation>
     </message>
     <message>
         <source>Never larger than the font size; shrinks only when the text would overflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس أكبر من حجم الخط أبدًا؛ يصغر فقط حين يفيض النص.</translation>
     </message>
     <message>
         <source>Text up or down</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأعلى أو لأسفل</translation>
     </message>
     <message>
         <source>Text up</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأعلى</translation>
     </message>
     <message>
         <source>Text down</source>
-        <translation type="unfinished"></translation>
+        <translation>النص لأسفل</translation>
     </message>
     <message>
         <source>Scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>التحجيم</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Size limits</source>
-        <translation type="unfinished"></translation>
+        <translation>حدود الحجم</translation>
     </message>
     <message>
         <source>One word per line</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة واحدة في كل سطر</translation>
     </message>
     <message>
         <source>One character per line</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف واحد في كل سطر</translation>
     </message>
     <message>
         <source>Remove line returns</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة فواصل الأسطر</translation>
     </message>
     <message>
         <source>Replace line returns</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال فواصل الأسطر</translation>
     </message>
     <message>
         <source>Line Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الأسطر</translation>
     </message>
     <message>
         <source>Replace with</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال بـ</translation>
     </message>
     <message>
         <source>Horizontal alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة الأفقية</translation>
     </message>
     <message>
         <source>Vertical alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة العمودية</translation>
     </message>
     <message>
         <source>LINE</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر</translation>
     </message>
     <message>
         <source>LETTER</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>الظل</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>تمويه</translation>
     </message>
     <message>
         <source>IMAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>A chosen file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مختار</translation>
     </message>
     <message>
         <source>The slide&apos;s picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الشريحة</translation>
     </message>
     <message>
         <source>Each slide shows its own picture here.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض كل شريحة صورتها الخاصة هنا.</translation>
     </message>
     <message>
         <source>No image chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر صورة</translation>
     </message>
     <message>
         <source>Choose image…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة…</translation>
     </message>
     <message>
         <source>Choose image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور (*.png *.jpg *.jpeg *.gif *.bmp *.webp)</translation>
     </message>
     <message>
         <source>OPACITY</source>
-        <translation type="unfinished"></translation>
+        <translation>العتامة</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمام</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة لليسار</translation>
     </message>
     <message>
         <source>Centre horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط أفقي</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة لليمين</translation>
     </message>
     <message>
         <source>Align top</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة للأعلى</translation>
     </message>
     <message>
         <source>Centre vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط عمودي</translation>
     </message>
     <message>
         <source>Align bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة للأسفل</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>ع</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>ط</translation>
     </message>
     <message>
         <source>ROTATE</source>
-        <translation type="unfinished"></translation>
+        <translation>التدوير</translation>
     </message>
     <message>
         <source>BUILD (ENTRANCE)</source>
-        <translation type="unfinished"></translation>
+        <translation>البناء (الدخول)</translation>
     </message>
     <message>
         <source>Fade in</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهور تدريجي</translation>
     </message>
     <message>
         <source>Slide up</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق لأعلى</translation>
     </message>
     <message>
         <source>Slide down</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق لأسفل</translation>
     </message>
     <message>
         <source>Slide left</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق لليسار</translation>
     </message>
     <message>
         <source>Slide right</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق لليمين</translation>
     </message>
     <message>
         <source>Scale in</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير للداخل</translation>
     </message>
     <message>
         <source>STYLE</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>DELAY</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <source>FOLLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع</translation>
     </message>
     <message>
         <source>Follow each lower third&apos;s own colours, or fix one here</source>
-        <translation type="unfinished"></translation>
+        <translation>اتبع ألوان كل شريط سفلي الخاصة، أو ثبّت لونًا هنا</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>التمييز</translation>
     </message>
     <message>
         <source>Text (dim)</source>
-        <translation type="unfinished"></translation>
+        <translation>النص (باهت)</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة</translation>
     </message>
     <message>
         <source>Fixed colour</source>
-        <translation type="unfinished"></translation>
+        <translation>لون ثابت</translation>
     </message>
     <message>
         <source>SHAPE</source>
-        <translation type="unfinished"></translation>
+        <translation>الشكل</translation>
     </message>
     <message>
         <source>FILL</source>
-        <translation type="unfinished"></translation>
+        <translation>التعبئة</translation>
     </message>
     <message>
         <source>KIND</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Rect</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>مستدير</translation>
     </message>
     <message>
         <source>Pill</source>
-        <translation type="unfinished"></translation>
+        <translation>كبسولة</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished"></translation>
+        <translation>بيضاوي</translation>
     </message>
     <message>
         <source>Size to text</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم حسب النص</translation>
     </message>
     <message>
         <source>Grow and shrink with the text, so a long name never overflows its bar</source>
-        <translation type="unfinished"></translation>
+        <translation>يكبر ويصغر مع النص، فلا يفيض اسم طويل عن شريطه أبدًا</translation>
     </message>
     <message>
         <source>SIDES</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوانب</translation>
     </message>
     <message>
         <source>TOP/BOT</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى/أسفل</translation>
     </message>
     <message>
         <source>STRIP</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>THICK</source>
-        <translation type="unfinished"></translation>
+        <translation>السُّمك</translation>
     </message>
     <message>
         <source>Designed (keep)</source>
-        <translation type="unfinished"></translation>
+        <translation>كما صُمم (إبقاء)</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>خطي</translation>
     </message>
     <message>
         <source>Ease in</source>
-        <translation type="unfinished"></translation>
+        <translation>تسارع تدريجي</translation>
     </message>
     <message>
         <source>Ease out</source>
-        <translation type="unfinished"></translation>
+        <translation>تباطؤ تدريجي</translation>
     </message>
     <message>
         <source>Ease in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسارع وتباطؤ</translation>
     </message>
     <message>
         <source>Smooth stop</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف ناعم</translation>
     </message>
     <message>
         <source>Overshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز وارتداد</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>EASING</source>
-        <translation type="unfinished"></translation>
+        <translation>التسهيل</translation>
     </message>
     <message>
         <source>MOTION</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة</translation>
     </message>
     <message>
         <source>IN</source>
-        <translation type="unfinished"></translation>
+        <translation>دخول</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Whole</source>
-        <translation type="unfinished"></translation>
+        <translation>كامل</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>حروف</translation>
     </message>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ</translation>
     </message>
     <message>
         <source>Rise</source>
-        <translation type="unfinished"></translation>
+        <translation>صعود</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>هبوط</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس</translation>
     </message>
     <message>
         <source>STAGGER</source>
-        <translation type="unfinished"></translation>
+        <translation>التتابع</translation>
     </message>
     <message>
         <source>SCALE</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس</translation>
     </message>
     <message>
         <source>This object</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكائن</translation>
     </message>
     <message>
         <source>Whole graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسم كاملًا</translation>
     </message>
     <message>
         <source>ON NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التالي</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>أي</translation>
     </message>
     <message>
         <source>Longer words shrink to fit this many lines before they spill over</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغر الكلمات الأطول لتتسع في هذا العدد من الأسطر قبل أن تفيض</translation>
     </message>
     <message>
         <source>MAX LINES</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد أسطر</translation>
     </message>
     <message>
         <source>Press Play to watch the whole lower third.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط «تشغيل» لمشاهدة الشريط السفلي كاملًا.</translation>
     </message>
     <message>
         <source>No objects yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كائنات بعد</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا لإعادة التسمية</translation>
     </message>
     <message>
         <source>Bring forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقديم للأمام</translation>
     </message>
     <message>
         <source>Send backward</source>
-        <translation type="unfinished"></translation>
+        <translation>إرجاع للخلف</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
 </context>
 <context>
     <name>qiv::ToastHost</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
 </context>
 <context>
     <name>qiv::TranslationOverlayDialog</name>
     <message>
         <source>Translation Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب الترجمة</translation>
     </message>
     <message>
         <source>TRANSLATION OVERLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب الترجمة</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>الإسبانية</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرنسية</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>الألمانية</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>البرتغالية</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>الكورية</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>الصينية</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>STYLE</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط</translation>
     </message>
     <message>
         <source>Lower-third</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>Translucent</source>
-        <translation type="unfinished"></translation>
+        <translation>شبه شفاف</translation>
     </message>
     <message>
         <source>Text only</source>
-        <translation type="unfinished"></translation>
+        <translation>نص فقط</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
 </context>
 <context>
     <name>qiv::TunedSlider</name>
     <message>
         <source>Recommended: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به: %1</translation>
     </message>
 </context>
 <context>
     <name>qiv::UpdateSheet</name>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات</translation>
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح صفحة التنزيل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن تحديثات…</translation>
     </message>
     <message>
         <source>You have version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك الإصدار %1.</translation>
     </message>
     <message>
         <source>QIV Vavozarar %1 is available</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Vavozarar %1 متاح</translation>
     </message>
     <message>
         <source>%1
 You have version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+لديك الإصدار %2.</translation>
     </message>
     <message>
         <source>QIV Vavozarar is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Vavozarar محدّث</translation>
     </message>
     <message>
         <source>Version %1 is the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 هو الأحدث.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check for updates: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر البحث عن تحديثات: %1</translation>
     </message>
     <message>
         <source>QIV Vavozarar %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV Vavozarar %1 متاح.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
 </context>
 <context>
     <name>qiv::UploadSeen</name>
     <message>
         <source>Last time your upload got only about %1 out; this needs about %2. Lower the bitrate, or stream to fewer places.</source>
-        <translation type="unfinished"></translation>
+        <translation>في المرة الأخيرة لم يُخرج الرفع لديك سوى نحو %1؛ وهذا يحتاج إلى نحو %2. اخفض معدل البت، أو ابث إلى أماكن أقل.</translation>
     </message>
     <message>
         <source>Your upload has carried up to %1 so far; this needs about %2. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>حمل الرفع لديك حتى %1 حتى الآن؛ وهذا يحتاج إلى نحو %2. جرّبه قبل الخدمة.</translation>
     </message>
 </context>
 <context>
     <name>qiv::UsageModePickerDialog</name>
     <message>
         <source>Services, worship songs and Bible readings. QIV follows the songs and the preacher.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمات وترانيم التسبيح وقراءات الكتاب المقدس. يتبع QIV الترانيم والواعظ.</translation>
     </message>
     <message>
         <source>Conferences, talks and awards. Speaker decks, guest lower thirds and live captions.</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤتمرات والمحاضرات والجوائز. عروض المتحدثين، وأشرطة سفلية للضيوف، وترجمة نصية مباشرة.</translation>
     </message>
     <message>
         <source>Lessons and lectures. Your slides follow you as you teach, with notes for you alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدروس والمحاضرات. تتبعك شرائحك وأنت تُدرّس، مع ملاحظات لك وحدك.</translation>
     </message>
     <message>
         <source>Plays and shows. Surtitles and cues that follow the actors.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسرحيات والعروض. ترجمات مسرحية وبنود تتبع الممثلين.</translation>
     </message>
     <message>
         <source>Streams, podcasts and live shows. A host teleprompter, captions on the stream and stream health.</source>
-        <translation type="unfinished"></translation>
+        <translation>البث والبودكاست والعروض الحية. ملقّن للمقدّم، وترجمة نصية على البث، وحالة البث.</translation>
     </message>
     <message>
         <source>What will you use QIV for?</source>
-        <translation type="unfinished"></translation>
+        <translation>فيمَ ستستخدم QIV؟</translation>
     </message>
     <message>
         <source>QIV now runs events, lessons, theatre and broadcasts too. You&apos;re set up for church; nothing changes unless you pick something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدير QIV الآن الفعاليات والدروس والمسرح والبث أيضًا. إعدادك للكنيسة؛ لا يتغير شيء ما لم تختر غيرها.</translation>
     </message>
     <message>
         <source>QIV sets its words, its starting layout and how it listens to suit what you do. You can change this any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضبط QIV كلماته وتخطيطه الأولي وطريقة استماعه لتناسب ما تفعله. يمكنك تغيير هذا في أي وقت.</translation>
     </message>
     <message>
         <source>Saved with this show. Change it any time from File → Use QIV for.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحفظ مع هذا العرض. غيّره في أي وقت من ملف ← استخدام QIV لـ.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
     <name>qiv::VenueStore</name>
     <message>
         <source>The venues file couldn’t be read. It was kept as %1; QIV starts without venues.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف القاعات. احتُفظ به باسم %1؛ يبدأ QIV دون قاعات.</translation>
     </message>
     <message>
         <source>The venues file %1 couldn’t be read, and couldn’t be moved aside. Venue changes won’t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف القاعات %1، وتعذّر نقله جانبًا. لن تُحفظ تغييرات القاعات.</translation>
     </message>
 </context>
 <context>
     <name>qiv::VenuesDialog</name>
     <message>
         <source>Auto-detect</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف تلقائي</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Delete venue</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القاعة</translation>
     </message>
     <message>
         <source>Delete the venue “%1”? Its room model and zones are deleted with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القاعة «%1»؟ يُحذف معها نموذج القاعة ومناطقها.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Venues</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعات</translation>
     </message>
     <message>
         <source>VENUES</source>
-        <translation type="unfinished"></translation>
+        <translation>القاعات</translation>
     </message>
     <message>
         <source>New venue name…</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم قاعة جديدة…</translation>
     </message>
     <message>
         <source>Create venue from current screen + output config</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ قاعة من إعداد الشاشات والمخارج الحالي</translation>
     </message>
     <message>
         <source>Pick a venue</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر قاعة</translation>
     </message>
     <message>
         <source>Or type a name on the left to capture the current screen + output configuration as a new venue profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو اكتب اسمًا على اليسار لالتقاط إعداد الشاشات والمخارج الحالي كملف قاعة جديد.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Switch to this venue</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى هذه القاعة</translation>
     </message>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن للتو</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 د</translation>
     </message>
     <message>
         <source>%1 hr ago</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 ساعة</translation>
     </message>
     <message>
         <source>ACTIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message numerus="yes">
         <source>%n profile(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا ملفات تعريف</numerusform>
+            <numerusform>ملف تعريف واحد</numerusform>
+            <numerusform>ملفا تعريف</numerusform>
+            <numerusform>%n ملفات تعريف</numerusform>
+            <numerusform>%n ملف تعريف</numerusform>
+            <numerusform>%n ملف تعريف</numerusform>
         </translation>
     </message>
     <message>
         <source>No venues yet.
 Use the field above to capture
 the current setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا قاعات بعد.
+استخدم الحقل أعلاه لالتقاط
+الإعداد الحالي.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Stop using this venue</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقف عن استخدام هذه القاعة</translation>
     </message>
     <message>
         <source>Keeps the venue but stops using it: QIV no longer sets it up when it opens. Your screens stay as they are; the venue&apos;s zones are turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ بالقاعة لكنه يتوقف عن استخدامها: لا يعود QIV يعدّها عند فتحه. تبقى شاشاتك كما هي؛ وتُوقف مناطق القاعة.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>METADATA</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات الوصفية</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت</translation>
     </message>
     <message>
         <source>Last used</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر استخدام</translation>
     </message>
     <message>
         <source>OUTPUTS</source>
-        <translation type="unfinished"></translation>
+        <translation>المخارج</translation>
     </message>
     <message>
         <source>display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة %1</translation>
     </message>
     <message>
         <source>No display assignments captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُلتقط تعيينات شاشات.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>Made on a Mac: switching to this venue leaves this PC&apos;s screens as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت على Mac: الانتقال إلى هذه القاعة يترك شاشات هذا الحاسوب كما هي.</translation>
     </message>
     <message>
         <source>BROADCAST</source>
-        <translation type="unfinished"></translation>
+        <translation>البث الإذاعي</translation>
     </message>
     <message>
         <source>NDI</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI</translation>
     </message>
     <message>
         <source>On — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل — %1</translation>
     </message>
     <message>
         <source>METAL TOGGLES</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح METAL</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Crossfade</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متقاطع</translation>
     </message>
     <message>
         <source>Used only on a Mac; kept with the venue for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم على Mac فقط؛ يُحفظ مع القاعة لأجله.</translation>
     </message>
     <message>
         <source>DETECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>التعرّف</translation>
     </message>
     <message>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Use global setting</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الإعداد العام</translation>
     </message>
     <message>
         <source>Auto (multilingual)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (متعدد اللغات)</translation>
     </message>
     <message>
         <source>Rename venue</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية القاعة</translation>
     </message>
     <message>
         <source>There is already a venue called “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد بالفعل قاعة باسم «%1».</translation>
     </message>
     <message>
         <source>Venue language differs from global</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة القاعة تختلف عن العامة</translation>
     </message>
     <message>
         <source>This venue prefers %1. Your current global detection language is %2. Apply venue setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضّل هذه القاعة %1. لغة التعرّف العامة الحالية هي %2. تطبيق إعداد القاعة؟</translation>
     </message>
     <message>
         <source>Apply venue</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق إعداد القاعة</translation>
     </message>
     <message>
         <source>Keep global</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء العام</translation>
     </message>
 </context>
 <context>
     <name>qiv::VerseTile</name>
     <message>
         <source>Click to preview · double-click to go live</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للمعاينة · انقر نقرًا مزدوجًا للخروج على الهواء</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>على الهواء</translation>
     </message>
 </context>
 <context>
     <name>qiv::VerticalCropPicker</name>
     <message>
         <source>Drag to choose which part of the camera the vertical picture shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب لاختيار الجزء الذي تعرضه الصورة العمودية من الكاميرا.</translation>
     </message>
     <message>
         <source>Vertical crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع القص العمودي</translation>
     </message>
     <message>
         <source>Camera off</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا متوقفة</translation>
     </message>
 </context>
 <context>
     <name>qiv::VerticalOutputSection</name>
     <message>
         <source>Vertical 9:16</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي 9:16</translation>
     </message>
     <message>
         <source>Shorts, Reels and TikTok: the camera cropped to portrait and the words laid out again, larger, clear of the apps&apos; buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shorts وReels وTikTok: الكاميرا مقصوصة بوضع عمودي والكلمات مرتبة من جديد، بحجم أكبر، بعيدًا عن أزرار التطبيقات.</translation>
     </message>
     <message>
         <source>Send vertical to</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال العمودي إلى</translation>
     </message>
     <message>
         <source>Vertical bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل بت العمودي</translation>
     </message>
     <message>
         <source>The vertical stream&apos;s own bitrate. Automatic suits the portrait size and frame rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت الخاص بالبث العمودي. «تلقائي» يناسب الحجم العمودي ومعدل الإطارات.</translation>
     </message>
     <message>
         <source>Record it with Record Program</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّله مع «تسجيل البرنامج»</translation>
     </message>
     <message>
         <source>Stop Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف العمودي</translation>
     </message>
     <message>
         <source>Add a destination below first.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف وجهة أدناه أولًا.</translation>
     </message>
     <message>
         <source>Automatic (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (%1)</translation>
     </message>
     <message>
         <source>%1×%2 at %3 fps goes out at %4 — its own, not the main stream&apos;s %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2 عند %3 إطار/ث يخرج بمعدل %4 — خاص به، لا %5 الخاص بالبث الرئيسي.</translation>
     </message>
     <message>
         <source>Vertical: live to %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>العمودي: على الهواء إلى %1 من %2</translation>
     </message>
 </context>
 <context>
     <name>qiv::WhatsNewDialog</name>
     <message>
         <source>QIV Follows Any Script</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV يتبع أي نص</translation>
     </message>
     <message>
         <source>Slides, the stage teleprompter and theatre surtitles now move as the speaker talks, read from your speaker notes or a script. Turn it on with Output › Follow Slides by Voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرائح وملقّن المنصة والترجمات المسرحية تتحرك الآن مع كلام المتحدث، مقروءة من ملاحظات المتحدث أو من نص. فعّلها من المخرج › تتبّع الشرائح بالصوت.</translation>
     </message>
     <message>
         <source>Ask QIV Drafts Your Slides</source>
-        <translation type="unfinished"></translation>
+        <translation>«اسأل QIV» يصوغ مسودة شرائحك</translation>
     </message>
     <message>
         <source>Describe the slides you need, or paste your notes or an outline, and Ask QIV drafts them with AI. You check the draft and insert it into your plan: nothing goes live from Ask QIV, and it never writes lyrics or Bible verses from memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>صف الشرائح التي تحتاجها، أو الصق ملاحظاتك أو مخططًا، فيصوغ «اسأل QIV» مسودتها بالذكاء الاصطناعي. تراجع المسودة وتدرجها في خطتك: لا شيء يخرج على الهواء من «اسأل QIV»، ولا يكتب أبدًا كلمات ترانيم أو آيات من الذاكرة.</translation>
     </message>
     <message>
         <source>Five Ways to Use QIV</source>
-        <translation type="unfinished"></translation>
+        <translation>خمس طرق لاستخدام QIV</translation>
     </message>
     <message>
         <source>Church, Events, Education, Stage or Broadcast: QIV uses your words and starts from your kind of layout. Each show remembers its own. Change it any time with Use QIV for, in the File menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكنيسة أو الفعاليات أو التعليم أو المسرح أو البث الإذاعي: يستخدم QIV كلماتك ويبدأ من نوع تخطيطك. كل عرض يتذكر إعداده. غيّره في أي وقت من «استخدام QIV لـ» في قائمة ملف.</translation>
     </message>
     <message>
         <source>Speaker Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات المتحدث</translation>
     </message>
     <message>
         <source>Notes on any slide (PowerPoint notes come in with the deck), a presenter view with now, next and your timer, and clicker keys that just work.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات على أي شريحة (تأتي ملاحظات PowerPoint مع العرض)، وعرض المقدّم مع «الآن» و«التالي» ومؤقّتك، ومفاتيح جهاز التحكم التي تعمل ببساطة.</translation>
     </message>
     <message>
         <source>Live Captions</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة النصية المباشرة</translation>
     </message>
     <message>
         <source>What the speaker says, as a caption band: on the room&apos;s screens, only on the stream and recording, or both. Songs are not captioned.</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يقوله المتحدث، في شريط ترجمة نصية: على شاشات القاعة، أو على البث والتسجيل فقط، أو كليهما. لا تُترجم الترانيم نصيًا.</translation>
     </message>
     <message>
         <source>Cues in Your Notes and a Broadcast Rundown</source>
-        <translation type="unfinished"></translation>
+        <translation>أوامر في ملاحظاتك وجدول بث إذاعي</translation>
     </message>
     <message>
         <source>Write [LT: Name, Title], [SCENE: Welcome] or [ATEM: cam 2] in the notes and QIV fires it as the speaker reaches it. Put a marker a short phrase early: a cut lands 1–3 seconds after the word. Give each rundown item a planned length, and on air the run bar shows how the show is running and when you&apos;ll finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب [LT: Name, Title] أو [SCENE: Welcome] أو [ATEM: cam 2] في الملاحظات فينفّذها QIV حين يصل إليها المتحدث. ضع العلامة قبل العبارة بقليل: يقع القطع بعد الكلمة بـ 1–3 ثوانٍ. أعطِ كل عنصر في الجدول مدة مخططة، وعلى الهواء يُظهر شريط التقدم سير العرض ومتى ستنتهي.</translation>
     </message>
     <message>
         <source>Scenes Remember the Stage</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاهد تتذكر المنصة</translation>
     </message>
     <message>
         <source>A scene now also remembers the stage layout, and it can start the stream: the screens switch first, then QIV always asks “Go live now?” before going live. Right-click a scene to choose its stage layout and what it does with the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتذكر المشهد الآن تخطيط المنصة أيضًا، ويستطيع بدء البث: تتبدل الشاشات أولًا، ثم يسأل QIV دائمًا «الخروج على الهواء الآن؟» قبل الخروج على الهواء. انقر مشهدًا بالزر الأيمن لاختيار تخطيط منصته وما يفعله بالبث.</translation>
     </message>
     <message>
         <source>Stream to Several Places — and Keep Up</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى عدة أماكن — ومواكبة السرعة</translation>
     </message>
     <message>
         <source>One picture to YouTube, Facebook and more, up to %1 places at once. If one platform can&apos;t keep up it goes red and catches up, and the others are untouched. Even with one destination, a slow upload no longer leaves your stream further and further behind. Stream health shows it at a glance.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة واحدة إلى YouTube وFacebook وغيرهما، حتى %1 أماكن معًا. إن لم تواكب منصة ما فإنها تحمرّ وتلحق، والأخرى لا تتأثر. حتى مع وجهة واحدة، لم يعد الرفع البطيء يترك بثك يتأخر أكثر فأكثر. حالة البث تظهر بنظرة.</translation>
     </message>
     <message>
         <source>A New Stream Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة بث جديدة</translation>
     </message>
     <message>
         <source>Output › Stream… now has everything in seven pages: destinations, sound, video, recording, captions and chapters, extra outputs, and the schedule. Starting soon, Be right back and Thank you for watching go up on the stream in one click, and a cue, a scene or the schedule can start the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضم المخرج › البث… الآن كل شيء في سبع صفحات: الوجهات، والصوت، والفيديو، والتسجيل، والترجمة النصية والفصول، والمخارج الإضافية، والجدولة. «نبدأ قريبًا» و«نعود حالًا» و«شكرًا لمشاهدتكم» تظهر على البث بنقرة، ويستطيع بند أو مشهد أو الجدولة بدء البث.</translation>
     </message>
     <message>
         <source>Match Sung Words to the Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة الكلمات المرتَّلة مع الصوت</translation>
     </message>
     <message>
         <source>QIV now also listens for the sound of each song&apos;s own lyrics, not just the words it hears, which helps when a choir or a loud band makes the words unclear. With Follow the song&apos;s structure, slides follow the song&apos;s order (verse, chorus, bridge), so the right repeat of a chorus goes up. Both are on in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمع QIV الآن أيضًا إلى صوت كلمات كل ترنيمة، لا الكلمات التي يسمعها فقط، وهذا يساعد حين تجعل جوقة أو فرقة صاخبة الكلمات غير واضحة. ومع «اتبع بنية الترنيمة»، تتبع الشرائح ترتيب الترنيمة (مقطع، قرار، جسر)، فيظهر التكرار الصحيح للقرار. كلاهما مفعّل في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>QIV Tells You What It Hears</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV يخبرك بما يسمعه</translation>
     </message>
     <message>
         <source>The LISTENING pill says whether the input is good, mostly music, too quiet, too loud or silent — and what to do about it, such as feeding QIV the desk&apos;s vocal send.</source>
-        <translation type="unfinished"></translation>
+        <translation>شارة «يستمع» تقول إن كان الإدخال جيدًا، أو موسيقى في الغالب، أو خافتًا جدًا، أو عاليًا جدًا، أو صامتًا — وما العمل، مثل إرسال خط الغناء من الطاولة إلى QIV.</translation>
     </message>
     <message>
         <source>Stays Awake While Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى مستيقظًا أثناء الاستماع</translation>
     </message>
     <message>
         <source>QIV now keeps the computer and its screens awake while it is listening, so a service with nobody at the desk keeps following. A new switch in the General settings keeps the computer awake whenever QIV is open. Keep a laptop plugged in with its lid open: a closed lid still puts it to sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي QIV الآن الحاسوب وشاشاته مستيقظة أثناء الاستماع، فتستمر خدمة لا أحد عند طاولتها في التتبّع. ومفتاح جديد في الإعدادات العامة يُبقي الحاسوب مستيقظًا كلما كان QIV مفتوحًا. أبقِ الحاسوب المحمول موصولًا وغطاءه مفتوحًا: الغطاء المغلق لا يزال ينيمه.</translation>
     </message>
     <message>
         <source>Sermon Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل العظة</translation>
     </message>
     <message>
         <source>REC records the sermon, or just its words, and Past Recordings saves the transcript and captions. AI Notes turns a recording into sermon notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسجّل «تسجيل» العظة، أو كلماتها فقط، وتحفظ «التسجيلات السابقة» التفريغ والترجمة النصية. تحوّل «ملاحظات الذكاء الاصطناعي» التسجيل إلى ملاحظات عظة.</translation>
     </message>
     <message>
         <source>Planning Center on Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Planning Center على Windows</translation>
     </message>
     <message>
         <source>File › Import › Planning Center… brings a plan&apos;s order of service in from Planning Center as cues, with song lyrics where Planning Center has them, as on the Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف › استيراد › Planning Center… يجلب ترتيب خدمة خطة من Planning Center كبنود، مع كلمات الترانيم حيث يملكها Planning Center، كما على Mac.</translation>
     </message>
     <message>
         <source>Room Zones and Venues</source>
-        <translation type="unfinished"></translation>
+        <translation>مناطق القاعة والقاعات</translation>
     </message>
     <message>
         <source>Play the service on speakers in another part of the building, like an overflow room or the foyer. Each zone has its own level, its own tone (bass, middle, treble and low cut), and is lined up in time with the main speakers. A venue saves which displays, speakers and zones a room uses, so you switch rooms in one click, and venues copy between a Mac and a PC. Open Output › Venues…</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل الخدمة على مكبرات صوت في جزء آخر من المبنى، مثل قاعة إضافية أو الردهة. لكل منطقة مستواها ونغمتها الخاصة (الجهير والوسط والحاد وقطع المنخفض)، وهي متزامنة زمنيًا مع مكبرات الصوت الرئيسية. تحفظ القاعة الشاشات ومكبرات الصوت والمناطق التي تستخدمها غرفة ما، فتنتقل بين الغرف بنقرة، وتُنسخ القاعات بين Mac وPC. افتح المخرج › القاعات…</translation>
     </message>
     <message>
         <source>Spatial Audio in Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت المكاني في سماعات الرأس</translation>
     </message>
     <message>
         <source>A separate mix for headphones: the service sounds as if it comes from two speakers in front of you, and each translation language sits in its own place, left or right, so it&apos;s easy to follow two languages at once. The speakers, the stage monitor and the transmitters aren&apos;t affected. Turn it on in Output › Screen Setup… › Audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيج منفصل لسماعات الرأس: تبدو الخدمة كأنها آتية من مكبري صوت أمامك، وكل لغة ترجمة في مكانها الخاص، يسارًا أو يمينًا، فيسهل تتبّع لغتين معًا. لا تتأثر مكبرات الصوت ومراقب المنصة والمرسِلات. فعّله من المخرج › إعداد الشاشات… › الصوت.</translation>
     </message>
     <message>
         <source>See Every Screen at Once</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد كل شاشة معًا</translation>
     </message>
     <message>
         <source>Output › All Screens shows what every screen is sending, side by side, and the PROGRAM menu lets you watch any one of them. A screen set to Not in use reads “not connected”, so you can set screens up before they are plugged in. Watching never changes what is live or streamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرج › كل الشاشات يعرض ما ترسله كل شاشة، جنبًا إلى جنب، وقائمة «البرنامج» تتيح لك مشاهدة أي منها. الشاشة المضبوطة على «غير مستخدم» تقرأ «غير متصل»، فتستطيع إعداد الشاشات قبل توصيلها. المشاهدة لا تغيّر أبدًا ما على الهواء أو ما يُبث.</translation>
     </message>
     <message>
         <source>One Library for All Your Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة واحدة لكل حواسيبك</translation>
     </message>
     <message>
         <source>Every computer of your church keeps the same songs, themes, saved services and venues: add a song on the office computer and it&apos;s on the front-of-house computer too. Turn it on in the Shared Library settings. Pictures and videos aren&apos;t shared yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل حاسوب في كنيستك يحتفظ بالترانيم والقوالب والخدمات المحفوظة والقاعات نفسها: أضف ترنيمة على حاسوب المكتب فتجدها على حاسوب صوت القاعة أيضًا. فعّلها في إعدادات المكتبة المشتركة. لا تُشارك الصور والفيديوهات بعد.</translation>
     </message>
     <message>
         <source>Your Own Presentations, and Decks in One Place</source>
-        <translation type="unfinished"></translation>
+        <translation>عروضك التقديمية، وكل العروض في مكان واحد</translation>
     </message>
     <message>
         <source>Make a presentation with speaker notes with File › New Presentation…, and keep it in the Library. A PowerPoint, Keynote or PDF deck now always comes into the Library as one presentation that looks like the original, with its PowerPoint speaker notes. On Windows, PowerPoint draws the slides when it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ عرضًا تقديميًا بملاحظات المتحدث من ملف › عرض تقديمي جديد…، واحفظه في المكتبة. عرض PowerPoint أو Keynote أو PDF يدخل الآن المكتبة دائمًا كعرض تقديمي واحد يشبه الأصل، مع ملاحظات المتحدث من PowerPoint. على Windows، يرسم PowerPoint الشرائح إن كان مثبّتًا.</translation>
     </message>
     <message>
         <source>A Tools Menu and Clear Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة أدوات ومفاتيح المسح</translation>
     </message>
     <message>
         <source>Suggest Setlist, Preaching Manager, Reading Plans, Reference Scanner, Translation Overlay and Stock Media are together in the new Tools menu. F2 clears the text, F3 the media, F4 the lower third and F5 everything; on a Mac laptop, hold fn.</source>
-        <translation type="unfinished"></translation>
+        <translation>«اقتراح قائمة ترانيم» و«مدير الوعظ» و«خطط القراءة» و«ماسح الشواهد» و«تراكب الترجمة» و«الوسائط الجاهزة» معًا في قائمة «أدوات» الجديدة. F2 يمسح النص، وF3 الوسائط، وF4 الشريط السفلي، وF5 كل شيء؛ على حاسوب Mac المحمول، اضغط fn مع المفتاح.</translation>
     </message>
     <message>
         <source>Show a Verse in One Click</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض آية بنقرة واحدة</translation>
     </message>
     <message>
         <source>A verse QIV heard or suggests now has one Show button that puts it on the screens, with no separate preview step.</source>
-        <translation type="unfinished"></translation>
+        <translation>الآية التي سمعها QIV أو اقترحها لها الآن زر «عرض» واحد يضعها على الشاشات، دون خطوة معاينة منفصلة.</translation>
     </message>
     <message>
         <source>Stream Like a Broadcaster</source>
-        <translation type="unfinished"></translation>
+        <translation>ابث كمحطة بث</translation>
     </message>
     <message>
         <source>The Stream panel adds a vertical 9:16 stream and a clean feed, ISO and split recordings, a broadcast delay and a test mode, loudness and microphone clean-up, captions on the stream and YouTube chapters. The stream can also run at 60 frames a second.</source>
-        <translation type="unfinished"></translation>
+        <translation>تضيف لوحة البث بثًا عموديًا 9:16 وتغذية نظيفة، وتسجيلات ISO ومقسّمة، وتأخير بث ووضع اختبار، والجهارة وتنقية الميكروفون، والترجمة النصية على البث وفصول YouTube. ويمكن للبث أيضًا أن يعمل بـ 60 إطارًا في الثانية.</translation>
     </message>
     <message>
         <source>Slide Layouts in Ask QIV</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيطات الشرائح في «اسأل QIV»</translation>
     </message>
     <message>
         <source>Each slide can have its own layout: a title, points, a quote, a picture beside the words, or a full picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لكل شريحة أن يكون لها تخطيطها: عنوان، أو نقاط، أو اقتباس، أو صورة بجانب الكلمات، أو صورة كاملة.</translation>
     </message>
     <message>
         <source>Smarter Bible Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>استماع أذكى للكتاب المقدس</translation>
     </message>
     <message>
         <source>QIV recognises a verse read aloud even when the preacher doesn&apos;t say where it is. With Let the preacher move the reading on, “next verse” and “go back a verse” move the reading. With a licensed Bible on screen, QIV listens with a built-in Bible in the same language and shows the verse in your licensed translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعرّف QIV على آية تُقرأ بصوت عالٍ حتى حين لا يذكر الواعظ موضعها. ومع تفعيل «دع الواعظ يحرّك القراءة»، تحرّك عبارتا «الآية التالية» و«ارجع آية» القراءة. ومع كتاب مقدس مرخّص على الشاشة، يستمع QIV بكتاب مقدس مدمج باللغة نفسها ويعرض الآية بترجمتك المرخّصة.</translation>
     </message>
     <message>
         <source>Detection Settings a Volunteer Can&apos;t Break</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات تعرّف لا يستطيع متطوع إفسادها</translation>
     </message>
     <message>
         <source>Presets marked Recommended, a note on the safe range for each setting, and Restore recommended settings to put everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات مسبقة موسومة «موصى به»، وملاحظة عن النطاق الآمن لكل إعداد، و«استعادة الإعدادات الموصى بها» لإعادة كل شيء.</translation>
     </message>
     <message>
         <source>FOLLOW, SUGGEST and HOLD, Easy to Read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع واقتراح وتثبيت، بقراءة سهلة</translation>
     </message>
     <message>
         <source>The control is bigger and easier to read in a dark room, with an icon for each mode, a solid fill on the one that&apos;s on, and a keyboard shortcut for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر التحكم أكبر وأسهل قراءة في قاعة مظلمة، بأيقونة لكل وضع، وتعبئة مصمتة للوضع المفعّل، واختصار لوحة مفاتيح لكل منها.</translation>
     </message>
     <message>
         <source>The Look Says When It Hides Something</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر يخبرك حين يُخفي شيئًا</translation>
     </message>
     <message>
         <source>If you put up a lower third, a message or media that the Look hides on every audience screen, QIV says so. Show anyway brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>إن وضعت شريطًا سفليًا أو رسالة أو وسائط يُخفيها المظهر على كل شاشات الجمهور، يقول QIV ذلك. «أظهِر على أي حال» يعيدها.</translation>
     </message>
     <message>
         <source>Help Is Built In</source>
-        <translation type="unfinished"></translation>
+        <translation>المساعدة مدمجة</translation>
     </message>
     <message>
         <source>QIV Vavozarar Help, in the Help menu, explains running a service, detection, streaming and more, in all 21 languages. Open it with ⌘? on a Mac or F1 on Windows, or with the “?” buttons around QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة QIV Vavozarar، في قائمة المساعدة، تشرح إدارة الخدمة والتعرّف والبث والمزيد، بكل اللغات الـ 21. افتحها بـ ⌘? على Mac أو F1 على Windows، أو بأزرار «?» في أنحاء QIV.</translation>
     </message>
     <message>
         <source>21 Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>21 لغة</translation>
     </message>
     <message>
         <source>QIV now speaks 21 languages: Yoruba, Igbo, Hausa, Swahili, Indonesian, Filipino, Chinese (Traditional), Romanian, Ukrainian, Italian, Dutch and Japanese are new in 3.0, with Help in every one. Pick one under Language in the General settings; each is listed in its own name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحدث QIV الآن 21 لغة: اليوروبا والإيغبو والهوسا والسواحيلية والإندونيسية والفلبينية والصينية (التقليدية) والرومانية والأوكرانية والإيطالية والهولندية واليابانية جديدة في 3.0، مع المساعدة بكل منها. اختر واحدة من «اللغة» في الإعدادات العامة؛ كل لغة مدرجة باسمها الأصلي.</translation>
     </message>
     <message>
         <source>Also New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد أيضًا</translation>
     </message>
     <message>
         <source>Learned Transcriptions now sits in Detection Settings. You can delete several themes at once, and the Open Source Licenses screen lists the software QIV is built on.</source>
-        <translation type="unfinished"></translation>
+        <translation>«التفريغات المتعلَّمة» صارت في إعدادات التعرّف. يمكنك حذف عدة قوالب دفعة واحدة، وشاشة «تراخيص المصادر المفتوحة» تعدّد البرمجيات التي بُني عليها QIV.</translation>
     </message>
     <message>
         <source>Performance improvements, bug fixes, and refinements to keep your services running smoothly.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات في الأداء، وإصلاحات للأخطاء، وتحسينات لتسير خدماتك بسلاسة.</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الجديد</translation>
     </message>
     <message>
         <source>WHAT&apos;S NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الجديد</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>فهمت</translation>
     </message>
 </context>
 <context>
     <name>qiv::WorkspaceWatcher</name>
     <message>
         <source>%1: still changing after a minute — skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا يزال يتغير بعد دقيقة — تُخطي</translation>
     </message>
 </context>
 <context>
     <name>qiv::askqiv</name>
     <message>
         <source>I didn&apos;t write any lyrics. Paste the words, or pick the song from your library or SongSelect.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم أكتب أي كلمات. الصق الكلمات، أو اختر الترنيمة من مكتبتك أو من SongSelect.</translation>
     </message>
     <message>
         <source>Lyric slides left out: %1. Their words aren&apos;t in the lyrics you pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت شرائح الكلمات: %1. كلماتها ليست في الكلمات التي لصقتها.</translation>
     </message>
     <message>
         <source>Slides left out: %1. A song draft holds only its title and the lyrics you pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت الشرائح: %1. مسودة الترنيمة تحوي عنوانها والكلمات التي لصقتها فقط.</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Points.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبت شريحة تخطيطًا ليس لدى QIV («%1»)، فهي تستخدم «نقاط».</translation>
     </message>
     <message>
         <source>A slide asked for a layout QIV doesn&apos;t have (“%1”), so it uses Title.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبت شريحة تخطيطًا ليس لدى QIV («%1»)، فهي تستخدم «عنوان».</translation>
     </message>
     <message>
         <source>A slide had more than 4 points, so the rest moved to the next slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت في شريحة أكثر من 4 نقاط، فانتقل الباقي إلى الشريحة التالية.</translation>
     </message>
     <message>
         <source>A Stats slide had more than 3 numbers, so the rest moved to the next slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت في شريحة «أرقام» أكثر من 3 أرقام، فانتقل الباقي إلى الشريحة التالية.</translation>
     </message>
     <message>
         <source>Text shortened to fit the screen: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُصّر النص ليتسع على الشاشة: %1.</translation>
     </message>
     <message>
         <source>The accent colour was hard to see on the background, so QIV changed it from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان لون التمييز صعب الرؤية على الخلفية، فغيّره QIV من %1 إلى %2.</translation>
     </message>
     <message>
         <source>The text colour was hard to read on the background, so QIV changed it from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان لون النص صعب القراءة على الخلفية، فغيّره QIV من %1 إلى %2.</translation>
     </message>
     <message>
         <source>The font “%1” isn&apos;t on this PC, so QIV used %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط «%1» غير موجود على هذا الحاسوب، فاستخدم QIV الخط %2.</translation>
     </message>
     <message>
         <source>QIV couldn&apos;t read the colour “%1”, so it used its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على QIV قراءة اللون «%1»، فاستخدم لونه الخاص.</translation>
     </message>
     <message>
         <source>QIV couldn&apos;t find %1 in your Bible. The slide shows the reference only.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على QIV العثور على %1 في كتابك المقدس. تعرض الشريحة الشاهد فقط.</translation>
     </message>
     <message>
         <source>A quote from %1 is now a Bible slide, with the words from your Bible.</source>
-        <translation type="unfinished"></translation>
+        <translation>صار الاقتباس من %1 شريحة كتاب مقدس، بالكلمات من كتابك المقدس.</translation>
     </message>
     <message>
         <source>%1 is long, so the slide shows its first 8 verses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 طويل، فتعرض الشريحة أول 8 آيات منه.</translation>
     </message>
     <message>
         <source>Empty slides left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت الشرائح الفارغة: %1.</translation>
     </message>
     <message>
         <source>You&apos;re offline. Ask QIV needs the internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت غير متصل. «اسأل QIV» يحتاج إلى الإنترنت.</translation>
     </message>
     <message>
         <source>Ask QIV took too long to answer. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق «اسأل QIV» وقتًا طويلًا للرد. تحقق من اتصالك وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Sign in to QIV to use Ask QIV, or add your own Anthropic key in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول إلى QIV لاستخدام «اسأل QIV»، أو أضف مفتاح Anthropic الخاص بك في الإعدادات.</translation>
     </message>
     <message>
         <source>You&apos;ve used all your Ask QIV requests for now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>استنفدت كل طلبات «اسأل QIV» حاليًا. حاول لاحقًا.</translation>
     </message>
     <message>
         <source>The QIV service turned this request down. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت خدمة QIV هذا الطلب. حاول بعد قليل.</translation>
     </message>
     <message>
         <source>(Code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(الرمز %1)</translation>
     </message>
     <message>
         <source>QIV&apos;s safety check stopped this request. Rephrase it or remove pasted text that gives instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف فحص الأمان في QIV هذا الطلب. أعد صياغته أو أزل النص الملصوق الذي يعطي تعليمات.</translation>
     </message>
     <message>
         <source>This version of QIV needs an update for Ask QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إصدار QIV هذا إلى تحديث لاستخدام «اسأل QIV».</translation>
     </message>
     <message>
         <source>Ask QIV isn&apos;t available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>«اسأل QIV» غير متاح الآن.</translation>
     </message>
     <message>
         <source>Ask QIV can&apos;t help with this request. Try wording it differently.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع «اسأل QIV» المساعدة في هذا الطلب. جرّب صياغته بشكل مختلف.</translation>
     </message>
     <message>
         <source>Ask QIV sent back something it couldn&apos;t use, even after a second try. Try again, or reword your request.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد «اسأل QIV» شيئًا لم يستطع استخدامه، حتى بعد محاولة ثانية. حاول مرة أخرى، أو أعد صياغة طلبك.</translation>
     </message>
 </context>
 <context>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ</translation>
     </message>
     <message>
         <source>Crossfade</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متقاطع</translation>
     </message>
     <message>
         <source>Slide Up</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة لأعلى</translation>
     </message>
     <message>
         <source>Slide Down</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة لأسفل</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>STG</source>
-        <translation type="unfinished"></translation>
+        <translation>منصة</translation>
     </message>
     <message>
         <source>AUD</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Word by word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهور</translation>
     </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
     <message>
         <source>Couldn&apos;t parse as ChordPro / text</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحليل كـ ChordPro / نص</translation>
     </message>
     <message>
         <source>Imported %1 from SongSelect.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 من SongSelect.</translation>
     </message>
     <message>
         <source>No lyrics in it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كلمات فيه</translation>
     </message>
     <message>
         <source>Imported as song</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد كترنيمة</translation>
     </message>
     <message>
         <source>Imported %1 songs</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت %1 ترانيم</translation>
     </message>
     <message>
         <source>Imported 1 page as “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت صفحة واحدة باسم «%1»</translation>
     </message>
     <message>
         <source>Imported %1 pages as “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت %1 صفحات باسم «%2»</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم تُستورد شرائح كنص</numerusform>
+            <numerusform>استُوردت شريحة واحدة كنص</numerusform>
+            <numerusform>استُوردت شريحتان كنص</numerusform>
+            <numerusform>استُوردت %n شرائح كنص</numerusform>
+            <numerusform>استُوردت %n شريحة كنص</numerusform>
+            <numerusform>استُوردت %n شريحة كنص</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn&apos;t render %1. The file may be corrupt or password-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض %1. قد يكون الملف تالفًا أو محميًا بكلمة مرور.</translation>
     </message>
     <message>
         <source>LibreOffice conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحويل بـ LibreOffice</translation>
     </message>
     <message>
         <source>LibreOffice not installed (download from https://www.libreoffice.org)</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice غير مثبّت (نزّله من https://www.libreoffice.org)</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv cue</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد كبند ProRevozoruv</translation>
     </message>
     <message>
         <source>No lyric text in this presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>لا نص كلمات في هذا العرض التقديمي</translation>
     </message>
     <message>
         <source>Imported “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد «%1»</translation>
     </message>
     <message>
         <source>Imported as ProRevozoruv 6 cue</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد كبند ProRevozoruv 6</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord and tablature line(s) left out)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر كوردات أو تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف سطر كوردات وتابلاتورا واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا كوردات وتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر كوردات وتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من الكوردات والتابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطر كوردات وتابلاتورا)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n chord line(s) left out)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر كوردات)</numerusform>
+            <numerusform>%1 (حُذف سطر كوردات واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا كوردات)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر كوردات)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من الكوردات)</numerusform>
+            <numerusform>%1 (حُذف %n سطر كوردات)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n tablature line(s) left out)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (لم يُحذف أي سطر تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف سطر تابلاتورا واحد)</numerusform>
+            <numerusform>%1 (حُذف سطرا تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذفت %n أسطر تابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطرًا من التابلاتورا)</numerusform>
+            <numerusform>%1 (حُذف %n سطر تابلاتورا)</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>qiv::pco::AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>qiv::pco::Client</name>
     <message>
         <source>Couldn&apos;t read Planning Center&apos;s answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة رد Planning Center.</translation>
     </message>
     <message>
         <source>Planning Center&apos;s answer lists more than %1 items for one plan; it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر رد Planning Center أكثر من %1 عنصر لخطة واحدة؛ لم تُستورد.</translation>
     </message>
     <message>
         <source>Connect Planning Center, or enter an App ID and Secret.</source>
-        <translation type="unfinished"></translation>
+        <translation>اربط Planning Center، أو أدخل App ID وSecret.</translation>
     </message>
     <message>
         <source>Planning Center didn&apos;t accept the sign-in. Connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يقبل Planning Center تسجيل الدخول. اربط مجددًا.</translation>
     </message>
     <message>
         <source>Planning Center request failed (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل طلب Planning Center (HTTP %1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach Planning Center. Check the internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى Planning Center. تحقق من اتصال الإنترنت.</translation>
     </message>
 </context>
 <context>
     <name>qiv::prorevozoruv</name>
     <message>
         <source>Not a ProRevozoruv 7 document QIV can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مستند ProRevozoruv 7 يستطيع QIV قراءته.</translation>
     </message>
     <message>
         <source>No lyric text found — every slide in this document is empty (a media-only or blank-template presentation).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على نص كلمات — كل شريحة في هذا المستند فارغة (عرض وسائط فقط أو نموذج فارغ).</translation>
     </message>
     <message>
         <source>Imported ProRevozoruv Song</source>
-        <translation type="unfinished"></translation>
+        <translation>استُوردت ترنيمة ProRevozoruv</translation>
     </message>
     <message>
         <source>Couldn&apos;t read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1.</translation>
     </message>
 </context>
 <context>
     <name>qiv::setlist</name>
     <message>
         <source>Opener</source>
-        <translation type="unfinished"></translation>
+        <translation>افتتاحية</translation>
     </message>
     <message>
         <source>Mid-set</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط المجموعة</translation>
     </message>
     <message>
         <source>Intimate</source>
-        <translation type="unfinished"></translation>
+        <translation>حميمية</translation>
     </message>
     <message>
         <source>Response</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوب</translation>
     </message>
     <message>
         <source>matches %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يطابق %1</translation>
     </message>
     <message>
         <source>fits %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يناسب %1</translation>
     </message>
     <message>
         <source>language match</source>
-        <translation type="unfinished"></translation>
+        <translation>تطابق اللغة</translation>
     </message>
 </context>
 <context>
     <name>qiv::streampreflight</name>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض</translation>
     </message>
     <message>
         <source>the connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق الاتصال</translation>
     </message>
     <message>
         <source>the address doesn&apos;t resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان لا يُحلّ</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>لا رد</translation>
     </message>
     <message>
         <source>the server URL isn&apos;t valid</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الخادم غير صالح</translation>
     </message>
     <message>
         <source>too little got through to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>مرّ القليل جدًا للقياس</translation>
     </message>
     <message>
         <source>%1: ok, held %2 Mb/s (the stream needs %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: جيد، ثبت على %2 ميغابت/ث (يحتاج البث إلى %3)</translation>
     </message>
     <message>
         <source>%1: ok, %2 Mb/s available (the stream needs %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: جيد، %2 ميغابت/ث متاحة (يحتاج البث إلى %3)</translation>
     </message>
     <message>
         <source>%1: tight, %2 Mb/s available and the stream needs %3. Lower the bitrate for some headroom.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ضيق، %2 ميغابت/ث متاحة والبث يحتاج إلى %3. اخفض معدل البت لترك هامش.</translation>
     </message>
     <message>
         <source>%1: not enough, %2 Mb/s available and the stream needs %3. Lower the bitrate or stream to fewer places.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: غير كافٍ، %2 ميغابت/ث متاحة والبث يحتاج إلى %3. اخفض معدل البت أو ابث إلى أماكن أقل.</translation>
     </message>
     <message>
         <source>%1: server reachable (%2 ms); upload not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخادم قابل للوصول (%2 مللي ثانية)؛ لم يُقس الرفع</translation>
     </message>
     <message>
         <source>%1: server reachable; upload not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الخادم قابل للوصول؛ لم يُقس الرفع</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: can&apos;t reach the server (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يتعذّر الوصول إلى الخادم (%2)</translation>
     </message>
     <message>
         <source>the test stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف بث الاختبار</translation>
     </message>
     <message>
         <source>nothing measured</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقس شيء</translation>
     </message>
 </context>
 <context>
     <name>qiv::streampreflight::QtPreflightSocket</name>
     <message>
         <source>the connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق الاتصال</translation>
     </message>
 </context>
 <context>
     <name>qiv::streampreflight::RtmpMessageReader</name>
     <message>
         <source>the server sent nothing we understand</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل الخادم شيئًا لا نفهمه</translation>
     </message>
 </context>
 </TS>
