@@ -8,6 +8,8 @@
   translations.py import CODE DIR/CODE-001.out.json...
       reads {"key": "translation"} (a list of n forms for a counted text) beside the
       exported file of the same name and writes them into the .ts of CODE, finished
+  translations.py refresh [CODE...]
+      lupdate for the languages' files (Igbo too), keeping translations of moved texts
   translations.py reuse [CODE...]
       gives a text that moved to another context the translation it has in the old one
   translations.py check [CODE...]
@@ -191,6 +193,41 @@ def reuse(code):
     print(f"{code}: {count} translations taken over from the same text elsewhere")
 
 
+# lupdate does not know Igbo: it refreshes that file as Yoruba, which has the same
+# single plural form in Qt, and the language is put back afterwards.
+LUPDATE_STANDS_IN = {"ig_NG": "yo_NG"}
+
+
+def lupdate(codes, keep_obsolete):
+    swapped = {}
+    for code in codes:
+        path = ts_path(code)
+        text = open(path, encoding="utf-8").read()
+        for lang, stand_in in LUPDATE_STANDS_IN.items():
+            if f'language="{lang}"' in text:
+                swapped[path] = (lang, stand_in)
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text.replace(f'language="{lang}"', f'language="{stand_in}"', 1))
+    try:
+        args = [LUPDATE, "-silent", "-locations", "none"] + ([] if keep_obsolete else ["-no-obsolete"])
+        subprocess.run(args + [os.path.join(ROOT, "src"), "-ts"] + [ts_path(c) for c in codes],
+                       check=True, stderr=subprocess.DEVNULL)
+    finally:
+        for path, (lang, stand_in) in swapped.items():
+            text = open(path, encoding="utf-8").read()
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text.replace(f'language="{stand_in}"', f'language="{lang}"', 1))
+
+
+def refresh(codes):
+    """The files brought up to the sources: new texts added, texts that moved to another
+    context keeping their translations, texts that left the sources removed."""
+    lupdate(codes, keep_obsolete=True)
+    for code in codes:
+        reuse(code)
+    lupdate(codes, keep_obsolete=False)
+
+
 def accelerator(text):
     # "&&" is a literal ampersand, and so is one before a space ("Captions & chapters");
     # an entity such as "&amp;" is not an accelerator
@@ -280,6 +317,9 @@ def main(argv):
         return 0
     if cmd == "import" and len(argv) >= 4:
         import_(argv[2], argv[3:])
+        return 0
+    if cmd == "refresh":
+        refresh(argv[2:] or CODES)
         return 0
     if cmd == "reuse":
         for code in argv[2:] or CODES:

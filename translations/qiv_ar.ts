@@ -98,25 +98,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>لم يبدأ تسجيل الدخول هذا من نسخة QIV هذه، لذا تم تجاهله. انقر «ربط Planning Center» مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>لم يرسل Planning Center تسجيل دخول. حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>تعذّر حفظ تسجيل الدخول على هذا الحاسوب، فلم يُحفظ. تأكد أن QIV يستطيع كتابة إعداداته، ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>متصل بـ Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -289,33 +270,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>تتسع هذه الوحدة لنحو %1 ساعة من التسجيل.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>المظهر «%1» يُخفي الوسائط.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>المظهر «%1» يُخفي الأشرطة السفلية.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>المظهر «%1» يُخفي الرسائل.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>أُزيلت الوسائط (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>الوسائط</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>أظهِر على أي حال</translation>
     </message>
 </context>
 <context>
@@ -4787,28 +4741,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Folder added</source>
         <translation>أُضيف المجلد</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>لم يُعثر على عروض؛ </numerusform>
-            <numerusform>عُثر على عرض واحد؛ </numerusform>
-            <numerusform>عُثر على عرضين؛ </numerusform>
-            <numerusform>عُثر على %n عروض؛ </numerusform>
-            <numerusform>عُثر على %n عرضًا؛ </numerusform>
-            <numerusform>عُثر على %n عرض؛ </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>لا شيء منها في القائمة بالفعل.</numerusform>
-            <numerusform>واحد منها في القائمة بالفعل.</numerusform>
-            <numerusform>اثنان منها في القائمة بالفعل.</numerusform>
-            <numerusform>%n منها في القائمة بالفعل.</numerusform>
-            <numerusform>%n منها في القائمة بالفعل.</numerusform>
-            <numerusform>%n منها في القائمة بالفعل.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>لا شيء للاستيراد.</translation>
@@ -4836,6 +4768,44 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ استُورد %1 ← %2 (%3 أقسام، %4 أسطر) — المكتبة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>جارٍ الاستيراد…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4882,6 +4852,33 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>USE QIV FOR</source>
         <translation>استخدام QIV لـ</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>المظهر «%1» يُخفي الوسائط.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>المظهر «%1» يُخفي الأشرطة السفلية.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>المظهر «%1» يُخفي الرسائل.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>أُزيلت الوسائط (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>أظهِر على أي حال</translation>
     </message>
 </context>
 <context>
@@ -6664,6 +6661,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Done</source>
         <translation>تم</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7077,6 +7078,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>لا مناطق بعد. افتح القاعات (Ctrl+Shift+V)، وأنشئ نموذج قاعة، وأضف منطقة، ثم انتقل إلى هذه القاعة.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7300,6 +7309,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Downloading…</source>
         <translation>جارٍ التنزيل…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8186,6 +8199,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Add as scripture cue</source>
         <translation>إضافة كبند كتاب مقدس</translation>
     </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ReflowEditorDialog</name>
@@ -9052,6 +9073,126 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>سماعات الرأس: إيقاف — اختر سماعاتك في ذلك الصف لسماع الصوت المكاني.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>العناصر</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>الكتاب المقدس</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>إعلانات</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11072,6 +11213,29 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>The download ended early.</source>
         <translation>انتهى التنزيل قبل اكتماله.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14330,6 +14494,26 @@ the current setup.</source>
         <source>AUD</source>
         <translation>جمهور</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>صعود</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">الشريحة</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14432,6 +14616,41 @@ the current setup.</source>
             <numerusform>%1 (حُذف %n سطرًا من التابلاتورا)</numerusform>
             <numerusform>%1 (حُذف %n سطر تابلاتورا)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>لم يبدأ تسجيل الدخول هذا من نسخة QIV هذه، لذا تم تجاهله. انقر «ربط Planning Center» مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>لم يرسل Planning Center تسجيل دخول. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>تعذّر حفظ تسجيل الدخول على هذا الحاسوب، فلم يُحفظ. تأكد أن QIV يستطيع كتابة إعداداته، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>متصل بـ Planning Center</translation>
     </message>
 </context>
 <context>
@@ -14576,6 +14795,10 @@ the current setup.</source>
     <message>
         <source>nothing measured</source>
         <translation>لم يُقس شيء</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -94,25 +94,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Wannan shigar ba daga wannan kwafin QIV ta fara ba, don haka an yi watsi da ita. Danna Haɗa Planning Center kuma.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center bai aiko da shiga ba. Sake gwadawa.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>Ba a iya ajiye shigar a wannan kwamfuta ba, don haka ba a adana ta ba. Tabbatar QIV zai iya rubuta saitunansa, sannan sake gwadawa.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>An haɗa da Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -285,33 +266,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Akwai wuri na kusan awa %1 na naɗi a wannan faifai.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Kamar “%1” tana ɓoye kafofi.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Kamar “%1” tana ɓoye rubutun ƙasa.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Kamar “%1” tana ɓoye saƙonni.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>An share kafofi (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>KAFOFI</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Nuna duk da haka</translation>
     </message>
 </context>
 <context>
@@ -4771,20 +4725,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>Folder added</source>
         <translation>An ƙara babban fayil</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>An sami gabatarwa %n; </numerusform>
-            <numerusform>An sami gabatarwa %n; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n daga cikinsu sun riga a jerin.</numerusform>
-            <numerusform>%n daga cikinsu sun riga a jerin.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Babu abin shigowa.</translation>
@@ -4812,6 +4752,36 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ An shigo da %1 → %2 (sassa %3, layuka %4) — Ma&apos;ajiya</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Ana shigowa…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Soke</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4858,6 +4828,33 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>USE QIV FOR</source>
         <translation>YI AMFANI DA QIV DON</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Kamar “%1” tana ɓoye kafofi.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Kamar “%1” tana ɓoye rubutun ƙasa.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Kamar “%1” tana ɓoye saƙonni.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>An share kafofi (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>KAFOFI</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Nuna duk da haka</translation>
     </message>
 </context>
 <context>
@@ -6632,6 +6629,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>Done</source>
         <translation>An gama</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7045,6 +7046,14 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Babu yankuna tukuna. Buɗe Wurare (Ctrl+Shift+V), Ƙirƙiri samfurin ɗaki, Ƙara yanki, sannan Sauya zuwa wannan wuri.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7260,6 +7269,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Downloading…</source>
         <translation>Ana saukewa…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8125,6 +8138,14 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Add as scripture cue</source>
         <translation>Ƙara a matsayin abun nassi</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8992,6 +9013,126 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Belun kunne: A kashe — zaɓi belun kunnenka a wannan layi don jin Sautin sarari.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Sauti</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Kafofi</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Saƙonni</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Kayan ado</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Littafi Mai Tsarki</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Sanarwa</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11000,6 +11141,29 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>The download ended early.</source>
         <translation>Saukewa ta ƙare da wuri.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14254,6 +14418,26 @@ saitin yanzu.</translation>
         <source>AUD</source>
         <translation>JAM</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Tashi</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Silaid</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14340,6 +14524,41 @@ saitin yanzu.</translation>
             <numerusform>%1 (an bar layin tablature %n)</numerusform>
             <numerusform>%1 (an bar layukan tablature %n)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Wannan shigar ba daga wannan kwafin QIV ta fara ba, don haka an yi watsi da ita. Danna Haɗa Planning Center kuma.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center bai aiko da shiga ba. Sake gwadawa.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>Ba a iya ajiye shigar a wannan kwamfuta ba, don haka ba a adana ta ba. Tabbatar QIV zai iya rubuta saitunansa, sannan sake gwadawa.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>An haɗa da Planning Center</translation>
     </message>
 </context>
 <context>
@@ -14484,6 +14703,10 @@ saitin yanzu.</translation>
     <message>
         <source>nothing measured</source>
         <translation>ba a auna komai ba</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

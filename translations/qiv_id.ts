@@ -4761,6 +4761,22 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Mengimpor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -14486,6 +14502,22 @@ penyiapan saat ini.</translation>
             <numerusform>%1 (%n baris tablatur tidak disertakan)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -14648,6 +14680,10 @@ penyiapan saat ini.</translation>
     <message>
         <source>nothing measured</source>
         <translation>tidak ada yang terukur</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -93,25 +93,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Mbanye a esiteghị na mbipụta QIV a, ya mere a leghaara ya anya. Pịa Jikọọ Planning Center ọzọ.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center ezighị mbanye. Nwaa ọzọ.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>Enweghị ike idebe mbanye ahụ na kọmputa a, ya mere echekwaghị ya. Lelee na QIV nwere ike ide ntọala ya, wee nwaa ọzọ.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>Ejikọrọla na Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -284,33 +265,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Ohere maka ihe dị ka awa %1 nke ndekọ na draịvụ a.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Ọdịdị “%1” na-ezo midia.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Ọdịdị “%1” na-ezo ederede ala.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Ọdịdị “%1” na-ezo ozi.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>Ehichapụla midia (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>MIDIA</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Gosi ya n&apos;agbanyeghị</translation>
     </message>
 </context>
 <context>
@@ -4767,18 +4721,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Folder added</source>
         <translation>Etinyela folda</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>Achọtara ngosipụta %n; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n n&apos;ime ha nọlarị na ndepụta.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Ọ dịghị ihe a ga-ebubata.</translation>
@@ -4806,6 +4748,34 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ Ebubatara %1 → %2 (nkebi %3, ahịrị %4) — Ọbá akwụkwọ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Na-ebubata…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Kagbuo</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4822,33 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>USE QIV FOR</source>
         <translation>JIRI QIV MAKA</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Ọdịdị “%1” na-ezo midia.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Ọdịdị “%1” na-ezo ederede ala.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Ọdịdị “%1” na-ezo ozi.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>Ehichapụla midia (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>MIDIA</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Gosi ya n&apos;agbanyeghị</translation>
     </message>
 </context>
 <context>
@@ -6624,6 +6621,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Done</source>
         <translation>Emechara</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7037,6 +7038,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Enweghị mpaghara ugbu a. Mepee Ebe (Ctrl+Shift+V), Malite ụdị ụlọ, Tinye mpaghara, wee gbanwee gaa n&apos;ebe a.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7250,6 +7259,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Downloading…</source>
         <translation>Na-ebudata…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8110,6 +8123,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Add as scripture cue</source>
         <translation>Tinye dị ka nkebi Akwụkwọ Nsọ</translation>
+    </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8977,6 +8998,126 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Ekweisi: Gbanyụrụ — họrọ ekweisi gị n&apos;ahịrị ahụ ka ịnụ Ụda oghere.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ụda</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Midia</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Ozi</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Ihe nchọ mma</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Baịbụl</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Ọkwa</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10982,6 +11123,29 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>The download ended early.</source>
         <translation>Nbudata kwụsịrị n&apos;oge.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14235,6 +14399,26 @@ nhazi ugbu a.</translation>
         <source>AUD</source>
         <translation>ỌGB</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Bilie</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Slaịd</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14317,6 +14501,41 @@ nhazi ugbu a.</translation>
         <translation>
             <numerusform>%1 (a hapụrụ ahịrị tablature %n)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Mbanye a esiteghị na mbipụta QIV a, ya mere a leghaara ya anya. Pịa Jikọọ Planning Center ọzọ.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center ezighị mbanye. Nwaa ọzọ.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>Enweghị ike idebe mbanye ahụ na kọmputa a, ya mere echekwaghị ya. Lelee na QIV nwere ike ide ntọala ya, wee nwaa ọzọ.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>Ejikọrọla na Planning Center</translation>
     </message>
 </context>
 <context>
@@ -14461,6 +14680,10 @@ nhazi ugbu a.</translation>
     <message>
         <source>nothing measured</source>
         <translation>a tụghị ihe ọ bụla</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

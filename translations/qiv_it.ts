@@ -4767,6 +4767,22 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Importazione…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -14509,6 +14525,22 @@ la configurazione attuale.</translation>
             <numerusform>%1 (%n righe di tablatura escluse)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -14671,6 +14703,10 @@ la configurazione attuale.</translation>
     <message>
         <source>nothing measured</source>
         <translation>niente misurato</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4773,6 +4773,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Se importă…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
@@ -14532,6 +14548,22 @@ configurarea actuală.</translation>
             <numerusform>%1 (%n de rânduri de tabulatură omise)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::pco::AuthHub</name>
@@ -14694,6 +14726,10 @@ configurarea actuală.</translation>
     <message>
         <source>nothing measured</source>
         <translation>nimic măsurat</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

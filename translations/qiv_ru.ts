@@ -95,25 +95,6 @@
     </message>
 </context>
 <context>
-    <name>AuthHub</name>
-    <message>
-        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
-        <translation>Этот вход начат не из этой копии QIV, поэтому он пропущен. Нажмите «Подключить Planning Center» ещё раз.</translation>
-    </message>
-    <message>
-        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
-        <translation>Planning Center не прислал данные входа. Попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
-        <translation>Данные входа не удалось сохранить на этом компьютере. Проверьте, может ли QIV записывать свои настройки, и попробуйте снова.</translation>
-    </message>
-    <message>
-        <source>Connected to Planning Center</source>
-        <translation>Подключено к Planning Center</translation>
-    </message>
-</context>
-<context>
     <name>DetectionController</name>
     <message>
         <source>No detection model selected — choose one in Detection Settings.</source>
@@ -286,33 +267,6 @@
     <message>
         <source>Room for about %1 h of recording on this drive.</source>
         <translation>Места на этом диске хватит примерно на %1 ч записи.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerNoticeWatch</name>
-    <message>
-        <source>The “%1” look hides media.</source>
-        <translation>Вид «%1» скрывает медиа.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides lower thirds.</source>
-        <translation>Вид «%1» скрывает титры.</translation>
-    </message>
-    <message>
-        <source>The “%1” look hides messages.</source>
-        <translation>Вид «%1» скрывает сообщения.</translation>
-    </message>
-    <message>
-        <source>Media is cleared (%1).</source>
-        <translation>Медиа убраны (%1).</translation>
-    </message>
-    <message>
-        <source>MEDIA</source>
-        <translation>МЕДИА</translation>
-    </message>
-    <message>
-        <source>Show anyway</source>
-        <translation>Всё равно показать</translation>
     </message>
 </context>
 <context>
@@ -4775,22 +4729,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Folder added</source>
         <translation>Папка добавлена</translation>
     </message>
-    <message numerus="yes">
-        <source>Found %n presentation(s); </source>
-        <translation>
-            <numerusform>Найдена %n презентация; </numerusform>
-            <numerusform>Найдено %n презентации; </numerusform>
-            <numerusform>Найдено %n презентаций; </numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n of them already on the list.</source>
-        <translation>
-            <numerusform>%n из них уже в списке.</numerusform>
-            <numerusform>%n из них уже в списке.</numerusform>
-            <numerusform>%n из них уже в списке.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing to import.</source>
         <translation>Нечего импортировать.</translation>
@@ -4818,6 +4756,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>✓ Imported %1 → %2 (%3 sections, %4 lines) — Library</source>
         <translation>✓ Импортирован %1 → %2 (частей: %3, строк: %4) — библиотека</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n presentation(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them were already on the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation>Импорт…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cancelled: the rest of the queue was not imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4864,6 +4834,33 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>USE QIV FOR</source>
         <translation>ДЛЯ ЧЕГО QIV</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LayerNoticeWatch</name>
+    <message>
+        <source>The “%1” look hides media.</source>
+        <translation>Вид «%1» скрывает медиа.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides lower thirds.</source>
+        <translation>Вид «%1» скрывает титры.</translation>
+    </message>
+    <message>
+        <source>The “%1” look hides messages.</source>
+        <translation>Вид «%1» скрывает сообщения.</translation>
+    </message>
+    <message>
+        <source>Media is cleared (%1).</source>
+        <translation>Медиа убраны (%1).</translation>
+    </message>
+    <message>
+        <source>MEDIA</source>
+        <translation>МЕДИА</translation>
+    </message>
+    <message>
+        <source>Show anyway</source>
+        <translation>Всё равно показать</translation>
     </message>
 </context>
 <context>
@@ -6640,6 +6637,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Done</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::OperatorVoiceController</name>
@@ -7053,6 +7054,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Зон пока нет. Откройте «Площадки» (Ctrl+Shift+V), создайте модель зала, добавьте зону и переключитесь на эту площадку.</translation>
     </message>
+    <message>
+        <source>Slide cuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -7270,6 +7279,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Downloading…</source>
         <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>STOCK MEDIA · PIXABAY</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8141,6 +8154,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Add as scripture cue</source>
         <translation>Добавить как пункт Писания</translation>
     </message>
+    <message>
+        <source>REFERENCE SCANNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RECOGNIZED TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ReflowEditorDialog</name>
@@ -9007,6 +9028,126 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Headphones: Off — pick your headphones in that row to hear Spatial Audio.</source>
         <translation>Наушники: выкл. — выберите наушники в этой строке, чтобы слышать пространственный звук.</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>RENDERER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw without the graphics card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay source with transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COLOR ADJUSTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset brightness, saturation, and contrast to identity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner-pin keystone correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYER VISIBILITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Медиа</translation>
+    </message>
+    <message>
+        <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>Inline message overlays (V1 message routes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Props</source>
+        <translation>Реквизит</translation>
+    </message>
+    <message>
+        <source>Lower-thirds, scripture references, sermon title cards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Библия</translation>
+    </message>
+    <message>
+        <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announcements</source>
+        <translation>Объявления</translation>
+    </message>
+    <message>
+        <source>Rolling announcement slides on auto-advance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror program as backdrop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11018,6 +11159,29 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>The download ended early.</source>
         <translation>Загрузка оборвалась.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::Store</name>
+    <message>
+        <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is not open; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library is set aside; changes are not being saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -14273,6 +14437,26 @@ the current setup.</source>
         <source>AUD</source>
         <translation>ЗАЛ</translation>
     </message>
+    <message>
+        <source>Rise</source>
+        <translation>Подъём</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation type="unfinished">Слайд</translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::fileimport</name>
@@ -14363,6 +14547,41 @@ the current setup.</source>
             <numerusform>%1 (пропущено %n строки табулатуры)</numerusform>
             <numerusform>%1 (пропущено %n строк табулатуры)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1 of %2 songs, then cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qiv::pco::AuthHub</name>
+    <message>
+        <source>This sign-in didn&apos;t start from this copy of QIV, so it was ignored. Click Connect Planning Center again.</source>
+        <translation>Этот вход начат не из этой копии QIV, поэтому он пропущен. Нажмите «Подключить Planning Center» ещё раз.</translation>
+    </message>
+    <message>
+        <source>Planning Center didn&apos;t send a sign-in. Try again.</source>
+        <translation>Planning Center не прислал данные входа. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The sign-in couldn&apos;t be kept on this computer, so it was not saved. Check that QIV can write its settings, then try again.</source>
+        <translation>Данные входа не удалось сохранить на этом компьютере. Проверьте, может ли QIV записывать свои настройки, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Connected to Planning Center</source>
+        <translation>Подключено к Planning Center</translation>
     </message>
 </context>
 <context>
@@ -14507,6 +14726,10 @@ the current setup.</source>
     <message>
         <source>nothing measured</source>
         <translation>ничего не измерено</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer to createStream holds no usable stream id</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
