@@ -4771,24 +4771,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُعثر على أي عرض تقديمي.</numerusform>
+            <numerusform>عُثر على عرض تقديمي واحد.</numerusform>
+            <numerusform>عُثر على عرضين تقديميين.</numerusform>
+            <numerusform>عُثر على %n عروض تقديمية.</numerusform>
+            <numerusform>عُثر على %n عرضًا تقديميًا.</numerusform>
+            <numerusform>عُثر على %n عرض تقديمي.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يكن أي منها في القائمة من قبل.</numerusform>
+            <numerusform>كان واحد منها في القائمة من قبل.</numerusform>
+            <numerusform>كان اثنان منها في القائمة من قبل.</numerusform>
+            <numerusform>كانت %n منها في القائمة من قبل.</numerusform>
+            <numerusform>كان %n منها في القائمة من قبل.</numerusform>
+            <numerusform>كان %n منها في القائمة من قبل.</numerusform>
         </translation>
     </message>
     <message>
@@ -4801,11 +4801,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استيراد %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي الاستيراد: لم يُستورد باقي قائمة الانتظار.</translation>
     </message>
 </context>
 <context>
@@ -6663,7 +6663,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات الترخيص مفقودة من هذه النسخة من QIV Vavozarar — أعد تثبيته لاستعادتها.</translation>
     </message>
 </context>
 <context>
@@ -7080,11 +7080,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة بشريحة</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>تمرير</translation>
     </message>
 </context>
 <context>
@@ -7312,7 +7312,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسائط الجاهزة · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8201,11 +8201,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>ماسح الشواهد</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المتعرَّف عليه</translation>
     </message>
 </context>
 <context>
@@ -9076,7 +9076,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشة</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9084,67 +9084,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الرسومي</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسم دون بطاقة الرسوميات</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبطأ، لكنه يصلح مخرجًا أسود أو ممزقًا أو يومض على جهاز لا يمكن الوثوق بمشغّل رسومياته. يسري بعد إعادة تشغيل QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>حزمة NDI SDK غير مثبتة. نفّذ خطوة تثبيت NDI ثم أعد تشغيل QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لأي شاشة أن تكون مصدر NDI: اخترها على اليسار، وانقر على مربع وجهتها، واختر NDI. تُرسل باسم تلك الشاشة، بما في ذلك شاشات المسرح.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر تراكب بشفافية</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريط السفلي والشعار فقط، على خلفية شفافة، لبرامج vMix أو OBS أو ATEM أو TriCaster. يظهر باسم &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط الألوان</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>التشبع</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة السطوع والتشبع والتباين إلى قيمها الأصلية.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح التشوه شبه المنحرف من الزوايا</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب مقابض الزوايا الأربع لتصحيح التشوه شبه المنحرف في الصورة المعروضة. اضغط ⇧ مع السحب لضبط دقيق.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهور الطبقات</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخفي طبقات على هذا المخرج دون المساس بباقي سلسلة الفيديو. مثال شاشة المسرح: أخفِ الوسائط والكتاب المقدس ليرى المشغّل كلمات واضحة على خلفية سوداء، بينما تعرض شاشة الجمهور المشهد كاملًا.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9152,7 +9152,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>صور / حلقات متحركة / مقاطع فيديو. أخفها على مخارج المسرح لتبقى الملاحظات واضحة.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9160,7 +9160,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل مضمّنة فوق الصورة (مسارات رسائل V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9168,7 +9168,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشرطة السفلية، شواهد الكتاب المقدس، بطاقات عنوان العظة.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9176,7 +9176,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الكتاب المقدس. أخفه على المسرح إذا كانت الآية تُعرض عبر ملقّن منفصل.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9184,15 +9184,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرائح إعلانات تتقدم تلقائيًا.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج كخلفية</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، تظهر شريحة مخرج الجمهور خلف تخطيط المسرح ليرى العازفون ما هو على الهواء دون الالتفات.</translation>
     </message>
 </context>
 <context>
@@ -11219,23 +11219,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف قفل المكتبة؛ التغييرات لا تُحفظ.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة أخرى من QIV Vavozarar تستخدم هذه المكتبة؛ التغييرات التي تُجرى هنا لا تُحفظ.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُعيدت نسخة احتياطية؛ لن تُحفظ التغييرات حتى يُعاد تشغيل QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة غير مفتوحة؛ التغييرات لا تُحفظ.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة موضوعة جانبًا؛ التغييرات لا تُحفظ.</translation>
     </message>
 </context>
 <context>
@@ -14500,19 +14500,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">الشريحة</translation>
+        <translation>انزلاق</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>من الضبابية إلى الوضوح</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة كلمة</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>آلة كاتبة</translation>
     </message>
 </context>
 <context>
@@ -14619,19 +14619,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا عاديًا (أنبوب أو جهاز أو مقبس)، لذلك لم تتم قراءته.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 من %2 ترانيم، ثم أُلغي</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض: %1</translation>
     </message>
 </context>
 <context>
@@ -14798,7 +14798,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>رد الخادم على createStream لا يحتوي على معرّف بث صالح</translation>
     </message>
 </context>
 <context>

@@ -4755,16 +4755,16 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se encontró %n presentación.</numerusform>
+            <numerusform>Se encontraron %n presentaciones.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n de ellas ya estaba en la lista.</numerusform>
+            <numerusform>%n de ellas ya estaban en la lista.</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,11 +4777,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación cancelada: el resto de la cola no se importó.</translation>
     </message>
 </context>
 <context>
@@ -6631,7 +6631,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los avisos de licencia en esta copia de QIV Vavozarar: reinstálelo para recuperarlos.</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7048,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Por diapositiva</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIOS DE ARCHIVO · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8141,11 +8141,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCÁNER DE CITAS</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTO RECONOCIDO</translation>
     </message>
 </context>
 <context>
@@ -9016,7 +9016,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9024,67 +9024,67 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDERIZADO</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar sin la tarjeta gráfica</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Más lento, pero corrige una salida negra, cortada o que parpadea en un equipo cuyo controlador gráfico no es confiable. Se aplica cuando QIV Vavozarar se reinicia.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>El SDK de NDI no está instalado. Ejecute el paso de instalación de NDI y vuelva a abrir QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier pantalla puede ser una señal NDI: selecciónela a la izquierda, haga clic en su casilla de destino y elija NDI. Se envía con el nombre de esa pantalla, incluidas las pantallas de escenario.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de superposición con transparencia</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tercios inferiores y logotipo, sobre fondo transparente, para vMix, OBS, ATEM o TriCaster. Aparece como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTES DE COLOR</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer brillo, saturación y contraste a sus valores neutros.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección trapezoidal por esquinas</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre los cuatro controles de las esquinas para corregir la distorsión trapezoidal de la imagen proyectada. Mantenga ⇧ al arrastrar para un ajuste fino.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VISIBILIDAD DE CAPAS</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta capas en esta salida sin tocar el resto de la cadena de video. Ejemplo de pantalla de escenario: ocultar medios y Biblia para que el operador vea la letra limpia sobre fondo negro mientras la pantalla del público muestra la escena completa.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9092,7 +9092,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos / fondos en movimiento / videos. Ocúltelos en las salidas de escenario para que las notas se lean con claridad.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9100,7 +9100,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes superpuestos (rutas de mensajes V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9108,7 +9108,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercios inferiores, citas bíblicas, títulos del sermón.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9116,7 +9116,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto bíblico. Ocúltelo en el escenario si el versículo se muestra en un apuntador aparte.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9124,15 +9124,15 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivas de anuncios que avanzan solas.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa como fondo</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, la diapositiva de la salida del público se muestra detrás del diseño de escenario, para que los músicos vean lo que está en vivo sin darse vuelta.</translation>
     </message>
 </context>
 <context>
@@ -11147,23 +11147,23 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo de bloqueo de la biblioteca; los cambios no se están guardando.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra copia de QIV Vavozarar está usando esta biblioteca; los cambios hechos aquí no se guardan.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauró una copia de seguridad; los cambios no se guardan hasta que QIV Vavozarar se reinicie.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca no está abierta; los cambios no se están guardando.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca está apartada; los cambios no se están guardando.</translation>
     </message>
 </context>
 <context>
@@ -14424,19 +14424,19 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Diapositiva</translation>
+        <translation>Deslizar</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque desde desenfoque</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra por palabra</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Máquina de escribir</translation>
     </message>
 </context>
 <context>
@@ -14527,19 +14527,19 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo común (una tubería, un dispositivo o un socket), así que no se leyó.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importaron %1 de %2 canciones y luego se canceló</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado: %1</translation>
     </message>
 </context>
 <context>
@@ -14706,7 +14706,7 @@ la configuración actual.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor a createStream no contiene un ID de transmisión válido</translation>
     </message>
 </context>
 <context>

@@ -4755,16 +4755,16 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n présentation trouvée.</numerusform>
+            <numerusform>%n présentations trouvées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n d’entre elles était déjà dans la liste.</numerusform>
+            <numerusform>%n d’entre elles étaient déjà dans la liste.</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,11 +4777,11 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation annulée : le reste de la file n’a pas été importé.</translation>
     </message>
 </context>
 <context>
@@ -6631,7 +6631,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mentions de licence manquent dans cette copie de QIV Vavozarar — réinstallez-le pour les rétablir.</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7048,11 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Par diapositive</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Défilement</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉDIAS LIBRES · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8141,11 +8141,11 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>SCANNER DE RÉFÉRENCES</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXTE RECONNU</translation>
     </message>
 </context>
 <context>
@@ -9016,7 +9016,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9024,67 +9024,67 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDU</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner sans la carte graphique</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lent, mais corrige une sortie noire, déchirée ou qui scintille sur une machine dont le pilote graphique n’est pas fiable. Prend effet au redémarrage de QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK NDI non installé. Lancez l’étape d’installation de NDI, puis redémarrez QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout écran peut être une source NDI : sélectionnez-le à gauche, cliquez sur sa case de destination et choisissez NDI. Il est envoyé sous le nom de cet écran, écrans de scène compris.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d’incrustation avec transparence</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeaux et logo seulement, sur fond transparent, pour vMix, OBS, ATEM ou TriCaster. Apparaît sous le nom « %1 ».</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉGLAGES DES COULEURS</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre la luminosité, la saturation et le contraste à leurs valeurs neutres.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction trapézoïdale par les coins</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser les quatre poignées des coins pour corriger la déformation trapézoïdale de l’image projetée. Maintenez ⇧ en faisant glisser pour un réglage fin.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VISIBILITÉ DES COUCHES</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque des couches sur cette sortie sans toucher au reste de la chaîne vidéo. Exemple pour un écran de scène : masquer médias et Bible pour que l’opérateur voie des paroles nettes sur fond noir, pendant que l’écran du public affiche toute la scène.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9092,7 +9092,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos / boucles animées / vidéos. À masquer sur les sorties de scène pour garder les notes lisibles.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9100,7 +9100,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages incrustés (routes de messages V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9108,7 +9108,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeaux, références bibliques, titres de prédication.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9116,7 +9116,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte biblique. À masquer sur la scène si le verset passe par un prompteur séparé.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9124,15 +9124,15 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositives d’annonces qui défilent automatiquement.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme en arrière-plan</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé, la diapositive de la sortie public s’affiche derrière la disposition de scène, pour que les musiciens voient ce qui est en direct sans se retourner.</translation>
     </message>
 </context>
 <context>
@@ -11147,23 +11147,23 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrou de la bibliothèque n’a pas pu être créé ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie de QIV Vavozarar utilise cette bibliothèque ; les modifications faites ici ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde a été restaurée ; les modifications ne seront enregistrées qu’après le redémarrage de QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque n’est pas ouverte ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque est mise de côté ; les modifications ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -14424,19 +14424,19 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Diapositive</translation>
+        <translation>Glissement</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot par mot</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine à écrire</translation>
     </message>
 </context>
 <context>
@@ -14527,19 +14527,19 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire (tube, périphérique ou socket) ; il n’a pas été lu.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chants sur %2 importés, puis annulé</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé : %1</translation>
     </message>
 </context>
 <context>
@@ -14706,7 +14706,7 @@ la configuration actuelle.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur à createStream ne contient aucun identifiant de flux utilisable</translation>
     </message>
 </context>
 <context>

@@ -4755,16 +4755,16 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An sami gabatarwa %n.</numerusform>
+            <numerusform>An sami gabatarwa %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daga cikinsu ya riga ya kasance a jerin.</numerusform>
+            <numerusform>%n daga cikinsu sun riga sun kasance a jerin.</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,11 +4777,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana shigo da %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>An soke shigowa: ba a shigo da sauran layin jira ba.</translation>
     </message>
 </context>
 <context>
@@ -6631,7 +6631,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanarwar lasisi ba sa cikin wannan kwafin QIV Vavozarar — sake girka shi don dawo da su.</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7048,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Silaid-silaid</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Gungurawa</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>KAFOFIN AJIYA · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8141,11 +8141,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>MAI BINCIKEN NASSOSI</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBUTUN DA AKA GANE</translation>
     </message>
 </context>
 <context>
@@ -9016,7 +9016,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Allo</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9024,67 +9024,67 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>MAI ZANA HOTO</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zana ba tare da katin hoto ba</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya fi jinkiri, amma yana gyara fitarwa mai baƙi, mai yagewa ko mai ƙyalƙyali a na&apos;urar da ba za a amince da direban hotonta ba. Zai fara aiki idan aka sake kunna QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a girka NDI SDK ba. Gudanar da matakin girka NDI, sannan sake buɗe QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kowane allo zai iya zama tushen NDI: zaɓe shi a hagu, danna akwatin wurin tura shi, sannan zaɓi NDI. Ana tura shi da sunan wannan allon, har da allunan dandamali.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tushen rufi mai bayyanannen bango</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutun ƙasa da tambari kaɗai, a kan bango mai bayyanawa, don vMix, OBS, ATEM ko TriCaster. Yana bayyana a matsayin &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>GYARAN LAUNI</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Haske</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurfin launi</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bambanci</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayar da haske, zurfin launi da bambanci zuwa asalinsu.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyaran karkacewa ta kusurwoyi</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja maƙallan kusurwoyi huɗu don gyara karkacewar hoton da ake haskawa. Riƙe ⇧ yayin ja don gyara a hankali.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>GANIN LAYER</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɓoye layer a wannan fitarwa ba tare da taɓa sauran bidiyon ba. Misali don allon dandamali: ɓoye kafofi da Littafi Mai Tsarki don mai aiki ya ga kalmomin waƙa a fili a kan baƙin bango, yayin da allon jama&apos;a ke nuna dukan fage.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9092,7 +9092,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotuna / madaukai masu motsi / bidiyo. Ɓoye su a fitarwar dandamali don bayanan kula su kasance a fili.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9100,7 +9100,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saƙonnin da ke kan hoto (hanyoyin saƙo na V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9108,7 +9108,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutun ƙasa, nassosin Littafi Mai Tsarki, katunan taken wa&apos;azi.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9116,7 +9116,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutun Littafi Mai Tsarki. Ɓoye shi a dandamali idan ana nuna ayar ta wani na&apos;urar karatu daban.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9124,15 +9124,15 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silaid ɗin sanarwa masu tafiya da kansu.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Shirin a matsayin bango</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idan an kunna, silaid ɗin fitarwar jama&apos;a yana bayyana a bayan tsarin dandamali don mawaƙa su ga abin da ke kai tsaye ba tare da sun juya ba.</translation>
     </message>
 </context>
 <context>
@@ -11147,23 +11147,23 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a iya ƙirƙirar fayil ɗin kulle na ma&apos;ajiya ba; ba a ajiye canje-canje.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wani kwafin QIV Vavozarar yana amfani da wannan ma&apos;ajiya; ba a ajiye canje-canjen da aka yi a nan.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>An dawo da ajiyar baya; ba za a ajiye canje-canje ba sai an sake kunna QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&apos;ajiya ba a buɗe take ba; ba a ajiye canje-canje.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>An ajiye ma&apos;ajiya a gefe; ba a ajiye canje-canje.</translation>
     </message>
 </context>
 <context>
@@ -14424,19 +14424,19 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Silaid</translation>
+        <translation>Zamewa</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Daga dusashewa zuwa haske</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalma bayan kalma</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Injin rubutu</translation>
     </message>
 </context>
 <context>
@@ -14527,19 +14527,19 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ba fayil na yau da kullum ba ne (bututu, na&apos;ura ko soket), don haka ba a karanta shi ba.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>An soke</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>An shigo da waƙoƙi %1 daga %2, sannan aka soke</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An ƙi: %1</translation>
     </message>
 </context>
 <context>
@@ -14706,7 +14706,7 @@ saitin yanzu.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>amsar sabar ga createStream ba ta da lambar watsawa mai amfani</translation>
     </message>
 </context>
 <context>

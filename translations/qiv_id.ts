@@ -4751,14 +4751,14 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ditemukan %n presentasi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di antaranya sudah ada di daftar.</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengimpor %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor dibatalkan: sisa antrean tidak diimpor.</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemberitahuan lisensi tidak ada di salinan QIV Vavozarar ini — instal ulang untuk memulihkannya.</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Per slide</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Bergulir</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA STOK · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>PEMINDAI REFERENSI</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEKS YANG DIKENALI</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Layar</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDERER</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tanpa kartu grafis</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebih lambat, tetapi memperbaiki output yang hitam, sobek, atau berkedip pada komputer yang driver grafisnya tidak dapat diandalkan. Berlaku setelah QIV Vavozarar dimulai ulang.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK belum terinstal. Jalankan langkah instalasi NDI, lalu buka ulang QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Layar mana pun bisa menjadi sumber NDI: pilih di sebelah kiri, klik kotak tujuannya, lalu pilih NDI. Layar itu dikirim dengan namanya sendiri, termasuk layar panggung.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumber overlay dengan transparansi</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanya lower third dan logo, dengan latar transparan, untuk vMix, OBS, ATEM, atau TriCaster. Muncul sebagai &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PENYESUAIAN WARNA</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kecerahan</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturasi</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontras</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kembalikan kecerahan, saturasi, dan kontras ke nilai asal.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreksi keystone sudut</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seret keempat pegangan sudut untuk mengoreksi keystone gambar proyeksi. Tahan ⇧ saat menyeret untuk penyesuaian halus.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VISIBILITAS LAPISAN</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembunyikan lapisan pada output ini tanpa mengubah bagian lain dari rantai video. Contoh layar panggung: sembunyikan media dan Alkitab agar operator melihat lirik yang bersih di atas latar hitam, sementara layar audiens menampilkan seluruh adegan.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto / loop gerak / video. Sembunyikan di output panggung agar catatan tetap rapi.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesan yang ditumpangkan (rute pesan V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower third, referensi ayat, kartu judul khotbah.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks Alkitab. Sembunyikan di panggung jika ayat ditampilkan lewat prompter terpisah.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide pengumuman yang berganti otomatis.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Program sebagai latar</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jika aktif, slide output audiens tampil di belakang tata letak panggung agar pemusik melihat apa yang sedang tayang tanpa menoleh.</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>File kunci pustaka tidak dapat dibuat; perubahan tidak disimpan.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinan QIV Vavozarar lain sedang memakai pustaka ini; perubahan di sini tidak disimpan.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan telah dipulihkan; perubahan tidak disimpan sampai QIV Vavozarar dimulai ulang.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pustaka tidak terbuka; perubahan tidak disimpan.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pustaka disisihkan; perubahan tidak disimpan.</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slide</translation>
+        <translation>Geser</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dari buram ke fokus</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kata demi kata</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesin tik</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bukan file biasa (pipe, perangkat, atau soket), jadi tidak dibaca.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibatalkan</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dari %2 lagu diimpor, lalu dibatalkan</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditolak: %1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ penyiapan saat ini.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>jawaban server atas createStream tidak memuat ID streaming yang dapat dipakai</translation>
     </message>
 </context>
 <context>

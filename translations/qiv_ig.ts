@@ -4751,14 +4751,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A chọtara ngosi %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n n&apos;ime ha adịlarị na ndepụta.</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Na-ebubata %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akagbuola mbubata: ebubataghị ndị fọdụrụ n&apos;ahịrị nchere.</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọkwa ikikere adịghị na mbipụta QIV Vavozarar a — wụnye ya ọzọ iji weghachi ha.</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaịd n&apos;otu n&apos;otu</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpịgharị</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDIA NGWAAHỊA · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>ONYE NYOCHA NTỤAKA</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EDEREDE A MATARA</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihuenyo</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>ONYE ESE ONYONYO</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>See na-ejighị kaadị eserese</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ dị nwayọ karịa, mana ọ na-edozi mpụta gbara ọchịchịrị, dọwara adọwa ma ọ bụ na-amụmụ ọkụ na kọmputa nke a na-apụghị ịtụkwasị onye ọkwọ eserese ya obi. Ọ na-arụ ọrụ mgbe QIV Vavozarar malitere ọzọ.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Awụnyeghị NDI SDK. Mee nzọụkwụ nwụnye NDI, wee malite QIV ọzọ.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihuenyo ọ bụla nwere ike ịbụ isi NDI: họrọ ya n&apos;aka ekpe, pịa igbe ebe ọ na-aga, wee họrọ NDI. A na-eziga ya n&apos;aha ihuenyo ahụ, gụnyere ihuenyo ikpo okwu.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Isi mkpuchi nwere nghọta</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naanị ederede ala na akara, n&apos;azụ nwere nghọta, maka vMix, OBS, ATEM ma ọ bụ TriCaster. Ọ na-apụta dị ka &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>NGBANWE AGBA</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nchapụta</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ịdị omimi agba</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọdịiche</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weghachi nchapụta, ịdị omimi agba na ọdịiche na ntọala mbụ ha.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbazi akụkụ site na nkuku</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dọrọ njide nkuku anọ iji mezie onyonyo a na-egosipụta ka ọ kwụ ọtọ. Jide ⇧ mgbe ị na-adọrọ maka mgbazi nke ọma.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>OYI AKWA A NA-AHỤ</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoo oyi akwa na mpụta a n&apos;emetụghị ihe ndị ọzọ nke vidiyo. Ọmụmaatụ ihuenyo ikpo okwu: zoo midia na Baịbụl ka onye na-arụ ọrụ hụ okwu abụ doro anya n&apos;azụ ojii, ebe ihuenyo ọgbakọ na-egosi ọnọdụ niile.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto / ihe na-emegharị emegharị / vidiyo. Zoo ha na mpụta ikpo okwu ka ndetu dị ọcha.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ozi dị n&apos;elu onyonyo (ụzọ ozi V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede ala, ntụaka Akwụkwọ Nsọ, kaadị aha okwuchukwu.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede Akwụkwọ Nsọ. Zoo ya n&apos;ikpo okwu ma ọ bụrụ na amaokwu na-aga site na ngwa ngụ ọzọ.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaịd ọkwa na-aga n&apos;onwe ha.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mmemme dị ka azụ</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mgbe ọ gbanyere, slaịd nke mpụta ọgbakọ na-apụta n&apos;azụ nhazi ikpo okwu ka ndị egwu hụ ihe na-aga ozugbo n&apos;atụgharịghị isi.</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ike ịmepụta faịlụ mkpọchi ọbá akwụkwọ; a naghị echekwa mgbanwe.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbipụta QIV Vavozarar ọzọ na-eji ọbá akwụkwọ a; a naghị echekwa mgbanwe e mere ebe a.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eweghachiri ndabere; a gaghị echekwa mgbanwe ruo mgbe QIV Vavozarar malitere ọzọ.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọbá akwụkwọ emepeghị; a naghị echekwa mgbanwe.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etinyela ọbá akwụkwọ n&apos;akụkụ; a naghị echekwa mgbanwe.</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slaịd</translation>
+        <translation>Mmịfe</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Site na nzuzo gaa na nkọwa</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Okwu n&apos;okwu</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Igwe nkụ akwụkwọ</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abụghị faịlụ nkịtị (ọkpọkọ, ngwaọrụ ma ọ bụ soket), ya mere agụghị ya.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Akagbuola</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebubatara abụ %1 n&apos;ime %2, wee kagbuo</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajụrụ: %1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ nhazi ugbu a.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>azịza sava nye createStream enweghị njirimara mgbasa bara uru</translation>
     </message>
 </context>
 <context>

@@ -4755,16 +4755,16 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trovata %n presentazione.</numerusform>
+            <numerusform>Trovate %n presentazioni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di queste era già nell’elenco.</numerusform>
+            <numerusform>%n di queste erano già nell’elenco.</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,11 +4777,11 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione di %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione annullata: il resto della coda non è stato importato.</translation>
     </message>
 </context>
 <context>
@@ -6631,7 +6631,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa copia di QIV Vavozarar mancano le note di licenza: reinstallalo per ripristinarle.</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7048,11 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Per diapositiva</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorrimento</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA STOCK · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8141,11 +8141,11 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>SCANNER DI RIFERIMENTI</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTO RICONOSCIUTO</translation>
     </message>
 </context>
 <context>
@@ -9016,7 +9016,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9024,67 +9024,67 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>RENDERING</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna senza la scheda grafica</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Più lento, ma risolve un’uscita nera, strappata o tremolante su un computer il cui driver grafico non è affidabile. Ha effetto al riavvio di QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK NDI non installato. Esegui il passaggio di installazione di NDI, poi riavvia QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualsiasi schermo può diventare un segnale NDI: selezionalo a sinistra, fai clic sulla sua casella di destinazione e scegli NDI. Viene inviato con il nome di quello schermo, schermi del palco compresi.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente overlay con trasparenza</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo sottopancia e logo, su sfondo trasparente, per vMix, OBS, ATEM o TriCaster. Compare come “%1”.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>REGOLAZIONI COLORE</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta luminosità, saturazione e contrasto ai valori neutri.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione trapezoidale sugli angoli</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina le quattro maniglie degli angoli per correggere la distorsione trapezoidale dell’immagine proiettata. Tieni premuto ⇧ mentre trascini per una regolazione fine.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VISIBILITÀ DEI LIVELLI</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde livelli su questa uscita senza toccare il resto della catena video. Esempio per lo schermo del palco: nascondi media e Bibbia così l’operatore vede testi puliti su sfondo nero, mentre lo schermo del pubblico mostra la scena completa.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9092,7 +9092,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto / loop animati / video. Nascondili sulle uscite del palco per tenere le note leggibili.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9100,7 +9100,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi in sovrimpressione (percorsi messaggi V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9108,7 +9108,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottopancia, riferimenti biblici, titoli della predicazione.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9116,7 +9116,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo biblico. Nascondilo sul palco se il versetto arriva tramite un gobbo separato.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9124,15 +9124,15 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive di avvisi che avanzano da sole.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma come sfondo</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivo, la diapositiva dell’uscita del pubblico compare dietro il layout del palco, così i musicisti vedono cosa è live senza girarsi.</translation>
     </message>
 </context>
 <context>
@@ -11147,23 +11147,23 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di blocco della libreria; le modifiche non vengono salvate.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’altra copia di QIV Vavozarar sta usando questa libreria; le modifiche fatte qui non vengono salvate.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato ripristinato un backup; le modifiche non vengono salvate finché QIV Vavozarar non viene riavviato.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria non è aperta; le modifiche non vengono salvate.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria è stata messa da parte; le modifiche non vengono salvate.</translation>
     </message>
 </context>
 <context>
@@ -14424,19 +14424,19 @@ la configurazione attuale.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Diapositiva</translation>
+        <translation>Scorrimento laterale</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola per parola</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Macchina da scrivere</translation>
     </message>
 </context>
 <context>
@@ -14527,19 +14527,19 @@ la configurazione attuale.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale (una pipe, un dispositivo o un socket), quindi non è stato letto.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Importati %1 canti su %2, poi annullato</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutato: %1</translation>
     </message>
 </context>
 <context>
@@ -14706,7 +14706,7 @@ la configurazione attuale.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>la risposta del server a createStream non contiene un ID di streaming utilizzabile</translation>
     </message>
 </context>
 <context>

@@ -4751,14 +4751,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のプレゼンテーションが見つかりました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>そのうち %n 件はすでにリストにありました。</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込み中…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込みを中止しました。キューの残りは読み込まれていません。</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>この QIV Vavozarar にはライセンス表示がありません。再インストールして復元してください。</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド切替</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロール</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>ストックメディア · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>聖書箇所スキャナー</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>認識したテキスト</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>描画</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックカードを使わずに描画</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>遅くなりますが、グラフィックドライバーが信頼できないコンピューターで出力が黒くなる、乱れる、ちらつく問題を直せます。QIV Vavozarar の再起動後に有効になります。</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK がインストールされていません。NDI のインストール手順を実行してから QIV を再起動してください。</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>どの画面も NDI 出力にできます。左で画面を選び、出力先ボックスをクリックして NDI を選んでください。ステージディスプレイも含め、その画面の名前で送信されます。</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透過付きオーバーレイソース</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>テロップとロゴのみを透明な背景で送ります（vMix、OBS、ATEM、TriCaster 向け）。「%1」として表示されます。</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>色の調整</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>彩度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ、彩度、コントラストを初期値に戻します。</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>四隅の台形補正</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>四隅のハンドルをドラッグして、投影された映像の台形ゆがみを補正します。⇧ を押しながらドラッグすると微調整できます。</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーの表示</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>映像の他の部分に触れずに、この出力のレイヤーを非表示にします。ステージディスプレイの例：メディアと聖書を隠せば、会衆用の画面が全体を映している間も、オペレーターは黒い背景にすっきりした歌詞だけを見られます。</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真 / モーションループ / 動画。ステージ出力では隠すと、メモが見やすくなります。</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>画面上のメッセージ（V1 メッセージルート）。</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>テロップ、聖書箇所、説教タイトル。</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>聖句。聖句を別のプロンプターで表示する場合はステージで隠します。</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動で進むお知らせスライド。</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>番組出力を背景に表示</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると、会衆用出力のスライドがステージレイアウトの背後に表示され、奏者は振り向かずにライブの内容を確認できます。</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリのロックファイルを作成できませんでした。変更は保存されていません。</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の QIV Vavozarar がこのライブラリを使用しています。ここでの変更は保存されません。</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを復元しました。QIV Vavozarar を再起動するまで変更は保存されません。</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリが開かれていません。変更は保存されていません。</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリは退避されています。変更は保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">スライド</translation>
+        <translation>スライド</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>ぼかしから鮮明に</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>単語ごと</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプライター</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではない（パイプ、デバイス、ソケットのいずれか）ため、読み込みませんでした。</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>中止しました</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 曲中 %1 曲を読み込んだ後、中止しました</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否されました: %1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>createStream に対するサーバーの応答に使用できるストリーム ID がありません</translation>
     </message>
 </context>
 <context>

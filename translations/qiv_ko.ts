@@ -4751,14 +4751,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>프레젠테이션 %n개를 찾았습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>그중 %n개는 이미 목록에 있었습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 가져오는 중…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오기를 취소했습니다. 대기열의 나머지는 가져오지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 QIV Vavozarar에 라이선스 고지가 없습니다. 다시 설치하여 복원하세요.</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>슬라이드 전환</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>스크롤</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>스톡 미디어 · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>구절 스캐너</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>인식된 텍스트</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>렌더러</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>그래픽 카드 없이 그리기</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>느려지지만, 그래픽 드라이버를 믿을 수 없는 컴퓨터에서 출력이 검게 나오거나 찢어지거나 깜박이는 문제를 해결합니다. QIV Vavozarar를 다시 시작하면 적용됩니다.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK가 설치되어 있지 않습니다. NDI 설치 단계를 실행한 뒤 QIV를 다시 시작하세요.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>어느 화면이든 NDI 피드가 될 수 있습니다. 왼쪽에서 화면을 선택하고 대상 상자를 클릭한 뒤 NDI를 고르세요. 무대 모니터를 포함해 그 화면의 이름으로 전송됩니다.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>투명 배경 오버레이 소스</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>하단 자막과 로고만 투명한 배경에 보냅니다(vMix, OBS, ATEM, TriCaster용). &quot;%1&quot;(으)로 표시됩니다.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 조정</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>채도</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>대비</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기, 채도, 대비를 기본값으로 되돌립니다.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>모서리 키스톤 보정</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>네 모서리 핸들을 끌어 투사된 화면의 키스톤을 보정합니다. ⇧ 키를 누른 채 끌면 미세하게 조정됩니다.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>레이어 표시</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>영상의 나머지 부분은 그대로 두고 이 출력에서 레이어를 숨깁니다. 무대 모니터 예: 미디어와 성경을 숨기면 회중 화면에는 전체 장면이 나오는 동안 운영자는 검은 배경 위의 깔끔한 가사만 봅니다.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 / 모션 루프 / 동영상. 무대 출력에서 숨기면 메모가 깔끔하게 보입니다.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위 메시지(V1 메시지 경로).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>하단 자막, 성경 구절, 설교 제목 카드.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>말씀 본문. 구절을 별도 프롬프터로 보여 준다면 무대에서 숨기세요.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 넘어가는 광고 슬라이드.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 화면을 배경으로</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>켜면 회중 출력의 슬라이드가 무대 레이아웃 뒤에 표시되어, 연주자가 돌아보지 않고도 라이브 화면을 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 잠금 파일을 만들지 못했습니다. 변경 내용이 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 QIV Vavozarar가 이 라이브러리를 사용 중입니다. 여기서 바꾼 내용은 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 복원했습니다. QIV Vavozarar를 다시 시작할 때까지 변경 내용이 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리가 열려 있지 않습니다. 변경 내용이 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리가 보류되었습니다. 변경 내용이 저장되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">슬라이드</translation>
+        <translation>밀어내기</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>흐림에서 선명하게</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>단어별</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>타자기</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 일반 파일이 아니므로(파이프, 장치 또는 소켓) 읽지 않았습니다.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>곡 %2개 중 %1개를 가져온 뒤 취소됨</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>거부됨: %1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>createStream에 대한 서버 응답에 사용할 수 있는 스트림 ID가 없습니다</translation>
     </message>
 </context>
 <context>

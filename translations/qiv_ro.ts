@@ -4759,18 +4759,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A fost găsită %n prezentare.</numerusform>
+            <numerusform>Au fost găsite %n prezentări.</numerusform>
+            <numerusform>Au fost găsite %n de prezentări.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dintre ele era deja în listă.</numerusform>
+            <numerusform>%n dintre ele erau deja în listă.</numerusform>
+            <numerusform>%n dintre ele erau deja în listă.</numerusform>
         </translation>
     </message>
     <message>
@@ -4783,11 +4783,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importă %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import anulat: restul cozii nu a fost importat.</translation>
     </message>
 </context>
 <context>
@@ -6639,7 +6639,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din această copie QIV Vavozarar lipsesc notele de licență — reinstalați programul pentru a le restaura.</translation>
     </message>
 </context>
 <context>
@@ -7056,11 +7056,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe diapozitive</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Derulare</translation>
     </message>
 </context>
 <context>
@@ -7282,7 +7282,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA STOCK · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8156,11 +8156,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>SCANNER DE REFERINȚE</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT RECUNOSCUT</translation>
     </message>
 </context>
 <context>
@@ -9031,7 +9031,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecran</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9039,67 +9039,67 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>RANDARE</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenează fără placa video</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai lent, dar repară o ieșire neagră, ruptă sau care pâlpâie pe un calculator al cărui driver video nu e de încredere. Se aplică după repornirea QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK-ul NDI nu este instalat. Rulați pasul de instalare NDI, apoi reporniți QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orice ecran poate fi un semnal NDI: selectați-l în stânga, faceți clic pe caseta lui de destinație și alegeți NDI. Este trimis sub numele acelui ecran, inclusiv ecranele de scenă.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Sursă overlay cu transparență</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doar burtiere și logo, pe fundal transparent, pentru vMix, OBS, ATEM sau TriCaster. Apare ca „%1”.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>AJUSTĂRI DE CULOARE</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminozitate</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturație</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Readuce luminozitatea, saturația și contrastul la valorile neutre.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corecție trapezoidală din colțuri</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trageți cele patru mânere din colțuri pentru a corecta deformarea trapezoidală a imaginii proiectate. Țineți apăsat ⇧ în timp ce trageți pentru reglaj fin.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>VIZIBILITATEA STRATURILOR</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascunde straturi pe această ieșire fără a atinge restul lanțului video. Exemplu pentru ecranul de scenă: ascundeți media și Biblia ca operatorul să vadă versurile curat pe fundal negru, în timp ce ecranul pentru public arată scena completă.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9107,7 +9107,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografii / bucle animate / videoclipuri. Ascundeți-le pe ieșirile de scenă ca notițele să rămână clare.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9115,7 +9115,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesaje suprapuse (rute de mesaje V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9123,7 +9123,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burtiere, referințe biblice, titluri de predică.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9131,7 +9131,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text biblic. Ascundeți-l pe scenă dacă versetul vine printr-un prompter separat.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9139,15 +9139,15 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapozitive cu anunțuri care avansează singure.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Program ca fundal</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Când e activat, diapozitivul ieșirii pentru public apare în spatele aspectului de scenă, ca muzicienii să vadă ce e live fără să se întoarcă.</translation>
     </message>
 </context>
 <context>
@@ -11165,23 +11165,23 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul de blocare al bibliotecii nu a putut fi creat; modificările nu se salvează.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O altă copie QIV Vavozarar folosește această bibliotecă; modificările făcute aici nu se salvează.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fost restaurată o copie de rezervă; modificările nu se salvează până la repornirea QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca nu este deschisă; modificările nu se salvează.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca este pusă deoparte; modificările nu se salvează.</translation>
     </message>
 </context>
 <context>
@@ -14443,19 +14443,19 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Diapozitiv</translation>
+        <translation>Glisare</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare în focus</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuvânt cu cuvânt</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mașină de scris</translation>
     </message>
 </context>
 <context>
@@ -14550,19 +14550,19 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nu este un fișier obișnuit (un pipe, un dispozitiv sau un socket), așa că nu a fost citit.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulat</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Importate %1 din %2 cântări, apoi anulat</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuzat: %1</translation>
     </message>
 </context>
 <context>
@@ -14729,7 +14729,7 @@ configurarea actuală.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>răspunsul serverului la createStream nu conține un ID de stream utilizabil</translation>
     </message>
 </context>
 <context>

@@ -4759,18 +4759,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найдена %n презентация.</numerusform>
+            <numerusform>Найдено %n презентации.</numerusform>
+            <numerusform>Найдено %n презентаций.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из них уже была в списке.</numerusform>
+            <numerusform>%n из них уже были в списке.</numerusform>
+            <numerusform>%n из них уже были в списке.</numerusform>
         </translation>
     </message>
     <message>
@@ -4783,11 +4783,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт: %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт отменён: остальная часть очереди не импортирована.</translation>
     </message>
 </context>
 <context>
@@ -6639,7 +6639,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой копии QIV Vavozarar нет сведений о лицензиях — переустановите программу, чтобы их восстановить.</translation>
     </message>
 </context>
 <context>
@@ -7056,11 +7056,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>По слайдам</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутка</translation>
     </message>
 </context>
 <context>
@@ -7282,7 +7282,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>СТОКОВЫЕ МЕДИА · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8156,11 +8156,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>СКАНЕР ССЫЛОК</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>РАСПОЗНАННЫЙ ТЕКСТ</translation>
     </message>
 </context>
 <context>
@@ -9031,7 +9031,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9039,67 +9039,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТРИСОВКА</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать без видеокарты</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее, зато исправляет чёрный, рваный или мерцающий выход на компьютере с ненадёжным видеодрайвером. Вступает в силу после перезапуска QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK не установлен. Выполните шаг установки NDI и перезапустите QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Любой экран может стать источником NDI: выберите его слева, щёлкните поле назначения и выберите NDI. Он передаётся под именем этого экрана, включая экраны сцены.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник наложения с прозрачностью</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только титры и логотип на прозрачном фоне — для vMix, OBS, ATEM или TriCaster. Отображается как «%1».</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКА ЦВЕТА</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастность</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть яркость, насыщенность и контрастность к исходным значениям.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Трапецеидальная коррекция по углам</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите четыре угловых маркера, чтобы исправить трапецеидальное искажение проецируемого изображения. Удерживайте ⇧ при перетаскивании для точной настройки.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИДИМОСТЬ СЛОЁВ</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывает слои на этом выходе, не затрагивая остальную видеоцепочку. Пример для экрана сцены: скрыть медиа и Библию, чтобы оператор видел чистые тексты песен на чёрном фоне, а экран для зала показывал всю сцену.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9107,7 +9107,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото / анимированные фоны / видео. Скройте на выходах сцены, чтобы заметки читались легко.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9115,7 +9115,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенные сообщения (маршруты сообщений V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9123,7 +9123,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титры, ссылки на Писание, заставки с темой проповеди.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9131,7 +9131,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст Писания. Скройте на сцене, если стих выводится через отдельный суфлёр.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9139,15 +9139,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайды объявлений, идущие по кругу автоматически.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа как фон</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, слайд выхода для зала отображается позади раскладки сцены, чтобы музыканты видели, что в эфире, не оборачиваясь.</translation>
     </message>
 </context>
 <context>
@@ -11165,23 +11165,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл блокировки библиотеки; изменения не сохраняются.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту библиотеку использует другая копия QIV Vavozarar; изменения, сделанные здесь, не сохраняются.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлена резервная копия; изменения не сохраняются до перезапуска QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека не открыта; изменения не сохраняются.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека отложена; изменения не сохраняются.</translation>
     </message>
 </context>
 <context>
@@ -14443,19 +14443,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Слайд</translation>
+        <translation>Сдвиг</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Проявление из размытия</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>По словам</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатная машинка</translation>
     </message>
 </context>
 <context>
@@ -14550,19 +14550,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не обычный файл (канал, устройство или сокет), поэтому он не прочитан.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировано песен: %1 из %2, затем отменено</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонено: %1</translation>
     </message>
 </context>
 <context>
@@ -14729,7 +14729,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ сервера на createStream не содержит пригодного идентификатора трансляции</translation>
     </message>
 </context>
 <context>

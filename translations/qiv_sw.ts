@@ -4755,16 +4755,16 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wasilisho %n limepatikana.</numerusform>
+            <numerusform>Mawasilisho %n yamepatikana.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kati yake lilikuwa tayari kwenye orodha.</numerusform>
+            <numerusform>%n kati yake yalikuwa tayari kwenye orodha.</numerusform>
         </translation>
     </message>
     <message>
@@ -4777,11 +4777,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaingiza %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uingizaji umeghairiwa: sehemu iliyobaki ya foleni haikuingizwa.</translation>
     </message>
 </context>
 <context>
@@ -6631,7 +6631,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilani za leseni hazipo katika nakala hii ya QIV Vavozarar — isakinishe upya ili kuzirejesha.</translation>
     </message>
 </context>
 <context>
@@ -7048,11 +7048,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaidi kwa slaidi</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kusogeza</translation>
     </message>
 </context>
 <context>
@@ -7272,7 +7272,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MEDIA ZA HIFADHI · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8141,11 +8141,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>KICHANGANUZI CHA REJEA</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>MAANDISHI YALIYOTAMBULIWA</translation>
     </message>
 </context>
 <context>
@@ -9016,7 +9016,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9024,67 +9024,67 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>KICHORAJI</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Chora bila kadi ya michoro</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polepole zaidi, lakini hurekebisha towe jeusi, lililochanika au linalomulika kwenye kompyuta ambayo kiendeshi chake cha michoro hakiaminiki. Hufanya kazi QIV Vavozarar ikianzishwa upya.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK haijasakinishwa. Endesha hatua ya kusakinisha NDI, kisha fungua QIV tena.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini yoyote inaweza kuwa chanzo cha NDI: ichague upande wa kushoto, bofya kisanduku chake cha mahali pa kwenda, na uchague NDI. Hutumwa kwa jina la skrini hiyo, pamoja na skrini za jukwaa.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Chanzo cha tabaka la juu chenye uwazi</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower third na nembo pekee, kwenye usuli unaoonyesha, kwa vMix, OBS, ATEM au TriCaster. Huonekana kama &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>MAREKEBISHO YA RANGI</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Mwangaza</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukolezi</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Utofautishaji</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rudisha mwangaza, ukolezi na utofautishaji kwenye thamani za awali.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Marekebisho ya pembe za picha (keystone)</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buruta vishikio vinne vya pembe ili kurekebisha upindaji wa picha inayoonyeshwa. Shikilia ⇧ huku ukiburuta kwa marekebisho madogo.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>MWONEKANO WA MATABAKA</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha matabaka kwenye towe hili bila kugusa sehemu nyingine ya video. Mfano wa skrini ya jukwaa: ficha media na Biblia ili mwendeshaji aone maneno ya nyimbo safi juu ya usuli mweusi, huku skrini ya hadhira ikionyesha tukio zima.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9092,7 +9092,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Picha / mizunguko ya mwendo / video. Zifiche kwenye towe za jukwaa ili maelezo yabaki wazi.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9100,7 +9100,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jumbe zinazoonekana juu ya picha (njia za jumbe za V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9108,7 +9108,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower third, rejea za Maandiko, kadi za kichwa cha mahubiri.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9116,7 +9116,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandiko. Yafiche jukwaani ikiwa mstari unaonyeshwa kupitia kisomeshi tofauti.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9124,15 +9124,15 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaidi za matangazo zinazosonga zenyewe.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Programu kama usuli</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikiwashwa, slaidi ya towe la hadhira huonekana nyuma ya mpangilio wa jukwaa ili wanamuziki waone kilicho hewani bila kugeuka.</translation>
     </message>
 </context>
 <context>
@@ -11147,23 +11147,23 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili ya kufunga maktaba haikuweza kuundwa; mabadiliko hayahifadhiwi.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakala nyingine ya QIV Vavozarar inatumia maktaba hii; mabadiliko yaliyofanywa hapa hayahifadhiwi.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakala rudufu imerejeshwa; mabadiliko hayatahifadhiwa hadi QIV Vavozarar ianzishwe upya.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maktaba haijafunguliwa; mabadiliko hayahifadhiwi.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maktaba imewekwa kando; mabadiliko hayahifadhiwi.</translation>
     </message>
 </context>
 <context>
@@ -14424,19 +14424,19 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Slaidi</translation>
+        <translation>Teleza</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutoka ukungu hadi wazi</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Neno kwa neno</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Taipureta</translation>
     </message>
 </context>
 <context>
@@ -14527,19 +14527,19 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si faili ya kawaida (bomba, kifaa au soketi), kwa hiyo haikusomwa.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeghairiwa</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyimbo %1 kati ya %2 zimeingizwa, kisha ikaghairiwa</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imekataliwa: %1</translation>
     </message>
 </context>
 <context>
@@ -14706,7 +14706,7 @@ usanidi wa sasa.</translation>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>jibu la seva kwa createStream halina kitambulisho cha mtiririko kinachotumika</translation>
     </message>
 </context>
 <context>

@@ -4759,18 +4759,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Знайдено %n презентацію.</numerusform>
+            <numerusform>Знайдено %n презентації.</numerusform>
+            <numerusform>Знайдено %n презентацій.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n з них уже була в списку.</numerusform>
+            <numerusform>%n з них уже були в списку.</numerusform>
+            <numerusform>%n з них уже були в списку.</numerusform>
         </translation>
     </message>
     <message>
@@ -4783,11 +4783,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт: %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт скасовано: решту черги не імпортовано.</translation>
     </message>
 </context>
 <context>
@@ -6639,7 +6639,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій копії QIV Vavozarar немає відомостей про ліцензії — перевстановіть програму, щоб їх відновити.</translation>
     </message>
 </context>
 <context>
@@ -7056,11 +7056,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайдами</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокручування</translation>
     </message>
 </context>
 <context>
@@ -7282,7 +7282,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>СТОКОВІ МЕДІА · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8156,11 +8156,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>СКАНЕР ПОСИЛАНЬ</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>РОЗПІЗНАНИЙ ТЕКСТ</translation>
     </message>
 </context>
 <context>
@@ -9031,7 +9031,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9039,67 +9039,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>ВІДМАЛЬОВУВАННЯ</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Малювати без відеокарти</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повільніше, зате виправляє чорний, рваний або мерехтливий вихід на комп’ютері з ненадійним відеодрайвером. Діє після перезапуску QIV Vavozarar.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI SDK не встановлено. Виконайте крок встановлення NDI і перезапустіть QIV.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-який екран може бути джерелом NDI: виберіть його ліворуч, клацніть поле призначення й виберіть NDI. Він передається під назвою цього екрана, зокрема й екрани сцени.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело накладання з прозорістю</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише титри й логотип на прозорому тлі — для vMix, OBS, ATEM або TriCaster. Показується як «%1».</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЛАШТУВАННЯ КОЛЬОРУ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Насиченість</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастність</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути яскравість, насиченість і контрастність до вихідних значень.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Трапецієподібна корекція за кутами</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть чотири кутові маркери, щоб виправити трапецієподібне спотворення проєкції. Утримуйте ⇧ під час перетягування для точного налаштування.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ВИДИМІСТЬ ШАРІВ</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приховує шари на цьому виході, не зачіпаючи решту відеоланцюжка. Приклад для екрана сцени: приховати медіа й Біблію, щоб оператор бачив чисті тексти пісень на чорному тлі, а екран для залу показував усю сцену.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9107,7 +9107,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото / анімовані фони / відео. Приховайте на виходах сцени, щоб нотатки легко читалися.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9115,7 +9115,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Вбудовані повідомлення (маршрути повідомлень V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9123,7 +9123,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Титри, посилання на Писання, заставки з темою проповіді.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9131,7 +9131,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст Писання. Приховайте на сцені, якщо вірш виводиться через окремий суфлер.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9139,15 +9139,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайди оголошень, що змінюються автоматично.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма як тло</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо ввімкнено, слайд виходу для залу показується позаду розкладки сцени, щоб музиканти бачили, що в ефірі, не обертаючись.</translation>
     </message>
 </context>
 <context>
@@ -11165,23 +11165,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити файл блокування бібліотеки; зміни не зберігаються.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю бібліотеку використовує інша копія QIV Vavozarar; зміни, зроблені тут, не зберігаються.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено резервну копію; зміни не зберігаються до перезапуску QIV Vavozarar.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеку не відкрито; зміни не зберігаються.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеку відкладено; зміни не зберігаються.</translation>
     </message>
 </context>
 <context>
@@ -14443,19 +14443,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Слайд</translation>
+        <translation>Зсув</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Проявлення з розмиття</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>За словами</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Друкарська машинка</translation>
     </message>
 </context>
 <context>
@@ -14550,19 +14550,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не звичайний файл (канал, пристрій або сокет), тому його не прочитано.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасовано</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано пісень: %1 з %2, потім скасовано</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхилено: %1</translation>
     </message>
 </context>
 <context>
@@ -14729,7 +14729,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь сервера на createStream не містить придатного ідентифікатора трансляції</translation>
     </message>
 </context>
 <context>

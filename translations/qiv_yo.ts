@@ -4751,14 +4751,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A rí ìgbékalẹ̀ %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nínú wọn ti wà nínú àkọsílẹ̀ tẹ́lẹ̀.</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>A ń gbé %1 wọlé…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fagilé gbígbé wọlé: a kò gbé ìyókù ìlà ìdúró wọlé.</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn ìkéde ìwé àṣẹ kò sí nínú ẹ̀dà QIV Vavozarar yìí — tún un fi sórí ẹ̀rọ láti dá wọn padà.</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sílàìdì kọ̀ọ̀kan</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>Yíyí</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MÍDÍÀ ÌTAJÀ · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>OLÙYẸ̀WÒ ÌTỌ́KASÍ</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀RỌ̀ TÍ A DÁMỌ̀</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojú-iboju</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀RỌ ÀWÒRÁN</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>Yà láìlo káàdì àwòrán</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ó lọ́ra jù, ṣùgbọ́n ó ń tún ìjáde tó dúdú, tó ya tàbí tó ń ṣẹ́jú ṣe lórí kọ̀ǹpútà tí a kò lè gbẹ́kẹ̀lé awakọ̀ àwòrán rẹ̀. Ó ń ṣiṣẹ́ nígbà tí QIV Vavozarar bá tún bẹ̀rẹ̀.</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò tíì fi NDI SDK sórí ẹ̀rọ. Ṣe ìgbésẹ̀ ìfisórí NDI, lẹ́yìn náà tún QIV ṣí.</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojú-iboju èyíkéyìí lè jẹ́ orísun NDI: yàn án ní apá òsì, tẹ àpótí ibi tí ó ń lọ, kí o sì yan NDI. A ń fi ránṣẹ́ ní orúkọ ojú-iboju náà, títí kan àwọn ojú-iboju ìpele.</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Orísun àbòpọ̀ tó ní ìfarahàn</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àkọlé ìsàlẹ̀ àti àmì nìkan, lórí ìpìlẹ̀ tó ń fara hàn, fún vMix, OBS, ATEM tàbí TriCaster. Ó fara hàn bí &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÀTÚNṢE ÀWỌ̀</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìmọ́lẹ̀</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìkún àwọ̀</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìyàtọ̀ àwọ̀</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá ìmọ́lẹ̀, ìkún àwọ̀ àti ìyàtọ̀ àwọ̀ padà sí bí wọ́n ṣe wà.</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Àtúnṣe ìwọ́ láti igun</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa ọwọ́ igun mẹ́rẹ̀ẹ̀rin láti tún ìwọ́ àwòrán tí a ń ṣàfihàn ṣe. Di ⇧ mú bí o ṣe ń fà á fún àtúnṣe kékeré.</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ÌRÍHÀN ÀWỌN ÌPELE</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi àwọn ìpele pamọ́ lórí ìjáde yìí láìfọwọ́kan ìyókù fídíò. Àpẹẹrẹ ojú-iboju ìpele: fi mídíà àti Bíbélì pamọ́ kí olùṣiṣẹ́ lè rí ọ̀rọ̀ orin tó mọ́ lórí ìpìlẹ̀ dúdú, nígbà tí ojú-iboju ìjọ ń fi gbogbo ìran hàn.</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fọ́tò / àwọn ìyípo tó ń gbéra / fídíò. Fi wọ́n pamọ́ lórí ìjáde ìpele kí àwọn àkọsílẹ̀ lè mọ́ kedere.</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn ìránṣẹ́ lórí àwòrán (ọ̀nà ìránṣẹ́ V1).</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àkọlé ìsàlẹ̀, ìtọ́kasí Ìwé Mímọ́, káàdì àkọlé ìwàásù.</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ Ìwé Mímọ́. Fi pamọ́ lórí ìpele bí a bá ń fi ẹsẹ hàn nípasẹ̀ ẹ̀rọ ìkàwé mìíràn.</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sílàìdì ìkéde tó ń tẹ̀síwájú fúnra wọn.</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ètò ìjáde gẹ́gẹ́ bí ìpìlẹ̀</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tí ó bá wà ní títàn, sílàìdì ìjáde ìjọ yóò fara hàn lẹ́yìn ìtò ìpele kí àwọn olórin lè rí ohun tó wà ní tààràtà láìyíjú padà.</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò lè ṣẹ̀dá fáìlì títì Àkójọ; a kò fi àwọn àyípadà pamọ́.</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀dà QIV Vavozarar mìíràn ń lo Àkójọ yìí; a kò ní fi àwọn àyípadà tí a ṣe níbí pamọ́.</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ti dá ẹ̀dà ìpamọ́ padà; a kò ní fi àwọn àyípadà pamọ́ títí QIV Vavozarar yóò fi tún bẹ̀rẹ̀.</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Àkójọ kò ṣí; a kò fi àwọn àyípadà pamọ́.</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ti fi Àkójọ sí apá kan; a kò fi àwọn àyípadà pamọ́.</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">Sílàìdì</translation>
+        <translation>Yíyọ̀</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Láti bàìbàì sí kedere</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ kan lẹ́yìn òmíràn</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀rọ ìtẹ̀wé</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kì í ṣe fáìlì lásán (páìpù, ẹ̀rọ tàbí sọ́kẹ́ẹ̀tì), nítorí náà a kò kà á.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>A ti fagilé</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>A gbé orin %1 nínú %2 wọlé, lẹ́yìn náà a fagilé</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A kọ̀ ọ́: %1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ Lo àyè lókè láti gba
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>ìdáhùn olùpèsè sí createStream kò ní ID ìgbéjáde tó ṣeé lò</translation>
     </message>
 </context>
 <context>

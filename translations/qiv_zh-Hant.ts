@@ -4751,14 +4751,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Found %n presentation(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 個簡報。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them were already on the list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>其中 %n 個已在清單中。</numerusform>
         </translation>
     </message>
     <message>
@@ -4771,11 +4771,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入 %1…</translation>
     </message>
     <message>
         <source>Import cancelled: the rest of the queue was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消匯入：佇列中其餘的項目未匯入。</translation>
     </message>
 </context>
 <context>
@@ -6623,7 +6623,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>The licence notices are missing from this copy of QIV Vavozarar — reinstall it to restore them.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 QIV Vavozarar 缺少授權聲明，請重新安裝以復原。</translation>
     </message>
 </context>
 <context>
@@ -7040,11 +7040,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Slide cuts</source>
-        <translation type="unfinished"></translation>
+        <translation>逐張切換</translation>
     </message>
     <message>
         <source>Scrolling</source>
-        <translation type="unfinished"></translation>
+        <translation>捲動</translation>
     </message>
 </context>
 <context>
@@ -7262,7 +7262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
-        <translation type="unfinished"></translation>
+        <translation>圖庫媒體 · PIXABAY</translation>
     </message>
 </context>
 <context>
@@ -8126,11 +8126,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>REFERENCE SCANNER</source>
-        <translation type="unfinished"></translation>
+        <translation>出處掃描器</translation>
     </message>
     <message>
         <source>RECOGNIZED TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>辨識的文字</translation>
     </message>
 </context>
 <context>
@@ -9001,7 +9001,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>螢幕</translation>
     </message>
     <message>
         <source>Audio</source>
@@ -9009,67 +9009,67 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>RENDERER</source>
-        <translation type="unfinished"></translation>
+        <translation>算繪器</translation>
     </message>
     <message>
         <source>Draw without the graphics card</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用顯示卡繪製</translation>
     </message>
     <message>
         <source>Slower, and it fixes an output that is black, torn or flickering on a machine whose graphics driver cannot be trusted. Takes effect when QIV Vavozarar restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>速度較慢，但可修正顯示卡驅動程式不可靠的電腦上輸出變黑、撕裂或閃爍的問題。重新啟動 QIV Vavozarar 後生效。</translation>
     </message>
     <message>
         <source>NDI SDK not installed. Run the NDI install step, then relaunch QIV.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安裝 NDI SDK。請執行 NDI 安裝步驟，然後重新啟動 QIV。</translation>
     </message>
     <message>
         <source>Any screen can be an NDI feed: select it on the left, click its destination box, and choose NDI. It is sent under that screen&apos;s name, stage screens included.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何螢幕都可以作為 NDI 訊號：在左側選取它，按一下其目的地方塊，然後選擇 NDI。它會以該螢幕的名稱傳送，舞台螢幕也一樣。</translation>
     </message>
     <message>
         <source>Overlay source with transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>含透明度的疊加來源</translation>
     </message>
     <message>
         <source>Lower thirds and logo only, on a transparent background, for vMix, OBS, ATEM or TriCaster. Appears as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>僅字幕條和標誌，透明背景，供 vMix、OBS、ATEM 或 TriCaster 使用。顯示為「%1」。</translation>
     </message>
     <message>
         <source>COLOR ADJUSTMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩調整</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>飽和度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>對比</translation>
     </message>
     <message>
         <source>Reset brightness, saturation, and contrast to identity.</source>
-        <translation type="unfinished"></translation>
+        <translation>將亮度、飽和度和對比恢復為原始值。</translation>
     </message>
     <message>
         <source>Corner-pin keystone correction</source>
-        <translation type="unfinished"></translation>
+        <translation>四角梯形校正</translation>
     </message>
     <message>
         <source>Drag the four corner handles to keystone-correct the projected image. Hold ⇧ while dragging for fine adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳四個角的控點來校正投影畫面的梯形變形。拖曳時按住 ⇧ 可微調。</translation>
     </message>
     <message>
         <source>LAYER VISIBILITY</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層可見性</translation>
     </message>
     <message>
         <source>Hide compositor layers on this output without touching the rest of the video tree. Stage display use case: hide media + bible so the operator sees clean lyrics over a black backdrop while the audience screen renders the full scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此輸出上隱藏圖層，不影響視訊鏈的其他部分。舞台螢幕用例：隱藏媒體和聖經，讓操作員在黑色背景上看到清楚的歌詞，同時觀眾螢幕顯示完整畫面。</translation>
     </message>
     <message>
         <source>Media</source>
@@ -9077,7 +9077,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Photos / motion loops / videos. Hide on stage outputs to keep operator notes uncluttered.</source>
-        <translation type="unfinished"></translation>
+        <translation>照片 / 動態循環 / 影片。在舞台輸出上隱藏，讓備註保持清爽。</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -9085,7 +9085,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Inline message overlays (V1 message routes).</source>
-        <translation type="unfinished"></translation>
+        <translation>疊加訊息（V1 訊息路由）。</translation>
     </message>
     <message>
         <source>Props</source>
@@ -9093,7 +9093,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Lower-thirds, scripture references, sermon title cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕條、經文出處、講道標題卡。</translation>
     </message>
     <message>
         <source>Bible</source>
@@ -9101,7 +9101,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Scripture text. Hide on stage if the verse is delivered through a separate prompter.</source>
-        <translation type="unfinished"></translation>
+        <translation>經文。如果經文透過獨立的提詞機顯示，可在舞台上隱藏。</translation>
     </message>
     <message>
         <source>Announcements</source>
@@ -9109,15 +9109,15 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Rolling announcement slides on auto-advance.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動輪播的公告投影片。</translation>
     </message>
     <message>
         <source>Mirror program as backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>以節目畫面為背景</translation>
     </message>
     <message>
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟後，觀眾輸出的投影片會顯示在舞台版面後方，樂手不必回頭就能看到現場內容。</translation>
     </message>
 </context>
 <context>
@@ -11129,23 +11129,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::Store</name>
     <message>
         <source>The library&apos;s lock file could not be created; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料庫的鎖定檔；變更未被儲存。</translation>
     </message>
     <message>
         <source>Another copy of QIV Vavozarar is using this library; changes made here are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個 QIV Vavozarar 正在使用此資料庫；在此所做的變更不會儲存。</translation>
     </message>
     <message>
         <source>A backup was restored; changes are not saved until QIV Vavozarar is restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原備份；在重新啟動 QIV Vavozarar 之前，變更不會儲存。</translation>
     </message>
     <message>
         <source>The library is not open; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫未開啟；變更未被儲存。</translation>
     </message>
     <message>
         <source>The library is set aside; changes are not being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料庫已被擱置；變更未被儲存。</translation>
     </message>
 </context>
 <context>
@@ -14405,19 +14405,19 @@ the current setup.</source>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished">投影片</translation>
+        <translation>滑動</translation>
     </message>
     <message>
         <source>Blur into focus</source>
-        <translation type="unfinished"></translation>
+        <translation>由模糊到清晰</translation>
     </message>
     <message>
         <source>Word by word</source>
-        <translation type="unfinished"></translation>
+        <translation>逐詞</translation>
     </message>
     <message>
         <source>Typewriter</source>
-        <translation type="unfinished"></translation>
+        <translation>打字機</translation>
     </message>
 </context>
 <context>
@@ -14504,19 +14504,19 @@ the current setup.</source>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, a device or a socket), so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是一般檔案（是管道、裝置或通訊端），因此未讀取。</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Imported %1 of %2 songs, then cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯入 %2 首歌曲中的 %1 首，然後取消</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒絕：%1</translation>
     </message>
 </context>
 <context>
@@ -14683,7 +14683,7 @@ the current setup.</source>
     </message>
     <message>
         <source>the server&apos;s answer to createStream holds no usable stream id</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器對 createStream 的回應中沒有可用的直播 ID</translation>
     </message>
 </context>
 <context>
