@@ -14464,7 +14464,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>قص</translation>
+        <translation>قطع مباشر</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ die aktuelle Einrichtung fest.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Ausschneiden</translation>
+        <translation>Harter Schnitt</translation>
     </message>
     <message>
         <source>Fade</source>

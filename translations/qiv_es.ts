@@ -14388,7 +14388,7 @@ la configuración actual.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Cortar</translation>
+        <translation>Corte directo</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ ang kasalukuyang setup.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>I-cut</translation>
+        <translation>Biglang palit</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ la configuration actuelle.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Couper</translation>
+        <translation>Coupe franche</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ saitin yanzu.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Yanke</translation>
+        <translation>Sauyawa kai tsaye</translation>
     </message>
     <message>
         <source>Fade</source>

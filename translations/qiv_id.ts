@@ -14369,7 +14369,7 @@ penyiapan saat ini.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Potong</translation>
+        <translation>Potong langsung</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14369,7 +14369,7 @@ nhazi ugbu a.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Bipụ</translation>
+        <translation>Mgbanwe ozugbo</translation>
     </message>
     <message>
         <source>Fade</source>

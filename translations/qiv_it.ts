@@ -14388,7 +14388,7 @@ la configurazione attuale.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Taglia</translation>
+        <translation>Stacco netto</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14369,7 +14369,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>切り取り</translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14369,7 +14369,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>잘라내기</translation>
+        <translation>컷</translation>
     </message>
     <message>
         <source>Fade</source>

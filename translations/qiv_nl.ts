@@ -14388,7 +14388,7 @@ de huidige opstelling vast te leggen.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Knippen</translation>
+        <translation>Harde overgang</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ a configuração atual.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Recortar</translation>
+        <translation>Corte seco</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14407,7 +14407,7 @@ configurarea actuală.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Decupează</translation>
+        <translation>Tăietură directă</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14407,7 +14407,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Вырезать</translation>
+        <translation>Резкая смена</translation>
     </message>
     <message>
         <source>Fade</source>

@@ -14388,7 +14388,7 @@ usanidi wa sasa.</translation>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Kata</translation>
+        <translation>Mkato wa moja kwa moja</translation>
     </message>
     <message>
         <source>Fade</source>

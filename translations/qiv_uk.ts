@@ -14407,7 +14407,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Вирізати</translation>
+        <translation>Різка зміна</translation>
     </message>
     <message>
         <source>Fade</source>

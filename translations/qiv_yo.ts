@@ -14369,7 +14369,7 @@ Lo àyè lókè láti gba
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>Gé e</translation>
+        <translation>Ìyípadà lójijì</translation>
     </message>
     <message>
         <source>Fade</source>

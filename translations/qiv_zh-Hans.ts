@@ -14369,7 +14369,7 @@ the current setup.</source>
     <name>qiv::domain</name>
     <message>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>硬切</translation>
     </message>
     <message>
         <source>Fade</source>
