@@ -11,6 +11,7 @@
 #include "model/theme.h"
 #include "model/themestorejson.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -141,27 +142,20 @@ void saveList(Store &store, const QString &key, const QList<T> &items,
     store.putJson(key, listJson(items, writer));
 }
 
-// Runs a write and reports its outcome to the store's health record.
-bool execReported(QSqlQuery &query)
-{
-    if (query.exec()) {
-        report(StoreHealth::Kind::WriteRecovered, QString());
-        return true;
-    }
-    const QString error = query.lastError().text();
-    qWarning("store: write failed (%s)", qPrintable(error));
-    report(StoreHealth::Kind::WriteFailed, error);
-    return false;
-}
-
-bool putJsonOn(const QSqlDatabase &db, const QString &key, const QString &text)
+// Write-ahead journal: a commit is whole in the journal file when it returns, so a killed
+// process loses nothing, and it costs no sync of its own (synchronous=NORMAL). Falls back to
+// the rollback journal, synced on every commit, where the file system has no shared memory.
+void useWriteAheadJournal(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
-                                 "SET json=excluded.json"));
-    query.addBindValue(key);
-    query.addBindValue(text);
-    return execReported(query);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
+        || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        qWarning("store: no write-ahead journal (%s); every save syncs the file",
+                 qPrintable(query.lastError().text()));
+        return;
+    }
+    query.finish();
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 
 // UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
@@ -185,24 +179,22 @@ bool codePointLess(QStringView a, QStringView b)
 
 } // namespace
 
-// Writes kv values on a thread of its own through a connection of its own, so that a large
-// value's JSON and its SQLite write keep off the caller's thread. Of the values handed over
-// for one key and not yet begun, only the newest is written.
-class Store::Writer
+// Checkpoints the journal on a thread of its own through a connection of its own, at most a
+// second after a write: every commit is already in the journal file when the write returns, so
+// a killed process loses nothing; the checkpoint syncs the journal to disk (a power cut loses
+// at most the last second) and copies it into the database, off the writer's thread.
+class Store::Checkpointer
 {
 public:
-    using Text = std::function<QString()>;
-
-    explicit Writer(const QString &databasePath)
+    explicit Checkpointer(const QString &databasePath)
         : m_databasePath(databasePath)
     {
         m_thread.reset(QThread::create([this] { run(); }));
-        m_thread->setObjectName(QStringLiteral("qiv-store-writer"));
+        m_thread->setObjectName(QStringLiteral("qiv-store-checkpoint"));
         m_thread->start();
     }
 
-    // Writes what was handed over, then stops.
-    ~Writer()
+    ~Checkpointer()
     {
         {
             QMutexLocker locker(&m_mutex);
@@ -212,64 +204,43 @@ public:
         m_thread->wait();
     }
 
-    void put(const QString &key, Text text)
+    void wrote()
     {
         QMutexLocker locker(&m_mutex);
-        for (auto &queued : m_queue) {
-            if (queued.first == key) {
-                queued.second = std::move(text);
-                return;
-            }
+        if (!m_due) {
+            m_due = true;
+            m_wake.wakeAll();
         }
-        m_queue.append({key, std::move(text)});
-        m_wake.wakeAll();
-    }
-
-    bool holds(const QString &key) const
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_writing == key)
-            return true;
-        return std::any_of(m_queue.cbegin(), m_queue.cend(),
-                           [&](const auto &queued) { return queued.first == key; });
-    }
-
-    // Returns once every value handed over is in the database.
-    void wait()
-    {
-        QMutexLocker locker(&m_mutex);
-        while (!m_queue.isEmpty() || !m_writing.isEmpty())
-            m_idle.wait(&m_mutex);
     }
 
 private:
     void run()
     {
-        const QString name = QLatin1String("qiv-store-writer-") + shortUuid();
+        const QString name = QLatin1String("qiv-store-checkpoint-") + shortUuid();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(m_databasePath);
-            const bool opened = db.open();
-            if (!opened)
-                qWarning("store: the writer could not open the library (%s)",
+            if (!db.open())
+                qWarning("store: the checkpointer could not open the library (%s)",
                          qPrintable(db.lastError().text()));
             QMutexLocker locker(&m_mutex);
             for (;;) {
-                while (m_queue.isEmpty() && !m_stopping)
+                while (!m_due && !m_stopping)
                     m_wake.wait(&m_mutex);
-                if (m_queue.isEmpty())
+                if (m_stopping)
                     break;
-                auto [key, text] = m_queue.takeFirst();
-                m_writing = key;
+                m_wake.wait(&m_mutex, QDeadlineTimer(checkpointDelayMs));
+                if (m_stopping)
+                    break; // closing the last connection checkpoints
+                m_due = false;
                 locker.unlock();
-                if (opened)
-                    putJsonOn(db, key, text());
-                else
-                    report(StoreHealth::Kind::WriteFailed, db.lastError().text());
+                if (db.isOpen()) {
+                    QSqlQuery query(db);
+                    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
+                        qWarning("store: checkpoint failed (%s)",
+                                 qPrintable(query.lastError().text()));
+                }
                 locker.relock();
-                m_writing.clear();
-                if (m_queue.isEmpty())
-                    m_idle.wakeAll();
             }
             locker.unlock();
             db.close();
@@ -277,13 +248,12 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
+    static constexpr int checkpointDelayMs = 1000;
     const QString m_databasePath;
     std::unique_ptr<QThread> m_thread;
-    mutable QMutex m_mutex;
+    QMutex m_mutex;
     QWaitCondition m_wake;
-    QWaitCondition m_idle;
-    QList<std::pair<QString, Text>> m_queue;
-    QString m_writing;
+    bool m_due = false;
     bool m_stopping = false;
 };
 
@@ -434,6 +404,8 @@ bool Store::open()
                 answer = query.value(0).toString();
             }
         }
+        if (reasonFormat.isEmpty() && answer == QLatin1String("ok"))
+            useWriteAheadJournal(db);
         for (const QLatin1String statement :
              {QLatin1String("CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, "
                             "json TEXT)"),
@@ -521,7 +493,7 @@ bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
 
 void Store::close()
 {
-    m_writer.reset();
+    m_checkpointer.reset();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -559,27 +531,29 @@ bool Store::writeGuard()
 
 bool Store::exec(QSqlQuery &query)
 {
-    return execReported(query);
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        qWarning("store: write failed (%s)", qPrintable(error));
+        report(StoreHealth::Kind::WriteFailed, error);
+        return false;
+    }
+    report(StoreHealth::Kind::WriteRecovered, QString());
+    if (!m_checkpointer)
+        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath);
+    m_checkpointer->wrote();
+    return true;
 }
 
 void Store::putJson(const QString &key, const QString &text)
 {
     if (!writeGuard())
         return;
-    awaitWriter(key);
-    putJsonOn(connection(), key, text);
-}
-
-void Store::awaitWriter(const QString &key)
-{
-    if (m_writer && m_writer->holds(key))
-        m_writer->wait();
-}
-
-void Store::flush()
-{
-    if (m_writer)
-        m_writer->wait();
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
+                                 "SET json=excluded.json"));
+    query.addBindValue(key);
+    query.addBindValue(text);
+    exec(query);
 }
 
 void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
@@ -609,7 +583,6 @@ QString Store::getJson(const QString &key)
 {
     if (!m_open)
         return {};
-    awaitWriter(key);
     QString text;
     {
         QSqlQuery query(connection());
@@ -693,26 +666,14 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     return entries;
 }
 
-void Store::putJsonLater(const QString &key, std::function<QString()> text)
-{
-    if (!writeGuard())
-        return;
-    if (!m_writer)
-        m_writer = std::make_unique<Writer>(m_databasePath);
-    m_writer->put(key, std::move(text));
-}
-
 void Store::saveRunningOrder(const QList<Cue> &cues)
 {
-    putJsonLater(QStringLiteral("runningOrder"), [cues] { return listJson(cues, &cueToJson); });
+    saveList(*this, QStringLiteral("runningOrder"), cues, &cueToJson);
 }
 
-// Saved with the running order on every plan edit, so it shares its thread: a write of its
-// own on this connection would wait for the database while the running order is written.
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
 {
-    putJsonLater(QStringLiteral("serviceTemplates"),
-                 [templates] { return listJson(templates, &serviceTemplateToJson); });
+    saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
 }
 
 void Store::saveMediaLibrary(const QList<MediaAsset> &assets)
@@ -769,11 +730,16 @@ QString Store::backupNow()
 {
     if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
         return {};
-    flush();
     // It would equal the newest backup and be discarded: skip the full copy.
     if (StoreSafety::unchangedSinceNewestBackup(m_policy))
         return {};
     const QSqlDatabase db = connection();
+    // The journal copied into the database first, so that the database file is older than
+    // the backup and a start that changes nothing finds the backup unchanged.
+    {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
     return StoreSafety::writeBackupAtomically(
             m_policy, [db](const QString &path) { return StoreSafety::vacuumInto(db, path); },
             now());
@@ -784,6 +750,11 @@ QString Store::restoreLatestBackup()
     if (!takeLock()) {
         report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
         return {};
+    }
+    // Everything copied into the database file, so that no journal is left to apply to it.
+    if (m_open) {
+        QSqlQuery query(connection());
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     close();
     const QString path = StoreSafety::restoreNewestBackup(

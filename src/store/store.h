@@ -32,11 +32,11 @@ QString databasePath();
 bool quickCheck(const QString &path, QString *error = nullptr);
 
 // The library database: songs as rows, every other collection as one JSON value per key.
-// Every change is written at once; nothing is cached. The running order and the service
-// templates are written by a thread of the store's own (their JSON and write would hold the
-// caller), the newest value winning; reading them, a backup and close wait for that write. A lock file beside the
-// database keeps a second process from writing it: a store that cannot take the lock only
-// reads. Used on one thread (the GUI thread).
+// Every change is written at once, in the order of the calls: a save that returns without a
+// failure survives a kill of the process (the write-ahead journal holds it), and a thread of the
+// store's own checkpoints the journal within a second, so that a power cut loses at most that
+// second. A lock file beside the database keeps a second process from writing it: a store that
+// cannot take the lock only reads. Used on one thread (the GUI thread).
 class Store
 {
 public:
@@ -83,14 +83,9 @@ public:
 
     QString backupNow();
     QString restoreLatestBackup();
-    // Returns once the values handed to the writer thread are in the database.
-    void flush();
 
 private:
-    class Writer;
-    // Hands the value of key to the writer thread; text makes it there.
-    void putJsonLater(const QString &key, std::function<QString()> text);
-    void awaitWriter(const QString &key);
+    class Checkpointer;
     void saveSongRow(const QString &id, qint32 rev, const QString &json);
     void registerHealthHooks();
     bool exec(QSqlQuery &query);
@@ -110,7 +105,7 @@ private:
     BackupPolicy m_policy;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<Writer> m_writer;
+    std::unique_ptr<Checkpointer> m_checkpointer;
 };
 
 } // namespace qiv

@@ -475,10 +475,10 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(key) FROM kv;")), QStringLiteral("a,b"));
     }
 
-    // The running order is written on the store's own thread: saving returns while another
-    // connection holds the file, the newest order wins, reading waits for it, a failed write
-    // is reported, and closing writes what is still waiting.
-    void runningOrderWrittenBeside()
+    // Every save is in the file when it returns, in the order of the calls, through the
+    // write-ahead journal: another process reads it at once, a failed write is reported by
+    // the call itself, and closing leaves no journal behind.
+    void savesAreInTheFileOnReturn()
     {
         const auto order = [](int n) {
             QList<Cue> cues;
@@ -491,37 +491,27 @@ private Q_SLOTS:
         };
         auto store = makeStore();
         QVERIFY(store->open());
-        {
-            QSqlDatabase blocker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                             QStringLiteral("blocker"));
-            blocker.setDatabaseName(m_path);
-            QVERIFY(blocker.open());
-            QSqlQuery lock(blocker);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            for (int n = 1; n <= 3; ++n)
-                store->saveRunningOrder(order(n));
-            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
-            lock.finish();
-            blocker.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("blocker"));
-        QCOMPARE(store->loadRunningOrder().size(), 3);
-        QVERIFY(kinds().isEmpty());
+        QCOMPARE(sql(QStringLiteral("PRAGMA journal_mode;")), QStringLiteral("wal"));
+        store->saveRunningOrder(order(3));
+        store->saveSong(song(QStringLiteral("a"), QStringLiteral("Amazing Grace")));
+        QCOMPARE(sql(QStringLiteral("SELECT json_array_length(json) FROM kv WHERE "
+                                    "key='runningOrder'; SELECT count(*) FROM songs;")),
+                 QStringLiteral("3\n1"));
 
         sql(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, "
                            "'no room'); END;"));
         store->saveRunningOrder(order(4));
-        store->flush();
         QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
         QVERIFY(m_events.at(0).second.contains(QLatin1String("no room")));
         sql(QStringLiteral("DROP TRIGGER full;"));
-
         store->saveRunningOrder(order(5));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
+
         store.reset();
+        QVERIFY(!QFileInfo::exists(m_path + QLatin1String("-wal")));
         QCOMPARE(sql(QStringLiteral(
                          "SELECT json_array_length(json) FROM kv WHERE key='runningOrder';")),
                  QStringLiteral("5"));
-        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
     }
 
     // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.
