@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLockFile>
@@ -110,16 +111,9 @@ void parallelFor(qsizetype count, const std::function<void(qsizetype)> &work)
     finished.acquire(started);
 }
 
-// The whole list as one compact JSON array.
-template<typename T>
-QString listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
+// One compact JSON array of the given element texts, UTF-8.
+QByteArray jsonArray(const QList<QByteArray> &texts)
 {
-    QList<QByteArray> texts(items.size());
-    QByteArray *out = texts.data();
-    const T *in = items.constData();
-    parallelFor(items.size(), [&](qsizetype i) {
-        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
-    });
     qsizetype size = 2 + texts.size();
     for (const QByteArray &text : texts)
         size += text.size();
@@ -132,14 +126,27 @@ QString listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
         array.append(texts.at(i));
     }
     array.append(']');
-    return QString::fromUtf8(array);
+    return array;
+}
+
+// The whole list as one compact JSON array, UTF-8.
+template<typename T>
+QByteArray listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
+{
+    QList<QByteArray> texts(items.size());
+    QByteArray *out = texts.data();
+    const T *in = items.constData();
+    parallelFor(items.size(), [&](qsizetype i) {
+        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
+    });
+    return jsonArray(texts);
 }
 
 template<typename T>
 void saveList(Store &store, const QString &key, const QList<T> &items,
               QJsonObject (*writer)(const T &))
 {
-    store.putJson(key, listJson(items, writer));
+    store.putJsonUtf8(key, listJson(items, writer));
 }
 
 // Write-ahead journal: a commit is whole in the journal file when it returns, so a killed
@@ -156,6 +163,10 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     }
     query.finish();
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The store's thread checkpoints; this connection only when a burst of saves has grown the
+    // journal past 32 MB, which is cut back to 8 MB once it has been copied.
+    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=8192"));
+    query.exec(QStringLiteral("PRAGMA journal_size_limit=8388608"));
 }
 
 // UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
@@ -494,6 +505,8 @@ bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
 void Store::close()
 {
     m_checkpointer.reset();
+    m_savedCues.clear();
+    m_savedCueTexts.clear();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -551,6 +564,20 @@ void Store::putJson(const QString &key, const QString &text)
     QSqlQuery query(connection());
     query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
                                  "SET json=excluded.json"));
+    query.addBindValue(key);
+    query.addBindValue(text);
+    exec(query);
+}
+
+// The same row as putJson, stored as text, from UTF-8 bytes as they are: no conversion to
+// UTF-16 and back on the caller's thread for a large collection.
+void Store::putJsonUtf8(const QString &key, const QByteArray &text)
+{
+    if (!writeGuard())
+        return;
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS TEXT)) ON "
+                                 "CONFLICT(key) DO UPDATE SET json=excluded.json"));
     query.addBindValue(key);
     query.addBindValue(text);
     exec(query);
@@ -666,9 +693,31 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     return entries;
 }
 
+// A plan edit changes a cue or two: the text of a cue equal to one saved before is taken over
+// (equal cues share their data with the saved copies, so comparing them is cheap).
 void Store::saveRunningOrder(const QList<Cue> &cues)
 {
-    saveList(*this, QStringLiteral("runningOrder"), cues, &cueToJson);
+    QHash<QString, qsizetype> saved;
+    saved.reserve(m_savedCues.size());
+    for (qsizetype i = 0; i < m_savedCues.size(); ++i)
+        saved.insert(m_savedCues.at(i).id, i);
+    QList<QByteArray> texts(cues.size());
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        const auto found = saved.constFind(cues.at(i).id);
+        if (found != saved.cend() && m_savedCues.at(*found) == cues.at(i))
+            texts[i] = m_savedCueTexts.at(*found);
+        else
+            changed.append(i);
+    }
+    QByteArray *out = texts.data();
+    parallelFor(changed.size(), [&](qsizetype k) {
+        const qsizetype i = changed.at(k);
+        out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
+    });
+    m_savedCues = cues;
+    m_savedCueTexts = texts;
+    putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
 }
 
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)

@@ -9,6 +9,7 @@
 #include "model/servicetemplate.h"
 #include "model/theme.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QList>
@@ -61,6 +62,8 @@ public:
 
     QString getJson(const QString &key);
     void putJson(const QString &key, const QString &text);
+    // putJson of UTF-8 text.
+    void putJsonUtf8(const QString &key, const QByteArray &text);
     // Parses saved JSON; an unreadable text is saved aside and reported.
     bool parseJson(const QString &label, const QString &text, QJsonDocument &document);
 
@@ -106,6 +109,9 @@ private:
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Checkpointer> m_checkpointer;
+    // The running order as last saved, with each cue's JSON text.
+    QList<Cue> m_savedCues;
+    QList<QByteArray> m_savedCueTexts;
 };
 
 } // namespace qiv

@@ -3,6 +3,7 @@
 #include "support/sqlitetool.h"
 
 #include "model/cue.h"
+#include "model/cuestorejson.h"
 #include "model/libraryentry.h"
 #include "model/media.h"
 #include "model/servicetemplate.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -497,6 +500,8 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT json_array_length(json) FROM kv WHERE "
                                     "key='runningOrder'; SELECT count(*) FROM songs;")),
                  QStringLiteral("3\n1"));
+        QCOMPARE(sql(QStringLiteral("SELECT typeof(json) FROM kv WHERE key='runningOrder';")),
+                 QStringLiteral("text"));
 
         sql(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, "
                            "'no room'); END;"));
@@ -512,6 +517,53 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral(
                          "SELECT json_array_length(json) FROM kv WHERE key='runningOrder';")),
                  QStringLiteral("5"));
+    }
+
+    // Each save of the running order stores every change, however small, of any cue: the
+    // text of a cue saved before is taken over only while the cue is unchanged.
+    void runningOrderFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("operator note") << 0;
+        QTest::newRow("a line of a slide") << 1;
+        QTest::newRow("a named field of a slide") << 2;
+        QTest::newRow("an arrangement") << 3;
+        QTest::newRow("an audio trigger") << 4;
+        QTest::newRow("moved") << 5;
+        QTest::newRow("another id") << 6;
+        QTest::newRow("removed") << 7;
+    }
+    void runningOrderFollowsEveryChange()
+    {
+        QFETCH(int, change);
+        QList<Cue> cues;
+        for (int i = 0; i < 3; ++i) {
+            Cue cue;
+            cue.title = QStringLiteral("Cue %1").arg(i);
+            cue.slides.append(Slide::fromLines({QStringLiteral("Line of %1").arg(i)}, QString()));
+            cues.append(cue);
+        }
+        auto store = makeStore();
+        QVERIFY(store->open());
+        store->saveRunningOrder(cues);
+        Cue &cue = cues[1];
+        switch (change) {
+        case 0: cue.operatorNote = QStringLiteral("Watch the key change"); break;
+        case 1: cue.slides[0].lines[0] = QStringLiteral("Changed"); break;
+        case 2: cue.slides[0].fields.insert(QStringLiteral("speaker"), QStringLiteral("Ann")); break;
+        case 3: cue.arrangements.append(CueArrangement{}); break;
+        case 4: cue.audioTrigger = AudioTrigger{}; break;
+        case 5: cues.move(0, 2); break;
+        case 6: cue.id = QStringLiteral("other"); break;
+        default: cues.removeAt(1); break;
+        }
+        store->saveRunningOrder(cues);
+        QJsonArray expected;
+        for (const Cue &c : std::as_const(cues))
+            expected.append(cueToJson(c));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
+                 QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+        QCOMPARE(store->loadRunningOrder().size(), cues.size());
     }
 
     // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.
