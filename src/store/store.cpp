@@ -244,14 +244,16 @@ private:
                 if (m_stopping)
                     break; // closing the last connection checkpoints
                 m_due = false;
-                locker.unlock();
-                if (db.isOpen()) {
-                    QSqlQuery query(db);
-                    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
-                        qWarning("store: checkpoint failed (%s)",
-                                 qPrintable(query.lastError().text()));
+                // Until the whole journal is in the database: then the next write starts the
+                // journal over instead of growing it while saves keep coming.
+                for (int pass = 0; pass < maxPasses && !m_stopping; ++pass) {
+                    locker.unlock();
+                    const bool done = !db.isOpen() || checkpoint(db);
+                    locker.relock();
+                    if (done)
+                        break;
+                    m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
                 }
-                locker.relock();
             }
             locker.unlock();
             db.close();
@@ -259,7 +261,21 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
+    // Whether every frame of the journal is now in the database.
+    static bool checkpoint(const QSqlDatabase &db)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !query.next()) {
+            qWarning("store: checkpoint failed (%s)", qPrintable(query.lastError().text()));
+            return true;
+        }
+        // busy, frames in the journal, frames copied
+        return query.value(1).toInt() <= query.value(2).toInt();
+    }
+
     static constexpr int checkpointDelayMs = 1000;
+    static constexpr int maxPasses = 50;
+    static constexpr int passDelayMs = 20;
     const QString m_databasePath;
     std::unique_ptr<QThread> m_thread;
     QMutex m_mutex;
@@ -559,18 +575,11 @@ bool Store::exec(QSqlQuery &query)
 
 void Store::putJson(const QString &key, const QString &text)
 {
-    if (!writeGuard())
-        return;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
-                                 "SET json=excluded.json"));
-    query.addBindValue(key);
-    query.addBindValue(text);
-    exec(query);
+    putJsonUtf8(key, text.toUtf8());
 }
 
-// The same row as putJson, stored as text, from UTF-8 bytes as they are: no conversion to
-// UTF-16 and back on the caller's thread for a large collection.
+// The bytes are stored as text as they are: no conversion to UTF-16 and back on the caller's
+// thread for a large collection.
 void Store::putJsonUtf8(const QString &key, const QByteArray &text)
 {
     if (!writeGuard())
