@@ -83,7 +83,7 @@ Step stepFor(Mode mode, int s, const Show &show)
     case 2:
         return show.cues.isEmpty() ? Step::appendCue : Step::note;
     case 3:
-        return Step::editSong;
+        return show.songs.isEmpty() ? Step::addSong : Step::editSong;
     default:
         return show.songs.size() >= maxSongs ? Step::editSong : Step::addSong;
     }
