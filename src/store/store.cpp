@@ -365,6 +365,11 @@ bool Store::takeLock()
     qint64 pid = 0;
     QString host;
     QString app;
+    // A lock file that names no process was left by one killed while it was creating it:
+    // Qt removes it only when no process holds its native lock, and then it is ours.
+    if (!m_lock->getLockInfo(&pid, &host, &app) && m_lock->removeStaleLockFile()
+        && m_lock->tryLock(0))
+        return true;
     if (m_lock->getLockInfo(&pid, &host, &app))
         qWarning("store: the library is locked by process %lld on %s", pid, qPrintable(host));
     else

@@ -148,7 +148,15 @@ QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &wr
         QFile::remove(temp);
         return {};
     }
-    const QString final = uniqueBackupPath(folder, backupPrefix + stamp, QStringLiteral("db"));
+    QString final = uniqueBackupPath(folder, backupPrefix + stamp, QStringLiteral("db"));
+    // Pruning within one second can free a lower number again: the new backup must still sort
+    // before every other one of its second, or a restore would take an older one.
+    if (!backups.isEmpty()) {
+        const auto newest = backupSortKey(QFileInfo(backups.first()).fileName());
+        if (newest.first == stamp && newest >= backupSortKey(QFileInfo(final).fileName()))
+            final = folder + u'/' + backupPrefix + stamp + u'-'
+                    + QString::number(newest.second + 1) + QLatin1String(".db");
+    }
     if (!QFile::rename(temp, final)) {
         QFile::remove(temp);
         return {};

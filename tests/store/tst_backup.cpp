@@ -139,6 +139,15 @@ private Q_SLOTS:
         m_policy.keepDays = 0;
         const QString fourth = writeBackupAtomically(m_policy, bytesWriter("four"), t.addSecs(1));
         QCOMPARE(listBackups(m_policy), QStringList({fourth, third}));
+
+        // Pruned within one second, a backup still sorts before the older ones of its second.
+        QString newest;
+        for (const QByteArray bytes : {"five", "six", "seven"}) {
+            newest = writeBackupAtomically(m_policy, bytesWriter(bytes), t.addSecs(1));
+            QCOMPARE(listBackups(m_policy).value(0), newest);
+        }
+        QCOMPARE(qivtest::readFile(newest), QByteArray("seven"));
+        QCOMPARE(listBackups(m_policy).size(), 2);
     }
 
     // A real database copied with VACUUM INTO, from a folder whose name has apostrophes.
