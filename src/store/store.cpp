@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
 #include <QtDebug>
@@ -230,7 +231,10 @@ private:
         const QString name = QLatin1String("qiv-store-checkpoint-") + shortUuid();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_databasePath);
+            // Never creates the file: one moved away meanwhile is not made anew here.
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+            db.setDatabaseName(QUrl::fromLocalFile(m_databasePath).toString(QUrl::FullyEncoded)
+                               + QLatin1String("?mode=rw"));
             if (!db.open())
                 qWarning("store: the checkpointer could not open the library (%s)",
                          qPrintable(db.lastError().text()));
