@@ -1,5 +1,6 @@
 // Opening a full library (5,000 songs, 50 themes, 2,000 media assets, a 60-cue running
-// order), with the backup taken at open; and saving a 60-cue running order of 30 slides each.
+// order), with the backup taken at open; saving a 60-cue running order of 30 slides each, and
+// saving one song.
 #include "store/store.h"
 #include "store/storehealth.h"
 
@@ -133,6 +134,21 @@ void BM_SaveRunningOrder(benchmark::State &state)
         store.saveRunningOrder(cues);
 }
 BENCHMARK(BM_SaveRunningOrder)->Unit(benchmark::kMillisecond);
+
+// Saving one edited song of the full library, as the GUI thread pays for it.
+void BM_SaveSong(benchmark::State &state)
+{
+    Library &lib = library();
+    Store store(lib.path, lib.policy);
+    store.open();
+    LibraryEntry song = makeSong(42);
+    for (auto _ : state) {
+        ++song.rev;
+        song.title = QStringLiteral("Song number 42, edit %1").arg(song.rev);
+        store.saveSong(song);
+    }
+}
+BENCHMARK(BM_SaveSong)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

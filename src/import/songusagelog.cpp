@@ -76,14 +76,19 @@ void SongUsageLog::record(SongUsageLog &log, const QString &title, const QString
 
     QDir().mkpath(QFileInfo(log.m_path).absolutePath());
     QFile file(log.m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         return;
     QJsonObject line{{QStringLiteral("date"), day}, {QStringLiteral("title"), title}};
     if (!authors.isEmpty())
         line.insert(QStringLiteral("authors"), authors);
     if (!ccliNumber.isEmpty())
         line.insert(QStringLiteral("ccliNumber"), ccliNumber);
-    file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+    QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    // A line cut short (the program killed while writing it) must not swallow this one.
+    char last = '\n';
+    if (file.size() > 0 && file.seek(file.size() - 1) && file.getChar(&last) && last != '\n')
+        bytes.prepend('\n');
+    file.write(bytes);
 }
 
 QList<SongUse> SongUsageLog::read(const QString &path)

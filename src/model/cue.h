@@ -48,6 +48,8 @@ struct CueArrangement
     QString id = newId();
     QString name;
     QList<qint32> order;
+
+    friend bool operator==(const CueArrangement &, const CueArrangement &) = default;
 };
 
 // The cue's own transition while it is live.
@@ -56,6 +58,8 @@ struct CueTransition
     enum Style : qint32 { cut = 0, crossfade = 1 };
     qint32 style = crossfade;
     qint32 durationMs = 350;
+
+    friend bool operator==(const CueTransition &, const CueTransition &) = default;
 };
 
 // Audio played when the cue goes live.
@@ -68,6 +72,8 @@ struct AudioTrigger
     bool loops = false;
     double gainDB = 0;
     bool ducksOnQuickScreen = true;
+
+    friend bool operator==(const AudioTrigger &, const AudioTrigger &) = default;
 };
 
 // The video switcher action of a cue.
@@ -75,6 +81,8 @@ struct AtemTrigger
 {
     qint32 programInput = 0; // 0: none
     qint32 macroSlot = -1; // -1: none
+
+    friend bool operator==(const AtemTrigger &, const AtemTrigger &) = default;
 };
 
 // Stream actions a cue or scene group runs, and whether to ask first.
@@ -85,6 +93,8 @@ struct StreamTrigger
 
     // The JSON object of both cue forms and of scene groups: "actions" and "confirm".
     static QJsonObject toJson(const StreamTrigger &trigger);
+
+    friend bool operator==(const StreamTrigger &, const StreamTrigger &) = default;
 };
 
 // One item of the running order.
@@ -110,6 +120,8 @@ struct Cue
     QString activeArrangementId;
     QString lowerThirdRef;
     std::optional<QList<OutputRole>> targetLanes; // absent and empty differ
+
+    friend bool operator==(const Cue &, const Cue &) = default;
 };
 
 } // namespace qiv

@@ -41,6 +41,8 @@ struct Slide
 
     // A new text slide with the given lines and section label.
     static Slide fromLines(const QStringList &lines, const QString &label);
+
+    friend bool operator==(const Slide &, const Slide &) = default;
 };
 
 } // namespace qiv

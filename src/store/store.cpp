@@ -12,8 +12,10 @@
 #include "model/themestorejson.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLockFile>
@@ -25,6 +27,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 #include <QUuid>
 #include <QWaitCondition>
 #include <QtDebug>
@@ -112,16 +115,9 @@ void parallelFor(qsizetype count, const std::function<void(qsizetype)> &work)
     finished.acquire(started);
 }
 
-// The whole list as one compact JSON array.
-template<typename T>
-QString listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
+// One compact JSON array of the given element texts, UTF-8.
+QByteArray jsonArray(const QList<QByteArray> &texts)
 {
-    QList<QByteArray> texts(items.size());
-    QByteArray *out = texts.data();
-    const T *in = items.constData();
-    parallelFor(items.size(), [&](qsizetype i) {
-        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
-    });
     qsizetype size = 2 + texts.size();
     for (const QByteArray &text : texts)
         size += text.size();
@@ -134,37 +130,47 @@ QString listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
         array.append(texts.at(i));
     }
     array.append(']');
-    return QString::fromUtf8(array);
+    return array;
+}
+
+// The whole list as one compact JSON array, UTF-8.
+template<typename T>
+QByteArray listJson(const QList<T> &items, QJsonObject (*writer)(const T &))
+{
+    QList<QByteArray> texts(items.size());
+    QByteArray *out = texts.data();
+    const T *in = items.constData();
+    parallelFor(items.size(), [&](qsizetype i) {
+        out[i] = QJsonDocument(writer(in[i])).toJson(QJsonDocument::Compact);
+    });
+    return jsonArray(texts);
 }
 
 template<typename T>
 void saveList(Store &store, const QString &key, const QList<T> &items,
               QJsonObject (*writer)(const T &))
 {
-    store.putJson(key, listJson(items, writer));
+    store.putJsonUtf8(key, listJson(items, writer));
 }
 
-// Runs a write and reports its outcome to the store's health record.
-bool execReported(QSqlQuery &query)
-{
-    if (query.exec()) {
-        report(StoreHealth::Kind::WriteRecovered, QString());
-        return true;
-    }
-    const QString error = query.lastError().text();
-    qWarning("store: write failed (%s)", qPrintable(error));
-    report(StoreHealth::Kind::WriteFailed, error);
-    return false;
-}
-
-bool putJsonOn(const QSqlDatabase &db, const QString &key, const QString &text)
+// Write-ahead journal: a commit is whole in the journal file when it returns, so a killed
+// process loses nothing, and it costs no sync of its own (synchronous=NORMAL). Falls back to
+// the rollback journal, synced on every commit, where the file system has no shared memory.
+void useWriteAheadJournal(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,?) ON CONFLICT(key) DO UPDATE "
-                                 "SET json=excluded.json"));
-    query.addBindValue(key);
-    query.addBindValue(text);
-    return execReported(query);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
+        || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        qWarning("store: no write-ahead journal (%s); every save syncs the file",
+                 qPrintable(query.lastError().text()));
+        return;
+    }
+    query.finish();
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The store's thread checkpoints; this connection only when a burst of saves has grown the
+    // journal past 32 MB, which is cut back to 8 MB once it has been copied.
+    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=8192"));
+    query.exec(QStringLiteral("PRAGMA journal_size_limit=8388608"));
 }
 
 // UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
@@ -188,24 +194,22 @@ bool codePointLess(QStringView a, QStringView b)
 
 } // namespace
 
-// Writes kv values on a thread of its own through a connection of its own, so that a large
-// value's JSON and its SQLite write keep off the caller's thread. Of the values handed over
-// for one key and not yet begun, only the newest is written.
-class Store::Writer
+// Checkpoints the journal on a thread of its own through a connection of its own, at most a
+// second after a write: every commit is already in the journal file when the write returns, so
+// a killed process loses nothing; the checkpoint syncs the journal to disk (a power cut loses
+// at most the last second) and copies it into the database, off the writer's thread.
+class Store::Checkpointer
 {
 public:
-    using Text = std::function<QString()>;
-
-    explicit Writer(const QString &databasePath)
+    explicit Checkpointer(const QString &databasePath)
         : m_databasePath(databasePath)
     {
         m_thread.reset(QThread::create([this] { run(); }));
-        m_thread->setObjectName(QStringLiteral("qiv-store-writer"));
+        m_thread->setObjectName(QStringLiteral("qiv-store-checkpoint"));
         m_thread->start();
     }
 
-    // Writes what was handed over, then stops.
-    ~Writer()
+    ~Checkpointer()
     {
         {
             QMutexLocker locker(&m_mutex);
@@ -215,64 +219,48 @@ public:
         m_thread->wait();
     }
 
-    void put(const QString &key, Text text)
+    void wrote()
     {
         QMutexLocker locker(&m_mutex);
-        for (auto &queued : m_queue) {
-            if (queued.first == key) {
-                queued.second = std::move(text);
-                return;
-            }
+        if (!m_due) {
+            m_due = true;
+            m_wake.wakeAll();
         }
-        m_queue.append({key, std::move(text)});
-        m_wake.wakeAll();
-    }
-
-    bool holds(const QString &key) const
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_writing == key)
-            return true;
-        return std::any_of(m_queue.cbegin(), m_queue.cend(),
-                           [&](const auto &queued) { return queued.first == key; });
-    }
-
-    // Returns once every value handed over is in the database.
-    void wait()
-    {
-        QMutexLocker locker(&m_mutex);
-        while (!m_queue.isEmpty() || !m_writing.isEmpty())
-            m_idle.wait(&m_mutex);
     }
 
 private:
     void run()
     {
-        const QString name = QLatin1String("qiv-store-writer-") + shortUuid();
+        const QString name = QLatin1String("qiv-store-checkpoint-") + shortUuid();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(m_databasePath);
-            const bool opened = db.open();
-            if (!opened)
-                qWarning("store: the writer could not open the library (%s)",
+            // Never creates the file: one moved away meanwhile is not made anew here.
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+            db.setDatabaseName(QUrl::fromLocalFile(m_databasePath).toString(QUrl::FullyEncoded)
+                               + QLatin1String("?mode=rw"));
+            if (!db.open())
+                qWarning("store: the checkpointer could not open the library (%s)",
                          qPrintable(db.lastError().text()));
             QMutexLocker locker(&m_mutex);
             for (;;) {
-                while (m_queue.isEmpty() && !m_stopping)
+                while (!m_due && !m_stopping)
                     m_wake.wait(&m_mutex);
-                if (m_queue.isEmpty())
+                if (m_stopping)
                     break;
-                auto [key, text] = m_queue.takeFirst();
-                m_writing = key;
-                locker.unlock();
-                if (opened)
-                    putJsonOn(db, key, text());
-                else
-                    report(StoreHealth::Kind::WriteFailed, db.lastError().text());
-                locker.relock();
-                m_writing.clear();
-                if (m_queue.isEmpty())
-                    m_idle.wakeAll();
+                m_wake.wait(&m_mutex, QDeadlineTimer(checkpointDelayMs));
+                if (m_stopping)
+                    break; // closing the last connection checkpoints
+                m_due = false;
+                // Until the whole journal is in the database: then the next write starts the
+                // journal over instead of growing it while saves keep coming.
+                for (int pass = 0; pass < maxPasses && !m_stopping; ++pass) {
+                    locker.unlock();
+                    const bool done = !db.isOpen() || checkpoint(db);
+                    locker.relock();
+                    if (done)
+                        break;
+                    m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
+                }
             }
             locker.unlock();
             db.close();
@@ -280,13 +268,26 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
+    // Whether every frame of the journal is now in the database.
+    static bool checkpoint(const QSqlDatabase &db)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !query.next()) {
+            qWarning("store: checkpoint failed (%s)", qPrintable(query.lastError().text()));
+            return true;
+        }
+        // busy, frames in the journal, frames copied
+        return query.value(1).toInt() <= query.value(2).toInt();
+    }
+
+    static constexpr int checkpointDelayMs = 1000;
+    static constexpr int maxPasses = 50;
+    static constexpr int passDelayMs = 20;
     const QString m_databasePath;
     std::unique_ptr<QThread> m_thread;
-    mutable QMutex m_mutex;
+    QMutex m_mutex;
     QWaitCondition m_wake;
-    QWaitCondition m_idle;
-    QList<std::pair<QString, Text>> m_queue;
-    QString m_writing;
+    bool m_due = false;
     bool m_stopping = false;
 };
 
@@ -371,6 +372,11 @@ bool Store::takeLock()
     qint64 pid = 0;
     QString host;
     QString app;
+    // A lock file that names no process was left by one killed while it was creating it:
+    // Qt removes it only when no process holds its native lock, and then it is ours.
+    if (!m_lock->getLockInfo(&pid, &host, &app) && m_lock->removeStaleLockFile()
+        && m_lock->tryLock(0))
+        return true;
     if (m_lock->getLockInfo(&pid, &host, &app))
         qWarning("store: the library is locked by process %lld on %s", pid, qPrintable(host));
     else
@@ -437,6 +443,8 @@ bool Store::open()
                 answer = query.value(0).toString();
             }
         }
+        if (reasonFormat.isEmpty() && answer == QLatin1String("ok"))
+            useWriteAheadJournal(db);
         for (const QLatin1String statement :
              {QLatin1String("CREATE TABLE IF NOT EXISTS songs (id TEXT PRIMARY KEY, rev INTEGER, "
                             "json TEXT)"),
@@ -524,7 +532,9 @@ bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
 
 void Store::close()
 {
-    m_writer.reset();
+    m_checkpointer.reset();
+    m_savedCues.clear();
+    m_savedCueTexts.clear();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -565,27 +575,36 @@ bool Store::writeGuard()
 
 bool Store::exec(QSqlQuery &query)
 {
-    return execReported(query);
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        qWarning("store: write failed (%s)", qPrintable(error));
+        report(StoreHealth::Kind::WriteFailed, error);
+        return false;
+    }
+    report(StoreHealth::Kind::WriteRecovered, QString());
+    if (!m_checkpointer)
+        m_checkpointer = std::make_unique<Checkpointer>(m_databasePath);
+    m_checkpointer->wrote();
+    return true;
 }
 
 void Store::putJson(const QString &key, const QString &text)
 {
+    putJsonUtf8(key, text.toUtf8());
+}
+
+// The bytes are stored as text as they are: no conversion to UTF-16 and back on the caller's
+// thread for a large collection.
+void Store::putJsonUtf8(const QString &key, const QByteArray &text)
+{
     if (!writeGuard())
         return;
-    awaitWriter(key);
-    putJsonOn(connection(), key, text);
-}
-
-void Store::awaitWriter(const QString &key)
-{
-    if (m_writer && m_writer->holds(key))
-        m_writer->wait();
-}
-
-void Store::flush()
-{
-    if (m_writer)
-        m_writer->wait();
+    QSqlQuery query(connection());
+    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS TEXT)) ON "
+                                 "CONFLICT(key) DO UPDATE SET json=excluded.json"));
+    query.addBindValue(key);
+    query.addBindValue(text);
+    exec(query);
 }
 
 void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
@@ -615,7 +634,6 @@ QString Store::getJson(const QString &key)
 {
     if (!m_open)
         return {};
-    awaitWriter(key);
     QString text;
     {
         QSqlQuery query(connection());
@@ -699,26 +717,36 @@ QList<LibraryEntry> Store::loadLibraryEntries()
     return entries;
 }
 
-void Store::putJsonLater(const QString &key, std::function<QString()> text)
-{
-    if (!writeGuard())
-        return;
-    if (!m_writer)
-        m_writer = std::make_unique<Writer>(m_databasePath);
-    m_writer->put(key, std::move(text));
-}
-
+// A plan edit changes a cue or two: the text of a cue equal to one saved before is taken over
+// (equal cues share their data with the saved copies, so comparing them is cheap).
 void Store::saveRunningOrder(const QList<Cue> &cues)
 {
-    putJsonLater(QStringLiteral("runningOrder"), [cues] { return listJson(cues, &cueToJson); });
+    QHash<QString, qsizetype> saved;
+    saved.reserve(m_savedCues.size());
+    for (qsizetype i = 0; i < m_savedCues.size(); ++i)
+        saved.insert(m_savedCues.at(i).id, i);
+    QList<QByteArray> texts(cues.size());
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        const auto found = saved.constFind(cues.at(i).id);
+        if (found != saved.cend() && m_savedCues.at(*found) == cues.at(i))
+            texts[i] = m_savedCueTexts.at(*found);
+        else
+            changed.append(i);
+    }
+    QByteArray *out = texts.data();
+    parallelFor(changed.size(), [&](qsizetype k) {
+        const qsizetype i = changed.at(k);
+        out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
+    });
+    m_savedCues = cues;
+    m_savedCueTexts = texts;
+    putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
 }
 
-// Saved with the running order on every plan edit, so it shares its thread: a write of its
-// own on this connection would wait for the database while the running order is written.
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
 {
-    putJsonLater(QStringLiteral("serviceTemplates"),
-                 [templates] { return listJson(templates, &serviceTemplateToJson); });
+    saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
 }
 
 void Store::saveMediaLibrary(const QList<MediaAsset> &assets)
@@ -775,11 +803,16 @@ QString Store::backupNow()
 {
     if (!m_open || !holdsLock() || StoreSafety::isQuarantinePending(m_policy))
         return {};
-    flush();
     // It would equal the newest backup and be discarded: skip the full copy.
     if (StoreSafety::unchangedSinceNewestBackup(m_policy))
         return {};
     const QSqlDatabase db = connection();
+    // The journal copied into the database first, so that the database file is older than
+    // the backup and a start that changes nothing finds the backup unchanged.
+    {
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
     return StoreSafety::writeBackupAtomically(
             m_policy, [db](const QString &path) { return StoreSafety::vacuumInto(db, path); },
             now());
@@ -790,6 +823,11 @@ QString Store::restoreLatestBackup()
     if (!takeLock()) {
         report(StoreHealth::Kind::SavingPaused, lockedOutText(m_lock.get()));
         return {};
+    }
+    // Everything copied into the database file, so that no journal is left to apply to it.
+    if (m_open) {
+        QSqlQuery query(connection());
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     close();
     const QString path = StoreSafety::restoreNewestBackup(

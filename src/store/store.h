@@ -9,6 +9,7 @@
 #include "model/servicetemplate.h"
 #include "model/theme.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QList>
@@ -32,11 +33,11 @@ QString databasePath();
 bool quickCheck(const QString &path, QString *error = nullptr);
 
 // The library database: songs as rows, every other collection as one JSON value per key.
-// Every change is written at once; nothing is cached. The running order and the service
-// templates are written by a thread of the store's own (their JSON and write would hold the
-// caller), the newest value winning; reading them, a backup and close wait for that write. A lock file beside the
-// database keeps a second process from writing it: a store that cannot take the lock only
-// reads. Used on one thread (the GUI thread).
+// Every change is written at once, in the order of the calls: a save that returns without a
+// failure survives a kill of the process (the write-ahead journal holds it), and a thread of the
+// store's own checkpoints the journal within a second, so that a power cut loses at most that
+// second. A lock file beside the database keeps a second process from writing it: a store that
+// cannot take the lock only reads. Used on one thread (the GUI thread).
 class Store
 {
 public:
@@ -61,6 +62,8 @@ public:
 
     QString getJson(const QString &key);
     void putJson(const QString &key, const QString &text);
+    // putJson of UTF-8 text.
+    void putJsonUtf8(const QString &key, const QByteArray &text);
     // Parses saved JSON; an unreadable text is saved aside and reported.
     bool parseJson(const QString &label, const QString &text, QJsonDocument &document);
 
@@ -83,14 +86,9 @@ public:
 
     QString backupNow();
     QString restoreLatestBackup();
-    // Returns once the values handed to the writer thread are in the database.
-    void flush();
 
 private:
-    class Writer;
-    // Hands the value of key to the writer thread; text makes it there.
-    void putJsonLater(const QString &key, std::function<QString()> text);
-    void awaitWriter(const QString &key);
+    class Checkpointer;
     void saveSongRow(const QString &id, qint32 rev, const QString &json);
     void registerHealthHooks();
     bool exec(QSqlQuery &query);
@@ -110,7 +108,10 @@ private:
     BackupPolicy m_policy;
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<Writer> m_writer;
+    std::unique_ptr<Checkpointer> m_checkpointer;
+    // The running order as last saved, with each cue's JSON text.
+    QList<Cue> m_savedCues;
+    QList<QByteArray> m_savedCueTexts;
 };
 
 } // namespace qiv

@@ -11,6 +11,10 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qiv::StoreSafety {
 
@@ -62,44 +66,23 @@ QDateTime stampTime(const QString &stamp)
     return QDateTime(date, time, QTimeZone::utc());
 }
 
-// Rename, or copy and remove the original. False leaves from where it was.
-bool moveFile(const QString &from, const QString &to)
+// Syncs a file's (or folder's) data to disk; false when it cannot be opened or synced.
+bool syncToDisk(const QString &path)
 {
-    if (QFile::rename(from, to))
-        return true;
-    if (!QFile::copy(from, to))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    if (QFile::remove(from))
-        return true;
-    QFile::remove(to);
-    return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
-// Moves the database and its side files to destination (+ the same endings). On failure
-// everything already moved goes back and false is returned.
-bool moveDatabaseAside(const QString &databasePath, const QString &destination)
+// A second name for the file (a hard link), or else a synced copy. The file at from stays.
+bool keepCopy(const QString &from, const QString &to)
 {
-    QStringList moved;
-    const auto undo = [&] {
-        for (const QString &ending : std::as_const(moved))
-            QFile::rename(destination + ending, databasePath + ending);
-    };
-    if (QFileInfo::exists(databasePath)) {
-        if (!moveFile(databasePath, destination))
-            return false;
-        moved.append(QString());
-    }
-    for (const QLatin1String ending : sideFileEndings) {
-        if (!QFileInfo::exists(databasePath + ending))
-            continue;
-        // A side file left beside the restored database would be applied to it.
-        if (!moveFile(databasePath + ending, destination + ending)) {
-            undo();
-            return false;
-        }
-        moved.append(ending);
-    }
-    return true;
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to) && syncToDisk(to);
 }
 
 QString quarantineDestination(const BackupPolicy &policy, const QDateTime &time)
@@ -155,7 +138,8 @@ QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &wr
     const QString stamp = backupTimestamp(time);
     const QString temp = folder + QLatin1String("/.writing-") + stamp + QLatin1String(".tmp");
     QFile::remove(temp);
-    if (!writer || !writer(temp) || !QFileInfo::exists(temp)) {
+    // Synced before it gets its name, so that a power cut never leaves a backup half written.
+    if (!writer || !writer(temp) || !QFileInfo::exists(temp) || !syncToDisk(temp)) {
         QFile::remove(temp);
         return {};
     }
@@ -164,7 +148,15 @@ QString writeBackupAtomically(const BackupPolicy &policy, const BackupWriter &wr
         QFile::remove(temp);
         return {};
     }
-    const QString final = uniqueBackupPath(folder, backupPrefix + stamp, QStringLiteral("db"));
+    QString final = uniqueBackupPath(folder, backupPrefix + stamp, QStringLiteral("db"));
+    // Pruning within one second can free a lower number again: the new backup must still sort
+    // before every other one of its second, or a restore would take an older one.
+    if (!backups.isEmpty()) {
+        const auto newest = backupSortKey(QFileInfo(backups.first()).fileName());
+        if (newest.first == stamp && newest >= backupSortKey(QFileInfo(final).fileName()))
+            final = folder + u'/' + backupPrefix + stamp + u'-'
+                    + QString::number(newest.second + 1) + QLatin1String(".db");
+    }
     if (!QFile::rename(temp, final)) {
         QFile::remove(temp);
         return {};
@@ -185,9 +177,11 @@ bool unchangedSinceNewestBackup(const BackupPolicy &policy)
     const QFileInfo database(policy.databasePath);
     if (!database.exists() || database.lastModified() >= made)
         return false;
+    // The shared-memory index holds no data, and an empty journal holds none either.
     return std::none_of(sideFileEndings.cbegin(), sideFileEndings.cend(), [&](QLatin1String end) {
         const QFileInfo side(policy.databasePath + end);
-        return side.exists() && side.lastModified() >= made;
+        return end != QLatin1String("-shm") && side.exists() && side.size() > 0
+               && side.lastModified() >= made;
     });
 }
 
@@ -264,35 +258,54 @@ void pruneBackups(const BackupPolicy &policy, const QDateTime &time)
 QString restoreNewestBackup(const BackupPolicy &policy, const BackupValidator &validator,
                             const QDateTime &time)
 {
+    // Safe against a kill at any step: the database path always names a whole database, the
+    // current one until the synced copy of the backup is renamed over it in one step. The
+    // current file and its side files are kept aside under second names first. The caller
+    // leaves no journal to apply (a checkpointed, closed database has none); one that is
+    // there anyway belongs to the current file and goes aside with it.
     const QString database = policy.databasePath;
     const QString temp = database + QLatin1String(".restoring");
     for (const QString &backup : listBackups(policy)) {
         if (validator && !validator(backup))
             continue;
         QFile::remove(temp);
-        if (!QFile::copy(backup, temp))
+        if (!QFile::copy(backup, temp) || !syncToDisk(temp)) {
+            QFile::remove(temp);
             continue;
+        }
         QDir().mkpath(quarantineFolder(policy));
         const QString aside = quarantineDestination(policy, time);
-        if (!moveDatabaseAside(database, aside)) {
+        QStringList kept;
+        bool keptAll = true;
+        for (const QString &ending : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+            if (!QFileInfo::exists(database + ending))
+                continue;
+            if (!keepCopy(database + ending, aside + ending)) {
+                keptAll = false;
+                break;
+            }
+            kept.append(aside + ending);
+        }
+        if (!keptAll) {
             // The live file stays where it is; no backup can take its place.
+            for (const QString &path : std::as_const(kept))
+                QFile::remove(path);
             QFile::remove(temp);
             return {};
         }
-        if (QFile::rename(temp, database)) {
-            QFile::remove(pendingPath(policy));
-            return backup;
+        syncToDisk(quarantineFolder(policy));
+        QFile::remove(database + QLatin1String("-wal"));
+        QFile::remove(database + QLatin1String("-journal"));
+        // POSIX rename replaces the file at database in one step (QFile::rename would not).
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(database).constData())
+            != 0) {
+            QFile::remove(temp);
+            continue;
         }
-        QFile::remove(temp);
-        if (!moveDatabaseAside(aside, database)) {
-            // The live file could not go back: keep saving paused and name where it is.
-            writeQuarantine(policy,
-                            {database, aside,
-                             QStringLiteral("The library database could not be put back after a "
-                                            "failed restore"),
-                             time});
-            return {};
-        }
+        QFile::remove(database + QLatin1String("-shm"));
+        syncToDisk(databaseFolder(policy));
+        QFile::remove(pendingPath(policy));
+        return backup;
     }
     return {};
 }
@@ -344,17 +357,24 @@ Quarantine quarantineDatabase(const BackupPolicy &policy, const QString &reason,
 {
     QDir().mkpath(quarantineFolder(policy));
     const QString database = policy.databasePath;
-    QString destination = quarantineDestination(policy, time);
-    if (QFileInfo::exists(database)) {
-        if (!QFile::rename(database, destination) && !QFile::copy(database, destination))
-            destination = database;
-        for (const QLatin1String ending : sideFileEndings) {
-            if (destination != database && QFileInfo::exists(database + ending))
-                QFile::rename(database + ending, destination + ending);
-        }
+    Quarantine quarantine{database, quarantineDestination(policy, time), reason, time};
+    if (!QFileInfo::exists(database)) {
+        writeQuarantine(policy, quarantine);
+        return quarantine;
     }
-    const Quarantine quarantine{database, destination, reason, time};
+    // The record first: a kill while the files move leaves saving paused, never a new empty
+    // library beside the old one's journal.
     writeQuarantine(policy, quarantine);
+    if (!QFile::rename(database, quarantine.quarantinedPath)
+        && !QFile::copy(database, quarantine.quarantinedPath)) {
+        quarantine.quarantinedPath = database;
+        writeQuarantine(policy, quarantine);
+        return quarantine;
+    }
+    for (const QLatin1String ending : sideFileEndings) {
+        if (QFileInfo::exists(database + ending))
+            QFile::rename(database + ending, quarantine.quarantinedPath + ending);
+    }
     return quarantine;
 }
 

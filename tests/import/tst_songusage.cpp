@@ -65,6 +65,15 @@ private Q_SLOTS:
         QVERIFY(uses.at(4).date.isEmpty());
         QCOMPARE(uses.at(4).title, u"Odd"_qs);
         QVERIFY(SongUsageLog::read(dir.path() + u"/missing.jsonl"_qs).isEmpty());
+
+        // A line cut short by a kill is passed over; the next use still gets a line of its own.
+        QVERIFY(append.open(QIODevice::Append));
+        append.write("{\"date\":\"2024-03-19\",\"ti");
+        append.close();
+        SongUsageLog::record(later, u"Be Thou My Vision"_qs, QString(), QString(),
+                             sunday.addDays(2));
+        QCOMPARE(SongUsageLog::read(path).size(), 6);
+        QCOMPARE(SongUsageLog::read(path).last().title, u"Be Thou My Vision"_qs);
     }
 
     void report_data()

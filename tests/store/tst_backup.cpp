@@ -139,6 +139,15 @@ private Q_SLOTS:
         m_policy.keepDays = 0;
         const QString fourth = writeBackupAtomically(m_policy, bytesWriter("four"), t.addSecs(1));
         QCOMPARE(listBackups(m_policy), QStringList({fourth, third}));
+
+        // Pruned within one second, a backup still sorts before the older ones of its second.
+        QString newest;
+        for (const QByteArray bytes : {"five", "six", "seven"}) {
+            newest = writeBackupAtomically(m_policy, bytesWriter(bytes), t.addSecs(1));
+            QCOMPARE(listBackups(m_policy).value(0), newest);
+        }
+        QCOMPARE(qivtest::readFile(newest), QByteArray("seven"));
+        QCOMPARE(listBackups(m_policy).size(), 2);
     }
 
     // A real database copied with VACUUM INTO, from a folder whose name has apostrophes.
@@ -149,35 +158,47 @@ private Q_SLOTS:
         QTest::addColumn<bool>("backup");
         QTest::addColumn<int>("backupAge");
         QTest::addColumn<int>("databaseAge");
-        QTest::addColumn<int>("journalAge");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QByteArray>("sideBytes");
+        QTest::addColumn<int>("sideAge");
         QTest::addColumn<bool>("unchanged");
-        QTest::newRow("written before the backup") << true << 60 << 120 << -1 << true;
-        QTest::newRow("written after the backup") << true << 120 << 60 << -1 << false;
-        QTest::newRow("written in the same second") << true << 60 << 60 << -1 << false;
-        QTest::newRow("a journal after the backup") << true << 60 << 120 << 30 << false;
-        QTest::newRow("a backup from the future") << true << -3600 << 120 << -1 << false;
-        QTest::newRow("no backup") << false << 0 << 120 << -1 << false;
+        const QString none;
+        QTest::newRow("written before the backup") << true << 60 << 120 << none << QByteArray() << -1 << true;
+        QTest::newRow("written after the backup") << true << 120 << 60 << none << QByteArray() << -1 << false;
+        QTest::newRow("written in the same second") << true << 60 << 60 << none << QByteArray() << -1 << false;
+        QTest::newRow("a journal after the backup")
+                << true << 60 << 120 << QStringLiteral("-journal") << QByteArray("x") << 30 << false;
+        QTest::newRow("a write-ahead journal after the backup")
+                << true << 60 << 120 << QStringLiteral("-wal") << QByteArray("x") << 30 << false;
+        QTest::newRow("an empty write-ahead journal after the backup")
+                << true << 60 << 120 << QStringLiteral("-wal") << QByteArray() << 30 << true;
+        QTest::newRow("the shared-memory index after the backup")
+                << true << 60 << 120 << QStringLiteral("-shm") << QByteArray("x") << 30 << true;
+        QTest::newRow("a backup from the future") << true << -3600 << 120 << none << QByteArray() << -1 << false;
+        QTest::newRow("no backup") << false << 0 << 120 << none << QByteArray() << -1 << false;
     }
     void unchangedSinceNewestBackup()
     {
         QFETCH(bool, backup);
         QFETCH(int, backupAge);
         QFETCH(int, databaseAge);
-        QFETCH(int, journalAge);
+        QFETCH(QString, side);
+        QFETCH(QByteArray, sideBytes);
+        QFETCH(int, sideAge);
         QFETCH(bool, unchanged);
         const QDateTime now = QDateTime::currentDateTime();
-        const auto writeAt = [&](const QString &path, int age) {
-            QVERIFY(qivtest::writeFile(path, "x"));
+        const auto writeAt = [&](const QString &path, int age, const QByteArray &bytes) {
+            QVERIFY(qivtest::writeFile(path, bytes));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
         };
-        writeAt(m_policy.databasePath, databaseAge);
-        if (journalAge >= 0)
-            writeAt(m_policy.databasePath + QLatin1String("-journal"), journalAge);
+        writeAt(m_policy.databasePath, databaseAge, "x");
+        if (sideAge >= 0)
+            writeAt(m_policy.databasePath + side, sideAge, sideBytes);
         if (backup) {
             makeBackup(QStringLiteral("library-2026-03-01T09-00-00Z.db"));
-            writeAt(listBackups(m_policy).value(0), backupAge);
+            writeAt(listBackups(m_policy).value(0), backupAge, "x");
         }
         QCOMPARE(StoreSafety::unchangedSinceNewestBackup(m_policy), unchanged);
     }

@@ -3,6 +3,7 @@
 #include "support/sqlitetool.h"
 
 #include "model/cue.h"
+#include "model/cuestorejson.h"
 #include "model/libraryentry.h"
 #include "model/media.h"
 #include "model/servicetemplate.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -475,10 +478,10 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT group_concat(key) FROM kv;")), QStringLiteral("a,b"));
     }
 
-    // The running order is written on the store's own thread: saving returns while another
-    // connection holds the file, the newest order wins, reading waits for it, a failed write
-    // is reported, and closing writes what is still waiting.
-    void runningOrderWrittenBeside()
+    // Every save is in the file when it returns, in the order of the calls, through the
+    // write-ahead journal: another process reads it at once, a failed write is reported by
+    // the call itself, and closing leaves no journal behind.
+    void savesAreInTheFileOnReturn()
     {
         const auto order = [](int n) {
             QList<Cue> cues;
@@ -491,37 +494,76 @@ private Q_SLOTS:
         };
         auto store = makeStore();
         QVERIFY(store->open());
-        {
-            QSqlDatabase blocker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                             QStringLiteral("blocker"));
-            blocker.setDatabaseName(m_path);
-            QVERIFY(blocker.open());
-            QSqlQuery lock(blocker);
-            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            for (int n = 1; n <= 3; ++n)
-                store->saveRunningOrder(order(n));
-            QVERIFY(lock.exec(QStringLiteral("COMMIT")));
-            lock.finish();
-            blocker.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("blocker"));
-        QCOMPARE(store->loadRunningOrder().size(), 3);
-        QVERIFY(kinds().isEmpty());
+        QCOMPARE(sql(QStringLiteral("PRAGMA journal_mode;")), QStringLiteral("wal"));
+        store->saveRunningOrder(order(3));
+        store->saveSong(song(QStringLiteral("a"), QStringLiteral("Amazing Grace")));
+        QCOMPARE(sql(QStringLiteral("SELECT json_array_length(json) FROM kv WHERE "
+                                    "key='runningOrder'; SELECT count(*) FROM songs;")),
+                 QStringLiteral("3\n1"));
+        QCOMPARE(sql(QStringLiteral("SELECT typeof(json) FROM kv WHERE key='runningOrder';")),
+                 QStringLiteral("text"));
 
         sql(QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON kv BEGIN SELECT RAISE(ABORT, "
                            "'no room'); END;"));
         store->saveRunningOrder(order(4));
-        store->flush();
         QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
         QVERIFY(m_events.at(0).second.contains(QLatin1String("no room")));
         sql(QStringLiteral("DROP TRIGGER full;"));
-
         store->saveRunningOrder(order(5));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
+
         store.reset();
+        QVERIFY(!QFileInfo::exists(m_path + QLatin1String("-wal")));
         QCOMPARE(sql(QStringLiteral(
                          "SELECT json_array_length(json) FROM kv WHERE key='runningOrder';")),
                  QStringLiteral("5"));
-        QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
+    }
+
+    // Each save of the running order stores every change, however small, of any cue: the
+    // text of a cue saved before is taken over only while the cue is unchanged.
+    void runningOrderFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("operator note") << 0;
+        QTest::newRow("a line of a slide") << 1;
+        QTest::newRow("a named field of a slide") << 2;
+        QTest::newRow("an arrangement") << 3;
+        QTest::newRow("an audio trigger") << 4;
+        QTest::newRow("moved") << 5;
+        QTest::newRow("another id") << 6;
+        QTest::newRow("removed") << 7;
+    }
+    void runningOrderFollowsEveryChange()
+    {
+        QFETCH(int, change);
+        QList<Cue> cues;
+        for (int i = 0; i < 3; ++i) {
+            Cue cue;
+            cue.title = QStringLiteral("Cue %1").arg(i);
+            cue.slides.append(Slide::fromLines({QStringLiteral("Line of %1").arg(i)}, QString()));
+            cues.append(cue);
+        }
+        auto store = makeStore();
+        QVERIFY(store->open());
+        store->saveRunningOrder(cues);
+        Cue &cue = cues[1];
+        switch (change) {
+        case 0: cue.operatorNote = QStringLiteral("Watch the key change"); break;
+        case 1: cue.slides[0].lines[0] = QStringLiteral("Changed"); break;
+        case 2: cue.slides[0].fields.insert(QStringLiteral("speaker"), QStringLiteral("Ann")); break;
+        case 3: cue.arrangements.append(CueArrangement{}); break;
+        case 4: cue.audioTrigger = AudioTrigger{}; break;
+        case 5: cues.move(0, 2); break;
+        case 6: cue.id = QStringLiteral("other"); break;
+        default: cues.removeAt(1); break;
+        }
+        store->saveRunningOrder(cues);
+        QJsonArray expected;
+        for (const Cue &c : std::as_const(cues))
+            expected.append(cueToJson(c));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
+                 QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+        QCOMPARE(store->loadRunningOrder().size(), cues.size());
     }
 
     // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.

@@ -115,13 +115,23 @@ private Q_SLOTS:
     }
 
     // The lock of a process that died is taken over.
+    // Also the empty lock file of a process killed while it was creating it.
+    void staleLockAfterCrash_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("killed holder") << false;
+        QTest::newRow("killed while taking the lock") << true;
+    }
     void staleLockAfterCrash()
     {
+        QFETCH(bool, empty);
         QProcess holder;
         startHolder(holder);
         holder.kill();
         QVERIFY(holder.waitForFinished(20000));
         QVERIFY(QFileInfo::exists(m_path + QLatin1String(".lock")));
+        if (empty)
+            QVERIFY(qivtest::writeFile(m_path + QLatin1String(".lock"), QByteArray()));
 
         Store store(m_path, policyFor(m_path));
         QVERIFY(store.open());

@@ -35,8 +35,6 @@ static QString sqlText(const QString &text)
 
 QString EngineFixture::storedJson(const QString &key) const
 {
-    if (m_engine)
-        m_engine->store().flush();
     return qivtest::sqlite(m_databasePath,
                            QStringLiteral("SELECT json FROM kv WHERE key=%1;").arg(sqlText(key)));
 }
