@@ -791,6 +791,10 @@ void BibleWorkspace::ensureTileVisible(VerseTile *tile)
     // newer rebuild may have deleted the tile by then.
     QPointer<VerseTile> guarded(tile);
     QTimer::singleShot(0, this, [this, guarded] {
+        if (!guarded)
+            return;
+        // The tiles of a new chapter get their places only when the grid's layout runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (guarded)
             m_gridScroll->ensureWidgetVisible(guarded, 0, 40);
     });
@@ -962,8 +966,10 @@ void BibleWorkspace::onVerseClicked(int verse, Qt::KeyboardModifiers modifiers)
         return;
     }
     if (modifiers & Qt::ShiftModifier) {
+        // The run reaches from the selected passage to the verse, so it never drops a verse
+        // that was selected.
         m_pickedVerses.clear();
-        for (int v = std::min(m_firstVerse, verse); v <= std::max(m_firstVerse, verse); ++v)
+        for (int v = std::min(m_firstVerse, verse); v <= std::max(m_lastVerse, verse); ++v)
             m_pickedVerses.insert(v);
         refreshTileStates();
         updatePickBar();
@@ -992,12 +998,20 @@ void BibleWorkspace::onVerseDoubleClicked(int verse)
 
 void BibleWorkspace::showVerseMenu(int verse, const QPoint &globalPosition)
 {
-    // A click inside the selected passage keeps the passage: its entries act on all of it.
-    if (verse < m_firstVerse || verse > m_lastVerse)
+    // A click inside the picked verses or the selected passage keeps them: the entries act
+    // on all of them.
+    const bool onPicks = m_pickedVerses.size() > 1 && m_pickedVerses.contains(verse);
+    if (!onPicks && (verse < m_firstVerse || verse > m_lastVerse)) {
+        m_pickedVerses.clear();
         setVerse(verse);
+    }
     QMenu menu(this);
-    menu.addAction(tr("Take Passage Live"), this, [this] { takeSelection(true); });
-    menu.addAction(tr("Add Passage to Plan"), this, [this] { takeSelection(false); });
+    menu.addAction(tr("Take Passage Live"), this, [this, onPicks] {
+        onPicks ? commitPicks(true) : takeSelection(true);
+    });
+    menu.addAction(tr("Add Passage to Plan"), this, [this, onPicks] {
+        onPicks ? commitPicks(false) : takeSelection(false);
+    });
     menu.addSeparator();
     menu.addAction(tr("Preview (select)"));
     menu.addSeparator();
