@@ -754,6 +754,8 @@ void BibleWorkspace::rebuildVerseGrid()
         text->setFont(uiFont(13));
         text->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
         text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // A rich-text label takes the mouse for itself: the clicks are the tile's.
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(text, 1);
         int height = textHeight + 26;
         if (showReference || showNumbers) {
@@ -761,6 +763,7 @@ void BibleWorkspace::rebuildVerseGrid()
                                                     : QString::number(v));
             second->setTextFormat(Qt::PlainText);
             second->setFont(badgeFont);
+            second->setAttribute(Qt::WA_TransparentForMouseEvents);
             second->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;")
                                           .arg(kRed.name()));
             layout->addWidget(second, 0);

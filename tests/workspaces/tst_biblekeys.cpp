@@ -17,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QLabel>
+#include <QLayout>
+#include <QWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -491,8 +494,16 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
     QVERIFY(verses.last().startsWith(QStringLiteral("6  ")));
 
     // Shift-click extends the selected verse into a run, and the menu over the run adds it.
-    workspace()->onVerseClicked(2, Qt::NoModifier);
-    workspace()->onVerseClicked(4, Qt::ShiftModifier);
+    // The clicks land on the verse text, as the pointer does.
+    const auto clickVerseText = [this](int verse, Qt::KeyboardModifiers modifiers) {
+        QWidget *text = workspace()->tiles().at(verse - 1)->layout()->itemAt(0)->widget();
+        QWindow *window = workspace()->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, modifiers,
+                          text->mapTo(workspace()->window(), text->rect().center()));
+    };
+    clickVerseText(2, Qt::NoModifier);
+    QTRY_COMPARE(workspace()->firstVerse(), 2);
+    clickVerseText(4, Qt::ShiftModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4}));
     workspace()->onVerseClicked(5, Qt::ShiftModifier);
     QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4, 5}));
