@@ -279,22 +279,30 @@ void CuePlanView::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
         return;
     }
+    // A drag of a row enters the list over that row, where it takes nothing: the list takes
+    // the drag all the same (a refused enter would refuse the whole drag), and each position
+    // is answered as the pointer moves.
     event->acceptProposedAction();
-    dragMoveEvent(event);
+    showDropLine(dropTarget(event));
 }
 
 void CuePlanView::dragMoveEvent(QDragMoveEvent *event)
 {
     const std::optional<DropPlace> place = dropTarget(event);
+    showDropLine(place);
+    if (!place)
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void CuePlanView::showDropLine(const std::optional<DropPlace> &place)
+{
     // A hint says itself where the cue goes; cue rows show the line at the gap.
     if (place && cueModel()->item(place->row).kind == CuePlanItem::Kind::cue)
         setDropLine(place->row, place->below);
     else
         setDropLine(-1, false);
-    if (!place)
-        event->ignore();
-    else
-        event->acceptProposedAction();
 }
 
 void CuePlanView::dragLeaveEvent(QDragLeaveEvent *event)

@@ -90,6 +90,7 @@ private:
     bool isCueRow(int row) const;
     std::optional<DropPlace> dropTarget(const QDropEvent *event) const;
     void setDropLine(int row, bool below);
+    void showDropLine(const std::optional<DropPlace> &place);
     // The next (step 1) or previous (step -1) shown row of the same section as row, when it
     // is a cue row; -1 otherwise.
     int neighbourCueRow(int row, int step) const;
