@@ -51,6 +51,21 @@ void writeSmallTranslation(const QString &folder)
     file.write(QJsonDocument(QJsonObject{{"verses", verses}}).toJson(QJsonDocument::Compact));
 }
 
+// Opens the verse menu of a verse and chooses the entry with that text.
+void chooseFromVerseMenu(BibleWorkspace *workspace, int verse, const QString &entry)
+{
+    QTimer::singleShot(0, workspace, [entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry)
+                action->trigger();
+        }
+        menu->close();
+    });
+    workspace->showVerseMenu(verse, workspace->mapToGlobal(QPoint(50, 50)));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -439,17 +454,8 @@ void TstBibleKeys::verseMenuKeepsThePassageAndOffersStudy()
 
     // A verse outside it becomes the selection.
     entries.clear();
-    QTimer::singleShot(0, this, [] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QStringLiteral("Add Passage to Plan"))
-                action->trigger();
-        }
-        menu->close();
-    });
     const qsizetype cues = engine->cues().size();
-    workspace()->showVerseMenu(20, workspace()->mapToGlobal(QPoint(50, 50)));
+    chooseFromVerseMenu(workspace(), 20, QStringLiteral("Add Passage to Plan"));
     QCOMPARE(workspace()->firstVerse(), 20);
     QCOMPARE(workspace()->lastVerse(), 20);
     QCOMPARE(engine->cues().size(), cues + 1);
@@ -463,16 +469,7 @@ void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
     workspace()->show();
     QVERIFY(QTest::qWaitForWindowExposed(workspace()));
     const auto addPassageFromTheMenu = [this](int verse) {
-        QTimer::singleShot(0, this, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QStringLiteral("Add Passage to Plan"))
-                    action->trigger();
-            }
-            menu->close();
-        });
-        workspace()->showVerseMenu(verse, workspace()->mapToGlobal(QPoint(50, 50)));
+        chooseFromVerseMenu(workspace(), verse, QStringLiteral("Add Passage to Plan"));
     };
     const auto versesOf = [](const Cue &cue) {
         QStringList verses;

@@ -134,6 +134,17 @@ QString selectionBarText(CuePlanSidebar &sidebar)
     return bar->findChild<QLabel *>()->text();
 }
 
+// One-slide cues with these titles, appended in order; their ids by title and back.
+void appendTitledCues(RevozoruvEngine *engine, const QStringList &titles,
+                      QHash<QString, QString> &idByTitle, QHash<QString, QString> &titleById)
+{
+    for (const QString &title : titles) {
+        const QString id = engine->appendCue(textCue(title, 1));
+        idByTitle.insert(title, id);
+        titleById.insert(id, title);
+    }
+}
+
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
@@ -668,11 +679,7 @@ void TestCuePlanEditing::dropTable()
     RevozoruvEngine *engine = m_fixture->engine();
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
-    for (const char *title : {"A", "B", "C", "D"}) {
-        const QString id = engine->appendCue(textCue(QString::fromLatin1(title), 1));
-        idByTitle.insert(QString::fromLatin1(title), id);
-        titleById.insert(id, QString::fromLatin1(title));
-    }
+    appendTitledCues(engine, QStringList{"A", "B", "C", "D"}, idByTitle, titleById);
     idByTitle.insert(QStringLiteral("X"), QStringLiteral("no-such-cue"));
     ServiceTemplate p;
     p.name = QStringLiteral("P");
@@ -820,11 +827,7 @@ void TestCuePlanEditing::dropsLandAtTheLine()
     RevozoruvEngine *engine = m_fixture->engine();
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
-    for (const char *title : {"A", "B", "C", "D", "E"}) {
-        const QString id = engine->appendCue(textCue(QString::fromLatin1(title), 1));
-        idByTitle.insert(QString::fromLatin1(title), id);
-        titleById.insert(id, QString::fromLatin1(title));
-    }
+    appendTitledCues(engine, QStringList{"A", "B", "C", "D", "E"}, idByTitle, titleById);
     ServiceTemplate p;
     p.name = QStringLiteral("P");
     p.cueIDs = {idByTitle["B"], idByTitle["C"]};
