@@ -6,6 +6,7 @@
 #include "audio/playeraudioroute.h"
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
+#include "support/pulseaudioserver.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -29,20 +30,8 @@ QString g_serverDir;
 
 bool startServer()
 {
-    const QByteArray dir = QFile::encodeName(g_serverDir);
-    const QByteArray command = "pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false "
-                               "-n --log-target=file:" + dir + "/log "
-                               "--load='module-native-protocol-unix socket=" + dir
-                               + "/native auth-anonymous=1' "
-                                 "--load='module-null-sink sink_name=late_sink'";
-    if (std::system(command.constData()) != 0)
-        return false;
-    for (int i = 0; i < 50; ++i) {
-        if (std::system("pactl info >/dev/null 2>&1") == 0)
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    return PulseAudioServer::startPrivateServer(
+            g_serverDir, {QStringLiteral("module-null-sink sink_name=late_sink")});
 }
 
 // Whether a stream of this process plays on the server.
@@ -160,11 +149,7 @@ int main(int argc, char **argv)
     // No sound server when Qt Multimedia first looks for one.
     QTemporaryDir serverDir;
     g_serverDir = serverDir.path();
-    const QByteArray dir = QFile::encodeName(g_serverDir);
-    qputenv("PULSE_RUNTIME_PATH", dir);
-    qputenv("PULSE_STATE_PATH", dir + "/state");
-    qputenv("PULSE_SERVER", "unix:" + dir + "/native");
-    qputenv("XDG_RUNTIME_DIR", dir);
+    PulseAudioServer::usePrivateServer(g_serverDir);
     int status = 0;
     {
         QGuiApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "audio/mediadecoder.h"
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
+#include "support/pulseaudioserver.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -147,13 +148,10 @@ int main(int argc, char **argv)
             argv[kept++] = argv[i];
     }
     argc = kept;
+    // No server: a private one that is never started.
     QTemporaryDir serverDir;
-    if (g_noServer) {
-        const QByteArray dir = QFile::encodeName(serverDir.path());
-        qputenv("PULSE_RUNTIME_PATH", dir);
-        qputenv("PULSE_SERVER", "unix:" + dir + "/nonexistent");
-        qputenv("XDG_RUNTIME_DIR", dir);
-    }
+    if (g_noServer)
+        PulseAudioServer::usePrivateServer(serverDir.path());
     int status = 0;
     {
         QGuiApplication app(argc, argv);
