@@ -140,14 +140,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     // The sound server is chosen before Qt Multimedia first looks for one.
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-server") == 0)
-            g_noServer = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    g_noServer = PulseAudioServer::takeNoServerFlag(argc, argv);
     // No server: a private one that is never started.
     QTemporaryDir serverDir;
     if (g_noServer)

@@ -103,6 +103,20 @@ void PulseAudioServer::usePrivateServer(const QString &dir)
     qputenv("XDG_RUNTIME_DIR", path);
 }
 
+bool PulseAudioServer::takeNoServerFlag(int &argc, char **argv)
+{
+    bool found = false;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--no-server") == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 bool PulseAudioServer::startPrivateServer(const QString &dir, const QStringList &modules)
 {
     QStringList arguments{QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
