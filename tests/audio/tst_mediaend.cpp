@@ -12,11 +12,8 @@
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 using namespace qiv;

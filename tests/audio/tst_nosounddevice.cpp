@@ -16,11 +16,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdlib>
-#include <cstring>
 
 using namespace qiv;
 using namespace qiv::test;
