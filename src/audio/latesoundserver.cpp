@@ -75,6 +75,7 @@ LateSoundServer::LateSoundServer()
                 m_timer->start();
         });
     });
+    check->setObjectName(QStringLiteral("qiv-late-sound-probe"));
     connect(check, &QThread::finished, check, &QObject::deleteLater);
     check->start();
 }
@@ -131,6 +132,7 @@ void LateSoundServer::probe()
             setAvailable(plays);
         });
     });
+    worker->setObjectName(QStringLiteral("qiv-late-sound-probe"));
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }

@@ -11,8 +11,8 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTimer>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
