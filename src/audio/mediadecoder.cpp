@@ -3,6 +3,7 @@
 
 #include "audio/audiorouter.h"
 #include "audio/audioengine.h"
+#include "audio/latesoundserver.h"
 #include "audio/playeraudioroute.h"
 #include "audio/playeraudiotap.h"
 #include "engine/revozoruvengine.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -54,6 +56,8 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
     connect(AudioRouter::instance(), &AudioRouter::changed, this, &MediaDecoder::routeAudio);
     connect(AudioEngine::instance(), &AudioEngine::playerSoundWanted, this,
             &MediaDecoder::updateAudioTap);
+    connect(LateSoundServer::instance(), &LateSoundServer::availableChanged, this,
+            &MediaDecoder::updateAudioTap);
     updateAudioTap();
 }
 
@@ -61,12 +65,18 @@ MediaDecoder::~MediaDecoder() = default;
 
 bool MediaDecoder::routeAudio()
 {
-    return PlayerAudioRoute::route(m_player, m_audioOutput);
+    const bool hadOutput = m_player->audioOutput() != nullptr;
+    const bool sound = PlayerAudioRoute::route(m_player, m_audioOutput);
+    // The sound goes to a late sound server while Qt has no output for it.
+    if (hadOutput != (m_player->audioOutput() != nullptr))
+        updateAudioTap();
+    return sound;
 }
 
 void MediaDecoder::play()
 {
     PlayerAudioRoute::instance()->notePlayback(routeAudio());
+    m_endReported = false;
     m_player->play();
 }
 
@@ -244,6 +254,10 @@ void MediaDecoder::onMediaStatus(int status)
     if (status != QMediaPlayer::EndOfMedia)
         return;
     if (m_player->loops() == QMediaPlayer::Once) {
+        // The player may say so more than once for one end.
+        if (m_endReported)
+            return;
+        m_endReported = true;
         const QString source = m_role == videoLayer ? m_videoSource : m_backgroundSource;
         if (!source.isEmpty() && m_engine)
             m_engine->reportVideoEnded(source);
@@ -254,9 +268,23 @@ void MediaDecoder::onMediaStatus(int status)
     if (m_pauseRequested) {
         m_player->setPosition(0);
         m_player->pause();
-    } else if (m_player->playbackState() != QMediaPlayer::PlayingState) {
-        play();
+        return;
     }
+    // Qt's FFmpeg player does not loop by itself, and starting it again from inside its own
+    // end report makes it report the end again at once, over and over: the clip starts over
+    // once, on the next turn of the event loop, and only while it still stands at its end.
+    if (m_restartPending)
+        return;
+    m_restartPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_restartPending = false;
+        if (m_pauseRequested || m_player->loops() == QMediaPlayer::Once
+            || m_player->mediaStatus() != QMediaPlayer::EndOfMedia
+            || !m_player->source().isValid())
+            return;
+        m_player->setPosition(0);
+        play();
+    });
 }
 
 void MediaDecoder::onError(const QString &errorString)
@@ -294,32 +322,43 @@ void MediaDecoder::setAudioTap(AudioTapCallback callback)
 
 void MediaDecoder::updateAudioTap()
 {
-    // The tap runs while the program mix asks for it or a zone or the headphones play the
-    // players' sound.
+    // The tap runs while the program mix asks for it, a zone or the headphones play the
+    // players' sound, or the sound goes to a sound server that came up after Qt looked.
     const bool wanted = AudioEngine::instance()->isPlayerSoundWanted();
-    if (m_tapCallback || wanted) {
+    const bool late = LateSoundServer::instance()->isAvailable() && !m_player->audioOutput();
+    if (m_tap)
+        disconnect(m_tap, nullptr, this, nullptr);
+    if (!late)
+        m_lateSound.reset();
+    else if (!m_lateSound)
+        m_lateSound = std::make_unique<LateSoundStream>(
+                m_role == videoLayer ? QStringLiteral("Video") : QStringLiteral("Background"));
+    if (m_tapCallback || wanted || late) {
         if (!m_tap)
             m_tap = new PlayerAudioTap(m_player, this);
-        disconnect(m_tap, nullptr, this, nullptr);
         const std::string source = m_role == videoLayer ? "video" : "background";
         connect(m_tap, &PlayerAudioTap::audioBufferReceived, this,
-                [callback = m_tapCallback, output = m_audioOutput, wanted,
-                 source](const QAudioBuffer &buffer) {
+                [callback = m_tapCallback, output = m_audioOutput, wanted, source,
+                 lateSound = m_lateSound.get()](const QAudioBuffer &buffer) {
                     if (!buffer.isValid() || output->isMuted() || output->volume() <= 0)
                         return;
                     if (callback)
                         callback(buffer);
                     const QAudioFormat format = buffer.format();
-                    if (wanted && format.sampleFormat() == QAudioFormat::Float
-                        && format.channelCount() == 2)
+                    if (format.sampleFormat() != QAudioFormat::Float
+                        || format.channelCount() != 2)
+                        return;
+                    if (wanted)
                         AudioEngine::instance()->pushPlayerSound(source, buffer.constData<float>(),
                                                                  int(buffer.frameCount()),
                                                                  output->volume());
+                    if (lateSound)
+                        lateSound->write(buffer.constData<float>(), int(buffer.frameCount()),
+                                         output->volume());
                 });
         return;
     }
     if (m_tap) {
-        disconnect(m_tap, nullptr, this, nullptr);
         m_tap->deleteLater();
         m_tap = nullptr;
     }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -17,6 +18,7 @@ class QVideoSink;
 
 namespace qiv {
 
+class LateSoundStream;
 class PlayerAudioTap;
 class RevozoruvEngine;
 
@@ -78,6 +80,7 @@ private:
     QMediaPlayer *m_player = nullptr;
     PlayerAudioTap *m_tap = nullptr;
     AudioTapCallback m_tapCallback;
+    std::unique_ptr<LateSoundStream> m_lateSound; // while a late sound server plays the sound
     QVideoSink *m_sink = nullptr;
     QAudioOutput *m_audioOutput = nullptr;
     QImage m_frame;
@@ -88,6 +91,10 @@ private:
     bool m_posterShowing = false;
     // The operator paused the video: nothing but a play request starts it again.
     bool m_pauseRequested = false;
+    // The end of the clip was reported since it last started playing.
+    bool m_endReported = false;
+    // A looping clip's start-over waits for the next turn of the event loop.
+    bool m_restartPending = false;
 };
 
 } // namespace qiv

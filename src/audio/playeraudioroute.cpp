@@ -1,6 +1,7 @@
 #include "audio/playeraudioroute.h"
 
 #include "audio/audiorouter.h"
+#include "audio/latesoundserver.h"
 
 #include <QAudioOutput>
 #include <QMediaDevices>
@@ -20,6 +21,11 @@ PlayerAudioRoute::PlayerAudioRoute()
         if (!playableDevice().isNull())
             m_told = false;
     });
+    connect(LateSoundServer::instance(), &LateSoundServer::availableChanged, this,
+            [this](bool available) {
+                if (available)
+                    m_told = false;
+            });
 }
 
 QAudioDevice PlayerAudioRoute::playableDevice()
@@ -40,7 +46,8 @@ bool PlayerAudioRoute::route(QMediaPlayer *player, QAudioOutput *output)
     if (device.isNull()) {
         if (player->audioOutput())
             player->setAudioOutput(nullptr);
-        return false;
+        // The player's tap takes the sound to a server that came up after Qt looked for one.
+        return LateSoundServer::instance()->isAvailable();
     }
     if (output->device() != device)
         output->setDevice(device);

@@ -12,7 +12,9 @@ namespace qiv {
 // their sound output. Qt's FFmpeg player crashes in its audio thread when its output cannot
 // open (no sound server, or a server without an output device), so a player gets an output
 // only while the front-of-house device, or the system default in its place, is connected;
-// otherwise it plays without sound and takes the output back when a device appears.
+// otherwise it plays without sound and takes the output back when a device appears. A sound
+// server that comes up after Qt looked for one is never seen by Qt: the players then send their
+// decoded sound to it themselves (LateSoundServer).
 // Process-wide; GUI thread only.
 class PlayerAudioRoute : public QObject
 {

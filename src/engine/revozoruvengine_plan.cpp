@@ -26,6 +26,46 @@ bool sameTransition(const std::optional<CueTransition> &a, const std::optional<C
     return !a || (a->style == b->style && a->durationMs == b->durationMs);
 }
 
+// Where a slide stands in a playing list: its id and which of its plays it is (an
+// arrangement may play the same slide more than once).
+struct PlayingPlace
+{
+    QString slideId;
+    int occurrence = 0;
+};
+
+PlayingPlace placeAt(const QList<Slide> &playing, int position)
+{
+    if (position < 0 || position >= playing.size())
+        return {};
+    PlayingPlace place{playing.at(position).id, 0};
+    for (int i = 0; i < position; ++i) {
+        if (playing.at(i).id == place.slideId)
+            ++place.occurrence;
+    }
+    return place;
+}
+
+// The live position in a new playing order: the same play of the live slide, else its first
+// play, so the screens stay on the slide they showed; the old position, kept inside the list,
+// when the new order does not play it.
+int followed(const QList<Slide> &playing, const PlayingPlace &place, int position)
+{
+    int first = -1;
+    int seen = 0;
+    for (int i = 0; !place.slideId.isEmpty() && i < playing.size(); ++i) {
+        if (playing.at(i).id != place.slideId)
+            continue;
+        if (seen++ == place.occurrence)
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    if (first >= 0)
+        return first;
+    return playing.isEmpty() ? 0 : qBound(0, position, int(playing.size()) - 1);
+}
+
 } // namespace
 
 QString cueIdentityKey(const Cue &cue)
@@ -311,10 +351,14 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
-    m_presentation.cues[index].activeArrangementId = arrangementId;
     const bool live = index == m_liveCueIndex;
+    const PlayingPlace before
+            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), m_liveSlideIndex)
+                   : PlayingPlace();
+    m_presentation.cues[index].activeArrangementId = arrangementId;
     if (live)
-        clampLiveSlide();
+        m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
+                                    m_liveSlideIndex);
     savePlan();
     Q_EMIT presentationChanged();
     if (live) {
@@ -329,6 +373,10 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     const int index = cueIndex(cueId);
     if (index < 0)
         return;
+    const bool live = index == m_liveCueIndex;
+    const PlayingPlace before
+            = live ? placeAt(slidesForCue(m_presentation.cues.at(index)), m_liveSlideIndex)
+                   : PlayingPlace();
     QList<CueArrangement> &arrangements = m_presentation.cues[index].arrangements;
     auto it = std::find_if(arrangements.begin(), arrangements.end(),
                            [&](const CueArrangement &a) { return a.id == arrangement.id; });
@@ -336,9 +384,9 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
         *it = arrangement;
     else
         arrangements.append(arrangement);
-    const bool live = index == m_liveCueIndex;
     if (live)
-        clampLiveSlide();
+        m_liveSlideIndex = followed(slidesForCue(m_presentation.cues.at(index)), before,
+                                    m_liveSlideIndex);
     savePlan();
     Q_EMIT presentationChanged();
     if (live)

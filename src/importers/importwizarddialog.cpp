@@ -183,7 +183,14 @@ void ImportWizardDialog::buildLayout()
     hint->setFont(uiFont(13));
     hint->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.7);"));
     previewLayout->addWidget(hint);
-    previewLayout->addStretch(1);
+    m_previewList = new QListWidget(preview);
+    m_previewList->setObjectName(QStringLiteral("previewList"));
+    m_previewList->setFrameShape(QFrame::NoFrame);
+    m_previewList->setStyleSheet(QStringLiteral("background:transparent;"));
+    m_previewList->setWordWrap(true);
+    m_previewList->setResizeMode(QListView::Adjust);
+    m_previewList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewLayout->addWidget(m_previewList, 1);
     m_pages->addWidget(preview);
 
     auto *results = new QWidget(m_pages);
@@ -300,6 +307,47 @@ void ImportWizardDialog::refreshQueue()
                                                    : tr("%1 files queued").arg(m_queue.size()));
 }
 
+QString ImportWizardDialog::destination(const QString &path, const QString &kind) const
+{
+    // What the import step does with the item, in the same order of rules.
+    const auto song = [] { return tr("a song"); };
+    QString becomes;
+    if (DeckRasterizer::isDeckFile(path))
+        becomes = tr("a presentation in the library");
+    else if (kind == QLatin1String("qivsong"))
+        becomes = song();
+    else if (kind == QLatin1String("qivplaylist") || kind == QLatin1String("proplaylist"))
+        becomes = tr("a plan with its cues");
+    else if (kind == QLatin1String("qivtheme") || kind == QLatin1String("prorevozoruv theme"))
+        becomes = tr("a theme");
+    else if (kind == QLatin1String("qivhome"))
+        becomes = tr("the whole library: songs, media, themes and plans");
+    else if (kind == QLatin1String("prorevozoruv home"))
+        becomes = tr("the whole ProRevozoruv library: songs, media and plans");
+    else if (kind == QLatin1String("image") || kind == QLatin1String("video"))
+        becomes = tr("an item of the media library");
+    else if (kind == QLatin1String("prorevozoruv7") || kind == QLatin1String("prorevozoruv")
+             || kind == QLatin1String("songselect") || kind == QLatin1String("chordpro")
+             || kind == QLatin1String("plain text"))
+        becomes = song();
+    else
+        return tr("skipped — QIV can't import this kind of file");
+    if (!m_engine)
+        return tr("skipped — no library available");
+    return becomes;
+}
+
+void ImportWizardDialog::refreshPreview()
+{
+    m_previewList->clear();
+    for (const QString &path : std::as_const(m_queue)) {
+        const QString kind = ImportKinds::kindName(path);
+        m_previewList->addItem(tr("%1   —   %2   →   %3")
+                                       .arg(kind.toUpper(), fileName(path),
+                                            destination(path, kind)));
+    }
+}
+
 void ImportWizardDialog::chooseFiles()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
@@ -352,6 +400,7 @@ void ImportWizardDialog::goBack()
 void ImportWizardDialog::goNext()
 {
     if (m_step == 0) {
+        refreshPreview();
         setStep(1);
     } else if (m_step == 1) {
         setStep(2);

@@ -38,6 +38,9 @@ private:
     void buildLayout();
     void setStep(int step);
     void refreshQueue();
+    // The preview step: one line per queued item, its kind and what it becomes.
+    void refreshPreview();
+    QString destination(const QString &path, const QString &kind) const;
     // Appends the paths not yet queued; returns how many.
     int appendToQueue(const QStringList &paths);
     void chooseFiles();
@@ -52,6 +55,7 @@ private:
     RevozoruvEngine *m_engine = nullptr;
     QStackedWidget *m_pages = nullptr;
     QListWidget *m_queueList = nullptr;
+    QListWidget *m_previewList = nullptr;
     QListWidget *m_resultList = nullptr;
     QLabel *m_queueCountLabel = nullptr;
     QList<QLabel *> m_stepLabels;

@@ -548,8 +548,13 @@ void RemoteServer::connectPhone(QWebSocket *socket)
     }
     if (m_accessStore && m_accessStore->status(id) != RemoteAccessStore::Approved) {
         QPointer<RemoteAccessStore> store(m_accessStore);
-        QHostInfo::lookupHost(id, this, [store, id](const QHostInfo &info) {
+        QHostInfo::lookupHost(id, this, [this, store, id](const QHostInfo &info) {
             if (!store || info.error() != QHostInfo::NoError)
+                return;
+            // The name the phone gave wins over what the network calls its address, also
+            // when the lookup answers after the phone's "identify".
+            const auto allowance = m_allowances.constFind(id);
+            if (allowance != m_allowances.cend() && allowance->namedByPhone)
                 return;
             const QString name = remoteNameFromHost(info.hostName(), id);
             if (!name.isEmpty())
@@ -823,6 +828,7 @@ void RemoteServer::renamePhone(const QString &id, const QString &name)
 {
     Allowance &allowance = m_allowances[id];
     allowance.pendingName = name;
+    allowance.namedByPhone = true;
     if (allowance.renameScheduled)
         return;
     const qint64 since = allowance.renamed.isValid() ? allowance.renamed.elapsed() : kRenameIntervalMs;

@@ -276,6 +276,8 @@ private:
         QElapsedTimer renamed;
         QString pendingName;
         bool renameScheduled = false;
+        // The phone said its name: a reverse lookup of its address no longer names it.
+        bool namedByPhone = false;
     };
     QHash<QString, Allowance> m_allowances;
     // Upgrades handed to the WebSocket side that are not phones yet.

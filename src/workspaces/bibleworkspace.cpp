@@ -754,6 +754,8 @@ void BibleWorkspace::rebuildVerseGrid()
         text->setFont(uiFont(13));
         text->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
         text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        // A rich-text label takes the mouse for itself: the clicks are the tile's.
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(text, 1);
         int height = textHeight + 26;
         if (showReference || showNumbers) {
@@ -761,6 +763,7 @@ void BibleWorkspace::rebuildVerseGrid()
                                                     : QString::number(v));
             second->setTextFormat(Qt::PlainText);
             second->setFont(badgeFont);
+            second->setAttribute(Qt::WA_TransparentForMouseEvents);
             second->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;")
                                           .arg(kRed.name()));
             layout->addWidget(second, 0);
@@ -791,6 +794,10 @@ void BibleWorkspace::ensureTileVisible(VerseTile *tile)
     // newer rebuild may have deleted the tile by then.
     QPointer<VerseTile> guarded(tile);
     QTimer::singleShot(0, this, [this, guarded] {
+        if (!guarded)
+            return;
+        // The tiles of a new chapter get their places only when the grid's layout runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (guarded)
             m_gridScroll->ensureWidgetVisible(guarded, 0, 40);
     });
@@ -962,8 +969,10 @@ void BibleWorkspace::onVerseClicked(int verse, Qt::KeyboardModifiers modifiers)
         return;
     }
     if (modifiers & Qt::ShiftModifier) {
+        // The run reaches from the selected passage to the verse, so it never drops a verse
+        // that was selected.
         m_pickedVerses.clear();
-        for (int v = std::min(m_firstVerse, verse); v <= std::max(m_firstVerse, verse); ++v)
+        for (int v = std::min(m_firstVerse, verse); v <= std::max(m_lastVerse, verse); ++v)
             m_pickedVerses.insert(v);
         refreshTileStates();
         updatePickBar();
@@ -992,12 +1001,20 @@ void BibleWorkspace::onVerseDoubleClicked(int verse)
 
 void BibleWorkspace::showVerseMenu(int verse, const QPoint &globalPosition)
 {
-    // A click inside the selected passage keeps the passage: its entries act on all of it.
-    if (verse < m_firstVerse || verse > m_lastVerse)
+    // A click inside the picked verses or the selected passage keeps them: the entries act
+    // on all of them.
+    const bool onPicks = m_pickedVerses.size() > 1 && m_pickedVerses.contains(verse);
+    if (!onPicks && (verse < m_firstVerse || verse > m_lastVerse)) {
+        m_pickedVerses.clear();
         setVerse(verse);
+    }
     QMenu menu(this);
-    menu.addAction(tr("Take Passage Live"), this, [this] { takeSelection(true); });
-    menu.addAction(tr("Add Passage to Plan"), this, [this] { takeSelection(false); });
+    menu.addAction(tr("Take Passage Live"), this, [this, onPicks] {
+        onPicks ? commitPicks(true) : takeSelection(true);
+    });
+    menu.addAction(tr("Add Passage to Plan"), this, [this, onPicks] {
+        onPicks ? commitPicks(false) : takeSelection(false);
+    });
     menu.addSeparator();
     menu.addAction(tr("Preview (select)"));
     menu.addSeparator();

@@ -80,6 +80,8 @@ public:
     void setChapter(int chapter);
     void setVerse(int verse);
     void setVerseRange(int first, int last);
+    // Selects every verse of the current chapter.
+    void selectWholeChapter();
     void switchTranslation(const QString &id);
 
     void restorePlace();

@@ -70,12 +70,24 @@ std::optional<bool> BibleWorkspace::goToWrittenReference(const QString &text)
         return false;
     setBook(book->name);
     setChapter(std::max(reference.chapter, 1));
-    const int verse = reference.verse.value_or(1);
-    if (reference.endVerse)
-        setVerseRange(verse, *reference.endVerse);
+    if (!reference.verse)
+        selectWholeChapter();
+    else if (reference.endVerse)
+        setVerseRange(*reference.verse, *reference.endVerse);
     else
-        setVerse(verse);
+        setVerse(*reference.verse);
     return true;
+}
+
+void BibleWorkspace::selectWholeChapter()
+{
+    // A chapter whose verses are not known yet (an online chapter still loading) starts at
+    // its first verse.
+    const int count = m_bible.verseCount(m_book, m_chapter);
+    if (count > 1)
+        setVerseRange(1, count);
+    else
+        setVerse(1);
 }
 
 void BibleWorkspace::goToTypedReference()
@@ -107,7 +119,7 @@ void BibleWorkspace::goToTypedReference()
             break;
         case NumberForm::ChapterOnly:
             setChapter(a);
-            setVerse(1);
+            selectWholeChapter();
             break;
         }
         return;

@@ -161,7 +161,7 @@ void CuePlanView::mouseMoveEvent(QMouseEvent *event)
     QPointer<CuePlanView> guard(this);
     drag->exec(Qt::MoveAction);
     if (guard)
-        setDropRow(-1);
+        setDropLine(-1, false);
 }
 
 void CuePlanView::mouseReleaseEvent(QMouseEvent *event)
@@ -220,17 +220,53 @@ std::optional<CueDrop> CuePlanView::dropOnRow(const QString &cueId, int row) con
     return std::nullopt;
 }
 
-std::optional<CueDrop> CuePlanView::dropTarget(const QDropEvent *event) const
+int CuePlanView::neighbourCueRow(int row, int step) const
 {
-    return dropOnRow(draggedCueId(event), indexAt(event->position().toPoint()).row());
+    const CuePlanModel *m = cueModel();
+    const QString planId = m->item(row).planId;
+    for (int other = row + step; other >= 0 && other < m->rowCount(); other += step) {
+        if (isRowHidden(other))
+            continue;
+        const CuePlanItem &item = m->item(other);
+        return item.kind == CuePlanItem::Kind::cue && item.planId == planId ? other : -1;
+    }
+    return -1;
 }
 
-void CuePlanView::setDropRow(int row)
+std::optional<CuePlanView::DropPlace> CuePlanView::dropAt(const QString &cueId,
+                                                          const QPoint &pos) const
 {
-    if (row == m_dropRow)
+    const int row = indexAt(pos).row();
+    if (cueId.isEmpty() || row < 0)
+        return std::nullopt;
+    const CuePlanItem &item = cueModel()->item(row);
+    if (item.kind == CuePlanItem::Kind::hint)
+        return DropPlace{CueDrop{item.planId, QString()}, row, false};
+    if (item.kind != CuePlanItem::Kind::cue)
+        return std::nullopt;
+    const QRect rect = visualRect(model()->index(row, 0));
+    const bool below = pos.y() - rect.top() >= rect.height() / 2;
+    const int above = below ? row : neighbourCueRow(row, -1);
+    const int after = below ? neighbourCueRow(row, 1) : row;
+    const auto isDragged = [&](int r) { return r >= 0 && cueModel()->item(r).cueId == cueId; };
+    if (isDragged(above) || isDragged(after))
+        return std::nullopt;
+    return DropPlace{CueDrop{item.planId, after >= 0 ? cueModel()->item(after).cueId : QString()},
+                     row, below};
+}
+
+std::optional<CuePlanView::DropPlace> CuePlanView::dropTarget(const QDropEvent *event) const
+{
+    return dropAt(draggedCueId(event), event->position().toPoint());
+}
+
+void CuePlanView::setDropLine(int row, bool below)
+{
+    if (row == m_dropRow && below == m_dropBelow)
         return;
     const int old = m_dropRow;
     m_dropRow = row;
+    m_dropBelow = below;
     for (int changed : {old, row}) {
         if (changed >= 0 && changed < model()->rowCount())
             viewport()->update(visualRect(model()->index(changed, 0)));
@@ -243,38 +279,48 @@ void CuePlanView::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
         return;
     }
+    // A drag of a row enters the list over that row, where it takes nothing: the list takes
+    // the drag all the same (a refused enter would refuse the whole drag), and each position
+    // is answered as the pointer moves.
     event->acceptProposedAction();
-    dragMoveEvent(event);
+    showDropLine(dropTarget(event));
 }
 
 void CuePlanView::dragMoveEvent(QDragMoveEvent *event)
 {
-    const std::optional<CueDrop> drop = dropTarget(event);
-    setDropRow(drop && !drop->beforeCueId.isEmpty()
-                       ? indexAt(event->position().toPoint()).row()
-                       : -1);
-    if (!drop)
+    const std::optional<DropPlace> place = dropTarget(event);
+    showDropLine(place);
+    if (!place)
         event->ignore();
     else
         event->acceptProposedAction();
 }
 
+void CuePlanView::showDropLine(const std::optional<DropPlace> &place)
+{
+    // A hint says itself where the cue goes; cue rows show the line at the gap.
+    if (place && cueModel()->item(place->row).kind == CuePlanItem::Kind::cue)
+        setDropLine(place->row, place->below);
+    else
+        setDropLine(-1, false);
+}
+
 void CuePlanView::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    setDropRow(-1);
+    setDropLine(-1, false);
     event->accept();
 }
 
 void CuePlanView::dropEvent(QDropEvent *event)
 {
-    setDropRow(-1);
-    const std::optional<CueDrop> drop = dropTarget(event);
-    if (!drop) {
+    setDropLine(-1, false);
+    const std::optional<DropPlace> place = dropTarget(event);
+    if (!place) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    Q_EMIT cueDropped(draggedCueId(event), drop->planId, drop->beforeCueId);
+    Q_EMIT cueDropped(draggedCueId(event), place->drop.planId, place->drop.beforeCueId);
 }
 
 void CuePlanView::wheelEvent(QWheelEvent *event)

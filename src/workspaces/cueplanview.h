@@ -39,11 +39,25 @@ public:
 
     // Where a cue row's delete button is, in viewport coordinates; empty for any other row.
     QRect deleteButtonRect(int row) const;
-    // The row a dragged cue would be dropped before, marked while the drag is over it; -1.
+    // The row whose edge shows the insertion line while a cue is dragged over the list; -1.
     int dropRow() const { return m_dropRow; }
+    // Whether the line is at that row's lower edge (else at its upper edge).
+    bool dropBelow() const { return m_dropBelow; }
     // Where a cue dropped on a row lands: before a cue row's cue in its section; into the
     // section on its hint; nowhere on a heading or on a row of the dropped cue itself.
     std::optional<CueDrop> dropOnRow(const QString &cueId, int row) const;
+    // Where a cue dropped at a point of the viewport lands, and where the insertion line
+    // shows it: the upper half of a cue row is the gap above it, the lower half the gap
+    // below it (the end of the section after its last row); a hint takes the cue into its
+    // section. Nowhere on a heading, or at a gap next to a row of the dropped cue itself
+    // (it would stay where it is).
+    struct DropPlace
+    {
+        CueDrop drop;
+        int row = -1; // the row whose edge shows the line
+        bool below = false;
+    };
+    std::optional<DropPlace> dropAt(const QString &cueId, const QPoint &pos) const;
 
     // The text a dragged row carries: "cue:" followed by the cue id.
     static QString dragText(const QString &cueId);
@@ -74,8 +88,12 @@ protected:
 
 private:
     bool isCueRow(int row) const;
-    std::optional<CueDrop> dropTarget(const QDropEvent *event) const;
-    void setDropRow(int row);
+    std::optional<DropPlace> dropTarget(const QDropEvent *event) const;
+    void setDropLine(int row, bool below);
+    void showDropLine(const std::optional<DropPlace> &place);
+    // The next (step 1) or previous (step -1) shown row of the same section as row, when it
+    // is a cue row; -1 otherwise.
+    int neighbourCueRow(int row, int step) const;
     void updateContentHeight();
 
     int m_contentHeight = 0;
@@ -83,6 +101,7 @@ private:
     QPoint m_pressPosition;
     bool m_pressedOnDelete = false;
     int m_dropRow = -1;
+    bool m_dropBelow = false;
 };
 
 } // namespace qiv

@@ -285,7 +285,10 @@ void CueRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         break;
     case CuePlanItem::Kind::cue: {
         const auto *view = qobject_cast<const CuePlanView *>(option.widget);
-        paintCueRow(painter, option, *item, view && view->dropRow() == index.row());
+        paintCueRow(painter, option, *item,
+                    !view || view->dropRow() != index.row() ? DropLine::none
+                    : view->dropBelow()                      ? DropLine::below
+                                                             : DropLine::above);
         break;
     }
     }
@@ -293,7 +296,7 @@ void CueRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 }
 
 void CueRowDelegate::paintCueRow(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const CuePlanItem &item, bool dropMarked) const
+                                 const CuePlanItem &item, DropLine dropLine) const
 {
     const CueRowState &state = item.state;
     const QRect &rect = option.rect;
@@ -312,8 +315,10 @@ void CueRowDelegate::paintCueRow(QPainter *painter, const QStyleOptionViewItem &
     box.addRoundedRect(QRectF(rect), 4, 4);
     if (background.alpha() > 0)
         painter->fillPath(box, background);
-    if (dropMarked)
+    if (dropLine == DropLine::above)
         painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 2), liveRed);
+    else if (dropLine == DropLine::below)
+        painter->fillRect(QRect(rect.left(), rect.bottom() - 1, rect.width(), 2), liveRed);
     if (live) {
         painter->save();
         painter->setClipPath(box);

@@ -39,8 +39,10 @@ public:
                    const QModelIndex &index) override;
 
 private:
+    // Where a row shows the insertion line of a drag over the list.
+    enum class DropLine { none, above, below };
     void paintCueRow(QPainter *painter, const QStyleOptionViewItem &option,
-                     const CuePlanItem &item, bool dropMarked) const;
+                     const CuePlanItem &item, DropLine dropLine) const;
     void paintHeading(QPainter *painter, const QRect &rect, const CuePlanItem &item) const;
     void paintHint(QPainter *painter, const QRect &rect) const;
 };

@@ -7,6 +7,7 @@
 #include "audio/playeraudioroute.h"
 #include "support/enginefixture.h"
 #include "support/mediafixtures.h"
+#include "support/pulseaudioserver.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -15,11 +16,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdlib>
-#include <cstring>
 
 using namespace qiv;
 using namespace qiv::test;
@@ -133,41 +132,14 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     // The sound server is chosen before Qt Multimedia first looks for one.
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-server") == 0)
-            g_noServer = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    g_noServer = PulseAudioServer::takeNoServerFlag(argc, argv);
     QTemporaryDir serverDir;
     g_serverDir = serverDir.path();
-    const QByteArray dir = QFile::encodeName(g_serverDir);
-    qputenv("PULSE_RUNTIME_PATH", dir);
-    qputenv("PULSE_STATE_PATH", dir + "/state");
-    qputenv("PULSE_SERVER", "unix:" + dir + "/native");
-    qputenv("XDG_RUNTIME_DIR", dir);
-    if (!g_noServer) {
-        // A server with a control socket and no sink at all.
-        const QByteArray command = "pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false "
-                                   "-n --log-target=file:" + dir + "/log "
-                                   "--load='module-native-protocol-unix socket=" + dir
-                                   + "/native auth-anonymous=1'";
-        if (std::system(command.constData()) != 0) {
-            std::fprintf(stderr, "pulseaudio did not start\n");
-            return 1;
-        }
-        bool up = false;
-        for (int i = 0; i < 50 && !up; ++i) {
-            up = std::system("pactl info >/dev/null 2>&1") == 0;
-            if (!up)
-                QThread::msleep(100);
-        }
-        if (!up) {
-            std::fprintf(stderr, "pulseaudio did not answer\n");
-            return 1;
-        }
+    PulseAudioServer::usePrivateServer(g_serverDir);
+    // A server with a control socket and no sink at all.
+    if (!g_noServer && !PulseAudioServer::startPrivateServer(g_serverDir)) {
+        std::fprintf(stderr, "pulseaudio did not start\n");
+        return 1;
     }
     int status = 0;
     {

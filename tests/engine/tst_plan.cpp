@@ -68,6 +68,8 @@ private Q_SLOTS:
     void splitSlide_data();
     void splitSlide();
     void arrangementsKeepTheLiveSlideValid();
+    void arrangementChangeKeepsTheLiveSlide_data();
+    void arrangementChangeKeepsTheLiveSlide();
     void cueFieldEdits();
     void slideTextReachesItsSongSection();
     void slideEditsStayInTheCueWhenSlidesNoLongerMatch_data();
@@ -425,6 +427,63 @@ void TestPlan::arrangementsKeepTheLiveSlideValid()
     QCOMPARE(log.names(), (QStringList{"liveChanged", "presentationChanged"}));
     QVERIFY(f->cues().first().activeArrangementId.isEmpty());
     QVERIFY(f.reopen()->cues().first().arrangements.isEmpty());
+}
+
+void TestPlan::arrangementChangeKeepsTheLiveSlide_data()
+{
+    // Slides 0 to 3: "s 0" (verse 1), "s 1" (chorus), "s 2" (verse 2), "s 3" (bridge). An
+    // empty order is the default one.
+    QTest::addColumn<QList<qint32>>("from");
+    QTest::addColumn<int>("livePosition");
+    QTest::addColumn<QList<qint32>>("to");
+    QTest::addColumn<bool>("bySaving");
+    QTest::addColumn<int>("expectedPosition");
+    QTest::addColumn<QString>("expectedLine");
+    QTest::newRow("verse 2 into an order that starts with the chorus")
+            << QList<qint32>{} << 2 << QList<qint32>{1, 0, 1, 2, 1} << false << 3 << "s 2";
+    QTest::newRow("verse 2 into an order without the bridge")
+            << QList<qint32>{} << 2 << QList<qint32>{0, 1, 2, 1} << false << 2 << "s 2";
+    QTest::newRow("the second chorus into another order with a second chorus")
+            << QList<qint32>{0, 1, 2, 1} << 3 << QList<qint32>{1, 0, 1, 2} << false << 2 << "s 1";
+    QTest::newRow("the second chorus back to the default order")
+            << QList<qint32>{0, 1, 2, 1} << 3 << QList<qint32>{} << false << 1 << "s 1";
+    QTest::newRow("the active order edited and saved")
+            << QList<qint32>{0, 1, 2, 1} << 2 << QList<qint32>{2, 1, 2, 1, 3} << true << 0 << "s 2";
+    QTest::newRow("a slide the new order does not play keeps the position")
+            << QList<qint32>{} << 3 << QList<qint32>{0, 1, 2} << false << 2 << "s 2";
+}
+
+void TestPlan::arrangementChangeKeepsTheLiveSlide()
+{
+    QFETCH(QList<qint32>, from);
+    QFETCH(int, livePosition);
+    QFETCH(QList<qint32>, to);
+    QFETCH(bool, bySaving);
+    QFETCH(int, expectedPosition);
+    QFETCH(QString, expectedLine);
+    EngineFixture f;
+    const QString id = f->appendCue(textCue(QStringLiteral("s"), 4, CueKind::song));
+    CueArrangement first;
+    first.id = QStringLiteral("first");
+    first.name = QStringLiteral("First");
+    first.order = from;
+    CueArrangement second;
+    second.id = QStringLiteral("second");
+    second.name = QStringLiteral("Second");
+    second.order = to;
+    f->saveCueArrangement(id, first);
+    f->saveCueArrangement(id, second);
+    if (!from.isEmpty())
+        f->setCueArrangement(id, first.id);
+    f->goLive(0, livePosition);
+    if (bySaving) {
+        first.order = to;
+        f->saveCueArrangement(id, first);
+    } else {
+        f->setCueArrangement(id, to.isEmpty() ? QString() : second.id);
+    }
+    QCOMPARE(f->liveSlideIndex(), expectedPosition);
+    QCOMPARE(f->liveSlide().lines.value(0), expectedLine);
 }
 
 void TestPlan::cueFieldEdits()

@@ -216,6 +216,26 @@ void TestWizard::onePassImportsEveryItem()
 
     SignalLog log(f.engine());
     button(dialog, "Primary")->click();
+    // The preview lists every queued item with its kind and what the import makes of it.
+    QCOMPARE(items(dialog, "previewList"),
+             (QStringList{
+                     "CHORDPRO   —   a.cho   →   a song",
+                     "IMAGE   —   red.png   →   an item of the media library",
+                     "PROREVOZORUV7   —   Amazing.pro   →   a song",
+                     "VIDEO   —   clip.mp4   →   an item of the media library",
+                     "SONGSELECT   —   grace.txt   →   a song",
+                     "PROREVOZORUV7   —   Old.pro7   →   a song",
+                     "PROREVOZORUV7   —   Damaged.pro7   →   a song",
+                     "PLAIN TEXT   —   empty.txt   →   a song",
+                     "PROPLAYLIST   —   Sunday.proPlaylist   →   a plan with its cues",
+                     "BIBLE XML   —   bible.xml   →   skipped — QIV can't import this kind of file",
+                     "IMAGE   —   blue.png   →   an item of the media library",
+                     "PROREVOZORUV7   —   Amazing.pro   →   a song",
+             }));
+    // Back and forward again lists them once.
+    button(dialog, "backButton")->click();
+    button(dialog, "Primary")->click();
+    QCOMPARE(items(dialog, "previewList").size(), queue.size());
     button(dialog, "Primary")->click();
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{
@@ -261,6 +281,11 @@ void TestWizard::withoutEngineEverythingIsSkipped()
                      write(dir.filePath(QStringLiteral("letter.docx")), "x")});
     QCOMPARE(countLabel(dialog), QStringLiteral("3 files queued"));
     button(dialog, "Primary")->click();
+    QCOMPARE(items(dialog, "previewList"),
+             (QStringList{"CHORDPRO   —   a.cho   →   skipped — no library available",
+                          "IMAGE   —   p.png   →   skipped — no library available",
+                          "UNKNOWN   —   letter.docx   →   skipped — QIV can't import this kind "
+                          "of file"}));
     button(dialog, "Primary")->click();
     QCOMPARE(items(dialog, "resultList"),
              (QStringList{"• Skipped a.cho — no library available",

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void greetingBeforeApproval();
     void nothingServedBeforeApproval();
+    void phoneNameWinsOverTheLookup();
     void approval();
     void automaticApproval();
     void denialAndForgetting();
@@ -161,6 +162,23 @@ void TestRemoteServer::nothingServedBeforeApproval()
     phone.socket.sendTextMessage(QStringLiteral("not json"));
     QTRY_COMPARE(phone.messages.size(), 6);
     QCOMPARE(phone.messages[5].value("message").toString(), QStringLiteral("unrecognised message"));
+}
+
+void TestRemoteServer::phoneNameWinsOverTheLookup()
+{
+    // A second connection from the same address starts another reverse lookup, which answers
+    // after the phone has said its name.
+    Phone phone(url());
+    QTRY_COMPARE(phone.types(), (QStringList{"hello", "pairing"}));
+    phone.send({{"type", "identify"}, {"deviceName", QStringLiteral("Pastor’s phone")}});
+    QTRY_COMPARE(m_store->pending().value(0).name, QStringLiteral("Pastor’s phone"));
+    Phone again(url());
+    QTRY_COMPARE(again.types(), (QStringList{"hello", "pairing"}));
+    QHostInfo::fromName(QStringLiteral("127.0.0.1"));
+    QTest::qWait(300);
+    QCOMPARE(m_store->pending().size(), 1);
+    QCOMPARE(remoteDeviceLabel(m_store->pending().first()),
+             QStringLiteral("Pastor’s phone (127.0.0.1)"));
 }
 
 void TestRemoteServer::approval()

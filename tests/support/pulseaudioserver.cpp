@@ -1,6 +1,8 @@
 #include "support/pulseaudioserver.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QStandardPaths>
 
 namespace qiv::test {
@@ -90,6 +92,48 @@ bool PulseAudioServer::suspendSource(const QString &name, bool suspend)
     return !pactl({QStringLiteral("suspend-source"), name,
                    suspend ? QStringLiteral("1") : QStringLiteral("0")})
                     .isNull();
+}
+
+void PulseAudioServer::usePrivateServer(const QString &dir)
+{
+    const QByteArray path = QFile::encodeName(dir);
+    qputenv("PULSE_RUNTIME_PATH", path);
+    qputenv("PULSE_STATE_PATH", path + "/state");
+    qputenv("PULSE_SERVER", "unix:" + path + "/native");
+    qputenv("XDG_RUNTIME_DIR", path);
+}
+
+bool PulseAudioServer::takeNoServerFlag(int &argc, char **argv)
+{
+    bool found = false;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--no-server") == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
+bool PulseAudioServer::startPrivateServer(const QString &dir, const QStringList &modules)
+{
+    QStringList arguments{QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
+                          QStringLiteral("--system=false"), QStringLiteral("-n"),
+                          QStringLiteral("--log-target=file:") + dir + QStringLiteral("/log"),
+                          QStringLiteral("--load=module-native-protocol-unix socket=") + dir
+                                  + QStringLiteral("/native auth-anonymous=1")};
+    for (const QString &module : modules)
+        arguments << QStringLiteral("--load=") + module;
+    if (QProcess::execute(QStringLiteral("pulseaudio"), arguments) != 0)
+        return false;
+    for (int i = 0; i < 50; ++i) {
+        if (!pactl({QStringLiteral("info")}).isNull())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 } // namespace qiv::test

@@ -25,6 +25,16 @@ public:
     // an earlier run that was stopped).
     static void unloadSourcesNamed(const QString &prefix);
     static bool suspendSource(const QString &name, bool suspend);
+
+    // Points this process's PulseAudio clients at a private server in dir (its runtime and
+    // state folder); call it before Qt Multimedia first looks for a server.
+    static void usePrivateServer(const QString &dir);
+    // Whether the command line asks for no sound server ("--no-server"); the flag is taken
+    // out of the arguments.
+    static bool takeNoServerFlag(int &argc, char **argv);
+    // Starts that private server with only its control socket and the given modules
+    // ("module-null-sink sink_name=x"); true once it answers.
+    static bool startPrivateServer(const QString &dir, const QStringList &modules = {});
 };
 
 } // namespace qiv::test

@@ -17,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QLabel>
+#include <QLayout>
+#include <QWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
@@ -48,6 +51,21 @@ void writeSmallTranslation(const QString &folder)
     file.write(QJsonDocument(QJsonObject{{"verses", verses}}).toJson(QJsonDocument::Compact));
 }
 
+// Opens the verse menu of a verse and chooses the entry with that text.
+void chooseFromVerseMenu(BibleWorkspace *workspace, int verse, const QString &entry)
+{
+    QTimer::singleShot(0, workspace, [entry] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry)
+                action->trigger();
+        }
+        menu->close();
+    });
+    workspace->showVerseMenu(verse, workspace->mapToGlobal(QPoint(50, 50)));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -73,6 +91,7 @@ private Q_SLOTS:
     void picksWaitForTheDoubleClick();
     void tileHeightsFollowTheWidth();
     void verseMenuKeepsThePassageAndOffersStudy();
+    void wholeChaptersAndRunsGoIntoThePlan();
 
 private:
     BibleWorkspace *workspace() { return m_workspace.get(); }
@@ -127,10 +146,11 @@ void TstBibleKeys::typedReferences_data()
 
     // From John 3:16.
     QTest::newRow("book, chapter and range") << "Romans 8:28-30" << "Romans" << 8 << 28 << 30;
-    QTest::newRow("book and chapter") << "Romans 8" << "Romans" << 8 << 1 << 1;
+    // A chapter alone selects the whole chapter.
+    QTest::newRow("book and chapter") << "Romans 8" << "Romans" << 8 << 1 << 39;
     QTest::newRow("abbreviated numbered book") << "1 John 4:8" << "1 John" << 4 << 8 << 8;
-    QTest::newRow("chapter") << "5" << "John" << 5 << 1 << 1;
-    QTest::newRow("chapter padded") << "  12 " << "John" << 12 << 1 << 1;
+    QTest::newRow("chapter") << "5" << "John" << 5 << 1 << 47;
+    QTest::newRow("chapter padded") << "  12 " << "John" << 12 << 1 << 50;
     QTest::newRow("chapter:verse") << "5:3" << "John" << 5 << 3 << 3;
     QTest::newRow("chapter verse") << "5 3" << "John" << 5 << 3 << 3;
     QTest::newRow("chapter:range hyphen") << "5:3-7" << "John" << 5 << 3 << 7;
@@ -143,11 +163,11 @@ void TstBibleKeys::typedReferences_data()
     // The usual short forms of the books.
     QTest::newRow("Jn 3 16") << "Jn 3 16" << "John" << 3 << 16 << 16;
     QTest::newRow("Jn. 3:16-18") << "Jn. 3:16-18" << "John" << 3 << 16 << 18;
-    QTest::newRow("Ps 23") << "Ps 23" << "Psalms" << 23 << 1 << 1;
-    QTest::newRow("1 Sam 3") << "1 Sam 3" << "1 Samuel" << 3 << 1 << 1;
+    QTest::newRow("Ps 23") << "Ps 23" << "Psalms" << 23 << 1 << 6;
+    QTest::newRow("1 Sam 3") << "1 Sam 3" << "1 Samuel" << 3 << 1 << 21;
     QTest::newRow("Rom 8:28") << "Rom 8:28" << "Romans" << 8 << 28 << 28;
-    QTest::newRow("1 Cor 13") << "1 Cor 13" << "1 Corinthians" << 13 << 1 << 1;
-    QTest::newRow("Job 38, a chapter alone") << "Job 38" << "Job" << 38 << 1 << 1;
+    QTest::newRow("1 Cor 13") << "1 Cor 13" << "1 Corinthians" << 13 << 1 << 13;
+    QTest::newRow("Job 38, a chapter alone") << "Job 38" << "Job" << 38 << 1 << 41;
     QTest::newRow("Song of joy is no book") << "Song of joy" << "John" << 3 << 16 << 16;
 }
 
@@ -434,21 +454,71 @@ void TstBibleKeys::verseMenuKeepsThePassageAndOffersStudy()
 
     // A verse outside it becomes the selection.
     entries.clear();
-    QTimer::singleShot(0, this, [] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QStringLiteral("Add Passage to Plan"))
-                action->trigger();
-        }
-        menu->close();
-    });
     const qsizetype cues = engine->cues().size();
-    workspace()->showVerseMenu(20, workspace()->mapToGlobal(QPoint(50, 50)));
+    chooseFromVerseMenu(workspace(), 20, QStringLiteral("Add Passage to Plan"));
     QCOMPARE(workspace()->firstVerse(), 20);
     QCOMPARE(workspace()->lastVerse(), 20);
     QCOMPARE(engine->cues().size(), cues + 1);
     QCOMPARE(engine->cues().last().title, workspace()->passageReference({20}));
+}
+
+void TstBibleKeys::wholeChaptersAndRunsGoIntoThePlan()
+{
+    RevozoruvEngine *engine = m_engine->engine();
+    go(QStringLiteral("John"), 3, 16, 16);
+    workspace()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(workspace()));
+    const auto addPassageFromTheMenu = [this](int verse) {
+        chooseFromVerseMenu(workspace(), verse, QStringLiteral("Add Passage to Plan"));
+    };
+    const auto versesOf = [](const Cue &cue) {
+        QStringList verses;
+        for (const Slide &slide : cue.slides)
+            verses += slide.verses;
+        return verses;
+    };
+
+    // A chapter typed in the search box: the whole chapter, and the whole chapter goes in.
+    workspace()->searchBox()->setText(QStringLiteral("Ps 23"));
+    QTest::keyClick(workspace()->searchBox(), Qt::Key_Return);
+    QCOMPARE(workspace()->book(), QStringLiteral("Psalms"));
+    QCOMPARE(workspace()->firstVerse(), 1);
+    QCOMPARE(workspace()->lastVerse(), 6);
+    addPassageFromTheMenu(3);
+    QCOMPARE(engine->cues().last().title, workspace()->passageReference({1, 2, 3, 4, 5, 6}));
+    QStringList verses = versesOf(engine->cues().last());
+    QCOMPARE(verses.size(), 6);
+    QVERIFY(verses.last().startsWith(QStringLiteral("6  ")));
+
+    // Shift-click extends the selected verse into a run, and the menu over the run adds it.
+    // The clicks land on the verse text, as the pointer does.
+    const auto clickVerseText = [this](int verse, Qt::KeyboardModifiers modifiers) {
+        QWidget *text = workspace()->tiles().at(verse - 1)->layout()->itemAt(0)->widget();
+        QWindow *window = workspace()->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, modifiers,
+                          text->mapTo(workspace()->window(), text->rect().center()));
+    };
+    clickVerseText(2, Qt::NoModifier);
+    QTRY_COMPARE(workspace()->firstVerse(), 2);
+    clickVerseText(4, Qt::ShiftModifier);
+    QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4}));
+    workspace()->onVerseClicked(5, Qt::ShiftModifier);
+    QCOMPARE(workspace()->pickedVerses(), (QSet<int>{2, 3, 4, 5}));
+    addPassageFromTheMenu(3);
+    QCOMPARE(engine->cues().last().title, workspace()->passageReference({2, 3, 4, 5}));
+    QCOMPARE(versesOf(engine->cues().last()).size(), 4);
+    QVERIFY(workspace()->pickedVerses().isEmpty());
+    // A run never drops a verse of the selected passage.
+    workspace()->setVerseRange(3, 5);
+    workspace()->onVerseClicked(1, Qt::ShiftModifier);
+    QCOMPARE(workspace()->pickedVerses(), (QSet<int>{1, 2, 3, 4, 5}));
+
+    // A typed verse far down its chapter is scrolled into view.
+    workspace()->referenceBox()->setText(QStringLiteral("Rom 8 28"));
+    QTest::keyClick(workspace()->referenceBox(), Qt::Key_Return);
+    QCOMPARE(workspace()->firstVerse(), 28);
+    QTRY_VERIFY(!workspace()->tiles().at(27)->visibleRegion().isEmpty());
+    QVERIFY(workspace()->tiles().at(0)->visibleRegion().isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -31,12 +31,13 @@ QStringList runningOrder(RevozoruvEngine *engine)
 }
 
 // The middle of a cue's row on the screen, 40 px in from its left.
-QPoint rowPoint(CuePlanSidebar &sidebar, const QString &cueId)
+// A point of a cue's row, in screen coordinates: near its top edge (upper) or its middle.
+QPoint rowPoint(CuePlanSidebar &sidebar, const QString &cueId, bool upper = false)
 {
     const QRect rect = sidebar.cueView()->visualRect(
             sidebar.cueModel()->index(sidebar.cueModel()->rowOf(cueId)));
     return sidebar.cueView()->viewport()->mapToGlobal(
-            QPoint(rect.left() + 40, rect.center().y()));
+            QPoint(rect.left() + 40, upper ? rect.top() + 3 : rect.center().y()));
 }
 
 QString pointArgs(const QPoint &p)
@@ -115,16 +116,18 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
     QTest::qWait(200);
 
     const QPoint from = rowPoint(sidebar, c);
-    const QPoint to = rowPoint(sidebar, a);
+    const QPoint to = rowPoint(sidebar, a, true);
 
-    // Press on C, move past the drag distance, travel to A and release there.
+    // Press on C, move past the drag distance without leaving C's row (the drag enters the
+    // list over the dragged row), travel to the top of A's row (the gap above A) and release
+    // there.
     QProcess pointer;
     const QString script
             = QStringLiteral("mousemove %1 sleep 0.2 mousedown 1 sleep 0.2 mousemove %2 sleep 0.2 "
                              "mousemove %3 sleep 0.2 mousemove %4 sleep 0.2 mousemove %5 sleep "
                              "0.4 mouseup 1")
-                      .arg(pointArgs(from), pointArgs(from + QPoint(0, -15)),
-                           pointArgs((from + to) / 2), pointArgs(to + QPoint(0, 3)), pointArgs(to));
+                      .arg(pointArgs(from), pointArgs(from + QPoint(14, 0)),
+                           pointArgs((from + to) / 2), pointArgs(to + QPoint(0, 2)), pointArgs(to));
     pointer.start(QStringLiteral("xdotool"), script.split(QLatin1Char(' ')));
     QVERIFY(pointer.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 20000);

@@ -134,6 +134,17 @@ QString selectionBarText(CuePlanSidebar &sidebar)
     return bar->findChild<QLabel *>()->text();
 }
 
+// One-slide cues with these titles, appended in order; their ids by title and back.
+void appendTitledCues(RevozoruvEngine *engine, const QStringList &titles,
+                      QHash<QString, QString> &idByTitle, QHash<QString, QString> &titleById)
+{
+    for (const QString &title : titles) {
+        const QString id = engine->appendCue(textCue(title, 1));
+        idByTitle.insert(title, id);
+        titleById.insert(id, title);
+    }
+}
+
 QStringList runningOrder(RevozoruvEngine *engine)
 {
     QStringList titles;
@@ -169,6 +180,8 @@ private Q_SLOTS:
     void dropTable();
     void dropsFromElsewhereAreRefused();
     void dropTargetsOfTheLines();
+    void dropsLandAtTheLine_data();
+    void dropsLandAtTheLine();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
@@ -666,11 +679,7 @@ void TestCuePlanEditing::dropTable()
     RevozoruvEngine *engine = m_fixture->engine();
     QHash<QString, QString> idByTitle;
     QHash<QString, QString> titleById;
-    for (const char *title : {"A", "B", "C", "D"}) {
-        const QString id = engine->appendCue(textCue(QString::fromLatin1(title), 1));
-        idByTitle.insert(QString::fromLatin1(title), id);
-        titleById.insert(id, QString::fromLatin1(title));
-    }
+    appendTitledCues(engine, QStringList{"A", "B", "C", "D"}, idByTitle, titleById);
     idByTitle.insert(QStringLiteral("X"), QStringLiteral("no-such-cue"));
     ServiceTemplate p;
     p.name = QStringLiteral("P");
@@ -767,6 +776,96 @@ void TestCuePlanEditing::dropTargetsOfTheLines()
     QVERIFY(!view->dropOnRow(b, rowOf(sidebar, b)));
     QVERIFY(!view->dropOnRow(b, model->headingRow(p)));
     QVERIFY(!view->dropOnRow(QString(), rowOf(sidebar, a, p)));
+}
+
+void TestCuePlanEditing::dropsLandAtTheLine_data()
+{
+    // Running order A B C D E; the plan P lists B and C; the unassigned section shows A D E.
+    // A point of a row: near its top, just above its middle, just below it, near its bottom.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("over"); // a cue's row, or "P" / "-" for a heading
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("lands");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QStringList>("plan");
+    const QStringList order{"A", "B", "C", "D", "E"};
+    const QStringList plan{"B", "C"};
+    QTest::newRow("the gap above its own row") << "A" << "D" << "upper" << false << order << plan;
+    QTest::newRow("lower half: after the row") << "A" << "D" << "lower" << true
+                                               << QStringList{"B", "C", "D", "A", "E"} << plan;
+    QTest::newRow("bottom of the last row: the end")
+            << "A" << "E" << "bottom" << true << QStringList{"B", "C", "D", "E", "A"} << plan;
+    QTest::newRow("top of the first row: the top")
+            << "E" << "A" << "top" << true << QStringList{"E", "A", "B", "C", "D"} << plan;
+    QTest::newRow("bottom of a row: before the next")
+            << "E" << "A" << "bottom" << true << QStringList{"A", "B", "C", "E", "D"} << plan;
+    QTest::newRow("the gap below the row above its own") << "E" << "D" << "bottom" << false
+                                                          << order << plan;
+    QTest::newRow("into a plan, above its first row")
+            << "A" << "B" << "upper" << true << order << QStringList{"A", "B", "C"};
+    QTest::newRow("into a plan, after its last row")
+            << "A" << "C" << "lower" << true << order << QStringList{"B", "C", "A"};
+    QTest::newRow("in a plan, up") << "C" << "B" << "top" << true << order
+                                   << QStringList{"C", "B"};
+    QTest::newRow("in a plan, down") << "B" << "C" << "bottom" << true << order
+                                     << QStringList{"C", "B"};
+    QTest::newRow("out of a plan to the end of the running order")
+            << "B" << "E" << "bottom" << true << QStringList{"A", "C", "D", "E", "B"}
+            << QStringList{"C"};
+    QTest::newRow("a plan heading") << "D" << "P" << "lower" << false << order << plan;
+    QTest::newRow("the unassigned heading") << "B" << "-" << "upper" << false << order << plan;
+}
+
+void TestCuePlanEditing::dropsLandAtTheLine()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, over);
+    QFETCH(QString, part);
+    QFETCH(bool, lands);
+    QFETCH(QStringList, order);
+    QFETCH(QStringList, plan);
+    RevozoruvEngine *engine = m_fixture->engine();
+    QHash<QString, QString> idByTitle;
+    QHash<QString, QString> titleById;
+    appendTitledCues(engine, QStringList{"A", "B", "C", "D", "E"}, idByTitle, titleById);
+    ServiceTemplate p;
+    p.name = QStringLiteral("P");
+    p.cueIDs = {idByTitle["B"], idByTitle["C"]};
+    engine->saveServiceTemplate(p);
+    const QString planId = engine->presentation().serviceTemplates.first().id;
+    CuePlanSidebar sidebar(engine);
+    showSidebar(sidebar);
+    CuePlanView *view = sidebar.cueView();
+    const CuePlanModel *model = sidebar.cueModel();
+
+    int row = -1;
+    if (over == QLatin1String("P"))
+        row = model->headingRow(planId);
+    else if (over == QLatin1String("-"))
+        row = model->headingRow(QString());
+    else
+        row = rowOf(sidebar, idByTitle[over], p.cueIDs.contains(idByTitle[over]) ? planId : QString());
+    QVERIFY(row >= 0);
+    const QRect rect = view->visualRect(model->index(row));
+    const int half = rect.height() / 2;
+    const int y = part == QLatin1String("top")     ? rect.top() + 1
+                  : part == QLatin1String("upper") ? rect.top() + half - 1
+                  : part == QLatin1String("lower") ? rect.top() + half + 1
+                                                   : rect.bottom() - 1;
+    const std::optional<CuePlanView::DropPlace> place
+            = view->dropAt(idByTitle[dragged], QPoint(rect.left() + 40, y));
+    QCOMPARE(place.has_value(), lands);
+    if (place) {
+        // The line is drawn at the edge of the pointed row nearest to the pointer.
+        QCOMPARE(place->row, row);
+        QCOMPARE(place->below, part == QLatin1String("lower") || part == QLatin1String("bottom"));
+        Q_EMIT view->cueDropped(idByTitle[dragged], place->drop.planId, place->drop.beforeCueId);
+    }
+    QCOMPARE(runningOrder(engine), order);
+    QStringList planTitles;
+    for (const QString &id : engine->presentation().serviceTemplates.first().cueIDs)
+        planTitles << titleById.value(id, id);
+    QCOMPARE(planTitles, plan);
 }
 
 QTEST_MAIN(TestCuePlanEditing)
