@@ -4777,6 +4777,46 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Import cancelled: the rest of the queue was not imported.</source>
         <translation>导入已取消：队列中其余的项目未导入。</translation>
     </message>
+    <message>
+        <source>a song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a presentation in the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plan with its cues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole library: songs, media, themes and plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole ProRevozoruv library: songs, media and plans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an item of the media library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped — QIV can&apos;t import this kind of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped — no library available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1   —   %2   →   %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::Lane</name>
