@@ -4785,43 +4785,43 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>a song</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Lied</translation>
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Präsentation in der Bibliothek</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ablauf mit seinen Cues</translation>
     </message>
     <message>
         <source>a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Design</translation>
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze Bibliothek: Lieder, Medien, Designs und Abläufe</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>die ganze ProRevozoruv-Bibliothek: Lieder, Medien und Abläufe</translation>
     </message>
     <message>
         <source>an item of the media library</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Element der Medienbibliothek</translation>
     </message>
     <message>
         <source>skipped — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen — QIV kann diese Art von Datei nicht importieren</translation>
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen — keine Bibliothek verfügbar</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2   →   %3</translation>
     </message>
 </context>
 <context>

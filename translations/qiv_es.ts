@@ -4785,43 +4785,43 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>a song</source>
-        <translation type="unfinished"></translation>
+        <translation>una canción</translation>
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>una presentación en la biblioteca</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation type="unfinished"></translation>
+        <translation>un plan con sus cues</translation>
     </message>
     <message>
         <source>a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>un tema</translation>
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>toda la biblioteca: canciones, medios, temas y planes</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>toda la biblioteca de ProRevozoruv: canciones, medios y planes</translation>
     </message>
     <message>
         <source>an item of the media library</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento de la biblioteca de medios</translation>
     </message>
     <message>
         <source>skipped — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido — QIV no puede importar este tipo de archivo</translation>
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido — no hay ninguna biblioteca disponible</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2   →   %3</translation>
     </message>
 </context>
 <context>

@@ -4785,43 +4785,43 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>a song</source>
-        <translation type="unfinished"></translation>
+        <translation>un chant</translation>
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>une présentation dans la bibliothèque</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation type="unfinished"></translation>
+        <translation>un déroulé avec ses éléments</translation>
     </message>
     <message>
         <source>a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>un thème</translation>
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>toute la bibliothèque : chants, médias, thèmes et déroulés</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>toute la bibliothèque ProRevozoruv : chants, médias et déroulés</translation>
     </message>
     <message>
         <source>an item of the media library</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément de la médiathèque</translation>
     </message>
     <message>
         <source>skipped — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré — QIV ne peut pas importer ce type de fichier</translation>
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré — aucune bibliothèque disponible</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2   →   %3</translation>
     </message>
 </context>
 <context>

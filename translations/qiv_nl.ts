@@ -4785,43 +4785,43 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>a song</source>
-        <translation type="unfinished"></translation>
+        <translation>een lied</translation>
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>een presentatie in de bibliotheek</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation type="unfinished"></translation>
+        <translation>een draaiboek met zijn cues</translation>
     </message>
     <message>
         <source>a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>een thema</translation>
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>de hele bibliotheek: liederen, media, thema&apos;s en draaiboeken</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>de hele ProRevozoruv-bibliotheek: liederen, media en draaiboeken</translation>
     </message>
     <message>
         <source>an item of the media library</source>
-        <translation type="unfinished"></translation>
+        <translation>een item van de mediabibliotheek</translation>
     </message>
     <message>
         <source>skipped — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen — QIV kan dit soort bestand niet importeren</translation>
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>overgeslagen — geen bibliotheek beschikbaar</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2   →   %3</translation>
     </message>
 </context>
 <context>

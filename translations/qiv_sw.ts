@@ -4785,43 +4785,43 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>a song</source>
-        <translation type="unfinished"></translation>
+        <translation>wimbo</translation>
     </message>
     <message>
         <source>a presentation in the library</source>
-        <translation type="unfinished"></translation>
+        <translation>wasilisho katika maktaba</translation>
     </message>
     <message>
         <source>a plan with its cues</source>
-        <translation type="unfinished"></translation>
+        <translation>mpango pamoja na cue zake</translation>
     </message>
     <message>
         <source>a theme</source>
-        <translation type="unfinished"></translation>
+        <translation>mandhari</translation>
     </message>
     <message>
         <source>the whole library: songs, media, themes and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>maktaba yote: nyimbo, media, mandhari na mipango</translation>
     </message>
     <message>
         <source>the whole ProRevozoruv library: songs, media and plans</source>
-        <translation type="unfinished"></translation>
+        <translation>maktaba yote ya ProRevozoruv: nyimbo, media na mipango</translation>
     </message>
     <message>
         <source>an item of the media library</source>
-        <translation type="unfinished"></translation>
+        <translation>kipengee cha maktaba ya media</translation>
     </message>
     <message>
         <source>skipped — QIV can&apos;t import this kind of file</source>
-        <translation type="unfinished"></translation>
+        <translation>imerukwa — QIV haiwezi kuingiza aina hii ya faili</translation>
     </message>
     <message>
         <source>skipped — no library available</source>
-        <translation type="unfinished"></translation>
+        <translation>imerukwa — hakuna maktaba inayopatikana</translation>
     </message>
     <message>
         <source>%1   —   %2   →   %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   —   %2   →   %3</translation>
     </message>
 </context>
 <context>
