@@ -319,6 +319,12 @@ private Q_SLOTS:
         QTest::newRow("verse with its book in the window")
                 << QStringList{"0|john chapter three", "2|verse sixteen"} << "John 3:16"
                 << QString();
+        QTest::newRow("verse 30 s after its book")
+                << QStringList{"0|john chapter three", "30|verse sixteen"} << welcome
+                << "John 3:16";
+        QTest::newRow("verse 31 s after its book")
+                << QStringList{"0|john chapter three", "31|verse sixteen"} << welcome
+                << QString();
         QTest::newRow("verse long after its book")
                 << QStringList{"0|john chapter three", "45|verse sixteen"} << welcome
                 << QString();
