@@ -47,7 +47,7 @@ QStringList normalizedEach(const QStringList &words)
 const QSet<QString> &rangeWords()
 {
     static const QSet<QString> words = toSet(normalizedList(
-            {u"to",  u"through", u"thru",  u"till", u"until", u"unto", u"down", u"-",
+            {u"to",  u"through", u"thru",  u"threw", u"till", u"until", u"unto", u"down", u"-",
              u"and", u"&",       u"hasta", u"al",   u"a",     u"à",    u"bis",  u"y",
              u"e",   u"et",      u"und",   u"ao",   u"au",    u"aux",  u"до",   u"по",
              u"到",  u"至",      u"~",     u"부터", u"إلى",   u"حتى"}));

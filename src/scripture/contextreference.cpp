@@ -50,6 +50,21 @@ const PlainNames &plainNames()
     return built;
 }
 
+// A chapter named by a number just before the first verse word ("for fourteen verse six").
+std::optional<int> numberBeforeVerseWord(const QStringList &words)
+{
+    const QSet<QString> &markers = baseVerseMarkerWordSet();
+    const auto found = std::find_if(words.cbegin(), words.cend(),
+                                    [&](const QString &word) { return markers.contains(word); });
+    const int marker = static_cast<int>(found - words.cbegin());
+    for (int j = 0; j < marker; ++j) {
+        const std::optional<NumberAt> read = readSpokenNumberAt(words, j);
+        if (read && read->next == marker)
+            return read->value;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QStringList &plainBookNames()
@@ -87,6 +102,32 @@ bool mentionsBookName(const QStringList &words, const QString &text)
             return true;
     }
     return false;
+}
+
+qsizetype firstBookNameAt(const QString &text)
+{
+    const PlainNames &names = plainNames();
+    const QString padded = QLatin1Char(' ') + text + QLatin1Char(' ');
+    const QStringList words = splitReferenceWords(text);
+    const QSet<QString> present(words.cbegin(), words.cend());
+    qsizetype first = text.size();
+    for (qsizetype i = 0; i < names.names.size(); ++i) {
+        const QString &name = names.names.at(i);
+        const qsizetype space = name.indexOf(QLatin1Char(' '));
+        if (names.hanOrHangul.at(i) || !present.contains(space < 0 ? name : name.left(space)))
+            continue;
+        // The name as a whole word: letters or digits on neither side.
+        for (qsizetype at = padded.indexOf(name); at >= 0 && at - 1 < first;
+             at = padded.indexOf(name, at + 1)) {
+            const QChar before = padded.at(at - 1);
+            const QChar after = padded.at(at + name.size());
+            if (!before.isLetterOrNumber() && !after.isLetterOrNumber()) {
+                first = std::min(first, at - 1);
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 std::optional<int> readSpokenChapter(const QStringList &words)
@@ -158,7 +199,11 @@ std::optional<BibleReference> completeReferenceFromContext(const QString &line,
         }
     }
 
+    // A chapter that is named is never replaced by the context's.
     if (const std::optional<int> chapter = readSpokenChapter(words);
+        chapter && *chapter != context.chapter)
+        return std::nullopt;
+    if (const std::optional<int> chapter = numberBeforeVerseWord(words);
         chapter && *chapter != context.chapter)
         return std::nullopt;
 

@@ -29,6 +29,8 @@ std::optional<BibleReference> completeReferenceFromContext(const QString &line,
 std::optional<int> readSpokenChapter(const QStringList &words);
 // Whether a line names a book; `words` are its words, `text` its normalised text.
 bool mentionsBookName(const QStringList &words, const QString &text);
+// Where the first book name of a normalised text begins (its size when none does).
+qsizetype firstBookNameAt(const QString &text);
 // Every normalised book-name form (canonical and lexicon names), sorted.
 const QStringList &plainBookNames();
 

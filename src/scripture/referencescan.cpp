@@ -1,6 +1,7 @@
 #include "scripture/referencescan.h"
 
 #include "scripture/bookaliases.h"
+#include "scripture/contextreference.h"
 #include "scripture/extralanguagerewrite.h"
 #include "scripture/spokentext.h"
 #include "scripture/spokenwordlists.h"
@@ -145,8 +146,10 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
             if (written && candidate->abbreviation && after < text.size()
                 && text.at(after) == u'.')
                 ++after; // "Jn. 3:16"
+            // The chapter and verse of this book end where another book is named.
+            const QString rest = text.mid(after);
             const std::optional<ChapterVerse> reading
-                    = readChapterVerseAfterBook(text.mid(after), candidate->book);
+                    = readChapterVerseAfterBook(rest.left(firstBookNameAt(rest)), candidate->book);
             if (!reading)
                 continue;
             if (!reading->verse

@@ -145,7 +145,8 @@ std::optional<SpokenReferenceTracker::Found> SpokenReferenceTracker::feed(const 
         return std::nullopt;
     lastReference = completed;
     lastTime = now;
-    return Found{*completed, last};
+    const QString windowText = all.join(QLatin1Char(' '));
+    return Found{*completed, last, mentionsBookName(splitReferenceWords(windowText), windowText)};
 }
 
 } // namespace qiv

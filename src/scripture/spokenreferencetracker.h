@@ -30,6 +30,9 @@ public:
     {
         BibleReference reference;
         std::optional<BibleReference> completes; // the reference it builds on
+        // False when the book was taken from the earlier reference: no book was named in
+        // the line or in the words of the window.
+        bool bookHeard = true;
     };
 
     // Feeds one final transcript line heard at `now`; gives a reference when

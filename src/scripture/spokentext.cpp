@@ -73,6 +73,33 @@ const QRegularExpression &spokenColonPattern()
     return re;
 }
 
+// The recogniser's splits of the reference words before a number: "verse is three" and
+// "versus three" for "verses three", "chapter is three" for "chapters three".
+const QRegularExpression &splitMarkerPattern()
+{
+    static const QRegularExpression re(QStringLiteral(
+            "\\b(?:verse\\s+is|versus|chapter\\s+is)(?=\\s+(?:\\d|(?:one|two|three|four|five"
+            "|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen"
+            "|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|eighty"
+            "|ninety|a hundred|hundred)\\b))"));
+    return re;
+}
+
+QString joinSplitMarkers(const QString &text)
+{
+    QString out;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator it = splitMarkerPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += m.captured().startsWith(u'c') ? QStringLiteral("chapter")
+                                              : QStringLiteral("verses");
+        from = m.capturedEnd();
+    }
+    return from == 0 ? text : out + QStringView(text).mid(from);
+}
+
 const QRegularExpression &letterHyphenPattern()
 {
     static const QRegularExpression re(QStringLiteral("(?<=[\\p{L}])-(?=[\\p{L}])"));
@@ -296,6 +323,8 @@ QString normalizeSpokenReference(const QString &input)
     }
 
     text.replace(spokenColonPattern(), QStringLiteral(":"));
+    if (text.contains(QLatin1String(" is ")) || text.contains(QLatin1String("versus")))
+        text = joinSplitMarkers(text);
     if (text.contains(QLatin1Char('-')))
         text.replace(letterHyphenPattern(), QStringLiteral(" "));
     text = expandDigitUnitWords(text);

@@ -28,7 +28,20 @@ QString fadedColour(const QColor &colour, double opacity)
     return faded.name(QColor::HexArgb);
 }
 
-ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch)
+QString silentInputText(const QString &inputName)
+{
+    return inputName.isEmpty()
+                   ? tr("Nothing is being heard: the system's default input sends only silence. "
+                        "Check the cable and that the desk send is up, or choose another input in "
+                        "Detection Settings.")
+                   : tr("Nothing is being heard: the input \"%1\" sends only silence. Check the "
+                        "cable and that the desk send is up, or choose another input in Detection "
+                        "Settings.")
+                             .arg(inputName);
+}
+
+ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch,
+                              const QString &inputName)
 {
     const QString toggle = tr("Toggle song/scripture detection");
     ListenPillLook look;
@@ -83,6 +96,10 @@ ListenPillLook listenPillLook(ListenState state, bool listening, bool recentMode
                    "another input (usually the PC's own mic). Reconnect it or choose an input in "
                    "Detection Settings. Click to stop."),
                 {}};
+        break;
+    case ListenState::silentInput:
+        look = {tr("NO SOUND"), kRed,
+                silentInputText(inputName) + QLatin1Char(' ') + tr("Click to stop."), {}};
         break;
     }
     look.iconName = state == ListenState::micLost ? QStringLiteral("mic.slash.fill")

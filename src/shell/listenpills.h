@@ -18,6 +18,7 @@ enum class ListenState : int {
     modelFailed = 6,
     micLost = 7,
     builtInMic = 8,
+    silentInput = 9,
 };
 
 struct ListenPillLook
@@ -28,7 +29,11 @@ struct ListenPillLook
     QString iconName;
 };
 // `recentModelSwitch`: detection moved to the faster model less than 120 s ago.
-ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch);
+// `inputName` names the chosen detection input (empty: the system's default input).
+ListenPillLook listenPillLook(ListenState state, bool listening, bool recentModelSwitch,
+                              const QString &inputName = QString());
+// "Nothing is being heard…" for a silent input, naming it as the pill and the transcript do.
+QString silentInputText(const QString &inputName);
 
 // The matcher pill for a match level (0 sure, 1 guessing, 2 unsure).
 struct MatcherPillLook

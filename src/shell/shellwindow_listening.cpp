@@ -134,7 +134,9 @@ void ShellWindow::updateListenPill()
     const bool micLost = state == ListenState::micLost;
     const bool recentSwitch = m_lastModelSwitch.isValid()
                               && m_lastModelSwitch.secsTo(QDateTime::currentDateTimeUtc()) < 120;
-    ListenPillLook look = listenPillLook(state, status.active, recentSwitch);
+    const QString inputName
+            = QSettings().value(QStringLiteral("detection/audioInputName")).toString();
+    ListenPillLook look = listenPillLook(state, status.active, recentSwitch, inputName);
 
     m_listenText->setText(look.text);
     setStyleSheetWhenChanged(m_listenText, pillTextStyle(look.colour));
@@ -154,7 +156,8 @@ void ShellWindow::updateListenPill()
             const QString text = QString(inputCheckHeadlineText(health.verdict)
                                          + QLatin1Char(' ') + inputCheckAdviceText(health.verdict))
                                          .trimmed();
-            m_inputWarning->setToolTip(text);
+            // The pill names the input; the device list of the settings page is not here.
+            m_inputWarning->setToolTip(state == ListenState::silentInput ? look.toolTip : text);
             if (state == ListenState::listening)
                 look.toolTip = text + QLatin1Char(' ') + tr("Click to stop.");
         }
@@ -191,8 +194,11 @@ void ShellWindow::updateListenPill()
                 status.micProblem, status.active, status.onFallbackInput, status.fallbackSilent,
                 QSettings().value(QStringLiteral("detection/audioInputName")).toString()));
     // The banner, the START button and the transcript pane tell the same story.
-    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr)
+    if (auto *panel = m_outputPanel ? m_outputPanel->findChild<OutputPanel *>() : nullptr) {
         panel->setTranscriptMicLost(status.micProblem);
+        panel->setTranscriptSilentInput(state == ListenState::silentInput,
+                                        silentInputText(inputName));
+    }
     if (m_startButton)
         syncStartButton(m_detection->isListening() || m_detection->isStartPending());
 }

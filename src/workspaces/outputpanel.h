@@ -88,6 +88,8 @@ public Q_SLOTS:
     // While listening, the detection microphone is gone: the pane says so instead of waiting
     // for words.
     void setTranscriptMicLost(bool lost);
+    // The input sends only silence: `message` says so and names it.
+    void setTranscriptSilentInput(bool silent, const QString &message);
     // The panel lists no suggestions: accepted and ignored.
     void showVerseSuggestions(const QList<qiv::VerseHit> &hits);
 
@@ -216,6 +218,8 @@ private:
     QPlainTextEdit *m_notesEditor = nullptr;
     bool m_listening = false;
     bool m_micLost = false;
+    bool m_silentInput = false;
+    QString m_silentInputMessage;
     QStringList m_transcriptLines;
     QString m_partialTranscript;
 

@@ -198,14 +198,26 @@ void OutputPanel::setTranscriptMicLost(bool lost)
     refreshTranscript();
 }
 
+void OutputPanel::setTranscriptSilentInput(bool silent, const QString &message)
+{
+    if (silent == m_silentInput && message == m_silentInputMessage)
+        return;
+    m_silentInput = silent;
+    m_silentInputMessage = message;
+    refreshTranscript();
+}
+
 void OutputPanel::refreshTranscript()
 {
     if (!m_transcriptStatus || !m_transcriptView)
         return;
     const bool micLost = m_listening && m_micLost;
-    const QColor statusColour = micLost ? QColor(245, 158, 11) : m_listening ? listeningGreen
-                                                                             : white(140);
+    const bool silent = m_listening && !micLost && m_silentInput;
+    const QColor statusColour = micLost || silent ? QColor(245, 158, 11)
+                                : m_listening     ? listeningGreen
+                                                  : white(140);
     m_transcriptStatus->setText(micLost       ? tr("MIC LOST")
+                                : silent      ? tr("NO SOUND")
                                 : m_listening ? tr("TRANSCRIPT LIVE")
                                               : tr("TRANSCRIPT IDLE"));
     m_transcriptStatus->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
@@ -219,6 +231,8 @@ void OutputPanel::refreshTranscript()
         setTranscriptText(tr("The detection microphone is gone. QIV hears nothing until it is "
                              "back; STOP ends listening."),
                           102);
+    } else if (silent) {
+        setTranscriptText(m_silentInputMessage, 102);
     } else if (m_transcriptLines.isEmpty() && m_partialTranscript.isEmpty()) {
         setTranscriptText(tr("Listening…"), 102);
     } else {

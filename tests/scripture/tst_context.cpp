@@ -137,6 +137,15 @@ void TestContext::complete_data()
                            << "nothing";
     QTest::newRow("ends on verse word") << "and the verse"
                                         << "nothing";
+    // A chapter named by its number before the verse word is never replaced by John 3.
+    QTest::newRow("other chapter number") << "for fourteen verse six"
+                                          << "nothing";
+    QTest::newRow("other chapter, two words") << "in twenty nine verse eleven"
+                                              << "nothing";
+    QTest::newRow("same chapter number") << "so three verse five"
+                                         << "John 3:5";
+    QTest::newRow("verse is") << "verse is sixteen through eighteen"
+                              << "John 3:16-18";
 }
 
 void TestContext::complete()

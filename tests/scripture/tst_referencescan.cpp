@@ -142,6 +142,28 @@ void TestReferenceScan::parse_data()
                                   << "";
     QTest::newRow("ends on verse word") << "John 3 verse"
                                         << "John 3";
+    // The recogniser's splits of the reference words, read as the words that were said.
+    QTest::newRow("verse is, through") << "Matthew chapter five verse is three through twelve"
+                                       << "Matthew 5:3-12";
+    QTest::newRow("versus, to") << "Ephesians chapter two versus eight to nine"
+                                << "Ephesians 2:8-9";
+    QTest::newRow("verse is, two") << "Proverbs chapter three verse is five two six"
+                                   << "Proverbs 3:5-6";
+    QTest::newRow("chapter is") << "Romans chapter is eight verse twenty eight"
+                                << "Romans 8:28";
+    QTest::newRow("threw") << "Psalm twenty three verses one threw six"
+                           << "Psalms 23:1-6";
+    QTest::newRow("verse is, digits") << "John 3 verse is 16"
+                                      << "John 3:16";
+    QTest::newRow("a verse is not a range") << "the verse is clear, John 3:16"
+                                            << "John 3:16";
+    // A chapter and verse belong to the last book named before them.
+    QTest::newRow("next book ends the reading") << "Exodus chapter twenty and Ruth chapter "
+                                                   "eleven verse one"
+                                                << "Exodus 20";
+    QTest::newRow("next book, both read") << "Exodus chapter twenty and Hebrews chapter eleven "
+                                             "verse one"
+                                          << "Hebrews 11:1; Exodus 20";
 }
 
 void TestReferenceScan::parse()

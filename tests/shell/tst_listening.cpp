@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -271,6 +272,20 @@ private Q_SLOTS:
         QVERIFY2(look.toolTip.startsWith(tipStart), qPrintable(look.toolTip));
     }
 
+    // A silent input is said plainly and named; there is no device list beside the pill.
+    void silentInputNamed()
+    {
+        const ListenPillLook named = listenPillLook(ListenState::silentInput, true, false,
+                                                    QStringLiteral("Desk send (USB)"));
+        QCOMPARE(named.text, QStringLiteral("NO SOUND"));
+        QVERIFY2(named.toolTip.startsWith(QStringLiteral("Nothing is being heard")),
+                 qPrintable(named.toolTip));
+        QVERIFY(named.toolTip.contains(QStringLiteral("\"Desk send (USB)\"")));
+        QVERIFY(!named.toolTip.contains(QStringLiteral("above")));
+        const ListenPillLook unnamed = listenPillLook(ListenState::silentInput, true, false);
+        QVERIFY(unnamed.toolTip.contains(QStringLiteral("default input")));
+    }
+
     void listenStates_data()
     {
         QTest::addColumn<int>("secondsListening");
@@ -447,6 +462,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!detection->isListening());
         QCOMPARE(start->text(), u"START"_qs);
         QVERIFY(labelWithText(&window, u"TRANSCRIPT IDLE"_qs));
+    }
+
+    // An input that sends only digital silence: after 5 s the pill and the transcript pane say
+    // that nothing is being heard and name the input; sound brings both back.
+    void silentInputTellsOneStory()
+    {
+        QSettings().setValue(QStringLiteral("detection/audioInputName"),
+                             QStringLiteral("Desk send (USB)"));
+        ShellWindow window;
+        window.show();
+        auto *detection = window.findChild<DetectionController *>();
+        QDateTime clock = QDateTime::currentDateTimeUtc();
+        detection->setClock([&clock] { return clock; });
+        detection->setBackend(QStringLiteral("stub"));
+        detection->start();
+        QTRY_VERIFY(detection->isListening());
+        Q_EMIT detection->transcriber()->audioCaptured(std::vector<float>(160, 0.0f));
+        clock = clock.addSecs(6);
+        auto *pill = window.findChild<QWidget *>(QStringLiteral("ListenPill"));
+        QTRY_VERIFY((window.updateListenPill(), labelWithText(pill, u"NO SOUND"_qs)));
+        QVERIFY(pill->toolTip().contains(u"\"Desk send (USB)\""_qs));
+        QVERIFY(labelWithText(&window, u"NO SOUND"_qs)); // the transcript pane's status
+        auto *view = window.findChild<QPlainTextEdit *>(QStringLiteral("TranscriptView"));
+        QVERIFY(view->toPlainText().startsWith(u"Nothing is being heard"_qs));
+        QVERIFY(view->toPlainText().contains(u"Desk send (USB)"_qs));
+
+        Q_EMIT detection->transcriber()->audioCaptured(std::vector<float>(160, 0.2f));
+        QTRY_VERIFY((window.updateListenPill(), !labelWithText(pill, u"NO SOUND"_qs)));
+        QVERIFY(labelWithText(&window, u"TRANSCRIPT LIVE"_qs));
+        detection->stop();
+        QSettings().remove(QStringLiteral("detection/audioInputName"));
     }
 
     // The window's pill follows the demo back end: a click starts listening, another stops it.

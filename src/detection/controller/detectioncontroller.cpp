@@ -384,6 +384,8 @@ DetectionStatus DetectionController::statusSnapshot()
     status.level = m_listening ? m_lastSecondPeak : 0.0;
     status.startedAt = m_period.startedAt;
     status.lastWordsAt = m_period.lastWordsAt;
+    if (const qint64 silent = m_silentSinceMs.load(); m_listening && silent > 0)
+        status.silentSince = QDateTime::fromMSecsSinceEpoch(silent, Qt::UTC);
     status.now = t;
     return status;
 }

@@ -307,8 +307,11 @@ public:
     // Detection's own Bible library, made on first use.
     BibleService &bible();
     bool hearScripture(const QString &line);
+    // `bookHeard` false: the book came from the scripture context, so the reference is offered
+    // and never taken live by itself.
     bool takeScripture(const QString &heard, const BibleReference &reference,
-                       const std::optional<BibleReference> &completes, bool spoken);
+                       const std::optional<BibleReference> &completes, bool spoken,
+                       bool bookHeard = true);
     bool takeBareVerse(const QString &line);
     bool waitForScreenWords(const BibleReference &reference, std::function<void(bool)> take);
     QList<Slide> buildScriptureCue(const BibleReference &reference);
@@ -603,13 +606,19 @@ private:
 
     // ---- Scripture detection and takes (detectioncontroller_scripture.cpp) ----
     bool takePlannedScripture(const QString &heard, const QString &ref, int cueIndex,
-                              const QString &outcomePrefix);
+                              const QString &outcomePrefix, bool offerOnly);
+    // gateMove for a scripture take; `offerOnly` offers it where follow mode would take it.
+    bool gateScripture(const PendingSuggestion &suggestion, bool offerOnly);
+    QString heldBy(bool offerOnly) const;
+    // Whether the context's book was heard or read recently enough to complete a verse in.
+    bool scriptureContextFresh(const QString &book) const;
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;
     BibleSource m_bibleSource;
     ChapterFetcher m_chapterFetcher;
     ScriptureContext m_scriptureContext;
+    QDateTime m_scriptureBookHeardAt; // the context's book last named or read aloud
     VersePosition m_lastVerseReference;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;

@@ -26,6 +26,8 @@ namespace qiv {
 namespace {
 
 const QString kAutoProgram = QStringLiteral("detection/autoProgramBibleRegex");
+// How long after its book was named or read a verse alone is completed in that book.
+constexpr qint64 contextBookMs = 30000;
 
 QString scriptureDetail()
 {
@@ -101,15 +103,38 @@ bool DetectionController::hearScripture(const QString &line)
                 m_mishearings->markUsed(word, t);
         }
     }
-    if (found)
-        return takeScripture(line, found->reference, found->completes, true);
+    if (found && (found->bookHeard || scriptureContextFresh(found->reference.book)))
+        return takeScripture(line, found->reference, found->completes, true, found->bookHeard);
     if (takeBareVerse(line))
         return true;
     return tryRelative(line);
 }
 
+bool DetectionController::scriptureContextFresh(const QString &book) const
+{
+    return !book.isEmpty() && book == m_scriptureContext.book && m_scriptureBookHeardAt.isValid()
+           && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
+}
+
+bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
+{
+    if (offerOnly && m_followMode == follow::follow) {
+        offer(s);
+        return false;
+    }
+    return gateMove(follow::takeScripture, s);
+}
+
+QString DetectionController::heldBy(bool offerOnly) const
+{
+    if (offerOnly && m_followMode == follow::follow)
+        return QStringLiteral("offered, its book was not heard");
+    return QStringLiteral("held by %1").arg(followModeName(m_followMode));
+}
+
 bool DetectionController::takeScripture(const QString &heard, const BibleReference &reference,
-                                        const std::optional<BibleReference> &completes, bool spoken)
+                                        const std::optional<BibleReference> &completes, bool spoken,
+                                        bool bookHeard)
 {
     assertGuiThread();
     followBibleTranslation();
@@ -127,11 +152,12 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
 
     if (!screenTranslation().isEmpty() && screenVerseText(reference).isEmpty()) {
         const QPointer<DetectionController> self(this);
-        waitForScreenWords(reference, [self, heard, reference, completes, spoken](bool present) {
+        waitForScreenWords(reference, [self, heard, reference, completes, spoken,
+                                       bookHeard](bool present) {
             if (!self)
                 return;
             if (present)
-                self->takeScripture(heard, reference, completes, spoken);
+                self->takeScripture(heard, reference, completes, spoken, bookHeard);
             else
                 self->offerScreenFallback(heard, reference);
         });
@@ -150,6 +176,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                 QStringLiteral("scripture: %1 completes %2").arg(ref, completes->toString()));
 
     m_scriptureContext = {reference.book, reference.chapter};
+    if (bookHeard)
+        m_scriptureBookHeardAt = now();
     if (reference.verse)
         m_lastVerseReference = {reference.book, reference.chapter, *reference.verse};
 
@@ -164,9 +192,37 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         return true;
     }
 
+    // A verse read aloud from the passage on Program moves to the slide that shows it.
+    if (!spoken && reference.verse && !reference.endVerse && m_engine) {
+        const int live = m_engine->liveCueIndex();
+        const QList<Cue> &cues = m_engine->cues();
+        const int slide = live >= 0 && live < cues.size()
+                                  ? scripturelookup::slideShowingVerse(
+                                            cues.at(live), reference.book, reference.chapter,
+                                            *reference.verse)
+                                  : -1;
+        if (slide >= 0) {
+            if (slide == m_engine->liveSlideIndex()) {
+                writeReferenceDiagnostics(heard, ref, QStringLiteral("already on screen"));
+            } else if (mayMove(follow::stepVerses)) {
+                writeReferenceDiagnostics(
+                        heard, ref, QStringLiteral("slide %1 of the live passage, LIVE").arg(slide));
+                moveLive(live, slide);
+                Q_EMIT jumped(live, slide, 1.0);
+            } else {
+                writeReferenceDiagnostics(heard, ref,
+                                          QStringLiteral("slide %1 of the live passage, %2")
+                                                  .arg(slide)
+                                                  .arg(heldBy(false)));
+            }
+            return true;
+        }
+    }
+
     const int planned = findPlannedScriptureCue(reference);
+    const bool offerOnly = !bookHeard;
     if (planned >= 0) {
-        takePlannedScripture(heard, ref, planned, QString());
+        takePlannedScripture(heard, ref, planned, QString(), offerOnly);
         return true;
     }
     if (!autoProgramOn()) {
@@ -191,7 +247,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         s.hasCue = true;
         s.replaceCue = true;
         s.cue = copy;
-        if (gateMove(follow::takeScripture, s)) {
+        if (gateScripture(s, offerOnly)) {
             m_engine->replaceCue(copy);
             const QList<Cue> &after = m_engine->cues();
             for (int i = 0; i < after.size(); ++i) {
@@ -210,8 +266,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         } else {
             writeReferenceDiagnostics(
                     heard, ref,
-                    QStringLiteral("completes %1, held by %2")
-                            .arg(completes->toString(), followModeName(m_followMode)));
+                    QStringLiteral("completes %1, %2")
+                            .arg(completes->toString(), heldBy(offerOnly)));
         }
         return true;
     }
@@ -224,7 +280,7 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     PendingSuggestion s = scriptureSuggestion(ref);
     s.hasCue = true;
     s.cue = cue;
-    if (gateMove(follow::takeScripture, s)) {
+    if (gateScripture(s, offerOnly)) {
         m_engine->appendCue(cue);
         const int index = int(m_engine->cues().size()) - 1;
         if (index >= 0) {
@@ -235,26 +291,26 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
             m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, reference};
         }
     } else {
-        writeReferenceDiagnostics(
-                heard, ref, QStringLiteral("no cue, held by %1").arg(followModeName(m_followMode)));
+        writeReferenceDiagnostics(heard, ref, QStringLiteral("no cue, %1").arg(heldBy(offerOnly)));
     }
     return true;
 }
 
 bool DetectionController::takePlannedScripture(const QString &heard, const QString &ref,
-                                               int cueIndex, const QString &outcomePrefix)
+                                               int cueIndex, const QString &outcomePrefix,
+                                               bool offerOnly)
 {
     if (!m_engine || cueIndex < 0 || cueIndex >= m_engine->cues().size())
         return false;
     const Cue cue = m_engine->cues().at(cueIndex);
     PendingSuggestion s = scriptureSuggestion(ref);
     s.cueId = cue.id;
-    if (!gateMove(follow::takeScripture, s)) {
+    if (!gateScripture(s, offerOnly)) {
         writeReferenceDiagnostics(heard, ref,
                                   outcomePrefix
-                                          + QStringLiteral("matched cue %1, held by %2")
+                                          + QStringLiteral("matched cue %1, %2")
                                                     .arg(cueIndex)
-                                                    .arg(followModeName(m_followMode)));
+                                                    .arg(heldBy(offerOnly)));
         return false;
     }
     writeReferenceDiagnostics(heard, ref,
@@ -268,17 +324,16 @@ bool DetectionController::takePlannedScripture(const QString &heard, const QStri
 bool DetectionController::takeBareVerse(const QString &line)
 {
     assertGuiThread();
-    if (m_scriptureContext.book.isEmpty() || m_scriptureContext.chapter < 1)
+    if (m_scriptureContext.chapter < 1 || !scriptureContextFresh(m_scriptureContext.book))
         return false;
-    const std::optional<SpokenVerse> spoken = parseSpokenVerse(line);
-    if (!spoken)
+    const BibleReference context{m_scriptureContext.book, m_scriptureContext.chapter,
+                                 std::nullopt, std::nullopt};
+    const std::optional<BibleReference> completed
+            = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
+    if (!completed || !completed->verse)
         return false;
     followBibleTranslation();
-    BibleReference reference;
-    reference.book = m_scriptureContext.book;
-    reference.chapter = m_scriptureContext.chapter;
-    reference.verse = spoken->first;
-    reference.endVerse = spoken->second;
+    const BibleReference reference = *completed;
     const QString text = detectionVerseText(reference);
     if (text.isEmpty())
         return false;
@@ -290,7 +345,7 @@ bool DetectionController::takeBareVerse(const QString &line)
     const QString prefix = QStringLiteral("bare verse, ");
     const int planned = findPlannedScriptureCue(reference);
     if (planned >= 0) {
-        takePlannedScripture(line, ref, planned, prefix);
+        takePlannedScripture(line, ref, planned, prefix, true);
         return true;
     }
     if (!autoProgramOn()) {
@@ -312,7 +367,7 @@ bool DetectionController::takeBareVerse(const QString &line)
     PendingSuggestion s = scriptureSuggestion(ref);
     s.hasCue = true;
     s.cue = cue;
-    if (gateMove(follow::takeScripture, s)) {
+    if (gateScripture(s, true)) {
         m_engine->appendCue(cue);
         const int index = int(m_engine->cues().size()) - 1;
         if (index >= 0) {
@@ -323,9 +378,7 @@ bool DetectionController::takeBareVerse(const QString &line)
             Q_EMIT autoMoved(onScreenText(ref));
         }
     } else {
-        writeReferenceDiagnostics(
-                line, ref,
-                prefix + QStringLiteral("no cue, held by %1").arg(followModeName(m_followMode)));
+        writeReferenceDiagnostics(line, ref, prefix + QStringLiteral("no cue, %1").arg(heldBy(true)));
     }
     return true;
 }

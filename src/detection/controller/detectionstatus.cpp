@@ -24,6 +24,9 @@ int DetectionStatus::state() const
         return 5;
     if (onFallbackInput)
         return 8;
+    if (silentSince.isValid() && startedAt.isValid()
+        && std::max(startedAt, silentSince).msecsTo(now) >= 5000)
+        return 9;
     if (level >= 0.04 && startedAt.isValid()) {
         const QDateTime since
                 = lastWordsAt.isValid() ? std::max(startedAt, lastWordsAt) : startedAt;

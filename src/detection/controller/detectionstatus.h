@@ -21,10 +21,12 @@ struct DetectionStatus
     double level = 0;
     QDateTime startedAt;
     QDateTime lastWordsAt;
+    QDateTime silentSince; // the input has sent only digital silence since (invalid: sound)
     QDateTime now;
 
     // 0 idle, 1 listening, 2 demo, 3 sound but no words, 4 loading the model, 5 falling behind,
-    // 6 model failed, 7 microphone lost, 8 on the fallback input.
+    // 6 model failed, 7 microphone lost, 8 on the fallback input, 9 only silence from the
+    // input for 5 s.
     int state() const;
 };
 

@@ -75,6 +75,29 @@ bool cueShowsReference(const BibleReference &reference, const Cue &cue)
     return false;
 }
 
+int slideShowingVerse(const Cue &cue, const QString &book, int chapter, int verse)
+{
+    if (cue.kind != CueKind::scripture)
+        return -1;
+    QStringList names{cue.title};
+    for (const Slide &slide : cue.slides)
+        names.append(slide.reference);
+    const bool samePassage = std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+        const std::optional<SlideReference> read = readSlideReference(name);
+        return read && read->book == book && read->chapter == chapter;
+    });
+    if (!samePassage)
+        return -1;
+    const QString number = QString::number(verse) + QLatin1Char('.');
+    for (int i = 0; i < cue.slides.size(); ++i) {
+        const QStringList &lines = cue.slides.at(i).verses;
+        if (std::any_of(lines.cbegin(), lines.cend(),
+                        [&](const QString &line) { return line.startsWith(number); }))
+            return i;
+    }
+    return -1;
+}
+
 int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues)
 {
     for (int i = 0; i < cues.size(); ++i) {

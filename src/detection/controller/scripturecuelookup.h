@@ -16,6 +16,9 @@ namespace qiv::scripturelookup {
 // True when a scripture slide of the scripture cue names the reference: same book and
 // chapter; with a verse, the same first verse, and for a range also the same last verse.
 bool cueShowsReference(const BibleReference &reference, const Cue &cue);
+// The slide of a scripture cue that shows a verse of its passage ("17. …" among its verse
+// lines), -1 when the cue holds another passage or not that verse.
+int slideShowingVerse(const Cue &cue, const QString &book, int chapter, int verse);
 // The first cue that shows the reference, -1 when none.
 int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues);
 // As findCueBySlideText, for cues whose slides name no translation or only accepted ones

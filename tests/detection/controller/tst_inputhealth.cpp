@@ -122,6 +122,25 @@ private Q_SLOTS:
         QCOMPARE(logTexts().last(), QStringLiteral("input: capture is back on the chosen input"));
     }
 
+    // The chosen input sending only digital silence for 5 s (from the later of the start and
+    // the silence) is a state of its own; one sample of sound ends it.
+    void silentChosenInput()
+    {
+        m_controller->start();
+        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        advance(3000);
+        feedAndWait(std::vector<float>(160, 0.0f));
+        advance(4999);
+        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        advance(1);
+        QCOMPARE(m_controller->statusSnapshot().state(), 9);
+        QVERIFY(!m_controller->statusSnapshot().micProblem);
+        feedAndWait(std::vector<float>(160, 0.01f));
+        QCOMPARE(m_controller->statusSnapshot().state(), 1);
+        m_controller->stop();
+        QCOMPARE(m_controller->statusSnapshot().state(), 0);
+    }
+
     // A loss is logged and signalled once whatever its reasons; its return while listening
     // and the stop clear it.
     void lostCapture()

@@ -3,6 +3,7 @@
 #include "detection/controller/detectioncontroller.h"
 #include "scripture/referencescan.h"
 #include "songcues.h"
+#include "testbibles.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
@@ -133,6 +134,34 @@ private Q_SLOTS:
                                   QStringLiteral("voice_kal_diphone")));
         QTRY_VERIFY_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")), 40000);
         controller.stop();
+    }
+
+    // A reading announced aloud, with "verses" as the recogniser splits it, goes up on
+    // Program by itself.
+    void announcedReadingGoesUp()
+    {
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::offering());
+        engine->goLive(0, 0);
+        DetectionController controller(engine);
+        QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
+        controller.start();
+        test::ToneFeeder feeder(
+                m_fifo, stereo48k({QStringLiteral("Our reading is from John chapter three, "
+                                                  "verses sixteen to eighteen.")},
+                                  QStringLiteral("voice_cmu_us_slt_arctic_hts")));
+        const auto liveTitle = [engine] {
+            const int live = engine->liveCueIndex();
+            return live >= 0 ? engine->cues().at(live).title : QString();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(liveTitle().startsWith(QStringLiteral("John 3:16")),
+                                  qPrintable(heardLines(finals) + " / live: " + liveTitle()),
+                                  60000);
+        controller.stop();
+        QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
     }
 
     // A song is left live into the sermon: once the room is heard speaking, the preacher's

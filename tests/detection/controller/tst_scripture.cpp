@@ -273,6 +273,126 @@ private Q_SLOTS:
         QCOMPARE(m_controller->scriptureContext().chapter, 3);
     }
 
+    // A reference whose book was not heard never reaches Program by itself: a named chapter
+    // is kept, a book without that chapter gives nothing, a verse completed from the earlier
+    // reference is offered, and only while that book is recent. Each line is "seconds|text",
+    // the seconds since the line before; "live" is the live cue's title after the last line.
+    void referenceFromContext_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<QString>("offered");
+        const QString welcome = QStringLiteral("Welcome");
+        QTest::newRow("book without that chapter")
+                << QStringList{"0|turn with me to exodus chapter twenty",
+                               "3|and ruth chapter eleven verse one"}
+                << welcome << QString();
+        QTest::newRow("book without that chapter, heard")
+                << QStringList{"0|turn with me to exodus chapter twenty",
+                               "3|and hebrews chapter eleven verse one"}
+                << "Hebrews 11:1" << QString();
+        QTest::newRow("named chapter kept")
+                << QStringList{"0|luke chapter fifteen beginning at verse eleven",
+                               "3|and chapter four verse thirteen"}
+                << "Luke 15:11" << QString();
+        QTest::newRow("named chapter kept, book heard")
+                << QStringList{"0|luke chapter fifteen beginning at verse eleven",
+                               "3|and philippians chapter four verse thirteen"}
+                << "Philippians 4:13" << QString();
+        QTest::newRow("named chapter beyond the book")
+                << QStringList{"0|second timothy chapter three",
+                               "3|in chapter twenty nine verse eleven"}
+                << welcome << QString();
+        QTest::newRow("named chapter beyond the book, heard")
+                << QStringList{"0|second timothy chapter three",
+                               "3|in jeremiah chapter twenty nine verse eleven"}
+                << "Jeremiah 29:11" << QString();
+        QTest::newRow("chapter number before the verse")
+                << QStringList{"0|ephesians chapter two", "3|for fourteen verse six"} << welcome
+                << QString();
+        QTest::newRow("chapter number before the verse, heard")
+                << QStringList{"0|ephesians chapter two", "3|john fourteen verse six"}
+                << "John 14:6" << QString();
+        QTest::newRow("verse completed from context")
+                << QStringList{"0|john chapter three", "8|verse sixteen"} << welcome
+                << "John 3:16";
+        QTest::newRow("verse with its book in the window")
+                << QStringList{"0|john chapter three", "2|verse sixteen"} << "John 3:16"
+                << QString();
+        QTest::newRow("verse 30 s after its book")
+                << QStringList{"0|john chapter three", "30|verse sixteen"} << welcome
+                << "John 3:16";
+        QTest::newRow("verse 31 s after its book")
+                << QStringList{"0|john chapter three", "31|verse sixteen"} << welcome
+                << QString();
+        QTest::newRow("verse long after its book")
+                << QStringList{"0|john chapter three", "45|verse sixteen"} << welcome
+                << QString();
+        QTest::newRow("range completed from context")
+                << QStringList{"0|isaiah chapter forty verse one", "8|verses one to three"}
+                << "Isaiah 40:1" << "Isaiah 40:1-3";
+        QTest::newRow("range long after its book")
+                << QStringList{"0|isaiah chapter forty verse one", "45|verses one to three"}
+                << "Isaiah 40:1" << QString();
+        QTest::newRow("range in a named chapter")
+                << QStringList{"0|isaiah chapter forty verse one",
+                               "8|chapter twelve verses one to three"}
+                << "Isaiah 40:1" << QString();
+        QTest::newRow("range in a named chapter, heard")
+                << QStringList{"0|isaiah chapter forty verse one",
+                               "8|hebrews chapter twelve verses one to three"}
+                << "Hebrews 12:1-3" << QString();
+    }
+
+    void referenceFromContext()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QFETCH(QString, offered);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(suggested.isEmpty() ? QString() : suggested.last().at(0).toString(), offered);
+        m_controller->stop();
+    }
+
+    // An announced reading goes up, and the verses read aloud after it move Program through
+    // the passage's slides as the reader goes.
+    void readingFollowed()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verse is sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->cues().size(), 2);
+        const Cue &reading = engine->cues().at(1);
+        QCOMPARE(reading.title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(reading.slides.size(), 3);
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+
+        const QStringList read{
+                "4|" + kJohn316,
+                "4|For God sent not his Son into the world to condemn the world; but that the "
+                "world through him might be saved.",
+                "4|He that believeth on him is not condemned: but he that believeth not is "
+                "condemned already, because he hath not believed in the name of the only "
+                "begotten Son of God."};
+        for (int i = 0; i < read.size(); ++i) {
+            hearTimed({read.at(i)});
+            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->liveSlideIndex(), i);
+        }
+        QCOMPARE(engine->cues().size(), 2);
+        m_controller->stop();
+    }
+
     // A range heard after its first verse completes the cue built for that verse.
     void rangeCompletesBuiltCue()
     {
@@ -539,6 +659,22 @@ private:
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         for (const QString &line : lines)
             transcriber->queueLine(line);
+    }
+
+    // Each line "seconds|text" is heard that many seconds after the one before it.
+    void hearTimed(const QStringList &lines)
+    {
+        if (!m_controller->isListening())
+            m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        for (const QString &line : lines) {
+            const qsizetype bar = line.indexOf(QLatin1Char('|'));
+            m_clockNow = m_clockNow.addSecs(line.left(bar).toInt());
+            const int before = int(finals.count());
+            transcriber->queueLine(line.mid(bar + 1));
+            QTRY_COMPARE(finals.count(), before + 1);
+        }
     }
 
     void useLicensedTab()
