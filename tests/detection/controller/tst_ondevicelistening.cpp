@@ -10,6 +10,7 @@
 #include "support/tonefeeder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSettings>
@@ -207,6 +208,38 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(engine->liveCueIndex() == 1, qPrintable(heardLines(finals)),
                                   60000);
         QCOMPARE(engine->liveSlideIndex(), 0);
+        controller->stop();
+    }
+
+    // The organ plays on its own between two verses of the live hymn, the next song in the
+    // plan: the hymn stays live and its next verse is followed.
+    void organInterludeKeepsTheHymn()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        const QString organ = m_dir.filePath(QStringLiteral("organ.raw"));
+        QVERIFY(test::soxTone(196, 15, organ, true));
+        QFile file(organ);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray interlude = file.readAll();
+        const QByteArray before = test::festivalSinging(
+                {QStringLiteral("Amazing grace how sweet the sound"),
+                 QStringLiteral("That saved a wretch like me")},
+                48000);
+        const QByteArray after = test::festivalSinging(
+                {QStringLiteral("I once was lost but now am found"),
+                 QStringLiteral("Was blind but now I see")},
+                48000);
+        QVERIFY(!before.isEmpty() && !after.isEmpty());
+        auto controller = std::make_unique<DetectionController>(engine);
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        controller->start();
+        test::ToneFeeder feeder(m_fifo, stereo(before) + interlude + stereo(after));
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
+                                  90000);
+        QCOMPARE(engine->liveCueIndex(), 0);
         controller->stop();
     }
 
