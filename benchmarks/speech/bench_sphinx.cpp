@@ -240,6 +240,56 @@ void BM_LiveSong(benchmark::State &state)
 }
 BENCHMARK(BM_LiveSong)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Listening over a long service: between heard lines the live song changes, the room's scene
+// flips the song grammar on and off, and the library changes now and then, each a decoder swap.
+// Resident memory after the warm-up rounds and at the end: what the swaps leave behind.
+void BM_ListeningMemory(benchmark::State &state)
+{
+    const QStringList otherHymn = {"When peace like a river attendeth my way",
+                                   "When sorrows like sea billows roll",
+                                   "Whatever my lot thou hast taught me to say",
+                                   "It is well it is well with my soul"};
+    QByteArray line = test::festivalSpeech(kHymn.first(), 16000,
+                                           QStringLiteral("voice_cmu_us_slt_arctic_hts"), 0.0);
+    line += QByteArray(16000 * 2, '\0');
+    const int rounds = int(state.range(0));
+    const int warmUp = 10;
+    for (auto _ : state) {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.start();
+        transcriber.waitIdle(60000);
+        double warm = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int r = 0; r < rounds; ++r) {
+            SpeechBias bias;
+            bias.domainText = kHymn + otherHymn;
+            bias.domainKey = QStringLiteral("library %1").arg(r / 20);
+            if (r % 3 != 2) {
+                bias.liveSongLines = r % 2 ? kHymn : otherHymn;
+                bias.nextSongLines = r % 2 ? otherHymn : kHymn;
+            }
+            transcriber.setBias(bias);
+            for (qsizetype at = 0; at < line.size(); at += 640)
+                transcriber.feedAudio(line.mid(at, 640), 16000, 1, QAudioFormat::Int16);
+            transcriber.waitIdle(60000);
+            if (r + 1 == warmUp)
+                warm = residentMegabytes();
+        }
+        const double end = residentMegabytes();
+        state.counters["resident_MB_after_warm_up"] = warm;
+        state.counters["resident_MB_end"] = end;
+        state.counters["growth_MB"] = end - warm;
+        state.counters["audio_s_per_wall_s"] = rounds * (double(line.size()) / 32000.0)
+                                               / std::max(1e-9, clock.elapsed() / 1000.0);
+        transcriber.stop();
+    }
+}
+// Argument: rounds (a heard line of about 4 s each).
+BENCHMARK(BM_ListeningMemory)->Arg(70)->Arg(250)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
 int main(int argc, char **argv)

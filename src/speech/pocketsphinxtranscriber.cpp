@@ -161,7 +161,14 @@ ps_decoder_t *makeMixedDecoder(const QString &folder, int endOfSpeechFrames,
     char *names[2] = {generalName, domainName};
     const float32 weights[2] = {0.5f, 0.5f};
     ngram_model_t *mixed = ngram_model_set_init(nullptr, models, names, weights, 2);
-    if (!mixed || ps_set_lm(decoder, "mixed", mixed) != 0 || ps_set_search(decoder, "mixed") != 0) {
+    // The set and the search each hold their own references: ours are let go, so that freeing
+    // the decoder frees the models with it.
+    ngram_model_free(general);
+    ngram_model_free(domain);
+    const bool set = mixed && ps_set_lm(decoder, "mixed", mixed) == 0;
+    if (mixed)
+        ngram_model_free(mixed);
+    if (!set || ps_set_search(decoder, "mixed") != 0) {
         ps_free(decoder);
         return nullptr;
     }
@@ -434,7 +441,10 @@ void PocketSphinxTranscriber::applyPendingSearches()
     d.current = d.general;
     if (!built->songWords.isEmpty()) {
         if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
-            if (ps_set_fsg(d.song, "song", fsg) == 0 && ps_set_search(d.song, "song") == 0) {
+            const bool set = ps_set_fsg(d.song, "song", fsg) == 0;
+            // The search holds its own reference; the grammar it replaced is freed with it.
+            fsg_model_free(fsg);
+            if (set && ps_set_search(d.song, "song") == 0) {
                 d.current = d.song;
                 d.lineEnds = built->lineEnds;
                 active = QStringLiteral("song");

@@ -227,6 +227,7 @@ void DetectionController::start()
     m_speechBiasKey.clear();
     m_sceneTracker.reset();
     m_heardScene = AudioScene::idle;
+    m_sceneSecondsHeard.store(0);
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

@@ -365,6 +365,15 @@ public:
         double threshold = 0;
     };
     bool decideSong(const QString &line, const QDateTime &now);
+    // True while the room is heard singing, or when no scene has been heard at all (lines
+    // without captured audio): only then may a song other than the live one be taken.
+    bool roomIsSinging() const;
+    // Whether the heard line is evidence enough to take `cueIndex` (a cue or a library song,
+    // not the live one): its words hold a run of one of the song's lines, more of it than of
+    // the live song, and that on two different lines in a row unless it is the next song of
+    // the plan. `hint` is set to the slide holding the line heard.
+    bool songChangeHeard(int cueIndex, int next, const QString &line, const QDateTime &now,
+                         SlideHint &hint, QString &why);
     void noteSongLineFit(const QString &line);
     // `offerFromLibrary`: a song the plan does not hold is offered, even in follow mode.
     bool takeSong(int cueIndex, double confidence, SlideHint hint, const QString &line,
@@ -541,6 +550,16 @@ private:
     QDateTime m_lockedSongAt;
     // Song lines in a row that fit the locked song nowhere: from two on, it is left.
     int m_linesOffSong = 0;
+    // Heard lines that held a run of a line of a song other than the live one, by the song's
+    // key: the last line's position in the song, how many different lines in a row, when.
+    struct ChangeEvidence
+    {
+        int line = -1;
+        int lines = 0;
+        QDateTime at;
+    };
+    QHash<QString, ChangeEvidence> m_changeEvidence;
+    bool m_lineIsSpeech = false; // the line being decided came from the speech channel
     bool m_onlineIdAttempted = false;
     int m_onlineNoMatchCount = 0;
     QString m_lastOnlineTitle;
@@ -592,6 +611,7 @@ private:
     LevelWindow m_levelWindow;
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
     int m_heardScene = 0;                  // GUI thread
+    std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 

@@ -51,6 +51,8 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     }
     m_bandWindow.add(block, 16000);
     for (const AudioSceneFrame &second : m_levelWindow.add(block)) {
+        if (second.scene != AudioScene::idle)
+            m_sceneSecondsHeard.fetch_add(1, std::memory_order_relaxed);
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(

@@ -63,6 +63,7 @@ void DetectionController::resetLineHistories()
     m_furthestCue = -1;
     m_furthestSlide = -1;
     m_linesOffSong = 0;
+    m_changeEvidence.clear();
     m_linesOnLiveSlide.clear();
     m_linesOnLiveCue = -1;
     m_linesOnLiveSlideIndex = -1;
@@ -269,6 +270,7 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     // The song decision: which song is being sung, and its take or offer. A song just taken
     // live has its slide placed on the same line by the structure follow.
     const int before = m_engine ? m_engine->liveCueIndex() : -1;
+    m_lineIsSpeech = channel == speech;
     if (m_engine && decideSong(heard, t)) {
         reloadStructureFollow();
         if (!m_slideScorer || m_lockedSongCue < 0 || before == m_lockedSongCue

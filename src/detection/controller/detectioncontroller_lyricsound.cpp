@@ -288,7 +288,7 @@ void DetectionController::onLyricSoundChunk(const LyricScoreChunk &chunk)
             planKeys.insert(cue.id);
         const LyricSoundVerdict verdict = m_lyricSoundConfirmation.update(chunk, planKeys);
         if (verdict.valid && verdict.fire && m_lockedSongCue < 0 && m_acousticLockCue < 0
-            && m_focus != 2 && verdict.candidate >= 0 && verdict.candidate < chunk.keys.size()) {
+            && m_focus != 2 && roomIsSinging() && verdict.candidate >= 0 && verdict.candidate < chunk.keys.size()) {
             const QString key = chunk.keys.at(verdict.candidate);
             const QList<double> tail = chunk.slideTail.value(key);
             const int slide = tail.isEmpty()

@@ -8,10 +8,12 @@
 #include "detection/lyrics/learnedtimings.h"
 #include "detection/lyrics/lyrictext.h"
 #include "detection/lyrics/songtitles.h"
+#include "detection/lyrics/wordindex.h"
 #include "detection/songid/onlinesongidentifier.h"
 #include "detection/songid/songrecognizer.h"
 #include "engine/revozoruvengine.h"
 #include "import/songselectimport.h"
+#include "speech/audiosceneclassifier.h"
 #include "speech/transcriber.h"
 
 #include <QCoreApplication>
@@ -30,6 +32,29 @@ QString trc(const char *text)
 }
 
 constexpr int releaseAfterSeconds = 15;
+// Two lines of one song heard further apart than this are not one line after another.
+constexpr int evidenceSeconds = 20;
+
+// The lyric lines of a cue's text slides, with the slide each is on.
+QStringList cueLines(const Cue &cue, QList<int> *slides)
+{
+    QStringList lines;
+    for (int i = 0; i < cue.slides.size(); ++i) {
+        const Slide &slide = cue.slides.at(i);
+        if (slide.kind != SlideKind::text)
+            continue;
+        lines += slide.lines;
+        for (qsizetype l = 0; l < slide.lines.size(); ++l)
+            slides->append(i);
+    }
+    return lines;
+}
+
+// Enough of a line to name it: four of its words, and three in five of a long line.
+bool namesLine(const LineInOrder &run)
+{
+    return run.line >= 0 && run.words >= std::max(4, (run.lineWords * 3 + 4) / 5);
+}
 
 } // namespace
 
@@ -103,6 +128,82 @@ QString DetectionController::foldSongTitle(const QString &text)
     return foldedName(text);
 }
 
+bool DetectionController::roomIsSinging() const
+{
+    // Lines from a source without captured audio carry no scene to read.
+    if (m_sceneSecondsHeard.load(std::memory_order_relaxed) == 0)
+        return true;
+    return m_heardScene == AudioScene::worshipMusic;
+}
+
+bool DetectionController::songChangeHeard(int cueIndex, int next, const QString &line,
+                                          const QDateTime &now, SlideHint &hint, QString &why)
+{
+    if (m_lineIsSpeech) {
+        why = QStringLiteral("the line was spoken");
+        return false;
+    }
+    if (!roomIsSinging()) {
+        why = QStringLiteral("the room is not singing");
+        return false;
+    }
+    const QList<Cue> &cues = m_engine->cues();
+    const QList<LibraryEntry> &library = m_engine->songs();
+    QString key;
+    QStringList lines;
+    QList<int> slideOfLine;
+    if (cueIndex >= 0 && cueIndex < cues.size()) {
+        key = cues.at(cueIndex).id;
+        lines = cueLines(cues.at(cueIndex), &slideOfLine);
+    } else if (cueIndex <= -2 && -2 - cueIndex < library.size()) {
+        const LibraryEntry &song = library.at(-2 - cueIndex);
+        key = song.id;
+        for (const SongSection &section : song.sections)
+            lines += section.lines;
+    }
+    if (key.isEmpty())
+        return false;
+    const QStringList heard = matchTokens(line);
+    const LineInOrder run = bestLineInOrder(heard, lines);
+    const int live = m_engine->liveCueIndex();
+    LineInOrder onLive;
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
+        QList<int> unused;
+        onLive = bestLineInOrder(heard, cueLines(cues.at(live), &unused));
+    }
+    for (auto it = m_changeEvidence.begin(); it != m_changeEvidence.end();) {
+        if (it->at.secsTo(now) > evidenceSeconds)
+            it = m_changeEvidence.erase(it);
+        else
+            ++it;
+    }
+    if (run.words > 0 && onLive.words >= run.words) {
+        // The live song is still being sung.
+        m_changeEvidence.remove(key);
+        why = QStringLiteral("the line is the live song's as much");
+        return false;
+    }
+    if (!namesLine(run)) {
+        // A line misheard between two of the song's lines is passed over.
+        why = QStringLiteral("no line of it heard");
+        return false;
+    }
+    ChangeEvidence &evidence = m_changeEvidence[key];
+    if (evidence.lines > 0 && evidence.line != run.line)
+        ++evidence.lines;
+    else if (evidence.lines == 0)
+        evidence.lines = 1;
+    evidence.line = run.line;
+    evidence.at = now;
+    if (run.line < slideOfLine.size())
+        hint = SlideHint{slideOfLine.at(run.line), true};
+    if (evidence.lines < 2 && cueIndex != next) {
+        why = QStringLiteral("one line of it heard");
+        return false;
+    }
+    return true;
+}
+
 void DetectionController::noteSongLineFit(const QString &line)
 {
     const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
@@ -159,6 +260,25 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
                                   .arg(top.join(QStringLiteral(", "))));
     }
     m_period.noteMatch(placement.topCueIndex == -1 ? 0.0 : placement.lead, true, m_minMatchConfidence);
+
+    // Another song is taken only on its words sung: the next song of the plan on its first
+    // line heard, any other on two of its lines in a row.
+    const int live = m_engine ? m_engine->liveCueIndex() : -1;
+    SlideHint nextHint;
+    QString nextWhy;
+    const bool nextHeard = next >= 0 && next != live
+                           && songChangeHeard(next, next, line, now, nextHint, nextWhy);
+    // The lines of any other song are weighed as they come, for its confirmation.
+    SlideHint topHint;
+    QString topWhy;
+    const int top = placement.topCueIndex;
+    const bool topHeard = top != -1 && top != live && top != next
+                          && songChangeHeard(top, next, line, now, topHint, topWhy);
+    if (nextHeard && (placement.verdict != 2 || placement.cueIndex == next)) {
+        m_onlineNoMatchCount = 0;
+        const double lead = placement.topCueIndex == next ? placement.lead : 1.0;
+        return takeSong(next, lead, nextHint, line, true);
+    }
     if (placement.verdict == 0 && m_lockedSongCue < 0) {
         ++m_onlineNoMatchCount;
         maybeIdentifyOnline();
@@ -171,8 +291,19 @@ bool DetectionController::decideSong(const QString &line, const QDateTime &now)
         Q_EMIT decision(QStringLiteral("songHeld"), m_lockedSongCue, -1, -1, placement.lead);
         return false;
     }
-    if (placement.verdict == 2)
-        return takeSong(placement.cueIndex, placement.lead, {}, line, true);
+    if (placement.verdict == 2) {
+        const int cue = placement.cueIndex;
+        // The next song heard would have been taken above; a plan song confirmed through its
+        // library copy was weighed on the copy's lines.
+        const bool heard = cue == live || (cue != next && topHeard);
+        if (!heard) {
+            writeDetectionLog(QStringLiteral("song-id: %1 not taken — %2 (heard: %3)")
+                                      .arg(cue)
+                                      .arg(cue == next ? nextWhy : topWhy, line));
+            return false;
+        }
+        return takeSong(cue, placement.lead, cue == top ? topHint : SlideHint{}, line, true);
+    }
 
     const int cueCount = m_engine ? int(m_engine->cues().size()) : 0;
     if (m_lockedSongCue >= 0 && m_lockedSongCue < cueCount

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qiv {
 
@@ -306,6 +307,42 @@ int sharedWordCount(const QString &heard, const Slide &slide)
             ++shared;
     }
     return shared;
+}
+
+LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &lines)
+{
+    LineInOrder best;
+    std::vector<int> row;
+    for (int l = 0; l < lines.size(); ++l) {
+        const QStringList words = matchTokens(lines.at(l));
+        const qsizetype m = words.size();
+        if (m == 0)
+            continue;
+        for (qsizetype from = 0; from < heardTokens.size(); ++from) {
+            if (!words.contains(heardTokens.at(from)))
+                continue;
+            // Longest common subsequence of the line and the heard words from `from` on,
+            // one heard word more at a time.
+            row.assign(size_t(m) + 1, 0);
+            const qsizetype to = std::min(heardTokens.size(), from + m + 2);
+            for (qsizetype h = from; h < to; ++h) {
+                int diagonal = 0;
+                for (qsizetype j = 1; j <= m; ++j) {
+                    const int up = row[size_t(j)];
+                    row[size_t(j)] = words.at(j - 1) == heardTokens.at(h)
+                                             ? diagonal + 1
+                                             : std::max(up, row[size_t(j - 1)]);
+                    diagonal = up;
+                }
+            }
+            if (row[size_t(m)] > best.words) {
+                best.words = row[size_t(m)];
+                best.lineWords = int(m);
+                best.line = l;
+            }
+        }
+    }
+    return best;
 }
 
 int heldLineCount(const QString &heard, const Slide &slide)

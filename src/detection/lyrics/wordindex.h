@@ -72,6 +72,16 @@ int sharedWordCount(const QString &heard, const Slide &slide);
 // words at least three quarters there and no heard word counted twice: a transcript that
 // merged two sung lines holds two.
 int heldLineCount(const QString &heard, const Slide &slide);
+// The most words of one lyric line heard in its order, within a stretch of the heard words
+// at most two words longer than the line (a word dropped or misheard in between is allowed,
+// words gathered from all over a long transcript are not).
+struct LineInOrder
+{
+    int words = 0;     // the line's words heard
+    int lineWords = 0; // the words of that line
+    int line = -1;     // its position in the lines given
+};
+LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &lines);
 // 0 the live slide, 1 the next slide, 2 a confident jump to a repeating section, 3 other.
 int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
                   int shared);

@@ -11,6 +11,7 @@
 #include "support/tonefeeder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSettings>
@@ -201,7 +202,91 @@ private Q_SLOTS:
         controller->stop();
     }
 
+    // Two songs in the plan and the first live: a welcome and a sermon that speak the next
+    // song's words change no song; its first line sung takes it live on its first slide.
+    void songsByEar()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        auto controller = std::make_unique<DetectionController>(engine);
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        controller->start();
+        {
+            test::ToneFeeder feeder(
+                    m_fifo,
+                    stereo48k({QStringLiteral("Good morning and welcome, it is good to be together "
+                                              "in the house of the Lord this morning."),
+                               QStringLiteral("Some of you are tired, and when sorrows like sea "
+                                              "billows roll, it is well with my soul."),
+                               QStringLiteral("Whatever my lot, thou hast taught me to say it is "
+                                              "well.")},
+                              QStringLiteral("voice_cmu_us_slt_arctic_hts")));
+            QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 3, 60000);
+            QTest::qWait(4000);
+            QCOMPARE(engine->liveCueIndex(), 0);
+        }
+        finals.clear();
+        const QByteArray sung = test::festivalSinging(
+                {QStringLiteral("When peace like a river attendeth my way"),
+                 QStringLiteral("When sorrows like sea billows roll")},
+                48000);
+        QVERIFY(!sung.isEmpty());
+        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveCueIndex() == 1, qPrintable(heardLines(finals)),
+                                  60000);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        controller->stop();
+    }
+
+    // The organ plays on its own between two verses of the live hymn, the next song in the
+    // plan: the hymn stays live and its next verse is followed.
+    void organInterludeKeepsTheHymn()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        const QString organ = m_dir.filePath(QStringLiteral("organ.raw"));
+        QVERIFY(test::soxTone(196, 15, organ, true));
+        QFile file(organ);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray interlude = file.readAll();
+        const QByteArray before = test::festivalSinging(
+                {QStringLiteral("Amazing grace how sweet the sound"),
+                 QStringLiteral("That saved a wretch like me")},
+                48000);
+        const QByteArray after = test::festivalSinging(
+                {QStringLiteral("I once was lost but now am found"),
+                 QStringLiteral("Was blind but now I see")},
+                48000);
+        QVERIFY(!before.isEmpty() && !after.isEmpty());
+        auto controller = std::make_unique<DetectionController>(engine);
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        controller->start();
+        test::ToneFeeder feeder(m_fifo, stereo(before) + interlude + stereo(after));
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
+                                  90000);
+        QCOMPARE(engine->liveCueIndex(), 0);
+        controller->stop();
+    }
+
 private:
+    static Cue itIsWell()
+    {
+        Cue cue;
+        cue.title = QStringLiteral("It Is Well with My Soul");
+        cue.kind = CueKind::song;
+        cue.slides.append(Slide::fromLines(
+                {"When peace like a river attendeth my way", "When sorrows like sea billows roll",
+                 "Whatever my lot thou hast taught me to say", "It is well it is well with my soul"},
+                QStringLiteral("Verse 1")));
+        cue.slides.append(Slide::fromLines({"It is well with my soul", "It is well it is well with my soul"},
+                                           QStringLiteral("Refrain")));
+        return cue;
+    }
+
     // Amazing Grace live with the offering after it, and a controller listening.
     std::unique_ptr<DetectionController> listenWithTheHymnLive()
     {

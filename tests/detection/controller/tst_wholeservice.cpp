@@ -103,12 +103,13 @@ struct Figures
     int refrainsLate = 0; // of those, not reached within two lines
     int songsTaken = 0;   // songs taken live without the operator
     int wrongSong = 0;    // lines after which the live cue was a song not being sung
-    int maxLinesToTake = 0;
+    int maxLinesToTake = 0; // of the songs after the first: the next song of the plan
+    int firstLinesToTake = 0; // the first song, taken with nothing live
 
     QString text() const
     {
-        return QStringLiteral("songs taken %1/6 (by line %2), on slide %3/%4 (%5%), refrains late "
-                              "%6/%7, wrong-song lines %8")
+        return QStringLiteral("songs taken %1/6 (the first by line %9, the others by line %2), on "
+                              "slide %3/%4 (%5%), refrains late %6/%7, wrong-song lines %8")
                 .arg(songsTaken)
                 .arg(maxLinesToTake)
                 .arg(onSlide)
@@ -116,7 +117,8 @@ struct Figures
                 .arg(lines ? 100.0 * onSlide / lines : 0.0, 0, 'f', 1)
                 .arg(refrainsLate)
                 .arg(refrains)
-                .arg(wrongSong);
+                .arg(wrongSong)
+                .arg(firstLinesToTake);
     }
 };
 
@@ -172,7 +174,8 @@ class TestWholeService : public QObject
                 if (liveCue == cue && takenAt < 0) {
                     takenAt = i;
                     ++f.songsTaken;
-                    f.maxLinesToTake = std::max(f.maxLinesToTake, i + 1);
+                    int &most = s == 0 ? f.firstLinesToTake : f.maxLinesToTake;
+                    most = std::max(most, i + 1);
                 }
                 if (!liveBefore)
                     continue;
@@ -329,7 +332,10 @@ private Q_SLOTS:
         const Figures f = singService(rate, 61);
         qInfo("%s: %s", QTest::currentDataTag(), qPrintable(f.text()));
         QCOMPARE(f.songsTaken, int(m_plan.size()));
-        QVERIFY2(f.maxLinesToTake <= 2, qPrintable(f.text()));
+        // With nothing live there is no next song: the first is taken on two lines heard
+        // whole enough, and a misheard one costs a line more.
+        QVERIFY2(f.firstLinesToTake <= (rate < 0.1 ? 2 : 3), qPrintable(f.text()));
+        QVERIFY2(f.maxLinesToTake <= 1, qPrintable(f.text()));
         QVERIFY2(f.onSlide >= least * f.lines, qPrintable(f.text()));
         QCOMPARE(f.wrongSong, 0);
         if (rate < 0.1)

@@ -1,0 +1,222 @@
+// Which song is live over a service heard by ear: the heard lines come from a scripted
+// back-end and the room's scene from the audio it captures (a spoken voice, a sung chord).
+
+#include "detection/controller/detectioncontroller.h"
+#include "detection/lyrics/hymnpack.h"
+#include "engine/revozoruvengine.h"
+#include "speech/audiosceneclassifier.h"
+#include "support/enginefixture.h"
+#include "testtranscriber.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTest>
+
+#include <cmath>
+
+using namespace qiv;
+
+namespace {
+
+// The plan: the live song, the next one, and one further on.
+const QStringList planTitles{"Amazing Grace", "It Is Well with My Soul", "Be Thou My Vision"};
+
+// A library hymn sharing a line with the live song and one with another library hymn.
+LibraryEntry lure(const QString &title, const QStringList &lines)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    SongSection section;
+    section.label = QStringLiteral("Verse 1");
+    section.lines = lines;
+    entry.sections.append(section);
+    return entry;
+}
+
+} // namespace
+
+class TestSongsByEar : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::EngineFixture> m_fixture;
+    std::unique_ptr<DetectionController> m_controller;
+    QList<LibraryEntry> m_plan;
+    QDateTime m_now;
+
+    test::TestTranscriber *transcriber() const
+    {
+        return static_cast<test::TestTranscriber *>(m_controller->transcriber());
+    }
+
+    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over.
+    void room(int scene)
+    {
+        for (int block = 0; block < 60; ++block) {
+            std::vector<float> samples(1600);
+            for (size_t i = 0; i < samples.size(); ++i) {
+                const int n = block * 1600 + int(i);
+                const double t = double(n) / 16000.0;
+                const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
+                const bool loud = n / 320 % 3 == 0;
+                const bool speech = scene == AudioScene::churchSpeech;
+                samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
+            }
+            transcriber()->queueAudio(std::move(samples));
+        }
+        QTRY_COMPARE(m_controller->heardScene(), scene);
+    }
+
+    void hear(const QString &line)
+    {
+        m_now = m_now.addSecs(4);
+        m_controller->ingest(line);
+    }
+
+    int cueOf(const QString &title) const
+    {
+        const QList<Cue> &cues = m_fixture->engine()->cues();
+        for (int i = 0; i < cues.size(); ++i)
+            if (cues.at(i).title == title)
+                return i;
+        return -1;
+    }
+
+    const LibraryEntry &planned(int i) const { return m_plan.at(i); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("QIV-test"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_songsbyear"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        m_fixture = std::make_unique<test::EngineFixture>();
+        RevozoruvEngine *engine = m_fixture->engine();
+        m_plan.clear();
+        QList<LibraryEntry> pack = loadHymnPack();
+        pack.append(lure(QStringLiteral("Once Was Lost"),
+                         {"I once was lost but now am found", "Shepherd of the wandering sheep",
+                          "Keep us in the narrow way"}));
+        pack.append(lure(QStringLiteral("Narrow Way"),
+                         {"Keep us in the narrow way", "Lead us through the stormy night"}));
+        for (const LibraryEntry &entry : std::as_const(pack)) {
+            const LibraryEntry added = engine->addSong(entry);
+            if (planTitles.contains(entry.title))
+                m_plan.append(added);
+        }
+        std::sort(m_plan.begin(), m_plan.end(), [](const LibraryEntry &a, const LibraryEntry &b) {
+            return planTitles.indexOf(a.title) < planTitles.indexOf(b.title);
+        });
+        QCOMPARE(m_plan.size(), planTitles.size());
+        for (const LibraryEntry &song : std::as_const(m_plan))
+            engine->addSongToPlan(song.id);
+        m_controller = std::make_unique<DetectionController>(engine, nullptr, [] {
+            return std::make_unique<test::TestTranscriber>();
+        });
+        m_now = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        m_controller->setClock([this] { return m_now; });
+        engine->goLive(cueOf(planTitles.at(0)), 0);
+        m_controller->start();
+    }
+
+    void cleanup()
+    {
+        m_controller->stop();
+        m_controller.reset();
+        m_fixture.reset();
+    }
+
+    // What the room does while the first song is live and nothing should change it: the
+    // song stays live.
+    void liveSongStays_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QStringList>("lines");
+        // Speech forced through the song grammar comes out as the next song's words.
+        QTest::newRow("welcome") << int(AudioScene::churchSpeech)
+                                 << QStringList{"good morning and welcome to our church family",
+                                                "to it well it is with my it well my it is well",
+                                                "when peace like a river attendeth my way",
+                                                "it is well with my soul"};
+        QTest::newRow("sermon") << int(AudioScene::churchSpeech)
+                                << QStringList{"some of you are tired this morning",
+                                               "we do not mine the grace of god",
+                                               "be thou my vision o lord of my heart",
+                                               "naught be all else to me save that thou art"};
+        QTest::newRow("a single word") << int(AudioScene::worshipMusic) << QStringList{"the", "well"};
+        QTest::newRow("the next song's words out of order while singing")
+                << int(AudioScene::worshipMusic)
+                << QStringList{"well my soul though trials come my way when sorrows roll"};
+        QTest::newRow("a line of the live song another hymn holds")
+                << int(AudioScene::worshipMusic) << QStringList{"I once was lost but now am found"};
+        QTest::newRow("a line two library hymns share")
+                << int(AudioScene::worshipMusic) << QStringList{"keep us in the narrow way"};
+        QTest::newRow("one line of a later song")
+                << int(AudioScene::worshipMusic) << QStringList{"be thou my vision o lord of my heart"};
+    }
+
+    void liveSongStays()
+    {
+        QFETCH(int, scene);
+        QFETCH(QStringList, lines);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(scene);
+        for (const QString &line : std::as_const(lines)) {
+            hear(line);
+            QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        }
+    }
+
+    // The next song's first line sung takes it live on its first slide, on that line.
+    void nextSongOnItsFirstLine()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        hear(planned(1).sections.at(0).lines.at(0));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+    }
+
+    // A song further on in the plan is taken on two of its lines, not on one.
+    void laterSongOnTwoLines()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        const QStringList verse = planned(2).sections.at(1).lines;
+        hear(verse.at(0));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        hear(verse.at(1));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(2)));
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
+    // An organ interlude between verses and a misheard line: the song stays and its next
+    // verse is followed.
+    void interludeKeepsTheSong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        const int live = cueOf(planTitles.at(0));
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hear(line);
+        m_now = m_now.addSecs(25); // the organ plays on its own
+        hear(QStringLiteral("well my soul"));
+        QCOMPARE(engine->liveCueIndex(), live);
+        hear(QStringLiteral("it is well"));
+        QCOMPARE(engine->liveCueIndex(), live);
+        for (const QString &line : planned(0).sections.at(1).lines)
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), live);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+};
+
+QTEST_MAIN(TestSongsByEar)
+#include "tst_songsbyear.moc"
