@@ -79,7 +79,11 @@ void SourceQueue::push(const float *left, const float *right, int stride, int fr
 void SourceQueue::mixInto(int n, float gain, float *left, float *right)
 {
     if (!m_primed) {
-        if (m_fill < m_target)
+        // A source that delivers in big blocks starts with its first whole one: its target (a
+        // block and a little) would hold the sound back until the second. The rate correction
+        // then builds the cushion up to the target over the following minutes.
+        const int start = m_maxBurst >= bigBlock ? std::min(m_target, m_maxBurst) : m_target;
+        if (m_fill < start)
             return;
         m_primed = true;
         m_smoothedFill = m_fill;

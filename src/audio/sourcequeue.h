@@ -10,12 +10,13 @@ enum class SourceKind { ownSound = 0, input = 1 };
 // the mixer take exactly the frames of each block, with priming, underrun, overflow and a slow
 // rate correction that follows the drift between the source's clock and the mixer's. A source
 // that delivers in large blocks (a network or virtual input) is held for up to 2.5 s, so a
-// 2-second block plays whole; what still has to be dropped is counted.
+// 2-second block plays whole, from the first one on; what still has to be dropped is counted.
 class SourceQueue
 {
 public:
     static constexpr int defaultCapacity = 288000; // 6 s at 48 kHz
     static constexpr int defaultMaxTarget = 120000; // 2.5 s
+    static constexpr int bigBlock = 9600; // 0.2 s: a delivery this long plays as it comes
 
     SourceQueue(SourceKind kind, int baseTarget, int capacity = defaultCapacity);
 

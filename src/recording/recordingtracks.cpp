@@ -13,6 +13,8 @@ extern "C" {
 #include <QFile>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace qiv {
 
@@ -213,11 +215,88 @@ double readableSeconds(const QString &path)
     return last;
 }
 
+namespace {
+
+// The parameter sets of an avcC (H.264) or hvcC (HEVC) record as length-prefixed NAL units
+// (4-byte lengths, as the recordings write them); empty when the record is not one.
+QByteArray parameterSetUnits(const AVCodecParameters *params)
+{
+    const QByteArray record(reinterpret_cast<const char *>(params->extradata),
+                            params->extradata_size);
+    const auto byte = [&record](qsizetype at) { return quint8(record.at(at)); };
+    const auto u16 = [&byte](qsizetype at) { return (int(byte(at)) << 8) | byte(at + 1); };
+    QByteArray units;
+    const auto take = [&](qsizetype &at) {
+        if (at + 2 > record.size())
+            return false;
+        const int length = u16(at);
+        at += 2;
+        if (at + length > record.size())
+            return false;
+        const quint32 size = quint32(length);
+        const char prefix[4] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size)};
+        units.append(prefix, 4).append(record.constData() + at, length);
+        at += length;
+        return true;
+    };
+    if (record.isEmpty() || byte(0) != 1)
+        return {};
+    if (params->codec_id == AV_CODEC_ID_H264) {
+        if (record.size() < 7 || (byte(4) & 3) != 3)
+            return {};
+        qsizetype at = 5;
+        const int sps = byte(at++) & 31;
+        for (int i = 0; i < sps; ++i)
+            if (!take(at))
+                return {};
+        if (at >= record.size())
+            return {};
+        const int pps = byte(at++);
+        for (int i = 0; i < pps; ++i)
+            if (!take(at))
+                return {};
+        return units;
+    }
+    if (params->codec_id == AV_CODEC_ID_HEVC) {
+        if (record.size() < 23 || (byte(21) & 3) != 3)
+            return {};
+        qsizetype at = 22;
+        const int arrays = byte(at++);
+        for (int a = 0; a < arrays; ++a) {
+            if (at + 3 > record.size())
+                return {};
+            at += 1;
+            const int count = u16(at);
+            at += 2;
+            for (int i = 0; i < count; ++i)
+                if (!take(at))
+                    return {};
+        }
+        return units;
+    }
+    return {};
+}
+
+bool sameExtradata(const AVCodecParameters *a, const AVCodecParameters *b)
+{
+    return a->extradata_size == b->extradata_size
+            && (a->extradata_size == 0
+                || memcmp(a->extradata, b->extradata, size_t(a->extradata_size)) == 0);
+}
+
+} // namespace
+
 bool copyRecordingFile(const QString &from, const QString &to,
                        const QList<RecordingChapterMark> &marks, double durationSeconds,
                        QString *error)
 {
-    const QByteArray inName = QFile::encodeName(from);
+    return joinRecordingFiles({{from, 0.0}}, to, marks, durationSeconds, error);
+}
+
+bool joinRecordingFiles(const QList<RecordingPiece> &pieces, const QString &to,
+                        const QList<RecordingChapterMark> &marks, double durationSeconds,
+                        QString *error)
+{
     const QByteArray outName = QFile::encodeName(to);
     AVFormatContext *input = nullptr;
     AVFormatContext *output = nullptr;
@@ -227,18 +306,43 @@ bool copyRecordingFile(const QString &from, const QString &to,
         failure = text;
         return false;
     };
-    auto run = [&]() -> bool {
+    auto open = [&](const QString &path) {
+        avformat_close_input(&input);
+        const QByteArray inName = QFile::encodeName(path);
         if (avformat_open_input(&input, inName.constData(), nullptr, nullptr) < 0)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't reopen the file for chapters"));
         if (avformat_find_stream_info(input, nullptr) < 0)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't read the file for chapters"));
-        if (avformat_alloc_output_context2(&output, nullptr, muxerFor(from), outName.constData()) < 0
+        return true;
+    };
+    std::vector<int64_t> lastDts;
+    // Input stream → output stream; -1 for a chapter track, which the chapters replace.
+    std::vector<int> map;
+    const auto mapStreams = [&] {
+        map.assign(input->nb_streams, -1);
+        int next = 0;
+        for (unsigned i = 0; i < input->nb_streams; ++i)
+            if (input->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_DATA)
+                map[i] = next++;
+        return next;
+    };
+    auto run = [&]() -> bool {
+        if (pieces.isEmpty() || !open(pieces.first().path))
+            return failure ? false
+                           : fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
+                                                    "couldn't reopen the file for chapters"));
+        if (avformat_alloc_output_context2(&output, nullptr, muxerFor(pieces.first().path),
+                                           outName.constData())
+                    < 0
             || !output)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't set up the chaptered file"));
+        mapStreams();
         for (unsigned i = 0; i < input->nb_streams; ++i) {
+            if (map[i] < 0)
+                continue;
             const AVStream *in = input->streams[i];
             AVStream *out = avformat_new_stream(output, nullptr);
             if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0
@@ -253,6 +357,7 @@ bool copyRecordingFile(const QString &from, const QString &to,
                 && !QByteArray(handler->value).endsWith("Handler"))
                 av_dict_set(&out->metadata, "title", handler->value, 0);
         }
+        lastDts.assign(output->nb_streams, AV_NOPTS_VALUE);
         appendChapters(output, marks, durationSeconds);
         if (avio_open(&output->pb, outName.constData(), AVIO_FLAG_WRITE) < 0)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
@@ -264,22 +369,82 @@ bool copyRecordingFile(const QString &from, const QString &to,
         if (!packet)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
                                           "couldn't finish the chaptered file"));
-        // A file cut short ends at its first packet that cannot be read.
-        while (av_read_frame(input, packet) >= 0) {
-            const unsigned index = unsigned(packet->stream_index);
-            if (index < output->nb_streams) {
-                const AVStream *in = input->streams[index];
-                // A picture whose length the fragments did not keep lasts one frame.
-                const AVRational rate = in->avg_frame_rate.num > 0 ? in->avg_frame_rate
-                                                                   : in->r_frame_rate;
-                if (packet->duration <= 0 && in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
-                    && rate.num > 0 && rate.den > 0)
-                    packet->duration = av_rescale_q(1, av_inv_q(rate), in->time_base);
-                av_packet_rescale_ts(packet, in->time_base, output->streams[index]->time_base);
-                packet->pos = -1;
-                av_interleaved_write_frame(output, packet);
+        for (qsizetype p = 0; p < pieces.size(); ++p) {
+            if (p > 0 && !open(pieces[p].path))
+                return false;
+            // A later piece carries the same tracks; a picture encoded anew with parameter
+            // sets of its own carries them in its key frames, so that it decodes in the file
+            // whose header holds the first piece's.
+            std::vector<QByteArray> inband(output->nb_streams);
+            if (p > 0) {
+                if (mapStreams() != int(output->nb_streams))
+                    return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
+                                                  "the parts of the recording don't match"));
+                for (unsigned i = 0; i < input->nb_streams; ++i) {
+                    if (map[i] < 0)
+                        continue;
+                    const AVCodecParameters *in = input->streams[i]->codecpar;
+                    const AVCodecParameters *out = output->streams[map[i]]->codecpar;
+                    if (in->codec_id != out->codec_id || in->codec_type != out->codec_type
+                        || (in->codec_type == AVMEDIA_TYPE_VIDEO
+                            && (in->width != out->width || in->height != out->height)))
+                        return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
+                                                      "the parts of the recording don't match"));
+                    if (in->codec_type == AVMEDIA_TYPE_VIDEO && !sameExtradata(in, out))
+                        inband[size_t(map[i])] = parameterSetUnits(in);
+                }
             }
-            av_packet_unref(packet);
+            const double offset = pieces[p].offsetSeconds;
+            // A file cut short ends at its first packet that cannot be read.
+            while (av_read_frame(input, packet) >= 0) {
+                const unsigned from = unsigned(packet->stream_index);
+                const int to = from < map.size() ? map[from] : -1;
+                if (to >= 0) {
+                    const unsigned index = unsigned(to);
+                    const AVStream *in = input->streams[from];
+                    // A picture whose length the fragments did not keep lasts one frame.
+                    const AVRational rate = in->avg_frame_rate.num > 0 ? in->avg_frame_rate
+                                                                       : in->r_frame_rate;
+                    if (packet->duration <= 0 && in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+                        && rate.num > 0 && rate.den > 0)
+                        packet->duration = av_rescale_q(1, av_inv_q(rate), in->time_base);
+                    if (offset > 0) {
+                        const int64_t shift = av_rescale_q(std::llround(offset * 1e6),
+                                                           AVRational{1, 1000000}, in->time_base);
+                        if (packet->pts != AV_NOPTS_VALUE)
+                            packet->pts += shift;
+                        if (packet->dts != AV_NOPTS_VALUE)
+                            packet->dts += shift;
+                    }
+                    av_packet_rescale_ts(packet, in->time_base, output->streams[index]->time_base);
+                    packet->pos = -1;
+                    // Where two pieces meet, what overlaps the last one's end is let go.
+                    const int64_t dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+                    const bool overlaps = p > 0 && dts != AV_NOPTS_VALUE
+                            && lastDts[index] != AV_NOPTS_VALUE && dts <= lastDts[index];
+                    if (!overlaps) {
+                        if (!inband[index].isEmpty() && (packet->flags & AV_PKT_FLAG_KEY)) {
+                            const QByteArray &units = inband[index];
+                            AVPacket *keyed = av_packet_alloc();
+                            if (keyed && av_new_packet(keyed, int(units.size()) + packet->size) >= 0
+                                && av_packet_copy_props(keyed, packet) >= 0) {
+                                memcpy(keyed->data, units.constData(), size_t(units.size()));
+                                memcpy(keyed->data + units.size(), packet->data,
+                                       size_t(packet->size));
+                                keyed->stream_index = int(index);
+                                av_packet_unref(packet);
+                                av_packet_move_ref(packet, keyed);
+                            }
+                            av_packet_free(&keyed);
+                        }
+                        if (dts != AV_NOPTS_VALUE)
+                            lastDts[index] = dts;
+                        packet->stream_index = int(index);
+                        av_interleaved_write_frame(output, packet);
+                    }
+                }
+                av_packet_unref(packet);
+            }
         }
         if (av_write_trailer(output) < 0)
             return fail(QT_TRANSLATE_NOOP("qiv::RecordingTracks",
@@ -304,6 +469,23 @@ bool copyRecordingFile(const QString &from, const QString &to,
         return false;
     }
     return true;
+}
+
+QList<RecordingChapterMark> readRecordingChapters(const QString &path)
+{
+    QList<RecordingChapterMark> marks;
+    AVFormatContext *input = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (avformat_open_input(&input, name.constData(), nullptr, nullptr) < 0)
+        return marks;
+    for (unsigned i = 0; i < input->nb_chapters; ++i) {
+        const AVChapter *chapter = input->chapters[i];
+        const AVDictionaryEntry *title = av_dict_get(chapter->metadata, "title", nullptr, 0);
+        marks.append({double(chapter->start) * av_q2d(chapter->time_base),
+                      title ? QString::fromUtf8(title->value) : QString()});
+    }
+    avformat_close_input(&input);
+    return marks;
 }
 
 bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMark> &marks,

@@ -67,6 +67,20 @@ bool rewriteMp4WithChapters(const QString &path, const QList<RecordingChapterMar
 bool copyRecordingFile(const QString &from, const QString &to,
                        const QList<RecordingChapterMark> &marks, double durationSeconds,
                        QString *error);
+// A recording file and where it starts in the whole recording.
+struct RecordingPiece
+{
+    QString path;
+    double offsetSeconds = 0;
+};
+// One file from the pieces of one recording, in order, each at its offset, with the chapters:
+// the same tracks in each (else false and nothing written); a piece whose picture was encoded
+// anew carries its parameter sets in its key frames.
+bool joinRecordingFiles(const QList<RecordingPiece> &pieces, const QString &to,
+                        const QList<RecordingChapterMark> &marks, double durationSeconds,
+                        QString *error);
+// The chapters a finished file holds.
+QList<RecordingChapterMark> readRecordingChapters(const QString &path);
 // Seconds up to the end of the last readable packet of a file; 0 when nothing can be read.
 double readableSeconds(const QString &path);
 

@@ -1,6 +1,9 @@
 #include "recording/segmentedrecordingoutput.h"
 
+#include "recording/recordingtracks.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
@@ -146,6 +149,8 @@ void SegmentedRecordingOutput::pushVideo(const QImage &picture, qint64 ms)
                 record.path = m_partPath;
                 record.startMs = m_partStartMs;
                 record.durationMs = std::max<qint64>(m_lastPictureMs - m_partStartMs, 0);
+                record.continuesPrevious = m_continuing;
+                m_continuing = m_forceSplit;
                 replaced = std::move(m_part);
                 m_part = std::move(next);
                 m_partPath = nextPath;
@@ -299,6 +304,7 @@ bool SegmentedRecordingOutput::finish(QString *error)
         record.path = m_partPath;
         record.startMs = std::max<qint64>(m_partStartMs, 0);
         record.durationMs = std::max<qint64>(m_lastPictureMs - m_partStartMs, 0);
+        record.continuesPrevious = m_continuing;
         closers.swap(m_closers);
     }
     for (std::thread &closer : closers)
@@ -324,7 +330,65 @@ bool SegmentedRecordingOutput::finish(QString *error)
             *error = m_firstFailure;
     }
     last.reset();
+    locker.unlock();
+    if (ok && m_split.mode == 0)
+        joinContinuations();
     return ok;
+}
+
+void SegmentedRecordingOutput::joinContinuations()
+{
+    QList<Closed> parts = closedParts();
+    for (qsizetype first = 0; first < parts.size(); ++first) {
+        qsizetype last = first;
+        while (last + 1 < parts.size() && parts[last + 1].continuesPrevious)
+            ++last;
+        if (last == first)
+            continue;
+        // One recording, one file: the parts at their places, their chapters in one list.
+        QList<RecordingPiece> pieces;
+        QList<RecordingChapterMark> chapters;
+        for (qsizetype i = first; i <= last; ++i) {
+            const double offset = double(parts[i].startMs - parts[first].startMs) / 1000.0;
+            pieces.append({parts[i].path, offset});
+            for (RecordingChapterMark mark : readRecordingChapters(parts[i].path)) {
+                mark.seconds += offset;
+                chapters.append(mark);
+            }
+        }
+        Closed joined = parts[first];
+        joined.durationMs = parts[last].startMs + parts[last].durationMs - parts[first].startMs;
+        joined.continuesPrevious = false;
+        const QString copy = joined.path + QStringLiteral(".joined.tmp");
+        QString why;
+        bool stranded = false;
+        if (!joinRecordingFiles(pieces, copy, recordingChapterMarks(chapters),
+                                double(joined.durationMs) / 1000.0 + 1.0 / std::max(m_config.fps, 1),
+                                &why)
+            || !swapInChapteredFile(joined.path, copy, &why, &stranded,
+                                    [](const QString &from, const QString &to) {
+                                        return QFile::rename(from, to);
+                                    })) {
+            // Nothing is lost: the parts stay as they were written.
+            qWarning("recording: the parts of %s could not be joined — %s",
+                     qUtf8Printable(joined.path), qUtf8Printable(why));
+            first = last;
+            continue;
+        }
+        for (qsizetype i = first + 1; i <= last; ++i) {
+            const QFileInfo info(parts[i].path);
+            QFile::remove(parts[i].path);
+            QFile::remove(info.dir().filePath(info.completeBaseName() + QStringLiteral(".json")));
+        }
+        qInfo("recording: %s joined into one file (%lld parts)", qUtf8Printable(joined.path),
+              qint64(last - first + 1));
+        parts.remove(first + 1, last - first);
+        parts[first] = joined;
+        if (m_onClosed)
+            m_onClosed(joined);
+    }
+    QMutexLocker locker(&m_mutex);
+    m_closed = parts;
 }
 
 QList<SegmentedRecordingOutput::Closed> SegmentedRecordingOutput::closedParts() const

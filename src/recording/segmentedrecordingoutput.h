@@ -45,6 +45,9 @@ public:
         qint64 startMs = 0;    // in the whole recording
         qint64 durationMs = 0; // first to last picture of the part
         bool ok = false;
+        // Opened because the encoded feed ended, not by the split settings: at finish it is
+        // joined to the part before it.
+        bool continuesPrevious = false;
     };
 
     using Factory = std::function<std::unique_ptr<RecordingOutput>()>;
@@ -67,7 +70,8 @@ public:
     // The first part takes its video from the feed; later parts encode pictures.
     void setEncodedVideo(std::shared_ptr<EncodedVideoFeed> feed) override { m_feed = std::move(feed); }
     bool takesEncodedVideo() const override;
-    // The feed of the current part ended: the next picture opens a part of its own.
+    // The feed of the current part ended: the next picture opens a part of its own, joined
+    // to this one when the recording finishes (unless the recording is split anyway).
     void endEncodedVideo();
 
     // Sorted by startMs once finished.
@@ -84,6 +88,7 @@ private:
     void closeInBackground(std::unique_ptr<RecordingOutput> part, Closed record);
     void recordClosed(const Closed &record, const QString &error);
     void drainAudio(); // under m_mutex
+    void joinContinuations();
 
     const RecordingSplit m_split;
     const Factory m_factory;
@@ -111,6 +116,7 @@ private:
     bool m_anyChapter = false;
     std::shared_ptr<EncodedVideoFeed> m_feed;
     bool m_forceSplit = false;
+    bool m_continuing = false; // the current part continues the one before
 
     // Audio waiting for the current part; the audio lock is innermost and held only to copy.
     QMutex m_audioMutex;

@@ -39,6 +39,7 @@
 #include "shell/transportkeys.h"
 #include "stream/engine/streamcontroller.h"
 #include "stream/panel/streammodebadge.h"
+#include "stream/panel/streampaneldialog.h"
 #include "telemetry/updater.h"
 #include "ui/elidelabel.h"
 #include "ui/fonts.h"
@@ -671,12 +672,12 @@ QWidget *ShellWindow::buildWorkspaceTabs(QWidget *parent)
     m_streamHealthPill->setFont(monoFont(9, 1));
     m_streamHealthPill->setTextFormat(Qt::PlainText);
     m_streamHealthPill->hide();
-    // A failure stays on the pill until the operator clicks it away.
+    // A failure stays on the pill until it is dismissed in the panel the pill opens, at the
+    // failed destination with the reason.
     attachPillClick(m_streamHealthPill)->onClick = [this] {
-        if (!m_stream->lastFailure().isEmpty())
-            m_stream->acknowledgeFailure();
-        else
-            openStreamPanel();
+        openStreamPanel();
+        if (!m_stream->lastFailure().isEmpty() && m_streamPanel)
+            m_streamPanel->showFailure();
     };
     row->addWidget(m_streamHealthPill, 0, Qt::AlignVCenter);
     connect(m_stream, &StreamController::statusChanged, this, [this] {

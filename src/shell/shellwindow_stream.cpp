@@ -111,7 +111,7 @@ void ShellWindow::updateStreamHealthPill()
                          ground.name(QColor::HexArgb)));
     QStringList tip;
     if (!failure.isEmpty())
-        tip << failure << tr("Click to dismiss.");
+        tip << failure << tr("Click to see it in the stream panel.");
     const QString lines = destinationStatusLines(rows);
     if (!lines.isEmpty())
         tip.prepend(lines);

@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QRegularExpression>
@@ -14,7 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -170,6 +177,67 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
         mix.setConsumer("test", false);
         QVERIFY(!mix.isInputOpen());
+        mix.setOutput("out", nullptr, 0);
+    }
+
+    // An input that delivers two seconds at a time (a network or virtual device) is heard
+    // from its first block on, not from the second, two seconds later.
+    void bigBlocksStartWithTheFirst()
+    {
+        const QString fifo = m_dir.filePath(QStringLiteral("blocks.fifo"));
+        QVERIFY(pipeSource(QStringLiteral("qiv_pm_blocks"), QStringLiteral("Network (Blocks)"),
+                           fifo)
+                >= 0);
+        QTRY_VERIFY(listed("qiv_pm_blocks"));
+        const QString raw = m_dir.filePath(QStringLiteral("blocks.raw"));
+        QVERIFY(test::soxTone(1000, 2, raw, true));
+        QFile rawFile(raw);
+        QVERIFY(rawFile.open(QIODevice::ReadOnly));
+        const QByteArray block = rawFile.readAll();
+        QCOMPARE(block.size(), 2 * 48000 * 4);
+        QSettings().setValue(QStringLiteral("stream/micId"), QStringLiteral("qiv_pm_blocks"));
+
+        ProgramAudioMix mix;
+        auto capture = std::make_shared<Capture>();
+        mix.setOutput("out", capture, ProgramAudioRouting::immediate);
+        mix.setConsumer("test", true);
+        QVERIFY(mix.isInputOpen());
+        QTest::qWait(500);
+        std::atomic<bool> running{true};
+        QElapsedTimer sinceFirst;
+        std::thread feeder([&] {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            sinceFirst.start();
+            auto next = std::chrono::steady_clock::now();
+            while (running) {
+                // The whole block at once, then nothing for its two seconds.
+                qsizetype at = 0;
+                while (at < block.size() && running) {
+                    const ssize_t n = ::write(fd, block.constData() + at, size_t(block.size() - at));
+                    if (n <= 0)
+                        break;
+                    at += n;
+                }
+                next += std::chrono::seconds(2);
+                while (running && std::chrono::steady_clock::now() < next)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ::close(fd);
+        });
+        const auto heard = [&] {
+            const std::vector<float> s = capture->copy();
+            return std::any_of(s.begin(), s.end(), [](float x) { return std::abs(x) > 0.05f; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard(), 8000);
+        const qint64 after = sinceFirst.elapsed();
+        running = false;
+        feeder.join();
+        QVERIFY2(after < 1500, qPrintable(QStringLiteral("first sound %1 ms after the first block")
+                                                  .arg(after)));
+        QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");
+        mix.setConsumer("test", false);
         mix.setOutput("out", nullptr, 0);
     }
 

@@ -157,8 +157,9 @@ private Q_SLOTS:
         QCOMPARE(q.fill(), target);
     }
 
-    // A network or virtual input that delivers two seconds at a time plays whole: nothing is
-    // cut, nothing dropped, and the output never runs dry once primed.
+    // A network or virtual input that delivers two seconds at a time plays whole, from its
+    // first block on (not from the second, two seconds later): nothing is cut, nothing
+    // dropped, and the output never runs dry.
     void twoSecondBlocksPlayWhole()
     {
         SourceQueue q(SourceKind::input, 960);
@@ -171,7 +172,7 @@ private Q_SLOTS:
             for (int i = 0; i < 200; ++i) { // two seconds of the mixer's 10 ms blocks
                 std::fill(l.begin(), l.end(), 0.0f);
                 q.mixInto(480, 1.0f, l.data(), r.data());
-                if (cycle >= 2) {
+                {
                     ++played;
                     if (l[0] == 0.0f && l[479] == 0.0f)
                         ++silentBlocks;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -132,9 +133,24 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->toolTip().contains(QStringLiteral("Couldn't start the stream.")));
     QTest::qWait(7000); // long after the status bar's message
     QVERIFY(pill->isVisible());
+    // The click leads to the reason: the panel opens on the destinations with the failure;
+    // only its Dismiss clears it.
     QTest::mouseClick(pill, Qt::LeftButton);
+    auto *failedPanel = window.findChild<StreamPanelDialog *>();
+    QVERIFY(failedPanel);
+    QTRY_VERIFY(failedPanel->isVisible());
+    QCOMPARE(failedPanel->currentPage(), StreamPanelPage::destinations);
+    auto *reason = failedPanel->findChild<QLabel *>(QStringLiteral("StreamBannerText"));
+    QVERIFY(reason->isVisible());
+    QVERIFY(reason->text().contains(QStringLiteral("Couldn't start the stream.")));
+    QVERIFY(!stream->lastFailure().isEmpty());
+    QVERIFY(pill->isVisible());
+    failedPanel->findChild<QPushButton *>(QStringLiteral("StreamDismissFailure"))->click();
     QTRY_VERIFY(stream->lastFailure().isEmpty());
     QTRY_VERIFY(pill->isHidden());
+    QVERIFY(!reason->isVisible());
+    failedPanel->close();
+    QTRY_VERIFY(window.findChildren<StreamPanelDialog *>().isEmpty());
     proxy.setRefusing(false);
 
     // The stream panel is a window beside the main window: no modal window holds the keys,

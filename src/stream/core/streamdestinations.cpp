@@ -331,6 +331,25 @@ QString backupUrlWithoutKey(const QString &backupUrl, const QString &key)
     return kept;
 }
 
+BackupUrlCheck checkBackupUrl(const QString &text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return BackupUrlCheck::empty;
+    const qsizetype mark = typed.indexOf(QStringLiteral("://"));
+    if (mark < 0) {
+        // Still typing a scheme: a prefix of one that a backup server speaks.
+        for (const QLatin1String scheme : {QLatin1String("rtmp://"), QLatin1String("rtmps://")})
+            if (scheme.startsWith(typed, Qt::CaseInsensitive))
+                return BackupUrlCheck::unfinished;
+        return BackupUrlCheck::refused;
+    }
+    const QUrl url(typed, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty() || mark != url.scheme().size())
+        return BackupUrlCheck::refused;
+    return url.host().isEmpty() ? BackupUrlCheck::unfinished : BackupUrlCheck::address;
+}
+
 bool saveStreamDestinations(const QList<StreamDestinationEntry> &destinations,
                             StreamSecretStore &store)
 {

@@ -68,6 +68,11 @@ QString guessStreamService(const QString &url);
 // A backup address with the destination's stream key taken out: the key is added to the
 // backup server from the key field, and an address is stored in the clear.
 QString backupUrlWithoutKey(const QString &backupUrl, const QString &key);
+// What a backup server field holds. An address has a scheme and a server; a text on its way to
+// one ("rtmp", "rtmps://") is unfinished; anything else (a stream key typed or pasted into the
+// field, a server without its scheme) is refused and never stored.
+enum class BackupUrlCheck { empty, address, unfinished, refused };
+BackupUrlCheck checkBackupUrl(const QString &text);
 // destinations × (video + 128 kb/s of audio).
 int requiredUploadKbps(int destinations, int videoKbps);
 // The upload the usable destinations need, each its own video bitrate plus 128 kb/s.

@@ -521,6 +521,8 @@ bool RtmpDestination::sendPacket(QueuedPacket &queued)
     m_ioStartedMs = 0;
     if (written < 0)
         return false;
+    if (m_bytesSent == 0)
+        m_firstSentMs = QDateTime::currentMSecsSinceEpoch();
     m_bytesSent += size;
     if (queued.video)
         ++m_framesSent;
@@ -666,6 +668,7 @@ StreamDestinationStatus RtmpDestination::status() const
     status.destinationId = m_destinationId;
     status.state = reportedState();
     status.bytesSent = m_bytesSent;
+    status.firstSentMs = m_firstSentMs;
     status.framesSent = m_framesSent;
     status.framesDropped = m_framesDropped;
     status.reconnects = m_reconnects;

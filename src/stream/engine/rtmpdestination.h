@@ -142,6 +142,7 @@ private:
     std::atomic<int> m_ioTimeoutMs{0};
     std::atomic<qint64> m_lastFlushMs{-100000};
     std::atomic<qint64> m_bytesSent{0};
+    std::atomic<qint64> m_firstSentMs{0}; // epoch ms of the first packet written
     std::atomic<qint64> m_framesSent{0};
     std::atomic<qint64> m_framesDropped{0};
     std::atomic<int> m_reconnects{0};

@@ -207,6 +207,7 @@ bool StreamController::goLive(const QList<StreamTarget> &targets, const StreamLi
         return false;
     }
     m_startedAtUtc = QDateTime::currentDateTimeUtc();
+    m_onAirSinceUtc = QDateTime();
     setStatus(Status::Starting);
 
     const StreamSettings settings = loadStreamSettings();

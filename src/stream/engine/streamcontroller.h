@@ -97,6 +97,9 @@ public:
     int delaySeconds() const { return m_delaySeconds; }
     // When the last Go Live began, in UTC; invalid before the first.
     QDateTime startedAt() const { return m_startedAtUtc; }
+    // When the first packet of this Go Live went out to any destination, in UTC (seen on the
+    // health tick); invalid while every destination is still connecting.
+    QDateTime onAirSince() const { return m_onAirSinceUtc; }
     // One row per destination: connecting rows while starting, live rows while on air, and
     // after a failed start the failed rows with their reasons until the next Go Live.
     QList<StreamDestinationHealth> destinationHealth() const { return m_health; }
@@ -265,6 +268,7 @@ private:
     // State.
     std::atomic<int> m_status{int(Status::Idle)};
     QDateTime m_startedAtUtc;
+    QDateTime m_onAirSinceUtc;
     bool m_testMode = false;
     int m_delaySeconds = 0;
     double m_liveAt = 0;

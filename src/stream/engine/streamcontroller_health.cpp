@@ -70,6 +70,14 @@ void StreamController::updateHealth()
     const QList<StreamDestinationStatus> statuses = m_output->destinationStatus();
     m_outputLock.unlock();
 
+    for (const StreamDestinationStatus &s : statuses) {
+        if (s.firstSentMs <= 0)
+            continue;
+        const QDateTime sent = QDateTime::fromMSecsSinceEpoch(s.firstSentMs, Qt::UTC);
+        if (!m_onAirSinceUtc.isValid() || sent < m_onAirSinceUtc)
+            m_onAirSinceUtc = sent;
+    }
+
     const double now = nowSeconds();
     const int pushed = m_pacing.pushed.exchange(0);
     const int missed = m_pacing.missed.exchange(0);

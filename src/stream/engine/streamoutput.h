@@ -47,6 +47,8 @@ struct StreamDestinationStatus
     QString destinationId;
     int state = 0;
     qint64 bytesSent = 0;
+    // When the first packet went out to this destination (epoch ms); 0 before.
+    qint64 firstSentMs = 0;
     qint64 framesSent = 0;
     qint64 framesDropped = 0;
     int reconnects = 0;

@@ -3,13 +3,18 @@
 #include "ui/fonts.h"
 #include "ui/labels.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QHash>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace qiv {
 
@@ -166,6 +171,85 @@ ElidedLabel *makeElidedLabel(const QString &text, int px, const QColor &colour)
 void setLabelColour(QWidget *widget, const QColor &colour)
 {
     widget->setStyleSheet(colourStyle(colour));
+}
+
+namespace {
+
+bool focusInside(const QWidget *scope)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == scope || scope->isAncestorOf(focus));
+}
+
+// The changes held back for one scope, run when the focus leaves it.
+class FocusSettler : public QObject
+{
+public:
+    explicit FocusSettler(QWidget *scope)
+        : QObject(scope)
+        , m_scope(scope)
+    {
+        setObjectName(QStringLiteral("FocusSettler"));
+        connect(qApp, &QApplication::focusChanged, this, [this] {
+            if (!focusInside(m_scope))
+                settle();
+        });
+    }
+
+    void hold(QObject *target, std::function<void()> apply)
+    {
+        m_waiting.insert(target, {QPointer<QObject>(target), std::move(apply)});
+    }
+
+    void drop(QObject *target) { m_waiting.remove(target); }
+
+    void settle()
+    {
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const auto &[target, apply] : waiting)
+            if (target)
+                apply();
+    }
+
+private:
+    QWidget *m_scope;
+    QHash<QObject *, std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
+};
+
+FocusSettler *settlerOf(QWidget *scope)
+{
+    return scope->findChild<FocusSettler *>(QStringLiteral("FocusSettler"),
+                                            Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void whenFocusLeaves(QWidget *scope, QObject *target, std::function<void()> apply)
+{
+    if (!scope || !focusInside(scope)) {
+        if (FocusSettler *settler = scope ? settlerOf(scope) : nullptr)
+            settler->drop(target); // a waiting change is overtaken by this one
+        apply();
+        return;
+    }
+    FocusSettler *settler = settlerOf(scope);
+    if (!settler)
+        settler = new FocusSettler(scope);
+    settler->hold(target, std::move(apply));
+}
+
+QWidget *destinationCardOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (w->property("destinationId").isValid())
+            return w;
+    return widget;
+}
+
+void settleFocusChanges(QWidget *scope)
+{
+    if (FocusSettler *settler = scope ? settlerOf(scope) : nullptr)
+        settler->settle();
 }
 
 } // namespace qiv

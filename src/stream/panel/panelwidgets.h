@@ -55,4 +55,14 @@ QLabel *pageCaption(const QString &text);
 ElidedLabel *makeElidedLabel(const QString &text, int px, const QColor &colour);
 void setLabelColour(QWidget *widget, const QColor &colour);
 
+// Runs apply now, or, while the keyboard focus is inside scope, once it leaves: a change that
+// moves the layout (a line shown, hidden or rewrapped) never moves a field under the pointer
+// while one is being typed in. A later change for the same target replaces a waiting one.
+void whenFocusLeaves(QWidget *scope, QObject *target, std::function<void()> apply);
+// The destination card a widget sits in (the widget itself outside one): the scope of
+// whenFocusLeaves for the card's own lines.
+QWidget *destinationCardOf(QWidget *widget);
+// Applies at once whatever whenFocusLeaves holds back for scope.
+void settleFocusChanges(QWidget *scope);
+
 } // namespace qiv

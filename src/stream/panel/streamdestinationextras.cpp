@@ -1,6 +1,7 @@
 #include "stream/panel/streamdestinationextras.h"
 
 #include "stream/core/streamtargets.h"
+#include "stream/panel/panelwidgets.h"
 #include "stream/panel/sectionwidgets.h"
 #include "ui/fonts.h"
 #include "ui/qivswitch.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace qiv {
@@ -60,22 +62,17 @@ StreamDestinationExtras::StreamDestinationExtras(const StreamDestinationEntry &e
         m_keyNote->setVisible(backup->text() != entry.backupURL);
         column->addWidget(m_keyNote);
         refreshSuggestion();
-        connect(backup, &QLineEdit::textEdited, this, [this, backup](const QString &text) {
-            // A key pasted with the address never stays in it: the field and the stored
-            // address both go without it.
-            QString stored = text;
-            m_edit([&stored](StreamDestinationEntry &e) {
-                stored = backupUrlWithoutKey(stored, e.key);
-                e.backupURL = stored;
-            });
-            if (stored != text) {
-                backup->setText(stored);
-                m_keyNote->show();
-            }
-            const bool empty = stored.trimmed().isEmpty();
-            setBackupModeVisible(!empty);
-            refreshSuggestion();
-        });
+        m_refused = sectionTextLabel(tr("That is not a server address, so it was not kept: a "
+                                        "backup server starts with rtmp:// or rtmps:// and its "
+                                        "name. A stream key goes in the key field."),
+                                     10, QColor(0xf5, 0xa5, 0x24), true);
+        m_refused->setObjectName(QStringLiteral("DestinationBackupRefused"));
+        m_refused->hide();
+        column->addWidget(m_refused);
+        connect(backup, &QLineEdit::textEdited, this,
+                [this](const QString &text) { onBackupEdited(text, false); });
+        connect(backup, &QLineEdit::editingFinished, this,
+                [this, backup] { onBackupEdited(backup->text(), true); });
 
         m_mode = new QComboBox;
         styleSectionCombo(m_mode);
@@ -113,6 +110,48 @@ StreamDestinationExtras::StreamDestinationExtras(const StreamDestinationEntry &e
 
 StreamDestinationExtras::~StreamDestinationExtras() = default;
 
+void StreamDestinationExtras::onBackupEdited(const QString &text, bool finished)
+{
+    // Only an address is stored: a key typed here by mistake never reaches the plain settings.
+    const BackupUrlCheck check = checkBackupUrl(text);
+    const bool refused = check == BackupUrlCheck::refused
+            || (finished && check == BackupUrlCheck::unfinished);
+    QString stored;
+    if (check == BackupUrlCheck::address) {
+        stored = text;
+        m_edit([&stored](StreamDestinationEntry &e) {
+            // A key pasted with the address never stays in it.
+            stored = backupUrlWithoutKey(stored, e.key);
+            e.backupURL = stored;
+        });
+    } else {
+        m_edit([](StreamDestinationEntry &e) { e.backupURL.clear(); });
+    }
+    if (refused) {
+        m_backup->clear();
+        stored.clear();
+        if (m_backup->hasFocus())
+            QToolTip::showText(m_backup->mapToGlobal(QPoint(0, m_backup->height())),
+                               m_refused->text(), m_backup);
+    } else if (check == BackupUrlCheck::address && stored != text) {
+        m_backup->setText(stored);
+    }
+    QLabel *keyNote = m_keyNote;
+    QLabel *refusedLine = m_refused;
+    const bool keyTaken = check == BackupUrlCheck::address && stored != text;
+    // A refused key goes from the field at once; the message may wait for the focus to leave,
+    // and stays until something is typed that can be an address.
+    if (check != BackupUrlCheck::empty || refused)
+        whenFocusLeaves(destinationCardOf(this), m_refused,
+                        [refusedLine, keyNote, refused, keyTaken] {
+                            refusedLine->setVisible(refused);
+                            if (keyTaken)
+                                keyNote->show();
+                        });
+    setBackupModeVisible(!stored.trimmed().isEmpty());
+    refreshSuggestion();
+}
+
 void StreamDestinationExtras::setMainUrl(const QString &url)
 {
     m_mainUrl = url;
@@ -127,21 +166,28 @@ void StreamDestinationExtras::refreshSuggestion()
     m_suggestion = suggestion.value_or(QString());
     // Only a platform with a known backup server gets a suggestion; others a plain prompt.
     m_backup->setPlaceholderText(suggestion ? *suggestion : tr("Backup server URL"));
-    m_use->setVisible(suggestion.has_value() && m_backup->text().trimmed().isEmpty());
+    QPushButton *use = m_use;
+    const bool shown = suggestion.has_value() && m_backup->text().trimmed().isEmpty();
+    whenFocusLeaves(destinationCardOf(this), use, [use, shown] { use->setVisible(shown); });
 }
 
 void StreamDestinationExtras::setBackupModeVisible(bool visible)
 {
     if (!m_mode)
         return;
-    m_mode->setVisible(visible);
-    m_modeHint->setVisible(visible);
-    if (m_mode->currentData().toString() == backupModeKey(StreamBackupMode::both))
-        m_modeHint->setText(tr("The platform's redundant mode: two connections, twice the "
-                               "upload. It plays the main one and switches by itself."));
-    else
-        m_modeHint->setText(tr("Same stream key. QIV moves to the backup when the main server "
-                               "can't be reached, and stays there while it works."));
+    const QString hint = m_mode->currentData().toString()
+                    == backupModeKey(StreamBackupMode::both)
+            ? tr("The platform's redundant mode: two connections, twice the upload. It plays "
+                 "the main one and switches by itself.")
+            : tr("Same stream key. QIV moves to the backup when the main server can't be "
+                 "reached, and stays there while it works.");
+    QComboBox *mode = m_mode;
+    QLabel *modeHint = m_modeHint;
+    whenFocusLeaves(destinationCardOf(this), m_mode, [mode, modeHint, visible, hint] {
+        mode->setVisible(visible);
+        modeHint->setVisible(visible);
+        modeHint->setText(hint);
+    });
 }
 
 } // namespace qiv

@@ -33,12 +33,14 @@ public:
 private:
     void setBackupModeVisible(bool visible);
     void refreshSuggestion();
+    void onBackupEdited(const QString &text, bool finished);
 
     Edit m_edit;
     QLineEdit *m_backup = nullptr;
     QComboBox *m_mode = nullptr;
     QLabel *m_modeHint = nullptr;
     QLabel *m_keyNote = nullptr;
+    QLabel *m_refused = nullptr;
     QPushButton *m_use = nullptr;
     QString m_suggestion;
     QString m_mainUrl;

@@ -1,6 +1,7 @@
 #include "stream/panel/streamdestinationoutputrow.h"
 
 #include "stream/core/streamadvice.h"
+#include "stream/panel/panelwidgets.h"
 #include "stream/panel/videohintlabel.h"
 #include "ui/fonts.h"
 
@@ -91,21 +92,26 @@ void StreamDestinationOutputRow::refresh()
                            codecLabel(effective.video.codec));
     m_menuButton->setText(summary + QStringLiteral("  ▾"));
 
-    QLayout *hints = m_hints->layout();
-    while (QLayoutItem *item = hints->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
+    // The notes sit under the row: rewritten while a field of the card has focus they would
+    // move what lies below.
+    const QList<StreamAdvice> notes = codecNotes(m_url, effective.height, effective.video.codec);
+    QWidget *box = m_hints;
+    whenFocusLeaves(destinationCardOf(this), box, [box, notes] {
+        QLayout *hints = box->layout();
+        while (QLayoutItem *item = hints->takeAt(0)) {
+            if (QWidget *widget = item->widget()) {
+                widget->hide();
+                widget->deleteLater();
+            }
+            delete item;
         }
-        delete item;
-    }
-    for (const StreamAdvice &advice :
-         codecNotes(m_url, effective.height, effective.video.codec)) {
-        QLabel *label = videoHintLabel(advice.text, 9, QColor(255, 255, 255, 102), true);
-        label->setObjectName(QStringLiteral("StreamVideoHint"));
-        setHintWarning(label, advice.warn);
-        hints->addWidget(label);
-    }
+        for (const StreamAdvice &advice : notes) {
+            QLabel *label = videoHintLabel(advice.text, 9, QColor(255, 255, 255, 102), true);
+            label->setObjectName(QStringLiteral("StreamVideoHint"));
+            setHintWarning(label, advice.warn);
+            hints->addWidget(label);
+        }
+    });
 }
 
 void StreamDestinationOutputRow::fillMenu()

@@ -52,6 +52,9 @@ public:
     ~StreamPanelDialog() override;
 
     void showPage(StreamPanelPage page);
+    // The Destinations page scrolled to the first failed destination, whose card says why;
+    // the banner above holds the failure until Dismiss.
+    void showFailure();
     StreamPanelPage currentPage() const { return m_currentPage; }
 
     // Live controls and status (streampaneldialog_live.cpp).
@@ -187,6 +190,7 @@ private:
     QPushButton *m_addDestinationButton = nullptr;
     ElidedLabel *m_planLine = nullptr;
     bool m_rebuildQueued = false;
+    bool m_hintsAtOnce = false; // a rebuild places its new cards' hints at once
     QString m_lastFailure;
     QPointer<StreamController> m_connectedVertical;
 

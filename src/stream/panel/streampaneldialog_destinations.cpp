@@ -19,6 +19,7 @@
 #include "ui/qivswitch.h"
 #include "ui/revealaction.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
@@ -26,7 +27,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
@@ -85,6 +88,39 @@ void StreamPanelDialog::saveDestinations()
 {
     if (!saveStreamDestinations(m_destinations, streamSecretStore()))
         qWarning().noquote() << "stream panel: a destination's key could not be sealed";
+}
+
+void StreamPanelDialog::showFailure()
+{
+    showPage(StreamPanelPage::destinations);
+    rebuildDestinations();
+    refreshBanner();
+    QWidget *failed = nullptr;
+    for (const StreamDestinationHealth &status : destinationStatuses()) {
+        if (status.state != 4 || status.destinationId.isEmpty())
+            continue;
+        for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
+                     QString(), Qt::FindDirectChildrenOnly))
+            if (card->property("destinationId").toString() == status.destinationId)
+                failed = card;
+        if (failed)
+            break;
+    }
+    if (!failed)
+        return;
+    for (QWidget *w = m_cardsContainer->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            // The card is new: its place is known once the layout has run.
+            QPointer<QWidget> card(failed);
+            QTimer::singleShot(0, scroll, [scroll, card] {
+                if (card)
+                    scroll->ensureWidgetVisible(card, 0, 0);
+            });
+            break;
+        }
+    }
+    if (auto *edit = failed->findChild<QPushButton *>(QStringLiteral("DestinationEdit")))
+        edit->setFocus(Qt::OtherFocusReason);
 }
 
 void StreamPanelDialog::rebuildLater()
@@ -148,6 +184,18 @@ void StreamPanelDialog::rebuildDestinations()
     if (!m_cardsContainer)
         return;
     QLayout *cards = m_cardsContainer->layout();
+    // A rebuild under the keyboard focus keeps it, on the same field of the same card, so that
+    // what waits for the focus to leave keeps waiting.
+    QString focusCard;
+    QString focusName;
+    if (QWidget *focus = QApplication::focusWidget();
+        focus && m_cardsContainer->isAncestorOf(focus)) {
+        focusName = focus->objectName();
+        for (QWidget *w = focus; w && w != m_cardsContainer; w = w->parentWidget())
+            if (w->property("destinationId").isValid())
+                focusCard = w->property("destinationId").toString();
+        m_cardsContainer->setFocus(Qt::OtherFocusReason);
+    }
     while (QLayoutItem *item = cards->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             widget->hide();
@@ -195,6 +243,23 @@ void StreamPanelDialog::rebuildDestinations()
         }
     }
 
+    // The cards are new: their hints take their place at once; only the line above the
+    // cards waits for the focus to leave them.
+    m_hintsAtOnce = true;
+    refreshPlatformHints();
+    m_hintsAtOnce = false;
+    refreshUploadNeed();
+    if (!focusCard.isEmpty() && !focusName.isEmpty() && m_focusDestinationId.isEmpty()) {
+        for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+            if (card->property("destinationId").toString() != focusCard)
+                continue;
+            if (auto *field = card->findChild<QWidget *>(focusName)) {
+                card->show();
+                field->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
     if (!m_focusDestinationId.isEmpty()) {
         for (QWidget *card : m_cardsContainer->findChildren<QWidget *>(
                      QString(), Qt::FindDirectChildrenOnly)) {
@@ -210,8 +275,6 @@ void StreamPanelDialog::rebuildDestinations()
         m_focusDestinationId.clear();
     }
 
-    refreshPlatformHints();
-    refreshUploadNeed();
     m_addDestinationButton->setEnabled(!isStreaming
                                        && m_destinations.size() < kMostDestinations);
     const QString plan = tr("Up to %1 places at once").arg(kMostDestinations);
@@ -592,13 +655,16 @@ void StreamPanelDialog::refreshPlatformHints()
         std::optional<StreamAdvice> advice;
         if (entry)
             advice = platformAdvice(entry->url, applyOutputOverride(settings, entry->output));
-        label->setVisible(advice.has_value());
-        if (!advice)
-            continue;
-        label->setText(advice->text);
-        label->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                                     .arg(advice->warn ? QStringLiteral("#fff59e0b")
-                                                       : QStringLiteral("#66ffffff")));
+        QLabel *hint = label;
+        whenFocusLeaves(m_hintsAtOnce ? nullptr : m_cardsContainer, hint, [hint, advice] {
+            hint->setVisible(advice.has_value());
+            if (!advice)
+                return;
+            hint->setText(advice->text);
+            hint->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
+                                        .arg(advice->warn ? QStringLiteral("#fff59e0b")
+                                                          : QStringLiteral("#66ffffff")));
+        });
     }
 }
 
@@ -616,8 +682,12 @@ void StreamPanelDialog::refreshUploadNeed()
         m_destinationsHeaderLine->setText(lines.header);
         m_destinationsHeaderLine->setToolTip(lines.header);
     }
-    m_uploadWarning->setText(lines.warning);
-    m_uploadWarning->setVisible(lines.warningVisible && !onAir && !lines.warning.isEmpty());
+    // The line sits above the cards: shown, hidden or rewrapped it moves every field.
+    QLabel *warning = m_uploadWarning;
+    whenFocusLeaves(m_cardsContainer, warning, [warning, lines, onAir] {
+        warning->setText(lines.warning);
+        warning->setVisible(lines.warningVisible && !onAir && !lines.warning.isEmpty());
+    });
 }
 
 } // namespace qiv

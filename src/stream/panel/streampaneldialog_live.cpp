@@ -160,10 +160,12 @@ StatusInput StreamPanelDialog::currentStatusInput() const
         input.endingInSeconds = main->endingInSeconds();
     if (!input.endingInSeconds && vertical)
         input.endingInSeconds = vertical->endingInSeconds();
+    // The clock counts from the first packet sent, not from Go live: a destination still
+    // connecting is not on air.
     if (input.mainOnAir)
-        input.startedAt = main->startedAt();
+        input.startedAt = main->onAirSince();
     else if (vertical)
-        input.startedAt = vertical->startedAt();
+        input.startedAt = vertical->onAirSince();
     // Off air while every connection is down and being retried: since the first went down.
     const QList<StreamDestinationHealth> all = destinationStatuses();
     const bool anySending = std::any_of(all.cbegin(), all.cend(), [](const auto &row) {

@@ -361,6 +361,35 @@ private Q_SLOTS:
         QTEST(d.srtProblem(), "problem");
     }
 
+    // Only an address with a scheme and a server is kept in a backup field; a key is not.
+    void backupUrlCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<BackupUrlCheck>("check");
+        QTest::newRow("empty") << "" << BackupUrlCheck::empty;
+        QTest::newRow("spaces") << "   " << BackupUrlCheck::empty;
+        QTest::newRow("youtube backup") << "rtmp://b.rtmp.youtube.com/live2?backup=1"
+                                        << BackupUrlCheck::address;
+        QTest::newRow("rtmps with port") << "rtmps://live.example.org:443/app"
+                                         << BackupUrlCheck::address;
+        QTest::newRow("upper-case scheme") << "RTMP://b.example.org/live" << BackupUrlCheck::address;
+        QTest::newRow("typing the scheme") << "rtm" << BackupUrlCheck::unfinished;
+        QTest::newRow("scheme, no server") << "rtmps://" << BackupUrlCheck::unfinished;
+        QTest::newRow("no server, a path") << "rtmp:///live2" << BackupUrlCheck::unfinished;
+        QTest::newRow("youtube key") << "abcd-efgh-ijkl-mnop-qrst" << BackupUrlCheck::refused;
+        QTest::newRow("twitch key") << "live_123456789_AbCdEfGhIjKlMnOp"
+                                    << BackupUrlCheck::refused;
+        QTest::newRow("one letter of a key") << "x" << BackupUrlCheck::refused;
+        QTest::newRow("server without scheme") << "b.rtmp.youtube.com/live2"
+                                               << BackupUrlCheck::refused;
+        QTest::newRow("key with a colon") << "key:secret" << BackupUrlCheck::refused;
+    }
+    void backupUrlCheck()
+    {
+        QFETCH(QString, text);
+        QTEST(checkBackupUrl(text), "check");
+    }
+
     void urlWithKey_data()
     {
         QTest::addColumn<QString>("url");

@@ -279,12 +279,19 @@ QString NginxRtmp::recording(const QString &key, int timeoutMs) const
     return QFileInfo::exists(path) ? path : QString();
 }
 
-SrtListener::SrtListener(const QString &passphrase)
+SrtListener::SrtListener(const QString &passphrase, bool listenNow)
+    : m_passphrase(passphrase)
 {
     m_port = freeLoopbackPort();
+    if (listenNow)
+        start();
+}
+
+bool SrtListener::start()
+{
     QString input = QStringLiteral("srt://127.0.0.1:%1?mode=listener").arg(m_port);
-    if (!passphrase.isEmpty())
-        input += QStringLiteral("&passphrase=") + passphrase;
+    if (!m_passphrase.isEmpty())
+        input += QStringLiteral("&passphrase=") + m_passphrase;
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(m_dir.path() + QStringLiteral("/received.ts"));
     m_process.start(
@@ -293,6 +300,7 @@ SrtListener::SrtListener(const QString &passphrase)
     m_running = m_process.waitForStarted(5000);
     // SRT is UDP: give the listener a moment to bind before a caller tries it.
     QThread::msleep(300);
+    return m_running;
 }
 
 SrtListener::~SrtListener()

@@ -81,8 +81,10 @@ private:
 class SrtListener
 {
 public:
-    explicit SrtListener(const QString &passphrase = QString());
+    // With listenNow false the port is chosen but nobody answers on it until start().
+    explicit SrtListener(const QString &passphrase = QString(), bool listenNow = true);
     ~SrtListener();
+    bool start();
     bool isRunning() const { return m_running; }
     QString url() const;
     // The received MPEG-TS once the listener has exited after the sender left.
@@ -90,6 +92,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_passphrase;
     quint16 m_port = 0;
     QProcess m_process;
     bool m_running = false;

@@ -13,6 +13,11 @@
 #include "support/enginefixture.h"
 #include "support/tcpfaultproxy.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
@@ -136,6 +141,7 @@ private Q_SLOTS:
     void refusals();
     void goLiveNeverWaitsForTheServer();
     void failedOpenIsAnError();
+    void onAirClockWaitsForTheFirstPacket();
     void streamsPictureAndSoundAndRecordsThem();
     void streamsTheRealProgramMix();
     void delayedStopCountsDown();
@@ -279,6 +285,31 @@ void TestStreamController::goLiveNeverWaitsForTheServer()
     ::close(silent);
 }
 
+// An SRT listener that answers seconds late: while the destination connects nothing is on
+// air, and the clock starts with the first packet sent, not with Go live.
+void TestStreamController::onAirClockWaitsForTheFirstPacket()
+{
+    setStreamSettings(300);
+    test::SrtListener listener(QString(), false);
+    StreamController stream(m_fixture->engine());
+    stream.setAudioRouting(&m_routing);
+    QVERIFY(stream.goLive(QList{target(listener.url())}));
+    const QDateTime wentLive = QDateTime::currentDateTimeUtc();
+    QTest::qWait(3000);
+    QVERIFY(stream.status() == Status::Starting || stream.status() == Status::Live);
+    for (const StreamDestinationHealth &row : stream.destinationHealth())
+        QCOMPARE(row.state, 0);
+    QVERIFY(!stream.onAirSince().isValid());
+    const QDateTime answered = QDateTime::currentDateTimeUtc();
+    QVERIFY(listener.start());
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.onAirSince().isValid(), 5000);
+    QVERIFY(stream.onAirSince() >= answered);
+    QVERIFY(stream.startedAt() <= wentLive);
+    QVERIFY(wentLive.msecsTo(stream.onAirSince()) >= 3000);
+    stream.stop();
+}
+
 void TestStreamController::failedOpenIsAnError()
 {
     StreamController stream(m_fixture->engine());
@@ -332,9 +363,12 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QCOMPARE(stream.lastOptions().audioChannels, 2);
     QVERIFY(m_routing.consumer("stream"));
     QVERIFY(stream.startRecording());
+    QElapsedTimer recordingTime;
+    recordingTime.start();
     QVERIFY(stream.startRecording()); // no second file
     // The recording's picture is the stream's (720p, 30 fps, H.264): one encode serves both.
     QVERIFY(stream.recorder()->sharesStreamEncode());
+    stream.recorder()->addChapter(QStringLiteral("Welcome"));
     {
         TonePusher tone(m_routing.output("stream"));
         QTRY_VERIFY_WITH_TIMEOUT(stream.framesPushed() >= 120, 15000);
@@ -351,18 +385,59 @@ void TestStreamController::streamsPictureAndSoundAndRecordsThem()
     QTRY_VERIFY_WITH_TIMEOUT(!stream.recorder()->sharesStreamEncode(), 5000);
     {
         TonePusher tone(m_routing.output("stream"));
-        QTest::qWait(1500);
+        QTest::qWait(1000);
+        stream.recorder()->addChapter(QStringLiteral("Sermon"));
+        QTest::qWait(2000);
     }
     stream.stopRecording();
+    const double recordedSeconds = double(recordingTime.elapsed()) / 1000.0;
     QTRY_VERIFY_WITH_TIMEOUT(stream.recorder()->state() == RecordingState::Idle, 15000);
     QVERIFY(!stream.hasProgramAudio());
     QVERIFY(!m_routing.output("stream"));
+    // One service, one file: the stream's pictures, then the recording's own, every one of
+    // them decodable, as long as the recording ran, with both chapters.
     const QStringList parts = stream.recorder()->lastParts();
-    QCOMPARE(parts.size(), 2);
-    const QJsonObject second = test::firstStream(test::probeMedia(parts.at(1)),
-                                                 QStringLiteral("video"));
-    QCOMPARE(second.value(QStringLiteral("width")).toInt(), 1280);
-    QVERIFY(second.value(QStringLiteral("nb_frames")).toString().toInt() >= 20);
+    QCOMPARE(parts, QStringList{stream.recorder()->path()});
+    QVERIFY(!QFileInfo::exists(QFileInfo(parts.first()).dir().filePath(
+            QFileInfo(parts.first()).completeBaseName() + QStringLiteral(" part 2.mp4"))));
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                            QStringLiteral("-i"), parts.first(),
+                                            QStringLiteral("-f"), QStringLiteral("null"),
+                                            QStringLiteral("-")});
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(decode.readAllStandardError()), QString());
+    QProcess count;
+    count.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), parts.first()});
+    QVERIFY(count.waitForFinished(60000));
+    const double decodedSeconds = count.readAllStandardOutput().trimmed().toDouble() / 30.0;
+    QVERIFY2(std::abs(decodedSeconds - recordedSeconds) <= 1.0,
+             qPrintable(QStringLiteral("%1 s decoded of %2 s recorded")
+                                .arg(decodedSeconds)
+                                .arg(recordedSeconds)));
+    QProcess chapters;
+    chapters.start(QStringLiteral("ffprobe"),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_chapters"),
+                    QStringLiteral("-of"), QStringLiteral("json"), parts.first()});
+    QVERIFY(chapters.waitForFinished(30000));
+    const QJsonArray marks = QJsonDocument::fromJson(chapters.readAllStandardOutput())
+                                     .object()
+                                     .value(QStringLiteral("chapters"))
+                                     .toArray();
+    QStringList titles;
+    for (const QJsonValue &mark : marks)
+        titles.append(mark.toObject()
+                              .value(QStringLiteral("tags"))
+                              .toObject()
+                              .value(QStringLiteral("title"))
+                              .toString());
+    QCOMPARE(titles, (QStringList{QStringLiteral("Welcome"), QStringLiteral("Sermon")}));
+    QVERIFY(marks.last().toObject().value(QStringLiteral("start_time")).toString().toDouble()
+            > 2.0);
 
     const QString streamed = nginx.recording(QStringLiteral("qivlive"), 10000);
     const QJsonObject probe = test::probeMedia(streamed);

@@ -17,6 +17,7 @@
 #include "ui/revealaction.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QComboBox>
@@ -397,6 +398,75 @@ private Q_SLOTS:
 
     // The extras: a YouTube address suggests its backup and "Use" fills it; typed spaces are
     // kept; the mode row follows the field; an SRT address shows only the test switch.
+    // While a field of a card has focus nothing in the card moves, whatever the typing shows
+    // or hides (the platform hint, the backup rows, the refusal line, the test switch's upload
+    // line); it all settles once the focus leaves the cards.
+    void fieldsStayPutWhileFocused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("settled"); // an object that shows or hides afterwards
+        QTest::newRow("server address loses the hint") << "DestinationUrl"
+                                                       << "rtmp://live.example.org/app"
+                                                       << "PlatformHint";
+        QTest::newRow("backup address brings its mode") << "DestinationBackupUrl"
+                                                        << "rtmp://b.example.org/live2"
+                                                        << "DestinationBackupMode";
+        QTest::newRow("a key in the backup field") << "DestinationBackupUrl" << "xq7-key-99a"
+                                                   << "DestinationBackupRefused";
+    }
+    void fieldsStayPutWhileFocused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, settled);
+        StreamDestinationEntry youtube = rtmp("Y");
+        youtube.url = "rtmp://a.rtmp.youtube.com/live2";
+        QVERIFY(saveStreamDestinations({youtube, rtmp("B")}, streamSecretStore()));
+        StreamPanelDialog panel(m_stream.get(), nullptr);
+        panel.showPage(StreamPanelPage::destinations);
+        panel.resize(900, 1400);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        for (const QString id : {"Y", "B"}) {
+            QTest::mouseClick(cardOf(panel, id)->findChild<QPushButton *>("DestinationEdit"),
+                              Qt::LeftButton);
+            QTRY_VERIFY(cardOf(panel, id)->findChild<QLineEdit *>("DestinationUrl"));
+        }
+        QWidget *card = cardOf(panel, "Y");
+        QTRY_VERIFY(card->findChild<QLabel *>("PlatformHint")->isVisible());
+        QCoreApplication::processEvents();
+        const auto positions = [&panel] {
+            QList<QPoint> at;
+            for (QWidget *c : cards(panel))
+                for (QWidget *w : c->findChildren<QWidget *>())
+                    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w))
+                        at.append(w->isVisible() ? w->mapTo(&panel, QPoint()) : QPoint(-1, -1));
+            return at;
+        };
+        const QList<QPoint> before = positions();
+        const auto settledVisible = [card, &settled] {
+            return card->findChild<QWidget *>(settled)->isVisible();
+        };
+        const bool wasVisible = settledVisible();
+        auto *edit = card->findChild<QLineEdit *>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        // The card's own switch and the test switch too: they change the upload need.
+        QTest::mouseClick(card->findChild<QivSwitch *>("DestinationIsTest"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(panel.findChild<QWidget *>("DestinationCards")
+                        ->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(positions(), before);
+        QCOMPARE(settledVisible(), wasVisible);
+        // The focus leaves the cards: the layout catches up.
+        panel.findChild<QPushButton *>("AddDestination")->setFocus();
+        QTRY_COMPARE(settledVisible(), !wasVisible);
+        QVERIFY(positions() != before);
+    }
+
     void extras()
     {
         StreamDestinationEntry entry = rtmp("Y");
@@ -432,7 +502,7 @@ private Q_SLOTS:
         const int before = edits;
         QTest::keyClicks(backup, "  ");
         QCOMPARE(edits, before + 2);
-        QCOMPARE(entry.backupURL, QString("  "));
+        QVERIFY(entry.backupURL.isEmpty());
         QVERIFY(!mode->isVisible());
         QTest::keyClicks(backup, "rtmp://x ");
         QCOMPARE(entry.backupURL, QString("  rtmp://x "));
@@ -471,7 +541,33 @@ private Q_SLOTS:
         QTest::keyClicks(keyedField, "rtmp://b.example.org/live2/abcd-efgh-ijkl");
         QCOMPARE(keyed.backupURL, QString("rtmp://b.example.org/live2"));
         QCOMPARE(keyedField->text(), QString("rtmp://b.example.org/live2"));
+        keyedField->clearFocus();
         QVERIFY(pasted.findChild<QLabel *>("DestinationBackupKeyNote")->isVisible());
+
+        // A key typed into the backup field by mistake is refused as soon as it cannot become
+        // an address, and never stored; so is an address left without its server.
+        keyedField->setFocus();
+        keyedField->selectAll();
+        QTest::keyClicks(keyedField, "live_8f3k-29xq-ab12");
+        QVERIFY(keyed.backupURL.isEmpty());
+        QVERIFY(keyedField->text().size() < 4);
+        keyedField->clearFocus();
+        QVERIFY(keyedField->text().isEmpty() || keyedField->text() == "l");
+        auto *refused = pasted.findChild<QLabel *>("DestinationBackupRefused");
+        QVERIFY(refused->isVisible());
+        keyedField->setFocus();
+        keyedField->selectAll();
+        QTest::keyClicks(keyedField, "rtmp://");
+        QVERIFY(keyed.backupURL.isEmpty());
+        QTest::keyClick(keyedField, Qt::Key_Return); // editing ends
+        QVERIFY(keyedField->text().isEmpty());
+        QVERIFY(keyed.backupURL.isEmpty());
+        QVERIFY(refused->isVisible());
+        keyedField->setFocus();
+        QTest::keyClicks(keyedField, "rtmps://b.example.org/live2");
+        keyedField->clearFocus();
+        QCOMPARE(keyed.backupURL, QString("rtmps://b.example.org/live2"));
+        QVERIFY(!refused->isVisible());
         QCOMPARE(backupUrlWithoutKey("rtmp://b/live2?backup=1/abcd-efgh-ijkl", keyed.key),
                  QString("rtmp://b/live2?backup=1"));
         QCOMPARE(backupUrlWithoutKey("rtmp://b/live2", QString()), QString("rtmp://b/live2"));
@@ -514,7 +610,13 @@ private Q_SLOTS:
                     streamFailureText(StreamFailure::refusedConnection)));
         }
         StreamPanelDialog reopened(m_stream.get(), nullptr);
+        reopened.showPage(StreamPanelPage::sound);
         reopened.show();
+        // Opened from the failed pill: at the failed destination, the reason above.
+        reopened.showFailure();
+        QCOMPARE(reopened.currentPage(), StreamPanelPage::destinations);
+        QCOMPARE(reopened.focusWidget(),
+                 cardOf(reopened, "Closed")->findChild<QPushButton *>("DestinationEdit"));
         auto *banner = reopened.findChild<QLabel *>("StreamBannerText");
         QVERIFY(banner->isVisible());
         QVERIFY(banner->text().startsWith("Couldn't start the stream. Closed: "));
