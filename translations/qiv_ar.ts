@@ -1673,6 +1673,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>بعد 8 ثوانٍ من كل بدء، يسأل QIV خادم التحديثات إن كان هناك إصدار أحدث. لا يُرسل شيء عنك أو عن خدماتك.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>انقر للإيقاف.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7126,6 +7142,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Scrolling</source>
         <translation>تمرير</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8161,6 +8181,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>تعذّر إنهاء الملف ذي الفصول</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10298,10 +10322,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>فشل</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>انقر للتجاهل.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>انقطع تسجيل عند آخر إغلاق لـ QIV: حُفظ %1 حتى %2.</translation>
     </message>
@@ -10324,6 +10344,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>تعذّر حفظ القاعات في %1. تُحفظ تغييراتك حتى يُغلق QIV؛ تحقق من أذونات المجلد والمساحة.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11611,6 +11635,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>مفتاح البث نفسه. ينتقل QIV إلى الاحتياطي حين يتعذّر الوصول إلى الخادم الرئيسي، ويبقى هناك ما دام يعمل.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

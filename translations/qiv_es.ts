@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 segundos después de cada inicio, QIV pregunta al servidor de actualizaciones si hay una versión más nueva. No se envía nada sobre ti ni tus servicios.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Haz clic para detener.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>Scrolling</source>
         <translation>Desplazamiento</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>no se pudo terminar el archivo con capítulos</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
         <translation>FALLÓ</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Haz clic para descartar.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Una grabación se cortó la última vez que se cerró QIV: %1 está guardada hasta %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>No se pudieron guardar los lugares en %1. Tus cambios se conservan hasta que QIV se cierre; revisa los permisos y el espacio de la carpeta.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>La misma clave de transmisión. QIV pasa al respaldo cuando no se puede llegar al servidor principal, y se queda ahí mientras funcione.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 segundo pagkatapos ng bawat pagsisimula, tinatanong ng QIV sa update server kung may mas bagong bersyon. Walang ipinapadalang tungkol sa iyo o sa iyong mga pagsamba.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>I-click para itigil.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>Scrolling</source>
         <translation>Pag-scroll</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>hindi matapos ang file na may kabanata</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
         <translation>NABIGO</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>I-click para isara.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Naputol ang isang recording noong huling nagsara ang QIV: naka-save ang %1 hanggang %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Hindi ma-save ang mga lugar sa %1. Mananatili ang iyong mga pagbabago hanggang magsara ang QIV; suriin ang permiso at espasyo ng folder.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Parehong stream key. Lilipat ang QIV sa backup kapag hindi maabot ang pangunahing server, at mananatili roon habang gumagana.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 secondes après chaque démarrage, QIV demande au serveur de mises à jour s’il existe une version plus récente. Rien sur vous ni sur vos cultes n’est envoyé.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Cliquez pour arrêter.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Scrolling</source>
         <translation>Défilement</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>impossible de finaliser le fichier avec chapitres</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>ÉCHEC</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Cliquez pour fermer.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Un enregistrement a été interrompu à la dernière fermeture de QIV&#xa0;: %1 est sauvegardé jusqu’à %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Impossible d’enregistrer les lieux dans %1. Vos modifications sont gardées jusqu’à la fermeture de QIV&#xa0;; vérifiez les droits et l’espace libre du dossier.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Même clé de stream. QIV passe au secours quand le serveur principal est injoignable, et y reste tant qu’il fonctionne.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>Daƙiƙa 8 bayan kowace farawa QIV yana tambayar sabar sabuntawa ko akwai sabuwar siga. Ba a tura komai game da kai ko ibadunka.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Danna don tsayawa.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>Scrolling</source>
         <translation>Gungurawa</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>ba a iya kammala fayil mai babi ba</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
         <translation>YA GAZA</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Danna don watsarwa.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>An katse naɗi lokacin da QIV ya rufe a baya: an ajiye %1 har zuwa %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Ba a iya ajiye wuraren zuwa %1 ba. Ana kiyaye canje-canjenka har QIV ya rufe; duba izinin babban fayil da sarari.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Maɓallin watsawa ɗaya. QIV yana matsawa zuwa madadi idan ba a iya isa babbar sabar ba, kuma yana zama a can muddin tana aiki.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

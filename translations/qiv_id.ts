@@ -1668,6 +1668,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 detik setelah setiap kali dimulai, QIV menanyakan ke server pembaruan apakah ada versi yang lebih baru. Tidak ada yang dikirim tentang Anda atau ibadah Anda.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Klik untuk berhenti.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7086,6 +7102,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Scrolling</source>
         <translation>Bergulir</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8091,6 +8111,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>file berbab tidak dapat diselesaikan</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10213,10 +10237,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>GAGAL</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Klik untuk menutup.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Sebuah rekaman terpotong saat QIV terakhir ditutup: %1 tersimpan sampai %2.</translation>
     </message>
@@ -10239,6 +10259,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Lokasi tidak dapat disimpan ke %1. Perubahan Anda tetap ada sampai QIV ditutup; periksa izin dan ruang folder tersebut.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11521,6 +11545,10 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Kunci stream yang sama. QIV pindah ke cadangan saat server utama tidak dapat dijangkau, dan tetap di sana selama berfungsi.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

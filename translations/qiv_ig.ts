@@ -1668,6 +1668,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>Sekọnd 8 mgbe ọ bụla ọ malitere QIV na-ajụ sava mmelite ma ụdị ọhụrụ dị. Ọ dịghị ihe gbasara gị ma ọ bụ ofufe gị a na-ezipụ.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Pịa ka ịkwụsị.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7086,6 +7102,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Scrolling</source>
         <translation>Mpịgharị</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8091,6 +8111,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>enweghị ike imecha faịlụ nwere isi</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10213,10 +10237,6 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
         <translation>DARA</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Pịa ka iwepu.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Ndekọ kwụsịrị mgbe QIV mechiri ikpeazụ: echekwara %1 ruo %2.</translation>
     </message>
@@ -10239,6 +10259,10 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Enweghị ike ichekwa ebe na %1. A na-edobe mgbanwe gị ruo mgbe QIV mechiri; lelee ikike folda ahụ na oghere.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11521,6 +11545,10 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Otu igodo mgbasa ahụ. QIV na-aga na nkwado mgbe enweghị ike iru isi sava, ma na-anọ ebe ahụ ka ọ na-arụ ọrụ.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 secondi dopo ogni avvio QIV chiede al server degli aggiornamenti se esiste una versione più recente. Non viene inviato nulla su di te o sui tuoi culti.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Fai clic per fermare.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>Scrolling</source>
         <translation>Scorrimento</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>impossibile completare il file con i capitoli</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>NON RIUSCITO</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Fai clic per chiudere.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Una registrazione si è interrotta all’ultima chiusura di QIV: %1 è salvata fino a %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Impossibile salvare le sedi in %1. Le modifiche restano finché QIV è aperto; controlla permessi e spazio libero della cartella.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Stessa chiave di streaming. QIV passa alla riserva quando il server principale non è raggiungibile, e ci resta finché funziona.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

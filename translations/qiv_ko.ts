@@ -1668,6 +1668,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>QIV는 시작할 때마다 8초 후 업데이트 서버에 새 버전이 있는지 묻습니다. 사용자나 예배에 관한 정보는 보내지 않습니다.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>클릭하면 멈춥니다.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7086,6 +7102,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Scrolling</source>
         <translation>스크롤</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8091,6 +8111,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>챕터가 들어간 파일을 마무리할 수 없음</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10213,10 +10237,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>실패</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>클릭하면 닫힙니다.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>지난번 QIV를 닫을 때 녹화가 중간에 끊겼습니다: %1은(는) %2까지 저장되어 있습니다.</translation>
     </message>
@@ -10239,6 +10259,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>장소를 %1에 저장할 수 없습니다. 변경 사항은 QIV를 닫을 때까지 유지됩니다. 폴더 권한과 여유 공간을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11521,6 +11545,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>같은 스트림 키. 메인 서버에 연결할 수 없으면 QIV가 백업으로 옮기고, 백업이 동작하는 동안 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>8 segundos depois de cada início, o QIV pergunta ao servidor de atualizações se existe uma versão mais nova. Nada sobre você ou seus cultos é enviado.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Clique para parar.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Scrolling</source>
         <translation>Rolagem</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>não foi possível terminar o arquivo com capítulos</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>FALHOU</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Clique para dispensar.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Uma gravação foi interrompida quando o QIV fechou da última vez: %1 está salvo até %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Não foi possível salvar os locais em %1. Suas alterações ficam guardadas até o QIV fechar; verifique as permissões e o espaço da pasta.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>A mesma chave de transmissão. O QIV passa para a reserva quando o servidor principal não responde, e fica nela enquanto funcionar.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1670,6 +1670,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>La 8 secunde după fiecare pornire, QIV întreabă serverul de actualizări dacă există o versiune mai nouă. Nu se trimite nimic despre dumneavoastră sau serviciile dumneavoastră.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Faceți clic pentru oprire.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7102,6 +7118,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>Scrolling</source>
         <translation>Derulare</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8119,6 +8139,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>fișierul cu capitole nu a putut fi finalizat</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10247,10 +10271,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>EȘUAT</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Faceți clic pentru închidere.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>O înregistrare a fost întreruptă la ultima închidere a QIV: %1 e salvată până la %2.</translation>
     </message>
@@ -10273,6 +10293,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Locațiile nu au putut fi salvate în %1. Modificările se păstrează până se închide QIV; verificați permisiunile și spațiul liber ale dosarului.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11557,6 +11581,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Aceeași cheie de stream. QIV trece pe rezervă când serverul principal nu poate fi accesat și rămâne acolo cât timp funcționează.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1669,6 +1669,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>Sekunde 8 baada ya kila kuanza, QIV huuliza seva ya masasisho kama kuna toleo jipya zaidi. Hakuna kinachotumwa kuhusu wewe au ibada zako.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Bofya ili kusimamisha.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7094,6 +7110,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>Scrolling</source>
         <translation>Kusogeza</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8105,6 +8125,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>faili yenye sura haikuweza kumalizwa</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10230,10 +10254,6 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
         <translation>IMESHINDWA</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Bofya ili kuondoa.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Rekodi ilikatizwa QIV ilipofungwa mara ya mwisho: %1 imehifadhiwa hadi %2.</translation>
     </message>
@@ -10256,6 +10276,10 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Kumbi hazikuweza kuhifadhiwa kwenye %1. Mabadiliko yako yanabaki hadi QIV ifungwe; kagua ruhusa na nafasi ya folda.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11539,6 +11563,10 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Ufunguo uleule wa mtiririko. QIV huhamia kwenye akiba pale seva kuu haifikiki, na hubaki pale ikifanya kazi.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

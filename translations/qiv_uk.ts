@@ -1670,6 +1670,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>Через 8 секунд після кожного запуску QIV запитує сервер оновлень, чи є новіша версія. Нічого про вас і ваші служіння не надсилається.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Натисніть, щоб зупинити.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7102,6 +7118,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Scrolling</source>
         <translation>Прокручування</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8119,6 +8139,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>не вдалося завершити файл із розділами</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10247,10 +10271,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>ЗБІЙ</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Натисніть, щоб закрити.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Запис перервався під час останнього закриття QIV: %1 збережено до %2.</translation>
     </message>
@@ -10273,6 +10293,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>Не вдалося зберегти майданчики в %1. Зміни зберігаються до закриття QIV; перевірте права доступу до теки й місце на диску.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11557,6 +11581,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Той самий ключ трансляції. QIV переходить на резерв, коли основний сервер недоступний, і лишається там, поки він працює.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1668,6 +1668,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>Ní ìṣẹ́jú-àáyá 8 lẹ́yìn ìbẹ̀rẹ̀ kọ̀ọ̀kan, QIV ń béèrè lọ́wọ́ server àtúnṣe bóyá ẹ̀dà tuntun wà. A kò fi nǹkan kan nípa rẹ tàbí àwọn ìsìn rẹ ránṣẹ́.</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>Tẹ̀ ẹ́ láti dá a dúró.</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7086,6 +7102,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Scrolling</source>
         <translation>Yíyí</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8091,6 +8111,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>a kò lè parí fáìlì onírí</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10213,10 +10237,6 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
         <translation>Ó KÙNÀ</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>Tẹ̀ ẹ́ láti pa á tì.</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>Ìgbàsílẹ̀ kan dá dúró ní àìpé nígbà tí QIV pa dé kẹ́yìn: a fi %1 pamọ́ títí dé %2.</translation>
     </message>
@@ -10239,6 +10259,10 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>A kò lè fi àwọn gbọ̀ngàn pamọ́ sí %1. A ó pa àwọn àyípadà rẹ mọ́ títí QIV yóò fi pa dé; yẹ àṣẹ àti àyè fódà náà wò.</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11521,6 +11545,10 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>Kọ́kọ́rọ́ ìgbéjáde kan náà. QIV yóò lọ sí àfipamọ́ nígbà tí a kò bá lè dé server àkọ́kọ́, yóò sì dúró síbẹ̀ nígbà tí ó bá ń ṣiṣẹ́.</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1668,6 +1668,22 @@
         <source>8 seconds after every start QIV asks the update server whether a newer version exists. Nothing about you or your services is sent.</source>
         <translation>每次啟動 8 秒後，QIV 會詢問更新伺服器是否有新版本。不會發送任何關於你或你的聚會的資訊。</translation>
     </message>
+    <message>
+        <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to stop.</source>
+        <translation>點選以停止。</translation>
+    </message>
 </context>
 <context>
     <name>qiv::AddCueDialog</name>
@@ -7086,6 +7102,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Scrolling</source>
         <translation>捲動</translation>
     </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::PastRecordingsDialog</name>
@@ -8091,6 +8111,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>couldn&apos;t finish the chaptered file</source>
         <translation>無法完成帶章節的檔案</translation>
+    </message>
+    <message>
+        <source>the parts of the recording don&apos;t match</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10213,10 +10237,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>失敗</translation>
     </message>
     <message>
-        <source>Click to dismiss.</source>
-        <translation>點選關閉。</translation>
-    </message>
-    <message>
         <source>A recording was cut short when QIV last closed: %1 is saved up to %2.</source>
         <translation>QIV 上次關閉時有一段錄製被中斷：%1 已儲存到 %2。</translation>
     </message>
@@ -10239,6 +10259,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Couldn’t save the venues to %1. Your changes are kept until QIV closes; check the folder&apos;s permissions and space.</source>
         <translation>無法將場地儲存到 %1。在 QIV 關閉前你的更改會保留；請檢查該資料夾的許可權和空間。</translation>
+    </message>
+    <message>
+        <source>Click to see it in the stream panel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11521,6 +11545,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Same stream key. QIV moves to the backup when the main server can&apos;t be reached, and stays there while it works.</source>
         <translation>同一個串流金鑰。主伺服器無法連線時 QIV 會切到備用伺服器，並在其正常時保持不變。</translation>
+    </message>
+    <message>
+        <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
