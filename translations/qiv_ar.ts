@@ -1675,15 +1675,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمع شيء: مدخل النظام الافتراضي لا يرسل إلا صمتًا. تحقق من الكابل ومن أن إرسال الطاولة مرفوع، أو اختر مدخلًا آخر في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمع شيء: المدخل «%1» لا يرسل إلا صمتًا. تحقق من الكابل ومن أن إرسال الطاولة مرفوع، أو اختر مدخلًا آخر في إعدادات التعرّف.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صوت</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7144,7 +7144,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صوت</translation>
     </message>
 </context>
 <context>
@@ -8184,7 +8184,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>أجزاء التسجيل غير متطابقة</translation>
     </message>
 </context>
 <context>
@@ -10347,7 +10347,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لرؤيته في لوحة البث.</translation>
     </message>
 </context>
 <context>
@@ -11638,7 +11638,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس عنوان خادم، لذلك لم يُحفظ: يبدأ الخادم الاحتياطي بـ rtmp:// أو rtmps:// ثم اسمه. أما مفتاح البث فمكانه حقل المفتاح.</translation>
     </message>
 </context>
 <context>

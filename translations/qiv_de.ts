@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nichts zu hören: Der Standardeingang des Systems liefert nur Stille. Prüfen Sie das Kabel und ob der Send am Pult aufgedreht ist, oder wählen Sie in den Erkennungseinstellungen einen anderen Eingang.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nichts zu hören: Der Eingang „%1“ liefert nur Stille. Prüfen Sie das Kabel und ob der Send am Pult aufgedreht ist, oder wählen Sie in den Erkennungseinstellungen einen anderen Eingang.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEIN TON</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KEIN TON</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>die Teile der Aufnahme passen nicht zusammen</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um es im Stream-Panel zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Serveradresse und wurde daher nicht übernommen: Ein Reserveserver beginnt mit rtmp:// oder rtmps:// und seinem Namen. Der Stream-Schlüssel gehört in das Schlüsselfeld.</translation>
     </message>
 </context>
 <context>

@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye nada: la entrada predeterminada del sistema solo envía silencio. Revisa el cable y que el envío de la consola esté subido, o elige otra entrada en Configuración de detección.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye nada: la entrada «%1» solo envía silencio. Revisa el cable y que el envío de la consola esté subido, o elige otra entrada en Configuración de detección.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN SONIDO</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN SONIDO</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>las partes de la grabación no coinciden</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para verlo en el panel de transmisión.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso no es una dirección de servidor, así que no se guardó: un servidor de respaldo empieza con rtmp:// o rtmps:// y su nombre. La clave de transmisión va en el campo de la clave.</translation>
     </message>
 </context>
 <context>

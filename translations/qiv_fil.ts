@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Walang naririnig: puro katahimikan lang ang ipinapadala ng default na input ng system. Suriin ang kable at kung nakataas ang send ng desk, o pumili ng ibang input sa Mga Setting ng Pagtukoy.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Walang naririnig: puro katahimikan lang ang ipinapadala ng input na &quot;%1&quot;. Suriin ang kable at kung nakataas ang send ng desk, o pumili ng ibang input sa Mga Setting ng Pagtukoy.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>WALANG TUNOG</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>WALANG TUNOG</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>hindi magkatugma ang mga bahagi ng recording</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>I-click para makita ito sa stream panel.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi iyan address ng server, kaya hindi ito itinago: ang backup server ay nagsisimula sa rtmp:// o rtmps:// at sa pangalan nito. Sa field ng key ilalagay ang stream key.</translation>
     </message>
 </context>
 <context>

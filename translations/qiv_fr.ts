@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son n’arrive : l’entrée système par défaut n’envoie que du silence. Vérifiez le câble et que le départ de la console est ouvert, ou choisissez une autre entrée dans Réglages de détection.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son n’arrive : l’entrée « %1 » n’envoie que du silence. Vérifiez le câble et que le départ de la console est ouvert, ou choisissez une autre entrée dans Réglages de détection.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUN SON</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUN SON</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>les parties de l’enregistrement ne correspondent pas</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour le voir dans le panneau Stream.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une adresse de serveur, elle n’a donc pas été gardée : un serveur de secours commence par rtmp:// ou rtmps:// suivi de son nom. La clé de stream se met dans le champ de la clé.</translation>
     </message>
 </context>
 <context>

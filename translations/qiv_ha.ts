@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a jin komai: shigarwar asali ta tsarin tana aika shiru kawai. Duba waya da cewa an ɗaga tura na teburi, ko zaɓi wata shigarwa a Saitunan Ganewa.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a jin komai: shigarwar &quot;%1&quot; tana aika shiru kawai. Duba waya da cewa an ɗaga tura na teburi, ko zaɓi wata shigarwa a Saitunan Ganewa.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>BABU SAUTI</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>BABU SAUTI</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>sassan naɗin ba su dace da juna ba</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danna don ganin sa a allon watsawa.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wannan ba adireshin sabar ba ne, don haka ba a ajiye shi ba: sabar madadi tana farawa da rtmp:// ko rtmps:// da sunanta. Maɓallin watsawa yana shiga filin maɓalli.</translation>
     </message>
 </context>
 <context>

@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada suara yang terdengar: input bawaan sistem hanya mengirim senyap. Periksa kabelnya dan pastikan kiriman mixer sudah dinaikkan, atau pilih input lain di Pengaturan Deteksi.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada suara yang terdengar: input &quot;%1&quot; hanya mengirim senyap. Periksa kabelnya dan pastikan kiriman mixer sudah dinaikkan, atau pilih input lain di Pengaturan Deteksi.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>TANPA SUARA</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>TANPA SUARA</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>bagian-bagian rekaman tidak cocok</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik untuk melihatnya di panel streaming.</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itu bukan alamat server, jadi tidak disimpan: server cadangan diawali rtmp:// atau rtmps:// lalu namanya. Kunci stream diisi di kolom kunci.</translation>
     </message>
 </context>
 <context>

@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ dịghị ihe a na-anụ: ntinye ndabara sistemụ na-ezite naanị ịgbachi nkịtị. Lelee eriri na na e buliri nziga tebụl, ma ọ bụ họrọ ntinye ọzọ na Ntọala Nchọpụta.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ dịghị ihe a na-anụ: ntinye &quot;%1&quot; na-ezite naanị ịgbachi nkịtị. Lelee eriri na na e buliri nziga tebụl, ma ọ bụ họrọ ntinye ọzọ na Ntọala Nchọpụta.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>ENWEGHỊ ỤDA</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>ENWEGHỊ ỤDA</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>akụkụ ndekọ ahụ adabaghị</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pịa ka ịhụ ya na panel mgbasa.</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nke ahụ abụghị adreesị sava, ya mere e debeghị ya: sava nkwado na-amalite na rtmp:// ma ọ bụ rtmps:// na aha ya. Igodo mgbasa na-aba n&apos;ohere igodo.</translation>
     </message>
 </context>
 <context>

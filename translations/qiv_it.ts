@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si sente nulla: l’ingresso di sistema predefinito manda solo silenzio. Controlla il cavo e che la mandata del mixer sia aperta, oppure scegli un altro ingresso in Impostazioni di rilevamento.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non si sente nulla: l’ingresso «%1» manda solo silenzio. Controlla il cavo e che la mandata del mixer sia aperta, oppure scegli un altro ingresso in Impostazioni di rilevamento.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUN SUONO</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>NESSUN SUONO</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>le parti della registrazione non corrispondono</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per vederlo nel pannello Streaming.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un indirizzo di server, quindi non è stato tenuto: un server di riserva inizia con rtmp:// o rtmps:// e il suo nome. La chiave di streaming va nel campo della chiave.</translation>
     </message>
 </context>
 <context>

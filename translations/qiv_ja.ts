@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も聞こえていません: システムの既定の入力から無音しか届いていません。ケーブルと音響卓の送りが上がっているかを確認するか、検出設定で別の入力を選んでください。</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も聞こえていません: 入力「%1」から無音しか届いていません。ケーブルと音響卓の送りが上がっているかを確認するか、検出設定で別の入力を選んでください。</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>音声なし</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>音声なし</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>録画の各部分が一致しません</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで配信パネルに表示します。</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーのアドレスではないため保存しませんでした: バックアップサーバーは rtmp:// または rtmps:// とその名前で始まります。ストリームキーはキーの欄に入力してください。</translation>
     </message>
 </context>
 <context>

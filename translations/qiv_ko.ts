@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 소리도 들리지 않습니다: 시스템 기본 입력에서 무음만 들어옵니다. 케이블과 콘솔 센드가 올라가 있는지 확인하거나, 인식 설정에서 다른 입력을 고르세요.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>아무 소리도 들리지 않습니다: 입력 ‘%1’에서 무음만 들어옵니다. 케이블과 콘솔 센드가 올라가 있는지 확인하거나, 인식 설정에서 다른 입력을 고르세요.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 없음</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 없음</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일의 부분들이 서로 맞지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하면 방송 패널에서 볼 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 주소가 아니어서 저장하지 않았습니다: 백업 서버는 rtmp:// 또는 rtmps://와 서버 이름으로 시작합니다. 스트림 키는 키 칸에 넣으세요.</translation>
     </message>
 </context>
 <context>

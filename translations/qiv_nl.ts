@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er komt niets binnen: de standaard systeemingang geeft alleen stilte. Controleer de kabel en of de send op de tafel open staat, of kies een andere ingang in Detectie-instellingen.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er komt niets binnen: de ingang ‘%1’ geeft alleen stilte. Controleer de kabel en of de send op de tafel open staat, of kies een andere ingang in Detectie-instellingen.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>GEEN GELUID</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>GEEN GELUID</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>de delen van de opname passen niet bij elkaar</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik om het in het streampaneel te zien.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is geen serveradres, dus het is niet bewaard: een reserveserver begint met rtmp:// of rtmps:// en zijn naam. De streamsleutel hoort in het sleutelveld.</translation>
     </message>
 </context>
 <context>

@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada está sendo ouvido: a entrada padrão do sistema só envia silêncio. Verifique o cabo e se a via da mesa está aberta, ou escolha outra entrada em Configurações de detecção.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada está sendo ouvido: a entrada &quot;%1&quot; só envia silêncio. Verifique o cabo e se a via da mesa está aberta, ou escolha outra entrada em Configurações de detecção.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>SEM SOM</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>SEM SOM</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>as partes da gravação não combinam</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para ver no painel de transmissão.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é um endereço de servidor, então não foi guardado: um servidor de reserva começa com rtmp:// ou rtmps:// e o nome dele. A chave de transmissão vai no campo da chave.</translation>
     </message>
 </context>
 <context>

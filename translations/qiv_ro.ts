@@ -1672,15 +1672,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se aude nimic: intrarea implicită a sistemului trimite doar liniște. Verificați cablul și că send-ul de pe mixer e deschis sau alegeți altă intrare în Setări de detectare.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu se aude nimic: intrarea „%1” trimite doar liniște. Verificați cablul și că send-ul de pe mixer e deschis sau alegeți altă intrare în Setări de detectare.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>FĂRĂ SUNET</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7120,7 +7120,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>FĂRĂ SUNET</translation>
     </message>
 </context>
 <context>
@@ -8142,7 +8142,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>părțile înregistrării nu se potrivesc</translation>
     </message>
 </context>
 <context>
@@ -10296,7 +10296,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faceți clic ca să-l vedeți în panoul Stream.</translation>
     </message>
 </context>
 <context>
@@ -11584,7 +11584,7 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceasta nu este o adresă de server, așa că nu a fost păstrată: un server de rezervă începe cu rtmp:// sau rtmps:// și numele lui. Cheia de stream se pune în câmpul pentru cheie.</translation>
     </message>
 </context>
 <context>

@@ -1672,15 +1672,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не слышно: системный вход по умолчанию передаёт только тишину. Проверьте кабель и что посыл на пульте поднят или выберите другой вход в настройках распознавания.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не слышно: вход «%1» передаёт только тишину. Проверьте кабель и что посыл на пульте поднят или выберите другой вход в настройках распознавания.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕТ ЗВУКА</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7120,7 +7120,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕТ ЗВУКА</translation>
     </message>
 </context>
 <context>
@@ -8142,7 +8142,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>части записи не совпадают</translation>
     </message>
 </context>
 <context>
@@ -10296,7 +10296,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы увидеть это на панели трансляции.</translation>
     </message>
 </context>
 <context>
@@ -11584,7 +11584,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес сервера, поэтому он не сохранён: адрес резервного сервера начинается с rtmp:// или rtmps:// и его имени. Ключ трансляции вводится в поле ключа.</translation>
     </message>
 </context>
 <context>

@@ -1671,15 +1671,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinachosikika: ingizo chaguo-msingi la mfumo linatuma ukimya tu. Kagua kebo na kwamba mlisho wa meza umefunguliwa, au chagua ingizo lingine katika Mipangilio ya Utambuzi.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna kinachosikika: ingizo &quot;%1&quot; linatuma ukimya tu. Kagua kebo na kwamba mlisho wa meza umefunguliwa, au chagua ingizo lingine katika Mipangilio ya Utambuzi.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>HAKUNA SAUTI</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7112,7 +7112,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>HAKUNA SAUTI</translation>
     </message>
 </context>
 <context>
@@ -8128,7 +8128,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>sehemu za rekodi hazilingani</translation>
     </message>
 </context>
 <context>
@@ -10279,7 +10279,7 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bofya ili kuiona kwenye paneli ya mtiririko.</translation>
     </message>
 </context>
 <context>
@@ -11566,7 +11566,7 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiyo si anwani ya seva, kwa hiyo haikuhifadhiwa: seva ya akiba huanza na rtmp:// au rtmps:// na jina lake. Ufunguo wa mtiririko huwekwa kwenye sehemu ya ufunguo.</translation>
     </message>
 </context>
 <context>

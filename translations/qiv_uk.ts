@@ -1672,15 +1672,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не чути: системний вхід за замовчуванням передає лише тишу. Перевірте кабель і чи піднятий посил на пульті або виберіть інший вхід у налаштуваннях розпізнавання.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не чути: вхід «%1» передає лише тишу. Перевірте кабель і чи піднятий посил на пульті або виберіть інший вхід у налаштуваннях розпізнавання.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕМАЄ ЗВУКУ</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7120,7 +7120,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕМАЄ ЗВУКУ</translation>
     </message>
 </context>
 <context>
@@ -8142,7 +8142,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>частини запису не збігаються</translation>
     </message>
 </context>
 <context>
@@ -10296,7 +10296,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть, щоб побачити це на панелі трансляції.</translation>
     </message>
 </context>
 <context>
@@ -11584,7 +11584,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не адреса сервера, тому її не збережено: адреса резервного сервера починається з rtmp:// або rtmps:// та його назви. Ключ трансляції вводиться в поле ключа.</translation>
     </message>
 </context>
 <context>

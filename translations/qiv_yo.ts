@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí ohun tí a ń gbọ́: ohun ìgbọ́ àìyípadà ètò ń fi ìdákẹ́jẹ́ nìkan ránṣẹ́. Yẹ okùn náà wò àti pé ìfiránṣẹ́ ẹ̀rọ ìdàpọ̀ wà lókè, tàbí yan ohun ìgbọ́ mìíràn nínú Ìṣètò Ìdámọ̀.</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí ohun tí a ń gbọ́: ohun ìgbọ́ &quot;%1&quot; ń fi ìdákẹ́jẹ́ nìkan ránṣẹ́. Yẹ okùn náà wò àti pé ìfiránṣẹ́ ẹ̀rọ ìdàpọ̀ wà lókè, tàbí yan ohun ìgbọ́ mìíràn nínú Ìṣètò Ìdámọ̀.</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KÒ SÍ OHÙN</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>KÒ SÍ OHÙN</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>àwọn apá ìgbàsílẹ̀ náà kò bára mu</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tẹ̀ ẹ́ láti rí i nínú pánẹ́ẹ̀lì ìgbéjáde.</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìyẹn kì í ṣe àdírẹ́sì server, nítorí náà a kò pa á mọ́: server àfipamọ́ máa ń bẹ̀rẹ̀ pẹ̀lú rtmp:// tàbí rtmps:// àti orúkọ rẹ̀. Kọ́kọ́rọ́ ìgbéjáde ni a ń kọ sínú àyè kọ́kọ́rọ́.</translation>
     </message>
 </context>
 <context>

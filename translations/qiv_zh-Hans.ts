@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有听到任何声音：系统默认输入只传来静音。请检查线缆以及调音台发送是否已推起，或在检测设置中选择其他输入。</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有听到任何声音：输入“%1”只传来静音。请检查线缆以及调音台发送是否已推起，或在检测设置中选择其他输入。</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>录制的各部分不一致</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击在直播面板中查看。</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是服务器地址，因此没有保存：备用服务器以 rtmp:// 或 rtmps:// 加上服务器名开头。串流密钥应填在密钥栏中。</translation>
     </message>
 </context>
 <context>

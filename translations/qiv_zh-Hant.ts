@@ -1670,15 +1670,15 @@
     </message>
     <message>
         <source>Nothing is being heard: the system&apos;s default input sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有聽到任何聲音：系統預設輸入只傳來靜音。請檢查線纜以及混音器傳送是否已推起，或在偵測設定中選擇其他輸入。</translation>
     </message>
     <message>
         <source>Nothing is being heard: the input &quot;%1&quot; sends only silence. Check the cable and that the desk send is up, or choose another input in Detection Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有聽到任何聲音：輸入「%1」只傳來靜音。請檢查線纜以及混音器傳送是否已推起，或在偵測設定中選擇其他輸入。</translation>
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有聲音</translation>
     </message>
     <message>
         <source>Click to stop.</source>
@@ -7104,7 +7104,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>NO SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有聲音</translation>
     </message>
 </context>
 <context>
@@ -8114,7 +8114,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>the parts of the recording don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製的各部分不一致</translation>
     </message>
 </context>
 <context>
@@ -10262,7 +10262,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Click to see it in the stream panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選在直播面板中查看。</translation>
     </message>
 </context>
 <context>
@@ -11548,7 +11548,7 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message>
         <source>That is not a server address, so it was not kept: a backup server starts with rtmp:// or rtmps:// and its name. A stream key goes in the key field.</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是伺服器位址，因此沒有儲存：備用伺服器以 rtmp:// 或 rtmps:// 加上伺服器名稱開頭。串流金鑰應填在金鑰欄中。</translation>
     </message>
 </context>
 <context>
