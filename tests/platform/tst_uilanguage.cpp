@@ -157,8 +157,10 @@ void TestUiLanguage::countedTexts_data()
     QTest::newRow("one") << "en" << 1 << QStringLiteral("song · 1 slide");
     QTest::newRow("none") << "en" << 0 << QStringLiteral("song · 0 slides");
     QTest::newRow("several") << "en" << 3 << QStringLiteral("song · 3 slides");
-    // A translation without the text falls back to the English forms, not to "1 slide(s)".
-    QTest::newRow("german, one") << "de" << 1 << QStringLiteral("song · 1 slide");
+    QTest::newRow("german, one") << "de" << 1 << QStringLiteral("song · 1 Folie");
+    QTest::newRow("german, several") << "de" << 3 << QStringLiteral("song · 3 Folien");
+    // A language whose file lacks the text falls back to the English forms, not to "1 slide(s)".
+    QTest::newRow("german without the text") << "de-missing" << 1 << QStringLiteral("song · 1 slide");
     QTest::newRow("no folder") << "" << 1 << QStringLiteral("song · 1 slide(s)");
 }
 
@@ -169,10 +171,16 @@ void TestUiLanguage::countedTexts()
     QFETCH(int, count);
     QFETCH(QString, text);
     QTemporaryDir empty;
-    if (language.isEmpty())
+    if (language.isEmpty()) {
         installTranslators(QStringLiteral("en"), empty.path());
-    else
+    } else if (language == QLatin1String("de-missing")) {
+        // Only the English forms beside the program: German has no file of its own here.
+        QVERIFY(QFile::copy(QStringLiteral(QIV_TRANSLATIONS_DIR "/qiv_en.qm"),
+                            empty.filePath(QStringLiteral("qiv_en.qm"))));
+        installTranslators(QStringLiteral("de"), empty.path());
+    } else {
         installTranslators(language, QStringLiteral(QIV_TRANSLATIONS_DIR));
+    }
     QCOMPARE(QCoreApplication::translate("qiv::EditWorkspace", "%1 · %n slide(s)", nullptr, count)
                      .arg(QStringLiteral("song")),
              text);
