@@ -2,6 +2,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 #include "outputs/screenndioutputs.h"
 #include "outputs/spoutsender.h"
 #include "shell/screenstatusstrip.h"
@@ -64,9 +65,8 @@ void ShellWindow::updateScreenStatusStrip()
             publisher = spout;
         return publisher && publisher->isOutputLive(id);
     };
-    const QSettings settings;
-    inputs.displaySetting = [&settings](const QString &id) {
-        return settings.value(QStringLiteral("screen/%1Display").arg(id)).toString();
+    inputs.displaySetting = [](const QString &id) {
+        return keptSettings().value(QStringLiteral("screen/%1Display").arg(id)).toString();
     };
     for (const QScreen *screen : QGuiApplication::screens())
         inputs.connectedDisplays << screen->name();
