@@ -2,6 +2,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +33,7 @@ AnimatedObjects lowerThirdStates(const RevozoruvEngine *engine, const QList<Them
 
 Output loadScreenOutput(const QString &role)
 {
-    const QByteArray bytes = QSettings().value(outputSettingsKey(role)).toByteArray();
+    const QByteArray bytes = keptSettings().value(outputSettingsKey(role)).toByteArray();
     if (bytes.isEmpty()) {
         Output output;
         output.id = role;

@@ -203,6 +203,7 @@ void StageDisplayWindow::reloadLayout()
                                    : StageLayout::fromJson(QJsonDocument::fromJson(bytes).object());
     }
     m_layoutBytes = QJsonDocument(m_layout.toJson()).toJson(QJsonDocument::Compact);
+    m_defaultLayout = isDefaultStageLayout(m_layout);
     updateClockInterval();
     requestFrame();
 }
@@ -402,7 +403,13 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
     if (signature != m_pendingSignature) {
         if (!m_painter) {
             m_painter = std::make_unique<LatestJob<WorkerFrame>>(
-                    QStringLiteral("qiv-stage"), this, [this] { update(); });
+                    QStringLiteral("qiv-stage"), this, [this] {
+                        // Painted and flushed as soon as the worker's picture is in.
+                        if (isVisible())
+                            repaint();
+                        else
+                            update();
+                    });
         }
         m_pendingSignature = signature;
         m_painter->post([scene, device, ratio, signature] {
@@ -578,7 +585,7 @@ void StageDisplayWindow::captureLayout(StageScene &scene, const QRect &rect)
     const Output *output = m_engine->screenModel().findOutput(m_outputId);
     const QString screenId = stageScreenId();
     const std::optional<Theme> stageTheme = stageThemeForScreen(m_engine, screenId, output);
-    const bool defaultLayout = isDefaultStageLayout(m_layout);
+    const bool defaultLayout = m_defaultLayout;
     const QSize designSize(SlideRenderer::canvasWidth, SlideRenderer::canvasHeight);
 
     scene.background = defaultLayout && stageTheme ? stageColorsFromTheme(*stageTheme).background

@@ -3,6 +3,7 @@
 #include "audio/mediadecoder.h"
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 #include "outputs/overlaybus.h"
 #include "outputs/screenoutputpublisher.h"
 #include "outputs/stagedisplaywindow.h"
@@ -41,7 +42,7 @@ WatchNotifier *WatchNotifier::instance()
 
 QString watchedOutputId()
 {
-    return QSettings().value(QStringLiteral("program/watchOutputID")).toString();
+    return keptSettings().value(QStringLiteral("program/watchOutputID")).toString();
 }
 
 void setWatchedOutputId(const QString &id)

@@ -1,5 +1,6 @@
 #include "render/songfooter.h"
 
+#include "model/keptsettings.h"
 #include "render/renderfonts.h"
 
 #include <QFontMetricsF>
@@ -52,7 +53,7 @@ QStringList songCreditLines(const QString &credit, const QFont &font, double wid
 
 QString ccliLicenceNumber()
 {
-    return QSettings().value(QStringLiteral("prefs/ccli")).toString().trimmed();
+    return keptSettings().value(QStringLiteral("prefs/ccli")).toString().trimmed();
 }
 
 void paintSongFooter(QPainter &painter, const QRectF &target, const Slide &slide)

@@ -33,6 +33,8 @@ struct OutputStripChip
     QColor dot;
     QString chipToolTip; // "<tag> — <word>"
     QString line; // "<name> — <word>"
+
+    bool operator==(const OutputStripChip &) const = default;
 };
 
 struct StripInputs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/screenstatusstrip.h"
 #include "ui/usagemode.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -417,6 +419,8 @@ private:
     QTimer *m_programFeedTimer = nullptr;
     QTimer *m_programFeedWake = nullptr;
     QWidget *m_screenStrip = nullptr;
+    // What the strip shows now; a change signal that leaves it the same rebuilds nothing.
+    std::optional<QList<OutputStripChip>> m_shownStripChips;
     QWidget *m_sceneChipRow = nullptr;
     QList<QPointer<LiveOutputWindow>> m_audienceMirrors;
     QList<QPointer<StageDisplayWindow>> m_stageMirrors;

@@ -2,6 +2,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 #include "outputs/screenndioutputs.h"
 #include "outputs/spoutsender.h"
 #include "shell/screenstatusstrip.h"
@@ -48,12 +49,6 @@ void ShellWindow::updateScreenStatusStrip()
 {
     if (!m_screenStrip || !m_engine)
         return;
-    QLayout *layout = m_screenStrip->layout();
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-
     StripInputs inputs;
     inputs.model = m_engine->screenModel();
     inputs.blank.blank = m_engine->blank();
@@ -70,15 +65,25 @@ void ShellWindow::updateScreenStatusStrip()
             publisher = spout;
         return publisher && publisher->isOutputLive(id);
     };
-    const QSettings settings;
-    inputs.displaySetting = [&settings](const QString &id) {
-        return settings.value(QStringLiteral("screen/%1Display").arg(id)).toString();
+    inputs.displaySetting = [](const QString &id) {
+        return keptSettings().value(QStringLiteral("screen/%1Display").arg(id)).toString();
     };
     for (const QScreen *screen : QGuiApplication::screens())
         inputs.connectedDisplays << screen->name();
 
+    const QList<OutputStripChip> chips = screenStripChips(inputs);
+    m_screenStrip->setVisible(!inputs.model.outputs.isEmpty());
+    if (m_shownStripChips == chips)
+        return;
+    m_shownStripChips = chips;
+    QLayout *layout = m_screenStrip->layout();
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+
     QStringList lines;
-    for (const OutputStripChip &chip : screenStripChips(inputs)) {
+    for (const OutputStripChip &chip : chips) {
         auto *box = new QWidget(m_screenStrip);
         box->setObjectName(QStringLiteral("OutHealthChip"));
         box->setProperty("outputId", chip.outputId);
@@ -97,7 +102,6 @@ void ShellWindow::updateScreenStatusStrip()
         lines << chip.line;
     }
     m_screenStrip->setToolTip(lines.join(QLatin1Char('\n')));
-    m_screenStrip->setVisible(!inputs.model.outputs.isEmpty());
 }
 
 } // namespace qiv

@@ -1,5 +1,6 @@
 #include "speech/livecaptions.h"
 
+#include "model/keptsettings.h"
 #include "speech/streamcaptionfeed.h"
 
 #include <QRegularExpression>
@@ -61,7 +62,7 @@ LiveCaptions *LiveCaptions::instance()
 
 CaptionTarget LiveCaptions::target() const
 {
-    return parseCaptionTarget(QSettings().value(captionSettingKey()).toString());
+    return parseCaptionTarget(keptSettings().value(captionSettingKey()).toString());
 }
 
 void LiveCaptions::setTarget(CaptionTarget target)

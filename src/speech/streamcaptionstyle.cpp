@@ -1,5 +1,7 @@
 #include "speech/streamcaptionstyle.h"
 
+#include "model/keptsettings.h"
+
 #include <QSettings>
 
 namespace qiv {
@@ -22,7 +24,8 @@ QString captionSettingKey()
 
 int streamCaptionStyle()
 {
-    const QString style = QSettings().value(QStringLiteral("v3/captions/streamStyle")).toString();
+    const QString style
+            = keptSettings().value(QStringLiteral("v3/captions/streamStyle")).toString();
     if (style == QLatin1String("closed"))
         return 1;
     if (style == QLatin1String("off"))

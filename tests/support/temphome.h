@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/keptsettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -40,6 +42,7 @@ public:
                            root + QStringLiteral("/config"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            root + QStringLiteral("/config"));
+        renewKeptSettings();
     }
 
     // Points the maker's service addresses at a loopback port that refuses, so a

@@ -130,7 +130,11 @@ void SlideCanvasWidget::setDeferredPictures(bool deferred)
     }
     m_pictures = std::make_unique<SlidePictureClient>([this] {
         m_composedCache = QImage();
-        update();
+        // Painted and flushed now: a new picture waits for no later update request.
+        if (isVisible())
+            repaint();
+        else
+            update();
     });
 }
 

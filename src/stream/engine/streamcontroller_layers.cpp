@@ -5,6 +5,7 @@
 
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 #include "outputs/holdingscreenlayer.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaypainters.h"
@@ -52,7 +53,8 @@ QString StreamController::programScreenId(const RevozoruvEngine *engine)
 {
     if (!engine)
         return QString();
-    const QString configured = QSettings().value(QStringLiteral("program/screenID")).toString();
+    const QString configured
+            = keptSettings().value(QStringLiteral("program/screenID")).toString();
     if (!configured.isEmpty()) {
         for (const Screen &screen : engine->screenModel().screens) {
             if (screen.id == configured && screen.role == ScreenRole::audience)

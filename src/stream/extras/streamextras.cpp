@@ -21,6 +21,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QSettings>
+#include <QThread>
 
 #include <algorithm>
 
@@ -209,6 +210,8 @@ void StreamExtras::startRecordings(const QString &title)
         }
     }
     if (recordVertical() && m_verticalRecorder->state() != RecordingState::Recording) {
+        if (m_verticalStale)
+            updateVerticalState();
         RecordingEncoderConfig config = recording.encoderConfig(
                 settings.value(QStringLiteral("stream/resolution"), QStringLiteral("720p"))
                         .toString());
@@ -261,10 +264,34 @@ void StreamExtras::onHoldingScreenChanged()
     refreshVerticalState();
 }
 
+bool StreamExtras::verticalRunning() const
+{
+    return m_verticalRecorder->state() == RecordingState::Recording
+           || (m_verticalController
+               && m_verticalController->status() != StreamController::Status::Idle);
+}
+
+qint64 StreamExtras::verticalGeneration() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_generation;
+}
+
 void StreamExtras::refreshVerticalState()
+{
+    // Nothing draws the picture: the overlay is not filled for nobody on every step.
+    if (!verticalRunning()) {
+        m_verticalStale = true;
+        return;
+    }
+    updateVerticalState();
+}
+
+void StreamExtras::updateVerticalState()
 {
     if (!m_engine)
         return;
+    m_verticalStale = false;
     const QString id = StreamController::programScreenId(m_engine);
     const bool contentLowerThird = m_engine->showsContentLowerThird(id);
     const Theme theme = id.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(id);
@@ -310,6 +337,10 @@ void StreamExtras::refreshVerticalState()
 
 QImage StreamExtras::renderVertical(const QSize &size)
 {
+    // The pump threads start after the state was brought up to date; a picture asked for on
+    // the GUI thread while nothing runs reads the engine first.
+    if (m_verticalStale && QThread::currentThread() == thread())
+        updateVerticalState();
     Slide slide;
     Theme theme;
     QImage overlay;
@@ -370,6 +401,8 @@ bool StreamExtras::goLiveVertical(const QList<StreamTarget> &targets,
     }
     if (m_verticalController->status() == StreamController::Status::Live)
         return true;
+    if (m_verticalStale)
+        updateVerticalState();
     const QSize size = verticalSize();
     m_verticalController->setFrameSource([this, size] { return renderVertical(size); });
     m_verticalController->setOutputSize(size);

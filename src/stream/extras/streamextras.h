@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace qiv {
@@ -61,6 +62,8 @@ public:
     static QSize verticalSize();
     // One vertical picture; any thread (the pump threads), never touches the engine.
     QImage renderVertical(const QSize &size);
+    // Raised by every refresh of the vertical state.
+    qint64 verticalGeneration() const;
 
     bool goLiveVertical(const QList<StreamTarget> &targets, const StreamLiveOptions &options);
     void stopVertical(bool flushDelay);
@@ -71,6 +74,8 @@ public:
     QStringList cleanFeedNames() const;
 
 public Q_SLOTS:
+    // Refreshes the vertical state while a vertical stream or recording runs; otherwise only
+    // marks it stale, and it is refreshed when one starts or a picture is asked for.
     void refreshVerticalState();
     void onHoldingScreenChanged();
 
@@ -81,6 +86,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    bool verticalRunning() const;
+    void updateVerticalState();
 
     QPointer<StreamController> m_controller;
     RevozoruvEngine *m_engine = nullptr;
@@ -102,6 +109,7 @@ private:
     AnimatedObjects m_props;
     bool m_holding = false;
     qint64 m_generation = 0;
+    std::atomic<bool> m_verticalStale{true}; // written on the GUI thread only
     QHash<QString, QImage> m_textCache;
     qint64 m_textCacheGeneration = -1;
 };

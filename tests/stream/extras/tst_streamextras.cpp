@@ -163,16 +163,23 @@ private Q_SLOTS:
         StreamExtras *extras = StreamExtras::of(&stream);
         extras->setIsoOutputs({"ndi-a", "disabled"});
         extras->setRecordVertical(true);
+        // Nothing draws the vertical picture yet: a step leaves its state alone.
+        const qint64 idle = extras->verticalGeneration();
+        m_fixture->engine()->goLive(0, 0);
+        QCOMPARE(extras->verticalGeneration(), idle);
 
         QVERIFY(stream.startRecording());
         QCOMPARE(extras->iso()->state(), RecordingState::Recording);
         QCOMPARE(extras->iso()->sources().size(), 1);
         QCOMPARE(extras->verticalRecorder()->state(), RecordingState::Recording);
+        const qint64 started = extras->verticalGeneration();
+        QVERIFY(started > idle);
         QSignalSpy isoDone(extras->iso(), &ISORecorder::finished);
         // A recorded-only output follows the show at the tick's pace, not twice a second.
         const QImage before = FrameStore::instance().frame("ndi-a");
         QVERIFY(!before.isNull());
         m_fixture->engine()->goLive(0, 1);
+        QVERIFY(extras->verticalGeneration() > started);
         extras->renderISOFrames();
         QVERIFY(FrameStore::instance().frame("ndi-a") != before);
         QTest::qWait(1500);
