@@ -24,7 +24,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace qiv;
@@ -89,6 +92,62 @@ double seconds(const AudioBus *bus)
 }
 
 #define WAIT_VERIFY(condition, ms) QVERIFY2(waitFor([&] { return bool(condition); }, ms), #condition)
+
+// Ends the program when the sound server's lock stays held: a test that would hang fails.
+class HangWatch
+{
+public:
+    HangWatch(const char *what, int ms)
+        : m_thread([this, what, ms] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; }))
+                qFatal("hung: %s", what);
+        })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Endless silence that, on its first read after arm(), has its sink's stream killed and waits
+// for the kill to reach this client: the sink's next write then finds the stream dead.
+class KillingSource : public QIODevice
+{
+public:
+    std::function<void()> kill;
+    QAudioSink *sink = nullptr;
+    bool armed = false;
+    bool killed = false;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (armed && !killed) {
+            killed = true;
+            kill();
+            QElapsedTimer wait;
+            wait.start();
+            while (sink->bytesFree() >= 0 && wait.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::memset(data, 0, size_t(maxSize));
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 
 } // namespace
 
@@ -468,6 +527,76 @@ private Q_SLOTS:
         unplug(other);
         unplug(hp);
         WAIT_VERIFY(!engine()->hasHeadphoneBus(), 5000);
+    }
+
+    // A stream killed between the sink's free-space check and its write: the sound server
+    // stays usable, so the next sink opens instead of waiting for ever.
+    void streamKilledDuringAWriteLeavesTheServerUsable()
+    {
+        const QString name = plug(QStringLiteral("killed"));
+        const QAudioDevice device = router()->findOutputDevice(name.toUtf8());
+        QVERIFY(!device.isNull());
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Float);
+        format.setSampleRate(48000);
+        format.setChannelCount(2);
+        HangWatch watch("a sink opened after a write to a killed stream", 60000);
+        for (int round = 0; round < 5; ++round) {
+            KillingSource source;
+            source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QAudioSink sink(device, format);
+            source.sink = &sink;
+            source.kill = [&] { killInputsOn(name); };
+            sink.start(&source);
+            WAIT_VERIFY(sinkInputsOn(name).size() == 1, 10000);
+            source.armed = true;
+            WAIT_VERIFY(source.killed, 10000);
+            spin(50);
+            QVERIFY(sink.bytesFree() < 0);
+            sink.stop();
+
+            KillingSource next;
+            next.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QAudioSink again(device, format);
+            next.sink = &again;
+            again.start(&next);
+            QCOMPARE(again.error(), QAudio::NoError);
+            WAIT_VERIFY(sinkInputsOn(name).size() == 1, 10000);
+            again.stop();
+            WAIT_VERIFY(sinkInputsOn(name).isEmpty(), 10000);
+        }
+        unplug(name);
+    }
+
+    // A headphone device that keeps failing is given up after three reopens and reopened
+    // whenever the device list changes, however many times that happens.
+    void headphonesFailingAndComingBackManyTimes()
+    {
+        const QString hp = plug(QStringLiteral("hpmany"));
+        router()->setDeviceForRole(AudioRouter::binauralHeadphones, hp.toUtf8());
+        router()->setSpatialEnabled(true);
+        QVERIFY(engine()->hasHeadphoneBus());
+        QSignalSpy failed(engine(), &AudioEngine::busFailed);
+        HangWatch watch("the headphone bus reopened after repeated failures", 200000);
+        for (int series = 1; series <= 6; ++series) {
+            g_log.clear();
+            for (int round = 1; round <= 4; ++round) {
+                WAIT_VERIFY(engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(), 10000);
+                QVERIFY(killInputsOn(hp));
+                WAIT_VERIFY(logged(QStringLiteral("headphones (players / Test voice) stopped")).size() == round,
+                            10000);
+            }
+            WAIT_VERIFY(failed.size() == series, 10000);
+            QCOMPARE(failed.last().at(1).toString(), QStringLiteral("the device keeps failing"));
+            QVERIFY(!engine()->hasHeadphoneBus());
+            // The device list changes: a new series.
+            const QString other = plug(QStringLiteral("hpmany_other"));
+            WAIT_VERIFY(engine()->hasHeadphoneBus(), 10000);
+            unplug(other);
+        }
+        router()->setSpatialEnabled(false);
+        QVERIFY(!engine()->hasHeadphoneBus());
+        unplug(hp);
     }
 
     void missingMonitorReportedOncePerCue()
