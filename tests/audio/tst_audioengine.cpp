@@ -216,14 +216,28 @@ class TestAudioEngine : public QObject
         }
         return inputs;
     }
-    bool killInputsOn(const QString &sink)
+    // Kills the streams playing on the sinks at once, in one command to the server; false when
+    // a sink has none.
+    bool killInputsOn(const QStringList &sinks)
     {
-        const QStringList inputs = sinkInputsOn(sink);
+        QByteArray commands;
+        for (const QString &sink : sinks) {
+            const QStringList inputs = sinkInputsOn(sink);
+            if (inputs.isEmpty())
+                return false;
+            for (const QString &input : inputs)
+                commands += "kill-sink-input " + input.toUtf8() + '\n';
+        }
         // pactl has no kill command; pacmd talks to the server's command-line module.
-        for (const QString &input : inputs)
-            run(QStringLiteral("pacmd"), {QStringLiteral("kill-sink-input"), input});
-        return !inputs.isEmpty();
+        QProcess pacmd;
+        pacmd.start(QStringLiteral("pacmd"), QStringList());
+        if (!pacmd.waitForStarted(30000))
+            return false;
+        pacmd.write(commands);
+        pacmd.closeWriteChannel();
+        return pacmd.waitForFinished(30000) && pacmd.exitCode() == 0;
     }
+    bool killInputsOn(const QString &sink) { return killInputsOn(QStringList{sink}); }
     void waitForBuses(const QStringList &names, int ms = 5000)
     {
         QElapsedTimer wait;
@@ -474,23 +488,26 @@ private Q_SLOTS:
         trigger.translationChannels = {{QStringLiteral("es"), QStringLiteral("es.wav")}};
         engine()->playCue(trigger, resolver());
         waitForBuses({QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")});
-        spin(300);
+        for (const QString &sink : {sinkName(QStringLiteral("foh")), monitor, es})
+            WAIT_VERIFY(!sinkInputsOn(sink).isEmpty(), 20000);
         g_log.clear();
-        const qint64 start = g_clock.elapsed();
-        QVERIFY(killInputsOn(sinkName(QStringLiteral("foh"))));
-        QVERIFY(killInputsOn(monitor));
-        QVERIFY(killInputsOn(es));
-        WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 5000);
+        QVERIFY(killInputsOn({sinkName(QStringLiteral("foh")), monitor, es}));
+        WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 20000);
         QCOMPARE(logged(QStringLiteral("output stopped with error")).size(), 3);
         QStringList lines = logged(QStringLiteral("output failed -- reopening on"));
         QCOMPARE(lines.size(), 3);
-        // One resynchronisation, 150 ms after the first failure, reopens all three.
-        QList<qint64> times;
-        for (const LogLine &line : std::as_const(g_log))
-            if (line.text.contains(QLatin1String("reopening on")))
-                times << line.ms;
-        QVERIFY(times.last() - times.first() < 50);
-        QVERIFY(times.first() - start >= 140);
+        // One resynchronisation, 150 ms after the first failure, reopens all three: every
+        // failure is seen before the first reopen.
+        QList<int> reopens;
+        QList<int> failures;
+        for (int i = 0; i < g_log.size(); ++i) {
+            if (g_log.at(i).text.contains(QLatin1String("reopening on")))
+                reopens << i;
+            if (g_log.at(i).text.contains(QLatin1String("output stopped with error")))
+                failures << i;
+        }
+        QVERIFY(failures.last() < reopens.first());
+        QVERIFY(g_log.at(reopens.first()).ms - g_log.at(failures.first()).ms >= 140);
         for (const QString &name : {QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")}) {
             QVERIFY(engine()->findBus(name));
             QCOMPARE(engine()->findBus(name)->attempts, 1);

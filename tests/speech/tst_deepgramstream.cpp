@@ -219,8 +219,9 @@ private Q_SLOTS:
         t->stop();
     }
 
-    // A refused key gives up at once; so does a drop within the first 3 s. A drop after that
-    // reconnects after 2 s.
+    // A refused key gives up at once; so does a drop before the connection has lived its
+    // while. A drop after that reconnects after one wait step. The while and the step are set
+    // far apart from anything a loaded machine adds.
     void refusedAndEarlyDrops()
     {
         FakeDeepgram fake;
@@ -230,30 +231,34 @@ private Q_SLOTS:
         auto t = makeTranscriber();
         QSignalSpy gaveUp(t.get(), &Transcriber::cloudGaveUp);
         t->start();
-        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 1, 20000);
         QCOMPARE(fake.refusedHandshakes, 1);
         QVERIFY(t->isRunning());
         QVERIFY(!t->hasSocket());
         t->stop();
 
+        // Every drop is early.
+        t->setTimings({600000, 5000, 10000, 5, 5000});
         t->start();
-        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 20000);
         fake.dropAll();
-        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 3000);
-        QTest::qWait(2500);
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 20000);
+        QTest::qWait(2500); // and no reconnection follows
         QCOMPARE(fake.handshakes.size(), 2);
         t->stop();
 
+        // The connection lives longer than its while before the drop.
+        t->setTimings({100, 5000, 10000, 5, 5000});
         t->start();
-        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-        QTest::qWait(3300);
-        fake.dropAll();
-        QTRY_VERIFY(!t->hasSocket());
+        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 20000);
+        QTest::qWait(300);
         QElapsedTimer waited;
         waited.start();
-        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 5000);
-        QVERIFY2(waited.elapsed() >= 1900 && waited.elapsed() < 3500,
+        fake.dropAll();
+        QTRY_VERIFY_WITH_TIMEOUT(!t->hasSocket(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 30000);
+        // One step, not two.
+        QVERIFY2(waited.elapsed() >= 5000 && waited.elapsed() < 9900,
                  qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(gaveUp.size(), 2);
         t->stop();
