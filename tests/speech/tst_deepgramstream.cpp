@@ -219,9 +219,8 @@ private Q_SLOTS:
         t->stop();
     }
 
-    // A refused key gives up at once; so does a drop before the connection has lived its
-    // while. A drop after that reconnects after one wait step. The while and the step are set
-    // far apart from anything a loaded machine adds.
+    // A refused key gives up at once; so does a drop within the first 3 s. A drop after that
+    // reconnects after 2 s.
     void refusedAndEarlyDrops()
     {
         FakeDeepgram fake;
@@ -231,34 +230,30 @@ private Q_SLOTS:
         auto t = makeTranscriber();
         QSignalSpy gaveUp(t.get(), &Transcriber::cloudGaveUp);
         t->start();
-        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 1, 5000);
         QCOMPARE(fake.refusedHandshakes, 1);
         QVERIFY(t->isRunning());
         QVERIFY(!t->hasSocket());
         t->stop();
 
-        // Every drop is early.
-        t->setTimings({600000, 5000, 10000, 5, 5000});
         t->start();
-        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
+        QTest::qWait(2000);
         fake.dropAll();
-        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 20000);
-        QTest::qWait(2500); // and no reconnection follows
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 3000);
+        QTest::qWait(2500);
         QCOMPARE(fake.handshakes.size(), 2);
         t->stop();
 
-        // The connection lives longer than its while before the drop.
-        t->setTimings({100, 5000, 10000, 5, 5000});
         t->start();
-        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 20000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
+        QTest::qWait(3300);
+        fake.dropAll();
+        QTRY_VERIFY(!t->hasSocket());
         QElapsedTimer waited;
         waited.start();
-        fake.dropAll();
-        QTRY_VERIFY_WITH_TIMEOUT(!t->hasSocket(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 30000);
-        // One step, not two.
-        QVERIFY2(waited.elapsed() >= 5000 && waited.elapsed() < 9900,
+        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 5000);
+        QVERIFY2(waited.elapsed() >= 1900 && waited.elapsed() < 3500,
                  qPrintable(QString::number(waited.elapsed())));
         QCOMPARE(gaveUp.size(), 2);
         t->stop();
