@@ -481,6 +481,9 @@ private Q_SLOTS:
     {
         const QString monitor = plug(QStringLiteral("monitor"));
         const QString es = plug(QStringLiteral("es3"));
+        // The router's settling after the plugs reopens failed buses at once: let it pass first.
+        QSignalSpy settled(router(), &AudioRouter::devicesChanged);
+        WAIT_VERIFY(!settled.isEmpty(), 20000);
         router()->setDeviceForRole(AudioRouter::stageMonitor, monitor.toUtf8());
         router()->setTranslationDevice(QStringLiteral("es"), es.toUtf8());
         AudioTrigger trigger;
