@@ -68,7 +68,13 @@ AudioEngine::~AudioEngine()
 
 AudioEngine *AudioEngine::instance()
 {
-    static AudioEngine *engine = new AudioEngine;
+    static AudioEngine *engine = [] {
+        auto *created = new AudioEngine;
+        // A program that ends without aboutToQuit (a test) closes them in the application's
+        // destructor, before the sound server's connection is torn down by a static destructor.
+        qAddPostRoutine([] { engine->shutDown(); });
+        return created;
+    }();
     return engine;
 }
 

@@ -235,6 +235,7 @@ private:
     bool m_cuePlaying = false;
     QUrl m_cueUrl;
     bool m_resyncPending = false;
+    quint64 m_resyncSerial = 0;
     bool m_playerResyncPending = false;
     QTimer *m_trimTimer = nullptr;
     QSet<QString> m_givenUp;

@@ -450,8 +450,11 @@ void AudioEngine::cueSinkFailed(QAudioSink *sink, QAudio::Error error)
         bus.failed = true;
         if (!m_resyncPending) {
             m_resyncPending = true;
-            QTimer::singleShot(resyncDelayMs, this, [this] {
-                if (m_resyncPending)
+            // A resynchronisation done or cancelled since leaves its timer behind: only the
+            // newest one counts, 150 ms after its first failure.
+            const quint64 resync = ++m_resyncSerial;
+            QTimer::singleShot(resyncDelayMs, this, [this, resync] {
+                if (m_resyncPending && resync == m_resyncSerial)
                     reopenCueBuses();
             });
         }

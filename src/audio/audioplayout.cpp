@@ -7,6 +7,7 @@
 
 #include <QAudioBuffer>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -20,7 +21,20 @@ AudioPlayout *AudioPlayout::instance()
 {
     // Never destroyed, like the decoders: its player must not outlive the application object
     // in a static destructor.
-    static AudioPlayout *playout = new AudioPlayout;
+    static AudioPlayout *playout = [] {
+        auto *created = new AudioPlayout;
+        // The player's sound output stops while the application is whole, also where no
+        // aboutToQuit comes (a test).
+        const auto release = [] {
+            playout->m_fade->stop();
+            playout->m_player->stop();
+            playout->m_player->setSource(QUrl());
+        };
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, created, release);
+        qAddPostRoutine(release);
+        return created;
+    }();
     return playout;
 }
 

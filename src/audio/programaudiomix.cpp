@@ -71,7 +71,15 @@ const char *onOff(bool on)
 
 ProgramAudioMix *ProgramAudioMix::instance()
 {
-    static ProgramAudioMix *mix = new ProgramAudioMix;
+    static ProgramAudioMix *mix = [] {
+        auto *created = new ProgramAudioMix;
+        // Also where no aboutToQuit comes (a test): in the application's destructor.
+        qAddPostRoutine([] {
+            mix->stop();
+            mix->closeInput(true);
+        });
+        return created;
+    }();
     return mix;
 }
 

@@ -24,7 +24,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace qiv;
@@ -89,6 +92,62 @@ double seconds(const AudioBus *bus)
 }
 
 #define WAIT_VERIFY(condition, ms) QVERIFY2(waitFor([&] { return bool(condition); }, ms), #condition)
+
+// Ends the program when the sound server's lock stays held: a test that would hang fails.
+class HangWatch
+{
+public:
+    HangWatch(const char *what, int ms)
+        : m_thread([this, what, ms] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_finished; }))
+                qFatal("hung: %s", what);
+        })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// Endless silence that, on its first read after arm(), has its sink's stream killed and waits
+// for the kill to reach this client: the sink's next write then finds the stream dead.
+class KillingSource : public QIODevice
+{
+public:
+    std::function<void()> kill;
+    QAudioSink *sink = nullptr;
+    bool armed = false;
+    bool killed = false;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (armed && !killed) {
+            killed = true;
+            kill();
+            QElapsedTimer wait;
+            wait.start();
+            while (sink->bytesFree() >= 0 && wait.elapsed() < 20000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::memset(data, 0, size_t(maxSize));
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 
 } // namespace
 
@@ -157,14 +216,28 @@ class TestAudioEngine : public QObject
         }
         return inputs;
     }
-    bool killInputsOn(const QString &sink)
+    // Kills the streams playing on the sinks at once, in one command to the server; false when
+    // a sink has none.
+    bool killInputsOn(const QStringList &sinks)
     {
-        const QStringList inputs = sinkInputsOn(sink);
+        QByteArray commands;
+        for (const QString &sink : sinks) {
+            const QStringList inputs = sinkInputsOn(sink);
+            if (inputs.isEmpty())
+                return false;
+            for (const QString &input : inputs)
+                commands += "kill-sink-input " + input.toUtf8() + '\n';
+        }
         // pactl has no kill command; pacmd talks to the server's command-line module.
-        for (const QString &input : inputs)
-            run(QStringLiteral("pacmd"), {QStringLiteral("kill-sink-input"), input});
-        return !inputs.isEmpty();
+        QProcess pacmd;
+        pacmd.start(QStringLiteral("pacmd"), QStringList());
+        if (!pacmd.waitForStarted(30000))
+            return false;
+        pacmd.write(commands);
+        pacmd.closeWriteChannel();
+        return pacmd.waitForFinished(30000) && pacmd.exitCode() == 0;
     }
+    bool killInputsOn(const QString &sink) { return killInputsOn(QStringList{sink}); }
     void waitForBuses(const QStringList &names, int ms = 5000)
     {
         QElapsedTimer wait;
@@ -408,6 +481,9 @@ private Q_SLOTS:
     {
         const QString monitor = plug(QStringLiteral("monitor"));
         const QString es = plug(QStringLiteral("es3"));
+        // The router's settling after the plugs reopens failed buses at once: let it pass first.
+        QSignalSpy settled(router(), &AudioRouter::devicesChanged);
+        WAIT_VERIFY(!settled.isEmpty(), 20000);
         router()->setDeviceForRole(AudioRouter::stageMonitor, monitor.toUtf8());
         router()->setTranslationDevice(QStringLiteral("es"), es.toUtf8());
         AudioTrigger trigger;
@@ -415,23 +491,26 @@ private Q_SLOTS:
         trigger.translationChannels = {{QStringLiteral("es"), QStringLiteral("es.wav")}};
         engine()->playCue(trigger, resolver());
         waitForBuses({QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")});
-        spin(300);
+        for (const QString &sink : {sinkName(QStringLiteral("foh")), monitor, es})
+            WAIT_VERIFY(!sinkInputsOn(sink).isEmpty(), 20000);
         g_log.clear();
-        const qint64 start = g_clock.elapsed();
-        QVERIFY(killInputsOn(sinkName(QStringLiteral("foh"))));
-        QVERIFY(killInputsOn(monitor));
-        QVERIFY(killInputsOn(es));
-        WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 5000);
+        QVERIFY(killInputsOn({sinkName(QStringLiteral("foh")), monitor, es}));
+        WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 20000);
         QCOMPARE(logged(QStringLiteral("output stopped with error")).size(), 3);
         QStringList lines = logged(QStringLiteral("output failed -- reopening on"));
         QCOMPARE(lines.size(), 3);
-        // One resynchronisation, 150 ms after the first failure, reopens all three.
-        QList<qint64> times;
-        for (const LogLine &line : std::as_const(g_log))
-            if (line.text.contains(QLatin1String("reopening on")))
-                times << line.ms;
-        QVERIFY(times.last() - times.first() < 50);
-        QVERIFY(times.first() - start >= 140);
+        // One resynchronisation, 150 ms after the first failure, reopens all three: every
+        // failure is seen before the first reopen.
+        QList<int> reopens;
+        QList<int> failures;
+        for (int i = 0; i < g_log.size(); ++i) {
+            if (g_log.at(i).text.contains(QLatin1String("reopening on")))
+                reopens << i;
+            if (g_log.at(i).text.contains(QLatin1String("output stopped with error")))
+                failures << i;
+        }
+        QVERIFY(failures.last() < reopens.first());
+        QVERIFY(g_log.at(reopens.first()).ms - g_log.at(failures.first()).ms >= 140);
         for (const QString &name : {QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")}) {
             QVERIFY(engine()->findBus(name));
             QCOMPARE(engine()->findBus(name)->attempts, 1);
@@ -468,6 +547,76 @@ private Q_SLOTS:
         unplug(other);
         unplug(hp);
         WAIT_VERIFY(!engine()->hasHeadphoneBus(), 5000);
+    }
+
+    // A stream killed between the sink's free-space check and its write: the sound server
+    // stays usable, so the next sink opens instead of waiting for ever.
+    void streamKilledDuringAWriteLeavesTheServerUsable()
+    {
+        const QString name = plug(QStringLiteral("killed"));
+        const QAudioDevice device = router()->findOutputDevice(name.toUtf8());
+        QVERIFY(!device.isNull());
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Float);
+        format.setSampleRate(48000);
+        format.setChannelCount(2);
+        HangWatch watch("a sink opened after a write to a killed stream", 60000);
+        for (int round = 0; round < 5; ++round) {
+            KillingSource source;
+            source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QAudioSink sink(device, format);
+            source.sink = &sink;
+            source.kill = [&] { killInputsOn(name); };
+            sink.start(&source);
+            WAIT_VERIFY(sinkInputsOn(name).size() == 1, 10000);
+            source.armed = true;
+            WAIT_VERIFY(source.killed, 10000);
+            spin(50);
+            QVERIFY(sink.bytesFree() < 0);
+            sink.stop();
+
+            KillingSource next;
+            next.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QAudioSink again(device, format);
+            next.sink = &again;
+            again.start(&next);
+            QCOMPARE(again.error(), QAudio::NoError);
+            WAIT_VERIFY(sinkInputsOn(name).size() == 1, 10000);
+            again.stop();
+            WAIT_VERIFY(sinkInputsOn(name).isEmpty(), 10000);
+        }
+        unplug(name);
+    }
+
+    // A headphone device that keeps failing is given up after three reopens and reopened
+    // whenever the device list changes, however many times that happens.
+    void headphonesFailingAndComingBackManyTimes()
+    {
+        const QString hp = plug(QStringLiteral("hpmany"));
+        router()->setDeviceForRole(AudioRouter::binauralHeadphones, hp.toUtf8());
+        router()->setSpatialEnabled(true);
+        QVERIFY(engine()->hasHeadphoneBus());
+        QSignalSpy failed(engine(), &AudioEngine::busFailed);
+        HangWatch watch("the headphone bus reopened after repeated failures", 200000);
+        for (int series = 1; series <= 6; ++series) {
+            g_log.clear();
+            for (int round = 1; round <= 4; ++round) {
+                WAIT_VERIFY(engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(), 10000);
+                QVERIFY(killInputsOn(hp));
+                WAIT_VERIFY(logged(QStringLiteral("headphones (players / Test voice) stopped")).size() == round,
+                            10000);
+            }
+            WAIT_VERIFY(failed.size() == series, 10000);
+            QCOMPARE(failed.last().at(1).toString(), QStringLiteral("the device keeps failing"));
+            QVERIFY(!engine()->hasHeadphoneBus());
+            // The device list changes: a new series.
+            const QString other = plug(QStringLiteral("hpmany_other"));
+            WAIT_VERIFY(engine()->hasHeadphoneBus(), 10000);
+            unplug(other);
+        }
+        router()->setSpatialEnabled(false);
+        QVERIFY(!engine()->hasHeadphoneBus());
+        unplug(hp);
     }
 
     void missingMonitorReportedOncePerCue()

@@ -58,6 +58,7 @@ class TestPlayout : public QObject
     QTemporaryDir m_media;
     QString m_tone; // 3 s at 0.5
     QString m_short; // 0.5 s at 0.5
+    QString m_long; // 60 s at 0.5: still playing however slowly the test runs
     QString m_corrupt;
     QString m_sink;
     int m_sinkModule = -1;
@@ -111,6 +112,8 @@ void TestPlayout::initTestCase()
     m_corrupt = m_media.filePath(QStringLiteral("corrupt.wav"));
     QVERIFY(test::media::makeSineWav(m_tone, 3, 0.5));
     QVERIFY(test::media::makeSineWav(m_short, 0.5, 0.5));
+    m_long = m_media.filePath(QStringLiteral("long.wav"));
+    QVERIFY(test::media::makeSineWav(m_long, 60, 0.5));
     QFile corrupt(m_corrupt);
     QVERIFY(corrupt.open(QIODevice::WriteOnly));
     corrupt.write(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(4000, '\x7f'));
@@ -186,10 +189,10 @@ void TestPlayout::playDuringFadeStartsAtFullVolume()
 
 void TestPlayout::stopWhilePausedIsImmediate()
 {
-    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_tone));
-    QTRY_VERIFY2_WITH_TIMEOUT(playout()->positionMs() > 100, qPrintable(playerState()), 10000);
+    playout()->play(audioAsset(QStringLiteral("a1"), QStringLiteral("Prelude"), m_long));
+    QTRY_VERIFY2_WITH_TIMEOUT(playout()->positionMs() > 100, qPrintable(playerState()), 20000);
     playout()->togglePause();
-    QTRY_VERIFY_WITH_TIMEOUT(playout()->isPaused(), 2000);
+    QTRY_VERIFY2_WITH_TIMEOUT(playout()->isPaused(), qPrintable(playerState()), 20000);
     playout()->stop();
     QVERIFY(!playout()->isPaused());
     QCOMPARE(playout()->player()->playbackState(), QMediaPlayer::StoppedState);

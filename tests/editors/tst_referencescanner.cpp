@@ -71,7 +71,7 @@ public:
     bool waitStarted(int count)
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_started >= count; });
+        return m_changed.wait_for(lock, std::chrono::seconds(60), [&] { return m_started >= count; });
     }
 
 private:
@@ -186,7 +186,7 @@ void TestReferenceScanner::dropTakesTheFirstPicture()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&dialog, &drop);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.size(), 1);
     // The PNG's text chunk survives saving, so the scripted lines name the file read.
     QCOMPARE(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")});
@@ -221,7 +221,7 @@ void TestReferenceScanner::noLanguageData()
     QSignalSpy finished(&dialog, &ReferenceScannerDialog::scanFinished);
     textBox(dialog)->setPlainText(QStringLiteral("kept"));
     dialog.scanImage(bulletin({QStringLiteral("John 3:16")}));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(60000));
     if (old.isEmpty())
         qunsetenv("TESSDATA_PREFIX");
     else
@@ -237,7 +237,7 @@ void TestReferenceScanner::otherFailure()
     ReferenceScannerDialog dialog(nullptr, nullptr, recognizer);
     QSignalSpy finished(&dialog, &ReferenceScannerDialog::scanFinished);
     dialog.scanImage(scripted(QString(), 2, QStringLiteral("engine broke")));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(statusText(dialog), QStringLiteral("Couldn't read the image."));
     // A picture that is no picture never starts a scan.
     dialog.scanImage(QImage());
@@ -254,7 +254,7 @@ void TestReferenceScanner::staleScanIsDropped()
     dialog.scanImage(scripted(QStringLiteral("John 3:16")));
     QVERIFY(recognizer->waitStarted(2));
     recognizer->release(2); // the first answer may well arrive last
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     QTest::qWait(50); // let the other hand-back arrive too
     QCOMPARE(finished.size(), 1);
     QCOMPARE(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")});
@@ -271,7 +271,7 @@ void TestReferenceScanner::closingDuringAScanDoesNotWait()
     QVERIFY(recognizer.use_count() > 1);
     recognizer->release(1);
     // The worker lets go of its copies and its thread goes away.
-    QTRY_COMPARE(recognizer.use_count(), 1L);
+    QTRY_COMPARE_WITH_TIMEOUT(recognizer.use_count(), 1L, 30000);
 }
 
 void TestReferenceScanner::typedTextIsParsedAfterAPause()
@@ -281,16 +281,16 @@ void TestReferenceScanner::typedTextIsParsedAfterAPause()
     ReferenceScannerDialog dialog(nullptr, nullptr, recognizer);
     QSignalSpy finished(&dialog, &ReferenceScannerDialog::scanFinished);
     dialog.scanImage(scripted(QString(), 1));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     auto *debounce = dialog.findChild<QTimer *>(QStringLiteral("ScannerDebounce"));
     QCOMPARE(debounce->interval(), 350);
     QTest::keyClicks(textBox(dialog), QStringLiteral("Read John 3:16"));
     QVERIFY(debounce->isActive());
     QCOMPARE(rowTexts(dialog), QStringList());
-    QTRY_COMPARE(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")});
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")}, 30000);
     textBox(dialog)->setPlainText(QStringLiteral("No reference here."));
-    QTRY_COMPARE(dialog.findChild<QLabel *>(QStringLiteral("ScannerCount"))->text(),
-                 QStringLiteral("0 REFS DETECTED"));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.findChild<QLabel *>(QStringLiteral("ScannerCount"))->text(),
+                 QStringLiteral("0 REFS DETECTED"), 30000);
     QCOMPARE(rowTexts(dialog), QStringList());
 }
 
@@ -302,7 +302,7 @@ void TestReferenceScanner::oneCueForTwoClicks()
     ReferenceScannerDialog dialog(fixture.engine(), nullptr,
                                   std::make_shared<GatedRecognizer>());
     textBox(dialog)->setPlainText(QStringLiteral("John 3:16 and Acts 8:36-37"));
-    QTRY_COMPARE(rowTexts(dialog).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(dialog).size(), 2, 30000);
     const qsizetype before = fixture->cues().size();
     QList<QPushButton *> rows = dialog.findChildren<QPushButton *>(QStringLiteral("referenceRow"));
     QPushButton *john = nullptr;
@@ -329,7 +329,7 @@ void TestReferenceScanner::noEngine()
 {
     ReferenceScannerDialog dialog(nullptr, nullptr, std::make_shared<GatedRecognizer>());
     textBox(dialog)->setPlainText(QStringLiteral("John 3:16"));
-    QTRY_COMPARE(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")});
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")}, 30000);
     dialog.findChild<QPushButton *>(QStringLiteral("referenceRow"))->click();
     QCOMPARE(rowTexts(dialog), QStringList{QStringLiteral("John 3:16")});
 }

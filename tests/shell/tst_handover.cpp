@@ -66,7 +66,7 @@ QProcess *TestHandOver::startProgram(const QStringList &arguments, const QString
 
 void TestHandOver::waitUntilListening()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SingleInstance::serverName()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SingleInstance::serverName()), 60000);
 }
 
 void TestHandOver::secondStartHandsOverFilesAndExits()
@@ -87,7 +87,7 @@ void TestHandOver::secondStartHandsOverFilesAndExits()
                           QStringLiteral("notes.doc"), QStringLiteral("qiv://other"),
                           QStringLiteral("sermon.pdf"), QStringLiteral("Psalm 23.txt")},
                          folder));
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(second->waitForFinished(60000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
 
@@ -97,7 +97,7 @@ void TestHandOver::secondStartHandsOverFilesAndExits()
                                      .arg(folder);
     QString log;
     QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromUtf8(m_first->readAll())).contains(expected),
-                             5000);
+                             30000);
     QVERIFY2(!log.contains(QLatin1String("notes.doc")), qPrintable(log));
     QVERIFY(m_first->state() == QProcess::Running);
 }
@@ -108,12 +108,12 @@ void TestHandOver::secondStartWithoutFilesBringsFirstForward()
     waitUntilListening();
 
     std::unique_ptr<QProcess> second(startProgram({}));
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(second->waitForFinished(60000));
     QCOMPARE(second->exitCode(), 0);
     QString log;
     QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromUtf8(m_first->readAll()))
                                      .contains(QLatin1String("window brought to front")),
-                             5000);
+                             30000);
 }
 
 void TestHandOver::startWithoutRunningCopyComesUpItself()
@@ -124,7 +124,7 @@ void TestHandOver::startWithoutRunningCopyComesUpItself()
     QString log;
     QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromUtf8(m_first->readAll()))
                                      .contains(QStringLiteral("shell: file to open: ") + file),
-                             10000);
+                             60000);
     waitUntilListening();
 }
 

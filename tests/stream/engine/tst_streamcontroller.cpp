@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -517,9 +518,15 @@ void TestStreamController::delayedStopCountsDown()
     QVERIFY(stream.setLiveFrameRate(15));
     QCOMPARE(stream.lastOptions().fps, 15);
     QVERIFY(!stream.setLiveFrameRate(15));
+    // Paced by the clock, not by how fast the machine is: at most one frame per 15th of a
+    // second of the time that really went by (and a slot or two of rounding).
     const qint64 at15 = stream.framesPushed();
+    QElapsedTimer waited;
+    waited.start();
     QTest::qWait(1000);
-    QVERIFY2(stream.framesPushed() - at15 <= 18, "the pump runs at 15 fps");
+    const qint64 pushed = stream.framesPushed() - at15;
+    const qint64 allowed = waited.elapsed() * 15 / 1000 + 3;
+    QVERIFY2(pushed <= allowed, qPrintable(QStringLiteral("%1 frames, at most %2 at 15 fps").arg(pushed).arg(allowed)));
 
     stream.stop(true);
     QCOMPARE(stream.status(), Status::Live);
