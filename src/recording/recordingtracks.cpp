@@ -12,6 +12,7 @@ extern "C" {
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -418,10 +419,15 @@ bool joinRecordingFiles(const QList<RecordingPiece> &pieces, const QString &to,
                     }
                     av_packet_rescale_ts(packet, in->time_base, output->streams[index]->time_base);
                     packet->pos = -1;
-                    // Where two pieces meet, what overlaps the last one's end is let go.
+                    // Where two pieces meet, what overlaps the last one's end is let go: a
+                    // picture less than half a frame after the last one written would be a
+                    // second picture in the same frame time, which no player shows in order.
                     const int64_t dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+                    const int64_t margin = in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+                            ? std::max<int64_t>(packet->duration / 2, 0)
+                            : 0;
                     const bool overlaps = p > 0 && dts != AV_NOPTS_VALUE
-                            && lastDts[index] != AV_NOPTS_VALUE && dts <= lastDts[index];
+                            && lastDts[index] != AV_NOPTS_VALUE && dts <= lastDts[index] + margin;
                     if (!overlaps) {
                         if (!inband[index].isEmpty() && (packet->flags & AV_PKT_FLAG_KEY)) {
                             const QByteArray &units = inband[index];
