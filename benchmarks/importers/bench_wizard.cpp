@@ -154,6 +154,30 @@ QByteArray churchChordPro(int n)
     return text;
 }
 
+// One wizard pass over `path` from adding it to the summary, timed from adding it (the
+// timing is resumed here); the longest gap between the ticks of a 5 ms timer meanwhile.
+qint64 wizardPassStall(benchmark::State &state, RevozoruvEngine &engine, const QString &path)
+{
+    ImportWizardDialog dialog(&engine);
+    dialog.show();
+    QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
+    QElapsedTimer sinceTick;
+    qint64 maxStall = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { maxStall = qMax(maxStall, sinceTick.restart()); });
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+
+    ticks.start();
+    sinceTick.start();
+    dialog.addFiles({path});
+    next->click(); // preview
+    next->click(); // import
+    QCoreApplication::processEvents();
+    return qMax(maxStall, sinceTick.elapsed());
+}
+
 void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -168,28 +192,7 @@ void wizardOnAFolderOfFiveHundredChordProSongs(benchmark::State &state)
                   churchChordPro(i));
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
                                                         nullptr);
-        ImportWizardDialog dialog(engine.get());
-        dialog.show();
-        QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
-        QElapsedTimer sinceTick;
-        qint64 maxStall = 0;
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            maxStall = qMax(maxStall, sinceTick.restart());
-        });
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        ticks.start();
-        sinceTick.start();
-        dialog.addFiles({folder});
-        next->click(); // preview
-        next->click(); // import
-        QCoreApplication::processEvents();
-        maxStall = qMax(maxStall, sinceTick.elapsed());
-        ticks.stop();
-
+        const qint64 maxStall = wizardPassStall(state, *engine, folder);
         state.PauseTiming();
         state.counters["songs"] = double(engine->songs().size());
         state.counters["max_stall_ms"] = double(maxStall);
@@ -214,28 +217,7 @@ void wizardOnASongbook(benchmark::State &state)
         write(path, book);
         auto engine = std::make_unique<RevozoruvEngine>(home.dataDir() + QStringLiteral("/qiv.db"),
                                                         nullptr);
-        ImportWizardDialog dialog(engine.get());
-        dialog.show();
-        QPushButton *next = dialog.findChild<QPushButton *>(QStringLiteral("Primary"));
-        QElapsedTimer sinceTick;
-        qint64 maxStall = 0;
-        QTimer ticks;
-        ticks.setInterval(5);
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            maxStall = qMax(maxStall, sinceTick.restart());
-        });
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-
-        ticks.start();
-        sinceTick.start();
-        dialog.addFiles({path});
-        next->click(); // preview
-        next->click(); // import
-        QCoreApplication::processEvents();
-        maxStall = qMax(maxStall, sinceTick.elapsed());
-        ticks.stop();
-
+        const qint64 maxStall = wizardPassStall(state, *engine, path);
         state.PauseTiming();
         state.counters["songs"] = double(engine->songs().size());
         state.counters["megabytes"] = double(book.size()) / (1 << 20);

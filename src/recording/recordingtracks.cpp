@@ -396,6 +396,8 @@ bool joinRecordingFiles(const QList<RecordingPiece> &pieces, const QString &to,
                 }
             }
             const double offset = pieces[p].offsetSeconds;
+            std::vector<int64_t> seamShift(output->nb_streams, 0);
+            std::vector<bool> seamShiftSet(output->nb_streams, false);
             // A file cut short ends at its first packet that cannot be read.
             while (av_read_frame(input, packet) >= 0) {
                 const unsigned from = unsigned(packet->stream_index);
@@ -419,15 +421,28 @@ bool joinRecordingFiles(const QList<RecordingPiece> &pieces, const QString &to,
                     }
                     av_packet_rescale_ts(packet, in->time_base, output->streams[index]->time_base);
                     packet->pos = -1;
-                    // Where two pieces meet, what overlaps the last one's end is let go: a
-                    // picture less than half a frame after the last one written would be a
-                    // second picture in the same frame time, which no player shows in order.
+                    // Where two pieces meet, the later one's pictures start a whole frame
+                    // after the last one written (a picture sharing a frame time cannot be
+                    // put in order; one let go would leave the pictures after it undecodable):
+                    // they are moved later by what they overlap, less than a frame at a seam.
+                    // Sound that overlaps the last piece's end is let go.
+                    const bool video = in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO;
+                    if (video && p > 0 && !seamShiftSet[index]) {
+                        seamShiftSet[index] = true;
+                        const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+                        const int64_t earliest = lastDts[index] + std::max<int64_t>(packet->duration, 1);
+                        if (first != AV_NOPTS_VALUE && lastDts[index] != AV_NOPTS_VALUE && first < earliest)
+                            seamShift[index] = earliest - first;
+                    }
+                    if (video && seamShift[index] > 0) {
+                        if (packet->pts != AV_NOPTS_VALUE)
+                            packet->pts += seamShift[index];
+                        if (packet->dts != AV_NOPTS_VALUE)
+                            packet->dts += seamShift[index];
+                    }
                     const int64_t dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-                    const int64_t margin = in->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
-                            ? std::max<int64_t>(packet->duration / 2, 0)
-                            : 0;
                     const bool overlaps = p > 0 && dts != AV_NOPTS_VALUE
-                            && lastDts[index] != AV_NOPTS_VALUE && dts <= lastDts[index] + margin;
+                            && lastDts[index] != AV_NOPTS_VALUE && dts <= lastDts[index];
                     if (!overlaps) {
                         if (!inband[index].isEmpty() && (packet->flags & AV_PKT_FLAG_KEY)) {
                             const QByteArray &units = inband[index];
