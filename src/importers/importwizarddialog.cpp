@@ -303,8 +303,7 @@ void ImportWizardDialog::refreshQueue()
     for (const QString &path : std::as_const(m_queue))
         m_queueList->addItem(QStringLiteral("%1   —   %2")
                                      .arg(ImportKinds::kindName(path).toUpper(), fileName(path)));
-    m_queueCountLabel->setText(m_queue.size() == 1 ? tr("1 file queued")
-                                                   : tr("%1 files queued").arg(m_queue.size()));
+    m_queueCountLabel->setText(tr("%n file(s) queued", nullptr, int(m_queue.size())));
 }
 
 QString ImportWizardDialog::destination(const QString &path, const QString &kind) const
