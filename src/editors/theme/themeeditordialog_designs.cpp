@@ -109,8 +109,7 @@ QString ThemeEditorDialog::roleDescription(int index) const
     if (layout.lowerThirdContent.isEmpty())
         return first == index ? tr("Lower third — this theme's default") : tr("Lower third");
     if (first == index && !isCompareDesign(layout))
-        return tr("Used for %1")
-                .arg(layout.lowerThirdContent == lyricsContentKind ? tr("Lyrics") : tr("Bible"));
+        return layout.lowerThirdContent == lyricsContentKind ? tr("Used for Lyrics") : tr("Used for Bible");
     return layout.name;
 }
 
