@@ -12,6 +12,89 @@
     </message>
 </context>
 <context>
+    <name>EngineMigration</name>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation>
+            <numerusform>%n song</numerusform>
+            <numerusform>%n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation>
+            <numerusform>%n playlist into the cue plan</numerusform>
+            <numerusform>%n playlists into the cue plan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation>
+            <numerusform>%n theme</numerusform>
+            <numerusform>%n themes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProRevozoruvMigrator</name>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation>
+            <numerusform>%n smart playlist</numerusform>
+            <numerusform>%n smart playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv</name>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
@@ -300,6 +383,13 @@
         <translation>
             <numerusform>%n service</numerusform>
             <numerusform>%n services</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentations</numerusform>
         </translation>
     </message>
 </context>
