@@ -197,6 +197,16 @@
     </message>
 </context>
 <context>
+    <name>qiv::DetectionSettingsDialog</name>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation>
+            <numerusform>%n recording fingerprinted.</numerusform>
+            <numerusform>%n recordings fingerprinted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::EditWorkspace</name>
     <message numerus="yes">
         <source>%1 · %n slide(s)</source>
