@@ -18,9 +18,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QHash>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProgressDialog>
 #include <QEventLoop>
 #include <QFileDialog>
