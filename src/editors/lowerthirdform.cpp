@@ -85,7 +85,7 @@ int toSteps(double fraction, int steps)
 QString lowerThirdDesignName(const ThemeLayout &layout)
 {
     return layout.id.startsWith(u"preset."_s)
-            ? presetDisplayName(layout.name)
+            ? builtinPresetName(layout.name)
             : layout.name;
 }
 

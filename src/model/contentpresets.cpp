@@ -201,7 +201,7 @@ std::optional<ThemeLayout> builtinContentPresetById(const QString &id)
     return std::nullopt;
 }
 
-QString presetDisplayName(const QString &name)
+QString builtinPresetName(const QString &name)
 {
     return QCoreApplication::translate("qiv::PresetNames", name.toUtf8().constData());
 }

@@ -105,7 +105,7 @@ bool isStaticContentPreset(const QString &id);
 // A built-in preset's name (lyric, scripture, lower-third or motion preset, as the
 // catalogues hold it in English) in the interface language ("qiv::PresetNames"); other
 // names come back as they are. Presets are stored and found by id and English name.
-QString presetDisplayName(const QString &name);
+QString builtinPresetName(const QString &name);
 
 // The compare preset for `count` translations, held in 2..4 columns.
 ThemeLayout compareContentPreset(int count, bool animated);

@@ -15,7 +15,7 @@ using Pin = ObjectFit::Pin;
 
 const QString lyricsText = QStringLiteral("{{lyrics}}");
 
-// `name` is marked for translation: the layout keeps the English name, shown through presetDisplayName.
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
 ThemeLayout lyrics(const QString &key, const char *name, bool autoPlace, const QList<ThemeObject> &objects)
 {
     return presetLayout(QStringLiteral("lyrics.") + key, QString::fromUtf8(name), lyricsContentKind, autoPlace,

@@ -15,7 +15,7 @@ using Pin = ObjectFit::Pin;
 
 const QString referenceAndTranslation = QStringLiteral("{{reference}}  {{translation}}");
 
-// `name` is marked for translation: the layout keeps the English name, shown through presetDisplayName.
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
 ThemeLayout scripture(const QString &key, const char *name, const QList<ThemeObject> &objects)
 {
     return presetLayout(QStringLiteral("scripture.") + key, QString::fromUtf8(name), scriptureContentKind, true,

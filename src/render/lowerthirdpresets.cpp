@@ -117,7 +117,7 @@ ThemeObject makePresetShape(const QString &id, const QString &label, const QStri
     return object;
 }
 
-// `name` is marked for translation: the layout keeps the English name, shown through presetDisplayName.
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
 ThemeLayout preset(const QString &key, const char *name, bool autoPlace, QList<ThemeObject> objects)
 {
     ThemeLayout layout;

@@ -604,7 +604,7 @@ void TestLanguages::namesOthersReadStayEnglish()
             {QStringLiteral("qiv::PresetNames"), QStringLiteral("Word by Word")});
     QVERIFY2(!shown.isEmpty(),
              qPrintable(QStringLiteral("qiv_%1.ts has no finished translation").arg(language)));
-    QCOMPARE(presetDisplayName(wordByWord->name), shown.first());
+    QCOMPARE(builtinPresetName(wordByWord->name), shown.first());
 }
 
 QTEST_MAIN(TestLanguages)

@@ -185,7 +185,7 @@ void ThemeEditorDialog::rebuildDesignMenu()
                     if (isStaticContentPreset(t.id) != still)
                         continue;
                     const QString id = t.id;
-                    sub->addAction(presetDisplayName(t.name), this, [this, id] {
+                    sub->addAction(builtinPresetName(t.name), this, [this, id] {
                         if (const std::optional<ThemeLayout> found = builtinContentPresetById(id))
                             addLowerThirdDesign(*found);
                     });
@@ -223,7 +223,7 @@ void ThemeEditorDialog::rebuildDesignMenu()
     QMenu *lowerThirds = menu->addMenu(tr("Lower Third"));
     for (const ThemeLayout &preset : builtinLowerThirdPresets()) {
         const QString id = preset.id;
-        lowerThirds->addAction(presetDisplayName(preset.name), this,
+        lowerThirds->addAction(builtinPresetName(preset.name), this,
                                [this, id] { addLowerThirdPresetDesign(id); });
     }
 }
@@ -339,7 +339,7 @@ void ThemeEditorDialog::addTemplateDesign(const QString &kind)
 void ThemeEditorDialog::addLowerThirdDesign(const ThemeLayout &templateLayout)
 {
     flushCanvasToDesign();
-    ThemeLayout design = adoptPresetLayout(templateLayout, presetDisplayName(templateLayout.name));
+    ThemeLayout design = adoptPresetLayout(templateLayout, builtinPresetName(templateLayout.name));
     design.lowerThirdContent = templateLayout.lowerThirdContent;
     m_workingTheme.slides.append(design);
     showDesign(int(m_workingTheme.slides.size()) - 1);
@@ -365,7 +365,7 @@ void ThemeEditorDialog::addLowerThirdPresetDesign(const QString &presetId)
     const std::optional<ThemeLayout> preset = findLowerThirdPreset(presetId);
     if (!preset)
         return;
-    m_workingTheme.slides.append(copyAsLowerThirdLayout(*preset, presetDisplayName(preset->name)));
+    m_workingTheme.slides.append(copyAsLowerThirdLayout(*preset, builtinPresetName(preset->name)));
     showDesign(int(m_workingTheme.slides.size()) - 1);
 }
 

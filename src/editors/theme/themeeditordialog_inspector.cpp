@@ -1187,7 +1187,7 @@ void ThemeEditorDialog::addMotionPresetRows(int index, const QString &title, boo
     int selected = 0;
     const auto &presets = entrance ? entrancePresetNames() : exitPresetNames();
     for (const auto &[id, name] : presets) {
-        box->addItem(presetDisplayName(name), id);
+        box->addItem(builtinPresetName(name), id);
         if (current && selected == 0 && current->preset == id)
             selected = box->count() - 1;
     }
