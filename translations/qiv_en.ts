@@ -12,6 +12,120 @@
     </message>
 </context>
 <context>
+    <name>EngineMigration</name>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation>
+            <numerusform>%n song</numerusform>
+            <numerusform>%n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation>
+            <numerusform>%n playlist into the cue plan</numerusform>
+            <numerusform>%n playlists into the cue plan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation>
+            <numerusform>%n theme</numerusform>
+            <numerusform>%n themes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProRevozoruvMigrator</name>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation>
+            <numerusform>%n smart playlist</numerusform>
+            <numerusform>%n smart playlists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv</name>
+    <message numerus="yes">
+        <source>%n screen(s) on the network.</source>
+        <translation>
+            <numerusform>%n screen on the network.</numerusform>
+            <numerusform>%n screens on the network.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation>
+            <numerusform>Delete %n item from the Library?</numerusform>
+            <numerusform>Delete %n items from the Library?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation>
+            <numerusform>Delete %n item from the service?</numerusform>
+            <numerusform>Delete %n items from the service?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation>
+            <numerusform>Delete %n item from the media bin?</numerusform>
+            <numerusform>Delete %n items from the media bin?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::AskQIVDialog</name>
     <message numerus="yes">
         <source>%n slide(s)</source>
@@ -27,6 +141,70 @@
             <numerusform>Shown over %n slides</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation>
+            <numerusform>+%n more slide</numerusform>
+            <numerusform>+%n more slides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::BibleWorkspace</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ColumnCountPill</name>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation>
+            <numerusform>%n col</numerusform>
+            <numerusform>%n cols</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::CommandPalette</name>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::CuePlanWorkspace</name>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation>
+            <numerusform>%n item · %1 auto-advance</numerusform>
+            <numerusform>%n items · %1 auto-advance</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::DetectionSettingsDialog</name>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation>
+            <numerusform>%n recording fingerprinted.</numerusform>
+            <numerusform>%n recordings fingerprinted.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::EditWorkspace</name>
@@ -35,6 +213,16 @@
         <translation>
             <numerusform>%1 · %n slide</numerusform>
             <numerusform>%1 · %n slides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::HotPlugBanner</name>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation>
+            <numerusform>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</numerusform>
+            <numerusform>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</numerusform>
         </translation>
     </message>
 </context>
@@ -54,6 +242,13 @@
             <numerusform>%n of them were already on the list.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation>
+            <numerusform>%n file queued</numerusform>
+            <numerusform>%n files queued</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::LearnTimingDialog</name>
@@ -66,12 +261,49 @@
     </message>
 </context>
 <context>
+    <name>qiv::LearnedTranscriptionsDialog</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::LibraryList</name>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation>
+            <numerusform>Remove %n song from the library? Cues already in the plan keep their words.</numerusform>
+            <numerusform>Remove %n songs from the library? Cues already in the plan keep their words.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::LooksWorkspace</name>
     <message numerus="yes">
         <source>%n screen(s)</source>
         <translation>
             <numerusform>%n screen</numerusform>
             <numerusform>%n screens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::OutputPanel</name>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation>
+            <numerusform>Trigger %n action</numerusform>
+            <numerusform>Trigger %n actions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
         </translation>
     </message>
 </context>
@@ -93,6 +325,30 @@
     </message>
 </context>
 <context>
+    <name>qiv::PlanningCenterDialog</name>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation>
+            <numerusform>%n service type</numerusform>
+            <numerusform>%n service types</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n plans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation>
+            <numerusform>Imported %n item as a new plan.</numerusform>
+            <numerusform>Imported %n items as a new plan.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::PreferencesDialog</name>
     <message numerus="yes">
         <source>%n chapter(s) from online Bibles are saved on this computer (%1).</source>
@@ -106,6 +362,44 @@
         <translation>
             <numerusform>This deletes the %n chapter (%1) saved from online Bibles such as NIV or ESV. Bibles that came with QIV or that you downloaded stay. A deleted chapter downloads again the next time you open it.</numerusform>
             <numerusform>This deletes the %n chapters (%1) saved from online Bibles such as NIV or ESV. Bibles that came with QIV or that you downloaded stay. A deleted chapter downloads again the next time you open it.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::QivDocumentIO</name>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation>
+            <numerusform>Imported service “%1” · %n song</numerusform>
+            <numerusform>Imported service “%1” · %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation>
+            <numerusform>%n song</numerusform>
+            <numerusform>%n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation>
+            <numerusform>%n theme</numerusform>
+            <numerusform>%n themes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation>
+            <numerusform>%n service</numerusform>
+            <numerusform>%n services</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentations</numerusform>
         </translation>
     </message>
 </context>
@@ -137,6 +431,16 @@
     </message>
 </context>
 <context>
+    <name>qiv::SetlistSuggesterDialog</name>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation>
+            <numerusform>%n suggestion</numerusform>
+            <numerusform>%n suggestions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qiv::ShellWindow</name>
     <message numerus="yes">
         <source>Remote: %1  ·  %n device(s)</source>
@@ -153,10 +457,33 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n screen(s) on the network.</source>
+        <source>%n action(s) — right-click to rename or delete</source>
         <translation>
-            <numerusform>%n screen on the network.</numerusform>
-            <numerusform>%n screens on the network.</numerusform>
+            <numerusform>%n action — right-click to rename or delete</numerusform>
+            <numerusform>%n actions — right-click to rename or delete</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation>
+            <numerusform>Clear the running order and start a new service?
+
+%n cue will be removed. Songs in your library are not affected.</numerusform>
+            <numerusform>Clear the running order and start a new service?
+
+%n cues will be removed. Songs in your library are not affected.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::SlideGridDialog</name>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+            <numerusform>%n slides</numerusform>
         </translation>
     </message>
 </context>
@@ -167,6 +494,33 @@
         <translation>
             <numerusform>%n slide</numerusform>
             <numerusform>%n slides</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::StageLayoutEditor</name>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qiv::ThemeEditorDialog</name>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation>
+            <numerusform>%n object</numerusform>
+            <numerusform>%n objects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation>
+            <numerusform>Delete %n theme? This cannot be undone.</numerusform>
+            <numerusform>Delete %n themes? This cannot be undone.</numerusform>
         </translation>
     </message>
 </context>
@@ -208,6 +562,20 @@
         <translation>
             <numerusform>%1 (%n tablature line left out)</numerusform>
             <numerusform>%1 (%n tablature lines left out)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation>
+            <numerusform>Imported %n song</numerusform>
+            <numerusform>Imported %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation>
+            <numerusform>Imported %n page as “%1”</numerusform>
+            <numerusform>Imported %n pages as “%1”</numerusform>
         </translation>
     </message>
 </context>

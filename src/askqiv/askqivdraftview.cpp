@@ -384,7 +384,7 @@ QWidget *AskQIVDialog::thumbnail(const Slide &slide, const std::optional<Theme> 
     if (extra > 0) {
         QFont badgeFont = monoFont(10);
         badgeFont.setWeight(QFont::Weight(600));
-        QLabel *more = textLabel(extra == 1 ? tr("+1 more slide") : tr("+%1 more slides").arg(extra), badgeFont,
+        QLabel *more = textLabel(tr("+%n more slide(s)", nullptr, int(extra)), badgeFont,
                                  QStringLiteral("white"), false, frame);
         more->setObjectName(QStringLiteral("AskQIVMoreSlides"));
         more->setStyleSheet(more->styleSheet()

@@ -1,6 +1,7 @@
 #include "editors/lowerthirdform.h"
 
 #include "engine/screenmodel.h"
+#include "model/contentpresets.h"
 #include "outputs/overlaycompositor.h"
 #include "render/animatedobjects.h"
 #include "render/lowerthirdlayout.h"
@@ -84,7 +85,7 @@ int toSteps(double fraction, int steps)
 QString lowerThirdDesignName(const ThemeLayout &layout)
 {
     return layout.id.startsWith(u"preset."_s)
-            ? QCoreApplication::translate("qiv::LowerThirdPresets", layout.name.toUtf8().constData())
+            ? builtinPresetName(layout.name)
             : layout.name;
 }
 

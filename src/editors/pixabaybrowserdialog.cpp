@@ -32,10 +32,9 @@ constexpr int kPerPage = 20;
 
 QString noKeyText()
 {
-    return PixabayBrowserDialog::tr("Stock media needs a Pixabay API key. Add it as ")
-           + QStringLiteral("\"stock/pixabayKey\"")
-           + PixabayBrowserDialog::tr(" (or the QIV_PIXABAY_KEY env var) — get a free key at ")
-           + QStringLiteral("https://pixabay.com/api/docs/.");
+    return PixabayBrowserDialog::tr("Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY "
+                                    "env var) — get a free key at %2.")
+        .arg(QStringLiteral("\"stock/pixabayKey\""), QStringLiteral("https://pixabay.com/api/docs/"));
 }
 
 } // namespace

@@ -213,8 +213,7 @@ void PlanningCenterDialog::loadServiceTypes()
                     m_plans->clear();
                 }
                 m_pickers->show();
-                m_status->setText(types.size() == 1 ? tr("1 service type")
-                                                    : tr("%1 service types").arg(types.size()));
+                m_status->setText(tr("%n service type(s)", nullptr, int(types.size())));
             },
             [this](const QString &message) { fail(message); });
 }
@@ -239,7 +238,7 @@ void PlanningCenterDialog::loadPlans()
                 m_plans->addItem(tr("Choose…"), QString());
                 for (const pco::Plan &plan : plans)
                     m_plans->addItem(pco::planLabel(plan), plan.id);
-                m_status->setText(plans.size() == 1 ? tr("1 plan") : tr("%1 plans").arg(plans.size()));
+                m_status->setText(tr("%n plan(s)", nullptr, int(plans.size())));
             },
             [this](const QString &message) { fail(message); });
 }
@@ -259,8 +258,7 @@ void PlanningCenterDialog::importPlan()
                     const int count = pco::importPlanItems(m_engine, items, lyrics, planName);
                     m_busy = false;
                     m_status->clear();
-                    m_result->setText(count == 1 ? tr("Imported %1 item as a new plan.").arg(count)
-                                                 : tr("Imported %1 items as a new plan.").arg(count));
+                    m_result->setText(tr("Imported %n item(s) as a new plan.", nullptr, count));
                     m_result->show();
                     m_import->setEnabled(true);
                 });

@@ -244,19 +244,17 @@ int QuickScreensDialog::target() const
 
 void QuickScreensDialog::updatePushButton()
 {
-    QString word;
     switch (m_route->checkedId()) {
     case 1:
-        word = tr("stage");
+        m_push->setText(tr("Push to stage"));
         break;
     case 2:
-        word = tr("all screens");
+        m_push->setText(tr("Push to all screens"));
         break;
     default:
-        word = tr("audience");
+        m_push->setText(tr("Push to audience"));
         break;
     }
-    m_push->setText(tr("Push to %1").arg(word));
     m_push->setEnabled(!m_editor->toPlainText().trimmed().isEmpty());
 }
 

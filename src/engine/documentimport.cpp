@@ -26,9 +26,9 @@ QString tr(const char *text)
     return QCoreApplication::translate("qiv::QivDocumentIO", text);
 }
 
-QString counted(int n, const char *one, const char *many)
+QString tr(const char *text, const char *comment, int n)
 {
-    return tr(n == 1 ? one : many).arg(n);
+    return QCoreApplication::translate("qiv::QivDocumentIO", text, comment, n);
 }
 
 QByteArray readBytes(const QString &path, qint64 limit = -1)
@@ -249,8 +249,7 @@ bool importPlaylist(const QString &path, RevozoruvEngine &engine, QString *messa
     if (serviceId)
         *serviceId = service.id;
     if (message)
-        *message = tr("Imported service “%1” · %2")
-                           .arg(document->name, counted(int(cueIds.size()), "%1 song", "%1 songs"));
+        *message = tr("Imported service “%1” · %n song(s)", nullptr, int(cueIds.size())).arg(document->name);
     return true;
 }
 
@@ -300,8 +299,8 @@ QString importHome(const QString &folder, RevozoruvEngine &engine)
                                 [](const QString &p) { return isPlaylistDocumentFile(p); }))
         services += importPlaylist(path, engine, nullptr, nullptr) ? 1 : 0;
     return tr("Imported %1 · %2 · %3 from %4")
-            .arg(counted(songs, "%1 song", "%1 songs"), counted(themes, "%1 theme", "%1 themes"),
-                 counted(services, "%1 service", "%1 services"),
+            .arg(tr("%n song(s)", nullptr, songs), tr("%n theme(s)", nullptr, themes),
+                 tr("%n service(s)", nullptr, services),
                  QFileInfo(QDir::cleanPath(folder)).fileName());
 }
 

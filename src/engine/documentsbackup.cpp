@@ -17,14 +17,9 @@ namespace qiv::QivDocumentIO {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv::QivDocumentIO", text, nullptr, n);
-}
-
-QString counted(int n, const char *one, const char *many)
-{
-    return tr(n == 1 ? one : many).arg(n);
+    return QCoreApplication::translate("qiv::QivDocumentIO", text, comment, n);
 }
 
 // Names are handed out once per run, so two items whose titles give the same
@@ -155,9 +150,9 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
             ++failures;
     }
 
-    const QString songsText = counted(songs, "%1 song", "%1 songs");
-    const QString themesText = counted(themes, "%1 theme", "%1 themes");
-    const QString servicesText = counted(services, "%1 service", "%1 services");
+    const QString songsText = tr("%n song(s)", nullptr, songs);
+    const QString themesText = tr("%n theme(s)", nullptr, themes);
+    const QString servicesText = tr("%n service(s)", nullptr, services);
     QString summary;
     if (presentations == 0)
         summary = tr("Backed up %1 · %2 · %3 to Documents › QIV Vavozarar")
@@ -165,7 +160,7 @@ QString backupToDocuments(RevozoruvEngine &engine, bool *ok)
     else
         summary = tr("Backed up %1 · %2 · %3 · %4 to Documents › QIV Vavozarar")
                           .arg(songsText,
-                               counted(presentations, "%1 presentation", "%1 presentations"),
+                               tr("%n presentation(s)", nullptr, presentations),
                                themesText, servicesText);
     if (failures > 0)
         summary = tr("%1 — %2 couldn't be written").arg(summary).arg(failures);

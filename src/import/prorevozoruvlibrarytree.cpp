@@ -544,8 +544,7 @@ ProRevozoruvLibraryTree::Manifest ProRevozoruvLibraryTree::locateManifest(const 
     // An archive may carry gigabytes of media: mapped, not copied.
     QFile file(path);
     if (!info.isFile()) {
-        manifest.error = tr("Couldn't open the .proPlaylist archive: %1")
-                                 .arg(tr("it isn't a regular file"));
+        manifest.error = tr("Couldn't open the .proPlaylist archive: it isn't a regular file.");
         return manifest;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -570,8 +569,7 @@ ProRevozoruvLibraryTree::Manifest ProRevozoruvLibraryTree::locateManifest(const 
     }
     const QString folder = makePrivateTemporaryFolder();
     if (folder.isEmpty()) {
-        manifest.error = tr("Couldn't open the .proPlaylist archive: %1")
-                                 .arg(tr("no temporary folder could be made"));
+        manifest.error = tr("Couldn't open the .proPlaylist archive: no temporary folder could be made.");
         return manifest;
     }
     if (extractStoredEntries(bytes, folder) == 0) {

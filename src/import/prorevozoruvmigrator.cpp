@@ -149,26 +149,19 @@ void collectPlaylists(const QList<Tree::Node> &nodes, QList<const Tree::Node *> 
     }
 }
 
-QString counted(int n, const char *one, const char *many)
-{
-    return n == 1 ? ProRevozoruvMigrator::tr(one).arg(n) : ProRevozoruvMigrator::tr(many).arg(n);
-}
-
 } // namespace
 
 QString ProRevozoruvMigrator::MediaResult::summary() const
 {
     QStringList parts;
     if (playlists > 0)
-        parts.append(counted(playlists, QT_TR_NOOP("%1 media playlist"),
-                             QT_TR_NOOP("%1 media playlists")));
+        parts.append(tr("%n media playlist(s)", nullptr, playlists));
     if (folders > 0)
-        parts.append(counted(folders, QT_TR_NOOP("%1 folder"), QT_TR_NOOP("%1 folders")));
+        parts.append(tr("%n folder(s)", nullptr, folders));
     if (smartPlaylists > 0)
-        parts.append(counted(smartPlaylists, QT_TR_NOOP("%1 smart playlist"),
-                             QT_TR_NOOP("%1 smart playlists")));
+        parts.append(tr("%n smart playlist(s)", nullptr, smartPlaylists));
     if (mediaFiles > 0)
-        parts.append(counted(mediaFiles, QT_TR_NOOP("%1 media file"), QT_TR_NOOP("%1 media files")));
+        parts.append(tr("%n media file(s)", nullptr, mediaFiles));
     QString text = parts.join(QStringLiteral(" · "));
     if (missingMarked > 0)
         text = tr("%1 — %2 missing, marked for Relink").arg(text).arg(missingMarked);

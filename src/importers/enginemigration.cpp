@@ -19,11 +19,6 @@ namespace {
 
 using Tree = ProRevozoruvLibraryTree;
 
-QString counted(int n, const char *one, const char *many)
-{
-    return n == 1 ? EngineMigration::tr(one).arg(n) : EngineMigration::tr(many).arg(n);
-}
-
 bool isMediaDocument(Tree::DocumentKind kind)
 {
     return kind == Tree::DocumentKind::media || kind == Tree::DocumentKind::audio;
@@ -164,8 +159,7 @@ QString EngineMigration::importPlaylist(RevozoruvEngine *engine, const QString &
             text = tr("Nothing in “%1” could be resolved — it references %2 but none of their "
                       "files were found.")
                            .arg(playlist.name,
-                                counted(references, QT_TR_NOOP("%1 presentation"),
-                                        QT_TR_NOOP("%1 presentations")));
+                                tr("%n presentation(s)", nullptr, references));
         }
     }
     playlist.discardTemporary();
@@ -259,21 +253,18 @@ QString EngineMigration::importLibrary(RevozoruvEngine *engine, const QString &f
     *ok = true;
     QStringList parts;
     if (allSongs > 0)
-        parts.append(counted(allSongs, QT_TR_NOOP("%1 song"), QT_TR_NOOP("%1 songs")));
+        parts.append(tr("%n song(s)", nullptr, allSongs));
     if (services > 0)
-        parts.append(counted(services, QT_TR_NOOP("%1 playlist into the cue plan"),
-                             QT_TR_NOOP("%1 playlists into the cue plan")));
+        parts.append(tr("%n playlist(s) into the cue plan", nullptr, services));
     if (themes > 0)
-        parts.append(counted(themes, QT_TR_NOOP("%1 theme"), QT_TR_NOOP("%1 themes")));
+        parts.append(tr("%n theme(s)", nullptr, themes));
     if (mediaFiles > 0)
-        parts.append(counted(mediaFiles, QT_TR_NOOP("%1 media file"), QT_TR_NOOP("%1 media files")));
+        parts.append(tr("%n media file(s)", nullptr, mediaFiles));
     const int mediaPlaylists = media.playlists + media.smartPlaylists;
     if (mediaPlaylists > 0) {
-        QString part = counted(mediaPlaylists, QT_TR_NOOP("%1 media playlist"),
-                               QT_TR_NOOP("%1 media playlists"));
+        QString part = tr("%n media playlist(s)", nullptr, mediaPlaylists);
         if (media.folders > 0)
-            part = tr("%1 in %2").arg(part, counted(media.folders, QT_TR_NOOP("%1 folder"),
-                                                    QT_TR_NOOP("%1 folders")));
+            part = tr("%1 in %2").arg(part, tr("%n folder(s)", nullptr, media.folders));
         parts.append(part);
     }
     if (media.missingMarked > 0)

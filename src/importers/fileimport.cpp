@@ -123,7 +123,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     if (entries.isEmpty())
         return FileImportResult::skipped(tr("No lyrics in it"));
     QString message = entries.size() == 1 ? tr("Imported as song")
-                                          : tr("Imported %1 songs").arg(entries.size());
+                                          : QCoreApplication::translate("qiv::fileimport", "Imported %n songs", nullptr, int(entries.size()));
     if (chordLines > 0 && tabLines > 0)
         message = QCoreApplication::translate("qiv::fileimport",
                                               "%1 (%n chord and tablature line(s) left out)", nullptr,
@@ -157,9 +157,9 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
     FileImportResult result;
     switch (deck.outcome) {
     case DeckImportOutcome::pageImages:
-        result = imported(deck.slideCount == 1
-                                  ? tr("Imported 1 page as “%1”").arg(deck.title)
-                                  : tr("Imported %1 pages as “%2”").arg(deck.slideCount).arg(deck.title));
+        result = imported(QCoreApplication::translate("qiv::fileimport", "Imported %n page(s) as “%1”", nullptr,
+                                                     int(deck.slideCount))
+                                  .arg(deck.title));
         break;
     case DeckImportOutcome::textOnly:
         result = imported(QCoreApplication::translate("qiv::fileimport", "Imported %n slide(s) as text", nullptr,

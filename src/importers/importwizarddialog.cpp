@@ -20,6 +20,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProgressDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -57,6 +58,25 @@ QWidget *separatorLine(QWidget *parent)
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:%1;").arg(lineColour));
     return line;
+}
+
+// The queue's label of a kind: format names as they are, the kinds named in words translated.
+QString kindLabel(const QString &kind)
+{
+    static const QHash<QString, const char *> words{
+            {QStringLiteral("image"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "IMAGE")},
+            {QStringLiteral("video"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "VIDEO")},
+            {QStringLiteral("unknown"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "UNKNOWN")},
+            {QStringLiteral("plain text"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PLAIN TEXT")},
+            {QStringLiteral("presentation"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PRESENTATION")},
+            {QStringLiteral("bible xml"), QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "BIBLE XML")},
+            {QStringLiteral("prorevozoruv home"),
+             QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PROREVOZORUV HOME")},
+            {QStringLiteral("prorevozoruv theme"),
+             QT_TRANSLATE_NOOP("qiv::ImportWizardDialog", "PROREVOZORUV THEME")},
+    };
+    const auto word = words.constFind(kind);
+    return word == words.constEnd() ? kind.toUpper() : ImportWizardDialog::tr(*word);
 }
 
 QString fileName(const QString &path)
@@ -302,9 +322,8 @@ void ImportWizardDialog::refreshQueue()
     m_queueList->clear();
     for (const QString &path : std::as_const(m_queue))
         m_queueList->addItem(QStringLiteral("%1   —   %2")
-                                     .arg(ImportKinds::kindName(path).toUpper(), fileName(path)));
-    m_queueCountLabel->setText(m_queue.size() == 1 ? tr("1 file queued")
-                                                   : tr("%1 files queued").arg(m_queue.size()));
+                                     .arg(kindLabel(ImportKinds::kindName(path)), fileName(path)));
+    m_queueCountLabel->setText(tr("%n file(s) queued", nullptr, int(m_queue.size())));
 }
 
 QString ImportWizardDialog::destination(const QString &path, const QString &kind) const
@@ -343,7 +362,7 @@ void ImportWizardDialog::refreshPreview()
     for (const QString &path : std::as_const(m_queue)) {
         const QString kind = ImportKinds::kindName(path);
         m_previewList->addItem(tr("%1   —   %2   →   %3")
-                                       .arg(kind.toUpper(), fileName(path),
+                                       .arg(kindLabel(kind), fileName(path),
                                             destination(path, kind)));
     }
 }

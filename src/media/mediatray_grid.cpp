@@ -163,7 +163,14 @@ void MediaTray::refreshGrid()
     updateLiveMarkers();
 
     m_emptyIconLabel->setPixmap(iconPixmap(kindIconName(m_selectedKind), QColor(255, 255, 255, 64), 40));
-    QString title = tr("No %1s yet").arg(kindName(m_selectedKind));
+    QString title;
+    switch (m_selectedKind) {
+    case 1: title = tr("No Videos yet"); break;
+    case 2: title = tr("No Motions yet"); break;
+    case 3: title = tr("No Audio yet"); break;
+    case 4: title = tr("No Slides yet"); break;
+    default: title = tr("No Photos yet"); break;
+    }
     QString hint = tr("Drop files here, or click Add Files.");
     if (shown) {
         switch (shown->kind) {

@@ -292,7 +292,7 @@ void MediaTray::deleteSelectedAssets()
             names << asset->name;
         }
     }
-    if (!confirmDelete(this, names, tr("the media bin")))
+    if (!confirmDelete(this, names, DeletePlace::mediaBin))
         return;
     // One save and one rebuild for the whole selection.
     m_engine->beginMediaBatch();

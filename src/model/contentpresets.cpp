@@ -5,6 +5,8 @@
 #include "model/contentpresetcatalogue.h"
 #include "model/texttransitions.h"
 
+#include <QCoreApplication>
+
 namespace qiv {
 
 PresetShadow standardPresetShadow()
@@ -197,6 +199,11 @@ std::optional<ThemeLayout> builtinContentPresetById(const QString &id)
         }
     }
     return std::nullopt;
+}
+
+QString builtinPresetName(const QString &name)
+{
+    return QCoreApplication::translate("qiv::PresetNames", name.toUtf8().constData());
 }
 
 bool isStaticContentPreset(const QString &id)

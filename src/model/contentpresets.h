@@ -102,6 +102,11 @@ ThemeLayout defaultContentPreset(const QString &kind);
 std::optional<ThemeLayout> builtinContentPresetById(const QString &id);
 bool isStaticContentPreset(const QString &id);
 
+// A built-in preset's name (lyric, scripture, lower-third or motion preset, as the
+// catalogues hold it in English) in the interface language ("qiv::PresetNames"); other
+// names come back as they are. Presets are stored and found by id and English name.
+QString builtinPresetName(const QString &name);
+
 // The compare preset for `count` translations, held in 2..4 columns.
 ThemeLayout compareContentPreset(int count, bool animated);
 // The highest N in 1..8 for which a text object holds "{{verse:N}}"; 0 when

@@ -15,10 +15,10 @@ using Pin = ObjectFit::Pin;
 
 const QString lyricsText = QStringLiteral("{{lyrics}}");
 
-ThemeLayout lyrics(const QString &key, const QString &name, bool autoPlace,
-                   const QList<ThemeObject> &objects)
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
+ThemeLayout lyrics(const QString &key, const char *name, bool autoPlace, const QList<ThemeObject> &objects)
 {
-    return presetLayout(QStringLiteral("lyrics.") + key, name, lyricsContentKind, autoPlace,
+    return presetLayout(QStringLiteral("lyrics.") + key, QString::fromUtf8(name), lyricsContentKind, autoPlace,
                         objects);
 }
 
@@ -64,11 +64,11 @@ QList<ThemeLayout> buildLyricsContentPresets()
     const ObjectMotion fade = standardFadeMotion(0);
     QList<ThemeLayout> presets;
 
-    presets.append(lyrics(QStringLiteral("cleanText"), QStringLiteral("Clean Text"), true,
+    presets.append(lyrics(QStringLiteral("cleanText"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Clean Text"), true,
                           {lyricsObject(designRect(160, 820, 1600, 190), largeCaps(), fade)}));
 
     presets.append(lyrics(
-            QStringLiteral("solidBand"), QStringLiteral("Solid Band"), true,
+            QStringLiteral("solidBand"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Solid Band"), true,
             {presetShapeObject(
                      QStringLiteral("band"), QStringLiteral("Band"), QStringLiteral("rect"),
                      QStringLiteral("{{panel}}"), designRect(0, 0, 1920, 1), 0,
@@ -77,7 +77,7 @@ QList<ThemeLayout> buildLyricsContentPresets()
                           {.fontSize = 46, .bold = true, .maxLines = 2}, fade)}));
 
     presets.append(lyrics(
-            QStringLiteral("gradientFade"), QStringLiteral("Gradient Fade"), false,
+            QStringLiteral("gradientFade"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Gradient Fade"), false,
             {presetShapeObject(QStringLiteral("shade"), QStringLiteral("Shade"),
                                QStringLiteral("fadeUp"), QStringLiteral("{{panel}}"),
                                designRect(0, 620, 1920, 460), 0, std::nullopt, fade),
@@ -87,7 +87,7 @@ QList<ThemeLayout> buildLyricsContentPresets()
                      fade)}));
 
     presets.append(lyrics(
-            QStringLiteral("parallelLines"), QStringLiteral("Parallel Lines"), true,
+            QStringLiteral("parallelLines"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Parallel Lines"), true,
             {rule(QStringLiteral("ruleTop"), QStringLiteral("Top Rule"), 22, 40, 0, Pin::top, fade),
              rule(QStringLiteral("ruleBottom"), QStringLiteral("Bottom Rule"), 0, 40, 22,
                   Pin::bottom, fade),
@@ -100,7 +100,7 @@ QList<ThemeLayout> buildLyricsContentPresets()
                           fade)}));
 
     presets.append(lyrics(
-            QStringLiteral("riseReveal"), QStringLiteral("Rise & Reveal"), true,
+            QStringLiteral("riseReveal"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Rise & Reveal"), true,
             {presetShapeObject(
                      QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rounded"),
                      QStringLiteral("{{panel}}"), QRectF(), 0,
@@ -126,14 +126,14 @@ QList<ThemeLayout> buildLyricsContentPresets()
     words.delay = 0;
     words.easing = expoOutCurve;
     presets.append(lyrics(
-            QStringLiteral("wordByWord"), QStringLiteral("Word by Word"), true,
+            QStringLiteral("wordByWord"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Word by Word"), true,
             {lyricsObject(designRect(160, 820, 1600, 190), largeCaps(),
                           composeMotion({}, {presetTrack(P::opacity, 1, 0, 0, 0.3, easeInCurve)},
                                         QString(), QStringLiteral("fade"), words,
                                         textTransitionMotion(TextTransition::wordByWord)))}));
 
     presets.append(lyrics(
-            QStringLiteral("accentWipe"), QStringLiteral("Accent Wipe"), true,
+            QStringLiteral("accentWipe"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Accent Wipe"), true,
             {presetShapeObject(
                      QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rect"),
                      QStringLiteral("{{panel}}"), QRectF(), 0,
@@ -174,7 +174,7 @@ QList<ThemeLayout> buildLyricsContentPresets()
                                    std::nullopt, textTransitionMotion(TextTransition::slide)))}));
 
     presets.append(lyrics(
-            QStringLiteral("linesDrawOut"), QStringLiteral("Lines Draw Out"), true,
+            QStringLiteral("linesDrawOut"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Lines Draw Out"), true,
             {rule(QStringLiteral("ruleTop"), QStringLiteral("Top Rule"), 22, 60, 0, Pin::top,
                   drawOutMotion()),
              rule(QStringLiteral("ruleBottom"), QStringLiteral("Bottom Rule"), 0, 60, 22,

@@ -54,21 +54,21 @@ std::optional<EdgeProperties> edgeProperties(MotionEdge edge)
 const QList<QPair<QString, QString>> &entrancePresetNames()
 {
     static const QList<QPair<QString, QString>> names{
-            {u"fade"_s, u"Fade in"_s},
-            {u"rise"_s, u"Rise"_s},
-            {u"drop"_s, u"Drop in"_s},
-            {u"slideFromLeft"_s, u"Slide from left"_s},
-            {u"slideFromRight"_s, u"Slide from right"_s},
-            {u"wipeRight"_s, u"Wipe right"_s},
-            {u"wipeLeft"_s, u"Wipe left"_s},
-            {u"wipeUp"_s, u"Wipe up"_s},
-            {u"wipeDown"_s, u"Wipe down"_s},
-            {u"emergeUp"_s, u"Emerge upward"_s},
-            {u"emergeDown"_s, u"Emerge downward"_s},
-            {u"emergeRight"_s, u"Emerge rightward"_s},
-            {u"pop"_s, u"Pop"_s},
-            {u"grow"_s, u"Grow from centre"_s},
-            {u"focus"_s, u"Blur into focus"_s},
+            {u"fade"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Fade in"))},
+            {u"rise"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Rise"))},
+            {u"drop"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Drop in"))},
+            {u"slideFromLeft"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Slide from left"))},
+            {u"slideFromRight"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Slide from right"))},
+            {u"wipeRight"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe right"))},
+            {u"wipeLeft"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe left"))},
+            {u"wipeUp"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe up"))},
+            {u"wipeDown"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe down"))},
+            {u"emergeUp"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Emerge upward"))},
+            {u"emergeDown"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Emerge downward"))},
+            {u"emergeRight"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Emerge rightward"))},
+            {u"pop"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Pop"))},
+            {u"grow"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Grow from centre"))},
+            {u"focus"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Blur into focus"))},
     };
     return names;
 }
@@ -76,20 +76,20 @@ const QList<QPair<QString, QString>> &entrancePresetNames()
 const QList<QPair<QString, QString>> &exitPresetNames()
 {
     static const QList<QPair<QString, QString>> names{
-            {u"fade"_s, u"Fade out"_s},
-            {u"drop"_s, u"Drop away"_s},
-            {u"rise"_s, u"Rise away"_s},
-            {u"slideToLeft"_s, u"Slide to left"_s},
-            {u"slideToRight"_s, u"Slide to right"_s},
-            {u"wipeLeft"_s, u"Wipe left"_s},
-            {u"wipeRight"_s, u"Wipe right"_s},
-            {u"wipeUp"_s, u"Wipe up"_s},
-            {u"wipeDown"_s, u"Wipe down"_s},
-            {u"sinkDown"_s, u"Sink downward"_s},
-            {u"sinkUp"_s, u"Sink upward"_s},
-            {u"sinkLeft"_s, u"Sink leftward"_s},
-            {u"shrink"_s, u"Shrink"_s},
-            {u"defocus"_s, u"Blur out"_s},
+            {u"fade"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Fade out"))},
+            {u"drop"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Drop away"))},
+            {u"rise"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Rise away"))},
+            {u"slideToLeft"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Slide to left"))},
+            {u"slideToRight"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Slide to right"))},
+            {u"wipeLeft"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe left"))},
+            {u"wipeRight"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe right"))},
+            {u"wipeUp"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe up"))},
+            {u"wipeDown"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe down"))},
+            {u"sinkDown"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Sink downward"))},
+            {u"sinkUp"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Sink upward"))},
+            {u"sinkLeft"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Sink leftward"))},
+            {u"shrink"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Shrink"))},
+            {u"defocus"_s, QString::fromUtf8(QT_TRANSLATE_NOOP("qiv::PresetNames", "Blur out"))},
     };
     return names;
 }

@@ -15,9 +15,10 @@ using Pin = ObjectFit::Pin;
 
 const QString referenceAndTranslation = QStringLiteral("{{reference}}  {{translation}}");
 
-ThemeLayout scripture(const QString &key, const QString &name, const QList<ThemeObject> &objects)
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
+ThemeLayout scripture(const QString &key, const char *name, const QList<ThemeObject> &objects)
 {
-    return presetLayout(QStringLiteral("scripture.") + key, name, scriptureContentKind, true,
+    return presetLayout(QStringLiteral("scripture.") + key, QString::fromUtf8(name), scriptureContentKind, true,
                         objects);
 }
 
@@ -102,7 +103,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
     QList<ThemeLayout> presets;
 
     presets.append(scripture(
-            QStringLiteral("referenceTab"), QStringLiteral("Reference Tab"),
+            QStringLiteral("referenceTab"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Reference Tab"),
             {shape(QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rect"),
                    QStringLiteral("{{panel}}"), designRect(160, 0, 1600, 1), 0,
                    presetGuides(verseTarget, Axes::vertical, 22, 32, 24, 32), fade),
@@ -119,7 +120,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
                   designRect(192, 842, 1536, 160), tabVerseStyle(), fade)}));
 
     presets.append(scripture(
-            QStringLiteral("quoteCard"), QStringLiteral("Quote Card"),
+            QStringLiteral("quoteCard"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Quote Card"),
             {shape(QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rect"),
                    QStringLiteral("{{panel}}"), QRectF(), 0,
                    presetGuides(allTexts, Axes::both, 24, 40, 22, 36), fade),
@@ -150,7 +151,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
                   fade)}));
 
     presets.append(scripture(
-            QStringLiteral("wideBand"), QStringLiteral("Wide Band"),
+            QStringLiteral("wideBand"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Wide Band"),
             {shape(QStringLiteral("band"), QStringLiteral("Band"), QStringLiteral("rect"),
                    QStringLiteral("{{panel}}"), designRect(0, 0, 1920, 1), 0,
                    presetGuides(verseAndReference, Axes::vertical, 24, 0, 24, 0), fade),
@@ -171,7 +172,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
                    .allCaps = true},
                   fade)}));
 
-    presets.append(scripture(QStringLiteral("minimal"), QStringLiteral("Minimal"),
+    presets.append(scripture(QStringLiteral("minimal"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Minimal"),
                              {text(QStringLiteral("verse"), QStringLiteral("Verse"),
                                    QStringLiteral("{{verse}}"), designRect(200, 790, 1520, 170),
                                    {.fontSize = 38,
@@ -192,7 +193,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
                                    fade)}));
 
     presets.append(scripture(
-            QStringLiteral("tabDrop"), QStringLiteral("Tab Drop"),
+            QStringLiteral("tabDrop"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Tab Drop"),
             {shape(QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rect"),
                    QStringLiteral("{{panel}}"), designRect(160, 0, 1600, 1), 0,
                    presetGuides(verseTarget, Axes::vertical, 22, 32, 24, 32),
@@ -223,7 +224,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
     characters.delay = 0.3;
     characters.easing = linearCurve;
     presets.append(
-            scripture(QStringLiteral("typewriter"), QStringLiteral("Typewriter"),
+            scripture(QStringLiteral("typewriter"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Typewriter"),
                       {shape(QStringLiteral("panel"), QStringLiteral("Panel"),
                              QStringLiteral("rect"), QStringLiteral("{{panel}}"), QRectF(), 0,
                              presetGuides(verseAndReference, Axes::both, 24, 36, 24, 36),
@@ -252,7 +253,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
                             fadeMotion(0.2, 0.5, 0.25))}));
 
     presets.append(scripture(
-            QStringLiteral("ribbonUnfold"), QStringLiteral("Ribbon Unfold"),
+            QStringLiteral("ribbonUnfold"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Ribbon Unfold"),
             {shape(QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rect"),
                    QStringLiteral("{{panel}}"), QRectF(), 0,
                    presetGuides(verseAndReference, Axes::both, 24, 40, 22, 40),
@@ -288,7 +289,7 @@ QList<ThemeLayout> buildScriptureContentPresets()
     ObjectMotion verseFade = fadeMotion(0.75, 1.15, 0.25);
     verseFade.change = riseChangeMotion();
     presets.append(scripture(
-            QStringLiteral("referenceFirst"), QStringLiteral("Reference First"),
+            QStringLiteral("referenceFirst"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Reference First"),
             {shape(QStringLiteral("panel"), QStringLiteral("Panel"), QStringLiteral("rounded"),
                    QStringLiteral("{{panel}}"), QRectF(), 0,
                    presetGuides(verseTarget, Axes::both, 26, 36, 24, 36),

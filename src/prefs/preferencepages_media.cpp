@@ -140,7 +140,7 @@ void exportSongUsageCsv(QWidget *button)
         return;
     }
     const QString path = QFileDialog::getSaveFileName(parent, tr("Export song usage (CSV)…"),
-                                                      tr("QIV song usage.csv"), tr("CSV (*.csv)"));
+                                                      QStringLiteral("QIV song usage.csv"), tr("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString error;

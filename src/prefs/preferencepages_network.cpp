@@ -110,8 +110,9 @@ void buildNdi(QVBoxLayout *layout)
     missing->setStyleSheet(QStringLiteral("color:%1;").arg(QStringLiteral("#C8102E")));
     layout->addWidget(missing);
     layout->addWidget(prefNote(
-        tr("QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from ") + kNdiHost
-        + tr(", install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.")));
+        tr("QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, "
+           "then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.")
+            .arg(kNdiHost)));
     auto *install = new QPushButton(tr("Install NDI runtime…"));
     install->setObjectName(QStringLiteral("NdiInstall"));
     install->setCursor(Qt::PointingHandCursor);

@@ -88,12 +88,6 @@ QLabel *prefNote(const QString &text)
     return styledLabel(text, uiFont(11), QStringLiteral("color:rgba(255,255,255,0.55);"), true);
 }
 
-QLabel *prefNotBuiltNote(const QString &text)
-{
-    return styledLabel(PreferencesDialog::tr("Not built on Windows yet — ") + text, uiFont(10),
-                       QStringLiteral("color:rgba(255,186,84,0.75);"), true);
-}
-
 QFrame *prefDivider()
 {
     auto *line = new QFrame;

@@ -102,7 +102,6 @@ QLabel *prefSectionTitle(const QString &text);
 QLabel *prefRowLabel(const QString &text);
 QLabel *prefHint(const QString &text);
 QLabel *prefNote(const QString &text);
-QLabel *prefNotBuiltNote(const QString &text);
 QFrame *prefDivider();
 
 // A switch bound to "prefs/<key>", stored on every toggle before any

@@ -82,9 +82,10 @@ bool ISORecorder::start(const QString &title, const QList<ISOSource> &sources,
     const QString trimmedTitle = title.trimmed();
     for (const ISOSource &source : sources) {
         const RecordingEncoderConfig config = configFor(source, settings);
+        // A file name, the same in every interface language.
         const QString fileTitle = trimmedTitle.isEmpty()
-                                          ? tr("ISO %1").arg(source.name)
-                                          : tr("%1 - ISO %2").arg(trimmedTitle, source.name);
+                                          ? QStringLiteral("ISO %1").arg(source.name)
+                                          : QStringLiteral("%1 - ISO %2").arg(trimmedTitle, source.name);
         const QString path = recordingnaming::uniquePath(
                 m_folder, fileTitle, startedAt, config.containerSuffix(),
                 [](const QString &candidate) { return QFileInfo::exists(candidate); });

@@ -117,12 +117,12 @@ ThemeObject makePresetShape(const QString &id, const QString &label, const QStri
     return object;
 }
 
-ThemeLayout preset(const QString &key, const QString &name, bool autoPlace,
-                   QList<ThemeObject> objects)
+// `name` is marked for translation: the layout keeps the English name, shown through builtinPresetName.
+ThemeLayout preset(const QString &key, const char *name, bool autoPlace, QList<ThemeObject> objects)
 {
     ThemeLayout layout;
     layout.id = QStringLiteral("preset.") + key;
-    layout.name = name;
+    layout.name = QString::fromUtf8(name);
     layout.objects = std::move(objects);
     layout.role = lowerThirdRole;
     layout.autoPlace = autoPlace;
@@ -153,7 +153,7 @@ ThemeLayout classicBar()
                              tr(P::opacity, 0, 1, 0, 0.3, easeOutCurve)}),
             presetKeyframes(QStringLiteral("drop"), {tr(P::offsetY, 0, 0.015, 0, 0.3, easeInCurve),
                                                      tr(P::opacity, 1, 0, 0, 0.3, easeInCurve)}));
-    return preset(QStringLiteral("classicBar"), QStringLiteral("Classic Bar"), true,
+    return preset(QStringLiteral("classicBar"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Classic Bar"), true,
                   {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
                                    fitTo(both, 10, 24, 10, 18), m),
                    makePresetShape("stripe", "Accent Stripe", "rect", accent, empty, 1,
@@ -184,7 +184,7 @@ ThemeLayout fullWidthBand()
                                fadeOut(0.3));
     const auto vertical = ObjectFit::Axes::vertical;
     return preset(
-            QStringLiteral("fullWidthBand"), QStringLiteral("Full-Width Band"), true,
+            QStringLiteral("fullWidthBand"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Full-Width Band"), true,
             {makePresetShape("band", "Band", "rect", panel, QRectF(0, 0, 1920, 1), 0,
                              fitTo(both, 10, 0, 10, 0, vertical), band),
              makePresetShape("rule", "Accent Rule", "rect", accent, QRectF(0, 0, 1920, 1), 1,
@@ -205,7 +205,7 @@ ThemeLayout nameBug()
             presetKeyframes(QStringLiteral("fade"), {tr(P::scale, 1, 0.95, 0, 0.25, easeInCurve),
                                                      tr(P::opacity, 1, 0, 0, 0.25, easeInCurve)}),
             ObjectMotion::Origin::group);
-    return preset(QStringLiteral("nameBug"), QStringLiteral("Name Bug"), true,
+    return preset(QStringLiteral("nameBug"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Name Bug"), true,
                   {makePresetShape("card", "Card", "rounded", panel, empty, 0,
                                    fitTo(both, 8, 14, 5, 14), m),
                    makePresetShape("accent", "Accent", "rect", accent, empty, 1,
@@ -237,7 +237,7 @@ ThemeLayout centeredCard()
                                                {tr(P::opacity, 0, 1, 0.2, 0.35, easeOutCurve)}),
                                fadeOut(0.3));
     const auto all = ObjectFit::Axes::both;
-    return preset(QStringLiteral("centeredCard"), QStringLiteral("Centered Card"), true,
+    return preset(QStringLiteral("centeredCard"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Centered Card"), true,
                   {makePresetShape("card", "Card", "rounded", panel, empty, 0,
                                    fitTo(both, 28, 36, 28, 36), card),
                    makePresetShape("ruleTop", "Top Rule", "rect", accent, empty, 1,
@@ -280,7 +280,7 @@ ThemeLayout wipeBar()
     const ObjectMotion subtitleMotion
             = makePresetMotion(emerge(MotionEdge::left, 0.38, 0.5, expoOutCurve),
                                submerge(MotionEdge::left, 0, 0.3, easeInCurve));
-    return preset(QStringLiteral("wipeBar"), QStringLiteral("Wipe Bar"), true,
+    return preset(QStringLiteral("wipeBar"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Wipe Bar"), true,
                   {makePresetShape("panel", "Panel", "rect", panel, empty, 0,
                                    fitTo(both, 14, 28, 14, 32), panelMotion),
                    makePresetShape("block", "Accent Block", "rect", accent, empty, 1,
@@ -308,7 +308,7 @@ ThemeLayout lineDraw()
     const ObjectMotion subtitleMotion
             = makePresetMotion(emerge(MotionEdge::top, 0.3, 0.5, expoOutCurve),
                                submerge(MotionEdge::top, 0, 0.35, easeInCurve));
-    return preset(QStringLiteral("lineDraw"), QStringLiteral("Line Draw"), true,
+    return preset(QStringLiteral("lineDraw"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Line Draw"), true,
                   {makePresetShape("line", "Accent Line", "rect", accent, QRectF(84, 915, 10, 4), 1,
                                    fitTo(both, 0, 0, 0, 0, ObjectFit::Axes::horizontal), line),
                    makePresetText({"title", "Title", title, QRectF(84, 846, 1500, 64), 44, false,
@@ -335,7 +335,7 @@ ThemeLayout splitBar()
                                presetKeyframes(QStringLiteral("slideToRight"),
                                                {tr(P::offsetX, 0, 0.3, 0, 0.35, easeInCurve),
                                                 tr(P::opacity, 1, 0, 0, 0.3, easeInCurve)}));
-    return preset(QStringLiteral("splitBar"), QStringLiteral("Split Bar"), true,
+    return preset(QStringLiteral("splitBar"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Split Bar"), true,
                   {makePresetShape("titlePanel", "Title Panel", "rect", panel, empty, 0,
                                    fitTo(titleOnly, 12, 24, 12, 28), left),
                    makePresetShape("subtitlePanel", "Subtitle Panel", "rect", accent, empty, 0,
@@ -365,7 +365,7 @@ ThemeLayout glassPanel()
                                                       tr(P::blur, 10, 0, 0.15, 0.4, expoOutCurve)}),
             presetKeyframes(QStringLiteral("defocus"), {tr(P::opacity, 1, 0, 0, 0.35, easeInCurve),
                                                         tr(P::blur, 0, 16, 0, 0.35, easeInCurve)}));
-    return preset(QStringLiteral("glassPanel"), QStringLiteral("Glass Panel"), true,
+    return preset(QStringLiteral("glassPanel"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Glass Panel"), true,
                   {makePresetShape("panel", "Panel", "rounded", panel, empty, 0,
                                    fitTo(both, 18, 24, 18, 32), panelMotion, 1,
                                    QColor(255, 255, 255, 51)),
@@ -404,7 +404,7 @@ ThemeLayout kinetic()
                                                {tr(P::opacity, 0, 1, 0.45, 0.35, easeOutCurve),
                                                 tr(P::offsetY, 0.01, 0, 0.45, 0.4, expoOutCurve)}),
                                fadeOut(0.3));
-    return preset(QStringLiteral("kinetic"), QStringLiteral("Kinetic Type"), true,
+    return preset(QStringLiteral("kinetic"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Kinetic Type"), true,
                   {makePresetText({"title", "Title", title, QRectF(84, 836, 1700, 72), 56, false,
                                    true, text, L, bottom, 0, false, true},
                                   titleMotion),
@@ -425,7 +425,7 @@ ThemeLayout scriptureTag()
             = makePresetMotion(presetKeyframes(QStringLiteral("fade"),
                                                {tr(P::opacity, 0, 1, 0.25, 0.3, easeOutCurve)}),
                                fadeOut(0.25));
-    return preset(QStringLiteral("scriptureTag"), QStringLiteral("Scripture Tag"), true,
+    return preset(QStringLiteral("scriptureTag"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Scripture Tag"), true,
                   {makePresetShape("pill", "Pill", "capsule", accent, empty, 0,
                                    fitTo(titleOnly, 8, 18, 8, 18), pop),
                    makePresetText({"title", "Reference", title, QRectF(84, 880, 900, 36), 26, false,
@@ -453,7 +453,7 @@ ThemeLayout socialHandle()
                                                {tr(P::offsetX, -0.02, 0, 0.22, 0.4, expoOutCurve),
                                                 tr(P::opacity, 0, 1, 0.22, 0.3, easeOutCurve)}),
                                fadeAndSink);
-    return preset(QStringLiteral("socialHandle"), QStringLiteral("Social Handle"), true,
+    return preset(QStringLiteral("socialHandle"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Social Handle"), true,
                   {makePresetShape("capsule", "Capsule", "capsule", panel, empty, 0,
                                    fitTo({QStringLiteral("dot"), QStringLiteral("title"),
                                           QStringLiteral("subtitle")},
@@ -484,7 +484,7 @@ ThemeLayout ticker()
             = {tr(P::offsetX, 0, -1, 0, 20, linearCurve), tr(P::shiftX, 0, -1, 0, 20, linearCurve)};
     crawl.loop = loop;
     return preset(
-            QStringLiteral("ticker"), QStringLiteral("Ticker"), false,
+            QStringLiteral("ticker"), QT_TRANSLATE_NOOP("qiv::PresetNames", "Ticker"), false,
             {makePresetShape("band", "Band", "rect", panel, QRectF(0, 1010, 1920, 70), 0,
                              std::nullopt, band),
              makePresetText({"title", "Crawl Text", title, QRectF(1920, 1022, 9600, 46), 30, false,

@@ -40,7 +40,7 @@ QString kindWord(CueKind kind)
             {int(CueKind::custom), QT_TRANSLATE_NOOP("qiv::CommandPalette", "custom")},
             {int(CueKind::presentation),
              QT_TRANSLATE_NOOP("qiv::CommandPalette", "presentation")},
-            {int(CueKind::lowerThird), QT_TRANSLATE_NOOP("qiv::CommandPalette", "lowerThird")},
+            {int(CueKind::lowerThird), QT_TRANSLATE_NOOP("qiv::CommandPalette", "lower third")},
             {int(CueKind::prayer), QT_TRANSLATE_NOOP("qiv::CommandPalette", "prayer")},
             {int(CueKind::offering), QT_TRANSLATE_NOOP("qiv::CommandPalette", "offering")},
             {int(CueKind::timer), QT_TRANSLATE_NOOP("qiv::CommandPalette", "timer")},
@@ -308,8 +308,7 @@ void CommandPalette::refresh()
         m_filtered.append(m_items[i]);
     }
     m_noMatches->setVisible(m_filtered.isEmpty());
-    m_count->setText(m_filtered.size() == 1 ? tr("1 result")
-                                            : tr("%1 results").arg(m_filtered.size()));
+    m_count->setText(tr("%n result(s)", nullptr, int(m_filtered.size())));
     // The area is as tall as its rows up to its limit, so a short list leaves no gap.
     const int wanted = m_filtered.isEmpty() ? m_noMatches->sizeHint().height()
                                             : int(m_filtered.size()) * rowHeight;

@@ -90,8 +90,11 @@ void HotPlugBanner::refresh()
         hide();
         return;
     }
-    const QString more = m_lost.size() > 1 ? tr(" (+%1 more)").arg(m_lost.size() - 1) : QString();
-    m_detail->setText(tr("%1%2 disconnected — Ctrl+Shift+, to reassign").arg(m_lost.first(), more));
+    if (m_lost.size() == 1)
+        m_detail->setText(tr("%1 disconnected — Ctrl+Shift+, to reassign").arg(m_lost.first()));
+    else
+        m_detail->setText(tr("%1 (+%n more) disconnected — Ctrl+Shift+, to reassign", nullptr, int(m_lost.size()) - 1)
+                              .arg(m_lost.first()));
     show();
 }
 

@@ -108,9 +108,7 @@ void ShellWindow::rebuildSceneChips()
         QToolButton *chip = stripButton(QStringLiteral("SceneChip"), text, play, 10, chipFont,
                                         m_sceneChipRow);
         const int actions = int(scene.actions.size());
-        chip->setToolTip((actions == 1 ? tr("%1 action — right-click to rename or delete")
-                                       : tr("%1 actions — right-click to rename or delete"))
-                                 .arg(actions));
+        chip->setToolTip(tr("%n action(s) — right-click to rename or delete", nullptr, actions));
         const QString id = scene.id;
         connect(chip, &QToolButton::clicked, m_engine, [this, id] { m_engine->recallSceneGroup(id); });
         installSceneChipMenu(chip, m_engine, id);

@@ -56,13 +56,10 @@ void ShellWindow::startNewService()
 {
     const qsizetype count = m_engine->cues().size();
     if (count > 0) {
-        const QString text
-                = count == 1
-                          ? tr("Clear the running order and start a new service?\n\n%1 cue will "
-                               "be removed. Songs in your library are not affected.")
-                          : tr("Clear the running order and start a new service?\n\n%1 cues will "
-                               "be removed. Songs in your library are not affected.");
-        const auto answer = QMessageBox::question(this, tr("New Service"), text.arg(count),
+        const QString text = tr("Clear the running order and start a new service?\n\n%n cue(s) will "
+                                "be removed. Songs in your library are not affected.",
+                                nullptr, int(count));
+        const auto answer = QMessageBox::question(this, tr("New Service"), text,
                                                   QMessageBox::Yes | QMessageBox::Cancel,
                                                   QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)

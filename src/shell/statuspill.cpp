@@ -12,9 +12,9 @@ namespace qiv {
 
 namespace {
 
-QString tr(const char *text, int n = -1)
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("qiv", text, nullptr, n);
+    return QCoreApplication::translate("qiv", text, comment, n);
 }
 
 QColor white(int alpha)
@@ -84,11 +84,7 @@ NdiPillLook ndiPillLook(bool runtimeFound, int configured, int live)
     } else {
         look.dotColour = QColor(0, 199, 199);
         look.labelOpacity = 0.95;
-        look.toolTip = tr("%n screen(s) on the network.", live);
-        // Without an English translation the source text has no plural forms.
-        if (look.toolTip == QStringLiteral("%1 screen(s) on the network.").arg(live))
-            look.toolTip = live == 1 ? QStringLiteral("1 screen on the network.")
-                                     : QStringLiteral("%1 screens on the network.").arg(live);
+        look.toolTip = tr("%n screen(s) on the network.", nullptr, live);
     }
     return look;
 }

@@ -93,7 +93,7 @@ void ColumnCountPill::step(int delta)
 
 void ColumnCountPill::refresh()
 {
-    const QString text = m_value == 1 ? tr("1 col") : tr("%1 cols").arg(m_value);
+    const QString text = tr("%n col(s)", nullptr, m_value);
     m_count->setText(text);
     m_count->setMinimumWidth(int(std::ceil(QFontMetricsF(m_count->font()).horizontalAdvance(text)))
                              + 1);

@@ -7,8 +7,11 @@ class QWidget;
 
 namespace qiv {
 
-// Asks before deleting the named items from a place ("the Library", "the
-// service"); false at once for an empty list.
-bool confirmDelete(QWidget *parent, const QStringList &titles, const QString &place);
+// Where the items are deleted from; each place has its own whole sentences.
+enum class DeletePlace { library, service, mediaBin };
+
+// Asks before deleting the named items from a place; false at once for an
+// empty list.
+bool confirmDelete(QWidget *parent, const QStringList &titles, DeletePlace place);
 
 } // namespace qiv

@@ -139,8 +139,7 @@ void BibleWorkspace::searchVerses()
     if (results.isEmpty()) {
         menu.addAction(tr("No matches"))->setEnabled(false);
     } else {
-        menu.addAction(results.size() == 1 ? tr("1 result")
-                                           : tr("%1 results").arg(results.size()))
+        menu.addAction(tr("%n result(s)", nullptr, int(results.size())))
                 ->setEnabled(false);
         menu.addSeparator();
         for (const BibleSearchHit &hit : results) {

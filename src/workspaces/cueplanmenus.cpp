@@ -303,7 +303,7 @@ bool CuePlanSidebar::confirmCueRemoval(const QStringList &ids)
         return false;
     if (titles.size() == 1 && !live)
         return true;
-    return confirmDelete(this, titles, tr("the service"));
+    return confirmDelete(this, titles, DeletePlace::service);
 }
 
 void CuePlanSidebar::deleteSelectionFromBar()
@@ -335,7 +335,7 @@ void CuePlanSidebar::deleteSelectedCues()
             titles << cue->title;
         }
     }
-    if (!confirmDelete(this, titles, tr("the service")))
+    if (!confirmDelete(this, titles, DeletePlace::service))
         return;
     m_cueSelection.clear();
     if (kept.contains(m_currentCueId))

@@ -412,11 +412,9 @@ void CuePlanWorkspace::rebuild()
     if (n == 0)
         summary = tr("No items in the order of service yet");
     else if (autoCount == 0)
-        summary = n == 1 ? tr("%1 item").arg(n) : tr("%1 items").arg(n);
+        summary = tr("%n item(s)", nullptr, int(n));
     else
-        summary = (n == 1 ? tr("%1 item · %2 auto-advance") : tr("%1 items · %2 auto-advance"))
-                          .arg(n)
-                          .arg(autoCount);
+        summary = tr("%n item(s) · %1 auto-advance", nullptr, int(n)).arg(autoCount);
     if (planned >= 1)
         summary += QStringLiteral(" · ") + tr("%1 planned").arg(formatClock(double(planned)));
     m_summary->setText(summary);

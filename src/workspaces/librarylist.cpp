@@ -546,9 +546,8 @@ void LibraryList::removeEntries(const QStringList &ids, const QString &clickedTi
     const QString question = ids.size() == 1 ? tr("Remove \"%1\" from the library? Cues already in "
                                                   "the plan keep their words.")
                                                        .arg(clickedTitle)
-                                             : tr("Remove %1 songs from the library? Cues already "
-                                                  "in the plan keep their words.")
-                                                       .arg(ids.size());
+                                             : tr("Remove %n songs from the library? Cues already "
+                                                  "in the plan keep their words.", nullptr, int(ids.size()));
     if (QMessageBox::question(this, tr("Remove from Library"), question,
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
@@ -573,7 +572,7 @@ void LibraryList::deleteSelectedLibraryItems()
             titles.append(entry->title);
         }
     }
-    if (!confirmDelete(this, titles, tr("the Library")))
+    if (!confirmDelete(this, titles, DeletePlace::library))
         return;
     for (const QString &id : std::as_const(ids)) {
         if (const LibraryEntry *entry = m_engine->findSong(id))

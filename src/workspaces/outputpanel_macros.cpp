@@ -97,8 +97,7 @@ void OutputPanel::refreshSceneGroups()
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setCursor(Qt::PointingHandCursor);
         const qsizetype actions = group.actions.size();
-        button->setToolTip(
-                (actions == 1 ? tr("Trigger %1 action") : tr("Trigger %1 actions")).arg(actions));
+        button->setToolTip(tr("Trigger %n action(s)", nullptr, int(actions)));
         QColor border = colour;
         border.setAlpha(140);
         button->setStyleSheet(

@@ -150,7 +150,7 @@ void OutputPanel::refreshZones()
         return;
     AudioEngine *audio = AudioEngine::instance();
     const QStringList ids = zoneIds(audio);
-    m_zoneCount->setText(ids.size() == 1 ? tr("1 zone") : tr("%1 zones").arg(ids.size()));
+    m_zoneCount->setText(tr("%n zone(s)", nullptr, int(ids.size())));
     QStringList signature;
     for (const QString &id : ids)
         signature.append(id + QLatin1Char('\n') + audio->zoneName(id));

@@ -63,8 +63,7 @@ SlideGridDialog::SlideGridDialog(RevozoruvEngine *engine, const QString &cueId, 
     title->setStyleSheet(QStringLiteral("color:white;"));
     headerRow->addWidget(title);
     headerRow->addSpacing(8);
-    auto *count = new QLabel(slides.size() == 1 ? tr("1 slide")
-                                                : tr("%1 slides").arg(slides.size()));
+    auto *count = new QLabel(tr("%n slide(s)", nullptr, int(slides.size())));
     count->setObjectName(QStringLiteral("SlideGridCount"));
     count->setFont(monoFont(10, 1));
     count->setStyleSheet(QStringLiteral("color:rgba(255,255,255,0.4);"));

@@ -3,6 +3,7 @@
 #include "import/pcoclient.h"
 
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/fakehttpserver.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ class TestPlanningCenterDialog : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qiv::test::useEnglishPlurals();
         QCoreApplication::setOrganizationName(u"Orrelby"_qs);
         QCoreApplication::setApplicationName(u"QIV Vavozarar"_qs);
         m_fixture.emplace();

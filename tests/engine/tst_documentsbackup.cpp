@@ -11,6 +11,7 @@
 #include "store/qivdocuments.h"
 #include "store/qivpackage.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/tempdocuments.h"
 
 #include <QDir>
@@ -89,6 +90,7 @@ class TestDocumentsBackup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void folderTreeAndMarker();
     void recognisesDocumentsFolders();
     void summary();

@@ -9,6 +9,7 @@
 #include "importers/enginemigration.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/prolibrarywire.h"
 #include "support/proplaylistwire.h"
 #include "support/signallog.h"
@@ -176,6 +177,7 @@ class TestMigration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void defaultPlaylistBringsNothing();
     void secondMigrationCreatesNothing();
     void failuresAndLabels();

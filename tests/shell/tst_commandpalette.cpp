@@ -2,6 +2,7 @@
 
 #include "shell/commandpalette.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "ui/usagemode.h"
 
 #include <QLabel>
@@ -73,6 +74,7 @@ class TestCommandPalette : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void init();
     void emptyQueryShowsTheFirstTwenty();
     void matching_data();

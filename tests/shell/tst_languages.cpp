@@ -6,6 +6,8 @@
 // left in English that the language's file translates, or a mirrored slide.
 
 #include "engine/revozoruvengine.h"
+#include "engine/screenmodel.h"
+#include "model/contentpresets.h"
 #include "model/slide.h"
 #include "model/theme.h"
 #include "outputs/liveoutputwindow.h"
@@ -13,6 +15,9 @@
 #include "render/sliderenderer.h"
 #include "shell/shellwindow.h"
 #include "shell/startup.h"
+#include "stream/engine/streamcontroller.h"
+#include "stream/extras/streamextras.h"
+#include "support/enginefixture.h"
 #include "support/temphome.h"
 #include "ui/fonts.h"
 #include "ui/theme.h"
@@ -273,6 +278,8 @@ private Q_SLOTS:
     void walk_data();
     void walk();
     void arabicMirrorsTheWindowNotTheSlides();
+    void namesOthersReadStayEnglish_data();
+    void namesOthersReadStayEnglish();
 
 private:
     test::TempHome m_home;
@@ -324,6 +331,11 @@ void TestLanguages::textsTranslated_data()
             {"stream", "qiv", "Local test (nothing leaves this PC)"},
             {"ui", "qiv::ModeVocabulary", "Optional label (e.g. Sermon)"},
             {"workspaces", "qiv::LibraryList", "No songs in the library yet."},
+            // Sentences that were glued from parts, now whole, and a built-in preset's name.
+            {"shell whole", "qiv::HotPlugBanner", "%1 disconnected — Ctrl+Shift+, to reassign"},
+            {"ui whole", "qiv", "Delete “%1” from the media bin?"},
+            {"setup whole", "qiv::ScreenSetupDialog", "No stage screens."},
+            {"model presets", "qiv::PresetNames", "Word by Word"},
     };
     for (const UiLanguage &language : supportedUiLanguages()) {
         if (language.code == QLatin1String("en"))
@@ -559,6 +571,40 @@ void TestLanguages::arabicMirrorsTheWindowNotTheSlides()
         return image;
     };
     QCOMPARE(scaled(Qt::RightToLeft), scaled(Qt::LeftToRight));
+}
+
+void TestLanguages::namesOthersReadStayEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"de", "ja", "ar"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// A clean feed's name is what its NDI sender announces to vMix or OBS, and a built-in
+// preset is stored and found by its English name: both stay English in every language, and
+// only the pickers show a preset's name in the language.
+void TestLanguages::namesOthersReadStayEnglish()
+{
+    QFETCH(QString, language);
+    QCOMPARE(startIn(language), language);
+    test::EngineFixture fixture;
+    StreamController stream(fixture.engine());
+    StreamExtras *extras = StreamExtras::of(&stream);
+    QVERIFY(!extras->addCleanFeed(int(OutputKind::ndi)).isEmpty());
+    QVERIFY(!extras->addCleanFeed(int(OutputKind::ndi)).isEmpty());
+    QCOMPARE(extras->cleanFeedNames(), QStringList({"QIV Clean Feed", "QIV Clean Feed 2"}));
+
+    const QList<ThemeLayout> lyrics = lyricsContentPresets();
+    const auto wordByWord = std::find_if(lyrics.begin(), lyrics.end(), [](const ThemeLayout &l) {
+        return l.id.endsWith(QLatin1String("lyrics.wordByWord"));
+    });
+    QVERIFY(wordByWord != lyrics.end());
+    QCOMPARE(wordByWord->name, QStringLiteral("Word by Word"));
+    const QStringList shown = languageFile(language).translations.value(
+            {QStringLiteral("qiv::PresetNames"), QStringLiteral("Word by Word")});
+    QVERIFY2(!shown.isEmpty(),
+             qPrintable(QStringLiteral("qiv_%1.ts has no finished translation").arg(language)));
+    QCOMPARE(builtinPresetName(wordByWord->name), shown.first());
 }
 
 QTEST_MAIN(TestLanguages)

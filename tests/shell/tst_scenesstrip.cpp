@@ -1,6 +1,7 @@
 #include "engine/revozoruvengine.h"
 #include "shell/shellwindow.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/temphome.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ class TestScenesStrip : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qiv::test::useEnglishPlurals();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         qputenv("QIV_NO_LAUNCH_SHEETS", "1");

@@ -10,6 +10,7 @@
 #include "shell/shellwindow.h"
 #include "store/store.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/sqlitetool.h"
 #include "support/temphome.h"
 #include "workspaces/bibleworkspace.h"
@@ -164,6 +165,7 @@ private:
 
 void TestShellWindow::initTestCase()
 {
+    qiv::test::useEnglishPlurals();
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
 }

@@ -5,6 +5,7 @@
 #include "engine/screenmodel.h"
 #include "shell/shellwindow.h"
 #include "shell/statuspill.h"
+#include "support/englishplurals.h"
 #include "support/temphome.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ private:
 
 void TestStatusBar::initTestCase()
 {
+    qiv::test::useEnglishPlurals();
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
 }

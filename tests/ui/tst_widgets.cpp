@@ -1,5 +1,6 @@
 #include "resources/builtinfonts.h"
 #include "platform/uilanguage.h"
+#include "support/englishplurals.h"
 #include "support/temphome.h"
 #include "ui/columncountpill.h"
 #include "ui/elidelabel.h"
@@ -61,6 +62,7 @@ private:
 
 void TestWidgets::initTestCase()
 {
+    qiv::test::useEnglishPlurals();
     registerBuiltInFonts();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }

@@ -7,6 +7,7 @@
 #include "engine/revozoruvengine.h"
 #include "support/biblefolders.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "workspaces/versetile.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ private:
 
 void TstBibleKeys::initTestCase()
 {
+    qiv::test::useEnglishPlurals();
     QVERIFY2(QFileInfo::exists(QStringLiteral(QIV_KJV_FILE)), "the build converted no KJV");
 }
 

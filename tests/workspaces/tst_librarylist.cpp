@@ -4,6 +4,7 @@
 #include "editors/createsongdialog.h"
 #include "support/deckfixtures.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "support/generatedlibrary.h"
 #include "ui/deletekeyrouter.h"
 #include "workspaces/librarylistmodel.h"
@@ -118,6 +119,7 @@ class TstLibraryList : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void init();
     void cleanup();
 

@@ -5,6 +5,7 @@
 #include "engine/revozoruvengine.h"
 #include "render/timeroverlaystyle.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "workspaces/outputpanel.h"
 
 #include <QApplication>
@@ -182,6 +183,7 @@ private:
 
 void TestOutputPanelPages::initTestCase()
 {
+    qiv::test::useEnglishPlurals();
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
 }

@@ -5,6 +5,7 @@
 #include "engine/servicescheduler.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "ui/columncountpill.h"
 #include "ui/gridcolumns.h"
 #include "workspaces/cueplanworkspace.h"
@@ -97,6 +98,7 @@ class TestRunView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void init();
     void emptyOrder();
     void runBarThroughTheStates();

@@ -1,5 +1,6 @@
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "ui/columncountpill.h"
 #include "workspaces/presentationdialog.h"
 #include "workspaces/slideeditdialog.h"
@@ -67,6 +68,7 @@ class TestSlideDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void instructionCleaning_data();
     void instructionCleaning();
     void insertions_data();

@@ -127,10 +127,8 @@ void DetectionSettingsDialog::refreshRecordings()
         m_songBankStatus->setText(tr("No recordings yet. Songs are still identified from the words "
                                      "that are sung; adding recordings here adds identification "
                                      "by sound as well."));
-    else if (count == 1)
-        m_songBankStatus->setText(tr("1 recording fingerprinted."));
     else
-        m_songBankStatus->setText(tr("%1 recordings fingerprinted.").arg(count));
+        m_songBankStatus->setText(tr("%n recording(s) fingerprinted.", nullptr, int(count)));
 }
 
 void DetectionSettingsDialog::setSongBankBusy(bool busy)

@@ -485,7 +485,7 @@ void LearnedTranscriptionsDialog::refreshEntries()
 {
     const QList<LearnedTranscription> entries = m_store ? m_store->entries()
                                                         : QList<LearnedTranscription>();
-    m_count->setText(entries.size() == 1 ? tr("1 entry") : tr("%1 entries").arg(entries.size()));
+    m_count->setText(tr("%n entries", nullptr, int(entries.size())));
 
     // The list keeps the rows of lines that are still there (the store only appends and
     // removes, so the order holds): a capture or a delete touches one row, a running-order

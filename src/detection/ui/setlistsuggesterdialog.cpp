@@ -152,8 +152,7 @@ void SetlistSuggesterDialog::suggest()
 
 void SetlistSuggesterDialog::rebuildSuggestions()
 {
-    m_count->setText(m_suggestions.size() == 1 ? tr("1 suggestion")
-                                               : tr("%1 suggestions").arg(m_suggestions.size()));
+    m_count->setText(tr("%n suggestion(s)", nullptr, int(m_suggestions.size())));
     clearLayout(m_list);
     if (m_suggestions.isEmpty()) {
         m_list->addWidget(plainLabel(tr("No suggestions yet — type a brief and tap Suggest."), 11,

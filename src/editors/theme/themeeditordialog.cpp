@@ -606,8 +606,8 @@ void ThemeEditorDialog::deleteThemes()
         return;
     const QString question = found.size() == 1
                                      ? tr("Delete “%1”? This cannot be undone.").arg(firstName)
-                                     : tr("Delete %1 themes? This cannot be undone.")
-                                               .arg(found.size());
+                                     : tr("Delete %n themes? This cannot be undone.", nullptr,
+                                          int(found.size()));
     if (QMessageBox::question(this, tr("Delete themes"), question,
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)

@@ -31,11 +31,6 @@ namespace qiv {
 
 namespace {
 
-QString translatedName(const QString &name)
-{
-    return QCoreApplication::translate("qiv::ThemeEditorDialog", name.toUtf8().constData());
-}
-
 QString normalisedName(const QString &text)
 {
     QString s = text.trimmed().toLower();
@@ -114,8 +109,7 @@ QString ThemeEditorDialog::roleDescription(int index) const
     if (layout.lowerThirdContent.isEmpty())
         return first == index ? tr("Lower third — this theme's default") : tr("Lower third");
     if (first == index && !isCompareDesign(layout))
-        return tr("Used for %1")
-                .arg(layout.lowerThirdContent == lyricsContentKind ? tr("Lyrics") : tr("Bible"));
+        return layout.lowerThirdContent == lyricsContentKind ? tr("Used for Lyrics") : tr("Used for Bible");
     return layout.name;
 }
 
@@ -157,8 +151,7 @@ void ThemeEditorDialog::refreshDesignTooltips()
     for (int i = 0; i < m_slidesList->count() && i < m_workingTheme.slides.size(); ++i) {
         const qsizetype count = i == m_currentDesign ? m_canvas->objects().size()
                                                      : m_workingTheme.slides.at(i).objects.size();
-        m_slidesList->item(i)->setToolTip(count == 1 ? tr("1 object")
-                                                     : tr("%1 objects").arg(count));
+        m_slidesList->item(i)->setToolTip(tr("%n object(s)", nullptr, int(count)));
     }
 }
 
@@ -192,7 +185,7 @@ void ThemeEditorDialog::rebuildDesignMenu()
                     if (isStaticContentPreset(t.id) != still)
                         continue;
                     const QString id = t.id;
-                    sub->addAction(translatedName(t.name), this, [this, id] {
+                    sub->addAction(builtinPresetName(t.name), this, [this, id] {
                         if (const std::optional<ThemeLayout> found = builtinContentPresetById(id))
                             addLowerThirdDesign(*found);
                     });
@@ -230,7 +223,7 @@ void ThemeEditorDialog::rebuildDesignMenu()
     QMenu *lowerThirds = menu->addMenu(tr("Lower Third"));
     for (const ThemeLayout &preset : builtinLowerThirdPresets()) {
         const QString id = preset.id;
-        lowerThirds->addAction(translatedName(preset.name), this,
+        lowerThirds->addAction(builtinPresetName(preset.name), this,
                                [this, id] { addLowerThirdPresetDesign(id); });
     }
 }
@@ -346,7 +339,7 @@ void ThemeEditorDialog::addTemplateDesign(const QString &kind)
 void ThemeEditorDialog::addLowerThirdDesign(const ThemeLayout &templateLayout)
 {
     flushCanvasToDesign();
-    ThemeLayout design = adoptPresetLayout(templateLayout, translatedName(templateLayout.name));
+    ThemeLayout design = adoptPresetLayout(templateLayout, builtinPresetName(templateLayout.name));
     design.lowerThirdContent = templateLayout.lowerThirdContent;
     m_workingTheme.slides.append(design);
     showDesign(int(m_workingTheme.slides.size()) - 1);
@@ -372,7 +365,7 @@ void ThemeEditorDialog::addLowerThirdPresetDesign(const QString &presetId)
     const std::optional<ThemeLayout> preset = findLowerThirdPreset(presetId);
     if (!preset)
         return;
-    m_workingTheme.slides.append(copyAsLowerThirdLayout(*preset, translatedName(preset->name)));
+    m_workingTheme.slides.append(copyAsLowerThirdLayout(*preset, builtinPresetName(preset->name)));
     showDesign(int(m_workingTheme.slides.size()) - 1);
 }
 

@@ -6,6 +6,7 @@
 #include "editors/theme/inspectorrows.h"
 #include "editors/theme/objectcanvaswidget.h"
 #include "model/colortext.h"
+#include "model/contentpresets.h"
 #include "model/motionpresets.h"
 #include "model/texttransitions.h"
 #include "ui/clearlayout.h"
@@ -1186,7 +1187,7 @@ void ThemeEditorDialog::addMotionPresetRows(int index, const QString &title, boo
     int selected = 0;
     const auto &presets = entrance ? entrancePresetNames() : exitPresetNames();
     for (const auto &[id, name] : presets) {
-        box->addItem(tr(name.toUtf8().constData()), id);
+        box->addItem(builtinPresetName(name), id);
         if (current && selected == 0 && current->preset == id)
             selected = box->count() - 1;
     }

@@ -37,9 +37,10 @@ void ScreenSetupDialog::rebuildLeftPane()
     {
         int role;
         QString label;
+        QString none;
         QColor colour;
-    } roles[] = {{0, tr("Audience"), QColor(0xC8, 0x10, 0x2E)},
-                 {1, tr("Stage"), QColor(0x22, 0xC5, 0x5E)}};
+    } roles[] = {{0, tr("Audience"), tr("No audience screens."), QColor(0xC8, 0x10, 0x2E)},
+                 {1, tr("Stage"), tr("No stage screens."), QColor(0x22, 0xC5, 0x5E)}};
     for (const auto &role : roles) {
         if (role.role == 1)
             layout->addSpacing(8);
@@ -69,14 +70,14 @@ void ScreenSetupDialog::rebuildLeftPane()
             addOutputRows(layout, screen, role.colour);
         }
         if (screens.isEmpty()) {
-            QLabel *none = setupMonoLabel(tr("No %1 screens.").arg(role.label.toLower()), 9, 0, 90);
+            QLabel *none = setupMonoLabel(role.none, 9, 0, 90);
             none->setObjectName(QStringLiteral("NoScreens"));
             layout->addWidget(none);
         }
     }
 
     layout->addStretch();
-    layout->addWidget(setupMonoLabel(QStringLiteral("DIAGNOSTICS"), 9, 1.5, 102));
+    layout->addWidget(setupMonoLabel(tr("DIAGNOSTICS"), 9, 1.5, 102));
     auto *patterns = new QPushButton(tr("Test Patterns…"));
     patterns->setObjectName(QStringLiteral("TestPatterns"));
     patterns->setCursor(Qt::PointingHandCursor);

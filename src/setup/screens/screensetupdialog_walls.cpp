@@ -361,10 +361,10 @@ void ScreenSetupDialog::addEngineSliceSection(QVBoxLayout *layout)
                       });
 
     QStringList sentences;
-    sentences << tr("Slice %1 of %2 along the %3 axis.")
+    sentences << (slice.axis == 1 ? tr("Slice %1 of %2 along the vertical axis.")
+                                  : tr("Slice %1 of %2 along the horizontal axis."))
                          .arg(slice.index + 1)
-                         .arg(slice.count)
-                         .arg(slice.axis == 1 ? tr("vertical") : tr("horizontal"));
+                         .arg(slice.count);
     sentences << (slice.edgeBlend > 0
                           ? tr("Edge blend %1% softens inner boundaries.")
                                     .arg(qRound(slice.edgeBlend * 100))

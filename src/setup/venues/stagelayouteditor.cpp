@@ -426,7 +426,7 @@ void StageLayoutEditor::refresh()
         m_summary->setText(QStringLiteral("%1m × %2m  ·  ")
                                    .arg(int(room->widthMeters))
                                    .arg(int(room->depthMeters))
-                           + (count == 1 ? tr("1 zone") : tr("%1 zones").arg(count)));
+                           + tr("%n zone(s)", nullptr, int(count)));
     } else {
         m_summary->setText(tr("No room model — click Initialize to start."));
     }

@@ -425,8 +425,9 @@ QString StreamExtras::addCleanFeed(int kind)
     ScreenModel &model = m_engine->screenModel();
     const qsizetype count = std::count_if(model.screens.begin(), model.screens.end(),
                                           [&](const Screen &s) { return model.isCleanFeedScreen(s); });
-    const QString name = count == 0 ? tr("QIV Clean Feed")
-                                    : tr("QIV Clean Feed %1").arg(count + 1);
+    // The screen's name is the name its NDI sender announces to peers: not translated.
+    const QString name = count == 0 ? QStringLiteral("QIV Clean Feed")
+                                    : QStringLiteral("QIV Clean Feed %1").arg(count + 1);
     const QString id = model.addCleanFeedScreen(kind, name);
     m_engine->saveScreens();
     Q_EMIT m_engine->screensChanged();

@@ -7,6 +7,7 @@
 #include "detection/ui/learnedtranscriptionsdialog.h"
 #include "resources/builtinfonts.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 #include "testtranscriber.h"
 
 #include <QComboBox>
@@ -94,6 +95,7 @@ class TestLearnedTranscriptions : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qiv::test::useEnglishPlurals();
         registerBuiltInFonts();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));

@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/englishplurals.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +51,7 @@ class TestSetlistSuggester : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void init()
     {
         m_fixture = std::make_unique<test::EngineFixture>();

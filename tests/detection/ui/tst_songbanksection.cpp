@@ -9,6 +9,7 @@
 #include "resources/builtinfonts.h"
 #include "settingsfixture.h"
 #include "songaudiofixture.h"
+#include "support/englishplurals.h"
 #include "support/enginefixture.h"
 #include "support/temphome.h"
 
@@ -94,6 +95,7 @@ class TestSongBankSection : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qiv::test::useEnglishPlurals();
         registerBuiltInFonts();
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));

@@ -4,6 +4,7 @@
 #include "setup/venues/stagelayouteditor.h"
 #include "setup/venues/venuesdialog.h"
 #include "setup/venues/venuestore.h"
+#include "support/englishplurals.h"
 #include "support/temphome.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ class TestStageLayoutEditor : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { qiv::test::useEnglishPlurals(); }
     void cleanup()
     {
         QToolTip::hideText();
