@@ -166,68 +166,12 @@
         <translation>تعذّر العثور على أي شيء في «%1» — فهو يشير إلى %2 لكن لم يُعثر على أي من ملفاتها.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>العروض التقديمية: %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>العروض التقديمية: %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>لم يُعثر على شيء قابل للاستيراد في %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>الترانيم: %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>الترانيم: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>قوائم التشغيل إلى خطة البنود: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>قوائم التشغيل إلى خطة البنود: %1</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>القوالب: %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>القوالب: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>ملفات الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>ملفات الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>قوائم تشغيل الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>قوائم تشغيل الوسائط: %1</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 في %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>المجلدات: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>المجلدات: %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -244,6 +188,83 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — لم يُنقل بعد: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -328,16 +349,8 @@
         <translation>تعذّر فتح أرشيف .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>ليس ملفًا عاديًا</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>تعذّر فتح أرشيف .proPlaylist: ليس ملف zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>تعذّر إنشاء مجلد مؤقت</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -346,6 +359,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>«%1» ليس ملف قائمة تشغيل ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -367,44 +388,56 @@
         <translation>%1 / %2 (الملف مفقود)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>قوائم تشغيل الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>قوائم تشغيل الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>المجلدات: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>المجلدات: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>قوائم التشغيل الذكية: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>قوائم التشغيل الذكية: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>ملفات الوسائط: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>ملفات الوسائط: %1</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 مفقود، عُلّم لإعادة الربط</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — لم يُنقل بعد: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1178,10 +1211,6 @@
         <translation>لم يُسجَّل أي استخدام للترانيم بعد.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1208,14 +1237,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK غير مثبّت</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>يستخدم QIV بيئة تشغيل NDI (libndi) من NDI SDK المجاني. نزّل NDI SDK لنظام Linux من </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>، ثبّته، ثم أغلق QIV وأعد تشغيله — تضيء شارة NDI في الشريط العلوي عند العثور على البيئة.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1437,9 +1458,16 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI جاهز — اجعل وجهة شاشة ما NDI في إعداد الشاشات.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>لا شاشات على الشبكة.</translation>
+        <translation type="unfinished">
+            <numerusform>لا شاشات على الشبكة.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1654,14 +1682,6 @@
         <translation>اختبار</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>حذف «%1» من %2؟</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>حذف %1 عنصر من %2؟</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>إيقاف</translation>
     </message>
@@ -1688,6 +1708,55 @@
     <message>
         <source>Click to stop.</source>
         <translation>انقر للإيقاف.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2144,14 +2213,6 @@
         <translation>جارٍ إعادة الصنع…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+ شريحة أخرى</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+ %1 شرائح أخرى</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>لم يُعثر على صور جاهزة بعد. يمكنك إضافة صورتك بعد الإدراج.</translation>
     </message>
@@ -2162,6 +2223,17 @@
     <message>
         <source>None</source>
         <translation>لا شيء</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2672,14 +2744,6 @@
         <translation>لا تطابقات</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>نتيجة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 نتائج</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>البحث في الترجمات</translation>
     </message>
@@ -2718,6 +2782,17 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (مقارنة)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2887,13 +2962,16 @@
         <source>More columns</source>
         <translation>أعمدة أكثر</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>عمود واحد</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 أعمدة</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2925,10 +3003,6 @@
     <message>
         <source>presentation</source>
         <translation>عرض تقديمي</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>شريط سفلي</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3035,12 +3109,19 @@
         <translation>التخطيط</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>نتيجة واحدة</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 نتائج</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3269,10 +3350,6 @@
         <translation>%1 محدد</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>الخدمة</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>المدة التي استغرقها هذا العنصر مقارنةً بمدته المخططة</translation>
     </message>
@@ -3400,22 +3477,6 @@
         <translation>لا عناصر في ترتيب الخدمة بعد</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>العناصر: %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>العناصر: %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>العناصر: %1 · تقدّم تلقائي: %2</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>العناصر: %1 · تقدّم تلقائي: %2</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>المخطط %1</translation>
     </message>
@@ -3506,6 +3567,28 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3979,14 +4062,6 @@
         <translation>لا تسجيلات بعد. لا يزال التعرّف على الترانيم يتم من الكلمات المرتَّلة؛ وإضافة تسجيلات هنا تضيف التعرّف من الصوت أيضًا.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>أُخذت بصمة تسجيل واحد.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>أُخذت بصمة %1 تسجيلات.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>تسجيلات لأخذ بصمتها</translation>
     </message>
@@ -4153,6 +4228,17 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>اكتشاف نشاط الصوت متوقف (متقدم)، لذا يُفرَّغ كل مقطع.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4631,24 +4717,23 @@
         <translation>الشاشة</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 أخرى)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 مفصولة — Ctrl+Shift+, لإعادة التعيين {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 مفصولة — Ctrl+Shift+, لإعادة التعيين</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>لم يبدأ تسجيل ISO لـ %1: %2</translation>
@@ -4722,14 +4807,6 @@
     <message>
         <source>Done</source>
         <translation>تم</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>ملف واحد في الانتظار</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 ملفات في الانتظار</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4862,6 +4939,49 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   ←   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5070,20 +5190,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>لم يُلتقط: في هذه الشريحة سطر بهذه الكلمات بالفعل.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>إدخال واحد</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 إدخالات</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(بند مفقود)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>حذف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5172,13 +5295,16 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>إزالة «%1» من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>إزالة %1 ترانيم من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>المكتبة</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5744,10 +5870,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>يُشغَّل تلقائيًا حتى النهاية</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>لا عناصر من نوع %1 بعد</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>أسقط الملفات هنا، أو انقر «إضافة ملفات».</translation>
     </message>
@@ -5960,10 +6082,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>إزالة من المكتبة</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>سلة الوسائط</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>تحديد موقع الملف المفقود</translation>
     </message>
@@ -6082,6 +6200,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>المستوى الأعلى</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6899,14 +7037,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>لا مجموعات مشاهد معرّفة. استخدم «حفظ الحالة الحالية» لالتقاط المؤشر المباشر والمظهر والتعتيم وحالة المسارات في مجموعة مشاهد جديدة.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>تشغيل إجراء %1</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>تشغيل %1 إجراءات</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>التوجيه</translation>
     </message>
@@ -7123,14 +7253,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>مستوى %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>منطقة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 مناطق</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>لا مناطق بعد. افتح القاعات (Ctrl+Shift+V)، وأنشئ نموذج قاعة، وأضف منطقة، ثم انتقل إلى هذه القاعة.</translation>
     </message>
@@ -7145,6 +7267,28 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>لا صوت</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7307,14 +7451,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>تحتاج الوسائط الجاهزة إلى مفتاح Pixabay API. أضفه باسم </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (أو متغير البيئة QIV_PIXABAY_KEY) — احصل على مفتاح مجاني من </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>الوسائط الجاهزة</translation>
     </message>
@@ -7373,6 +7509,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>الوسائط الجاهزة · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7446,36 +7586,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>اختيار…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>نوع خدمة واحد</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 أنواع خدمات</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>جارٍ تحميل الخطط…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>خطة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 خطط</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>جارٍ الاستيراد…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>استُورد %1 عنصر كخطة جديدة.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>استُوردت %1 عناصر كخطة جديدة.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7484,6 +7600,39 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>تعذّر الاحتفاظ بـ App ID وSecret على هذا الحاسوب.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7595,10 +7744,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>لا يزامن أبدًا أثناء خدمة: ينتظر حتى تنتهي.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>غير مبني على Windows بعد — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7730,6 +7875,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>الشريحة %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>ظهور تدريجي</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>صعود</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>من الضبابية إلى الوضوح</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>آلة كاتبة</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7885,10 +8245,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>لا توجد في «%1» ترانيم يستطيع QIV قراءتها</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>استُوردت الخدمة «%1» · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>استُورد القالب «%1»</translation>
     </message>
@@ -7931,6 +8287,61 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — ترجمة مرخّصة؛ لم يُصدَّر النص. افتح هذا العنصر في QIV Vavozarar لعرض النص.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7988,20 +8399,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>اعرض للجمهور</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>المنصة</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>كل الشاشات</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>الجمهور</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>اعرض على %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8915,10 +9318,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>أُزيل «%1»</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>لا شاشات %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>أنماط الاختبار…</translation>
     </message>
@@ -9057,18 +9456,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>مزج الحواف</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>الجزء %1 من %2 على المحور %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>العمودي</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>الأفقي</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9258,6 +9645,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>عند التفعيل، تظهر شريحة مخرج الجمهور خلف تخطيط المسرح ليرى العازفون ما هو على الهواء دون الالتفات.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9442,14 +9849,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>اقتراح واحد</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 اقتراحات</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>لا اقتراحات بعد — اكتب موجزًا وانقر «اقترح».</translation>
     </message>
@@ -9460,6 +9859,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>إضافة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10195,36 +10605,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>التراجع عن آخر مشهد (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 إجراء — انقر بالزر الأيمن لإعادة التسمية أو الحذف</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 إجراءات — انقر بالزر الأيمن لإعادة التسمية أو الحذف</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>إضافة</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>التقط حالة المخرج الحالية (البند، المظهر، التعتيم، المسارات) كمشهد.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
-
-سيُزال %1 بند. لا تتأثر الترانيم في مكتبتك.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>مسح ترتيب الخدمة وبدء خدمة جديدة؟
-
-ستُزال %1 بنود. لا تتأثر الترانيم في مكتبتك.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10349,6 +10735,30 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Click to see it in the stream panel.</source>
         <translation>انقر لرؤيته في لوحة البث.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10400,14 +10810,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>شبكة الشرائح</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>شريحة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 شرائح</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>الشريحة %1</translation>
     </message>
@@ -10418,6 +10820,17 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>لا شرائح</numerusform>
+            <numerusform>شريحة واحدة</numerusform>
+            <numerusform>شريحتان</numerusform>
+            <numerusform>%n شرائح</numerusform>
+            <numerusform>%n شريحة</numerusform>
+            <numerusform>%n شريحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11182,20 +11595,23 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>المنطقة %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>منطقة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 مناطق</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>لا نموذج قاعة — انقر «إنشاء» للبدء.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>تلقائي %1 مللي ثانية</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11681,14 +12097,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Vertical</source>
         <translation>عمودي</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12765,10 +13173,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>حذف «%1»؟ لا يمكن التراجع عن هذا.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>حذف %1 قوالب؟ لا يمكن التراجع عن هذا.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>حذف القوالب</translation>
     </message>
@@ -12801,24 +13205,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>شريط سفلي</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>مستخدم لـ %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>كلمات الترنيمة</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>الكتاب المقدس</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>كائن واحد</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 كائنات</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13619,6 +14011,36 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>عرض</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14601,18 +15023,6 @@ the current setup.</source>
         <source>Imported as song</source>
         <translation>استُورد كترنيمة</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>استُوردت %1 ترانيم</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>استُوردت صفحة واحدة باسم «%1»</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>استُوردت %1 صفحات باسم «%2»</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14700,6 +15110,28 @@ the current setup.</source>
     <message>
         <source>Refused: %1</source>
         <translation>مرفوض: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>In „%1“ konnte nichts aufgelöst werden – es verweist auf %2, aber keine der Dateien wurde gefunden.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 Präsentation</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 Präsentationen</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>In %1 wurde nichts Importierbares gefunden.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 Lied</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 Lieder</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 Playlist in den Ablauf</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 Playlists in den Ablauf</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 Design</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 Designs</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 Mediendatei</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 Mediendateien</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 Medien-Playlist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 Medien-Playlists</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 Ordner</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 Ordner</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 – noch nicht übernommen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Das .proPlaylist-Archiv konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>es ist keine normale Datei</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Das .proPlaylist-Archiv konnte nicht geöffnet werden: es ist keine ZIP-Datei.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>es konnte kein temporärer Ordner angelegt werden</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>„%1“ ist keine ProRevozoruv-Playlist-Datei.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (Datei fehlt)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 Medien-Playlist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 Medien-Playlists</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 Ordner</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 Ordner</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 intelligente Playlist</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 intelligente Playlists</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 Mediendatei</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 Mediendateien</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 – %2 fehlen, zum Neuverknüpfen markiert</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 – noch nicht übernommen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Noch keine Liednutzung erfasst.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV Liednutzung.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NICHT INSTALLIERT</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV nutzt die NDI-Laufzeit (libndi) des kostenlosen NDI SDK. Laden Sie das NDI SDK für Linux herunter von </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, installieren Sie es, beenden Sie QIV und starten Sie es neu – das NDI-Symbol in der oberen Leiste leuchtet, sobald die Laufzeit gefunden wird.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI bereit – stellen Sie in der Bildschirm-Einrichtung das Ziel eines Bildschirms auf NDI.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Bildschirme im Netzwerk: %n.</translation>
+        <translation type="unfinished">
+            <numerusform>Bildschirme im Netzwerk: %n.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>„%1“ aus %2 löschen?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>%1 Einträge aus %2 löschen?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>AUS</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Klicken zum Beenden.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Wird neu gemacht…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 weitere Folie</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 weitere Folien</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Noch keine Stockbilder gefunden. Nach dem Einfügen können Sie ein eigenes Bild hinzufügen.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Keine Treffer</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 Ergebnis</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 Ergebnisse</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Übersetzungen suchen</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (Vergleich)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Mehr Spalten</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 Spalte</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 Spalten</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>Präsentation</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>Bauchbinde</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>LAYOUT</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 Ergebnis</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 Ergebnisse</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 GEWÄHLT</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>den Gottesdienst</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Wie lange dieser Punkt lief, gegenüber seiner geplanten Dauer</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Noch keine Punkte im Gottesdienstablauf</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 Punkt</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 Punkt · %2 automatisch weiter</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 Punkte · %2 automatisch weiter</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 geplant</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Noch keine Aufnahmen. Lieder werden weiterhin am gesungenen Text erkannt; Aufnahmen hier fügen die Erkennung am Klang hinzu.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 Aufnahme erfasst.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 Aufnahmen erfasst.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Aufnahmen zum Erfassen</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Die Sprachaktivitätserkennung ist aus (Erweitert), daher wird jeder Abschnitt transkribiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Bildschirm</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 weitere)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 getrennt – Ctrl+Shift+, zum Neuzuordnen {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 getrennt – Ctrl+Shift+, zum Neuzuordnen</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>ISO-Aufnahme von %1 ist nicht gestartet: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 Datei in der Warteschlange</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 Dateien in der Warteschlange</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Nicht erfasst: Diese Folie hat schon eine Zeile mit diesen Wörtern.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(Cue fehlt)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>&quot;%1&quot; aus der Bibliothek entfernen? Cues, die schon im Ablauf sind, behalten ihren Text.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>%1 Lieder aus der Bibliothek entfernen? Cues, die schon im Ablauf sind, behalten ihren Text.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>die Bibliothek</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Läuft von selbst durch</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Noch nichts vom Typ %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Dateien hierher ziehen oder auf „Dateien hinzufügen“ klicken.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Aus der Bibliothek entfernen</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>die Medienablage</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Fehlende Datei suchen</translation>
     </message>
@@ -6050,6 +6064,26 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Top Level</source>
         <translation>Oberste Ebene</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Keine Szenengruppen festgelegt. Mit „Aktuellen Zustand speichern“ halten Sie Live-Position, Look, Schwarz und Spuren als neue Szenengruppe fest.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>%1 Aktion auslösen</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>%1 Aktionen auslösen</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ZIEL</translation>
     </message>
@@ -7091,14 +7117,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Pegel %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 Zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 Zonen</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Noch keine Zonen. Öffnen Sie Orte (Ctrl+Shift+V), legen Sie ein Raummodell an, fügen Sie eine Zone hinzu und wechseln Sie dann zu diesem Ort.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>NO SOUND</source>
         <translation>KEIN TON</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Stockmedien brauchen einen Pixabay-API-Schlüssel. Tragen Sie ihn ein als </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (oder die Umgebungsvariable QIV_PIXABAY_KEY) – einen kostenlosen Schlüssel gibt es unter </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Stockmedien</translation>
     </message>
@@ -7333,6 +7357,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>STOCKMEDIEN · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Wählen…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 Gottesdienstart</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 Gottesdienstarten</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Lädt Pläne…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 Plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 Pläne</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importiert…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 Punkt als neuen Ablauf importiert.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 Punkte als neuen Ablauf importiert.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App-ID und Geheimnis konnten auf diesem Computer nicht gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Während eines Gottesdienstes wird nie abgeglichen: Es wartet, bis der Gottesdienst endet.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Unter Windows noch nicht gebaut – </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>SLIDE %1</source>
         <translation>FOLIE %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Aufsteigen</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Aus der Unschärfe</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Schreibmaschine</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>„%1“ hat keine Lieder, die QIV lesen kann</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Gottesdienst „%1“ importiert · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Design „%1“ importiert</translation>
     </message>
@@ -7883,6 +8115,41 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 – lizenzierte Übersetzung; Text nicht exportiert. Öffnen Sie diesen Eintrag in QIV Vavozarar, um den Text zu zeigen.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>An Publikum senden</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>Bühne</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>alle Bildschirme</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>Publikum</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Senden an: %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>„%1“ entfernt</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Keine Bildschirme: %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Testbilder…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Edge blend</source>
         <translation>Kantenüberblendung</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Ausschnitt %1 von %2 entlang der Achse %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>vertikal</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontal</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Wenn eingeschaltet, liegt die Folie der Publikumsausgabe hinter dem Bühnenlayout, sodass die Musiker sehen, was live ist, ohne sich umzudrehen.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 Vorschlag</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 Vorschläge</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Noch keine Vorschläge – Stichworte eingeben und auf „Vorschlagen“ tippen.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Letzte Szene rückgängig (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 Aktion – Rechtsklick zum Umbenennen oder Löschen</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 Aktionen – Rechtsklick zum Umbenennen oder Löschen</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>NEU</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Den aktuellen Ausgabezustand (Cue, Look, Schwarz, Spuren) als Szene festhalten.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Den Ablauf leeren und einen neuen Gottesdienst beginnen?
-
-%1 Cue wird entfernt. Die Lieder Ihrer Bibliothek sind nicht betroffen.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Den Ablauf leeren und einen neuen Gottesdienst beginnen?
-
-%1 Cues werden entfernt. Die Lieder Ihrer Bibliothek sind nicht betroffen.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <source>Click to see it in the stream panel.</source>
         <translation>Klicken, um es im Stream-Panel zu sehen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <translation>Folienraster</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 Folie</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 Folien</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Folie %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n Folie</numerusform>
+            <numerusform>%n Folien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <translation>Zone %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 Zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 Zonen</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Kein Raummodell – klicken Sie auf „Anlegen“, um zu beginnen.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     <message>
         <source>Vertical</source>
         <translation>Hochformat</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <translation>„%1“ löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>%1 Designs löschen? Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Designs löschen</translation>
     </message>
@@ -12729,24 +12969,12 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
         <translation>Bauchbinde</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Verwendet für %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Liedtext</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bibel</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 Objekt</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 Objekte</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Das lässt sich mit Schließen nicht rückgängig machen – nutzen Sie Rückgä
     <message>
         <source>Show</source>
         <translation>Zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ die aktuelle Einrichtung fest.</translation>
         <source>Imported as song</source>
         <translation>Als Lied importiert</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 Lieder importiert</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 Seite als „%1“ importiert</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 Seiten als „%2“ importiert</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ die aktuelle Einrichtung fest.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Abgelehnt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>No se pudo resolver nada en “%1”: hace referencia a %2, pero no se encontró ninguno de sus archivos.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 presentación</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 presentaciones</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>No se encontró nada importable en %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 canción</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 canciones</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 lista al plan de cues</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 listas al plan de cues</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 temas</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 archivo multimedia</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 archivos multimedia</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 lista de medios</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 listas de medios</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 carpeta</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 carpetas</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1: aún no se trajo: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>No se pudo abrir el archivo .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>No se pudo abrir el archivo .proPlaylist: no es un archivo zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>no se pudo crear una carpeta temporal</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” no es un archivo de lista de ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (archivo faltante)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 lista de medios</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 listas de medios</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 carpeta</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 carpetas</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 lista inteligente</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 listas inteligentes</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 archivo multimedia</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 archivos multimedia</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1: faltan %2, marcados para Revincular</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1: aún no se trajo: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Aún no hay uso de canciones registrado.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NO INSTALADO</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV usa el runtime de NDI (libndi) del NDI SDK gratuito. Descarga el NDI SDK para Linux desde </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, instálalo, luego cierra y vuelve a abrir QIV: el indicador NDI de la barra superior se enciende cuando se encuentra el runtime.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI listo: elige NDI como destino de una pantalla en Configuración de pantallas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>%n pantalla en la red.</translation>
+        <translation type="unfinished">
+            <numerusform>%n pantalla en la red.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>PRUEBA</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>¿Eliminar “%1” de %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>¿Eliminar %1 elementos de %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>NO</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Haz clic para detener.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Rehaciendo…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 diapositiva más</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 diapositivas más</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Aún no se encontraron imágenes de archivo. Puedes agregar tu propia imagen después de insertar.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Sin coincidencias</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultado</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Buscar versiones</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (comparar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Más columnas</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 col.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 cols.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>presentación</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>tercio inferior</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>DISEÑO</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultado</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 SELECCIONADOS</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>el servicio</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Cuánto duró este elemento, frente a su duración prevista</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Aún no hay elementos en el orden del servicio</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 elemento · %2 con avance automático</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 elementos · %2 con avance automático</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 previsto</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Aún no hay grabaciones. Las canciones se siguen identificando por las palabras que se cantan; agregar grabaciones aquí suma la identificación por el sonido.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 grabación con huella.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 grabaciones con huella.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Grabaciones para tomar la huella</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>La detección de actividad de voz está desactivada (Avanzado), así que se transcribe cada fragmento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Pantalla</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 más)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 desconectada: Ctrl+Shift+, para reasignar {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 desconectada: Ctrl+Shift+, para reasignar</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>La grabación ISO de %1 no empezó: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 archivo en cola</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 archivos en cola</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMAGEN</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>No capturada: esta diapositiva ya tiene una línea con estas palabras.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(cue faltante)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>¿Quitar &quot;%1&quot; de la biblioteca? Los cues que ya están en el plan conservan sus palabras.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>¿Quitar %1 canciones de la biblioteca? Los cues que ya están en el plan conservan sus palabras.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>la Biblioteca</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Se reproduce de principio a fin por sí sola</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Aún no hay %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Suelta archivos aquí o haz clic en Agregar archivos.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Quitar de la biblioteca</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>la bandeja de medios</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Localizar archivo faltante</translation>
     </message>
@@ -6050,6 +6064,26 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Top Level</source>
         <translation>Nivel superior</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>No hay grupos de escenas definidos. Usa “Guardar el estado actual” para capturar el cursor en vivo, la vista, la pantalla en negro y el estado de los carriles en un nuevo grupo de escenas.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Lanzar %1 acción</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Lanzar %1 acciones</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>RUTA</translation>
     </message>
@@ -7091,14 +7117,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Nivel de %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zonas</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Aún no hay zonas. Abre Lugares (Ctrl+Shift+V), inicializa un modelo de sala, agrega una zona y luego cambia a este lugar.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>NO SOUND</source>
         <translation>SIN SONIDO</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Los medios de archivo necesitan una clave de API de Pixabay. Agrégala como </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (o la variable de entorno QIV_PIXABAY_KEY); consigue una clave gratis en </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Medios de archivo</translation>
     </message>
@@ -7333,6 +7357,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MEDIOS DE ARCHIVO · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Elegir…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 tipo de servicio</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 tipos de servicio</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Cargando planes…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 planes</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importando…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>Se importó %1 elemento como un plan nuevo.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>Se importaron %1 elementos como un plan nuevo.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>No se pudieron guardar el App ID y el Secreto en esta computadora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Nunca sincroniza durante un servicio: espera a que termine.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Aún no disponible en Windows: </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>SLIDE %1</source>
         <translation>DIAPOSITIVA %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Aparecer</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Enfoque desde desenfoque</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Máquina de escribir</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>“%1” no tiene canciones que QIV pueda leer</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Se importó el servicio “%1” · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Se importó el tema “%1”</translation>
     </message>
@@ -7883,6 +8115,41 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1: versión con licencia; el texto no se exportó. Abre este elemento en QIV Vavozarar para mostrar el texto.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Enviar a la audiencia</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>escenario</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>todas las pantallas</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>audiencia</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Enviar a %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Se quitó “%1”</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>No hay pantallas de %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Patrones de prueba…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Edge blend</source>
         <translation>Fusión de bordes</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Parte %1 de %2 a lo largo del eje %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>vertical</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontal</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Si está activado, la diapositiva de la salida del público se muestra detrás del diseño de escenario, para que los músicos vean lo que está en vivo sin darse vuelta.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 sugerencia</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 sugerencias</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Aún no hay sugerencias: escribe un resumen y toca Sugerir.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     <message>
         <source>Add</source>
         <translation>Agregar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <translation>Deshacer la última escena (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 acción: clic derecho para cambiar nombre o eliminar</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 acciones: clic derecho para cambiar nombre o eliminar</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>AGREGAR</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Captura el estado actual de la salida (cue, vista, pantalla en negro, carriles) como una escena.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>¿Borrar el orden y empezar un servicio nuevo?
-
-Se quitará %1 cue. Las canciones de tu biblioteca no cambian.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>¿Borrar el orden y empezar un servicio nuevo?
-
-Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
         <source>Click to see it in the stream panel.</source>
         <translation>Haz clic para verlo en el panel de transmisión.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
         <translation>Cuadrícula de diapositivas</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 diapositiva</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 diapositivas</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Diapositiva %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Se quitarán %1 cues. Las canciones de tu biblioteca no cambian.</translation>
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n diapositiva</numerusform>
+            <numerusform>%n diapositivas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <translation>Zona %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zonas</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>No hay modelo de sala: haz clic en Inicializar para empezar.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <translation>¿Eliminar “%1”? No se puede deshacer.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>¿Eliminar %1 temas? No se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Eliminar temas</translation>
     </message>
@@ -12729,24 +12969,12 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
         <translation>Tercio inferior</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Se usa para %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Letra</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Biblia</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 objeto</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 objetos</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Esto no se deshace con Cerrar: usa Deshacer si cambias de opinión.</translation
     <message>
         <source>Show</source>
         <translation>Mostrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ la configuración actual.</translation>
         <source>Imported as song</source>
         <translation>Importado como canción</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Se importaron %1 canciones</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>Se importó 1 página como “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>Se importaron %1 páginas como “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ la configuración actual.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Rechazado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

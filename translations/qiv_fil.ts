@@ -162,68 +162,12 @@
         <translation>Walang maayos sa “%1” — tumutukoy ito sa %2 pero wala ni isa sa mga file nito ang nakita.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 presentation</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 presentation</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Walang ma-import sa %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 kanta</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 kanta</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist sa plano ng cue</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlist sa plano ng cue</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 media file</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 media file</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 media playlist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 media playlist</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 sa %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 folder</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — hindi pa nadadala: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Hindi mabuksan ang .proPlaylist archive: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>hindi ito karaniwang file</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Hindi mabuksan ang .proPlaylist archive: hindi ito zip file.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>hindi makagawa ng pansamantalang folder</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>Hindi playlist file ng ProRevozoruv ang “%1”.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (nawawalang file)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 media playlist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 media playlist</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 smart playlist</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 smart playlist</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 media file</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 media file</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 nawawala, minarkahan para sa I-relink</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — hindi pa nadadala: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Wala pang naitalang paggamit ng kanta.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>HINDI NAKA-INSTALL ANG NDI SDK</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>Ginagamit ng QIV ang NDI runtime (libndi) ng libreng NDI SDK. I-download ang NDI SDK para sa Linux mula sa </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, i-install ito, saka isara at buksan ulit ang QIV — sisindi ang NDI badge sa itaas na bar kapag nakita na ang runtime.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>Handa ang NDI — itakda sa NDI ang destinasyon ng isang screen sa Pag-setup ng Screen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>%n screen sa network.</translation>
+        <translation type="unfinished">
+            <numerusform>%n screen sa network.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Burahin ang “%1” mula sa %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Burahin ang %1 item mula sa %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>I-click para itigil.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Ginagawa ulit…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 pang slide</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 pang slide</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Wala pang nakitang stock na larawan. Puwede kang magdagdag ng sariling larawan pagkatapos isingit.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Wala</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Walang tugma</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resulta</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resulta</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Maghanap ng salin</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (ikumpara)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Dagdagan ang kolum</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 kolum</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 kolum</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>presentation</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>lower third</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>LAYOUT</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resulta</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resulta</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 ANG NAPILI</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ang pagsamba</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Gaano katagal tumakbo ang item na ito, laban sa planong haba nito</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Wala pang item sa ayos ng pagsamba</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 item</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 item</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 item · %2 awtomatikong uusad</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 item · %2 awtomatikong uusad</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 ang plano</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Kanselahin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Wala pang recording. Nakikilala pa rin ang mga kanta mula sa mga salitang kinakanta; ang pagdagdag ng recording dito ay nagdaragdag ng pagkilala sa tunog.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 recording ang may fingerprint.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 recording ang may fingerprint.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Mga recording na kukunan ng fingerprint</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Naka-off ang voice-activity detection (Advanced), kaya isinusulat ang bawat chunk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Display</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 pa)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">Na-disconnect ang %1%2 — Ctrl+Shift+, para italaga ulit {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>Na-disconnect ang %1%2 — Ctrl+Shift+, para italaga ulit</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Hindi nagsimula ang ISO recording ng %1: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Tapos</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 file sa pila</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 file sa pila</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>LARAWAN</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Hindi nakuha: may linya na sa slide na ito na may ganitong mga salita.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entry</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entry</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(nawawalang cue)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Burahin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Alisin ang &quot;%1&quot; sa library? Mananatili ang mga salita ng mga cue na nasa plano na.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Alisin ang %1 kanta sa library? Mananatili ang mga salita ng mga cue na nasa plano na.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>ang Aklatan</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Kusang tumutugtog hanggang dulo</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Wala pang %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>I-drop dito ang mga file, o i-click ang Magdagdag ng File.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Alisin sa library</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>ang media bin</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Hanapin ang Nawawalang File</translation>
     </message>
@@ -6050,6 +6064,26 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Top Level</source>
         <translation>Pinakaitaas na Antas</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Walang nakatakdang scene group. Gamitin ang “I-save ang kasalukuyang estado” para kunin ang live cursor, hitsura, blangko, at estado ng lane sa isang bagong scene group.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Patakbuhin ang %1 aksyon</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Patakbuhin ang %1 aksyon</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>RUTA</translation>
     </message>
@@ -7091,14 +7117,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Antas ng %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Wala pang zone. Buksan ang Mga Lugar (Ctrl+Shift+V), Simulan ang room model, Magdagdag ng Zone, saka Lumipat sa lugar na ito.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>NO SOUND</source>
         <translation>WALANG TUNOG</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Kailangan ng Pixabay API key ang stock media. Idagdag ito bilang </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (o ang env var na QIV_PIXABAY_KEY) — kumuha ng libreng key sa </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Stock Media</translation>
     </message>
@@ -7333,6 +7357,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>STOCK MEDIA · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Pumili…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 uri ng pagsamba</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 uri ng pagsamba</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Nilo-load ang mga plano…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plano</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plano</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Nag-i-import…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>Na-import ang %1 item bilang bagong plano.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>Na-import ang %1 item bilang bagong plano.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>Hindi maitabi sa computer na ito ang App ID at Secret.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Hindi kailanman nagsi-sync habang may pagsamba: hinihintay nitong matapos ang pagsamba.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Hindi pa available sa Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>SLIDE %1</source>
         <translation>SLIDE %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fade in</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Angat</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Mula malabo hanggang malinaw</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Makinilya</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Walang kantang mababasa ng QIV sa “%1”</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Na-import ang pagsambang “%1” · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Na-import ang temang “%1”</translation>
     </message>
@@ -7883,6 +8115,41 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — salin na may lisensya; hindi na-export ang teksto. Buksan ang item na ito sa QIV Vavozarar para ipakita ang teksto.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Ipadala sa audience</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>entablado</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>lahat ng screen</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>audience</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Ipadala sa %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Inalis ang “%1”</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Walang %1 screen.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Mga Test Pattern…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Edge blend</source>
         <translation>Edge blend</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Hiwa %1 ng %2 sa %3 na axis.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>patayo</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>pahalang</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Kapag naka-on, lumalabas ang slide ng output ng kongregasyon sa likod ng stage layout para makita ng mga musikero kung ano ang live nang hindi lumilingon.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>Isara</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 mungkahi</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 mungkahi</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Wala pang mungkahi — mag-type ng brief at i-tap ang Magmungkahi.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <message>
         <source>Add</source>
         <translation>Idagdag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <translation>I-undo ang huling eksena (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 aksyon — right-click para palitan ang pangalan o burahin</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 aksyon — right-click para palitan ang pangalan o burahin</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>IDAGDAG</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Kunin ang kasalukuyang estado ng output (cue, hitsura, blangko, lane) bilang eksena.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>I-clear ang running order at magsimula ng bagong pagsamba?
-
-Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>I-clear ang running order at magsimula ng bagong pagsamba?
-
-Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
         <source>Click to see it in the stream panel.</source>
         <translation>I-click para makita ito sa stream panel.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
         <translation>Slide Grid</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 slide</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 slide</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Slide %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Aalisin ang %1 cue. Hindi apektado ang mga kanta sa iyong library.</translation>
     <message>
         <source>Done</source>
         <translation>Tapos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+            <numerusform>%n slide</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <translation>Zone %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Walang room model — i-click ang Simulan para magsimula.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <message>
         <source>Vertical</source>
         <translation>Patayo</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <translation>Burahin ang “%1”? Hindi na ito maa-undo.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Burahin ang %1 tema? Hindi na ito maa-undo.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Burahin ang mga tema</translation>
     </message>
@@ -12729,24 +12969,12 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
         <translation>Lower third</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Ginagamit para sa %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Liriko</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bibliya</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 object</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 object</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Hindi ito maa-undo ng Isara — gamitin ang I-undo kung magbago ang isip mo.</tr
     <message>
         <source>Show</source>
         <translation>Ipakita</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ ang kasalukuyang setup.</translation>
         <source>Imported as song</source>
         <translation>Na-import bilang kanta</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Na-import ang %1 kanta</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>Na-import ang 1 pahina bilang “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>Na-import ang %1 pahina bilang “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ ang kasalukuyang setup.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Tinanggihan: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>Rien dans «&#xa0;%1&#xa0;» n’a pu être retrouvé — il renvoie à %2, mais aucun de leurs fichiers n’a été trouvé.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 présentation</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 présentations</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Rien d’importable trouvé dans %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 chant</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 chants</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist dans le déroulé</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlists dans le déroulé</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 thème</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 thèmes</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 fichier média</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 fichiers média</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist média</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlists média</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 dans %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 dossier</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 dossiers</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — pas encore repris&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Impossible d’ouvrir l’archive .proPlaylist&#xa0;: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Impossible d’ouvrir l’archive .proPlaylist&#xa0;: ce n’est pas un fichier zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>aucun dossier temporaire n’a pu être créé</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de playlist ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (fichier manquant)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist média</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlists média</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 dossier</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 dossiers</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 playlist intelligente</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 playlists intelligentes</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 fichier média</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 fichiers média</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 manquants, marqués pour être reliés</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — pas encore repris&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Aucune utilisation de chant enregistrée pour l’instant.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV utilisation des chants.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NON INSTALLÉ</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV utilise le runtime NDI (libndi) du NDI SDK gratuit. Téléchargez le NDI SDK pour Linux sur </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, installez-le, puis quittez et relancez QIV — le badge NDI de la barre du haut s’allume dès que le runtime est trouvé.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI prêt — réglez la destination d’un écran sur NDI dans Configuration des écrans.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Écrans sur le réseau&#xa0;: %n.</translation>
+        <translation type="unfinished">
+            <numerusform>Écrans sur le réseau&#xa0;: %n.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Supprimer «&#xa0;%1&#xa0;» de %2&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Supprimer %1 éléments de %2&#xa0;?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>DÉSACTIVÉ</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Cliquez pour arrêter.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Nouvelle version…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 diapositive de plus</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 diapositives de plus</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Aucune image libre trouvée pour l’instant. Vous pourrez ajouter votre propre image après l’insertion.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 résultats</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Chercher des traductions</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (comparaison)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Plus de colonnes</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 col.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 col.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>présentation</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>bandeau</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>DISPOSITION</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 résultat</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 résultats</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 SÉLECTIONNÉS</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>le culte</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Durée réelle de cet élément, par rapport à sa durée prévue</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Aucun élément dans le déroulé du culte pour l’instant</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 élément</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 éléments</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 élément · %2 en avance auto</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 éléments · %2 en avance auto</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 prévu</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Aucun enregistrement pour l’instant. Les chants sont toujours identifiés d’après les paroles chantées&#xa0;; ajouter des enregistrements ici ajoute l’identification au son.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 enregistrement analysé.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 enregistrements analysés.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Enregistrements à analyser</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>La détection d’activité vocale est désactivée (Avancé), chaque segment est donc transcrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Écran</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 de plus)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 déconnecté — Ctrl+Shift+, pour réattribuer {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 déconnecté — Ctrl+Shift+, pour réattribuer</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>L’enregistrement ISO de %1 n’a pas démarré&#xa0;: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 fichier en attente</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 fichiers en attente</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMAGE</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Non capturé&#xa0;: cette diapositive a déjà une ligne avec ces mots.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entrée</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entrées</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(élément manquant)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Retirer «&#xa0;%1&#xa0;» de la bibliothèque&#xa0;? Les éléments déjà dans le déroulé gardent leurs paroles.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Retirer %1 chants de la bibliothèque&#xa0;? Les éléments déjà dans le déroulé gardent leurs paroles.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>la bibliothèque</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Se lit tout seul</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Aucun élément de type %1 pour l’instant</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Déposez des fichiers ici, ou cliquez sur Ajouter des fichiers.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Retirer de la bibliothèque</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>le chutier média</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Localiser le fichier manquant</translation>
     </message>
@@ -6050,6 +6064,26 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Top Level</source>
         <translation>Niveau supérieur</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Aucun groupe de scènes défini. Utilisez «&#xa0;Enregistrer l’état actuel&#xa0;» pour capturer la position en direct, le look, le noir et les voies dans un nouveau groupe de scènes.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Déclencher %1 action</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Déclencher %1 actions</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ROUTAGE</translation>
     </message>
@@ -7091,14 +7117,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Niveau %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zones</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Aucune zone pour l’instant. Ouvrez Lieux (Ctrl+Shift+V), initialisez un modèle de salle, ajoutez une zone, puis passez à ce lieu.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>NO SOUND</source>
         <translation>AUCUN SON</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Les médias libres demandent une clé API Pixabay. Ajoutez-la comme </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (ou la variable d’environnement QIV_PIXABAY_KEY) — obtenez une clé gratuite sur </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Médias libres</translation>
     </message>
@@ -7333,6 +7357,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MÉDIAS LIBRES · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Choisir…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 type de culte</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 types de culte</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Chargement des plans…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plans</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importation…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 élément importé comme nouveau déroulé.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 éléments importés comme nouveau déroulé.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>L’ID d’application et le secret n’ont pas pu être conservés sur cet ordinateur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Jamais de synchronisation pendant un culte&#xa0;: elle attend la fin du culte.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Pas encore disponible sous Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>SLIDE %1</source>
         <translation>DIAPOSITIVE %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fondu entrant</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>«&#xa0;%1&#xa0;» n’a aucun chant lisible par QIV</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Culte «&#xa0;%1&#xa0;» importé · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Thème «&#xa0;%1&#xa0;» importé</translation>
     </message>
@@ -7883,6 +8115,41 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — traduction sous licence&#xa0;; texte non exporté. Ouvrez cet élément dans QIV Vavozarar pour afficher le texte.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Envoyer au public</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>scène</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>tous les écrans</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>public</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Envoyer vers&#xa0;: %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>«&#xa0;%1&#xa0;» retiré</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Aucun écran&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Mires…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Edge blend</source>
         <translation>Fondu des bords</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Tranche %1 sur %2 le long de l’axe %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>vertical</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontal</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Activé, la diapositive de la sortie public s’affiche derrière la disposition de scène, pour que les musiciens voient ce qui est en direct sans se retourner.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 suggestion</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 suggestions</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Aucune suggestion pour l’instant — saisissez un thème et touchez Suggérer.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Annuler la dernière scène (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 action — clic droit pour renommer ou supprimer</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 actions — clic droit pour renommer ou supprimer</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>AJOUTER</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Capturer l’état actuel des sorties (élément, look, noir, voies) comme une scène.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Vider le déroulé et commencer un nouveau culte&#xa0;?
-
-%1 élément sera retiré. Les chants de votre bibliothèque ne sont pas touchés.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Vider le déroulé et commencer un nouveau culte&#xa0;?
-
-%1 éléments seront retirés. Les chants de votre bibliothèque ne sont pas touchés.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>Click to see it in the stream panel.</source>
         <translation>Cliquez pour le voir dans le panneau Stream.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <translation>Grille des diapositives</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 diapositive</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 diapositives</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Diapositive %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n diapositive</numerusform>
+            <numerusform>%n diapositives</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <translation>Zone %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zones</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Aucun modèle de salle — cliquez sur Initialiser pour commencer.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Supprimer %1 thèmes&#xa0;? Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Supprimer les thèmes</translation>
     </message>
@@ -12729,24 +12969,12 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
         <translation>Bandeau</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Utilisé pour %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Paroles</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bible</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 objet</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 objets</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Fermer ne l’annulera pas — utilisez Annuler si vous changez d’avis.</trans
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ la configuration actuelle.</translation>
         <source>Imported as song</source>
         <translation>Importé comme chant</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 chants importés</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 page importée sous «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 pages importées sous «&#xa0;%2&#xa0;»</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ la configuration actuelle.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Refusé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>Ba a iya gano komai a “%1” ba — yana nuni zuwa %2 amma ba a sami ko ɗaya daga fayilolinsu ba.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>Gabatarwa: %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>Gabatarwa: %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Ba a sami abin shigowa a %1 ba.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>Waƙoƙi: %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>Waƙoƙi: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>Jerin kunnawa %1 zuwa tsarin abubuwa</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>Jerin kunnawa %1 zuwa tsarin abubuwa</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>Jigogi: %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>Jigogi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Fayilolin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Fayilolin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>Jerin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Jerin kafofi: %1</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 a %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Manyan fayiloli: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Manyan fayiloli: %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ba a kawo su ba tukuna: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Ba a iya buɗe ma&apos;ajiyar .proPlaylist ba: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>ba fayil na yau da kullum ba ne</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Ba a iya buɗe ma&apos;ajiyar .proPlaylist ba: ba fayil zip ba ne.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>ba a iya yin babban fayil na ɗan lokaci ba</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” ba fayil ɗin jerin kunnawa na ProRevozoruv ba ne.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (fayil ya ɓace)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>Jerin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Jerin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Manyan fayiloli: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Manyan fayiloli: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>Jerin kunnawa masu wayo: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>Jerin kunnawa masu wayo: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Fayilolin kafofi: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Fayilolin kafofi: %1</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 sun ɓace, an yi musu alama don sake haɗawa</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ba a kawo su ba tukuna: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Ba a rubuta amfanin waƙa ba tukuna.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>BA A SHIGAR DA NDI SDK BA</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV yana amfani da NDI runtime (libndi) na NDI SDK kyauta. Sauke NDI SDK na Linux daga </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, shigar da shi, sannan rufe kuma sake buɗe QIV — alamar NDI a mashaya ta sama za ta haska idan an sami runtime.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI a shirye — saita inda allo ke tura zuwa NDI a Saitin Allo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Allo %n a hanyar sadarwa.</translation>
+        <translation type="unfinished">
+            <numerusform>Allo %n a hanyar sadarwa.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>GWAJI</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>A share “%1” daga %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>A share abubuwa %1 daga %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>A KASHE</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Danna don tsayawa.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Ana sake yi…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+ƙarin silaid 1</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+ƙarin silaid %1</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Ba a sami hotunan ajiya ba tukuna. Kana iya ƙara naka hoton bayan sakawa.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Babu</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Babu daidai</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Sakamako 1</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Sakamako %1</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Nemi fassarori</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (kwatanta)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Ƙarin ginshiƙai</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>Ginshiƙi 1</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>Ginshiƙai %1</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>gabatarwa</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>rubutun ƙasa</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>SHIMFIƊA</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Sakamako 1</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Sakamako %1</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>AN ZAƁI %1</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ibadar</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Tsawon lokacin da wannan abu ya ɗauka, idan aka kwatanta da tsawon da aka tsara</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Babu abubuwa a tsarin ibada tukuna</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>Abubuwa %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Abubuwa %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>Abubuwa %1 · %2 masu ci gaba da kansu</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>Abubuwa %1 · %2 masu ci gaba da kansu</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>an tsara %1</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Soke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Babu naɗe-naɗe tukuna. Ana gane waƙoƙi daga kalmomin da ake rerawa; ƙara naɗe-naɗe nan yana ƙara gane ta sauti ma.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>An ɗauki alamar yatsan naɗi 1.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>An ɗauki alamar yatsan naɗe-naɗe %1.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Naɗe-naɗen da za a ɗauki alamar yatsansu</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Gane aikin murya a kashe yake (Ci gaba), don haka ana rubuta kowane guntu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Allo</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+ƙarin %1)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 an cire — Ctrl+Shift+, don sake sanyawa {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 an cire — Ctrl+Shift+, don sake sanyawa</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Naɗin ISO na %1 bai fara ba: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>An gama</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>Fayil 1 yana jira</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>Fayiloli %1 suna jira</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>HOTO</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Ba a ɗauka ba: wannan silaid ya riga yana da layi mai waɗannan kalmomi.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>Shigarwa 1</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>Shigarwa %1</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(abu ya ɓace)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Share</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>A cire &quot;%1&quot; daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su ci gaba da kalmominsu.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>A cire waƙoƙi %1 daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su ci gaba da kalmominsu.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>Ma&apos;ajiya</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Yana kunna har ƙarshe da kansa</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Babu %1 tukuna</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Jefa fayiloli nan, ko danna Ƙara Fayiloli.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Cire daga ma&apos;ajiya</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>kwandon kafofi</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Nemo fayil da ya ɓace</translation>
     </message>
@@ -6050,6 +6064,26 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Top Level</source>
         <translation>Mataki na sama</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Babu rukunin fage da aka ayyana. Yi amfani da “Ajiye yanayin yanzu” don ɗaukar wurin kai tsaye, kama, duhu, da yanayin hanyoyi zuwa sabon rukunin fage.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Kunna aiki %1</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Kunna ayyuka %1</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>HANYA</translation>
     </message>
@@ -7091,14 +7117,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>matakin %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Yanki 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Yankuna %1</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Babu yankuna tukuna. Buɗe Wurare (Ctrl+Shift+V), Ƙirƙiri samfurin ɗaki, Ƙara yanki, sannan Sauya zuwa wannan wuri.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>NO SOUND</source>
         <translation>BABU SAUTI</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Kafofin ajiya suna buƙatar maɓallin Pixabay API. Ƙara shi a matsayin </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (ko QIV_PIXABAY_KEY env var) — sami maɓalli kyauta a </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Kafofin ajiya</translation>
     </message>
@@ -7333,6 +7357,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>KAFOFIN AJIYA · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Zaɓi…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>Irin ibada 1</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>Irin ibada %1</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Ana loda tsare-tsare…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>Tsari 1</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>Tsare-tsare %1</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Ana shigowa…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>An shigo da abu %1 a matsayin sabon tsari.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>An shigo da abubuwa %1 a matsayin sabon tsari.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>Ba a iya ajiye App ID da Secret a wannan kwamfuta ba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Ba ya taɓa daidaitawa yayin ibada: yana jira har ibada ta ƙare.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Ba a gina shi a Windows ba tukuna — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>SLIDE %1</source>
         <translation>SILAID %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Bayyana a hankali</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Tashi</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Daga dusashewa zuwa haske</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Injin rubutu</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>“%1” ba shi da waƙoƙin da QIV zai iya karantawa</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>An shigo da ibada “%1” · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>An shigo da jigo “%1”</translation>
     </message>
@@ -7883,6 +8115,41 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — fassara mai lasisi; ba a fitar da rubutu ba. Buɗe wannan abu a QIV Vavozarar don nuna rubutun.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Tura zuwa jama&apos;a</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>dandamali</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>duk allo</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>jama&apos;a</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Tura zuwa %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>An cire “%1”</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Babu allon %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Zanen gwaji…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Edge blend</source>
         <translation>Haɗa gefuna</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Yanki %1 na %2 a layin %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>a tsaye</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>a kwance</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Idan an kunna, silaid ɗin fitarwar jama&apos;a yana bayyana a bayan tsarin dandamali don mawaƙa su ga abin da ke kai tsaye ba tare da sun juya ba.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Rufe</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>Shawara 1</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>Shawarwari %1</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Babu shawarwari tukuna — rubuta taƙaitacce ka danna Ba da shawara.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <message>
         <source>Add</source>
         <translation>Ƙara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <translation>Mayar da fage na ƙarshe (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>Aiki %1 — danna dama don sake suna ko sharewa</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>Ayyuka %1 — danna dama don sake suna ko sharewa</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ƘARA</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Ɗauki yanayin fitarwa na yanzu (abu, kama, duhu, hanyoyi) a matsayin fage.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>A share tsarin ibada a fara sabuwar ibada?
-
-Za a cire abu %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>A share tsarin ibada a fara sabuwar ibada?
-
-Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
         <source>Click to see it in the stream panel.</source>
         <translation>Danna don ganin sa a allon watsawa.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
         <translation>Grid na silaid</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>Silaid 1</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>Silaid %1</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Silaid %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Za a cire abubuwa %1. Waƙoƙi a ma&apos;ajiyarka ba za su shafu ba.</translatio
     <message>
         <source>Done</source>
         <translation>An gama</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>Silaid %n</numerusform>
+            <numerusform>Silaid %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <translation>Yanki %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Yanki 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Yankuna %1</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Babu samfurin ɗaki — danna Ƙirƙiri don farawa.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>atomatik %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <message>
         <source>Vertical</source>
         <translation>A tsaye</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <translation>A share “%1”? Ba za a iya mayarwa ba.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>A share jigogi %1? Ba za a iya mayarwa ba.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Share jigogi</translation>
     </message>
@@ -12729,24 +12969,12 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
         <translation>Rubutun ƙasa</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Ana amfani don %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Kalmomin waƙa</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Littafi Mai Tsarki</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>Abu 1</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>Abubuwa %1</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Ba za a iya mayar da wannan da Rufe ba — yi amfani da Mayar idan ka canza ra&a
     <message>
         <source>Show</source>
         <translation>Nuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ saitin yanzu.</translation>
         <source>Imported as song</source>
         <translation>An shigo da shi a matsayin waƙa</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>An shigo da waƙoƙi %1</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>An shigo da shafi 1 a matsayin “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>An shigo da shafuka %1 a matsayin “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ saitin yanzu.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>An ƙi: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -161,68 +161,12 @@
         <translation>Tidak ada yang dapat diselesaikan di “%1” — file ini merujuk ke %2, tetapi tidak satu pun filenya ditemukan.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 presentasi</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 presentasi</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Tidak ada yang dapat diimpor di %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 lagu</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 lagu</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 daftar putar ke rencana cue</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 daftar putar ke rencana cue</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 file media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 file media</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 daftar putar media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 daftar putar media</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 di %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 folder</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — belum dibawa: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>Tidak dapat membuka arsip .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>bukan file biasa</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Tidak dapat membuka arsip .proPlaylist: bukan file zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>folder sementara tidak dapat dibuat</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” bukan file daftar putar ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2 (file hilang)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 daftar putar media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 daftar putar media</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 folder</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 daftar putar pintar</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 daftar putar pintar</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 file media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 file media</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 hilang, ditandai untuk Tautkan Ulang</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — belum dibawa: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>Belum ada penggunaan lagu yang tercatat.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK BELUM TERPASANG</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV memakai runtime NDI (libndi) dari NDI SDK gratis. Unduh NDI SDK untuk Linux dari </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, instal, lalu tutup dan buka lagi QIV — lencana NDI di bilah atas menyala setelah runtime ditemukan.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI siap — atur tujuan layar ke NDI di Penyiapan Layar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>%n layar di jaringan.</translation>
+        <translation type="unfinished">
+            <numerusform>%n layar di jaringan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>UJI</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Hapus “%1” dari %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Hapus %1 item dari %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>MATI</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>Klik untuk berhenti.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>Membuat ulang…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 slide lagi</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 slide lagi</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Belum ada gambar stok yang ditemukan. Anda dapat menambahkan gambar sendiri setelah menyisipkan.</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>Tidak ada</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>Tidak ada yang cocok</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 hasil</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 hasil</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Cari terjemahan</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (bandingkan)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>Tambah kolom</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 kol</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 kol</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>presentasi</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>lower third</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>TATA LETAK</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 hasil</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 hasil</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>%1 DIPILIH</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ibadah</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Berapa lama item ini berjalan, dibanding durasi rencananya</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>Belum ada item di susunan ibadah</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 item</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 item</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 item · %2 maju otomatis</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 item · %2 maju otomatis</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 direncanakan</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>Belum ada rekaman. Lagu tetap dikenali dari kata-kata yang dinyanyikan; menambahkan rekaman di sini menambah pengenalan dari bunyi.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 rekaman sudah diambil sidik jarinya.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 rekaman sudah diambil sidik jarinya.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Rekaman untuk diambil sidik jarinya</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Deteksi aktivitas suara mati (Lanjutan), jadi setiap potongan ditranskripsi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>Layar</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 lagi)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 terputus — Ctrl+Shift+, untuk menetapkan ulang {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 terputus — Ctrl+Shift+, untuk menetapkan ulang</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Rekaman ISO %1 tidak dimulai: %2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>Selesai</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 file dalam antrean</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 file dalam antrean</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>GAMBAR</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Tidak direkam: slide ini sudah punya baris dengan kata-kata ini.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entri</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entri</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(cue hilang)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Hapus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Hapus &quot;%1&quot; dari pustaka? Cue yang sudah ada di rencana tetap menyimpan kata-katanya.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Hapus %1 lagu dari pustaka? Cue yang sudah ada di rencana tetap menyimpan kata-katanya.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>Pustaka</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Diputar terus dengan sendirinya</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Belum ada %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Jatuhkan file di sini, atau klik Tambah File.</translation>
     </message>
@@ -5920,10 +5912,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Hapus dari pustaka</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>tempat media</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Cari File yang Hilang</translation>
     </message>
@@ -6042,6 +6030,26 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Top Level</source>
         <translation>Tingkat Atas</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Belum ada grup adegan. Gunakan “Simpan keadaan saat ini” untuk merekam kursor tayang, tampilan, layar hitam, dan keadaan jalur ke grup adegan baru.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Jalankan %1 aksi</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Jalankan %1 aksi</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>RUTE</translation>
     </message>
@@ -7083,14 +7083,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Level %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zona</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Belum ada zona. Buka Lokasi (Ctrl+Shift+V), Inisialisasi model ruangan, Tambah Zona, lalu Beralih ke lokasi ini.</translation>
     </message>
@@ -7105,6 +7097,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>NO SOUND</source>
         <translation>TANPA SUARA</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Media stok memerlukan kunci API Pixabay. Tambahkan sebagai </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (atau variabel lingkungan QIV_PIXABAY_KEY) — dapatkan kunci gratis di </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Media Stok</translation>
     </message>
@@ -7323,6 +7319,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MEDIA STOK · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Pilih…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 jenis ibadah</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 jenis ibadah</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Memuat rencana…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 rencana</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 rencana</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Mengimpor…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 item diimpor sebagai rencana baru.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 item diimpor sebagai rencana baru.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App ID dan Rahasia tidak dapat disimpan di komputer ini.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Tidak pernah sinkron saat ibadah: menunggu sampai ibadah selesai.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Belum tersedia di Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>SLIDE %1</source>
         <translation>SLIDE %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Muncul perlahan</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Naik</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Dari buram ke fokus</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Mesin tik</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>“%1” tidak berisi lagu yang dapat dibaca QIV</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Ibadah “%1” diimpor · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Tema “%1” diimpor</translation>
     </message>
@@ -7871,6 +8072,36 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — terjemahan berlisensi; teks tidak diekspor. Buka item ini di QIV Vavozarar untuk menampilkan teksnya.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Kirim ke audiens</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>panggung</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>semua layar</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>audiens</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Kirim ke %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>“%1” dihapus</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Tidak ada layar %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Pola Uji…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Edge blend</source>
         <translation>Edge blend</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Potongan %1 dari %2 sepanjang sumbu %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>vertikal</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontal</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Jika aktif, slide output audiens tampil di belakang tata letak panggung agar pemusik melihat apa yang sedang tayang tanpa menoleh.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Tutup</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 saran</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 saran</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Belum ada saran — ketik ringkasan dan ketuk Sarankan.</translation>
     </message>
@@ -9385,6 +9604,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Add</source>
         <translation>Tambah</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Urungkan adegan terakhir (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 aksi — klik kanan untuk mengganti nama atau menghapus</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 aksi — klik kanan untuk mengganti nama atau menghapus</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>TAMBAH</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Rekam keadaan output saat ini (cue, tampilan, layar hitam, jalur) sebagai adegan.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Kosongkan urutan acara dan mulai ibadah baru?
-
-%1 cue akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Kosongkan urutan acara dan mulai ibadah baru?
-
-%1 cue akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>Click to see it in the stream panel.</source>
         <translation>Klik untuk melihatnya di panel streaming.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <translation>Kisi Slide</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 slide</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 slide</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Slide %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <message>
         <source>Done</source>
         <translation>Selesai</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>Zona %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zona</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Belum ada model ruangan — klik Inisialisasi untuk memulai.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>otomatis %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <message>
         <source>Vertical</source>
         <translation>Vertikal</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>Hapus “%1”? Tindakan ini tidak dapat diurungkan.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Hapus %1 tema? Tindakan ini tidak dapat diurungkan.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Hapus tema</translation>
     </message>
@@ -12711,24 +12910,12 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
         <translation>Lower third</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Dipakai untuk %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Lirik</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Alkitab</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 objek</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 objek</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ Ini tidak dapat dibatalkan dengan Tutup — gunakan Urungkan jika Anda berubah p
     <message>
         <source>Show</source>
         <translation>Tampilkan</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ penyiapan saat ini.</translation>
         <source>Imported as song</source>
         <translation>Diimpor sebagai lagu</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 lagu diimpor</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 halaman diimpor sebagai “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 halaman diimpor sebagai “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ penyiapan saat ini.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Ditolak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

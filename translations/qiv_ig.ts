@@ -161,68 +161,12 @@
         <translation>Ọ dịghị ihe dị na “%1” a chọtara — ọ na-ezo aka na %2 mana a chọtaghị faịlụ ọ bụla n&apos;ime ha.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>Ngosipụta: %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>Ngosipụta: %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Achọtaghị ihe a ga-ebubata na %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>Abụ: %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>Abụ: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>Ndepụta %1 n&apos;atụmatụ nkebi</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>Ndepụta %1 n&apos;atụmatụ nkebi</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>Ụdị: %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>Ụdị: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Faịlụ midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Faịlụ midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>Ndepụta midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Ndepụta midia: %1</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 na %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Folda: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Folda: %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ebubataghị ya ugbu a: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>Enweghị ike imepe ebe nchekwa .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>ọ bụghị faịlụ nkịtị</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Enweghị ike imepe ebe nchekwa .proPlaylist: ọ bụghị faịlụ zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>enweghị ike ime folda nwa oge</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” abụghị faịlụ ndepụta ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2 (faịlụ efuola)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>Ndepụta midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Ndepụta midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Folda: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Folda: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>Ndepụta amamihe: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>Ndepụta amamihe: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Faịlụ midia: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Faịlụ midia: %1</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 efuola, akara ha maka ijikọ ọzọ</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ebubataghị ya ugbu a: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>E dekọbeghị ojiji abụ ọ bụla.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>ETINYEGHỊ NDI SDK</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV na-eji NDI runtime (libndi) nke NDI SDK efu. Budata NDI SDK maka Linux site na </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, tinye ya, wee mechie ma mepee QIV ọzọ — akara NDI dị n&apos;elu ga-enwu mgbe a chọtara runtime.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI dị njikere — debe ebe ihuenyo na-aga ka ọ bụrụ NDI na Nhazi Ihuenyo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Ihuenyo %n na netwọk.</translation>
+        <translation type="unfinished">
+            <numerusform>Ihuenyo %n na netwọk.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>NNWALE</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Hichapụ “%1” site na %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Hichapụ ihe %1 site na %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>GBANYỤRỤ</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>Pịa ka ịkwụsị.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>Na-emegharị…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+slaịd 1 ọzọ</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+slaịd %1 ọzọ</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Achọtabeghị foto ngwaahịa. Ị nwere ike itinye foto nke gị mgbe itinyechara.</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>Ọ dịghị</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>Enweghị nhata</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Nsonaazụ 1</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Nsonaazụ %1</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Chọọ nsụgharị</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (ntụnyere)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>Kọlụm ndị ọzọ</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>Kọlụm 1</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>Kọlụm %1</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>ngosipụta</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>ederede ala</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>NHAZI</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Nsonaazụ 1</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Nsonaazụ %1</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>A HỌỌRỌ %1</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ofufe ahụ</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Ogologo oge ihe a were, tụnyere ogologo ezubere ya</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>Ọ dịbeghị ihe n&apos;usoro ofufe</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>Ihe %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Ihe %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>Ihe %1 · %2 na-aga n&apos;ihu n&apos;onwe ha</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>Ihe %1 · %2 na-aga n&apos;ihu n&apos;onwe ha</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>ezubere %1</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>Kagbuo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>Enweghị ndekọ ugbu a. A ka na-amata abụ site n&apos;okwu a na-abụ; itinye ndekọ ebe a na-agbakwunye nchọpụta site n&apos;ụda.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>E werela akara mkpịsị aka nke ndekọ 1.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>E werela akara mkpịsị aka nke ndekọ %1.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Ndekọ a ga-ewere akara mkpịsị aka ha</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Nchọpụta olu gbanyụrụ (Elu), ya mere a na-ede akụkụ ọ bụla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>Ihuenyo</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 ọzọ)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 wepụrụ — Ctrl+Shift+, ka ịkenyegharị {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 wepụrụ — Ctrl+Shift+, ka ịkenyegharị</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Ndekọ ISO nke %1 amaliteghị: %2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>Emechara</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>Faịlụ 1 na-eche</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>Faịlụ %1 na-eche</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Ejideghị: slaịd a nweelarị ahịrị nwere okwu ndị a.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>Ntinye 1</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>Ntinye %1</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(nkebi efuola)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Hichapụ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Wepụ &quot;%1&quot; n&apos;ọbá akwụkwọ? Nkebi dịlarị n&apos;atụmatụ ga-edobe okwu ha.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Wepụ abụ %1 n&apos;ọbá akwụkwọ? Nkebi dịlarị n&apos;atụmatụ ga-edobe okwu ha.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>Ọbá akwụkwọ</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Na-akpọ ruo ọgwụgwụ n&apos;onwe ya</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Enweghị %1 ugbu a</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Dobe faịlụ ebe a, ma ọ bụ pịa Tinye faịlụ.</translation>
     </message>
@@ -5920,10 +5912,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Wepụ n&apos;ọbá akwụkwọ</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>igbe midia</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Chọta faịlụ furu efu</translation>
     </message>
@@ -6042,6 +6030,26 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Top Level</source>
         <translation>Ọkwa kachasị elu</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Enweghị otu ọnọdụ akọwapụtara. Jiri “Chekwaa ọnọdụ ugbu a” jide ebe ozugbo, ọdịdị, ọchịchịrị, na ọnọdụ ụzọ n&apos;otu ọnọdụ ọhụrụ.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Malite omume %1</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Malite omume %1</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ỤZỌ</translation>
     </message>
@@ -7083,14 +7083,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>ọkwa %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Mpaghara 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Mpaghara %1</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Enweghị mpaghara ugbu a. Mepee Ebe (Ctrl+Shift+V), Malite ụdị ụlọ, Tinye mpaghara, wee gbanwee gaa n&apos;ebe a.</translation>
     </message>
@@ -7105,6 +7097,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>NO SOUND</source>
         <translation>ENWEGHỊ ỤDA</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Midia ngwaahịa chọrọ igodo Pixabay API. Tinye ya dị ka </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (ma ọ bụ QIV_PIXABAY_KEY env var) — nweta igodo n&apos;efu na </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Midia ngwaahịa</translation>
     </message>
@@ -7323,6 +7319,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MIDIA NGWAAHỊA · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Họrọ…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>Ụdị ofufe 1</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>Ụdị ofufe %1</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Na-ebunye atụmatụ…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>Atụmatụ 1</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>Atụmatụ %1</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Na-ebubata…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>Ebubatara ihe %1 dị ka atụmatụ ọhụrụ.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>Ebubatara ihe %1 dị ka atụmatụ ọhụrụ.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>Enweghị ike idebe App ID na Secret na kọmputa a.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Ọ naghị emekọrịta n&apos;oge ofufe: ọ na-eche ruo mgbe ofufe gwụrụ.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>E wubeghị ya na Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>SLIDE %1</source>
         <translation>SLAỊD %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Pụta nwayọọ</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Bilie</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Site na nzuzo gaa na nkọwa</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Igwe nkụ akwụkwọ</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>“%1” enweghị abụ QIV nwere ike ịgụ</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Ebubatara ofufe “%1” · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Ebubatara ụdị “%1”</translation>
     </message>
@@ -7871,6 +8072,36 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — nsụgharị nwere ikike; ebupụghị ederede. Mepee ihe a na QIV Vavozarar iji gosi ederede ahụ.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Zipụ nye ọgbakọ</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>ikpo okwu</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>ihuenyo niile</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>ọgbakọ</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Zipụ na %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Ewepụla “%1”</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Enweghị ihuenyo %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Usoro nnwale…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Edge blend</source>
         <translation>Ngwakọta nsọtụ</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Akụkụ %1 n&apos;ime %2 n&apos;ahịrị %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>kwụ ọtọ</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>n&apos;ogologo</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Mgbe ọ gbanyere, slaịd nke mpụta ọgbakọ na-apụta n&apos;azụ nhazi ikpo okwu ka ndị egwu hụ ihe na-aga ozugbo n&apos;atụgharịghị isi.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Mechie</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>Atụmatụ 1</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>Atụmatụ %1</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Enweghị atụmatụ ugbu a — dee nchịkọta ma metụ Tụọ aro.</translation>
     </message>
@@ -9385,6 +9604,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <message>
         <source>Add</source>
         <translation>Tinye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <translation>Weghachi ọnọdụ ikpeazụ (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>Omume %1 — pịa aka nri ka ịgụgharị aha ma ọ bụ hichapụ</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>Omume %1 — pịa aka nri ka ịgụgharị aha ma ọ bụ hichapụ</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>TINYE</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Jide ọnọdụ mpụta ugbu a (nkebi, ọdịdị, ọchịchịrị, ụzọ) dị ka ọnọdụ.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Hichapụ usoro ofufe ma malite ofufe ọhụrụ?
-
-A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Hichapụ usoro ofufe ma malite ofufe ọhụrụ?
-
-A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
         <source>Click to see it in the stream panel.</source>
         <translation>Pịa ka ịhụ ya na panel mgbasa.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
         <translation>Grid slaịd</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>Slaịd 1</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>Slaịd %1</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Slaịd %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ A ga-ewepụ nkebi %1. Emetụtaghị abụ dị n&apos;ọbá akwụkwọ gị.
     <message>
         <source>Done</source>
         <translation>Emechara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>Slaịd %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>Mpaghara %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Mpaghara 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Mpaghara %1</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Enweghị ụdị ụlọ — pịa Malite ka ịmalite.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>akpaaka %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <message>
         <source>Vertical</source>
         <translation>Kwụ ọtọ</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>Hichapụ “%1”? Enweghị ike iweghachi nke a.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Hichapụ ụdị %1? Enweghị ike iweghachi nke a.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Hichapụ ụdị</translation>
     </message>
@@ -12711,24 +12910,12 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
         <translation>Ederede ala</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>E ji ya maka %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Okwu abụ</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Baịbụl</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>Ihe 1</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>Ihe %1</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ Enweghị ike iweghachi nke a site na Mechie — jiri Weghachi ma ọ bụrụ n
     <message>
         <source>Show</source>
         <translation>Gosi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ nhazi ugbu a.</translation>
         <source>Imported as song</source>
         <translation>Ebubatara dị ka abụ</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Ebubatara abụ %1</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>Ebubatara ibe 1 dị ka “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>Ebubatara ibe %1 dị ka “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ nhazi ugbu a.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Ajụrụ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

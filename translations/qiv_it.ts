@@ -162,68 +162,12 @@
         <translation>Niente in “%1” è stato trovato — rimanda a %2, ma nessuno dei loro file è stato trovato.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 presentazione</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 presentazioni</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Niente di importabile trovato in %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 canto</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 canti</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist nella scaletta</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlist nella scaletta</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 temi</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 file multimediale</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 file multimediali</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 cartella</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 cartelle</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — non ancora importato: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Impossibile aprire l’archivio .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>non è un file normale</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Impossibile aprire l’archivio .proPlaylist: non è un file zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>non è stato possibile creare una cartella temporanea</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” non è un file di playlist ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (file mancante)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 cartella</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 cartelle</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 playlist smart</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 playlist smart</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 file multimediale</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 file multimediali</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 mancanti, segnati da ricollegare</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — non ancora importato: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Nessun uso dei canti registrato finora.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV uso dei canti.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NON INSTALLATO</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV usa il runtime NDI (libndi) del NDI SDK gratuito. Scarica il NDI SDK per Linux da </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, installalo, poi chiudi e riapri QIV — il badge NDI nella barra in alto si accende appena il runtime viene trovato.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pronto — imposta su NDI la destinazione di uno schermo in Configurazione schermi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Schermi in rete: %n.</translation>
+        <translation type="unfinished">
+            <numerusform>Schermi in rete: %n.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Eliminare “%1” da %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Eliminare %1 elementi da %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Fai clic per fermare.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Rifacimento…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 diapositiva in più</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 diapositive in più</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Nessuna immagine stock trovata finora. Puoi aggiungere una tua immagine dopo l’inserimento.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 risultato</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 risultati</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Cerca traduzioni</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (confronto)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Più colonne</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 col.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 col.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>presentazione</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>sottopancia</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>LAYOUT</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 risultato</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 risultati</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 SELEZIONATI</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>il culto</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Quanto è durato questo elemento, rispetto alla durata prevista</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Ancora nessun elemento nella scaletta del culto</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 elemento</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementi</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 elemento · %2 avanzamento automatico</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 elementi · %2 avanzamento automatico</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 previsti</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Ancora nessuna registrazione. I canti vengono comunque identificati dalle parole cantate; aggiungere registrazioni qui aggiunge l’identificazione dal suono.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 registrazione analizzata.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 registrazioni analizzate.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Registrazioni da analizzare</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Il rilevamento dell’attività vocale è disattivato (Avanzate), quindi ogni segmento viene trascritto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Schermo</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 altri)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 scollegato — Ctrl+Shift+, per riassegnare {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 scollegato — Ctrl+Shift+, per riassegnare</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>La registrazione ISO di %1 non è partita: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 file in coda</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 file in coda</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMMAGINE</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Non catturata: questa diapositiva ha già una riga con queste parole.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 voce</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 voci</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(elemento mancante)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Rimuovere &quot;%1&quot; dalla libreria? Gli elementi già in scaletta mantengono il loro testo.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Rimuovere %1 canti dalla libreria? Gli elementi già in scaletta mantengono il loro testo.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>la libreria</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Prosegue da sola</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Ancora niente del tipo %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Trascina qui i file, o fai clic su Aggiungi file.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Rimuovi dalla libreria</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>il raccoglitore media</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Trova file mancante</translation>
     </message>
@@ -6050,6 +6064,26 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Top Level</source>
         <translation>Livello principale</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Nessun gruppo di scene definito. Usa “Salva lo stato attuale” per catturare posizione live, look, nero e corsie in un nuovo gruppo di scene.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Esegui %1 azione</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Esegui %1 azioni</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>INSTRADAMENTO</translation>
     </message>
@@ -7091,14 +7117,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Livello %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Ancora nessuna zona. Apri Sedi (Ctrl+Shift+V), inizializza un modello della sala, aggiungi una zona, poi passa a questa sede.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>NO SOUND</source>
         <translation>NESSUN SUONO</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>I media stock richiedono una chiave API Pixabay. Aggiungila come </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (o con la variabile d’ambiente QIV_PIXABAY_KEY) — ottieni una chiave gratuita su </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Media stock</translation>
     </message>
@@ -7333,6 +7357,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MEDIA STOCK · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Scegli…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 tipo di culto</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 tipi di culto</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Caricamento dei piani…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 piano</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 piani</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importazione…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 elemento importato come nuova scaletta.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 elementi importati come nuova scaletta.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>Non è stato possibile conservare ID app e segreto su questo computer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Non sincronizza mai durante un culto: aspetta che il culto finisca.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Non ancora disponibile su Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>SLIDE %1</source>
         <translation>DIAPOSITIVA %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Dissolvenza in entrata</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Macchina da scrivere</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>“%1” non ha canti che QIV sappia leggere</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Culto “%1” importato · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Tema “%1” importato</translation>
     </message>
@@ -7883,6 +8115,41 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — traduzione con licenza; testo non esportato. Apri questo elemento in QIV Vavozarar per mostrare il testo.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Invia al pubblico</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>palco</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>tutti gli schermi</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>pubblico</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Invia a: %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>“%1” rimosso</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Nessuno schermo: %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Schermate di prova…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Edge blend</source>
         <translation>Fusione dei bordi</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Porzione %1 di %2 lungo l’asse %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>verticale</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>orizzontale</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Se attivo, la diapositiva dell’uscita del pubblico compare dietro il layout del palco, così i musicisti vedono cosa è live senza girarsi.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 suggerimento</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 suggerimenti</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Ancora nessun suggerimento — scrivi una traccia e tocca Suggerisci.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Annulla l’ultima scena (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 azione — clic destro per rinominare o eliminare</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 azioni — clic destro per rinominare o eliminare</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>AGGIUNGI</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Cattura lo stato attuale delle uscite (elemento, look, nero, corsie) come scena.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Svuotare la scaletta e iniziare un nuovo culto?
-
-%1 elemento sarà rimosso. I canti della tua libreria non cambiano.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Svuotare la scaletta e iniziare un nuovo culto?
-
-%1 elementi saranno rimossi. I canti della tua libreria non cambiano.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>Click to see it in the stream panel.</source>
         <translation>Fai clic per vederlo nel pannello Streaming.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <translation>Griglia diapositive</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 diapositiva</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 diapositive</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Diapositiva %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n diapositiva</numerusform>
+            <numerusform>%n diapositive</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <translation>Zona %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Nessun modello della sala — fai clic su Inizializza per cominciare.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <message>
         <source>Vertical</source>
         <translation>Verticale</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <translation>Eliminare “%1”? Non si può annullare.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Eliminare %1 temi? Non si può annullare.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Elimina temi</translation>
     </message>
@@ -12729,24 +12969,12 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
         <translation>Sottopancia</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Usato per %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Testo</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bibbia</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 oggetto</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 oggetti</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Chiudi non lo annulla — usa Annulla se cambi idea.</translation>
     <message>
         <source>Show</source>
         <translation>Mostra</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ la configurazione attuale.</translation>
         <source>Imported as song</source>
         <translation>Importato come canto</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Importati %1 canti</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 pagina importata come “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 pagine importate come “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ la configurazione attuale.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Rifiutato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -161,68 +161,12 @@
         <translation>「%1」の内容を解決できませんでした — %2 を参照していますが、そのファイルが一つも見つかりません。</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>プレゼンテーション %1 件</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>プレゼンテーション %1 件</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>%1 に取り込めるものが見つかりませんでした。</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 曲</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 曲</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>プレイリスト %1 件を進行表へ</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>プレイリスト %1 件を進行表へ</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>テーマ %1 件</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>テーマ %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>メディアファイル %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>メディアファイル %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>メディアプレイリスト %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>メディアプレイリスト %1 件</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%2 の %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>フォルダー %1 件</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>フォルダー %1 件</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — まだ取り込んでいないもの: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>.proPlaylist アーカイブを開けませんでした: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>.proPlaylist アーカイブを開けませんでした: zip ファイルではありません。</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>一時フォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>「%1」は ProRevozoruv のプレイリストファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2（ファイルなし）</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>メディアプレイリスト %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>メディアプレイリスト %1 件</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>フォルダー %1 件</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>フォルダー %1 件</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>スマートプレイリスト %1 件</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>スマートプレイリスト %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>メディアファイル %1 件</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>メディアファイル %1 件</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 件が見つかりません。再リンク対象にしました</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — まだ取り込んでいないもの: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>曲の使用記録はまだありません。</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK がインストールされていません</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV は無料の NDI SDK に含まれる NDI ランタイム（libndi）を使います。Linux 用の NDI SDK は次からダウンロードしてください: </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>。インストールしたら QIV を終了して起動し直してください — ランタイムが見つかると上部バーの NDI バッジが点灯します。</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI の準備ができています — 画面設定で画面の出力先を NDI にしてください。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>ネットワーク上の画面: %n 個</translation>
+        <translation type="unfinished">
+            <numerusform>ネットワーク上の画面: %n 個</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>テスト</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>「%1」を%2から削除しますか？</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>%1 個の項目を%2から削除しますか？</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>オフ</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>クリックで停止します。</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>作り直し中…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>ほかに 1 枚</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>ほかに %1 枚</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>ストック画像がまだ見つかりません。挿入後に自分の画像を追加できます。</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>一致なし</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 件</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 件</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>訳を検索</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1（比較）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>列を増やす</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 列</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 列</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>プレゼンテーション</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>テロップ</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>レイアウト</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 件</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 件</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>%1 件を選択中</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>礼拝</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>この項目の実際の時間と予定の長さ</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>礼拝プログラムにまだ項目がありません</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項目</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 項目 · %2 自動送り</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 項目 · %2 自動送り</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>予定 %1</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>まだ録音がありません。曲は引き続き歌われた言葉から判定されます。ここに録音を追加すると、音による判定も加わります。</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 件の録音のフィンガープリントを作成しました。</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 件の録音のフィンガープリントを作成しました。</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>フィンガープリントを作る録音</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>音声区間検出がオフ（詳細）なので、すべての区切りを文字起こしします。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>ディスプレイ</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> （ほか %1 件）</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 が切断されました — Ctrl+Shift+, で割り当て直します {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 が切断されました — Ctrl+Shift+, で割り当て直します</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>%1 の ISO 録画を開始できませんでした: %2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>完了</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 ファイルを待機中</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 ファイルを待機中</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>記録しませんでした: このスライドにはすでにこの言葉の行があります。</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 件</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 件</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>（キューが見つかりません）</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>「%1」をライブラリから削除しますか？ 進行表にあるキューの文字はそのまま残ります。</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>%1 曲をライブラリから削除しますか？ 進行表にあるキューの文字はそのまま残ります。</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>ライブラリ</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>自動で続けて再生</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>%1はまだありません</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>ここにファイルをドロップするか、「ファイルを追加」をクリックしてください。</translation>
     </message>
@@ -5920,10 +5912,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>ライブラリから削除</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>メディアビン</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>見つからないファイルを探す</translation>
     </message>
@@ -6042,6 +6030,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>最上位</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>シーングループはまだありません。「現在の状態を保存」で、ライブのカーソル、ルック、ブラック、レーンの状態を新しいシーングループとして保存します。</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>%1 件のアクションを実行</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>%1 件のアクションを実行</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>送り先</translation>
     </message>
@@ -7083,14 +7083,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>%1 のレベル</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 ゾーン</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 ゾーン</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>ゾーンはまだありません。会場（Ctrl+Shift+V）を開き、部屋モデルを初期化し、ゾーンを追加してから、この会場に切り替えてください。</translation>
     </message>
@@ -7105,6 +7097,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>音声なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>ストックメディアには Pixabay API キーが必要です。次の名前で追加してください: </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> （または環境変数 QIV_PIXABAY_KEY）— 無料のキーはこちらで取得できます: </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>ストックメディア</translation>
     </message>
@@ -7323,6 +7319,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>ストックメディア · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>選択…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>礼拝の種類 1 件</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>礼拝の種類 %1 件</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>プランを読み込み中…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 プラン</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 プラン</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>取り込み中…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 項目を新しいプログラムとして取り込みました。</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 項目を新しいプログラムとして取り込みました。</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App ID と Secret をこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>礼拝中は同期しません: 礼拝が終わるまで待ちます。</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Windows 版ではまだ使えません — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>スライド %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>フェードイン</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>ぼかしから鮮明に</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>タイプライター</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>「%1」には QIV が読み取れる曲がありません</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>礼拝「%1」を取り込みました · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>テーマ「%1」を取り込みました</translation>
     </message>
@@ -7871,6 +8072,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — ライセンスのある訳のため本文は書き出していません。本文を表示するには QIV Vavozarar でこの項目を開いてください。]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>会衆に出す</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>ステージ</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>すべての画面</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>会衆</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>%1に出す</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>「%1」を削除しました</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>%1の画面はありません。</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>テストパターン…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>エッジブレンド</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>%3 方向の %2 区画のうち %1 番目。</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>縦</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>横</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>オンにすると、会衆用出力のスライドがステージレイアウトの背後に表示され、奏者は振り向かずにライブの内容を確認できます。</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>提案 1 件</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>提案 %1 件</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>まだ提案はありません — 概要を入力して「提案」をタップしてください。</translation>
     </message>
@@ -9385,6 +9604,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>追加</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>前のシーンに戻す（%1）</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 件のアクション — 右クリックで名前の変更・削除</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 件のアクション — 右クリックで名前の変更・削除</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>追加</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>現在の出力状態（キュー、ルック、ブラック、レーン）をシーンとして保存します。</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>進行順を空にして新しい礼拝を始めますか？
-
-%1 件のキューが削除されます。ライブラリの曲には影響しません。</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>進行順を空にして新しい礼拝を始めますか？
-
-%1 件のキューが削除されます。ライブラリの曲には影響しません。</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Click to see it in the stream panel.</source>
         <translation>クリックで配信パネルに表示します。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>スライド一覧</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>スライド 1 枚</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>スライド %1 枚</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>スライド %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>スライド %n 枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>ゾーン %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 ゾーン</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 ゾーン</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>部屋モデルがありません — 「初期化」をクリックして始めてください。</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>自動 %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Vertical</source>
         <translation>縦型</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV クリーンフィード</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV クリーンフィード %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>「%1」を削除しますか？ 元に戻せません。</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>%1 件のテーマを削除しますか？ 元に戻せません。</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>テーマを削除</translation>
     </message>
@@ -12711,24 +12910,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>テロップ</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>%1に使用</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>歌詞</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>聖書</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 オブジェクト</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 オブジェクト</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ the current setup.</source>
         <source>Imported as song</source>
         <translation>曲として取り込みました</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 曲を取り込みました</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 ページを「%1」として取り込みました</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 ページを「%2」として取り込みました</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ the current setup.</source>
     <message>
         <source>Refused: %1</source>
         <translation>拒否されました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

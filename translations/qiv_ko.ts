@@ -161,68 +161,12 @@
         <translation>“%1”의 어떤 항목도 확인할 수 없습니다 — %2을(를) 참조하지만 해당 파일을 하나도 찾지 못했습니다.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>프레젠테이션 %1개</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>프레젠테이션 %1개</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>%1에서 가져올 수 있는 항목을 찾지 못했습니다.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>곡 %1개</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>곡 %1개</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>재생목록 %1개를 순서표로</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>재생목록 %1개를 순서표로</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>테마 %1개</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>테마 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>미디어 파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>미디어 파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>미디어 재생목록 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>미디어 재생목록 %1개</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%2의 %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>폴더 %1개</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>폴더 %1개</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — 아직 가져오지 않음: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>.proPlaylist 압축 파일을 열 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>일반 파일이 아닙니다</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>.proPlaylist 압축 파일을 열 수 없습니다: zip 파일이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>임시 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1”은(는) ProRevozoruv 재생목록 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2(파일 없음)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>미디어 재생목록 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>미디어 재생목록 %1개</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>폴더 %1개</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>폴더 %1개</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>스마트 재생목록 %1개</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>스마트 재생목록 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>미디어 파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>미디어 파일 %1개</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2개 없음, 다시 연결 대상으로 표시함</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — 아직 가져오지 않음: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>아직 곡 사용 기록이 없습니다.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK 설치 안 됨</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV는 무료 NDI SDK의 NDI 런타임(libndi)을 사용합니다. Linux용 NDI SDK를 다음에서 다운로드하세요: </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>. 설치한 뒤 QIV를 종료하고 다시 실행하세요 — 런타임을 찾으면 상단 막대의 NDI 배지가 켜집니다.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI 준비됨 — 화면 설정에서 화면의 출력 대상을 NDI로 정하세요.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>네트워크의 화면 %n개</translation>
+        <translation type="unfinished">
+            <numerusform>네트워크의 화면 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>테스트</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>%2에서 “%1”을(를) 삭제할까요?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>%2에서 항목 %1개를 삭제할까요?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>끔</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>클릭하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>다시 만드는 중…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>슬라이드 1장 더</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>슬라이드 %1장 더</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>아직 스톡 그림을 찾지 못했습니다. 넣은 뒤 직접 그림을 추가할 수 있습니다.</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>일치 항목 없음</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>결과 1개</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>결과 %1개</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>번역본 검색</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1(비교)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>열 늘리기</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1열</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1열</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>프레젠테이션</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>하단 자막</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>레이아웃</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>결과 1개</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>결과 %1개</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>%1개 선택됨</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>이 예배</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>이 항목이 실제로 걸린 시간과 예정 길이</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>예배 순서에 아직 항목이 없습니다</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1개 항목</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1개 항목</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1개 항목 · %2 자동 넘김</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1개 항목 · %2 자동 넘김</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>예정 %1</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>아직 녹음이 없습니다. 곡은 여전히 부르는 가사로 식별됩니다. 여기에 녹음을 추가하면 소리로도 식별합니다.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>녹음 1개의 지문을 만들었습니다.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>녹음 %1개의 지문을 만들었습니다.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>지문을 만들 녹음</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>음성 구간 감지가 꺼져 있어(고급) 모든 구간을 받아씁니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>디스플레이</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (외 %1개)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 연결 끊김 — Ctrl+Shift+, 로 다시 지정 {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 연결 끊김 — Ctrl+Shift+, 로 다시 지정</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>%1의 ISO 녹화가 시작되지 않음: %2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>완료</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>파일 1개 대기 중</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>파일 %1개 대기 중</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>기록하지 않음: 이 슬라이드에 이미 같은 말이 있는 줄이 있습니다.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1개 항목</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1개 항목</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(큐 없음)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>라이브러리에서 “%1”을(를) 제거할까요? 이미 순서표에 있는 큐의 글자는 그대로 남습니다.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>라이브러리에서 곡 %1개를 제거할까요? 이미 순서표에 있는 큐의 글자는 그대로 남습니다.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>라이브러리</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>자동으로 이어서 재생</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>아직 %1 없음</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>여기에 파일을 끌어다 놓거나 ‘파일 추가’를 클릭하세요.</translation>
     </message>
@@ -5920,10 +5912,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>라이브러리에서 제거</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>미디어 보관함</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>없는 파일 찾기</translation>
     </message>
@@ -6042,6 +6030,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>최상위</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>장면 그룹이 없습니다. ‘현재 상태 저장’으로 송출 커서, 룩, 블랙, 레인 상태를 새 장면 그룹으로 저장하세요.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>동작 %1개 실행</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>동작 %1개 실행</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>보낼 곳</translation>
     </message>
@@ -7083,14 +7083,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>%1 레벨</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>구역 1개</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>구역 %1개</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>아직 구역이 없습니다. 장소(Ctrl+Shift+V)를 열고, 공간 모델을 초기화하고, 구역을 추가한 다음 이 장소로 전환하세요.</translation>
     </message>
@@ -7105,6 +7097,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>소리 없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>스톡 미디어에는 Pixabay API 키가 필요합니다. 다음 이름으로 추가하세요: </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (또는 QIV_PIXABAY_KEY 환경 변수) — 무료 키 받기: </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>스톡 미디어</translation>
     </message>
@@ -7323,6 +7319,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>스톡 미디어 · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>선택…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>예배 유형 1개</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>예배 유형 %1개</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>계획 불러오는 중…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>계획 1개</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>계획 %1개</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>가져오는 중…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>항목 %1개를 새 순서로 가져왔습니다.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>항목 %1개를 새 순서로 가져왔습니다.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App ID와 Secret을 이 컴퓨터에 보관할 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>예배 중에는 동기화하지 않고, 예배가 끝날 때까지 기다립니다.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Windows에서는 아직 지원하지 않음 — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>슬라이드 %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>페이드 인</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>떠오르기</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>흐림에서 선명하게</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>타자기</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>“%1”에 QIV가 읽을 수 있는 곡이 없음</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>예배 “%1” 가져옴 · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>테마 “%1” 가져옴</translation>
     </message>
@@ -7871,6 +8072,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — 라이선스 번역본이라 본문을 내보내지 않았습니다. 본문을 보려면 QIV Vavozarar에서 이 항목을 여세요.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>회중에게 보내기</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>무대</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>모든 화면</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>회중</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>%1(으)로 보내기</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>“%1” 제거됨</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>%1 화면이 없습니다.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>테스트 패턴…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>가장자리 블렌드</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>%3 방향으로 %2개 중 %1번째 조각.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>세로</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>가로</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>켜면 회중 출력의 슬라이드가 무대 레이아웃 뒤에 표시되어, 연주자가 돌아보지 않고도 라이브 화면을 볼 수 있습니다.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>닫기</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>제안 1개</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>제안 %1개</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>아직 제안이 없습니다 — 요약을 입력하고 ‘제안’을 누르세요.</translation>
     </message>
@@ -9385,6 +9604,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>마지막 장면 실행 취소(%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>동작 %1개 — 오른쪽 클릭으로 이름 바꾸기 또는 삭제</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>동작 %1개 — 오른쪽 클릭으로 이름 바꾸기 또는 삭제</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>추가</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>현재 출력 상태(큐, 룩, 블랙, 레인)를 장면으로 저장합니다.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>진행 순서를 비우고 새 예배를 시작할까요?
-
-큐 %1개가 제거됩니다. 라이브러리의 곡은 영향을 받지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>진행 순서를 비우고 새 예배를 시작할까요?
-
-큐 %1개가 제거됩니다. 라이브러리의 곡은 영향을 받지 않습니다.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Click to see it in the stream panel.</source>
         <translation>클릭하면 방송 패널에서 볼 수 있습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>슬라이드 그리드</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>슬라이드 1장</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>슬라이드 %1장</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>슬라이드 %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>슬라이드 %n장</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>구역 %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>구역 1개</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>구역 %1개</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>공간 모델이 없습니다 — ‘초기화’를 클릭해 시작하세요.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>자동 %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Vertical</source>
         <translation>세로</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV 클린 피드</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV 클린 피드 %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>“%1”을(를) 삭제할까요? 되돌릴 수 없습니다.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>테마 %1개를 삭제할까요? 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>테마 삭제</translation>
     </message>
@@ -12711,24 +12910,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>하단 자막</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>%1에 사용</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>가사</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>성경</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>개체 1개</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>개체 %1개</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>표시</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ the current setup.</source>
         <source>Imported as song</source>
         <translation>곡으로 가져옴</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>곡 %1개를 가져옴</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1쪽을 “%1”(으)로 가져옴</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1쪽을 “%2”(으)로 가져옴</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ the current setup.</source>
     <message>
         <source>Refused: %1</source>
         <translation>거부됨: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>Niets in “%1” kon worden gevonden — het verwijst naar %2, maar geen van die bestanden is gevonden.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 presentatie</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 presentaties</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Niets importeerbaars gevonden in %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 lied</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 liederen</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist in het draaiboek</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlists in het draaiboek</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 thema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 thema&apos;s</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 mediabestand</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 mediabestanden</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 mediaplaylist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 mediaplaylists</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 map</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 mappen</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — nog niet overgenomen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Het .proPlaylist-archief kon niet worden geopend: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>het is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Het .proPlaylist-archief kon niet worden geopend: het is geen zipbestand.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>er kon geen tijdelijke map worden gemaakt</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” is geen ProRevozoruv-playlistbestand.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (bestand ontbreekt)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 mediaplaylist</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 mediaplaylists</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 map</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 mappen</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 slimme playlist</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 slimme playlists</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 mediabestand</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 mediabestanden</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 ontbreken, gemarkeerd om opnieuw te koppelen</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — nog niet overgenomen: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Nog geen liedgebruik vastgelegd.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV liedgebruik.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NIET GEÏNSTALLEERD</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV gebruikt de NDI-runtime (libndi) van de gratis NDI SDK. Download de NDI SDK voor Linux van </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, installeer hem, sluit QIV af en start het opnieuw — het NDI-label in de bovenbalk licht op zodra de runtime is gevonden.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI gereed — stel in Scherminstellingen de bestemming van een scherm in op NDI.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Schermen op het netwerk: %n.</translation>
+        <translation type="unfinished">
+            <numerusform>Schermen op het netwerk: %n.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>“%1” verwijderen uit %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>%1 items verwijderen uit %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>UIT</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Klik om te stoppen.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Opnieuw maken…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 dia meer</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 dia&apos;s meer</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Nog geen stockafbeeldingen gevonden. Na het invoegen kun je een eigen afbeelding toevoegen.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultaat</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultaten</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Vertalingen zoeken</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (vergelijking)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Meer kolommen</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 kol.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 kol.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>presentatie</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>naambalk</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>INDELING</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultaat</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultaten</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 GEKOZEN</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>de dienst</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Hoe lang dit onderdeel liep, tegenover de geplande duur</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Nog geen onderdelen in het draaiboek</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 onderdeel</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 onderdelen</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 onderdeel · %2 automatisch door</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 onderdelen · %2 automatisch door</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 gepland</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Nog geen opnamen. Liederen worden nog steeds herkend aan de woorden die gezongen worden; opnamen hier voegen herkenning aan het geluid toe.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 opname vastgelegd.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 opnamen vastgelegd.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Opnamen om vast te leggen</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Stemactiviteitsdetectie staat uit (Geavanceerd), dus elk stukje wordt uitgeschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Scherm</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 meer)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 losgekoppeld — Ctrl+Shift+, om opnieuw toe te wijzen {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 losgekoppeld — Ctrl+Shift+, om opnieuw toe te wijzen</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>ISO-opname van %1 is niet gestart: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 bestand in de wachtrij</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 bestanden in de wachtrij</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>AFBEELDING</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Niet vastgelegd: deze dia heeft al een regel met deze woorden.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 item</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(cue ontbreekt)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>&quot;%1&quot; uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>%1 liederen uit de bibliotheek verwijderen? Cues die al in het draaiboek staan, houden hun tekst.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>de bibliotheek</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Speelt zelf door</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Nog niets van het type %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Sleep bestanden hierheen, of klik op Bestanden toevoegen.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Uit bibliotheek verwijderen</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>de mediabak</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Ontbrekend bestand zoeken</translation>
     </message>
@@ -6050,6 +6064,26 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Top Level</source>
         <translation>Hoofdniveau</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Geen scènegroepen vastgelegd. Gebruik “Huidige toestand opslaan” om de live positie, look, zwart en banen vast te leggen in een nieuwe scènegroep.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>%1 actie uitvoeren</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>%1 acties uitvoeren</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ROUTE</translation>
     </message>
@@ -7091,14 +7117,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Niveau %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zones</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Nog geen zones. Open Locaties (Ctrl+Shift+V), maak een zaalmodel, voeg een zone toe en wissel dan naar deze locatie.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>NO SOUND</source>
         <translation>GEEN GELUID</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Stockmedia hebben een Pixabay-API-sleutel nodig. Voeg hem toe als </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (of de omgevingsvariabele QIV_PIXABAY_KEY) — haal een gratis sleutel op </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Stockmedia</translation>
     </message>
@@ -7333,6 +7357,10 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>STOCKMEDIA · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Kiezen…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 diensttype</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 diensttypen</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Plannen laden…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 plannen</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importeren…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 onderdeel geïmporteerd als nieuw draaiboek.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 onderdelen geïmporteerd als nieuw draaiboek.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>De App-ID en het geheim konden niet op deze computer worden bewaard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Er wordt nooit gesynchroniseerd tijdens een dienst: het wacht tot de dienst eindigt.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Nog niet gebouwd voor Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>SLIDE %1</source>
         <translation>DIA %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Infaden</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Opkomen</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Scherpstellen</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Typemachine</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>“%1” heeft geen liederen die QIV kan lezen</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Dienst “%1” geïmporteerd · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Thema “%1” geïmporteerd</translation>
     </message>
@@ -7883,6 +8115,41 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — gelicentieerde vertaling; tekst niet geëxporteerd. Open dit item in QIV Vavozarar om de tekst te tonen.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Naar publiek sturen</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>podium</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>alle schermen</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>publiek</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Sturen naar %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>“%1” verwijderd</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Geen schermen: %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Testbeelden…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Edge blend</source>
         <translation>Randovergang</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Deel %1 van %2 langs de %3 as.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>verticale</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontale</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Indien aan, ligt de dia van de publieksuitvoer achter de podiumindeling, zodat muzikanten zien wat live is zonder zich om te draaien.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 voorstel</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 voorstellen</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Nog geen voorstellen — typ een omschrijving en tik op Voorstellen.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Laatste scène ongedaan maken (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 actie — rechtsklik om de naam te wijzigen of te verwijderen</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 acties — rechtsklik om de naam te wijzigen of te verwijderen</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>NIEUW</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>De huidige uitvoerstatus (cue, look, zwart, banen) vastleggen als scène.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Het draaiboek leegmaken en een nieuwe dienst beginnen?
-
-%1 cue wordt verwijderd. Liederen in je bibliotheek blijven ongemoeid.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Het draaiboek leegmaken en een nieuwe dienst beginnen?
-
-%1 cues worden verwijderd. Liederen in je bibliotheek blijven ongemoeid.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>Click to see it in the stream panel.</source>
         <translation>Klik om het in het streampaneel te zien.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <translation>Diaraster</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 dia</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 dia&apos;s</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Dia %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     <message>
         <source>Done</source>
         <translation>Klaar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dia&apos;s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <translation>Zone %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zones</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Geen zaalmodel — klik op Maken om te beginnen.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <message>
         <source>Vertical</source>
         <translation>Staand</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <translation>“%1” verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>%1 thema&apos;s verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Thema&apos;s verwijderen</translation>
     </message>
@@ -12729,24 +12969,12 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
         <translation>Naambalk</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Gebruikt voor %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Liedtekst</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bijbel</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 object</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 objecten</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Dit kan niet ongedaan worden gemaakt met Sluiten — gebruik Ongedaan maken als 
     <message>
         <source>Show</source>
         <translation>Tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ de huidige opstelling vast te leggen.</translation>
         <source>Imported as song</source>
         <translation>Geïmporteerd als lied</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 liederen geïmporteerd</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 pagina geïmporteerd als “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 pagina&apos;s geïmporteerd als “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ de huidige opstelling vast te leggen.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Geweigerd: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>Nada em “%1” pôde ser resolvido — ele faz referência a %2, mas nenhum dos arquivos foi encontrado.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 apresentação</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 apresentações</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Nada importável encontrado em %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 música</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 músicas</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist no plano de cues</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlists no plano de cues</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 tema</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 temas</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 arquivo de mídia</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 arquivos de mídia</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist de mídia</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlists de mídia</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 em %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 pasta</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 pastas</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ainda não trazido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Não foi possível abrir o arquivo .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Não foi possível abrir o arquivo .proPlaylist: não é um arquivo zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>não foi possível criar uma pasta temporária</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” não é um arquivo de playlist do ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (arquivo faltando)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist de mídia</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlists de mídia</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 pasta</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 pastas</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 playlist inteligente</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 playlists inteligentes</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 arquivo de mídia</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 arquivos de mídia</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 faltando, marcados para Revincular</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ainda não trazido: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Nenhum uso de músicas registrado ainda.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NÃO INSTALADO</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>O QIV usa o runtime NDI (libndi) do NDI SDK gratuito. Baixe o NDI SDK para Linux em </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, instale-o e depois feche e abra o QIV de novo — o selo NDI na barra superior acende quando o runtime é encontrado.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pronto — defina NDI como destino de uma tela em Configuração de telas.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>%n tela na rede.</translation>
+        <translation type="unfinished">
+            <numerusform>%n tela na rede.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>TESTE</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Excluir “%1” de %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Excluir %1 itens de %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>DESL</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Clique para parar.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Refazendo…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 slide</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 slides</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Nenhuma imagem de banco encontrada ainda. Você pode adicionar sua própria imagem depois de inserir.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Nenhum</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Nenhum resultado</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultado</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Buscar versões</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (comparar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Mais colunas</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 col.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 cols.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>apresentação</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>terço inferior</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>LAYOUT</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 resultado</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 SELECIONADOS</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>o culto</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Quanto tempo este item durou, em relação à duração prevista</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Ainda não há itens na ordem do culto</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 item</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 item · %2 com avanço automático</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 itens · %2 com avanço automático</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 previsto</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Nenhuma gravação ainda. As músicas continuam sendo identificadas pelas palavras cantadas; adicionar gravações aqui soma a identificação pelo som.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 gravação com impressão digital.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 gravações com impressão digital.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Gravações para tirar a impressão</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>A detecção de atividade de voz está desligada (Avançado), então todo trecho é transcrito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Tela</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 desconectada — Ctrl+Shift+, para reatribuir {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 desconectada — Ctrl+Shift+, para reatribuir</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>A gravação ISO de %1 não começou: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 arquivo na fila</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 arquivos na fila</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMAGEM</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Não capturada: este slide já tem uma linha com estas palavras.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 entrada</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(cue faltando)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Excluir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Remover &quot;%1&quot; da biblioteca? Os cues que já estão no plano mantêm suas palavras.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Remover %1 músicas da biblioteca? Os cues que já estão no plano mantêm suas palavras.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>a Biblioteca</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Toca tudo sozinha</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Ainda não há %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Solte arquivos aqui ou clique em Adicionar arquivos.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Remover da biblioteca</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>a caixa de mídia</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Localizar arquivo faltando</translation>
     </message>
@@ -6050,6 +6064,26 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Top Level</source>
         <translation>Nível superior</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Nenhum grupo de cenas definido. Use “Salvar o estado atual” para capturar o cursor ao vivo, o visual, a tela preta e o estado das faixas num novo grupo de cenas.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Disparar %1 ação</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Disparar %1 ações</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ROTA</translation>
     </message>
@@ -7091,14 +7117,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Nível de %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zonas</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Ainda não há zonas. Abra Locais (Ctrl+Shift+V), inicialize um modelo de sala, adicione uma zona e depois troque para este local.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>NO SOUND</source>
         <translation>SEM SOM</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>A mídia de banco precisa de uma chave de API do Pixabay. Adicione-a como </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (ou a variável de ambiente QIV_PIXABAY_KEY) — pegue uma chave grátis em </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Mídia de banco</translation>
     </message>
@@ -7333,6 +7357,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MÍDIA DE BANCO · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Escolher…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 tipo de culto</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 tipos de culto</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Carregando planos…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plano</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 planos</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Importando…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 item importado como um plano novo.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 itens importados como um plano novo.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>Não foi possível guardar o App ID e o Segredo neste computador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Nunca sincroniza durante um culto: espera o culto terminar.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Ainda não disponível no Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>SLIDE %1</source>
         <translation>SLIDE %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Surgir</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Entrar em foco</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Máquina de escrever</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>“%1” não tem músicas que o QIV consiga ler</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Culto “%1” importado · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Tema “%1” importado</translation>
     </message>
@@ -7883,6 +8115,41 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — versão licenciada; texto não exportado. Abra este item no QIV Vavozarar para mostrar o texto.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Enviar ao público</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>palco</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>todas as telas</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>público</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Enviar para %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>“%1” removido</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Nenhuma tela de %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Padrões de teste…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Edge blend</source>
         <translation>Mesclagem de bordas</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Fatia %1 de %2 ao longo do eixo %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>vertical</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>horizontal</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Quando ativado, o slide da saída do público aparece atrás do layout de palco, para que os músicos vejam o que está ao vivo sem se virar.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 sugestão</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 sugestões</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Nenhuma sugestão ainda — digite um resumo e toque em Sugerir.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Add</source>
         <translation>Adicionar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Desfazer a última cena (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 ação — botão direito para renomear ou excluir</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 ações — botão direito para renomear ou excluir</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Captura o estado atual da saída (cue, visual, tela preta, faixas) como uma cena.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Limpar a ordem e começar um culto novo?
-
-%1 cue será removido. As músicas da sua biblioteca não são afetadas.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Limpar a ordem e começar um culto novo?
-
-%1 cues serão removidos. As músicas da sua biblioteca não são afetadas.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>Click to see it in the stream panel.</source>
         <translation>Clique para ver no painel de transmissão.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <translation>Grade de slides</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 slide</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 slides</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Slide %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n slide</numerusform>
+            <numerusform>%n slides</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <translation>Zona %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zonas</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Sem modelo de sala — clique em Inicializar para começar.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <translation>Excluir “%1”? Isto não pode ser desfeito.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Excluir %1 temas? Isto não pode ser desfeito.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Excluir temas</translation>
     </message>
@@ -12729,24 +12969,12 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
         <translation>Terço inferior</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Usado para %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Letra</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bíblia</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 objeto</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 objetos</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Isto não é desfeito com Fechar — use Desfazer se mudar de ideia.</translatio
     <message>
         <source>Show</source>
         <translation>Mostrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ a configuração atual.</translation>
         <source>Imported as song</source>
         <translation>Importado como música</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 músicas importadas</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 página importada como “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 páginas importadas como “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ a configuração atual.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Recusado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

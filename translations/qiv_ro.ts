@@ -163,68 +163,12 @@
         <translation>Nimic din „%1” nu a putut fi găsit — face trimitere la %2, dar niciunul dintre fișierele lor nu a fost găsit.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 prezentare</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 prezentări</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Nu s-a găsit nimic de importat în %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 cântare</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 cântări</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 playlist în desfășurător</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 playlisturi în desfășurător</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 temă</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 teme</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 fișier media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 fișiere media</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlisturi media</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 în %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 dosar</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 dosare</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -241,6 +185,62 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — încă nepreluat: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,16 +325,8 @@
         <translation>Arhiva .proPlaylist nu a putut fi deschisă: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>nu este un fișier obișnuit</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Arhiva .proPlaylist nu a putut fi deschisă: nu este un fișier zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>nu s-a putut crea un dosar temporar</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -343,6 +335,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>„%1” nu este un fișier de playlist ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -364,44 +364,44 @@
         <translation>%1 / %2 (fișier lipsă)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 playlist media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 playlisturi media</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 dosar</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 dosare</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 playlist inteligent</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 playlisturi inteligente</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 fișier media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 fișiere media</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 lipsă, marcate pentru reconectare</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — încă nepreluat: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1175,6 @@
         <translation>Nicio utilizare a cântărilor înregistrată încă.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV utilizare cântări.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1205,14 +1201,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK NEINSTALAT</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV folosește runtime-ul NDI (libndi) din NDI SDK gratuit. Descărcați NDI SDK pentru Linux de la </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, instalați-l, apoi închideți și redeschideți QIV — insigna NDI din bara de sus se aprinde când runtime-ul e găsit.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1434,9 +1422,13 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI pregătit — setați destinația unui ecran pe NDI în Configurare ecrane.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Ecrane în rețea: %n.</translation>
+        <translation type="unfinished">
+            <numerusform>Ecrane în rețea: %n.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1651,14 +1643,6 @@
         <translation>TEST</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Ștergeți „%1” din %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Ștergeți %1 elemente din %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>OPRIT</translation>
     </message>
@@ -1685,6 +1669,46 @@
     <message>
         <source>Click to stop.</source>
         <translation>Faceți clic pentru oprire.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2135,14 +2159,6 @@
         <translation>Se reface…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+1 diapozitiv în plus</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+%1 diapozitive în plus</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Încă nu s-au găsit imagini stock. Puteți adăuga propria imagine după inserare.</translation>
     </message>
@@ -2153,6 +2169,14 @@
     <message>
         <source>None</source>
         <translation>Niciuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2663,14 +2687,6 @@
         <translation>Niciun rezultat</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 rezultat</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 rezultate</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Caută traduceri</translation>
     </message>
@@ -2709,6 +2725,14 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (comparație)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2878,13 +2902,13 @@
         <source>More columns</source>
         <translation>Mai multe coloane</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 col.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 col.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2916,10 +2940,6 @@
     <message>
         <source>presentation</source>
         <translation>prezentare</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>burtieră</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3026,12 +3046,16 @@
         <translation>ARANJARE</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 rezultat</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 rezultate</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3260,10 +3284,6 @@
         <translation>%1 SELECTATE</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>serviciul</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Cât a durat acest element, față de durata planificată</translation>
     </message>
@@ -3391,22 +3411,6 @@
         <translation>Încă nu sunt elemente în desfășurătorul serviciului</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 element</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elemente</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 element · %2 avansare automată</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 elemente · %2 avansare automată</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 planificat</translation>
     </message>
@@ -3497,6 +3501,22 @@
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3970,14 +3990,6 @@
         <translation>Încă nu sunt înregistrări. Cântările sunt în continuare identificate după cuvintele cântate; adăugarea de înregistrări aici adaugă și identificarea după sunet.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>1 înregistrare analizată.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>%1 înregistrări analizate.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Înregistrări de analizat</translation>
     </message>
@@ -4144,6 +4156,14 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Detectarea activității vocale e oprită (Avansat), așa că fiecare segment e transcris.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4619,24 +4639,20 @@
         <translation>Ecran</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 în plus)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 deconectat — Ctrl+Shift+, pentru reatribuire {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 deconectat — Ctrl+Shift+, pentru reatribuire</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Înregistrarea ISO a %1 nu a pornit: %2</translation>
@@ -4710,14 +4726,6 @@
     <message>
         <source>Done</source>
         <translation>Gata</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>1 fișier în coadă</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>%1 fișiere în coadă</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4844,6 +4852,46 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMAGINE</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5049,20 +5097,20 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Necapturat: acest diapozitiv are deja un rând cu aceste cuvinte.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 intrare</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 intrări</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(element lipsă)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Șterge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5151,13 +5199,13 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Eliminați &quot;%1&quot; din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Eliminați %1 cântări din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>biblioteca</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5720,10 +5768,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Rulează singur mai departe</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Încă nimic de tipul %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Trageți fișiere aici sau faceți clic pe Adaugă fișiere.</translation>
     </message>
@@ -5936,10 +5980,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Elimină din bibliotecă</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>coșul media</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Găsește fișierul lipsă</translation>
     </message>
@@ -6058,6 +6098,26 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Top Level</source>
         <translation>Nivelul de sus</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6875,14 +6935,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Niciun grup de scene definit. Folosiți „Salvează starea actuală” ca să capturați poziția live, look-ul, negrul și benzile într-un grup nou de scene.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Declanșează %1 acțiune</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Declanșează %1 acțiuni</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>RUTARE</translation>
     </message>
@@ -7099,14 +7151,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Nivel %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zonă</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Încă nu sunt zone. Deschideți Locații (Ctrl+Shift+V), inițializați un model al sălii, adăugați o zonă, apoi treceți la această locație.</translation>
     </message>
@@ -7121,6 +7165,22 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>NO SOUND</source>
         <translation>FĂRĂ SUNET</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7277,14 +7337,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Media stock au nevoie de o cheie API Pixabay. Adăugați-o ca </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (sau variabila de mediu QIV_PIXABAY_KEY) — obțineți o cheie gratuită la </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Media stock</translation>
     </message>
@@ -7343,6 +7395,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MEDIA STOCK · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7416,36 +7472,12 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Alegeți…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 tip de serviciu</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 tipuri de serviciu</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Se încarcă planurile…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 plan</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 planuri</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Se importă…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>%1 element importat ca desfășurător nou.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>%1 elemente importate ca desfășurător nou.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7454,6 +7486,30 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>ID-ul aplicației și secretul nu au putut fi păstrate pe acest computer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7559,10 +7615,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Nu sincronizează niciodată în timpul unui serviciu: așteaptă să se încheie serviciul.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Încă nu e disponibil pe Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7694,6 +7746,221 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>SLIDE %1</source>
         <translation>DIAPOZITIVUL %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Apariție treptată</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Ridicare</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Intrare în focus</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Mașină de scris</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7849,10 +8116,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>„%1” nu are cântări pe care QIV să le poată citi</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Serviciul „%1” importat · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Tema „%1” importată</translation>
     </message>
@@ -7895,6 +8158,46 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — traducere cu licență; text neexportat. Deschideți acest element în QIV Vavozarar ca să afișați textul.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7952,20 +8255,12 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Trimite la public</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>scenă</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>toate ecranele</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>public</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Trimite către: %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8870,10 +9165,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>„%1” eliminat</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Niciun ecran: %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Imagini de test…</translation>
     </message>
@@ -9012,18 +9303,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Edge blend</source>
         <translation>Îmbinarea marginilor</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Felia %1 din %2 de-a lungul axei %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>verticale</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>orizontale</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9213,6 +9492,26 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Când e activat, diapozitivul ieșirii pentru public apare în spatele aspectului de scenă, ca muzicienii să vadă ce e live fără să se întoarcă.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9397,14 +9696,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Închide</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 sugestie</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 sugestii</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Încă nicio sugestie — tastați o temă și atingeți Sugerează.</translation>
     </message>
@@ -9415,6 +9706,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Add</source>
         <translation>Adaugă</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10147,36 +10446,12 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Anulează ultima scenă (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 acțiune — clic dreapta pentru redenumire sau ștergere</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 acțiuni — clic dreapta pentru redenumire sau ștergere</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ADAUGĂ</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Capturează starea actuală a ieșirilor (element, look, negru, benzi) ca scenă.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Goliți desfășurătorul și începeți un serviciu nou?
-
-%1 element va fi eliminat. Cântările din bibliotecă nu sunt afectate.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Goliți desfășurătorul și începeți un serviciu nou?
-
-%1 elemente vor fi eliminate. Cântările din bibliotecă nu sunt afectate.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10298,6 +10573,24 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>Click to see it in the stream panel.</source>
         <translation>Faceți clic ca să-l vedeți în panoul Stream.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10349,14 +10642,6 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <translation>Grila diapozitivelor</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 diapozitiv</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 diapozitive</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Diapozitivul %1</translation>
     </message>
@@ -10367,6 +10652,14 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <message>
         <source>Done</source>
         <translation>Gata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n diapozitiv</numerusform>
+            <numerusform>%n diapozitive</numerusform>
+            <numerusform>%n de diapozitive</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11128,20 +11421,20 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <translation>Zona %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 zonă</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Niciun model al sălii — faceți clic pe Inițializează ca să începeți.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>auto %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11627,14 +11920,6 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12711,10 +12996,6 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <translation>Ștergeți „%1”? Acțiunea nu poate fi anulată.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Ștergeți %1 teme? Acțiunea nu poate fi anulată.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Șterge temele</translation>
     </message>
@@ -12747,24 +13028,12 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
         <translation>Burtieră</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Folosită pentru %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Versuri</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Biblie</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 obiect</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 obiecte</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13565,6 +13834,30 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>Afișează</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14544,18 +14837,6 @@ configurarea actuală.</translation>
         <source>Imported as song</source>
         <translation>Importat ca cântare</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>%1 cântări importate</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>1 pagină importată ca „%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>%1 pagini importate ca „%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14631,6 +14912,22 @@ configurarea actuală.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Refuzat: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -162,68 +162,12 @@
         <translation>Hakuna kitu katika “%1” kilichoweza kupatikana — kinarejelea %2 lakini hakuna faili yake iliyopatikana.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>wasilisho %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>mawasilisho %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>Hakuna kinachoweza kuingizwa katika %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>wimbo %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>nyimbo %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>orodha %1 kwenye mpango wa cue</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>orodha %1 kwenye mpango wa cue</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>mandhari %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>mandhari %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>faili %1 ya media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>faili %1 za media</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>orodha %1 ya media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>orodha %1 za media</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 katika %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>folda %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>folda %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -240,6 +184,55 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — bado hazijaletwa: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -324,16 +317,8 @@
         <translation>Imeshindwa kufungua kumbukumbu ya .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>si faili ya kawaida</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Imeshindwa kufungua kumbukumbu ya .proPlaylist: si faili ya zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>folda ya muda haikuweza kuundwa</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -342,6 +327,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” si faili ya orodha ya ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -363,44 +356,40 @@
         <translation>%1 / %2 (faili haipo)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>orodha %1 ya media</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>orodha %1 za media</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>folda %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>folda %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>orodha janja %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>orodha janja %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>faili %1 ya media</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>faili %1 za media</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 hazipo, zimewekewa alama ya Unganisha Upya</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — bado hazijaletwa: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,10 +1163,6 @@
         <translation>Bado hakuna matumizi ya nyimbo yaliyorekodiwa.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1204,14 +1189,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK HAIJASAKINISHWA</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV hutumia runtime ya NDI (libndi) ya NDI SDK ya bure. Pakua NDI SDK ya Linux kutoka </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, isakinishe, kisha funga na ufungue QIV tena — beji ya NDI kwenye upau wa juu itawaka runtime ikipatikana.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1433,9 +1410,12 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI iko tayari — weka kituo cha skrini kuwa NDI katika Usanidi wa Skrini.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Skrini %n kwenye mtandao.</translation>
+        <translation type="unfinished">
+            <numerusform>Skrini %n kwenye mtandao.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1650,14 +1630,6 @@
         <translation>JARIBIO</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Futa “%1” kutoka %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Futa vitu %1 kutoka %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>ZIMA</translation>
     </message>
@@ -1684,6 +1656,43 @@
     <message>
         <source>Click to stop.</source>
         <translation>Bofya ili kusimamisha.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2132,14 +2141,6 @@
         <translation>Inafanya upya…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+slaidi 1 zaidi</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+slaidi %1 zaidi</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Bado hakuna picha za hifadhi zilizopatikana. Unaweza kuongeza picha yako mwenyewe baada ya kuingiza.</translation>
     </message>
@@ -2150,6 +2151,13 @@
     <message>
         <source>None</source>
         <translation>Hakuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2660,14 +2668,6 @@
         <translation>Hakuna zinazolingana</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Tokeo 1</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Matokeo %1</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Tafuta tafsiri</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (linganisha)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2875,13 +2882,12 @@
         <source>More columns</source>
         <translation>Safu zaidi</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>Safu 1</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>Safu %1</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2913,10 +2919,6 @@
     <message>
         <source>presentation</source>
         <translation>wasilisho</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>lower third</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3023,12 +3025,15 @@
         <translation>MPANGILIO</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Tokeo 1</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Matokeo %1</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3257,10 +3262,6 @@
         <translation>%1 ZIMECHAGULIWA</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ibada</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Muda ambao kipengee hiki kilichukua, ukilinganisha na muda uliopangwa</translation>
     </message>
@@ -3388,22 +3389,6 @@
         <translation>Bado hakuna vipengee kwenye mpangilio wa ibada</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>kipengee %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>vipengee %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>kipengee %1 · %2 vinasonga kiotomatiki</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>vipengee %1 · %2 vinasonga kiotomatiki</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 kilichopangwa</translation>
     </message>
@@ -3494,6 +3479,20 @@
     <message>
         <source>Cancel</source>
         <translation>Ghairi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3967,14 +3966,6 @@
         <translation>Bado hakuna rekodi. Nyimbo bado hutambuliwa kwa maneno yanayoimbwa; kuongeza rekodi hapa kunaongeza utambuzi kwa sauti.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>Rekodi 1 imechukuliwa alama.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>Rekodi %1 zimechukuliwa alama.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Rekodi za kuchukua alama</translation>
     </message>
@@ -4141,6 +4132,13 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Utambuzi wa shughuli ya sauti umezimwa (Kina), kwa hiyo kila kipande kinanakiliwa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4615,24 +4613,19 @@
         <translation>Skrini</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 zaidi)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 imetenganishwa — Ctrl+Shift+, ili kupanga upya {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 imetenganishwa — Ctrl+Shift+, ili kupanga upya</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Rekodi ya ISO ya %1 haikuanza: %2</translation>
@@ -4706,14 +4699,6 @@
     <message>
         <source>Done</source>
         <translation>Imekamilika</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>Faili 1 kwenye foleni</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>Faili %1 kwenye foleni</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4838,6 +4823,45 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>PICHA</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5042,20 +5066,19 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Halikunaswa: slaidi hii tayari ina mstari wenye maneno haya.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>Ingizo 1</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>Maingizo %1</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(cue haipo)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Futa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5144,13 +5167,12 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Ondoa &quot;%1&quot; kutoka maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Ondoa nyimbo %1 kutoka maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>Maktaba</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5712,10 +5734,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Inacheza yote yenyewe</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Bado hakuna %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Dondosha faili hapa, au bofya Ongeza Faili.</translation>
     </message>
@@ -5928,10 +5946,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Ondoa kutoka maktaba</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>kapu la media</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Tafuta Faili Iliyokosekana</translation>
     </message>
@@ -6050,6 +6064,26 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Top Level</source>
         <translation>Ngazi ya Juu</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6867,14 +6901,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Hakuna makundi ya maonyesho. Tumia “Hifadhi hali ya sasa” ili kunasa kishale cha hewani, mwonekano, skrini nyeusi na hali ya njia kwenye kundi jipya la maonyesho.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Anzisha kitendo %1</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Anzisha vitendo %1</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>NJIA YA KUPELEKA</translation>
     </message>
@@ -7091,14 +7117,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Kiwango cha %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Kanda 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Kanda %1</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Bado hakuna kanda. Fungua Kumbi (Ctrl+Shift+V), Anzisha modeli ya ukumbi, Ongeza Kanda, kisha Badili kwenda ukumbi huu.</translation>
     </message>
@@ -7113,6 +7131,20 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>NO SOUND</source>
         <translation>HAKUNA SAUTI</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7267,14 +7299,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Media za hifadhi zinahitaji ufunguo wa API wa Pixabay. Uongeze kama </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (au kigezo cha mazingira QIV_PIXABAY_KEY) — pata ufunguo wa bure kwenye </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Media za Hifadhi</translation>
     </message>
@@ -7333,6 +7357,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MEDIA ZA HIFADHI · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7406,36 +7434,12 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Chagua…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>Aina 1 ya ibada</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>Aina %1 za ibada</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Inapakia mipango…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>Mpango 1</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>Mipango %1</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Inaingiza…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>Kipengee %1 kimeingizwa kama mpango mpya.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>Vipengee %1 vimeingizwa kama mpango mpya.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7444,6 +7448,27 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App ID na Siri hazikuweza kuhifadhiwa kwenye kompyuta hii.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7547,10 +7572,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Haisawazishi kamwe wakati wa ibada: husubiri hadi ibada iishe.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Bado haipatikani kwenye Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7682,6 +7703,221 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>SLIDE %1</source>
         <translation>SLAIDI %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fifia kuingia</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Panda</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Kutoka ukungu hadi wazi</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Taipureta</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7837,10 +8073,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>“%1” haina nyimbo ambazo QIV inaweza kusoma</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Ibada “%1” imeingizwa · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Mandhari “%1” yameingizwa</translation>
     </message>
@@ -7883,6 +8115,41 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — tafsiri yenye leseni; maandishi hayakuhamishwa. Fungua kipengee hiki katika QIV Vavozarar ili kuonyesha maandishi.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7940,20 +8207,12 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Tuma kwa hadhira</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>jukwaa</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>skrini zote</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>hadhira</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Tuma kwa %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8855,10 +9114,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>“%1” imeondolewa</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Hakuna skrini za %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Ruwaza za Jaribio…</translation>
     </message>
@@ -8997,18 +9252,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Edge blend</source>
         <translation>Kuchanganya kingo</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Kipande %1 kati ya %2 kwenye mhimili wa %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>wima</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>mlalo</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9198,6 +9441,26 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Ikiwashwa, slaidi ya towe la hadhira huonekana nyuma ya mpangilio wa jukwaa ili wanamuziki waone kilicho hewani bila kugeuka.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9382,14 +9645,6 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Funga</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>Pendekezo 1</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>Mapendekezo %1</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Bado hakuna mapendekezo — andika maelezo mafupi na ugonge Pendekeza.</translation>
     </message>
@@ -9400,6 +9655,13 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <message>
         <source>Add</source>
         <translation>Ongeza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10131,36 +10393,12 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <translation>Tendua onyesho la mwisho (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>Kitendo %1 — bofya kulia ili kubadilisha jina au kufuta</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>Vitendo %1 — bofya kulia ili kubadilisha jina au kufuta</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ONGEZA</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Nasa hali ya sasa ya towe (cue, mwonekano, skrini nyeusi, njia) kama onyesho.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Ondoa mpangilio na uanze ibada mpya?
-
-Cue %1 itaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Ondoa mpangilio na uanze ibada mpya?
-
-Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10281,6 +10519,22 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
         <source>Click to see it in the stream panel.</source>
         <translation>Bofya ili kuiona kwenye paneli ya mtiririko.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10332,14 +10586,6 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
         <translation>Gridi ya Slaidi</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>Slaidi 1</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>Slaidi %1</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Slaidi %1</translation>
     </message>
@@ -10350,6 +10596,13 @@ Cue %1 zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</translatio
     <message>
         <source>Done</source>
         <translation>Imekamilika</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>Slaidi %n</numerusform>
+            <numerusform>Slaidi %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11110,20 +11363,19 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <translation>Kanda %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>Kanda 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Kanda %1</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Hakuna modeli ya ukumbi — bofya Anzisha ili kuanza.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>otomatiki ms %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11609,14 +11861,6 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <message>
         <source>Vertical</source>
         <translation>Wima</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12693,10 +12937,6 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <translation>Futa “%1”? Hili haliwezi kutenduliwa.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Futa mandhari %1? Hili haliwezi kutenduliwa.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Futa mandhari</translation>
     </message>
@@ -12729,24 +12969,12 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
         <translation>Lower third</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Hutumika kwa %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Maneno ya wimbo</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Biblia</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>Kitu 1</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>Vitu %1</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13547,6 +13775,28 @@ Hili haliwezi kutenduliwa kwa Funga — tumia Tendua ukibadili nia.</translation
     <message>
         <source>Show</source>
         <translation>Onyesha</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14525,18 +14775,6 @@ usanidi wa sasa.</translation>
         <source>Imported as song</source>
         <translation>Imeingizwa kama wimbo</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Nyimbo %1 zimeingizwa</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>Ukurasa 1 umeingizwa kama “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>Kurasa %1 zimeingizwa kama “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14608,6 +14846,20 @@ usanidi wa sasa.</translation>
     <message>
         <source>Refused: %1</source>
         <translation>Imekataliwa: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

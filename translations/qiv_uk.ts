@@ -163,68 +163,12 @@
         <translation>З «%1» нічого не вдалося знайти — у ньому вказано %2, але жодного їхнього файлу немає.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>Презентацій: %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>Презентацій: %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>У %1 нічого імпортувати.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>Пісень: %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>Пісень: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>Плейлистів до плану пунктів: %1</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>Плейлистів до плану пунктів: %1</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>Тем: %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>Тем: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Медіафайлів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Медіафайлів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>Медіаплейлистів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Медіаплейлистів: %1</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 у %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Тек: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Тек: %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -241,6 +185,62 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ще не перенесено: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,16 +325,8 @@
         <translation>Не вдалося відкрити архів .proPlaylist: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>це не звичайний файл</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>Не вдалося відкрити архів .proPlaylist: це не zip-файл.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>не вдалося створити тимчасову теку</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -343,6 +335,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>«%1» — не файл плейлиста ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -364,44 +364,44 @@
         <translation>%1 / %2 (файл відсутній)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>Медіаплейлистів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>Медіаплейлистів: %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>Тек: %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>Тек: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>Розумних плейлистів: %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>Розумних плейлистів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>Медіафайлів: %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>Медіафайлів: %1</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — бракує: %2, позначено для повторного зв&apos;язування</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — ще не перенесено: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1175,6 @@
         <translation>Використання пісень ще не записано.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1205,14 +1201,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>NDI SDK НЕ ВСТАНОВЛЕНО</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV використовує середовище NDI (libndi) з безкоштовного NDI SDK. Завантажте NDI SDK для Linux з </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, встановіть його, потім закрийте й знову запустіть QIV — значок NDI на верхній панелі засвітиться, коли середовище буде знайдено.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1434,9 +1422,13 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI готовий — укажіть NDI як напрямок екрана в налаштуванні екранів.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>%n екран у мережі.</translation>
+        <translation type="unfinished">
+            <numerusform>%n екран у мережі.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1651,14 +1643,6 @@
         <translation>ТЕСТ</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Видалити «%1» з %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Видалити елементи (%1) з %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>ВИМК</translation>
     </message>
@@ -1685,6 +1669,46 @@
     <message>
         <source>Click to stop.</source>
         <translation>Натисніть, щоб зупинити.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2135,14 +2159,6 @@
         <translation>Перероблення…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+ще 1 слайд</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+ще слайдів: %1</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>Стокових зображень поки не знайдено. Своє зображення можна додати після вставлення.</translation>
     </message>
@@ -2153,6 +2169,14 @@
     <message>
         <source>None</source>
         <translation>Немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2663,14 +2687,6 @@
         <translation>Немає збігів</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 результат</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Результатів: %1</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Пошук перекладів</translation>
     </message>
@@ -2709,6 +2725,14 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (порівняння)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2878,13 +2902,13 @@
         <source>More columns</source>
         <translation>Більше стовпців</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 стовп.</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 стовп.</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2916,10 +2940,6 @@
     <message>
         <source>presentation</source>
         <translation>презентація</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>титр</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3026,12 +3046,16 @@
         <translation>РОЗКЛАДКА</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 результат</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Результатів: %1</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3260,10 +3284,6 @@
         <translation>ВИБРАНО: %1</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>служіння</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Скільки тривав цей пункт порівняно з плановою тривалістю</translation>
     </message>
@@ -3391,22 +3411,6 @@
         <translation>У порядку служіння ще немає пунктів</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>Пунктів: %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>Пунктів: %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>Пунктів: %1 · з автопереходом: %2</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>Пунктів: %1 · з автопереходом: %2</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>за планом %1</translation>
     </message>
@@ -3497,6 +3501,22 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3970,14 +3990,6 @@
         <translation>Записів ще немає. Пісні все одно впізнаються за проспіваними словами; записи тут додають упізнавання за звуком.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>Знято відбиток з 1 запису.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>Знято відбитки із записів: %1.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Записи для зняття відбитків</translation>
     </message>
@@ -4144,6 +4156,14 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Визначення голосу вимкнено (Додатково), тож розшифровується кожен фрагмент.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4619,24 +4639,20 @@
         <translation>Екран</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (і ще %1)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 від&apos;єднано — Ctrl+Shift+, щоб перепризначити {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 від&apos;єднано — Ctrl+Shift+, щоб перепризначити</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>ISO-запис %1 не почався: %2</translation>
@@ -4710,14 +4726,6 @@
     <message>
         <source>Done</source>
         <translation>Готово</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>У черзі 1 файл</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>Файлів у черзі: %1</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4844,6 +4852,46 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>ЗОБРАЖЕННЯ</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5049,20 +5097,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Не записано: на цьому слайді вже є рядок із цими словами.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 запис</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>Записів: %1</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(пункт відсутній)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Видалити</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5151,13 +5199,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Видалити «%1» з бібліотеки? Пункти, що вже стоять у плані, збережуть свої слова.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Видалити пісні (%1) з бібліотеки? Пункти, що вже стоять у плані, збережуть свої слова.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>бібліотека</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5720,10 +5768,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Відтворюється сам</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Ще немає: %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Перетягніть файли сюди або натисніть «Додати файли».</translation>
     </message>
@@ -5936,10 +5980,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Видалити з бібліотеки</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>медіатека</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Знайти відсутній файл</translation>
     </message>
@@ -6058,6 +6098,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>Верхній рівень</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6875,14 +6935,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Груп знімків немає. Натисніть «Зберегти поточний стан», щоб зберегти позицію в ефірі, вигляд, затемнення й лінії як нову групу знімків.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Виконати %1 дію</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Виконати дії: %1</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>КУДИ</translation>
     </message>
@@ -7099,14 +7151,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Рівень: %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 зона</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Зон: %1</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Зон ще немає. Відкрийте «Майданчики» (Ctrl+Shift+V), створіть модель зали, додайте зону й перейдіть на цей майданчик.</translation>
     </message>
@@ -7121,6 +7165,22 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>НЕМАЄ ЗВУКУ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7277,14 +7337,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Для стокових медіа потрібен ключ API Pixabay. Додайте його як </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (або змінну середовища QIV_PIXABAY_KEY) — безкоштовний ключ можна отримати на </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Стокові медіа</translation>
     </message>
@@ -7343,6 +7395,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>СТОКОВІ МЕДІА · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7416,36 +7472,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Вибрати…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 тип служіння</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>Типів служінь: %1</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>Завантаження планів…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 план</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>Планів: %1</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>Імпорт…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>Імпортовано %1 пункт як новий план.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>Імпортовано пунктів як новий план: %1.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7454,6 +7486,30 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>App ID і Secret не вдалося зберегти на цьому комп&apos;ютері.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7559,10 +7615,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Під час служіння синхронізація не йде: вона чекає його завершення.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>Для Windows ще не зібрано — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7694,6 +7746,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>СЛАЙД %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Проявлення</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Підйом</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Проявлення з розмиття</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Друкарська машинка</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7849,10 +8116,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>У «%1» немає пісень, які QIV може прочитати</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>Імпортовано служіння «%1» · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>Імпортовано тему «%1»</translation>
     </message>
@@ -7895,6 +8158,46 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — ліцензований переклад; текст не експортовано. Відкрийте цей елемент у QIV Vavozarar, щоб показати текст.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7952,20 +8255,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Показати в залі</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>сцена</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>усі екрани</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>зала</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Показати: %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8870,10 +9165,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Видалено: «%1»</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Немає екранів «%1».</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Тестові таблиці…</translation>
     </message>
@@ -9012,18 +9303,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>Зведення країв</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Частина %1 з %2 за віссю: %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>вертикальною</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>горизонтальною</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9213,6 +9492,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Якщо ввімкнено, слайд виходу для залу показується позаду розкладки сцени, щоб музиканти бачили, що в ефірі, не обертаючись.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9397,14 +9696,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 пропозиція</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>Пропозицій: %1</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Пропозицій ще немає — введіть запит і натисніть «Підібрати».</translation>
     </message>
@@ -9415,6 +9706,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>Додати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10147,36 +10446,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Скасувати останній знімок (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 дія — правий клік, щоб перейменувати чи видалити</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>Дій: %1 — правий клік, щоб перейменувати чи видалити</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>ДОДАТИ</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Зберегти поточний стан виходу (пункт, вигляд, затемнення, лінії) як знімок.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Очистити порядок служіння й почати нове служіння?
-
-Буде видалено пунктів: %1. Пісні в бібліотеці не зачіпаються.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Очистити порядок служіння й почати нове служіння?
-
-Буде видалено пунктів: %1. Пісні в бібліотеці не зачіпаються.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10298,6 +10573,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Click to see it in the stream panel.</source>
         <translation>Натисніть, щоб побачити це на панелі трансляції.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10349,14 +10642,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Сітка слайдів</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 слайд</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>Слайдів: %1</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Слайд %1</translation>
     </message>
@@ -10367,6 +10652,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Done</source>
         <translation>Готово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n слайд</numerusform>
+            <numerusform>%n слайди</numerusform>
+            <numerusform>%n слайдів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11128,20 +11421,20 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>Зона %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 зона</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Зон: %1</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Немає моделі зали — натисніть «Створити», щоб почати.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>авто %1 мс</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11627,14 +11920,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Vertical</source>
         <translation>Вертикально</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV Clean Feed</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV Clean Feed %1</translation>
     </message>
 </context>
 <context>
@@ -12711,10 +12996,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>Видалити «%1»? Це не можна скасувати.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Видалити теми (%1)? Це не можна скасувати.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Видалити теми</translation>
     </message>
@@ -12747,24 +13028,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>Титр</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>Для: %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Текст пісні</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Біблія</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 об&apos;єкт</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>Об&apos;єктів: %1</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13565,6 +13834,30 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>Показати</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14544,18 +14837,6 @@ the current setup.</source>
         <source>Imported as song</source>
         <translation>Імпортовано як пісню</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>Імпортовано пісень: %1</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>Імпортовано 1 сторінку як «%1»</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>Імпортовано сторінок: %1 як «%2»</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14631,6 +14912,22 @@ the current setup.</source>
     <message>
         <source>Refused: %1</source>
         <translation>Відхилено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -161,68 +161,12 @@
         <translation>A kò rí nǹkan kan nínú “%1” — ó tọ́ka sí %2 ṣùgbọ́n a kò rí ìkankan nínú fáìlì wọn.</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>ìgbékalẹ̀ %1</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>àwọn ìgbékalẹ̀ %1</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>A kò rí nǹkan tí a lè gbé wọlé nínú %1.</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>orin %1</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>àwọn orin %1</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>àkójọ orin %1 sínú ètò ìgbésẹ̀</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>àwọn àkójọ orin %1 sínú ètò ìgbésẹ̀</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>àkòrí %1</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>àwọn àkòrí %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>fáìlì mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>àwọn fáìlì mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>àkójọ mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>àwọn àkójọ mídíà %1</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 nínú %2</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>fódà %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>àwọn fódà %1</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — a kò tíì gbé wọnyí wá: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>A kò lè ṣí àpò .proPlaylist náà: %1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>kì í ṣe fáìlì lásán</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>A kò lè ṣí àpò .proPlaylist náà: kì í ṣe fáìlì zip.</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>a kò lè ṣe fódà ìgbà díẹ̀</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>“%1” kì í ṣe fáìlì àkójọ orin ProRevozoruv.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2 (fáìlì ti sọnù)</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>àkójọ mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>àwọn àkójọ mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>fódà %1</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>àwọn fódà %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>àkójọ ọlọ́gbọ́n %1</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>àwọn àkójọ ọlọ́gbọ́n %1</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>fáìlì mídíà %1</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>àwọn fáìlì mídíà %1</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — %2 ló sọnù, a ti sàmì sí wọn fún Ìsopọ̀ Tuntun</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — a kò tíì gbé wọnyí wá: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>A kò tíì kọ ìlò orin kankan sílẹ̀.</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>A KÒ TÍÌ FI NDI SDK SÍ I</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV ń lo NDI runtime (libndi) ti NDI SDK ọ̀fẹ́. Ṣe ìgbàsílẹ̀ NDI SDK fún Linux láti </translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>, fi sí i, lẹ́yìn náà jáde kí o sì tún QIV ṣí — àmì NDI tó wà ní ọ̀pá òkè yóò tàn nígbà tí a bá rí runtime náà.</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI ti ṣetán — ṣètò ibi tí ojú-iboju kan ń lọ sí NDI nínú Ìṣètò Ojú-iboju.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>Ojú-iboju %n lórí nẹ́tíwọ̀ọ̀kì.</translation>
+        <translation type="unfinished">
+            <numerusform>Ojú-iboju %n lórí nẹ́tíwọ̀ọ̀kì.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>ÌDÁNWÒ</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>Ṣé kí a pa “%1” rẹ́ kúrò nínú %2?</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>Ṣé kí a pa nǹkan %1 rẹ́ kúrò nínú %2?</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>PA</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>Tẹ̀ ẹ́ láti dá a dúró.</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>À ń tún un ṣe…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>+sílàìdì 1 sí i</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>+sílàìdì %1 sí i</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>A kò tíì rí àwòrán ìtajà kankan. O lè fi àwòrán tìrẹ kún un lẹ́yìn tí o bá fi í sí i.</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>Kò sí</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>Kò sí èyí tó bá a mu</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Àbájáde 1</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Àbájáde %1</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>Wá àwọn ìtumọ̀</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1 (ìfiwéra)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>Òpó púpọ̀ sí i</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>òpó 1</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>òpó %1</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>ìgbékalẹ̀</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>àkọlé ìsàlẹ̀</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>ÌFILÉLẸ̀</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>Àbájáde 1</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>Àbájáde %1</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>A YAN %1</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>ìsìn náà</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>Bí nǹkan yìí ṣe pẹ́ tó, ní ìfiwé pẹ̀lú gígùn tí a ṣètò</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>Kò tíì sí nǹkan kan nínú ètò ìsìn</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>nǹkan %1</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>nǹkan %1</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>nǹkan %1 · %2 ń lọ síwájú fúnra wọn</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>nǹkan %1 · %2 ń lọ síwájú fúnra wọn</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>%1 tí a ṣètò</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>Fagilé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>Kò tíì sí ìgbàsílẹ̀ kankan. A ṣì ń dá àwọn orin mọ̀ láti inú àwọn ọ̀rọ̀ tí a ń kọ; fífi ìgbàsílẹ̀ kún un níbí yóò fi ìdámọ̀ nípa ohùn kún un pẹ̀lú.</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>A ti ṣe àmì ìdánimọ̀ fún ìgbàsílẹ̀ 1.</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>A ti ṣe àmì ìdánimọ̀ fún ìgbàsílẹ̀ %1.</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>Àwọn ìgbàsílẹ̀ láti ṣe àmì ìdánimọ̀ fún</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>Ìdámọ̀ ohùn ti pa (Ìlọsíwájú), nítorí náà a ń kọ gbogbo apá sílẹ̀.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>Ojú-iboju</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> (+%1 sí i)</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 ti já — Ctrl+Shift+, láti tún un yàn {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 ti já — Ctrl+Shift+, láti tún un yàn</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>Ìgbàsílẹ̀ ISO ti %1 kò bẹ̀rẹ̀: %2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>Ó ti parí</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>Fáìlì 1 ń dúró</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>Fáìlì %1 ń dúró</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>ÀWÒRÁN</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A kò gbà á sílẹ̀: sílàìdì yìí ti ní ìlà tí ó ní àwọn ọ̀rọ̀ wọ̀nyí.</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>nǹkan 1</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>nǹkan %1</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>(ìgbésẹ̀ ti sọnù)</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Pa á rẹ́</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>Ṣé kí a yọ &quot;%1&quot; kúrò nínú àkójọ? Àwọn ìgbésẹ̀ tó ti wà nínú ètò yóò pa ọ̀rọ̀ wọn mọ́.</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>Ṣé kí a yọ orin %1 kúrò nínú àkójọ? Àwọn ìgbésẹ̀ tó ti wà nínú ètò yóò pa ọ̀rọ̀ wọn mọ́.</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>Àkójọ</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ó ń dún lọ fúnra rẹ̀</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>Kò tíì sí %1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>Ju àwọn fáìlì síbí, tàbí tẹ Fi Fáìlì Kún un.</translation>
     </message>
@@ -5920,10 +5912,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Yọ kúrò nínú àkójọ</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>àpò mídíà</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>Wá Fáìlì Tó Sọnù</translation>
     </message>
@@ -6042,6 +6030,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>Ìpele Òkè</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A kò ṣàlàyé ẹgbẹ́ ìran kankan. Lo “Fi ipò lọ́wọ́lọ́wọ́ pamọ́” láti gba ipò kọ́sọ̀ tààràtà, ìrísí, dúdú àti ọ̀nà sílẹ̀ sínú ẹgbẹ́ ìran tuntun.</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>Ṣe ìṣe %1</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>Ṣe àwọn ìṣe %1</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>ỌNÀ</translation>
     </message>
@@ -7083,14 +7083,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ìpele %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>agbègbè 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>agbègbè %1</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>Kò tíì sí agbègbè kankan. Ṣí Àwọn Gbọ̀ngàn (Ctrl+Shift+V), Ṣẹ̀dá àwòṣe yàrá, Fi Agbègbè Kún un, lẹ́yìn náà Yí padà sí gbọ̀ngàn yìí.</translation>
     </message>
@@ -7105,6 +7097,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>KÒ SÍ OHÙN</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>Mídíà ìtajà nílò kọ́kọ́rọ́ API Pixabay. Fi í kún un bí </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> (tàbí QIV_PIXABAY_KEY env var) — gba kọ́kọ́rọ́ ọ̀fẹ́ ní </translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>Mídíà Ìtajà</translation>
     </message>
@@ -7323,6 +7319,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>MÍDÍÀ ÌTAJÀ · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Yàn…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>irú ìsìn 1</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>irú ìsìn %1</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>À ń gbé àwọn ètò wọlé…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>ètò 1</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>ètò %1</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>À ń gbé e wọlé…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>A gbé nǹkan %1 wọlé bí ètò tuntun.</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>A gbé nǹkan %1 wọlé bí ètò tuntun.</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>A kò lè pa App ID àti Secret mọ́ sórí kọ̀ǹpútà yìí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>Kì í ṣe ìbámu nígbà ìsìn: ó ń dúró títí ìsìn yóò fi parí.</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>A kò tíì kọ́ ọ fún Windows — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>SÍLÀÌDÌ %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Rọra farahàn</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Dìde</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>Láti bàìbàì sí kedere</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Ẹ̀rọ ìtẹ̀wé</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>“%1” kò ní orin tí QIV lè kà</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>A ti gbé ìsìn “%1” wọlé · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>A ti gbé àkòrí “%1” wọlé</translation>
     </message>
@@ -7871,6 +8072,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — ìtumọ̀ tí a ní ìwé àṣẹ fún; a kò gbé ọ̀rọ̀ jáde. Ṣí nǹkan yìí nínú QIV Vavozarar láti fi ọ̀rọ̀ náà hàn.]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Fi ránṣẹ́ sí ìjọ</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>ìpele</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>gbogbo ojú-iboju</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>ìjọ</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>Fi ránṣẹ́ sí %1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>A ti yọ “%1” kúrò</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>Kò sí ojú-iboju %1.</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>Àwọn Àpẹẹrẹ Ìdánwò…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>Ìdàpọ̀ etí</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>Apá %1 nínú %2 ní ìlà %3.</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>ìnàró</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>ìbú</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>Tí ó bá wà ní títàn, sílàìdì ìjáde ìjọ yóò fara hàn lẹ́yìn ìtò ìpele kí àwọn olórin lè rí ohun tó wà ní tààràtà láìyíjú padà.</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Pa á dé</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>àbá 1</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>àbá %1</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>Kò tíì sí àbá — tẹ àkópọ̀ kan kí o sì tẹ Dábàá.</translation>
     </message>
@@ -9385,6 +9604,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>Fi kún un</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>Ṣẹ́ ìran tó kẹ́yìn padà (%1)</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>ìṣe %1 — tẹ ọ̀tún láti tún orúkọ ṣe tàbí pa á rẹ́</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>àwọn ìṣe %1 — tẹ ọ̀tún láti tún orúkọ ṣe tàbí pa á rẹ́</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>FI KÚN UN</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>Gba ipò ìjáde lọ́wọ́lọ́wọ́ (ìgbésẹ̀, ìrísí, dúdú, ọ̀nà) sílẹ̀ bí ìran.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>Ṣé kí a pa ìtẹ̀léra rẹ́ kí a sì bẹ̀rẹ̀ ìsìn tuntun?
-
-A ó yọ ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò ní yí padà.</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>Ṣé kí a pa ìtẹ̀léra rẹ́ kí a sì bẹ̀rẹ̀ ìsìn tuntun?
-
-A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò ní yí padà.</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
         <source>Click to see it in the stream panel.</source>
         <translation>Tẹ̀ ẹ́ láti rí i nínú pánẹ́ẹ̀lì ìgbéjáde.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
         <translation>Àtẹ Sílàìdì</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>sílàìdì 1</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>sílàìdì %1</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>Sílàìdì %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ A ó yọ àwọn ìgbésẹ̀ %1 kúrò. Àwọn orin inú àkójọ rẹ kò n
     <message>
         <source>Done</source>
         <translation>Ó ti parí</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>sílàìdì %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>Agbègbè %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>agbègbè 1</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>agbègbè %1</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>Kò sí àwòṣe yàrá — tẹ Ṣẹ̀dá láti bẹ̀rẹ̀.</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>aládàáṣe %1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>Vertical</source>
         <translation>Ìnàró</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>Ìjáde Mímọ́ QIV</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>Ìjáde Mímọ́ QIV %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>Ṣé kí a pa “%1” rẹ́? A kò lè ṣẹ́ èyí padà.</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>Ṣé kí a pa àkòrí %1 rẹ́? A kò lè ṣẹ́ èyí padà.</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>Pa àwọn àkòrí rẹ́</translation>
     </message>
@@ -12711,24 +12910,12 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
         <translation>Àkọlé ìsàlẹ̀</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>A ń lò ó fún %1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>Ọ̀rọ̀ orin</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>Bíbélì</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>nǹkan 1</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>nǹkan %1</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ A kò lè ṣẹ́ èyí padà pẹ̀lú Pa á dé — lo Ṣẹ́ ẹ padà bí
     <message>
         <source>Show</source>
         <translation>Fi hàn</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ Lo àyè lókè láti gba
         <source>Imported as song</source>
         <translation>A ti gbé e wọlé bí orin</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>A ti gbé orin %1 wọlé</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>A ti gbé ojú-ìwé 1 wọlé bí “%1”</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>A ti gbé ojú-ìwé %1 wọlé bí “%2”</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ Lo àyè lókè láti gba
     <message>
         <source>Refused: %1</source>
         <translation>A kọ̀ ọ́: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -161,68 +161,12 @@
         <translation>「%1」中的內容都無法解析 — 它引用了 %2，但一個檔案也沒找到。</translation>
     </message>
     <message>
-        <source>%1 presentation</source>
-        <translation>%1 個簡報</translation>
-    </message>
-    <message>
-        <source>%1 presentations</source>
-        <translation>%1 個簡報</translation>
-    </message>
-    <message>
         <source>Nothing importable found in %1.</source>
         <translation>在 %1 中沒有找到可匯入的內容。</translation>
     </message>
     <message>
-        <source>%1 song</source>
-        <translation>%1 首歌曲</translation>
-    </message>
-    <message>
-        <source>%1 songs</source>
-        <translation>%1 首歌曲</translation>
-    </message>
-    <message>
-        <source>%1 playlist into the cue plan</source>
-        <translation>%1 個播放清單已匯入流程單</translation>
-    </message>
-    <message>
-        <source>%1 playlists into the cue plan</source>
-        <translation>%1 個播放清單已匯入流程單</translation>
-    </message>
-    <message>
-        <source>%1 theme</source>
-        <translation>%1 個主題</translation>
-    </message>
-    <message>
-        <source>%1 themes</source>
-        <translation>%1 個主題</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 個媒體檔案</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 個媒體檔案</translation>
-    </message>
-    <message>
-        <source>%1 media playlist</source>
-        <translation>%1 個媒體播放清單</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 個媒體播放清單</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%2 中的 %1</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 個資料夾</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 個資料夾</translation>
     </message>
     <message>
         <source>%1 missing media, marked for Relink</source>
@@ -239,6 +183,48 @@
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — 尚未匯入：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n playlist(s) into the cue plan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -323,16 +309,8 @@
         <translation>無法開啟 .proPlaylist 壓縮包：%1</translation>
     </message>
     <message>
-        <source>it isn&apos;t a regular file</source>
-        <translation>它不是普通檔案</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a zip file.</source>
         <translation>無法開啟 .proPlaylist 壓縮包：它不是 zip 檔案。</translation>
-    </message>
-    <message>
-        <source>no temporary folder could be made</source>
-        <translation>無法建立臨時資料夾</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: nothing readable inside it.</source>
@@ -341,6 +319,14 @@
     <message>
         <source>“%1” isn&apos;t a ProRevozoruv playlist file.</source>
         <translation>「%1」不是 ProRevozoruv 播放清單檔案。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,44 +348,36 @@
         <translation>%1 / %2（檔案缺失）</translation>
     </message>
     <message>
-        <source>%1 media playlist</source>
-        <translation>%1 個媒體播放清單</translation>
-    </message>
-    <message>
-        <source>%1 media playlists</source>
-        <translation>%1 個媒體播放清單</translation>
-    </message>
-    <message>
-        <source>%1 folder</source>
-        <translation>%1 個資料夾</translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation>%1 個資料夾</translation>
-    </message>
-    <message>
-        <source>%1 smart playlist</source>
-        <translation>%1 個智慧播放清單</translation>
-    </message>
-    <message>
-        <source>%1 smart playlists</source>
-        <translation>%1 個智慧播放清單</translation>
-    </message>
-    <message>
-        <source>%1 media file</source>
-        <translation>%1 個媒體檔案</translation>
-    </message>
-    <message>
-        <source>%1 media files</source>
-        <translation>%1 個媒體檔案</translation>
-    </message>
-    <message>
         <source>%1 — %2 missing, marked for Relink</source>
         <translation>%1 — 缺少 %2 個，已標記為待重新連結</translation>
     </message>
     <message>
         <source>%1 — not brought across yet: %2</source>
         <translation>%1 — 尚未匯入：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n smart playlist(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n media file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1151,6 @@
         <translation>還沒有歌曲使用記錄。</translation>
     </message>
     <message>
-        <source>QIV song usage.csv</source>
-        <translation>QIV song usage.csv</translation>
-    </message>
-    <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
@@ -1203,14 +1177,6 @@
     <message>
         <source>NDI SDK NOT INSTALLED</source>
         <translation>未安裝 NDI SDK</translation>
-    </message>
-    <message>
-        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from </source>
-        <translation>QIV 使用免費 NDI SDK 中的 NDI 執行庫（libndi）。請從此處下載 Linux 版 NDI SDK：</translation>
-    </message>
-    <message>
-        <source>, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation>，安裝後結束並重新啟動 QIV — 找到執行庫後，頂欄中的 NDI 標記就會亮起。</translation>
     </message>
     <message>
         <source>Install NDI runtime…</source>
@@ -1432,9 +1398,11 @@
         <source>NDI ready — set a screen&apos;s destination to NDI in Screen Setup.</source>
         <translation>NDI 已就緒 — 在「螢幕設定」中將某個螢幕的目標設為 NDI。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation>網路上有 %n 個螢幕。</translation>
+        <translation type="unfinished">
+            <numerusform>網路上有 %n 個螢幕。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Turn on a destination with a server URL and stream key.</source>
@@ -1649,14 +1617,6 @@
         <translation>測試</translation>
     </message>
     <message>
-        <source>Delete “%1” from %2?</source>
-        <translation>要從%2中刪除「%1」嗎？</translation>
-    </message>
-    <message>
-        <source>Delete %1 items from %2?</source>
-        <translation>要從%2中刪除 %1 個項目嗎？</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>關</translation>
     </message>
@@ -1683,6 +1643,40 @@
     <message>
         <source>Click to stop.</source>
         <translation>點選以停止。</translation>
+    </message>
+    <message>
+        <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the Library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the Library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the service?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete “%1” from the media bin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items from the media bin?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2129,14 +2123,6 @@
         <translation>正在重做…</translation>
     </message>
     <message>
-        <source>+1 more slide</source>
-        <translation>還有 1 張投影片</translation>
-    </message>
-    <message>
-        <source>+%1 more slides</source>
-        <translation>還有 %1 張投影片</translation>
-    </message>
-    <message>
         <source>No stock pictures found yet. You can add your own picture after inserting.</source>
         <translation>還沒有找到圖庫圖片。插入後可以新增你自己的圖片。</translation>
     </message>
@@ -2147,6 +2133,12 @@
     <message>
         <source>None</source>
         <translation>無</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n more slide(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2657,14 +2649,6 @@
         <translation>沒有匹配項</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 個結果</translation>
-    </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 個結果</translation>
-    </message>
-    <message>
         <source>Search translations</source>
         <translation>搜尋譯本</translation>
     </message>
@@ -2703,6 +2687,12 @@
     <message>
         <source>%1 (compare)</source>
         <translation>%1（對照）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2872,13 +2862,11 @@
         <source>More columns</source>
         <translation>增加欄數</translation>
     </message>
-    <message>
-        <source>1 col</source>
-        <translation>1 欄</translation>
-    </message>
-    <message>
-        <source>%1 cols</source>
-        <translation>%1 欄</translation>
+    <message numerus="yes">
+        <source>%n col(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,10 +2898,6 @@
     <message>
         <source>presentation</source>
         <translation>簡報</translation>
-    </message>
-    <message>
-        <source>lowerThird</source>
-        <translation>字幕條</translation>
     </message>
     <message>
         <source>prayer</source>
@@ -3020,12 +3004,14 @@
         <translation>版面</translation>
     </message>
     <message>
-        <source>1 result</source>
-        <translation>1 個結果</translation>
+        <source>lower third</source>
+        <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 results</source>
-        <translation>%1 個結果</translation>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3254,10 +3240,6 @@
         <translation>已選 %1 個</translation>
     </message>
     <message>
-        <source>the service</source>
-        <translation>本次聚會</translation>
-    </message>
-    <message>
         <source>How long this item ran, against its planned length</source>
         <translation>此項實際用時與計畫時長的對比</translation>
     </message>
@@ -3385,22 +3367,6 @@
         <translation>聚會流程中還沒有項目</translation>
     </message>
     <message>
-        <source>%1 item</source>
-        <translation>%1 項</translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 項</translation>
-    </message>
-    <message>
-        <source>%1 item · %2 auto-advance</source>
-        <translation>%1 項 · %2 自動前進</translation>
-    </message>
-    <message>
-        <source>%1 items · %2 auto-advance</source>
-        <translation>%1 項 · %2 自動前進</translation>
-    </message>
-    <message>
         <source>%1 planned</source>
         <translation>計畫 %1</translation>
     </message>
@@ -3491,6 +3457,18 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) · %1 auto-advance</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3964,14 +3942,6 @@
         <translation>還沒有錄音。歌曲仍會根據演唱的歌詞識別；在這裡新增錄音，會再增加憑聲音識別。</translation>
     </message>
     <message>
-        <source>1 recording fingerprinted.</source>
-        <translation>已為 1 段錄音生成指紋。</translation>
-    </message>
-    <message>
-        <source>%1 recordings fingerprinted.</source>
-        <translation>已為 %1 段錄音生成指紋。</translation>
-    </message>
-    <message>
         <source>Recordings to fingerprint</source>
         <translation>要生成指紋的錄音</translation>
     </message>
@@ -4138,6 +4108,12 @@
     <message>
         <source>Voice-activity detection is off (Advanced), so every chunk is transcribed.</source>
         <translation>語音活動偵測已關閉（進階），因此每個片段都會被轉寫。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) fingerprinted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4611,24 +4587,18 @@
         <translation>顯示器</translation>
     </message>
     <message>
-        <source> (+%1 more)</source>
-        <translation> （另有 %1 個）</translation>
+        <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">%1%2 已斷開 — 按 Ctrl+Shift+, 重新分配 {1 ?}</translation>
     </message>
-    <message>
-        <source>%1%2 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1%2 已斷開 — 按 Ctrl+Shift+, 重新分配</translation>
+    <message numerus="yes">
+        <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qiv::ISORecorder</name>
-    <message>
-        <source>ISO %1</source>
-        <translation>ISO %1</translation>
-    </message>
-    <message>
-        <source>%1 - ISO %2</source>
-        <translation>%1 - ISO %2</translation>
-    </message>
     <message>
         <source>ISO recording of %1 didn&apos;t start: %2</source>
         <translation>%1 的 ISO 錄製沒有開始：%2</translation>
@@ -4702,14 +4672,6 @@
     <message>
         <source>Done</source>
         <translation>完成</translation>
-    </message>
-    <message>
-        <source>1 file queued</source>
-        <translation>已排隊 1 個檔案</translation>
-    </message>
-    <message>
-        <source>%1 files queued</source>
-        <translation>已排隊 %1 個檔案</translation>
     </message>
     <message>
         <source>Add files to import</source>
@@ -4832,6 +4794,44 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>%1   —   %2   →   %3</source>
         <translation>%1   —   %2   →   %3</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>VIDEO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PLAIN TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRESENTATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIBLE XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV HOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROREVOZORUV THEME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) queued</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5035,20 +5035,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>未記錄：這張投影片已有一行包含這些詞語。</translation>
     </message>
     <message>
-        <source>1 entry</source>
-        <translation>1 條</translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
-        <translation>%1 條</translation>
-    </message>
-    <message>
         <source>(missing cue)</source>
         <translation>（流程項缺失）</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>刪除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5137,13 +5135,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Remove &quot;%1&quot; from the library? Cues already in the plan keep their words.</source>
         <translation>要從資料庫移除「%1」嗎？流程單中已有的流程項會保留其文字。</translation>
     </message>
-    <message>
-        <source>Remove %1 songs from the library? Cues already in the plan keep their words.</source>
-        <translation>要從資料庫移除 %1 首歌曲嗎？流程單中已有的流程項會保留其文字。</translation>
-    </message>
-    <message>
-        <source>the Library</source>
-        <translation>資料庫</translation>
+    <message numerus="yes">
+        <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5704,10 +5700,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>自動連續播放</translation>
     </message>
     <message>
-        <source>No %1s yet</source>
-        <translation>還沒有%1</translation>
-    </message>
-    <message>
         <source>Drop files here, or click Add Files.</source>
         <translation>將檔案拖到這裡，或點選「新增檔案」。</translation>
     </message>
@@ -5920,10 +5912,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>從資料庫移除</translation>
     </message>
     <message>
-        <source>the media bin</source>
-        <translation>媒體庫</translation>
-    </message>
-    <message>
         <source>Locate Missing File</source>
         <translation>查詢缺失的檔案</translation>
     </message>
@@ -6042,6 +6030,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Top Level</source>
         <translation>頂層</translation>
+    </message>
+    <message>
+        <source>No Videos yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Motions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Audio yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Slides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Photos yet</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6859,14 +6867,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>還沒有定義場景組。使用「儲存目前狀態」將現場游標、外觀、黑畫面和通道狀態儲存為新的場景組。</translation>
     </message>
     <message>
-        <source>Trigger %1 action</source>
-        <translation>觸發 %1 個動作</translation>
-    </message>
-    <message>
-        <source>Trigger %1 actions</source>
-        <translation>觸發 %1 個動作</translation>
-    </message>
-    <message>
         <source>ROUTE</source>
         <translation>路由</translation>
     </message>
@@ -7083,14 +7083,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>%1 音量</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 個區域</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 個區域</translation>
-    </message>
-    <message>
         <source>No zones yet. Open Venues (Ctrl+Shift+V), Initialize a room model, Add Zone, then Switch to this venue.</source>
         <translation>還沒有區域。請開啟「場地」（Ctrl+Shift+V），初始化房間模型，新增區域，然後切換到此場地。</translation>
     </message>
@@ -7105,6 +7097,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>NO SOUND</source>
         <translation>沒有聲音</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trigger %n action(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7257,14 +7261,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 <context>
     <name>qiv::PixabayBrowserDialog</name>
     <message>
-        <source>Stock media needs a Pixabay API key. Add it as </source>
-        <translation>圖庫媒體需要 Pixabay API 金鑰。請將其新增為 </translation>
-    </message>
-    <message>
-        <source> (or the QIV_PIXABAY_KEY env var) — get a free key at </source>
-        <translation> （或設定 QIV_PIXABAY_KEY 環境變數）— 免費獲取金鑰：</translation>
-    </message>
-    <message>
         <source>Stock Media</source>
         <translation>圖庫媒體</translation>
     </message>
@@ -7323,6 +7319,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>STOCK MEDIA · PIXABAY</source>
         <translation>圖庫媒體 · PIXABAY</translation>
+    </message>
+    <message>
+        <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7396,36 +7396,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>選擇…</translation>
     </message>
     <message>
-        <source>1 service type</source>
-        <translation>1 種聚會類型</translation>
-    </message>
-    <message>
-        <source>%1 service types</source>
-        <translation>%1 種聚會類型</translation>
-    </message>
-    <message>
         <source>Loading plans…</source>
         <translation>正在載入計畫…</translation>
     </message>
     <message>
-        <source>1 plan</source>
-        <translation>1 個計畫</translation>
-    </message>
-    <message>
-        <source>%1 plans</source>
-        <translation>%1 個計畫</translation>
-    </message>
-    <message>
         <source>Importing…</source>
         <translation>正在匯入…</translation>
-    </message>
-    <message>
-        <source>Imported %1 item as a new plan.</source>
-        <translation>已將 %1 項匯入為新流程。</translation>
-    </message>
-    <message>
-        <source>Imported %1 items as a new plan.</source>
-        <translation>已將 %1 項匯入為新流程。</translation>
     </message>
     <message>
         <source>Waiting for the browser…</source>
@@ -7434,6 +7410,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>The App ID and Secret couldn&apos;t be kept on this computer.</source>
         <translation>無法在這台電腦上儲存 App ID 和 Secret。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service type(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) as a new plan.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7535,10 +7529,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>It never syncs during a service: it waits until the service ends.</source>
         <translation>聚會期間絕不同步：會等到聚會結束。</translation>
-    </message>
-    <message>
-        <source>Not built on Windows yet — </source>
-        <translation>尚未在 Windows 上提供 — </translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -7670,6 +7660,221 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>SLIDE %1</source>
         <translation>投影片 %1</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::PresetNames</name>
+    <message>
+        <source>Clean Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parallel Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise &amp; Reveal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word by Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accent Wipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines Draw Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>淡入</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>上升</translation>
+    </message>
+    <message>
+        <source>Drop in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide from right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerge rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow from centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur into focus</source>
+        <translation>由模糊到清晰</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quote Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab Drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>打字機</translation>
+    </message>
+    <message>
+        <source>Ribbon Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Width Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glass Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetic Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripture Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7825,10 +8030,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>「%1」中沒有 QIV 能讀取的歌曲</translation>
     </message>
     <message>
-        <source>Imported service “%1” · %2</source>
-        <translation>已匯入聚會「%1」 · %2</translation>
-    </message>
-    <message>
         <source>Imported theme “%1”</source>
         <translation>已匯入主題「%1」</translation>
     </message>
@@ -7871,6 +8072,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>[%1 — licensed translation; text not exported. Open this item in QIV Vavozarar to display the text.]</source>
         <translation>[%1 — 授權譯本；文字未匯出。請在 QIV Vavozarar 中開啟此項以顯示文字。]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported service “%1” · %n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n theme(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n presentation(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7928,20 +8159,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>推送到觀眾</translation>
     </message>
     <message>
-        <source>stage</source>
-        <translation>舞台</translation>
+        <source>Push to stage</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>all screens</source>
-        <translation>所有螢幕</translation>
-    </message>
-    <message>
-        <source>audience</source>
-        <translation>觀眾</translation>
-    </message>
-    <message>
-        <source>Push to %1</source>
-        <translation>推送到%1</translation>
+        <source>Push to all screens</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8840,10 +9063,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>已移除「%1」</translation>
     </message>
     <message>
-        <source>No %1 screens.</source>
-        <translation>沒有%1螢幕。</translation>
-    </message>
-    <message>
         <source>Test Patterns…</source>
         <translation>測試圖案…</translation>
     </message>
@@ -8982,18 +9201,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Edge blend</source>
         <translation>邊緣融合</translation>
-    </message>
-    <message>
-        <source>Slice %1 of %2 along the %3 axis.</source>
-        <translation>沿%3軸的第 %1 個區塊，共 %2 個。</translation>
-    </message>
-    <message>
-        <source>vertical</source>
-        <translation>垂直</translation>
-    </message>
-    <message>
-        <source>horizontal</source>
-        <translation>水平</translation>
     </message>
     <message>
         <source>Edge blend %1% softens inner boundaries.</source>
@@ -9183,6 +9390,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>When on, the audience output&apos;s slide renders behind the stage layout so musicians can see what&apos;s live without turning around.</source>
         <translation>開啟後，觀眾輸出的投影片會顯示在舞台版面後方，樂手不必回頭就能看到現場內容。</translation>
     </message>
+    <message>
+        <source>No audience screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stage screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSTICS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the vertical axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slice %1 of %2 along the horizontal axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -9367,14 +9594,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>關閉</translation>
     </message>
     <message>
-        <source>1 suggestion</source>
-        <translation>1 條建議</translation>
-    </message>
-    <message>
-        <source>%1 suggestions</source>
-        <translation>%1 條建議</translation>
-    </message>
-    <message>
         <source>No suggestions yet — type a brief and tap Suggest.</source>
         <translation>還沒有建議 — 輸入簡述後點按「建議」。</translation>
     </message>
@@ -9385,6 +9604,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Add</source>
         <translation>新增</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n suggestion(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10115,36 +10340,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>復原上一個場景（%1）</translation>
     </message>
     <message>
-        <source>%1 action — right-click to rename or delete</source>
-        <translation>%1 個動作 — 右鍵可重新命名或刪除</translation>
-    </message>
-    <message>
-        <source>%1 actions — right-click to rename or delete</source>
-        <translation>%1 個動作 — 右鍵可重新命名或刪除</translation>
-    </message>
-    <message>
         <source>ADD</source>
         <translation>新增</translation>
     </message>
     <message>
         <source>Capture the current output state (cue, look, blank, lanes) as a scene.</source>
         <translation>將目前輸出狀態（流程項、外觀、黑畫面、通道）儲存為場景。</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cue will be removed. Songs in your library are not affected.</source>
-        <translation>要清空流程並開始新的聚會嗎？
-
-將移除 %1 個流程項。資料庫中的歌曲不受影響。</translation>
-    </message>
-    <message>
-        <source>Clear the running order and start a new service?
-
-%1 cues will be removed. Songs in your library are not affected.</source>
-        <translation>要清空流程並開始新的聚會嗎？
-
-將移除 %1 個流程項。資料庫中的歌曲不受影響。</translation>
     </message>
     <message>
         <source>New service started.</source>
@@ -10264,6 +10465,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Click to see it in the stream panel.</source>
         <translation>點選在直播面板中查看。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n action(s) — right-click to rename or delete</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear the running order and start a new service?
+
+%n cue(s) will be removed. Songs in your library are not affected.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qiv::SlideEditDialog</name>
@@ -10315,14 +10530,6 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <translation>投影片網格</translation>
     </message>
     <message>
-        <source>1 slide</source>
-        <translation>1 張投影片</translation>
-    </message>
-    <message>
-        <source>%1 slides</source>
-        <translation>%1 張投影片</translation>
-    </message>
-    <message>
         <source>Slide %1</source>
         <translation>投影片 %1</translation>
     </message>
@@ -10333,6 +10540,12 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slide(s)</source>
+        <translation>
+            <numerusform>%n 張投影片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11092,20 +11305,18 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>區域 %1</translation>
     </message>
     <message>
-        <source>1 zone</source>
-        <translation>1 個區域</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 個區域</translation>
-    </message>
-    <message>
         <source>No room model — click Initialize to start.</source>
         <translation>沒有房間模型 — 點選「初始化」開始。</translation>
     </message>
     <message>
         <source>auto %1 ms</source>
         <translation>自動 %1 毫秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11591,14 +11802,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <message>
         <source>Vertical</source>
         <translation>豎屏</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed</source>
-        <translation>QIV 純淨訊號</translation>
-    </message>
-    <message>
-        <source>QIV Clean Feed %1</source>
-        <translation>QIV 純淨訊號 %1</translation>
     </message>
 </context>
 <context>
@@ -12675,10 +12878,6 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>要刪除「%1」嗎？此操作無法復原。</translation>
     </message>
     <message>
-        <source>Delete %1 themes? This cannot be undone.</source>
-        <translation>要刪除 %1 個主題嗎？此操作無法復原。</translation>
-    </message>
-    <message>
         <source>Delete themes</source>
         <translation>刪除主題</translation>
     </message>
@@ -12711,24 +12910,12 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
         <translation>字幕條</translation>
     </message>
     <message>
-        <source>Used for %1</source>
-        <translation>用於%1</translation>
-    </message>
-    <message>
         <source>Lyrics</source>
         <translation>歌詞</translation>
     </message>
     <message>
         <source>Bible</source>
         <translation>聖經</translation>
-    </message>
-    <message>
-        <source>1 object</source>
-        <translation>1 個物件</translation>
-    </message>
-    <message>
-        <source>%1 objects</source>
-        <translation>%1 個物件</translation>
     </message>
     <message>
         <source>Static</source>
@@ -13529,6 +13716,26 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message>
         <source>Show</source>
         <translation>顯示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n themes? This cannot be undone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Used for Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for Bible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n object(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14506,18 +14713,6 @@ the current setup.</source>
         <source>Imported as song</source>
         <translation>已作為歌曲匯入</translation>
     </message>
-    <message>
-        <source>Imported %1 songs</source>
-        <translation>已匯入 %1 首歌曲</translation>
-    </message>
-    <message>
-        <source>Imported 1 page as “%1”</source>
-        <translation>已將 1 頁匯入為「%1」</translation>
-    </message>
-    <message>
-        <source>Imported %1 pages as “%2”</source>
-        <translation>已將 %1 頁匯入為「%2」</translation>
-    </message>
     <message numerus="yes">
         <source>Imported %n slide(s) as text</source>
         <translation>
@@ -14585,6 +14780,18 @@ the current setup.</source>
     <message>
         <source>Refused: %1</source>
         <translation>已拒絕：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n songs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n page(s) as “%1”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
