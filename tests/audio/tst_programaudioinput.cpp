@@ -203,37 +203,21 @@ private Q_SLOTS:
         mix.setConsumer("test", true);
         QVERIFY(mix.isInputOpen());
         QTest::qWait(500);
-        std::atomic<bool> running{true};
-        QElapsedTimer sinceFirst;
-        std::thread feeder([&] {
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
-            if (fd < 0)
-                return;
-            sinceFirst.start();
-            auto next = std::chrono::steady_clock::now();
-            while (running) {
-                // The whole block at once, then nothing for its two seconds.
-                qsizetype at = 0;
-                while (at < block.size() && running) {
-                    const ssize_t n = ::write(fd, block.constData() + at, size_t(block.size() - at));
-                    if (n <= 0)
-                        break;
-                    at += n;
-                }
-                next += std::chrono::seconds(2);
-                while (running && std::chrono::steady_clock::now() < next)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            ::close(fd);
-        });
-        const auto heard = [&] {
-            const std::vector<float> s = capture->copy();
-            return std::any_of(s.begin(), s.end(), [](float x) { return std::abs(x) > 0.05f; });
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(heard(), 8000);
-        const qint64 after = sinceFirst.elapsed();
-        running = false;
-        feeder.join();
+        std::optional<std::chrono::steady_clock::time_point> first;
+        std::chrono::steady_clock::time_point heardAt;
+        {
+            test::BlockFeeder feeder(fifo, block);
+            const auto heard = [&] {
+                const std::vector<float> s = capture->copy();
+                return std::any_of(s.begin(), s.end(), [](float x) { return std::abs(x) > 0.05f; });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(heard(), 8000);
+            heardAt = std::chrono::steady_clock::now();
+            first = feeder.firstDelivered();
+        }
+        QVERIFY(first);
+        const qint64 after
+                = std::chrono::duration_cast<std::chrono::milliseconds>(heardAt - *first).count();
         QVERIFY2(after < 1500, qPrintable(QStringLiteral("first sound %1 ms after the first block")
                                                   .arg(after)));
         QTest::ignoreMessage(QtInfoMsg, "program audio: stopped");

@@ -42,6 +42,52 @@ ToneFeeder::~ToneFeeder()
         ::close(m_fd);
 }
 
+BlockFeeder::BlockFeeder(const QString &fifo, QByteArray block)
+    : m_thread([this, path = QFile::encodeName(fifo), block = std::move(block)] {
+          // Without blocking, so that the feeder always ends with the test.
+          const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (fd < 0)
+              return;
+          const auto length = std::chrono::microseconds(qint64(block.size()) * 1000000 / (48000 * 4));
+          auto next = std::chrono::steady_clock::now();
+          while (m_running) {
+              qsizetype at = 0;
+              while (at < block.size() && m_running) {
+                  const ssize_t n = ::write(fd, block.constData() + at, size_t(block.size() - at));
+                  if (n > 0)
+                      at += n;
+                  else if (n < 0 && errno == EAGAIN)
+                      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                  else
+                      break;
+              }
+              if (at < block.size())
+                  break;
+              if (m_first == 0)
+                  m_first = std::chrono::steady_clock::now().time_since_epoch().count();
+              next += length;
+              while (m_running && std::chrono::steady_clock::now() < next)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          ::close(fd);
+      })
+{
+}
+
+BlockFeeder::~BlockFeeder()
+{
+    m_running = false;
+    m_thread.join();
+}
+
+std::optional<std::chrono::steady_clock::time_point> BlockFeeder::firstDelivered() const
+{
+    const auto first = m_first.load();
+    if (first == 0)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(first));
+}
+
 bool soxTone(int hz, double seconds, const QString &output, bool raw)
 {
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 namespace qiv::test {
 
 // Loops s16le stereo bytes into the FIFO of a PulseAudio pipe source, 20 ms every 20 ms.
@@ -20,6 +25,22 @@ private:
     qsizetype m_at = 0;
     QTimer m_timer;
     int m_fd = -1;
+};
+
+// Writes a whole block of s16le stereo bytes into the FIFO of a PulseAudio pipe source at once,
+// then nothing for its length, from its own thread: an input that delivers in big blocks.
+class BlockFeeder
+{
+public:
+    BlockFeeder(const QString &fifo, QByteArray block);
+    ~BlockFeeder();
+    // When the first block was wholly taken by the pipe; none before.
+    std::optional<std::chrono::steady_clock::time_point> firstDelivered() const;
+
+private:
+    std::atomic<bool> m_running{true};
+    std::atomic<std::chrono::steady_clock::rep> m_first{0};
+    std::thread m_thread;
 };
 
 // A 48 kHz stereo 16-bit sine made by sox at amplitude 0.4: a file named by its suffix, or raw

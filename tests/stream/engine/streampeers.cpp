@@ -402,6 +402,29 @@ QString closedCaptionText(const QString &path)
 }
 
 // The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
+double firstSoundSeconds(const QString &path)
+{
+    const QJsonObject audio = firstStream(probeMedia(path), QStringLiteral("audio"));
+    if (audio.isEmpty())
+        return -1;
+    QByteArray pcm;
+    if (!run(QStringLiteral("ffmpeg"),
+             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+              QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-ac"),
+              QStringLiteral("1"), QStringLiteral("-ar"), QStringLiteral("8000"),
+              QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")},
+             &pcm))
+        return -1;
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (std::abs(int(samples[i])) > 1600)
+            return audio.value(QStringLiteral("start_time")).toString().toDouble()
+                   + double(i) / 8000.0;
+    }
+    return -1;
+}
+
 double toneRatio(const QString &path)
 {
     QProcess ffmpeg;

@@ -113,6 +113,10 @@ bool hasClosedCaptions(const QString &path);
 // The closed-caption text FFmpeg's caption decoder reads from the file's video.
 QString closedCaptionText(const QString &path);
 
+// The stream time (seconds, as the file stamps it) of the first sound above about -26 dBFS in
+// the file's first audio stream; negative when there is none.
+double firstSoundSeconds(const QString &path);
+
 // The share of the sound's energy at 1 kHz against 1.6 kHz (Goertzel), after the first second.
 double toneRatio(const QString &path);
 

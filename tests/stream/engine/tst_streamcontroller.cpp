@@ -11,7 +11,9 @@
 #include "stream/engine/streamcontroller.h"
 #include "streampeers.h"
 #include "support/enginefixture.h"
+#include "support/pulseaudioserver.h"
 #include "support/tcpfaultproxy.h"
+#include "support/tonefeeder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,9 +26,13 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -145,6 +151,7 @@ private Q_SLOTS:
     void onAirClockWaitsForTheFirstPacket();
     void streamsPictureAndSoundAndRecordsThem();
     void streamsTheRealProgramMix();
+    void blockInputIsStreamedFromItsFirstBlock();
     void delayedStopCountsDown();
     void reconnectsThroughACut();
     void givesUpAfterItsAttempts();
@@ -497,6 +504,65 @@ void TestStreamController::streamsTheRealProgramMix()
     QTRY_VERIFY(!mix->isRunning());
     QVERIFY2(toneRatio(nginx.recording(QStringLiteral("qivmix"), 10000)) > 100,
              "the mixed tone is in the stream");
+}
+
+// An input that delivers two seconds at a time (a network or virtual device, here a pipe source
+// fed in whole blocks): the stream's audio carries its sound from the first block on, not from
+// the second, two seconds later.
+void TestStreamController::blockInputIsStreamedFromItsFirstBlock()
+{
+    QString why;
+    QVERIFY2(test::PulseAudioServer::isRunning(&why), qPrintable(why));
+    std::signal(SIGPIPE, SIG_IGN);
+    test::PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_sc_"));
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("blocks.fifo"));
+    const int module = test::PulseAudioServer::loadPipeSource(QStringLiteral("qiv_sc_blocks"), fifo);
+    QVERIFY(module >= 0);
+    const auto unload = qScopeGuard([module] { test::PulseAudioServer::unloadModule(module); });
+    QTRY_VERIFY(std::ranges::any_of(QMediaDevices::audioInputs(), [](const QAudioDevice &d) {
+        return d.id() == "qiv_sc_blocks";
+    }));
+    const QString raw = dir.filePath(QStringLiteral("blocks.raw"));
+    QVERIFY(test::soxTone(1000, 2, raw, true));
+    QFile rawFile(raw);
+    QVERIFY(rawFile.open(QIODevice::ReadOnly));
+    const QByteArray block = rawFile.readAll();
+    ProgramAudioMix *mix = ProgramAudioMix::instance();
+    const auto restore = qScopeGuard([mix, before = mix->micId()] { mix->setMicrophone(before); });
+    mix->setMicrophone(QStringLiteral("qiv_sc_blocks"));
+    mix->updateSettings([](ProgramAudioSettings &s) { s.inputOn = true; });
+
+    test::NginxRtmp nginx(QStringLiteral("qivblocks"));
+    QVERIFY(nginx.isRunning());
+    StreamController stream(m_fixture->engine());
+    std::chrono::steady_clock::time_point liveAt;
+    connect(&stream, &StreamController::statusChanged, &stream, [&](Status s) {
+        if (s == Status::Live)
+            liveAt = std::chrono::steady_clock::now();
+    });
+    QVERIFY(stream.goLive(nginx.url(QStringLiteral("qivblocks"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stream.status(), Status::Live, 20000);
+    QVERIFY(mix->isInputOpen());
+    std::optional<std::chrono::steady_clock::time_point> first;
+    {
+        test::BlockFeeder feeder(fifo, block);
+        QTRY_VERIFY_WITH_TIMEOUT(feeder.firstDelivered(), 5000);
+        first = feeder.firstDelivered();
+        QTest::qWait(4500);
+    }
+    stream.stop();
+    const QString streamed = nginx.recording(QStringLiteral("qivblocks"), 10000);
+    const double heard = test::firstSoundSeconds(streamed);
+    QVERIFY2(heard >= 0, "the block's sound is in the stream");
+    // The stream's time begins with its first picture, pushed as it went live.
+    const double delivered = std::chrono::duration<double>(*first - liveAt).count();
+    qInfo("first block delivered at %.2f s of the stream, heard at %.2f s", delivered, heard);
+    QVERIFY2(heard - delivered < 1.0,
+             qPrintable(QStringLiteral("first sound at %1 s of the stream, its first block was "
+                                       "delivered at %2 s")
+                                .arg(heard)
+                                .arg(delivered)));
 }
 
 void TestStreamController::delayedStopCountsDown()
