@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace qiv {
 
@@ -59,10 +61,31 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched != m_widget) {
-            // The window grew or shrank: the whole text goes back, so that the layout sizes the
-            // widget by it, and is shortened again at its next resize or paint if need be.
-            if (event->type() == QEvent::Resize && m_shown != m_full)
+            // The window grew or shrank, or a neighbour somewhere up the row was shown or
+            // hidden: the whole text goes back, so that the layout sizes the widget by it, and
+            // is shortened again at its next resize or paint if need be. The layout requests
+            // that our own shortening causes leave the neighbours as they were, so they never
+            // bring the text back (no loop).
+            // While the layouts take the whole text in, it is not shortened: the window's own
+            // layout request comes last (each layout passes its request up), and the layouts
+            // have placed everything by the time a filter sees it.
+            if (m_waiting && event->type() == QEvent::LayoutRequest && watched == m_window) {
+                m_waiting = false;
+                refresh();
+                return false;
+            }
+            if (m_shown == m_full || m_busy)
+                return false;
+            if ((event->type() == QEvent::Resize && watched == m_window)
+                || (event->type() == QEvent::LayoutRequest && neighbours() != m_neighbours)) {
                 showWhole();
+                m_waiting = true;
+                // A parent without a layout of its own passes no request up.
+                QTimer::singleShot(250, this, [this] {
+                    if (std::exchange(m_waiting, false))
+                        refresh();
+                });
+            }
             return false;
         }
         // A fixed width is final; any other is the layout's once the widget is shown.
@@ -104,13 +127,38 @@ private:
 
     void watchWindow()
     {
-        QWidget *window = m_widget->window();
-        if (window == m_widget || window == m_window)
+        for (const QPointer<QWidget> &ancestor : std::as_const(m_ancestors)) {
+            if (ancestor)
+                ancestor->removeEventFilter(this);
+        }
+        m_ancestors.clear();
+        m_window = m_widget->window();
+        if (m_window == m_widget)
             return;
-        if (m_window)
-            m_window->removeEventFilter(this);
-        m_window = window;
-        window->installEventFilter(this);
+        for (QWidget *ancestor = m_widget->parentWidget(); ancestor;
+             ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+            ancestor->installEventFilter(this);
+            m_ancestors.append(ancestor);
+        }
+    }
+
+    // The widgets shown beside the widget and beside each of its ancestors up to the window:
+    // what decides how much room the layouts can give it.
+    QList<const QWidget *> neighbours() const
+    {
+        QList<const QWidget *> shown;
+        for (const QPointer<QWidget> &ancestor : m_ancestors) {
+            if (!ancestor)
+                continue;
+            for (const QObject *child : ancestor->children()) {
+                if (child->isWidgetType()) {
+                    const auto *widget = static_cast<const QWidget *>(child);
+                    if (!widget->isWindow() && !widget->isHidden())
+                        shown.append(widget);
+                }
+            }
+        }
+        return shown;
     }
 
     void showWhole()
@@ -124,7 +172,7 @@ private:
 
     void refresh()
     {
-        if (m_busy)
+        if (m_busy || m_waiting)
             return;
         m_busy = true;
         const QString now = text();
@@ -142,6 +190,8 @@ private:
                 m_button->setText(shown);
         }
         m_shown = shown;
+        if (shown != m_full)
+            m_neighbours = neighbours();
         if (shown != m_full && (m_widget->toolTip().isEmpty() || m_ownToolTip)) {
             m_widget->setToolTip(plainTextToolTip(m_full));
             m_ownToolTip = true;
@@ -156,10 +206,13 @@ private:
     QAbstractButton *m_button = nullptr;
     QWidget *m_widget = nullptr;
     QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_ancestors;
+    QList<const QWidget *> m_neighbours;
     QString m_full;
     QString m_shown;
     bool m_ownToolTip = false;
     bool m_busy = false;
+    bool m_waiting = false;
 };
 
 } // namespace

@@ -29,7 +29,8 @@ private:
 
 // Keeps the text of a label or a button that cannot grow within its width: shortened with an
 // ellipsis, the whole text as its tooltip. A text set later is taken in before it paints;
-// when the window changes size the whole text comes back for the layout to size it by.
+// when the window changes size, or a widget beside it or beside one of its parents is shown or
+// hidden, the whole text comes back for the layout to size it by.
 void elideToWidth(QLabel *label);
 void elideToWidth(QAbstractButton *button);
 

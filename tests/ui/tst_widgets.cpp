@@ -257,6 +257,20 @@ void TestWidgets::elideToWidthKeepsTheWholeText()
     QTRY_COMPARE(tab->text(), QStringLiteral("ABLAUFPLANUNG"));
     QTRY_VERIFY(tab->toolTip().isEmpty());
 
+    // A neighbour in the row (a pill) squeezes the tab and then goes away: the room is back,
+    // and so is the whole text, with no change of the window's size.
+    auto *pill = new QLabel(QStringLiteral("STREAM 00:10:09"));
+    pill->setFixedWidth(330);
+    row->insertWidget(1, pill);
+    tab->setMinimumWidth(40);
+    window.setFixedWidth(440);
+    QTRY_VERIFY(tab->text().endsWith(QChar(0x2026)));
+    pill->hide();
+    QTRY_COMPARE(tab->text(), QStringLiteral("ABLAUFPLANUNG"));
+    QTRY_VERIFY(tab->toolTip().isEmpty());
+    window.setMinimumWidth(0);
+    window.setMaximumWidth(QWIDGETSIZE_MAX);
+
     caption->setText(QStringLiteral("Zeilenabstand"));
     caption->update();
     QTRY_COMPARE(caption->toolTip(), plainTextToolTip(QStringLiteral("Zeilenabstand")));
