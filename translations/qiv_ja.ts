@@ -1650,32 +1650,32 @@
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation>「%1」をライブラリから削除しますか?</translation>
+        <translation>「%1」をライブラリから削除しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
         <translation>
-            <numerusform>%n 件の項目をライブラリから削除しますか?</numerusform>
+            <numerusform>%n 件の項目をライブラリから削除しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation>「%1」を礼拝から削除しますか?</translation>
+        <translation>「%1」を礼拝から削除しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
         <translation>
-            <numerusform>%n 件の項目を礼拝から削除しますか?</numerusform>
+            <numerusform>%n 件の項目を礼拝から削除しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>「%1」をメディアビンから削除しますか?</translation>
+        <translation>「%1」をメディアビンから削除しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>%n 件の項目をメディアビンから削除しますか?</numerusform>
+            <numerusform>%n 件の項目をメディアビンから削除しますか？</numerusform>
         </translation>
     </message>
 </context>
@@ -5138,7 +5138,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
         <translation>
-            <numerusform>%n 曲をライブラリから削除しますか? 進行表にあるキューの歌詞はそのまま残ります。</numerusform>
+            <numerusform>%n 曲をライブラリから削除しますか？進行表にあるキューの歌詞はそのまま残ります。</numerusform>
         </translation>
     </message>
 </context>
@@ -10476,7 +10476,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
         <translation>
-            <numerusform>進行表を消去して新しい礼拝を始めますか?
+            <numerusform>進行表を消去して新しい礼拝を始めますか？
 
 %n 件のキューが削除されます。ライブラリの曲には影響しません。</numerusform>
         </translation>
@@ -13722,7 +13722,7 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
         <translation>
-            <numerusform>%n 件のテーマを削除しますか? この操作は元に戻せません。</numerusform>
+            <numerusform>%n 件のテーマを削除しますか？この操作は元に戻せません。</numerusform>
         </translation>
     </message>
     <message>
