@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1 desconectada — Ctrl+Shift+, para reasignar</translation>
+        <translation>Se desconectó %1 — Ctrl+Shift+, para reasignar</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
         <translation>
-            <numerusform>%1 (+%n más) desconectadas — Ctrl+Shift+, para reasignar</numerusform>
-            <numerusform>%1 (+%n más) desconectadas — Ctrl+Shift+, para reasignar</numerusform>
+            <numerusform>Se desconectaron %1 (y %n más) — Ctrl+Shift+, para reasignar</numerusform>
+            <numerusform>Se desconectaron %1 (y %n más) — Ctrl+Shift+, para reasignar</numerusform>
         </translation>
     </message>
 </context>

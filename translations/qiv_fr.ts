@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1 déconnecté — Ctrl+Shift+, pour réattribuer</translation>
+        <translation>Déconnexion de %1 — Ctrl+Shift+, pour réattribuer</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
         <translation>
-            <numerusform>%1 (+%n autre) déconnectés — Ctrl+Shift+, pour réattribuer</numerusform>
-            <numerusform>%1 (+%n autres) déconnectés — Ctrl+Shift+, pour réattribuer</numerusform>
+            <numerusform>Déconnexion de %1 (et %n autre) — Ctrl+Shift+, pour réattribuer</numerusform>
+            <numerusform>Déconnexion de %1 (et %n autres) — Ctrl+Shift+, pour réattribuer</numerusform>
         </translation>
     </message>
 </context>

@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1 disconnesso — Ctrl+Shift+, per riassegnare</translation>
+        <translation>Disconnessione di %1 — Ctrl+Shift+, per riassegnare</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
         <translation>
-            <numerusform>%1 (+%n altro) disconnessi — Ctrl+Shift+, per riassegnare</numerusform>
-            <numerusform>%1 (+%n altri) disconnessi — Ctrl+Shift+, per riassegnare</numerusform>
+            <numerusform>Disconnessione di %1 (e %n altro) — Ctrl+Shift+, per riassegnare</numerusform>
+            <numerusform>Disconnessione di %1 (e altri %n) — Ctrl+Shift+, per riassegnare</numerusform>
         </translation>
     </message>
 </context>

@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation>%1 desconectada — Ctrl+Shift+, para reatribuir</translation>
+        <translation>Conexão perdida: %1 — Ctrl+Shift+, para reatribuir</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
         <translation>
-            <numerusform>%1 (+%n outra) desconectadas — Ctrl+Shift+, para reatribuir</numerusform>
-            <numerusform>%1 (+%n outras) desconectadas — Ctrl+Shift+, para reatribuir</numerusform>
+            <numerusform>Conexão perdida: %1 (e mais %n) — Ctrl+Shift+, para reatribuir</numerusform>
+            <numerusform>Conexão perdida: %1 (e mais %n) — Ctrl+Shift+, para reatribuir</numerusform>
         </translation>
     </message>
 </context>
