@@ -1685,13 +1685,13 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Burahin ang “%1” sa media bin?</translation>
+        <translation>Burahin ang “%1” sa lalagyan ng media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Burahin ang %n item sa media bin?</numerusform>
-            <numerusform>Burahin ang %n item sa media bin?</numerusform>
+            <numerusform>Burahin ang %n item sa lalagyan ng media?</numerusform>
+            <numerusform>Burahin ang %n item sa lalagyan ng media?</numerusform>
         </translation>
     </message>
 </context>

@@ -1670,12 +1670,12 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Hapus “%1” dari wadah media?</translation>
+        <translation>Hapus “%1” dari tempat media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Hapus %n item dari wadah media?</numerusform>
+            <numerusform>Hapus %n item dari tempat media?</numerusform>
         </translation>
     </message>
 </context>

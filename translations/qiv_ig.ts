@@ -1670,12 +1670,12 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Hichapụ “%1” n&apos;ebe nchekwa midia?</translation>
+        <translation>Hichapụ “%1” n&apos;igbe midia?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Hichapụ ihe %n n&apos;ebe nchekwa midia?</numerusform>
+            <numerusform>Hichapụ ihe %n n&apos;igbe midia?</numerusform>
         </translation>
     </message>
 </context>

@@ -1685,13 +1685,13 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Eliminare “%1” dal contenitore media?</translation>
+        <translation>Eliminare “%1” dal raccoglitore media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Eliminare %n elemento dal contenitore media?</numerusform>
-            <numerusform>Eliminare %n elementi dal contenitore media?</numerusform>
+            <numerusform>Eliminare %n elemento dal raccoglitore media?</numerusform>
+            <numerusform>Eliminare %n elementi dal raccoglitore media?</numerusform>
         </translation>
     </message>
 </context>

@@ -1685,13 +1685,13 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Excluir “%1” da bandeja de mídia?</translation>
+        <translation>Excluir “%1” da caixa de mídia?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Excluir %n item da bandeja de mídia?</numerusform>
-            <numerusform>Excluir %n itens da bandeja de mídia?</numerusform>
+            <numerusform>Excluir %n item da caixa de mídia?</numerusform>
+            <numerusform>Excluir %n itens da caixa de mídia?</numerusform>
         </translation>
     </message>
 </context>

@@ -216,15 +216,15 @@
     <message numerus="yes">
         <source>%n media file(s)</source>
         <translation>
-            <numerusform>Faili %n ya midia</numerusform>
-            <numerusform>Faili %n za midia</numerusform>
+            <numerusform>Faili %n ya media</numerusform>
+            <numerusform>Faili %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
         <translation>
-            <numerusform>Orodha %n ya midia</numerusform>
-            <numerusform>Orodha %n za midia</numerusform>
+            <numerusform>Orodha %n ya media</numerusform>
+            <numerusform>Orodha %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -366,8 +366,8 @@
     <message numerus="yes">
         <source>%n media playlist(s)</source>
         <translation>
-            <numerusform>Orodha %n ya midia</numerusform>
-            <numerusform>Orodha %n za midia</numerusform>
+            <numerusform>Orodha %n ya media</numerusform>
+            <numerusform>Orodha %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -387,8 +387,8 @@
     <message numerus="yes">
         <source>%n media file(s)</source>
         <translation>
-            <numerusform>Faili %n ya midia</numerusform>
-            <numerusform>Faili %n za midia</numerusform>
+            <numerusform>Faili %n ya media</numerusform>
+            <numerusform>Faili %n za media</numerusform>
         </translation>
     </message>
 </context>
@@ -1685,13 +1685,13 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Ufute “%1” kwenye hifadhi ya midia?</translation>
+        <translation>Ufute “%1” kwenye kapu la media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Ufute kipengee %n kwenye hifadhi ya midia?</numerusform>
-            <numerusform>Ufute vipengee %n kwenye hifadhi ya midia?</numerusform>
+            <numerusform>Ufute kipengee %n kwenye kapu la media?</numerusform>
+            <numerusform>Ufute vipengee %n kwenye kapu la media?</numerusform>
         </translation>
     </message>
 </context>
@@ -7360,7 +7360,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation>Midia ya stock inahitaji ufunguo wa API wa Pixabay. Uongeze kama %1 (au kigeu cha mazingira QIV_PIXABAY_KEY) — pata ufunguo wa bure kwenye %2.</translation>
+        <translation>Media ya stock inahitaji ufunguo wa API wa Pixabay. Uongeze kama %1 (au kigeu cha mazingira QIV_PIXABAY_KEY) — pata ufunguo wa bure kwenye %2.</translation>
     </message>
 </context>
 <context>

@@ -1670,12 +1670,12 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>Pa “%1” rẹ́ kúrò nínú àpótí mídíà?</translation>
+        <translation>Pa “%1” rẹ́ kúrò nínú àpò mídíà?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>Pa nǹkan %n rẹ́ kúrò nínú àpótí mídíà?</numerusform>
+            <numerusform>Pa nǹkan %n rẹ́ kúrò nínú àpò mídíà?</numerusform>
         </translation>
     </message>
 </context>

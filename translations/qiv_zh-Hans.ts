@@ -1670,12 +1670,12 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>要从媒体箱中删除“%1”吗？</translation>
+        <translation>要从媒体库中删除“%1”吗？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>要从媒体箱中删除 %n 个项目吗？</numerusform>
+            <numerusform>要从媒体库中删除 %n 个项目吗？</numerusform>
         </translation>
     </message>
 </context>

@@ -1670,12 +1670,12 @@
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation>要從媒體匣刪除「%1」嗎？</translation>
+        <translation>要從媒體庫刪除「%1」嗎？</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
         <translation>
-            <numerusform>要從媒體匣刪除 %n 個項目嗎？</numerusform>
+            <numerusform>要從媒體庫刪除 %n 個項目嗎？</numerusform>
         </translation>
     </message>
 </context>
