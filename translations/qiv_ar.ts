@@ -191,79 +191,79 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عروض تقديمية</numerusform>
+            <numerusform>عرض تقديمي واحد</numerusform>
+            <numerusform>عرضان تقديميان</numerusform>
+            <numerusform>%n عروض تقديمية</numerusform>
+            <numerusform>%n عرضًا تقديميًا</numerusform>
+            <numerusform>%n عرض تقديمي</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>ترنيمة واحدة</numerusform>
+            <numerusform>ترنيمتان</numerusform>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>%n ترنيمةً</numerusform>
+            <numerusform>%n ترنيمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوائم تشغيل إلى خطة البنود</numerusform>
+            <numerusform>قائمة تشغيل واحدة إلى خطة البنود</numerusform>
+            <numerusform>قائمتا تشغيل إلى خطة البنود</numerusform>
+            <numerusform>%n قوائم تشغيل إلى خطة البنود</numerusform>
+            <numerusform>%n قائمةَ تشغيل إلى خطة البنود</numerusform>
+            <numerusform>%n قائمة تشغيل إلى خطة البنود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوالب</numerusform>
+            <numerusform>قالب واحد</numerusform>
+            <numerusform>قالبان</numerusform>
+            <numerusform>%n قوالب</numerusform>
+            <numerusform>%n قالبًا</numerusform>
+            <numerusform>%n قالب</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملفات وسائط</numerusform>
+            <numerusform>ملف وسائط واحد</numerusform>
+            <numerusform>ملفا وسائط</numerusform>
+            <numerusform>%n ملفات وسائط</numerusform>
+            <numerusform>%n ملفَّ وسائط</numerusform>
+            <numerusform>%n ملف وسائط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوائم تشغيل وسائط</numerusform>
+            <numerusform>قائمة تشغيل وسائط واحدة</numerusform>
+            <numerusform>قائمتا تشغيل وسائط</numerusform>
+            <numerusform>%n قوائم تشغيل وسائط</numerusform>
+            <numerusform>%n قائمةَ تشغيل وسائط</numerusform>
+            <numerusform>%n قائمة تشغيل وسائط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>مجلد واحد</numerusform>
+            <numerusform>مجلدان</numerusform>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>%n مجلدًا</numerusform>
+            <numerusform>%n مجلد</numerusform>
         </translation>
     </message>
 </context>
@@ -362,11 +362,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أرشيف ‎.proPlaylist: ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أرشيف ‎.proPlaylist: تعذّر إنشاء مجلد مؤقت.</translation>
     </message>
 </context>
 <context>
@@ -397,46 +397,46 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوائم تشغيل وسائط</numerusform>
+            <numerusform>قائمة تشغيل وسائط واحدة</numerusform>
+            <numerusform>قائمتا تشغيل وسائط</numerusform>
+            <numerusform>%n قوائم تشغيل وسائط</numerusform>
+            <numerusform>%n قائمةَ تشغيل وسائط</numerusform>
+            <numerusform>%n قائمة تشغيل وسائط</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>مجلد واحد</numerusform>
+            <numerusform>مجلدان</numerusform>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>%n مجلدًا</numerusform>
+            <numerusform>%n مجلد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوائم تشغيل ذكية</numerusform>
+            <numerusform>قائمة تشغيل ذكية واحدة</numerusform>
+            <numerusform>قائمتا تشغيل ذكيتان</numerusform>
+            <numerusform>%n قوائم تشغيل ذكية</numerusform>
+            <numerusform>%n قائمةَ تشغيل ذكية</numerusform>
+            <numerusform>%n قائمة تشغيل ذكية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملفات وسائط</numerusform>
+            <numerusform>ملف وسائط واحد</numerusform>
+            <numerusform>ملفا وسائط</numerusform>
+            <numerusform>%n ملفات وسائط</numerusform>
+            <numerusform>%n ملفَّ وسائط</numerusform>
+            <numerusform>%n ملف وسائط</numerusform>
         </translation>
     </message>
 </context>
@@ -1460,13 +1460,13 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>لا شاشات على الشبكة.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n شاشات على الشبكة.</numerusform>
+            <numerusform>شاشة واحدة على الشبكة.</numerusform>
+            <numerusform>شاشتان على الشبكة.</numerusform>
+            <numerusform>%n شاشات على الشبكة.</numerusform>
+            <numerusform>%n شاشةً على الشبكة.</numerusform>
+            <numerusform>%n شاشة على الشبكة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1711,51 +1711,51 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم QIV بيئة تشغيل NDI ‏(libndi) من NDI SDK المجانية. نزّل NDI SDK لنظام Linux من %1 وثبّتها، ثم أغلق QIV وأعد تشغيله — تضيء شارة NDI في الشريط العلوي عند العثور على بيئة التشغيل.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1» من المكتبة؟</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد حذف %n عناصر من المكتبة؟</numerusform>
+            <numerusform>هل تريد حذف عنصر واحد من المكتبة؟</numerusform>
+            <numerusform>هل تريد حذف عنصرين من المكتبة؟</numerusform>
+            <numerusform>هل تريد حذف %n عناصر من المكتبة؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصرًا من المكتبة؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصر من المكتبة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1» من الخدمة؟</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد حذف %n عناصر من الخدمة؟</numerusform>
+            <numerusform>هل تريد حذف عنصر واحد من الخدمة؟</numerusform>
+            <numerusform>هل تريد حذف عنصرين من الخدمة؟</numerusform>
+            <numerusform>هل تريد حذف %n عناصر من الخدمة؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصرًا من الخدمة؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصر من الخدمة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف «%1» من سلة الوسائط؟</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد حذف %n عناصر من سلة الوسائط؟</numerusform>
+            <numerusform>هل تريد حذف عنصر واحد من سلة الوسائط؟</numerusform>
+            <numerusform>هل تريد حذف عنصرين من سلة الوسائط؟</numerusform>
+            <numerusform>هل تريد حذف %n عناصر من سلة الوسائط؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصرًا من سلة الوسائط؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصر من سلة الوسائط؟</numerusform>
         </translation>
     </message>
 </context>
@@ -2226,13 +2226,13 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n شرائح أخرى</numerusform>
+            <numerusform>+شريحة أخرى</numerusform>
+            <numerusform>+شريحتان أخريان</numerusform>
+            <numerusform>+%n شرائح أخرى</numerusform>
+            <numerusform>+%n شريحةً أخرى</numerusform>
+            <numerusform>+%n شريحة أخرى</numerusform>
         </translation>
     </message>
 </context>
@@ -2785,13 +2785,13 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجةً</numerusform>
+            <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
 </context>
@@ -2964,13 +2964,13 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أعمدة</numerusform>
+            <numerusform>عمود واحد</numerusform>
+            <numerusform>عمودان</numerusform>
+            <numerusform>%n أعمدة</numerusform>
+            <numerusform>%n عمودًا</numerusform>
+            <numerusform>%n عمود</numerusform>
         </translation>
     </message>
 </context>
@@ -3110,17 +3110,17 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريط السفلي</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجةً</numerusform>
+            <numerusform>%n نتيجة</numerusform>
         </translation>
     </message>
 </context>
@@ -3570,24 +3570,24 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>عنصر واحد</numerusform>
+            <numerusform>عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عناصر · تقدّم تلقائي %1</numerusform>
+            <numerusform>عنصر واحد · تقدّم تلقائي %1</numerusform>
+            <numerusform>عنصران · تقدّم تلقائي %1</numerusform>
+            <numerusform>%n عناصر · تقدّم تلقائي %1</numerusform>
+            <numerusform>%n عنصرًا · تقدّم تلقائي %1</numerusform>
+            <numerusform>%n عنصر · تقدّم تلقائي %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4231,13 +4231,13 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُنشئت بصمة لـ %n تسجيلات.</numerusform>
+            <numerusform>أُنشئت بصمة لتسجيل واحد.</numerusform>
+            <numerusform>أُنشئت بصمة لتسجيلين.</numerusform>
+            <numerusform>أُنشئت بصمة لـ %n تسجيلات.</numerusform>
+            <numerusform>أُنشئت بصمة لـ %n تسجيلًا.</numerusform>
+            <numerusform>أُنشئت بصمة لـ %n تسجيل.</numerusform>
         </translation>
     </message>
 </context>
@@ -4718,17 +4718,17 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 مفصولة — Ctrl+Shift+, لإعادة التعيين {1 ?}</translation>
+        <translation>انقطع اتصال %1 — اضغط Ctrl+Shift+, لإعادة التعيين</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انقطع اتصال %1 (و%n أخرى) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
+            <numerusform>انقطع اتصال %1 (وواحدة أخرى) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
+            <numerusform>انقطع اتصال %1 (واثنتين أخريين) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
+            <numerusform>انقطع اتصال %1 (و%n أخرى) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
+            <numerusform>انقطع اتصال %1 (و%n أخرى) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
+            <numerusform>انقطع اتصال %1 (و%n أخرى) — اضغط Ctrl+Shift+, لإعادة التعيين</numerusform>
         </translation>
     </message>
 </context>
@@ -4946,41 +4946,41 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>نص عادي</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تقديمي</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب مقدس XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملفات في قائمة الانتظار</numerusform>
+            <numerusform>ملف واحد في قائمة الانتظار</numerusform>
+            <numerusform>ملفان في قائمة الانتظار</numerusform>
+            <numerusform>%n ملفات في قائمة الانتظار</numerusform>
+            <numerusform>%n ملفًا في قائمة الانتظار</numerusform>
+            <numerusform>%n ملف في قائمة الانتظار</numerusform>
         </translation>
     </message>
 </context>
@@ -5199,13 +5199,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n إدخالات</numerusform>
+            <numerusform>إدخال واحد</numerusform>
+            <numerusform>إدخالان</numerusform>
+            <numerusform>%n إدخالات</numerusform>
+            <numerusform>%n إدخالًا</numerusform>
+            <numerusform>%n إدخال</numerusform>
         </translation>
     </message>
 </context>
@@ -5297,13 +5297,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد إزالة %n ترانيم من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+            <numerusform>هل تريد إزالة ترنيمة واحدة من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+            <numerusform>هل تريد إزالة ترنيمتين من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+            <numerusform>هل تريد إزالة %n ترانيم من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+            <numerusform>هل تريد إزالة %n ترنيمةً من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
+            <numerusform>هل تريد إزالة %n ترنيمة من المكتبة؟ تحتفظ البنود الموجودة في الخطة بكلماتها.</numerusform>
         </translation>
     </message>
 </context>
@@ -6203,23 +6203,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مقاطع فيديو بعد</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد خلفيات متحركة بعد</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد صوت بعد</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شرائح بعد</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صور بعد</translation>
     </message>
 </context>
 <context>
@@ -7270,24 +7270,24 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تشغيل %n إجراءات</numerusform>
+            <numerusform>تشغيل إجراء واحد</numerusform>
+            <numerusform>تشغيل إجراءين</numerusform>
+            <numerusform>تشغيل %n إجراءات</numerusform>
+            <numerusform>تشغيل %n إجراءً</numerusform>
+            <numerusform>تشغيل %n إجراء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مناطق</numerusform>
+            <numerusform>منطقة واحدة</numerusform>
+            <numerusform>منطقتان</numerusform>
+            <numerusform>%n مناطق</numerusform>
+            <numerusform>%n منطقةً</numerusform>
+            <numerusform>%n منطقة</numerusform>
         </translation>
     </message>
 </context>
@@ -7512,7 +7512,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج وسائط المكتبة الجاهزة إلى مفتاح API من Pixabay. أضفه باسم %1 (أو في متغير البيئة QIV_PIXABAY_KEY) — واحصل على مفتاح مجاني من %2.</translation>
     </message>
 </context>
 <context>
@@ -7603,35 +7603,35 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أنواع خدمة</numerusform>
+            <numerusform>نوع خدمة واحد</numerusform>
+            <numerusform>نوعا خدمة</numerusform>
+            <numerusform>%n أنواع خدمة</numerusform>
+            <numerusform>%n نوعَ خدمة</numerusform>
+            <numerusform>%n نوع خدمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n خطط</numerusform>
+            <numerusform>خطة واحدة</numerusform>
+            <numerusform>خطتان</numerusform>
+            <numerusform>%n خطط</numerusform>
+            <numerusform>%n خطةً</numerusform>
+            <numerusform>%n خطة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُورد %n عناصر كخطة جديدة.</numerusform>
+            <numerusform>استُورد عنصر واحد كخطة جديدة.</numerusform>
+            <numerusform>استُورد عنصران كخطة جديدة.</numerusform>
+            <numerusform>استُورد %n عناصر كخطة جديدة.</numerusform>
+            <numerusform>استُورد %n عنصرًا كخطة جديدة.</numerusform>
+            <numerusform>استُورد %n عنصر كخطة جديدة.</numerusform>
         </translation>
     </message>
 </context>
@@ -7881,35 +7881,35 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص نظيف</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط مصمت</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاشٍ متدرّج</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط متوازية</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>صعود وكشف</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة كلمة</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بلون مميّز</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>امتداد الخطوط</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7921,51 +7921,51 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>هبوط للداخل</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق من اليسار</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق من اليمين</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح إلى اليمين</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح إلى اليسار</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح للأعلى</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح للأسفل</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ للأعلى</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ للأسفل</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>بزوغ إلى اليمين</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهور مفاجئ</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير من المركز</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7973,63 +7973,63 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>اختفاء تدريجي</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>سقوط للخارج</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>صعود للخارج</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق إلى اليسار</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>انزلاق إلى اليمين</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>غوص للأسفل</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>غوص للأعلى</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>غوص إلى اليسار</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>اختفاء بالضبابية</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>لسان الشاهد</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة اقتباس</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط عريض</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>بسيط</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>لسان هابط</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -8037,59 +8037,59 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>انفراد الشريط</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاهد أولًا</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط كلاسيكي</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط بعرض كامل</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة الاسم</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقة في الوسط</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط ماسح</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم خط</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط مقسوم</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح زجاجي</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نص حركي</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>وسم الشاهد الكتابي</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب التواصل الاجتماعي</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأخبار</translation>
     </message>
 </context>
 <context>
@@ -8290,57 +8290,57 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُوردت الخدمة «%1» · %n ترانيم</numerusform>
+            <numerusform>استُوردت الخدمة «%1» · ترنيمة واحدة</numerusform>
+            <numerusform>استُوردت الخدمة «%1» · ترنيمتان</numerusform>
+            <numerusform>استُوردت الخدمة «%1» · %n ترانيم</numerusform>
+            <numerusform>استُوردت الخدمة «%1» · %n ترنيمةً</numerusform>
+            <numerusform>استُوردت الخدمة «%1» · %n ترنيمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>ترنيمة واحدة</numerusform>
+            <numerusform>ترنيمتان</numerusform>
+            <numerusform>%n ترانيم</numerusform>
+            <numerusform>%n ترنيمةً</numerusform>
+            <numerusform>%n ترنيمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قوالب</numerusform>
+            <numerusform>قالب واحد</numerusform>
+            <numerusform>قالبان</numerusform>
+            <numerusform>%n قوالب</numerusform>
+            <numerusform>%n قالبًا</numerusform>
+            <numerusform>%n قالب</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n خدمات</numerusform>
+            <numerusform>خدمة واحدة</numerusform>
+            <numerusform>خدمتان</numerusform>
+            <numerusform>%n خدمات</numerusform>
+            <numerusform>%n خدمةً</numerusform>
+            <numerusform>%n خدمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عروض تقديمية</numerusform>
+            <numerusform>عرض تقديمي واحد</numerusform>
+            <numerusform>عرضان تقديميان</numerusform>
+            <numerusform>%n عروض تقديمية</numerusform>
+            <numerusform>%n عرضًا تقديميًا</numerusform>
+            <numerusform>%n عرض تقديمي</numerusform>
         </translation>
     </message>
 </context>
@@ -8400,11 +8400,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض على المسرح</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض على كل الشاشات</translation>
     </message>
 </context>
 <context>
@@ -9647,23 +9647,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشات للجمهور.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشات للمسرح.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1 من %2 على المحور الرأسي.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>الشريحة %1 من %2 على المحور الأفقي.</translation>
     </message>
 </context>
 <context>
@@ -9862,13 +9862,13 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اقتراحات</numerusform>
+            <numerusform>اقتراح واحد</numerusform>
+            <numerusform>اقتراحان</numerusform>
+            <numerusform>%n اقتراحات</numerusform>
+            <numerusform>%n اقتراحًا</numerusform>
+            <numerusform>%n اقتراح</numerusform>
         </translation>
     </message>
 </context>
@@ -10737,26 +10737,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n إجراءات — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
+            <numerusform>إجراء واحد — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
+            <numerusform>إجراءان — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
+            <numerusform>%n إجراءات — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
+            <numerusform>%n إجراءً — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
+            <numerusform>%n إجراء — انقر بزر الفأرة الأيمن لإعادة التسمية أو الحذف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %n بنود. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+سيُزال بند واحد. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+سيُزال بندان. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+ستُزال %n بنود. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+سيُزال %n بندًا. لا تتأثر الترانيم في مكتبتك.</numerusform>
+            <numerusform>هل تريد مسح ترتيب الخدمة وبدء خدمة جديدة؟
+
+سيُزال %n بند. لا تتأثر الترانيم في مكتبتك.</numerusform>
         </translation>
     </message>
 </context>
@@ -11604,13 +11616,13 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مناطق</numerusform>
+            <numerusform>منطقة واحدة</numerusform>
+            <numerusform>منطقتان</numerusform>
+            <numerusform>%n مناطق</numerusform>
+            <numerusform>%n منطقةً</numerusform>
+            <numerusform>%n منطقة</numerusform>
         </translation>
     </message>
 </context>
@@ -14014,32 +14026,32 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>هل تريد حذف %n قوالب؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف قالب واحد؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف قالبين؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قوالب؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قالبًا؟ لا يمكن التراجع عن ذلك.</numerusform>
+            <numerusform>هل تريد حذف %n قالب؟ لا يمكن التراجع عن ذلك.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم للترانيم</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم للكتاب المقدس</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n كائنات</numerusform>
+            <numerusform>كائن واحد</numerusform>
+            <numerusform>كائنان</numerusform>
+            <numerusform>%n كائنات</numerusform>
+            <numerusform>%n كائنًا</numerusform>
+            <numerusform>%n كائن</numerusform>
         </translation>
     </message>
 </context>
@@ -15113,24 +15125,24 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُوردت %n ترانيم</numerusform>
+            <numerusform>استُوردت ترنيمة واحدة</numerusform>
+            <numerusform>استُوردت ترنيمتان</numerusform>
+            <numerusform>استُوردت %n ترانيم</numerusform>
+            <numerusform>استُوردت %n ترنيمةً</numerusform>
+            <numerusform>استُوردت %n ترنيمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُوردت %n صفحات باسم «%1»</numerusform>
+            <numerusform>استُوردت صفحة واحدة باسم «%1»</numerusform>
+            <numerusform>استُوردت صفحتان باسم «%1»</numerusform>
+            <numerusform>استُوردت %n صفحات باسم «%1»</numerusform>
+            <numerusform>استُوردت %n صفحةً باسم «%1»</numerusform>
+            <numerusform>استُوردت %n صفحة باسم «%1»</numerusform>
         </translation>
     </message>
 </context>

@@ -187,51 +187,51 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Präsentation</numerusform>
+            <numerusform>%n Präsentationen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lied</numerusform>
+            <numerusform>%n Lieder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Playlist in den Ablauf</numerusform>
+            <numerusform>%n Playlists in den Ablauf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Design</numerusform>
+            <numerusform>%n Designs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mediendatei</numerusform>
+            <numerusform>%n Mediendateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Medien-Playlist</numerusform>
+            <numerusform>%n Medien-Playlists</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
         </translation>
     </message>
 </context>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das .proPlaylist-Archiv ließ sich nicht öffnen: Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das .proPlaylist-Archiv ließ sich nicht öffnen: Es konnte kein temporärer Ordner angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -365,30 +365,30 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Medien-Playlist</numerusform>
+            <numerusform>%n Medien-Playlists</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n intelligente Playlist</numerusform>
+            <numerusform>%n intelligente Playlists</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mediendatei</numerusform>
+            <numerusform>%n Mediendateien</numerusform>
         </translation>
     </message>
 </context>
@@ -1412,9 +1412,9 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>Bildschirme im Netzwerk: %n.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bildschirm im Netzwerk.</numerusform>
+            <numerusform>%n Bildschirme im Netzwerk.</numerusform>
         </translation>
     </message>
     <message>
@@ -1659,39 +1659,39 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV nutzt die NDI-Laufzeit (libndi) aus dem kostenlosen NDI SDK. Laden Sie das NDI SDK für Linux von %1 herunter, installieren Sie es und starten Sie QIV dann neu – das NDI-Abzeichen in der oberen Leiste leuchtet auf, sobald die Laufzeit gefunden wurde.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus der Bibliothek löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element aus der Bibliothek löschen?</numerusform>
+            <numerusform>%n Elemente aus der Bibliothek löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus dem Gottesdienst löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element aus dem Gottesdienst löschen?</numerusform>
+            <numerusform>%n Elemente aus dem Gottesdienst löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus der Medienablage löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element aus der Medienablage löschen?</numerusform>
+            <numerusform>%n Elemente aus der Medienablage löschen?</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,9 +2154,9 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n weitere Folie</numerusform>
+            <numerusform>+%n weitere Folien</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,9 +2709,9 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
 </context>
@@ -2884,9 +2884,9 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
 </context>
@@ -3026,13 +3026,13 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauchbinde</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
 </context>
@@ -3482,16 +3482,16 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element · %1 automatisch weiter</numerusform>
+            <numerusform>%n Elemente · %1 automatisch weiter</numerusform>
         </translation>
     </message>
 </context>
@@ -4135,9 +4135,9 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufnahme mit Fingerabdruck versehen.</numerusform>
+            <numerusform>%n Aufnahmen mit Fingerabdruck versehen.</numerusform>
         </translation>
     </message>
 </context>
@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 getrennt – Ctrl+Shift+, zum Neuzuordnen {1 ?}</translation>
+        <translation>%1 getrennt – Ctrl+Shift+, zum Neuzuweisen</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+%n weiterer) getrennt – Ctrl+Shift+, zum Neuzuweisen</numerusform>
+            <numerusform>%1 (+%n weitere) getrennt – Ctrl+Shift+, zum Neuzuweisen</numerusform>
         </translation>
     </message>
 </context>
@@ -4830,37 +4830,37 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>UNBEKANNT</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>NUR TEXT</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÄSENTATION</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBEL-XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV-ORDNER</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV-DESIGN</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei in der Warteschlange</numerusform>
+            <numerusform>%n Dateien in der Warteschlange</numerusform>
         </translation>
     </message>
 </context>
@@ -5075,9 +5075,9 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
 </context>
@@ -5169,9 +5169,9 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lied aus der Bibliothek entfernen? Cues im Ablauf behalten ihren Text.</numerusform>
+            <numerusform>%n Lieder aus der Bibliothek entfernen? Cues im Ablauf behalten ihren Text.</numerusform>
         </translation>
     </message>
 </context>
@@ -6067,23 +6067,23 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Videos</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Motions</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Audio</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Folien</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Fotos</translation>
     </message>
 </context>
 <context>
@@ -7134,16 +7134,16 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aktion auslösen</numerusform>
+            <numerusform>%n Aktionen auslösen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zone</numerusform>
+            <numerusform>%n Zonen</numerusform>
         </translation>
     </message>
 </context>
@@ -7360,7 +7360,7 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock-Medien brauchen einen Pixabay-API-Schlüssel. Tragen Sie ihn als %1 ein (oder in der Umgebungsvariable QIV_PIXABAY_KEY) – einen kostenlosen Schlüssel gibt es unter %2.</translation>
     </message>
 </context>
 <context>
@@ -7451,23 +7451,23 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gottesdiensttyp</numerusform>
+            <numerusform>%n Gottesdiensttypen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Plan</numerusform>
+            <numerusform>%n Pläne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element als neuen Plan importiert.</numerusform>
+            <numerusform>%n Elemente als neuen Plan importiert.</numerusform>
         </translation>
     </message>
 </context>
@@ -7709,35 +7709,35 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarer Text</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Volles Band</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Parallele Linien</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsteigen &amp; Enthüllen</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort für Wort</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzent-Wischen</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien ziehen aus</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7749,51 +7749,51 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Hereinfallen</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Von links schieben</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts schieben</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts wischen</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links wischen</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben wischen</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten wischen</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben auftauchen</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten auftauchen</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts auftauchen</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufploppen</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Mitte wachsen</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7801,63 +7801,63 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegfallen</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegsteigen</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links schieben</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts schieben</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten sinken</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben sinken</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links sinken</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfen</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>In Unschärfe ausblenden</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen-Reiter</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zitatkarte</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Breites Band</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter fällt</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7865,59 +7865,59 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Band entfaltet</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibelstelle zuerst</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassischer Balken</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Band über volle Breite</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Namensschild</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrierte Karte</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisch-Balken</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie zeichnen</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilter Balken</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasfläche</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetische Schrift</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibelstellen-Etikett</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Social-Media-Name</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufband</translation>
     </message>
 </context>
 <context>
@@ -8118,37 +8118,37 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gottesdienst „%1“ importiert · %n Lied</numerusform>
+            <numerusform>Gottesdienst „%1“ importiert · %n Lieder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lied</numerusform>
+            <numerusform>%n Lieder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Design</numerusform>
+            <numerusform>%n Designs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gottesdienst</numerusform>
+            <numerusform>%n Gottesdienste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Präsentation</numerusform>
+            <numerusform>%n Präsentationen</numerusform>
         </translation>
     </message>
 </context>
@@ -8208,11 +8208,11 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bühne senden</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>An alle Bildschirme senden</translation>
     </message>
 </context>
 <context>
@@ -9443,23 +9443,23 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Publikumsbildschirme.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bühnenbildschirme.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSE</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 von %2 entlang der senkrechten Achse.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil %1 von %2 entlang der waagerechten Achse.</translation>
     </message>
 </context>
 <context>
@@ -9658,9 +9658,9 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorschlag</numerusform>
+            <numerusform>%n Vorschläge</numerusform>
         </translation>
     </message>
 </context>
@@ -10521,18 +10521,22 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aktion – Rechtsklick zum Umbenennen oder Löschen</numerusform>
+            <numerusform>%n Aktionen – Rechtsklick zum Umbenennen oder Löschen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
+
+%n Cue wird entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
+            <numerusform>Ablauf leeren und einen neuen Gottesdienst beginnen?
+
+%n Cues werden entfernt. Lieder in Ihrer Bibliothek bleiben erhalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -11372,9 +11376,9 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zone</numerusform>
+            <numerusform>%n Zonen</numerusform>
         </translation>
     </message>
 </context>
@@ -13778,24 +13782,24 @@ Das lässt sich mit Schließen nicht rückgängig machen – nutzen Sie Rückgä
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Design löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%n Designs löschen? Das kann nicht rückgängig gemacht werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Liedtexte</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Bibeltexte</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
         </translation>
     </message>
 </context>
@@ -14849,16 +14853,16 @@ die aktuelle Einrichtung fest.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lied importiert</numerusform>
+            <numerusform>%n Lieder importiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite als „%1“ importiert</numerusform>
+            <numerusform>%n Seiten als „%1“ importiert</numerusform>
         </translation>
     </message>
 </context>

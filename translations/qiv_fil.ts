@@ -187,51 +187,51 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanta</numerusform>
+            <numerusform>%n kanta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist papunta sa plano ng cue</numerusform>
+            <numerusform>%n playlist papunta sa plano ng cue</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tema</numerusform>
+            <numerusform>%n tema</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folder</numerusform>
         </translation>
     </message>
 </context>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi mabuksan ang .proPlaylist archive: hindi ito karaniwang file.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi mabuksan ang .proPlaylist archive: hindi makagawa ng pansamantalang folder.</translation>
     </message>
 </context>
 <context>
@@ -365,30 +365,30 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n media playlist</numerusform>
+            <numerusform>%n media playlist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n smart playlist</numerusform>
+            <numerusform>%n smart playlist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n media file</numerusform>
+            <numerusform>%n media file</numerusform>
         </translation>
     </message>
 </context>
@@ -1412,9 +1412,9 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n screen sa network.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n screen sa network.</numerusform>
         </translation>
     </message>
     <message>
@@ -1659,39 +1659,39 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ginagamit ng QIV ang NDI runtime (libndi) ng libreng NDI SDK. I-download ang NDI SDK para sa Linux mula sa %1, i-install ito, saka isara at buksan muli ang QIV — sisindi ang NDI badge sa itaas na bar kapag nahanap na ang runtime.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Burahin ang “%1” sa Aklatan?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burahin ang %n item sa Aklatan?</numerusform>
+            <numerusform>Burahin ang %n item sa Aklatan?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Burahin ang “%1” sa pagsamba?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burahin ang %n item sa pagsamba?</numerusform>
+            <numerusform>Burahin ang %n item sa pagsamba?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Burahin ang “%1” sa lalagyan ng media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burahin ang %n item sa lalagyan ng media?</numerusform>
+            <numerusform>Burahin ang %n item sa lalagyan ng media?</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,9 +2154,9 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n pang slide</numerusform>
+            <numerusform>+%n pang slide</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,9 +2709,9 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resulta</numerusform>
+            <numerusform>%n resulta</numerusform>
         </translation>
     </message>
 </context>
@@ -2884,9 +2884,9 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n col</numerusform>
+            <numerusform>%n col</numerusform>
         </translation>
     </message>
 </context>
@@ -3026,13 +3026,13 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>lower third</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resulta</numerusform>
+            <numerusform>%n resulta</numerusform>
         </translation>
     </message>
 </context>
@@ -3482,16 +3482,16 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n item</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item · auto-advance %1</numerusform>
+            <numerusform>%n item · auto-advance %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4135,9 +4135,9 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-fingerprint ang %n recording.</numerusform>
+            <numerusform>Na-fingerprint ang %n recording.</numerusform>
         </translation>
     </message>
 </context>
@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">Na-disconnect ang %1%2 — Ctrl+Shift+, para italaga ulit {1 ?}</translation>
+        <translation>Nadiskonekta ang %1 — Ctrl+Shift+, para i-reassign</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nadiskonekta ang %1 (+%n pa) — Ctrl+Shift+, para i-reassign</numerusform>
+            <numerusform>Nadiskonekta ang %1 (+%n pa) — Ctrl+Shift+, para i-reassign</numerusform>
         </translation>
     </message>
 </context>
@@ -4830,37 +4830,37 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>HINDI ALAM</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>PLAIN TEXT</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESENTATION</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIYA XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV FOLDER</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV TEMA</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file ang nakapila</numerusform>
+            <numerusform>%n file ang nakapila</numerusform>
         </translation>
     </message>
 </context>
@@ -5075,9 +5075,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entry</numerusform>
         </translation>
     </message>
 </context>
@@ -5169,9 +5169,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
+            <numerusform>Alisin ang %n kanta sa aklatan? Mananatili ang lyrics ng mga cue na nasa plano na.</numerusform>
         </translation>
     </message>
 </context>
@@ -6067,23 +6067,23 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang video</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang motion</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang audio</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang slide</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wala pang larawan</translation>
     </message>
 </context>
 <context>
@@ -7134,16 +7134,16 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Patakbuhin ang %n aksyon</numerusform>
+            <numerusform>Patakbuhin ang %n aksyon</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zone</numerusform>
         </translation>
     </message>
 </context>
@@ -7360,7 +7360,7 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kailangan ng stock media ang Pixabay API key. Idagdag ito bilang %1 (o sa env var na QIV_PIXABAY_KEY) — kumuha ng libreng key sa %2.</translation>
     </message>
 </context>
 <context>
@@ -7451,23 +7451,23 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uri ng pagsamba</numerusform>
+            <numerusform>%n uri ng pagsamba</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plano</numerusform>
+            <numerusform>%n plano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang %n item bilang bagong plano.</numerusform>
+            <numerusform>Na-import ang %n item bilang bagong plano.</numerusform>
         </translation>
     </message>
 </context>
@@ -7709,35 +7709,35 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Malinis na Teksto</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Buong Banda</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient na Fade</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Magkaagapay na Linya</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Angat at Lantad</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Bawat salita</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Accent na Wipe</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Linyang Humahaba</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7749,51 +7749,51 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagsak papasok</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dausdos mula kaliwa</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dausdos mula kanan</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe pakanan</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe pakaliwa</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe pataas</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe pababa</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumitaw pataas</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumitaw pababa</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumitaw pakanan</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumaki mula gitna</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7801,63 +7801,63 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade out</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagsak palabas</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Angat palabas</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Dausdos pakaliwa</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dausdos pakanan</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumubog pababa</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumubog pataas</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumubog pakaliwa</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumiit</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumabo palabas</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab ng Reference</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote Card</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Malapad na Banda</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumabagsak na Tab</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7865,59 +7865,59 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumubukas na Ribbon</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference Muna</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasikong Bar</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandang Buong Lapad</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Name Tag</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card sa Gitna</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe Bar</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Guhit ng Linya</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hating Bar</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salaming Panel</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetic na Teksto</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag ng Talata</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Social Handle</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticker</translation>
     </message>
 </context>
 <context>
@@ -8118,37 +8118,37 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang pagsambang “%1” · %n kanta</numerusform>
+            <numerusform>Na-import ang pagsambang “%1” · %n kanta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanta</numerusform>
+            <numerusform>%n kanta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tema</numerusform>
+            <numerusform>%n tema</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagsamba</numerusform>
+            <numerusform>%n pagsamba</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presentation</numerusform>
+            <numerusform>%n presentation</numerusform>
         </translation>
     </message>
 </context>
@@ -8208,11 +8208,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipadala sa entablado</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipadala sa lahat ng screen</translation>
     </message>
 </context>
 <context>
@@ -9443,23 +9443,23 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Walang audience screen.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Walang stage screen.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTICS</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiwa %1 ng %2 sa patayong axis.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiwa %1 ng %2 sa pahalang na axis.</translation>
     </message>
 </context>
 <context>
@@ -9658,9 +9658,9 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mungkahi</numerusform>
+            <numerusform>%n mungkahi</numerusform>
         </translation>
     </message>
 </context>
@@ -10521,18 +10521,22 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aksyon — i-right-click para palitan ang pangalan o burahin</numerusform>
+            <numerusform>%n aksyon — i-right-click para palitan ang pangalan o burahin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+
+Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
+            <numerusform>I-clear ang running order at magsimula ng bagong pagsamba?
+
+Aalisin ang %n cue. Hindi maaapektuhan ang mga kanta sa iyong aklatan.</numerusform>
         </translation>
     </message>
 </context>
@@ -11372,9 +11376,9 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zone</numerusform>
         </translation>
     </message>
 </context>
@@ -13778,24 +13782,24 @@ Hindi ito maa-undo ng Isara — gamitin ang I-undo kung magbago ang isip mo.</tr
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Burahin ang %n tema? Hindi na ito maibabalik.</numerusform>
+            <numerusform>Burahin ang %n tema? Hindi na ito maibabalik.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ginagamit sa Lyrics</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Ginagamit sa Bibliya</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n object</numerusform>
+            <numerusform>%n object</numerusform>
         </translation>
     </message>
 </context>
@@ -14849,16 +14853,16 @@ ang kasalukuyang setup.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang %n kanta</numerusform>
+            <numerusform>Na-import ang %n kanta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Na-import ang %n pahina bilang “%1”</numerusform>
+            <numerusform>Na-import ang %n pahina bilang “%1”</numerusform>
         </translation>
     </message>
 </context>

@@ -187,51 +187,51 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gabatarwa %n</numerusform>
+            <numerusform>Gabatarwa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Waƙa %n</numerusform>
+            <numerusform>Waƙoƙi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jerin kunnawa %n zuwa tsarin abubuwa</numerusform>
+            <numerusform>Jerin kunnawa %n zuwa tsarin abubuwa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jigo %n</numerusform>
+            <numerusform>Jigogi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fayil ɗin kafofi %n</numerusform>
+            <numerusform>Fayilolin kafofi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jerin kafofi %n</numerusform>
+            <numerusform>Jerin kafofi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
+            <numerusform>Foldoji %n</numerusform>
         </translation>
     </message>
 </context>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a iya buɗe rumbun .proPlaylist ba: ba fayil na yau da kullum ba ne.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba a iya buɗe rumbun .proPlaylist ba: ba a iya ƙirƙirar folda na wucin gadi ba.</translation>
     </message>
 </context>
 <context>
@@ -365,30 +365,30 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jerin kafofi %n</numerusform>
+            <numerusform>Jerin kafofi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
+            <numerusform>Foldoji %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jerin kunnawa mai wayo %n</numerusform>
+            <numerusform>Jerin kunnawa masu wayo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fayil ɗin kafofi %n</numerusform>
+            <numerusform>Fayilolin kafofi %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1412,9 +1412,9 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>Allo %n a hanyar sadarwa.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Allo %n a kan hanyar sadarwa.</numerusform>
+            <numerusform>Alluna %n a kan hanyar sadarwa.</numerusform>
         </translation>
     </message>
     <message>
@@ -1659,39 +1659,39 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV na amfani da NDI runtime (libndi) na NDI SDK kyauta. Sauke NDI SDK na Linux daga %1, shigar da shi, sannan ka rufe QIV ka sake buɗe shi — alamar NDI a sandar sama za ta haskaka da zarar an sami runtime ɗin.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>A share “%1” daga Ma&apos;ajiya?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A share abu %n daga Ma&apos;ajiya?</numerusform>
+            <numerusform>A share abubuwa %n daga Ma&apos;ajiya?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>A share “%1” daga ibada?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A share abu %n daga ibada?</numerusform>
+            <numerusform>A share abubuwa %n daga ibada?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>A share “%1” daga kwandon kafofi?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A share abu %n daga kwandon kafofi?</numerusform>
+            <numerusform>A share abubuwa %n daga kwandon kafofi?</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,9 +2154,9 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+ƙarin silaid %n</numerusform>
+            <numerusform>+ƙarin silaid %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,9 +2709,9 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sakamako %n</numerusform>
+            <numerusform>Sakamako %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2884,9 +2884,9 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ginshiƙi %n</numerusform>
+            <numerusform>Ginshiƙai %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3026,13 +3026,13 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>rubutun ƙasa</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sakamako %n</numerusform>
+            <numerusform>Sakamako %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3482,16 +3482,16 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abu %n</numerusform>
+            <numerusform>Abubuwa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abu %n · ci gaba kai tsaye %1</numerusform>
+            <numerusform>Abubuwa %n · ci gaba kai tsaye %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4135,9 +4135,9 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An ɗauki zanen yatsa na naɗi %n.</numerusform>
+            <numerusform>An ɗauki zanen yatsa na naɗe-naɗe %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 an cire — Ctrl+Shift+, don sake sanyawa {1 ?}</translation>
+        <translation>%1 ya yanke — Ctrl+Shift+, don sake sanyawa</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+ƙarin %n) sun yanke — Ctrl+Shift+, don sake sanyawa</numerusform>
+            <numerusform>%1 (+ƙarin %n) sun yanke — Ctrl+Shift+, don sake sanyawa</numerusform>
         </translation>
     </message>
 </context>
@@ -4830,37 +4830,37 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>BIDIYO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>BA A SANI BA</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBUTU KAWAI</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>GABATARWA</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>LITTAFI MAI TSARKI XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLDAN PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>JIGON PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fayil %n na jiran layi</numerusform>
+            <numerusform>Fayiloli %n na jiran layi</numerusform>
         </translation>
     </message>
 </context>
@@ -5075,9 +5075,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Shigarwa %n</numerusform>
+            <numerusform>Shigarwa %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5169,9 +5169,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A cire waƙa %n daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su riƙe kalmominsu.</numerusform>
+            <numerusform>A cire waƙoƙi %n daga ma&apos;ajiya? Abubuwan da ke cikin tsari za su riƙe kalmominsu.</numerusform>
         </translation>
     </message>
 </context>
@@ -6067,23 +6067,23 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu bidiyo tukuna</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu motion tukuna</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu sauti tukuna</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu silaid tukuna</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu hotuna tukuna</translation>
     </message>
 </context>
 <context>
@@ -7134,16 +7134,16 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kunna aiki %n</numerusform>
+            <numerusform>Kunna ayyuka %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanki %n</numerusform>
+            <numerusform>Yankuna %n</numerusform>
         </translation>
     </message>
 </context>
@@ -7360,7 +7360,7 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kafofin stock na buƙatar maɓallin API na Pixabay. Ƙara shi a matsayin %1 (ko a canjin muhalli QIV_PIXABAY_KEY) — sami maɓalli kyauta a %2.</translation>
     </message>
 </context>
 <context>
@@ -7451,23 +7451,23 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nau&apos;in ibada %n</numerusform>
+            <numerusform>Nau&apos;o&apos;in ibada %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tsari %n</numerusform>
+            <numerusform>Tsare-tsare %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da abu %n a matsayin sabon tsari.</numerusform>
+            <numerusform>An shigo da abubuwa %n a matsayin sabon tsari.</numerusform>
         </translation>
     </message>
 </context>
@@ -7709,35 +7709,35 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutu Mai Tsabta</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɗamara Cikakkiya</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dusashewa a Hankali</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Layuka Masu Layi Ɗaya</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tashi da Bayyana</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalma bayan kalma</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Goge mai Launi</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Layuka Masu Miƙewa</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7749,51 +7749,51 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Faɗo ciki</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamewa daga hagu</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamewa daga dama</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Goge zuwa dama</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Goge zuwa hagu</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Goge zuwa sama</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Goge zuwa ƙasa</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɓullo zuwa sama</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɓullo zuwa ƙasa</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɓullo zuwa dama</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fito farat</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Girma daga tsakiya</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7801,63 +7801,63 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɓacewa a hankali</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Faɗi waje</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Tashi waje</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamewa zuwa hagu</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamewa zuwa dama</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutse zuwa ƙasa</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutse zuwa sama</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutse zuwa hagu</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Ƙanƙancewa</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dusashe waje</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Shafin Nassi</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Katin Magana</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɗamara Mai Faɗi</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai Sauƙi</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Shafin da ke Faɗowa</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7865,59 +7865,59 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kintinkiri Mai Buɗewa</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nassi da Farko</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanda ta Gargajiya</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ɗamara Mai Cikakken Faɗi</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Alamar Suna</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kati a Tsakiya</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanda Mai Gogewa</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zana Layi</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanda Rababbiya</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Allon Gilashi</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutu Mai Motsi</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Alamar Nassi</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunan Kafofin Sada Zumunta</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubutu Mai Gudu</translation>
     </message>
 </context>
 <context>
@@ -8118,37 +8118,37 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da ibadar “%1” · waƙa %n</numerusform>
+            <numerusform>An shigo da ibadar “%1” · waƙoƙi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Waƙa %n</numerusform>
+            <numerusform>Waƙoƙi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jigo %n</numerusform>
+            <numerusform>Jigogi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ibada %n</numerusform>
+            <numerusform>Ibadu %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gabatarwa %n</numerusform>
+            <numerusform>Gabatarwa %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8208,11 +8208,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tura zuwa dandamali</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tura zuwa dukkan alluna</translation>
     </message>
 </context>
 <context>
@@ -9443,23 +9443,23 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu allon jama&apos;a.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Babu allon dandamali.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>BINCIKE</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanki %1 cikin %2 a tsaye.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanki %1 cikin %2 a kwance.</translation>
     </message>
 </context>
 <context>
@@ -9658,9 +9658,9 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Shawara %n</numerusform>
+            <numerusform>Shawarwari %n</numerusform>
         </translation>
     </message>
 </context>
@@ -10521,18 +10521,22 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aiki %n — danna dama don sake suna ko sharewa</numerusform>
+            <numerusform>Ayyuka %n — danna dama don sake suna ko sharewa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A share tsarin ibada a fara sabuwar ibada?
+
+Za a cire abu %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numerusform>
+            <numerusform>A share tsarin ibada a fara sabuwar ibada?
+
+Za a cire abubuwa %n. Waƙoƙin da ke ma&apos;ajiyarka ba za su shafu ba.</numerusform>
         </translation>
     </message>
 </context>
@@ -11372,9 +11376,9 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yanki %n</numerusform>
+            <numerusform>Yankuna %n</numerusform>
         </translation>
     </message>
 </context>
@@ -13778,24 +13782,24 @@ Ba za a iya mayar da wannan da Rufe ba — yi amfani da Mayar idan ka canza ra&a
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A share jigo %n? Ba za a iya mayar da wannan ba.</numerusform>
+            <numerusform>A share jigogi %n? Ba za a iya mayar da wannan ba.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Don Waƙoƙi</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Don Littafi Mai Tsarki</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abu %n</numerusform>
+            <numerusform>Abubuwa %n</numerusform>
         </translation>
     </message>
 </context>
@@ -14849,16 +14853,16 @@ saitin yanzu.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da waƙa %n</numerusform>
+            <numerusform>An shigo da waƙoƙi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An shigo da shafi %n a matsayin “%1”</numerusform>
+            <numerusform>An shigo da shafuka %n a matsayin “%1”</numerusform>
         </translation>
     </message>
 </context>

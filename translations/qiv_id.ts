@@ -186,44 +186,44 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presentasi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lagu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daftar putar ke rencana cue</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tema</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daftar putar media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
         </translation>
     </message>
 </context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsip .proPlaylist tidak dapat dibuka: ini bukan file biasa.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsip .proPlaylist tidak dapat dibuka: folder sementara tidak dapat dibuat.</translation>
     </message>
 </context>
 <context>
@@ -357,26 +357,26 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daftar putar media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n daftar putar pintar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file media</numerusform>
         </translation>
     </message>
 </context>
@@ -1400,7 +1400,7 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n layar di jaringan.</numerusform>
         </translation>
     </message>
@@ -1646,36 +1646,36 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV memakai runtime NDI (libndi) dari NDI SDK gratis. Unduh NDI SDK untuk Linux dari %1, pasang, lalu tutup dan buka ulang QIV — lencana NDI di bilah atas menyala begitu runtime ditemukan.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus “%1” dari Pustaka?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hapus %n item dari Pustaka?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus “%1” dari ibadah?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hapus %n item dari ibadah?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hapus “%1” dari tempat media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hapus %n item dari tempat media?</numerusform>
         </translation>
     </message>
 </context>
@@ -2136,8 +2136,8 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n slide lagi</numerusform>
         </translation>
     </message>
 </context>
@@ -2690,8 +2690,8 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hasil</numerusform>
         </translation>
     </message>
 </context>
@@ -2864,8 +2864,8 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kol</numerusform>
         </translation>
     </message>
 </context>
@@ -3005,12 +3005,12 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>lower third</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hasil</numerusform>
         </translation>
     </message>
 </context>
@@ -3460,14 +3460,14 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item · maju otomatis %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4111,8 +4111,8 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sidik jari dibuat untuk %n rekaman.</numerusform>
         </translation>
     </message>
 </context>
@@ -4588,12 +4588,12 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 terputus — Ctrl+Shift+, untuk menetapkan ulang {1 ?}</translation>
+        <translation>%1 terputus — Ctrl+Shift+, untuk menetapkan ulang</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+%n lainnya) terputus — Ctrl+Shift+, untuk menetapkan ulang</numerusform>
         </translation>
     </message>
 </context>
@@ -4801,36 +4801,36 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>TIDAK DIKENAL</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEKS BIASA</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESENTASI</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>ALKITAB XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLDER PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMA PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file dalam antrean</numerusform>
         </translation>
     </message>
 </context>
@@ -5044,8 +5044,8 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entri</numerusform>
         </translation>
     </message>
 </context>
@@ -5137,8 +5137,8 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hapus %n lagu dari pustaka? Cue yang sudah ada di rencana tetap menyimpan liriknya.</numerusform>
         </translation>
     </message>
 </context>
@@ -6033,23 +6033,23 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada video</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada motion</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada audio</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada slide</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belum ada foto</translation>
     </message>
 </context>
 <context>
@@ -7100,14 +7100,14 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jalankan %n aksi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zona</numerusform>
         </translation>
     </message>
 </context>
@@ -7322,7 +7322,7 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media stok memerlukan kunci API Pixabay. Tambahkan sebagai %1 (atau variabel lingkungan QIV_PIXABAY_KEY) — dapatkan kunci gratis di %2.</translation>
     </message>
 </context>
 <context>
@@ -7413,20 +7413,20 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jenis ibadah</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rencana</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item diimpor sebagai rencana baru.</numerusform>
         </translation>
     </message>
 </context>
@@ -7666,35 +7666,35 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks Bersih</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita Solid</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pudar Gradasi</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Garis Sejajar</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Naik &amp; Muncul</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kata demi kata</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapuan Aksen</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Garis Memanjang</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7706,51 +7706,51 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatuh masuk</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geser dari kiri</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Geser dari kanan</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapu ke kanan</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapu ke kiri</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapu ke atas</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapu ke bawah</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbul ke atas</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbul ke bawah</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbul ke kanan</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Membesar dari tengah</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7758,63 +7758,63 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilang perlahan</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatuh keluar</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Naik keluar</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Geser ke kiri</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Geser ke kanan</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenggelam ke bawah</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenggelam ke atas</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenggelam ke kiri</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengecil</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Memudar buram</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab Referensi</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartu Kutipan</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita Lebar</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab Jatuh</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7822,59 +7822,59 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita Membuka</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Referensi Dulu</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah Klasik</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Pita Selebar Layar</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Nama</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartu Tengah</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah Sapu</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambar Garis</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilah Terbelah</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel Kaca</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks Kinetik</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Label Ayat</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Akun Media Sosial</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Teks Berjalan</translation>
     </message>
 </context>
 <context>
@@ -8075,32 +8075,32 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ibadah “%1” diimpor · %n lagu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lagu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tema</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ibadah</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presentasi</numerusform>
         </translation>
     </message>
 </context>
@@ -8160,11 +8160,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim ke panggung</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirim ke semua layar</translation>
     </message>
 </context>
 <context>
@@ -9392,23 +9392,23 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada layar audiens.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada layar panggung.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTIK</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Irisan %1 dari %2 sepanjang sumbu vertikal.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Irisan %1 dari %2 sepanjang sumbu horizontal.</translation>
     </message>
 </context>
 <context>
@@ -9607,8 +9607,8 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saran</numerusform>
         </translation>
     </message>
 </context>
@@ -10467,16 +10467,18 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aksi — klik kanan untuk mengganti nama atau menghapus</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kosongkan urutan acara dan mulai ibadah baru?
+
+%n cue akan dihapus. Lagu di pustaka Anda tidak terpengaruh.</numerusform>
         </translation>
     </message>
 </context>
@@ -11314,8 +11316,8 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zona</numerusform>
         </translation>
     </message>
 </context>
@@ -13719,22 +13721,22 @@ Ini tidak dapat dibatalkan dengan Tutup — gunakan Urungkan jika Anda berubah p
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hapus %n tema? Tindakan ini tidak dapat dibatalkan.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipakai untuk Lirik</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Dipakai untuk Alkitab</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n objek</numerusform>
         </translation>
     </message>
 </context>
@@ -14783,14 +14785,14 @@ penyiapan saat ini.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lagu diimpor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n halaman diimpor sebagai “%1”</numerusform>
         </translation>
     </message>
 </context>

@@ -186,44 +186,44 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ngosi %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ndepụta %n banye n&apos;atụmatụ nkebi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ụdị %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faịlụ midia %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ndepụta midia %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
         </translation>
     </message>
 </context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ike imeghe ebe nchekwa .proPlaylist: ọ bụghị faịlụ nkịtị.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ike imeghe ebe nchekwa .proPlaylist: enweghị ike ịmepụta folda nwa oge.</translation>
     </message>
 </context>
 <context>
@@ -357,26 +357,26 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ndepụta midia %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ndepụta amamihe %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faịlụ midia %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1400,8 +1400,8 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>Ihuenyo %n na netwọk.</numerusform>
+        <translation>
+            <numerusform>Ihuenyo %n nọ na netwọk.</numerusform>
         </translation>
     </message>
     <message>
@@ -1646,36 +1646,36 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV na-eji NDI runtime (libndi) nke NDI SDK n&apos;efu. Budata NDI SDK maka Linux site na %1, wụnye ya, wee mechie QIV ma malitegharịa ya — akara NDI dị n&apos;ogwe elu ga-enwu ozugbo a chọtara runtime ahụ.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichapụ “%1” n&apos;ọbá akwụkwọ?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hichapụ ihe %n n&apos;ọbá akwụkwọ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichapụ “%1” n&apos;ofufe?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hichapụ ihe %n n&apos;ofufe?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichapụ “%1” n&apos;igbe midia?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hichapụ ihe %n n&apos;igbe midia?</numerusform>
         </translation>
     </message>
 </context>
@@ -2136,8 +2136,8 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+slaịd %n ọzọ</numerusform>
         </translation>
     </message>
 </context>
@@ -2690,8 +2690,8 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nsonaazụ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2864,8 +2864,8 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kọlụm %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3005,12 +3005,12 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>ederede ala</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nsonaazụ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3460,14 +3460,14 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihe %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihe %n · na-aga n&apos;onwe ya %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4111,8 +4111,8 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E mere akara mkpịsị aka maka ndekọ %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -4588,12 +4588,12 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 wepụrụ — Ctrl+Shift+, ka ịkenyegharị {1 ?}</translation>
+        <translation>%1 akwụsịla njikọ — Ctrl+Shift+, iji kenye ọzọ</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+%n ọzọ) akwụsịla njikọ — Ctrl+Shift+, iji kenye ọzọ</numerusform>
         </translation>
     </message>
 </context>
@@ -4801,36 +4801,36 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDIO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>AMAGHỊ</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>EDEREDE NKỊTỊ</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NGOSI</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BAỊBỤL XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLDA PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>ỤDỊ PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faịlụ %n na-eche n&apos;usoro</numerusform>
         </translation>
     </message>
 </context>
@@ -5044,8 +5044,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ndenye %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5137,8 +5137,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wepụ abụ %n n&apos;ọbá akwụkwọ? Nkebi ndị dị n&apos;atụmatụ ga-edebe okwu ha.</numerusform>
         </translation>
     </message>
 </context>
@@ -6033,23 +6033,23 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị vidio ọ bụla ugbu a</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị motion ọ bụla ugbu a</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ụda ọ bụla ugbu a</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị slaịd ọ bụla ugbu a</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị foto ọ bụla ugbu a</translation>
     </message>
 </context>
 <context>
@@ -7100,14 +7100,14 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kpalite omume %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mpaghara %n</numerusform>
         </translation>
     </message>
 </context>
@@ -7322,7 +7322,7 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Midia stock chọrọ igodo API nke Pixabay. Tinye ya dịka %1 (ma ọ bụ na mgbanwe gburugburu QIV_PIXABAY_KEY) — nweta igodo n&apos;efu na %2.</translation>
     </message>
 </context>
 <context>
@@ -7413,20 +7413,20 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ụdị ofufe %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Atụmatụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E bubatara ihe %n dịka atụmatụ ọhụrụ.</numerusform>
         </translation>
     </message>
 </context>
@@ -7666,35 +7666,35 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede Dị Ọcha</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Eriri Siri Ike</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nkwụsị Nwayọọ</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahịrị Ndị Yiri Onwe Ha</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilie &amp; Kpughee</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Okwu n&apos;okwu</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhicha Agba</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahịrị Na-agbatị</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7706,51 +7706,51 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Daa baa</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sụọ site n&apos;aka ekpe</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sụọ site n&apos;aka nri</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichaa gaa n&apos;aka nri</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichaa gaa n&apos;aka ekpe</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichaa gaa n&apos;elu</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Hichaa gaa n&apos;ala</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pụta gaa n&apos;elu</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pụta gaa n&apos;ala</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Pụta gaa n&apos;aka nri</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pụta ngwa ngwa</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Too site n&apos;etiti</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7758,63 +7758,63 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Funahụ nwayọọ</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Daa pụọ</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilie pụọ</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sụọ gaa n&apos;aka ekpe</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sụọ gaa n&apos;aka nri</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikpuo gaa n&apos;ala</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikpuo gaa n&apos;elu</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikpuo gaa n&apos;aka ekpe</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Belata</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gbaa nzuzo pụọ</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Taabụ Ntụaka</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaadị Nkwupụta</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Eriri Sara Mbara</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dị Mfe</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Taabụ Na-ada</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7822,59 +7822,59 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Rịbọn Na-emepe</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ntụaka Mbụ</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogwe Ochie</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Eriri Zuru Obosara</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Akara Aha</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaadị n&apos;Etiti</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogwe Nhicha</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepụta Ahịrị</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogwe Kewara Ekewa</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpempe Iko</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede Na-emegharị</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Akara Akụkụ Akwụkwọ Nsọ</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Aha Mgbasa Ozi</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ederede Na-agba Ọsọ</translation>
     </message>
 </context>
 <context>
@@ -8075,32 +8075,32 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E bubatara ofufe “%1” · abụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Abụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ụdị %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ofufe %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ngosi %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8160,11 +8160,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zipụ na ikpo okwu</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Zipụ na ihuenyo niile</translation>
     </message>
 </context>
 <context>
@@ -9392,23 +9392,23 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ihuenyo ọgbakọ.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enweghị ihuenyo ikpo okwu.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>NYOCHA</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpekere %1 n&apos;ime %2 n&apos;ogologo axis kwụ ọtọ.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpekere %1 n&apos;ime %2 n&apos;ogologo axis dina ala.</translation>
     </message>
 </context>
 <context>
@@ -9607,8 +9607,8 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aro %n</numerusform>
         </translation>
     </message>
 </context>
@@ -10467,16 +10467,18 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Omume %n — pịa aka nri iji gụgharịa aha ma ọ bụ hichapụ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kpochapụ usoro ofufe ma malite ofufe ọhụrụ?
+
+A ga-ewepụ nkebi %n. Abụ ndị dị n&apos;ọbá akwụkwọ gị agaghị emetụta.</numerusform>
         </translation>
     </message>
 </context>
@@ -11314,8 +11316,8 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mpaghara %n</numerusform>
         </translation>
     </message>
 </context>
@@ -13719,22 +13721,22 @@ Enweghị ike iweghachi nke a site na Mechie — jiri Weghachi ma ọ bụrụ n
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hichapụ ụdị %n? A pụghị ịmegharị nke a.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Maka Okwu Abụ</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Maka Baịbụl</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihe %n</numerusform>
         </translation>
     </message>
 </context>
@@ -14783,14 +14785,14 @@ nhazi ugbu a.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E bubatara abụ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>E bubatara peeji %n dịka “%1”</numerusform>
         </translation>
     </message>
 </context>

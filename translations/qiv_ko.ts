@@ -186,44 +186,44 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>프레젠테이션 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>곡 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>재생목록 %n개를 순서표로</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>테마 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>미디어 파일 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>미디어 재생목록 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>폴더 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>.proPlaylist 압축 파일을 열 수 없습니다: 일반 파일이 아닙니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>.proPlaylist 압축 파일을 열 수 없습니다: 임시 폴더를 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -357,26 +357,26 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>미디어 재생목록 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>폴더 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>스마트 재생목록 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>미디어 파일 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -1400,8 +1400,8 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>네트워크의 화면 %n개</numerusform>
+        <translation>
+            <numerusform>네트워크에 화면 %n개가 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -1646,36 +1646,36 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV는 무료 NDI SDK의 NDI 런타임(libndi)을 사용합니다. %1에서 Linux용 NDI SDK를 내려받아 설치한 다음 QIV를 종료하고 다시 실행하세요. 런타임을 찾으면 상단 막대의 NDI 배지가 켜집니다.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리에서 “%1”을(를) 삭제할까요?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>라이브러리에서 항목 %n개를 삭제할까요?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>예배에서 “%1”을(를) 삭제할까요?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>예배에서 항목 %n개를 삭제할까요?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 보관함에서 “%1”을(를) 삭제할까요?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>미디어 보관함에서 항목 %n개를 삭제할까요?</numerusform>
         </translation>
     </message>
 </context>
@@ -2136,8 +2136,8 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+슬라이드 %n개 더</numerusform>
         </translation>
     </message>
 </context>
@@ -2690,8 +2690,8 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>결과 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -2864,8 +2864,8 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n열</numerusform>
         </translation>
     </message>
 </context>
@@ -3005,12 +3005,12 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>하단 자막</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>결과 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -3460,14 +3460,14 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개 · 자동 넘김 %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4111,8 +4111,8 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화 %n개의 지문을 만들었습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -4588,12 +4588,12 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 연결 끊김 — Ctrl+Shift+, 로 다시 지정 {1 ?}</translation>
+        <translation>%1 연결 끊김 — Ctrl+Shift+,로 다시 지정</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1(외 %n개) 연결 끊김 — Ctrl+Shift+,로 다시 지정</numerusform>
         </translation>
     </message>
 </context>
@@ -4801,36 +4801,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 텍스트</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>프레젠테이션</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>성경 XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV 폴더</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>PROREVOZORUV 테마</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파일 %n개 대기 중</numerusform>
         </translation>
     </message>
 </context>
@@ -5044,8 +5044,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -5137,8 +5137,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>라이브러리에서 곡 %n개를 제거할까요? 이미 순서표에 있는 큐는 가사를 그대로 유지합니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -6033,23 +6033,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 비디오가 없습니다</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 모션이 없습니다</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 오디오가 없습니다</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 슬라이드가 없습니다</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 사진이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -7100,14 +7100,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>동작 %n개 실행</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>영역 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -7322,7 +7322,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>스톡 미디어에는 Pixabay API 키가 필요합니다. %1(으)로 추가하세요(또는 환경 변수 QIV_PIXABAY_KEY). 무료 키는 %2에서 받을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -7413,20 +7413,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>예배 유형 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>플랜 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개를 새 플랜으로 가져왔습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -7666,35 +7666,35 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>깔끔한 텍스트</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>단색 띠</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>그라데이션 페이드</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>평행선</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>떠오르며 나타나기</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>단어별</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>강조 와이프</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>선 뻗어 나가기</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7706,51 +7706,51 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>떨어져 들어오기</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽에서 밀기</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽에서 밀기</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽으로 와이프</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽으로 와이프</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 와이프</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>아래로 와이프</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 떠오르기</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>아래로 떠오르기</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽으로 떠오르기</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>팝</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>가운데서 커지기</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7758,63 +7758,63 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>페이드 아웃</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>떨어져 사라지기</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>올라가 사라지기</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽으로 밀기</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽으로 밀기</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>아래로 가라앉기</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 가라앉기</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽으로 가라앉기</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>작아지기</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>흐리게 사라지기</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>참조 탭</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>인용 카드</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>넓은 띠</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>미니멀</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>탭 드롭</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7822,59 +7822,59 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>리본 펼치기</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>참조 먼저</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>클래식 바</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 너비 띠</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>이름표</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>가운데 카드</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>와이프 바</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>선 그리기</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>분할 바</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>유리 패널</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>키네틱 타입</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>성경 구절 태그</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>SNS 계정</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>티커</translation>
     </message>
 </context>
 <context>
@@ -8075,32 +8075,32 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>예배 “%1” 가져옴 · 곡 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>곡 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>테마 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>예배 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>프레젠테이션 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -8160,11 +8160,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>무대로 보내기</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 화면으로 보내기</translation>
     </message>
 </context>
 <context>
@@ -9392,23 +9392,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>회중 화면이 없습니다.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>무대 화면이 없습니다.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>진단</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>세로축 방향 조각 %1/%2.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>가로축 방향 조각 %1/%2.</translation>
     </message>
 </context>
 <context>
@@ -9607,8 +9607,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>제안 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -10467,16 +10467,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>동작 %n개 — 이름을 바꾸거나 삭제하려면 오른쪽 클릭</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>순서표를 비우고 새 예배를 시작할까요?
+
+큐 %n개가 제거됩니다. 라이브러리의 곡은 영향을 받지 않습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -11314,8 +11316,8 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>영역 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -13719,22 +13721,22 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>테마 %n개를 삭제할까요? 되돌릴 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>가사용</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>성경용</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>개체 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -14783,14 +14785,14 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>곡 %n개를 가져왔습니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>페이지 %n개를 “%1”(으)로 가져왔습니다</numerusform>
         </translation>
     </message>
 </context>

@@ -188,58 +188,58 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prezentare</numerusform>
+            <numerusform>%n prezentări</numerusform>
+            <numerusform>%n de prezentări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cântare</numerusform>
+            <numerusform>%n cântări</numerusform>
+            <numerusform>%n de cântări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist în desfășurător</numerusform>
+            <numerusform>%n playlisturi în desfășurător</numerusform>
+            <numerusform>%n de playlisturi în desfășurător</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n temă</numerusform>
+            <numerusform>%n teme</numerusform>
+            <numerusform>%n de teme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier media</numerusform>
+            <numerusform>%n fișiere media</numerusform>
+            <numerusform>%n de fișiere media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist media</numerusform>
+            <numerusform>%n playlisturi media</numerusform>
+            <numerusform>%n de playlisturi media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosar</numerusform>
+            <numerusform>%n dosare</numerusform>
+            <numerusform>%n de dosare</numerusform>
         </translation>
     </message>
 </context>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva .proPlaylist nu a putut fi deschisă: nu este un fișier obișnuit.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva .proPlaylist nu a putut fi deschisă: nu s-a putut crea un dosar temporar.</translation>
     </message>
 </context>
 <context>
@@ -373,34 +373,34 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist media</numerusform>
+            <numerusform>%n playlisturi media</numerusform>
+            <numerusform>%n de playlisturi media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosar</numerusform>
+            <numerusform>%n dosare</numerusform>
+            <numerusform>%n de dosare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n playlist inteligent</numerusform>
+            <numerusform>%n playlisturi inteligente</numerusform>
+            <numerusform>%n de playlisturi inteligente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier media</numerusform>
+            <numerusform>%n fișiere media</numerusform>
+            <numerusform>%n de fișiere media</numerusform>
         </translation>
     </message>
 </context>
@@ -1424,10 +1424,10 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>Ecrane în rețea: %n.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ecran în rețea.</numerusform>
+            <numerusform>%n ecrane în rețea.</numerusform>
+            <numerusform>%n de ecrane în rețea.</numerusform>
         </translation>
     </message>
     <message>
@@ -1672,42 +1672,42 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV folosește runtime-ul NDI (libndi) din NDI SDK gratuit. Descărcați NDI SDK pentru Linux de la %1, instalați-l, apoi închideți și reporniți QIV — insigna NDI din bara de sus se aprinde când runtime-ul este găsit.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți „%1” din bibliotecă?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ștergeți %n element din bibliotecă?</numerusform>
+            <numerusform>Ștergeți %n elemente din bibliotecă?</numerusform>
+            <numerusform>Ștergeți %n de elemente din bibliotecă?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți „%1” din serviciu?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ștergeți %n element din serviciu?</numerusform>
+            <numerusform>Ștergeți %n elemente din serviciu?</numerusform>
+            <numerusform>Ștergeți %n de elemente din serviciu?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergeți „%1” din coșul media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ștergeți %n element din coșul media?</numerusform>
+            <numerusform>Ștergeți %n elemente din coșul media?</numerusform>
+            <numerusform>Ștergeți %n de elemente din coșul media?</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,10 +2172,10 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+încă %n diapozitiv</numerusform>
+            <numerusform>+încă %n diapozitive</numerusform>
+            <numerusform>+încă %n de diapozitive</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,10 +2728,10 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rezultat</numerusform>
+            <numerusform>%n rezultate</numerusform>
+            <numerusform>%n de rezultate</numerusform>
         </translation>
     </message>
 </context>
@@ -2904,10 +2904,10 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n col.</numerusform>
+            <numerusform>%n col.</numerusform>
+            <numerusform>%n col.</numerusform>
         </translation>
     </message>
 </context>
@@ -3047,14 +3047,14 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>burtieră</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rezultat</numerusform>
+            <numerusform>%n rezultate</numerusform>
+            <numerusform>%n de rezultate</numerusform>
         </translation>
     </message>
 </context>
@@ -3504,18 +3504,18 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elemente</numerusform>
+            <numerusform>%n de elemente</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element · avans automat %1</numerusform>
+            <numerusform>%n elemente · avans automat %1</numerusform>
+            <numerusform>%n de elemente · avans automat %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4159,10 +4159,10 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Amprentă creată pentru %n înregistrare.</numerusform>
+            <numerusform>Amprente create pentru %n înregistrări.</numerusform>
+            <numerusform>Amprente create pentru %n de înregistrări.</numerusform>
         </translation>
     </message>
 </context>
@@ -4640,14 +4640,14 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 deconectat — Ctrl+Shift+, pentru reatribuire {1 ?}</translation>
+        <translation>%1 deconectat — Ctrl+Shift+, pentru a reatribui</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+încă %n) deconectate — Ctrl+Shift+, pentru a reatribui</numerusform>
+            <numerusform>%1 (+încă %n) deconectate — Ctrl+Shift+, pentru a reatribui</numerusform>
+            <numerusform>%1 (+încă %n) deconectate — Ctrl+Shift+, pentru a reatribui</numerusform>
         </translation>
     </message>
 </context>
@@ -4859,38 +4859,38 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>NECUNOSCUT</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT SIMPLU</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>PREZENTARE</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIE XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>DOSAR PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMĂ PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fișier în coadă</numerusform>
+            <numerusform>%n fișiere în coadă</numerusform>
+            <numerusform>%n de fișiere în coadă</numerusform>
         </translation>
     </message>
 </context>
@@ -5106,10 +5106,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n intrare</numerusform>
+            <numerusform>%n intrări</numerusform>
+            <numerusform>%n de intrări</numerusform>
         </translation>
     </message>
 </context>
@@ -5201,10 +5201,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminați %n cântare din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
+            <numerusform>Eliminați %n cântări din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
+            <numerusform>Eliminați %n de cântări din bibliotecă? Elementele aflate deja în desfășurător își păstrează versurile.</numerusform>
         </translation>
     </message>
 </context>
@@ -6101,23 +6101,23 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există videoclipuri</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există motion-uri</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există audio</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există diapozitive</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Încă nu există fotografii</translation>
     </message>
 </context>
 <context>
@@ -7168,18 +7168,18 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Declanșează %n acțiune</numerusform>
+            <numerusform>Declanșează %n acțiuni</numerusform>
+            <numerusform>Declanșează %n de acțiuni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zonă</numerusform>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n de zone</numerusform>
         </translation>
     </message>
 </context>
@@ -7398,7 +7398,7 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media stoc necesită o cheie API Pixabay. Adăugați-o ca %1 (sau în variabila de mediu QIV_PIXABAY_KEY) — obțineți o cheie gratuită la %2.</translation>
     </message>
 </context>
 <context>
@@ -7489,26 +7489,26 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tip de serviciu</numerusform>
+            <numerusform>%n tipuri de serviciu</numerusform>
+            <numerusform>%n de tipuri de serviciu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plan</numerusform>
+            <numerusform>%n planuri</numerusform>
+            <numerusform>%n de planuri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element importat ca plan nou.</numerusform>
+            <numerusform>%n elemente importate ca plan nou.</numerusform>
+            <numerusform>%n de elemente importate ca plan nou.</numerusform>
         </translation>
     </message>
 </context>
@@ -7752,35 +7752,35 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text curat</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandă plină</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Estompare în degrade</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linii paralele</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridicare și dezvăluire</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuvânt cu cuvânt</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere de accent</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Linii care se întind</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7792,51 +7792,51 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Cădere în cadru</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisare din stânga</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisare din dreapta</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere spre dreapta</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere spre stânga</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere în sus</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ștergere în jos</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivire în sus</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivire în jos</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ivire spre dreapta</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Creștere din centru</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7844,63 +7844,63 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispariție treptată</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Cădere din cadru</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridicare din cadru</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisare spre stânga</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisare spre dreapta</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Scufundare în jos</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Scufundare în sus</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Scufundare spre stânga</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Micșorare</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispariție în estompare</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Filă de referință</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card cu citat</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandă lată</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Filă care cade</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7908,59 +7908,59 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Panglică desfășurată</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Întâi referința</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bară clasică</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandă pe toată lățimea</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetă cu nume</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Card centrat</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bară cu ștergere</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasare de linie</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bară împărțită</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panou de sticlă</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Text cinetic</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetă biblică</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cont social</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandă de știri</translation>
     </message>
 </context>
 <context>
@@ -8161,42 +8161,42 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serviciul „%1” a fost importat · %n cântare</numerusform>
+            <numerusform>Serviciul „%1” a fost importat · %n cântări</numerusform>
+            <numerusform>Serviciul „%1” a fost importat · %n de cântări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cântare</numerusform>
+            <numerusform>%n cântări</numerusform>
+            <numerusform>%n de cântări</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n temă</numerusform>
+            <numerusform>%n teme</numerusform>
+            <numerusform>%n de teme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n serviciu</numerusform>
+            <numerusform>%n servicii</numerusform>
+            <numerusform>%n de servicii</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prezentare</numerusform>
+            <numerusform>%n prezentări</numerusform>
+            <numerusform>%n de prezentări</numerusform>
         </translation>
     </message>
 </context>
@@ -8256,11 +8256,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite pe scenă</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimite pe toate ecranele</translation>
     </message>
 </context>
 <context>
@@ -9494,23 +9494,23 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun ecran pentru public.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun ecran de scenă.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOSTIC</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secțiunea %1 din %2 pe axa verticală.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secțiunea %1 din %2 pe axa orizontală.</translation>
     </message>
 </context>
 <context>
@@ -9709,10 +9709,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sugestie</numerusform>
+            <numerusform>%n sugestii</numerusform>
+            <numerusform>%n de sugestii</numerusform>
         </translation>
     </message>
 </context>
@@ -10575,20 +10575,26 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n acțiune — clic dreapta pentru redenumire sau ștergere</numerusform>
+            <numerusform>%n acțiuni — clic dreapta pentru redenumire sau ștergere</numerusform>
+            <numerusform>%n de acțiuni — clic dreapta pentru redenumire sau ștergere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Goliți desfășurătorul și începeți un serviciu nou?
+
+%n element va fi eliminat. Cântările din biblioteca dumneavoastră nu sunt afectate.</numerusform>
+            <numerusform>Goliți desfășurătorul și începeți un serviciu nou?
+
+%n elemente vor fi eliminate. Cântările din biblioteca dumneavoastră nu sunt afectate.</numerusform>
+            <numerusform>Goliți desfășurătorul și începeți un serviciu nou?
+
+%n de elemente vor fi eliminate. Cântările din biblioteca dumneavoastră nu sunt afectate.</numerusform>
         </translation>
     </message>
 </context>
@@ -11430,10 +11436,10 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zonă</numerusform>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n de zone</numerusform>
         </translation>
     </message>
 </context>
@@ -13837,26 +13843,26 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ștergeți %n temă? Acțiunea nu poate fi anulată.</numerusform>
+            <numerusform>Ștergeți %n teme? Acțiunea nu poate fi anulată.</numerusform>
+            <numerusform>Ștergeți %n de teme? Acțiunea nu poate fi anulată.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosit pentru versuri</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Folosit pentru Biblie</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n obiect</numerusform>
+            <numerusform>%n obiecte</numerusform>
+            <numerusform>%n de obiecte</numerusform>
         </translation>
     </message>
 </context>
@@ -14915,18 +14921,18 @@ configurarea actuală.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cântare importată</numerusform>
+            <numerusform>%n cântări importate</numerusform>
+            <numerusform>%n de cântări importate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagină importată ca „%1”</numerusform>
+            <numerusform>%n pagini importate ca „%1”</numerusform>
+            <numerusform>%n de pagini importate ca „%1”</numerusform>
         </translation>
     </message>
 </context>

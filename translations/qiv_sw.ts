@@ -187,51 +187,51 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wasilisho %n</numerusform>
+            <numerusform>Mawasilisho %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wimbo %n</numerusform>
+            <numerusform>Nyimbo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Orodha %n kwenye mpango wa cue</numerusform>
+            <numerusform>Orodha %n kwenye mpango wa cue</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mandhari %n</numerusform>
+            <numerusform>Mandhari %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faili %n ya media</numerusform>
+            <numerusform>Faili %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Orodha %n ya media</numerusform>
+            <numerusform>Orodha %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
+            <numerusform>Folda %n</numerusform>
         </translation>
     </message>
 </context>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kufungua kumbukumbu ya .proPlaylist: si faili ya kawaida.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kufungua kumbukumbu ya .proPlaylist: folda ya muda haikuweza kuundwa.</translation>
     </message>
 </context>
 <context>
@@ -365,30 +365,30 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Orodha %n ya media</numerusform>
+            <numerusform>Orodha %n za media</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Folda %n</numerusform>
+            <numerusform>Folda %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Orodha janja %n</numerusform>
+            <numerusform>Orodha janja %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faili %n ya media</numerusform>
+            <numerusform>Faili %n za media</numerusform>
         </translation>
     </message>
 </context>
@@ -1412,9 +1412,9 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Skrini %n kwenye mtandao.</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Skrini %n kwenye mtandao.</numerusform>
         </translation>
     </message>
     <message>
@@ -1659,39 +1659,39 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV inatumia runtime ya NDI (libndi) ya NDI SDK ya bure. Pakua NDI SDK ya Linux kutoka %1, isakinishe, kisha funga na ufungue QIV upya — beji ya NDI kwenye upau wa juu itawaka runtime ikipatikana.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufute “%1” kwenye Maktaba?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ufute kipengee %n kwenye Maktaba?</numerusform>
+            <numerusform>Ufute vipengee %n kwenye Maktaba?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufute “%1” kwenye ibada?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ufute kipengee %n kwenye ibada?</numerusform>
+            <numerusform>Ufute vipengee %n kwenye ibada?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ufute “%1” kwenye kapu la media?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ufute kipengee %n kwenye kapu la media?</numerusform>
+            <numerusform>Ufute vipengee %n kwenye kapu la media?</numerusform>
         </translation>
     </message>
 </context>
@@ -2154,9 +2154,9 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+slaidi %n zaidi</numerusform>
+            <numerusform>+slaidi %n zaidi</numerusform>
         </translation>
     </message>
 </context>
@@ -2709,9 +2709,9 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tokeo %n</numerusform>
+            <numerusform>Matokeo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2884,9 +2884,9 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Safu %n</numerusform>
+            <numerusform>Safu %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3026,13 +3026,13 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>lower third</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tokeo %n</numerusform>
+            <numerusform>Matokeo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3482,16 +3482,16 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kipengee %n</numerusform>
+            <numerusform>Vipengee %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kipengee %n · kusonga kiotomatiki %1</numerusform>
+            <numerusform>Vipengee %n · kusonga kiotomatiki %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4135,9 +4135,9 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alama ya kidole imetengenezwa kwa rekodi %n.</numerusform>
+            <numerusform>Alama za vidole zimetengenezwa kwa rekodi %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -4614,13 +4614,13 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 imetenganishwa — Ctrl+Shift+, ili kupanga upya {1 ?}</translation>
+        <translation>%1 imekatika — Ctrl+Shift+, kukabidhi upya</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+%n zaidi) zimekatika — Ctrl+Shift+, kukabidhi upya</numerusform>
+            <numerusform>%1 (+%n zaidi) zimekatika — Ctrl+Shift+, kukabidhi upya</numerusform>
         </translation>
     </message>
 </context>
@@ -4830,37 +4830,37 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>HAIJULIKANI</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>MAANDISHI MATUPU</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>WASILISHO</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BIBLIA XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>FOLDA YA PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>MANDHARI YA PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faili %n kwenye foleni</numerusform>
+            <numerusform>Faili %n kwenye foleni</numerusform>
         </translation>
     </message>
 </context>
@@ -5075,9 +5075,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ingizo %n</numerusform>
+            <numerusform>Maingizo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5169,9 +5169,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uondoe wimbo %n kwenye maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
+            <numerusform>Uondoe nyimbo %n kwenye maktaba? Cue zilizo tayari kwenye mpango zinabaki na maneno yake.</numerusform>
         </translation>
     </message>
 </context>
@@ -6067,23 +6067,23 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna video</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna motion</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna sauti</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna slaidi</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bado hakuna picha</translation>
     </message>
 </context>
 <context>
@@ -7134,16 +7134,16 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Endesha kitendo %n</numerusform>
+            <numerusform>Endesha vitendo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eneo %n</numerusform>
+            <numerusform>Maeneo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -7360,7 +7360,7 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ya stock inahitaji ufunguo wa API wa Pixabay. Uongeze kama %1 (au kigeu cha mazingira QIV_PIXABAY_KEY) — pata ufunguo wa bure kwenye %2.</translation>
     </message>
 </context>
 <context>
@@ -7451,23 +7451,23 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aina %n ya ibada</numerusform>
+            <numerusform>Aina %n za ibada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mpango %n</numerusform>
+            <numerusform>Mipango %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kipengee %n kimeingizwa kama mpango mpya.</numerusform>
+            <numerusform>Vipengee %n vimeingizwa kama mpango mpya.</numerusform>
         </translation>
     </message>
 </context>
@@ -7709,35 +7709,35 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandishi Safi</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukanda Imara</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kufifia kwa Upinde</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistari Sambamba</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Panda na Funua</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Neno kwa neno</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kufuta kwa Rangi</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistari Inayorefuka</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7749,51 +7749,51 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angukia ndani</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleza kutoka kushoto</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleza kutoka kulia</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa kwenda kulia</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa kwenda kushoto</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa kwenda juu</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Futa kwenda chini</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibuka kwenda juu</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibuka kwenda chini</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibuka kwenda kulia</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Chomoza</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Kua kutoka katikati</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7801,63 +7801,63 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifia kutoka</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Angukia nje</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Panda nje</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleza kwenda kushoto</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Teleza kwenda kulia</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Zama kwenda chini</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Zama kwenda juu</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Zama kwenda kushoto</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Punguka</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fifia kwa ukungu</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo cha Rejeo</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadi ya Nukuu</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukanda Mpana</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahisi</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kichupo Kinachoshuka</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7865,59 +7865,59 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Utepe Unaofunguka</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeo Kwanza</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Upau wa Kawaida</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukanda wa Upana Wote</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Kibandiko cha Jina</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadi ya Katikati</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Upau wa Kufuta</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chora Mstari</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Upau Uliogawanyika</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneli ya Kioo</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandishi Yanayosonga</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebo ya Andiko</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Jina la Mitandao</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Utepe wa Habari</translation>
     </message>
 </context>
 <context>
@@ -8118,37 +8118,37 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ibada “%1” imeingizwa · wimbo %n</numerusform>
+            <numerusform>Ibada “%1” imeingizwa · nyimbo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wimbo %n</numerusform>
+            <numerusform>Nyimbo %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mandhari %n</numerusform>
+            <numerusform>Mandhari %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ibada %n</numerusform>
+            <numerusform>Ibada %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wasilisho %n</numerusform>
+            <numerusform>Mawasilisho %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8208,11 +8208,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuma kwa jukwaa</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuma kwa skrini zote</translation>
     </message>
 </context>
 <context>
@@ -9443,23 +9443,23 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna skrini za hadhira.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakuna skrini za jukwaa.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>UCHUNGUZI</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipande %1 kati ya %2 kwenye mhimili wima.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipande %1 kati ya %2 kwenye mhimili mlalo.</translation>
     </message>
 </context>
 <context>
@@ -9658,9 +9658,9 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pendekezo %n</numerusform>
+            <numerusform>Mapendekezo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -10521,18 +10521,22 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kitendo %n — bofya kulia kubadilisha jina au kufuta</numerusform>
+            <numerusform>Vitendo %n — bofya kulia kubadilisha jina au kufuta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Futa mpangilio na uanze ibada mpya?
+
+Cue %n itaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
+            <numerusform>Futa mpangilio na uanze ibada mpya?
+
+Cue %n zitaondolewa. Nyimbo zilizo kwenye maktaba yako haziathiriwi.</numerusform>
         </translation>
     </message>
 </context>
@@ -11372,9 +11376,9 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eneo %n</numerusform>
+            <numerusform>Maeneo %n</numerusform>
         </translation>
     </message>
 </context>
@@ -13778,24 +13782,24 @@ Hili haliwezi kutenduliwa kwa Funga — tumia Tendua ukibadili nia.</translation
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ufute mandhari %n? Hili haliwezi kutenduliwa.</numerusform>
+            <numerusform>Ufute mandhari %n? Hili haliwezi kutenduliwa.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Inatumika kwa Maneno ya Nyimbo</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Inatumika kwa Biblia</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kitu %n</numerusform>
+            <numerusform>Vitu %n</numerusform>
         </translation>
     </message>
 </context>
@@ -14849,16 +14853,16 @@ usanidi wa sasa.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wimbo %n umeingizwa</numerusform>
+            <numerusform>Nyimbo %n zimeingizwa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ukurasa %n umeingizwa kama “%1”</numerusform>
+            <numerusform>Kurasa %n zimeingizwa kama “%1”</numerusform>
         </translation>
     </message>
 </context>

@@ -188,58 +188,58 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n презентація</numerusform>
+            <numerusform>%n презентації</numerusform>
+            <numerusform>%n презентацій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пісня</numerusform>
+            <numerusform>%n пісні</numerusform>
+            <numerusform>%n пісень</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n плейлист до плану пунктів</numerusform>
+            <numerusform>%n плейлисти до плану пунктів</numerusform>
+            <numerusform>%n плейлистів до плану пунктів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n тема</numerusform>
+            <numerusform>%n теми</numerusform>
+            <numerusform>%n тем</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n медіафайл</numerusform>
+            <numerusform>%n медіафайли</numerusform>
+            <numerusform>%n медіафайлів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n медіаплейлист</numerusform>
+            <numerusform>%n медіаплейлисти</numerusform>
+            <numerusform>%n медіаплейлистів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
         </translation>
     </message>
 </context>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити архів .proPlaylist: це не звичайний файл.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити архів .proPlaylist: не вдалося створити тимчасову папку.</translation>
     </message>
 </context>
 <context>
@@ -373,34 +373,34 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n медіаплейлист</numerusform>
+            <numerusform>%n медіаплейлисти</numerusform>
+            <numerusform>%n медіаплейлистів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n папка</numerusform>
+            <numerusform>%n папки</numerusform>
+            <numerusform>%n папок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n розумний плейлист</numerusform>
+            <numerusform>%n розумні плейлисти</numerusform>
+            <numerusform>%n розумних плейлистів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n медіафайл</numerusform>
+            <numerusform>%n медіафайли</numerusform>
+            <numerusform>%n медіафайлів</numerusform>
         </translation>
     </message>
 </context>
@@ -1424,10 +1424,10 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n екран у мережі.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n екрани у мережі.</numerusform>
+            <numerusform>%n екранів у мережі.</numerusform>
         </translation>
     </message>
     <message>
@@ -1672,42 +1672,42 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV використовує середовище виконання NDI (libndi) з безкоштовного NDI SDK. Завантажте NDI SDK для Linux з %1, встановіть його, потім закрийте й знову запустіть QIV — значок NDI на верхній панелі засвітиться, щойно середовище буде знайдено.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити «%1» з бібліотеки?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n елемент з бібліотеки?</numerusform>
+            <numerusform>Видалити %n елементи з бібліотеки?</numerusform>
+            <numerusform>Видалити %n елементів з бібліотеки?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити «%1» зі служіння?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n елемент зі служіння?</numerusform>
+            <numerusform>Видалити %n елементи зі служіння?</numerusform>
+            <numerusform>Видалити %n елементів зі служіння?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити «%1» з медіатеки?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n елемент з медіатеки?</numerusform>
+            <numerusform>Видалити %n елементи з медіатеки?</numerusform>
+            <numerusform>Видалити %n елементів з медіатеки?</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,10 +2172,10 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+ще %n слайд</numerusform>
+            <numerusform>+ще %n слайди</numerusform>
+            <numerusform>+ще %n слайдів</numerusform>
         </translation>
     </message>
 </context>
@@ -2728,10 +2728,10 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результати</numerusform>
+            <numerusform>%n результатів</numerusform>
         </translation>
     </message>
 </context>
@@ -2904,10 +2904,10 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n стовп.</numerusform>
+            <numerusform>%n стовп.</numerusform>
+            <numerusform>%n стовп.</numerusform>
         </translation>
     </message>
 </context>
@@ -3047,14 +3047,14 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>титр</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результати</numerusform>
+            <numerusform>%n результатів</numerusform>
         </translation>
     </message>
 </context>
@@ -3504,18 +3504,18 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n елемент</numerusform>
+            <numerusform>%n елементи</numerusform>
+            <numerusform>%n елементів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n елемент · автоперехід %1</numerusform>
+            <numerusform>%n елементи · автоперехід %1</numerusform>
+            <numerusform>%n елементів · автоперехід %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4159,10 +4159,10 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Відбиток знято з %n запису.</numerusform>
+            <numerusform>Відбиток знято з %n записів.</numerusform>
+            <numerusform>Відбиток знято з %n записів.</numerusform>
         </translation>
     </message>
 </context>
@@ -4640,14 +4640,14 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 від&apos;єднано — Ctrl+Shift+, щоб перепризначити {1 ?}</translation>
+        <translation>%1 від’єднано — Ctrl+Shift+, щоб перепризначити</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (і ще %n) від’єднано — Ctrl+Shift+, щоб перепризначити</numerusform>
+            <numerusform>%1 (і ще %n) від’єднано — Ctrl+Shift+, щоб перепризначити</numerusform>
+            <numerusform>%1 (і ще %n) від’єднано — Ctrl+Shift+, щоб перепризначити</numerusform>
         </translation>
     </message>
 </context>
@@ -4859,38 +4859,38 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>ВІДЕО</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕВІДОМО</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОСТИЙ ТЕКСТ</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕЗЕНТАЦІЯ</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>БІБЛІЯ XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАПКА PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕМА PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл у черзі</numerusform>
+            <numerusform>%n файли у черзі</numerusform>
+            <numerusform>%n файлів у черзі</numerusform>
         </translation>
     </message>
 </context>
@@ -5106,10 +5106,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запис</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записів</numerusform>
         </translation>
     </message>
 </context>
@@ -5201,10 +5201,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вилучити %n пісню з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
+            <numerusform>Вилучити %n пісні з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
+            <numerusform>Вилучити %n пісень з бібліотеки? Пункти, що вже є в плані, збережуть свій текст.</numerusform>
         </translation>
     </message>
 </context>
@@ -6101,23 +6101,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео ще немає</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion-фонів ще немає</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо ще немає</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайдів ще немає</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото ще немає</translation>
     </message>
 </context>
 <context>
@@ -7168,18 +7168,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Запустити %n дію</numerusform>
+            <numerusform>Запустити %n дії</numerusform>
+            <numerusform>Запустити %n дій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зона</numerusform>
+            <numerusform>%n зони</numerusform>
+            <numerusform>%n зон</numerusform>
         </translation>
     </message>
 </context>
@@ -7398,7 +7398,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для стокових медіа потрібен API-ключ Pixabay. Додайте його як %1 (або у змінну середовища QIV_PIXABAY_KEY) — безкоштовний ключ можна отримати на %2.</translation>
     </message>
 </context>
 <context>
@@ -7489,26 +7489,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n тип служіння</numerusform>
+            <numerusform>%n типи служіння</numerusform>
+            <numerusform>%n типів служіння</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n план</numerusform>
+            <numerusform>%n плани</numerusform>
+            <numerusform>%n планів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n елемент імпортовано як новий план.</numerusform>
+            <numerusform>%n елементи імпортовано як новий план.</numerusform>
+            <numerusform>%n елементів імпортовано як новий план.</numerusform>
         </translation>
     </message>
 </context>
@@ -7752,35 +7752,35 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистий текст</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Суцільна смуга</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Градієнтне згасання</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Паралельні лінії</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Підйом і розкриття</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>За словами</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Акцентна шторка</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Витягування ліній</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7792,51 +7792,51 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Падіння</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув зліва</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув справа</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка вправо</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка вліво</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка вгору</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Шторка вниз</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Поява вгору</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Поява вниз</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Поява вправо</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплеск</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Зростання з центру</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7844,63 +7844,63 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Згасання</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Падіння вниз</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхід угору</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув уліво</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Зсув управо</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Занурення вниз</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Занурення вгору</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Занурення вліво</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Стискання</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Відхід у розмиття</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладка посилання</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка цитати</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Широка смуга</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Мінімалізм</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Випадна вкладка</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7908,59 +7908,59 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Розгортання стрічки</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу посилання</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Класична плашка</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Смуга на всю ширину</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Іменна плашка</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка по центру</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Плашка-шторка</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Промальовування лінії</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Розділена плашка</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скляна панель</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Кінетичний текст</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Мітка Писання</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Соцмережі</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок, що біжить</translation>
     </message>
 </context>
 <context>
@@ -8161,42 +8161,42 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Служіння «%1» імпортовано · %n пісня</numerusform>
+            <numerusform>Служіння «%1» імпортовано · %n пісні</numerusform>
+            <numerusform>Служіння «%1» імпортовано · %n пісень</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пісня</numerusform>
+            <numerusform>%n пісні</numerusform>
+            <numerusform>%n пісень</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n тема</numerusform>
+            <numerusform>%n теми</numerusform>
+            <numerusform>%n тем</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n служіння</numerusform>
+            <numerusform>%n служіння</numerusform>
+            <numerusform>%n служінь</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n презентація</numerusform>
+            <numerusform>%n презентації</numerusform>
+            <numerusform>%n презентацій</numerusform>
         </translation>
     </message>
 </context>
@@ -8256,11 +8256,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати на сцені</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати на всіх екранах</translation>
     </message>
 </context>
 <context>
@@ -9494,23 +9494,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає екранів для залу.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає екранів сцени.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>ДІАГНОСТИКА</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина %1 з %2 по вертикальній осі.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина %1 з %2 по горизонтальній осі.</translation>
     </message>
 </context>
 <context>
@@ -9709,10 +9709,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n підказка</numerusform>
+            <numerusform>%n підказки</numerusform>
+            <numerusform>%n підказок</numerusform>
         </translation>
     </message>
 </context>
@@ -10575,20 +10575,26 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n дія — правий клік, щоб перейменувати або видалити</numerusform>
+            <numerusform>%n дії — правий клік, щоб перейменувати або видалити</numerusform>
+            <numerusform>%n дій — правий клік, щоб перейменувати або видалити</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Очистити порядок служіння й почати нове служіння?
+
+Буде вилучено %n пункт. Пісні в бібліотеці не зміняться.</numerusform>
+            <numerusform>Очистити порядок служіння й почати нове служіння?
+
+Буде вилучено %n пункти. Пісні в бібліотеці не зміняться.</numerusform>
+            <numerusform>Очистити порядок служіння й почати нове служіння?
+
+Буде вилучено %n пунктів. Пісні в бібліотеці не зміняться.</numerusform>
         </translation>
     </message>
 </context>
@@ -11430,10 +11436,10 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n зона</numerusform>
+            <numerusform>%n зони</numerusform>
+            <numerusform>%n зон</numerusform>
         </translation>
     </message>
 </context>
@@ -13837,26 +13843,26 @@ This cannot be undone with Close — use Undo if you change your mind.</source>
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n тему? Це не можна скасувати.</numerusform>
+            <numerusform>Видалити %n теми? Це не можна скасувати.</numerusform>
+            <numerusform>Видалити %n тем? Це не можна скасувати.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Для текстів пісень</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Для Біблії</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n об’єкт</numerusform>
+            <numerusform>%n об’єкти</numerusform>
+            <numerusform>%n об’єктів</numerusform>
         </translation>
     </message>
 </context>
@@ -14915,18 +14921,18 @@ the current setup.</source>
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Імпортовано %n пісню</numerusform>
+            <numerusform>Імпортовано %n пісні</numerusform>
+            <numerusform>Імпортовано %n пісень</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сторінку імпортовано як «%1»</numerusform>
+            <numerusform>%n сторінки імпортовано як «%1»</numerusform>
+            <numerusform>%n сторінок імпортовано як «%1»</numerusform>
         </translation>
     </message>
 </context>

@@ -186,44 +186,44 @@
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ìgbékalẹ̀ %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>orin %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n playlist(s) into the cue plan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkójọ orin %n sínú ètò ìgbésẹ̀</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkòrí %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fáìlì mídíà %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkójọ mídíà %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fódà %n</numerusform>
         </translation>
     </message>
 </context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: it isn&apos;t a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò lè ṣí àpamọ́ .proPlaylist: kì í ṣe fáìlì lásán.</translation>
     </message>
     <message>
         <source>Couldn&apos;t open the .proPlaylist archive: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kò lè ṣí àpamọ́ .proPlaylist: a kò lè ṣe fódà onígbà díẹ̀.</translation>
     </message>
 </context>
 <context>
@@ -357,26 +357,26 @@
     </message>
     <message numerus="yes">
         <source>%n media playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkójọ mídíà %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fódà %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n smart playlist(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkójọ ọlọ́gbọ́n %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n media file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fáìlì mídíà %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1400,8 +1400,8 @@
     </message>
     <message numerus="yes">
         <source>%n screen(s) on the network.</source>
-        <translation type="unfinished">
-            <numerusform>Ojú-iboju %n lórí nẹ́tíwọ̀ọ̀kì.</numerusform>
+        <translation>
+            <numerusform>ìbòjú %n wà lórí nẹ́tíwọ̀ọ̀kì.</numerusform>
         </translation>
     </message>
     <message>
@@ -1646,36 +1646,36 @@
     </message>
     <message>
         <source>QIV uses the NDI runtime (libndi) of the free NDI SDK. Download the NDI SDK for Linux from %1, install it, then quit and relaunch QIV — the NDI badge in the top bar lights up once the runtime is found.</source>
-        <translation type="unfinished"></translation>
+        <translation>QIV ń lo NDI runtime (libndi) láti inú NDI SDK ọ̀fẹ́. Ṣe ìgbàsílẹ̀ NDI SDK fún Linux láti %1, fi sórí ẹ̀rọ, lẹ́yìn náà pa QIV kí o sì tún ṣí i — àmì NDI ní ọ̀pá òkè yóò tàn ní kété tí a bá rí runtime náà.</translation>
     </message>
     <message>
         <source>Delete “%1” from the Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa “%1” rẹ́ kúrò nínú Àkójọ?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the Library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa nǹkan %n rẹ́ kúrò nínú Àkójọ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa “%1” rẹ́ kúrò nínú ìsìn?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the service?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa nǹkan %n rẹ́ kúrò nínú ìsìn?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete “%1” from the media bin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa “%1” rẹ́ kúrò nínú àpò mídíà?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items from the media bin?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa nǹkan %n rẹ́ kúrò nínú àpò mídíà?</numerusform>
         </translation>
     </message>
 </context>
@@ -2136,8 +2136,8 @@
     </message>
     <message numerus="yes">
         <source>+%n more slide(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+sílàìdì %n sí i</numerusform>
         </translation>
     </message>
 </context>
@@ -2690,8 +2690,8 @@
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>èsì %n</numerusform>
         </translation>
     </message>
 </context>
@@ -2864,8 +2864,8 @@
     </message>
     <message numerus="yes">
         <source>%n col(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ọ̀wọ̀n %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3005,12 +3005,12 @@
     </message>
     <message>
         <source>lower third</source>
-        <translation type="unfinished"></translation>
+        <translation>àkọlé ìsàlẹ̀</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>èsì %n</numerusform>
         </translation>
     </message>
 </context>
@@ -3460,14 +3460,14 @@
     </message>
     <message numerus="yes">
         <source>%n item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nǹkan %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) · %1 auto-advance</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nǹkan %n · ìtẹ̀síwájú aládàáṣe %1</numerusform>
         </translation>
     </message>
 </context>
@@ -4111,8 +4111,8 @@
     </message>
     <message numerus="yes">
         <source>%n recording(s) fingerprinted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti ṣe àmì ìdánimọ̀ fún ìgbàsílẹ̀ %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -4588,12 +4588,12 @@
     </message>
     <message>
         <source>%1 disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">%1%2 ti já — Ctrl+Shift+, láti tún un yàn {1 ?}</translation>
+        <translation>%1 ti já — Ctrl+Shift+, láti tún yàn án</translation>
     </message>
     <message numerus="yes">
         <source>%1 (+%n more) disconnected — Ctrl+Shift+, to reassign</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (+%n mìíràn) ti já — Ctrl+Shift+, láti tún yàn wọ́n</numerusform>
         </translation>
     </message>
 </context>
@@ -4801,36 +4801,36 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>VIDEO</source>
-        <translation type="unfinished"></translation>
+        <translation>FÍDÍÒ</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>A KÒ MỌ̀</translation>
     </message>
     <message>
         <source>PLAIN TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>ỌRỌ̀ LÁSÁN</translation>
     </message>
     <message>
         <source>PRESENTATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ÌGBÉKALẸ̀</translation>
     </message>
     <message>
         <source>BIBLE XML</source>
-        <translation type="unfinished"></translation>
+        <translation>BÍBÉLÌ XML</translation>
     </message>
     <message>
         <source>PROREVOZORUV HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>FÓDÀ PROREVOZORUV</translation>
     </message>
     <message>
         <source>PROREVOZORUV THEME</source>
-        <translation type="unfinished"></translation>
+        <translation>ÀKÒRÍ PROREVOZORUV</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) queued</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fáìlì %n ń dúró lórí ìlà</numerusform>
         </translation>
     </message>
 </context>
@@ -5044,8 +5044,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkọsílẹ̀ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -5137,8 +5137,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Remove %n songs from the library? Cues already in the plan keep their words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yọ orin %n kúrò nínú àkójọ? Àwọn ìgbésẹ̀ tí ó ti wà nínú ètò yóò pa ọ̀rọ̀ wọn mọ́.</numerusform>
         </translation>
     </message>
 </context>
@@ -6033,23 +6033,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No Videos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí fídíò síbẹ̀</translation>
     </message>
     <message>
         <source>No Motions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí motion síbẹ̀</translation>
     </message>
     <message>
         <source>No Audio yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí ohùn síbẹ̀</translation>
     </message>
     <message>
         <source>No Slides yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí sílàìdì síbẹ̀</translation>
     </message>
     <message>
         <source>No Photos yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí fọ́tò síbẹ̀</translation>
     </message>
 </context>
 <context>
@@ -7100,14 +7100,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Trigger %n action(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mú ìṣe %n ṣiṣẹ́</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>agbègbè %n</numerusform>
         </translation>
     </message>
 </context>
@@ -7322,7 +7322,7 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Stock media needs a Pixabay API key. Add it as %1 (or the QIV_PIXABAY_KEY env var) — get a free key at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mídíà stock nílò kọ́kọ́rọ́ API Pixabay. Fi kún un gẹ́gẹ́ bí %1 (tàbí nínú àyípadà àyíká QIV_PIXABAY_KEY) — gba kọ́kọ́rọ́ ọ̀fẹ́ ní %2.</translation>
     </message>
 </context>
 <context>
@@ -7413,20 +7413,20 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n service type(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>irú ìsìn %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ètò %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n item(s) as a new plan.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti gbé nǹkan %n wọlé gẹ́gẹ́ bí ètò tuntun.</numerusform>
         </translation>
     </message>
 </context>
@@ -7666,35 +7666,35 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     <name>qiv::PresetNames</name>
     <message>
         <source>Clean Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ Mímọ́ Kedere</translation>
     </message>
     <message>
         <source>Solid Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹgbẹ́ Aláwọ̀ Kan</translation>
     </message>
     <message>
         <source>Gradient Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìparẹ́ Onípele</translation>
     </message>
     <message>
         <source>Parallel Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn Ìlà Afiwé</translation>
     </message>
     <message>
         <source>Rise &amp; Reveal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dìde &amp; Fihàn</translation>
     </message>
     <message>
         <source>Word by Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ kan lẹ́yìn òmíràn</translation>
     </message>
     <message>
         <source>Accent Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìnù Aláwọ̀</translation>
     </message>
     <message>
         <source>Lines Draw Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Àwọn Ìlà Tí Ń Nà</translation>
     </message>
     <message>
         <source>Fade in</source>
@@ -7706,51 +7706,51 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Drop in</source>
-        <translation type="unfinished"></translation>
+        <translation>Já wọlé</translation>
     </message>
     <message>
         <source>Slide from left</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ́ láti òsì</translation>
     </message>
     <message>
         <source>Slide from right</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ́ láti ọ̀tún</translation>
     </message>
     <message>
         <source>Wipe right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nù sí ọ̀tún</translation>
     </message>
     <message>
         <source>Wipe left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nù sí òsì</translation>
     </message>
     <message>
         <source>Wipe up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nù sí òkè</translation>
     </message>
     <message>
         <source>Wipe down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nù sí ìsàlẹ̀</translation>
     </message>
     <message>
         <source>Emerge upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ jáde sí òkè</translation>
     </message>
     <message>
         <source>Emerge downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ jáde sí ìsàlẹ̀</translation>
     </message>
     <message>
         <source>Emerge rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ jáde sí ọ̀tún</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bẹ́ jáde</translation>
     </message>
     <message>
         <source>Grow from centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Dàgbà láti àárín</translation>
     </message>
     <message>
         <source>Blur into focus</source>
@@ -7758,63 +7758,63 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Fade out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rọra pòórá</translation>
     </message>
     <message>
         <source>Drop away</source>
-        <translation type="unfinished"></translation>
+        <translation>Já lọ</translation>
     </message>
     <message>
         <source>Rise away</source>
-        <translation type="unfinished"></translation>
+        <translation>Dìde lọ</translation>
     </message>
     <message>
         <source>Slide to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ́ sí òsì</translation>
     </message>
     <message>
         <source>Slide to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Yọ́ sí ọ̀tún</translation>
     </message>
     <message>
         <source>Sink downward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rì sí ìsàlẹ̀</translation>
     </message>
     <message>
         <source>Sink upward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rì sí òkè</translation>
     </message>
     <message>
         <source>Sink leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rì sí òsì</translation>
     </message>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dín kù</translation>
     </message>
     <message>
         <source>Blur out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pòórá sínú bàìbàì</translation>
     </message>
     <message>
         <source>Reference Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Táàbù Ìtọ́kasí</translation>
     </message>
     <message>
         <source>Quote Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Káàdì Àyọkà</translation>
     </message>
     <message>
         <source>Wide Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹgbẹ́ Fífẹ̀</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ṣókí</translation>
     </message>
     <message>
         <source>Tab Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Táàbù Tí Ń Já</translation>
     </message>
     <message>
         <source>Typewriter</source>
@@ -7822,59 +7822,59 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Ribbon Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ríbọ́ọ̀nù Tí Ń Ṣí</translation>
     </message>
     <message>
         <source>Reference First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìtọ́kasí Lákọ̀ọ́kọ́</translation>
     </message>
     <message>
         <source>Classic Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pá Àtijọ́</translation>
     </message>
     <message>
         <source>Full-Width Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹgbẹ́ Fífẹ̀ Pátápátá</translation>
     </message>
     <message>
         <source>Name Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Àmì Orúkọ</translation>
     </message>
     <message>
         <source>Centered Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Káàdì Ààrin</translation>
     </message>
     <message>
         <source>Wipe Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pá Ìnù</translation>
     </message>
     <message>
         <source>Line Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ìyàwòrán Ìlà</translation>
     </message>
     <message>
         <source>Split Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀pá Pínpín</translation>
     </message>
     <message>
         <source>Glass Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pánẹ́ẹ̀lì Dígí</translation>
     </message>
     <message>
         <source>Kinetic Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ Alárìnkiri</translation>
     </message>
     <message>
         <source>Scripture Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Àmì Ìwé Mímọ́</translation>
     </message>
     <message>
         <source>Social Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Orúkọ Ìkànnì Àwùjọ</translation>
     </message>
     <message>
         <source>Ticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ̀rọ̀ Tí Ń Sáré</translation>
     </message>
 </context>
 <context>
@@ -8075,32 +8075,32 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>Imported service “%1” · %n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti gbé ìsìn “%1” wọlé · orin %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n song(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>orin %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n theme(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àkòrí %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ìsìn %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n presentation(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ìgbékalẹ̀ %n</numerusform>
         </translation>
     </message>
 </context>
@@ -8160,11 +8160,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Push to stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi ránṣẹ́ sí ìpele</translation>
     </message>
     <message>
         <source>Push to all screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi ránṣẹ́ sí gbogbo ìbòjú</translation>
     </message>
 </context>
 <context>
@@ -9392,23 +9392,23 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>No audience screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí ìbòjú ìjọ.</translation>
     </message>
     <message>
         <source>No stage screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kò sí ìbòjú ìpele.</translation>
     </message>
     <message>
         <source>DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÀYẸ̀WÒ</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the vertical axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀ka %1 nínú %2 ní ọ̀nà inaro.</translation>
     </message>
     <message>
         <source>Slice %1 of %2 along the horizontal axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ẹ̀ka %1 nínú %2 ní ọ̀nà ìbú.</translation>
     </message>
 </context>
 <context>
@@ -9607,8 +9607,8 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n suggestion(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>àbá %n</numerusform>
         </translation>
     </message>
 </context>
@@ -10467,16 +10467,18 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message numerus="yes">
         <source>%n action(s) — right-click to rename or delete</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ìṣe %n — tẹ ọ̀tún láti yí orúkọ padà tàbí pa á rẹ́</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Clear the running order and start a new service?
 
 %n cue(s) will be removed. Songs in your library are not affected.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa ìtẹ̀léra rẹ́ kí o sì bẹ̀rẹ̀ ìsìn tuntun?
+
+A ó yọ ìgbésẹ̀ %n kúrò. Àwọn orin inú àkójọ rẹ kò ní yí padà.</numerusform>
         </translation>
     </message>
 </context>
@@ -11314,8 +11316,8 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
     <message numerus="yes">
         <source>%n zone(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>agbègbè %n</numerusform>
         </translation>
     </message>
 </context>
@@ -13719,22 +13721,22 @@ A kò lè ṣẹ́ èyí padà pẹ̀lú Pa á dé — lo Ṣẹ́ ẹ padà bí
     </message>
     <message numerus="yes">
         <source>Delete %n themes? This cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pa àkòrí %n rẹ́? A kò lè dá èyí padà.</numerusform>
         </translation>
     </message>
     <message>
         <source>Used for Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Fún Orin</translation>
     </message>
     <message>
         <source>Used for Bible</source>
-        <translation type="unfinished"></translation>
+        <translation>Fún Bíbélì</translation>
     </message>
     <message numerus="yes">
         <source>%n object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nǹkan %n</numerusform>
         </translation>
     </message>
 </context>
@@ -14783,14 +14785,14 @@ Lo àyè lókè láti gba
     </message>
     <message numerus="yes">
         <source>Imported %n songs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti gbé orin %n wọlé</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n page(s) as “%1”</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A ti gbé ojú-ìwé %n wọlé gẹ́gẹ́ bí “%1”</numerusform>
         </translation>
     </message>
 </context>
