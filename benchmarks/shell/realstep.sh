@@ -15,6 +15,8 @@
 #           top entries (perf-self.txt, perf-children.txt)
 #
 # Usage: benchmarks/shell/realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]   (default: plain phone)
+# QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back);
+# QIV_REALSTEP_STEPS changes the number of steps.
 # Aims: key -> pixels p50 < 16 ms, p99 < 33 ms; GUI-thread CPU per step < 8 ms.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +28,7 @@ out=${2:-/tmp/realstep}
 shift; [ $# -gt 0 ] && shift
 measures=${*:-plain phone}
 mkdir -p "$out"
-program=$build/src/shell/qiv-vavozarar
+program=${QIV_REALSTEP_PROGRAM:-$build/src/shell/qiv-vavozarar}
 probe=$build/benchmarks/shell/qiv-bench-stepprobe
 phone=$build/benchmarks/shell/qiv-bench-stepphone
 show=$build/benchmarks/shell/qiv-bench-stepshow
@@ -99,13 +101,13 @@ for measure in $measures; do
       cat "$out/phone.log" | tee -a "$out/summary.txt"
       ;;
     perf)
-      perf record --call-graph dwarf,16384 -F 300 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
+      perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
       perfpid=$!
       sleep 1
       run_probe perf
       kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
-      perf report -i "$out/perf.data" --stdio --no-children --percent-limit 1 \
-        -g caller,0.5,callee,function,percent --max-stack 24 >"$out/perf-self.txt" 2>/dev/null
+      perf report -i "$out/perf.data" --stdio --no-children --percent-limit 1 -G \
+        >"$out/perf-self.txt" 2>/dev/null
       perf report -i "$out/perf.data" --stdio --children --percent-limit 2 -g none \
         >"$out/perf-children.txt" 2>/dev/null
       ;;
