@@ -12,6 +12,8 @@
 // walk: Right for the first half of the steps, Left for the rest; alternate: Right, Left, ...
 // Exit status 1 when a step's picture did not change within the timeout.
 
+#include "support/percentile.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -31,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+using qiv::test::percentile;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -48,15 +52,6 @@ double threadCpuMs(long pid, long tid)
     unsigned long long ns = 0;
     in >> ns;
     return in ? double(ns) / 1e6 : -1;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[i];
 }
 
 struct Grabber
