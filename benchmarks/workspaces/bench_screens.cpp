@@ -16,6 +16,7 @@
 #include "outputs/screenndioutputs.h"
 #include "outputs/stagedisplaywindow.h"
 #include "outputs/watchmonitor.h"
+#include "support/percentile.h"
 #include "workspaces/outputpanel.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,7 @@
 #include <vector>
 
 using namespace qiv;
+using qiv::test::percentile;
 
 namespace {
 
@@ -156,15 +158,6 @@ struct Rig
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
     }
 };
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[i];
-}
 
 void report(benchmark::State &state, const std::vector<double> &ms)
 {

@@ -20,6 +20,8 @@ struct ObjectFit
         double leading = 0;
         double bottom = 0;
         double trailing = 0;
+
+        friend bool operator==(const Padding &, const Padding &) = default;
     };
 
     QStringList targets; // ids of other objects of the same layout
@@ -27,6 +29,8 @@ struct ObjectFit
     Padding padding; // design pixels around the union of the targets
     Pin pin = Pin::none;
     double thickness = 0; // of the strip along the pinned edge
+
+    friend bool operator==(const ObjectFit &, const ObjectFit &) = default;
 
     static ObjectFit fromJson(const QJsonObject &object);
     static QJsonObject toJson(const ObjectFit &fit);

@@ -190,6 +190,8 @@ struct ObjectMotion
     // sets the group origin is not worth saving.
     bool hasParts() const { return in || out || loop || text || change; }
 
+    friend bool operator==(const ObjectMotion &, const ObjectMotion &) = default;
+
     static ObjectMotion fromJson(const QJsonObject &object);
     static QJsonObject toJson(const ObjectMotion &motion);
 

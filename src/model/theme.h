@@ -47,6 +47,8 @@ struct TextFit
 {
     qint32 maxLines = 2; // at least 1
     double minScale = 0.7; // held in 0.3 to 1
+
+    friend bool operator==(const TextFit &, const TextFit &) = default;
 };
 
 // Font scaling rule of a text object.
@@ -55,6 +57,8 @@ struct TextScaling
     TextScalingMode mode = TextScalingMode::none;
     double minFontSize = 18; // at least 1
     double maxFontSize = 400; // never below minFontSize
+
+    friend bool operator==(const TextScaling &, const TextScaling &) = default;
 };
 
 // How a theme sends lyrics and scripture out as lower thirds.
@@ -68,6 +72,9 @@ struct ContentLowerThirdSettings
     double backgroundOpacity = 0.75;
     TextAlignment horizontalAlignment = TextAlignment::center;
     double bottomOffsetFraction = 0.05;
+
+    friend bool operator==(const ContentLowerThirdSettings &, const ContentLowerThirdSettings &)
+            = default;
 };
 
 // A text box, shape or picture placed on the slide canvas.
@@ -115,6 +122,8 @@ struct ThemeObject
     std::optional<TextScaling> scaling;
     LineTransform lineTransform = LineTransform::none;
     QString lineReplacement = QStringLiteral(" / ");
+
+    friend bool operator==(const ThemeObject &, const ThemeObject &) = default;
 };
 
 // One slide design of a theme.
@@ -129,6 +138,8 @@ struct ThemeLayout
 
     // Some text object's text contains one of `placeholders`.
     bool containsAnyPlaceholder(const QStringList &placeholders) const;
+
+    friend bool operator==(const ThemeLayout &, const ThemeLayout &) = default;
 };
 
 struct Theme
@@ -171,6 +182,9 @@ struct Theme
     // Restyles the section label of the built-in themes while it still has its
     // first seeded look; true when it changed an object.
     bool upgradeBuiltInSectionLabels();
+
+    // Every field equal (motions as their own comparison has it).
+    friend bool operator==(const Theme &, const Theme &) = default;
 };
 
 inline constexpr QLatin1String lowerThirdRole{"lowerThird"};

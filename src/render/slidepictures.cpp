@@ -83,15 +83,20 @@ void addSlidePictureParts(QCryptographicHash &hash, const Slide &slide, bool foo
         addHashPart(hash, QStringLiteral("songFooter"));
 }
 
-QByteArray themePictureBytes(const Theme &theme)
+QByteArray themeFileStamps(const Theme &theme)
 {
-    QByteArray bytes = QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact);
     QCryptographicHash files(QCryptographicHash::Sha1);
     addFileStamp(files, theme.backgroundImagePath);
     addObjectFiles(files, theme.objects);
     for (const ThemeLayout &layout : theme.slides)
         addObjectFiles(files, layout.objects);
-    return bytes + '\x1e' + files.result();
+    return files.result();
+}
+
+QByteArray themePictureBytes(const Theme &theme)
+{
+    return QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact) + '\x1e'
+           + themeFileStamps(theme);
 }
 
 QByteArray slidePictureKey(const Slide &slide, const QByteArray &themeBytes,

@@ -38,8 +38,11 @@ void addHashPart(QCryptographicHash &hash, const QString &text);
 // elsewhere (id, notes, flags, label colour) hash alike. Without `footer` the song footer's
 // parts (credit line, footer flag) are left out.
 void addSlidePictureParts(QCryptographicHash &hash, const Slide &slide, bool footer = true);
-// The theme as its picture sees it: its compact store-form JSON.
+// The theme as its picture sees it: its compact store-form JSON, then 0x1E and
+// themeFileStamps.
 QByteArray themePictureBytes(const Theme &theme);
+// A hash of the sizes and modification times of the files the theme paints.
+QByteArray themeFileStamps(const Theme &theme);
 // The key of one picture: the slide's parts, the theme bytes, the mode and the size, the song
 // footer when one is painted (with the licence number it prints) and the modification times of
 // the files it reads.

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -86,6 +87,8 @@ private slots:
     void frameModes_data();
     void frameModes();
     void mediaFrameHidesBackground();
+    void changedThemeReachesThePicture_data();
+    void changedThemeReachesThePicture();
     void crossFadeCurve();
     void crossFadeThatIsOverDoesNothing();
     void interruptedFadeHasNoJump();
@@ -201,6 +204,67 @@ void TestSlideCanvas::mediaFrameHidesBackground()
     QCOMPARE(counter.paints, 0);
     canvas.clearMediaFrame();
     QTRY_VERIFY(counter.paints > 0);
+}
+
+void TestSlideCanvas::changedThemeReachesThePicture_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("background colour") << QStringLiteral("colour") << QPoint(40, 20);
+    QTest::newRow("shape of a layout") << QStringLiteral("layout") << QPoint(160, 90);
+    QTest::newRow("background file rewritten") << QStringLiteral("file") << QPoint(40, 20);
+}
+
+// The same theme (same id) handed again with one thing changed is drawn anew; handed again
+// unchanged it keeps its picture.
+void TestSlideCanvas::changedThemeReachesThePicture()
+{
+    QFETCH(QString, change);
+    QFETCH(QPoint, at);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ground.png"));
+    const auto writeGround = [&file](const QColor &colour) {
+        QImage image(64, 36, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(file);
+    };
+    Theme theme = solidTheme(QColor(255, 0, 0));
+    if (change == QLatin1String("file")) {
+        QVERIFY(writeGround(QColor(255, 0, 0)));
+        theme.backgroundMode = BackgroundMode::image;
+        theme.backgroundImagePath = file;
+    }
+    ThemeObject shape;
+    shape.kind = ThemeObjectKind::shape;
+    shape.rect = QRectF(0.4, 0.4, 0.2, 0.2);
+    shape.fillColor = QColor(255, 0, 0);
+    ThemeLayout layout;
+    layout.name = QStringLiteral("Lyrics");
+    layout.objects = {shape};
+    theme.slides = {layout};
+
+    SlideCanvasWidget canvas;
+    canvas.resize(320, 180);
+    canvas.setTheme(theme);
+    Slide slide = blank();
+    slide.kind = SlideKind::text;
+    slide.layout = layout.name;
+    canvas.setSlide(slide);
+    QTRY_VERIFY2(near(pixel(canvas, at), QColor(255, 0, 0)), qPrintable(pixel(canvas, at).name()));
+    canvas.setTheme(theme);
+    QVERIFY(near(pixel(canvas, at), QColor(255, 0, 0)));
+
+    if (change == QLatin1String("colour")) {
+        theme.background = QColor(0, 0, 255);
+    } else if (change == QLatin1String("layout")) {
+        theme.slides.first().objects.first().fillColor = QColor(0, 0, 255);
+    } else {
+        // Written later, so with another modification time.
+        QTest::qWait(1100);
+        QVERIFY(writeGround(QColor(0, 0, 255)));
+    }
+    canvas.setTheme(theme);
+    QTRY_VERIFY2(near(pixel(canvas, at), QColor(0, 0, 255)), qPrintable(pixel(canvas, at).name()));
 }
 
 void TestSlideCanvas::crossFadeCurve()

@@ -225,6 +225,10 @@ void SlideCanvasWidget::setSlide(const Slide &slide)
 
 void SlideCanvasWidget::setTheme(const Theme &theme)
 {
+    // Every step hands the same theme again: compared field by field, with the files it
+    // paints, it is not serialised.
+    if (theme == m_theme && m_themeBytes.endsWith(themeFileStamps(theme)))
+        return;
     QByteArray bytes = themePictureBytes(theme);
     m_theme = theme;
     if (bytes == m_themeBytes)

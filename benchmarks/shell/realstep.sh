@@ -1,0 +1,117 @@
+#!/bin/sh
+# A step of the real program as the operator's keys reach it, through the window system.
+#
+# Inside a network namespace of its own (tests/support/netns-run.sh, so the phone remote never
+# announces on this machine's interfaces): Xvfb 5760x1080 with three monitors (OPERATOR,
+# AUDIENCE, STAGE, 1920x1080 each), openbox, the program on the show qiv-bench-stepshow makes
+# (the audience and the stage display full screen on their monitors, the main window with its
+# panels as they open), the first song sent live with one Right. Then, for each measure named,
+# qiv-bench-stepprobe presses Right and Left 100 times at 400 ms and polls the audience
+# monitor's pixels: key -> changed pixels p50/p90/p99/max and the GUI thread's CPU per step.
+#
+#   plain   nothing else
+#   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
+#   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
+#           top entries (perf-self.txt, perf-children.txt)
+#
+# Usage: benchmarks/shell/realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]   (default: plain phone)
+# QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back);
+# QIV_REALSTEP_STEPS changes the number of steps.
+# Aims: key -> pixels p50 < 16 ms, p99 < 33 ms; GUI-thread CPU per step < 8 ms.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${QIV_IN_NETNS:-}" != 1 ]; then
+  exec "$here/../../tests/support/netns-run.sh" "$0" "$@"
+fi
+build=$(cd "${1:?usage: realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]}" && pwd)
+out=${2:-/tmp/realstep}
+shift; [ $# -gt 0 ] && shift
+measures=${*:-plain phone}
+mkdir -p "$out"
+program=${QIV_REALSTEP_PROGRAM:-$build/src/shell/qiv-vavozarar}
+probe=$build/benchmarks/shell/qiv-bench-stepprobe
+phone=$build/benchmarks/shell/qiv-bench-stepphone
+show=$build/benchmarks/shell/qiv-bench-stepshow
+steps=${QIV_REALSTEP_STEPS:-100}
+
+root=$(mktemp -d /tmp/realstep.XXXXXX)
+export HOME=$root XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data \
+  XDG_CACHE_HOME=$root/cache XDG_RUNTIME_DIR=$root/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+pids=""
+cleanup() {
+  for p in $pids; do kill "$p" 2>/dev/null; done
+  sleep 1
+  for p in $pids; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$root"
+}
+trap cleanup EXIT INT TERM
+
+exec 3>"$root/displayfd"
+Xvfb -displayfd 3 -screen 0 5760x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+pids="$pids $!"
+for i in $(seq 1 100); do [ -s "$root/displayfd" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$root/displayfd")
+# -noreset: the monitors stay when the last client leaves.
+xrandr --setmonitor OPERATOR 1920/508x1080/286+0+0 screen
+xrandr --setmonitor AUDIENCE 1920/508x1080/286+1920+0 none
+xrandr --setmonitor STAGE 1920/508x1080/286+3840+0 none
+xrandr --listmonitors >"$out/monitors.txt"
+openbox >"$out/openbox.log" 2>&1 &
+pids="$pids $!"
+sleep 1
+
+"$show" AUDIENCE STAGE || { echo "realstep: the show was not made" >&2; exit 1; }
+QIV_NO_SPLASH=1 QIV_NO_LAUNCH_SHEETS=1 QT_QPA_PLATFORM=xcb "$program" >"$out/program.log" 2>&1 &
+app=$!
+pids="$app $pids"
+# Up once the main window is mapped and the output windows had their time to open.
+for i in $(seq 1 300); do
+  xdotool search --onlyvisible --pid "$app" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 6
+main=$(xdotool search --onlyvisible --pid "$app" --name "QIV Vavozarar" 2>/dev/null | head -n1)
+if [ -n "$main" ]; then
+  xdotool windowsize --sync "$main" 1920 1050 windowmove "$main" 0 0 2>/dev/null
+  xdotool windowactivate --sync "$main" 2>/dev/null
+fi
+sleep 1
+import -window root "$out/before-live.png" 2>/dev/null
+xdotool key Right
+sleep 3
+import -window root "$out/live.png" 2>/dev/null
+
+run_probe() { # name
+  echo "== $1" | tee -a "$out/summary.txt"
+  "$probe" --pid "$app" --region 1920,0,1920,1080 --steps "$steps" >"$out/$1.txt" 2>&1
+  tail -n3 "$out/$1.txt" | tee -a "$out/summary.txt"
+}
+
+for measure in $measures; do
+  case $measure in
+    plain) run_probe plain ;;
+    phone)
+      "$phone" ws://127.0.0.1:7001/ 600 >"$out/phone.log" 2>&1 &
+      phonepid=$!
+      sleep 3
+      run_probe phone
+      kill "$phonepid" 2>/dev/null; wait "$phonepid" 2>/dev/null
+      cat "$out/phone.log" | tee -a "$out/summary.txt"
+      ;;
+    perf)
+      perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
+      perfpid=$!
+      sleep 1
+      run_probe perf
+      kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
+      perf report -i "$out/perf.data" --stdio --no-children --percent-limit 1 -G \
+        >"$out/perf-self.txt" 2>/dev/null
+      perf report -i "$out/perf.data" --stdio --children --percent-limit 2 -g none \
+        >"$out/perf-children.txt" 2>/dev/null
+      ;;
+  esac
+done
+import -window root "$out/after.png" 2>/dev/null
+echo "realstep: figures in $out/summary.txt"
