@@ -171,14 +171,27 @@ private Q_SLOTS:
         }
     }
 
-    // The next song's first line sung takes it live on its first slide, on that line.
+    // The next song's first line sung takes it live on its first slide, on that line; also
+    // after a heard verse was put up at the end of the running order.
+    void nextSongOnItsFirstLine_data()
+    {
+        QTest::addColumn<bool>("verseUp");
+        QTest::newRow("after the song") << false;
+        QTest::newRow("after a verse put up") << true;
+    }
+
     void nextSongOnItsFirstLine()
     {
+        QFETCH(bool, verseUp);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(0).sections.at(0).lines)
             hear(line);
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        if (verseUp) {
+            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        }
         hear(planned(1).sections.at(0).lines.at(0));
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
         QCOMPARE(engine->liveSlideIndex(), 0);
