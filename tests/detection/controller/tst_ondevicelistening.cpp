@@ -278,10 +278,10 @@ private Q_SLOTS:
     void sharedLinesTakeNoOtherSong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
-        engine->addSong(song(QStringLiteral("Once Was Lost"),
+        engine->addSong(test::oneVerseSong(QStringLiteral("Once Was Lost"),
                              {"I once was lost but now am found", "Shepherd of the wandering sheep",
                               "Keep us in the narrow way"}));
-        engine->addSong(song(QStringLiteral("Narrow Way"),
+        engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
                              {"Keep us in the narrow way", "Lead us through the stormy night"}));
         engine->appendCue(test::amazingGrace());
         engine->appendCue(itIsWell());
@@ -314,17 +314,6 @@ private Q_SLOTS:
     }
 
 private:
-    static LibraryEntry song(const QString &title, const QStringList &lines)
-    {
-        LibraryEntry entry;
-        entry.title = title;
-        SongSection section;
-        section.label = QStringLiteral("Verse 1");
-        section.lines = lines;
-        entry.sections.append(section);
-        return entry;
-    }
-
     static Cue itIsWell()
     {
         Cue cue;

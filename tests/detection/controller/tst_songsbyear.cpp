@@ -6,6 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
+#include "songcues.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -20,18 +21,6 @@ namespace {
 
 // The plan: the live song, the next one, and one further on.
 const QStringList planTitles{"Amazing Grace", "It Is Well with My Soul", "Be Thou My Vision"};
-
-// A library hymn sharing a line with the live song and one with another library hymn.
-LibraryEntry lure(const QString &title, const QStringList &lines)
-{
-    LibraryEntry entry;
-    entry.title = title;
-    SongSection section;
-    section.label = QStringLiteral("Verse 1");
-    section.lines = lines;
-    entry.sections.append(section);
-    return entry;
-}
 
 } // namespace
 
@@ -98,10 +87,10 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         m_plan.clear();
         QList<LibraryEntry> pack = loadHymnPack();
-        pack.append(lure(QStringLiteral("Once Was Lost"),
+        pack.append(test::oneVerseSong(QStringLiteral("Once Was Lost"),
                          {"I once was lost but now am found", "Shepherd of the wandering sheep",
                           "Keep us in the narrow way"}));
-        pack.append(lure(QStringLiteral("Narrow Way"),
+        pack.append(test::oneVerseSong(QStringLiteral("Narrow Way"),
                          {"Keep us in the narrow way", "Lead us through the stormy night"}));
         for (const LibraryEntry &entry : std::as_const(pack)) {
             const LibraryEntry added = engine->addSong(entry);
