@@ -616,10 +616,10 @@ void Store::putJsonUtf8(const QString &key, const QByteArray &text)
     const auto stored = m_storedValues.constFind(key);
     if (stored != m_storedValues.cend() && *stored == text)
         return;
-    QSqlQuery &query = statement(m_putValue,
-                                 QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS "
-                                                "TEXT)) ON CONFLICT(key) DO UPDATE SET "
-                                                "json=excluded.json"));
+    QSqlQuery &query
+            = statement(m_putValue, QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS "
+                                                   "TEXT)) ON CONFLICT(key) DO UPDATE SET "
+                                                   "json=excluded.json"));
     query.bindValue(0, key);
     query.bindValue(1, text);
     if (exec(query))
@@ -633,10 +633,10 @@ void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
 {
     if (!writeGuard())
         return;
-    QSqlQuery &query = statement(m_putSong,
-                                 QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON "
-                                                "CONFLICT(id) DO UPDATE SET rev=excluded.rev, "
-                                                "json=excluded.json"));
+    QSqlQuery &query
+            = statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON "
+                                                  "CONFLICT(id) DO UPDATE SET rev=excluded.rev, "
+                                                  "json=excluded.json"));
     query.bindValue(0, id);
     query.bindValue(1, rev);
     query.bindValue(2, json);
