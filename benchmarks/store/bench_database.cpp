@@ -129,9 +129,15 @@ void BM_SaveRunningOrder(benchmark::State &state)
     Library &lib = library();
     Store store(lib.path, lib.policy);
     store.open();
-    const QList<Cue> cues = makeRunningOrder(30);
-    for (auto _ : state)
+    QList<Cue> cues = makeRunningOrder(30);
+    // One cue's note changes between saves, as in a plan edit; an unchanged order is not
+    // written again.
+    int edit = 0;
+    for (auto _ : state) {
+        cues[int(cues.size()) / 2].operatorNote
+                = ++edit % 2 ? QStringLiteral("Key change") : QString();
         store.saveRunningOrder(cues);
+    }
 }
 BENCHMARK(BM_SaveRunningOrder)->Unit(benchmark::kMillisecond);
 

@@ -167,9 +167,10 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     }
     query.finish();
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // The store's thread checkpoints; this connection only when a burst of saves has grown the
-    // journal past 32 MB, which is cut back to 8 MB once it has been copied.
-    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=8192"));
+    // The store's thread checkpoints, and syncs, off this thread. A checkpoint here syncs on the
+    // caller's thread: only when a burst of saves without a pause has grown the journal past
+    // 128 MB. It is cut back to 8 MB once it has been copied.
+    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=32768"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=8388608"));
 }
 
@@ -533,6 +534,9 @@ bool Store::failOpen(const QSqlError &error, const QString &damagedFormat)
 void Store::close()
 {
     m_checkpointer.reset();
+    m_putValue.reset();
+    m_putSong.reset();
+    m_storedValues.clear();
     m_savedCues.clear();
     m_savedCueTexts.clear();
     if (m_connectionName.isEmpty())
@@ -593,31 +597,51 @@ void Store::putJson(const QString &key, const QString &text)
     putJsonUtf8(key, text.toUtf8());
 }
 
+QSqlQuery &Store::statement(std::unique_ptr<QSqlQuery> &slot, const QString &sql)
+{
+    if (!slot) {
+        slot = std::make_unique<QSqlQuery>(connection());
+        slot->prepare(sql);
+    }
+    return *slot;
+}
+
 // The bytes are stored as text as they are: no conversion to UTF-16 and back on the caller's
-// thread for a large collection.
+// thread for a large collection. A value equal to what the file holds under its key already
+// (a plan edit that left the service templates as they were) is not written again.
 void Store::putJsonUtf8(const QString &key, const QByteArray &text)
 {
     if (!writeGuard())
         return;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS TEXT)) ON "
-                                 "CONFLICT(key) DO UPDATE SET json=excluded.json"));
-    query.addBindValue(key);
-    query.addBindValue(text);
-    exec(query);
+    const auto stored = m_storedValues.constFind(key);
+    if (stored != m_storedValues.cend() && *stored == text)
+        return;
+    QSqlQuery &query
+            = statement(m_putValue, QStringLiteral("INSERT INTO kv(key,json) VALUES(?,CAST(? AS "
+                                                   "TEXT)) ON CONFLICT(key) DO UPDATE SET "
+                                                   "json=excluded.json"));
+    query.bindValue(0, key);
+    query.bindValue(1, text);
+    if (exec(query))
+        m_storedValues.insert(key, text);
+    else
+        m_storedValues.remove(key);
+    query.finish();
 }
 
 void Store::saveSongRow(const QString &id, qint32 rev, const QString &json)
 {
     if (!writeGuard())
         return;
-    QSqlQuery query(connection());
-    query.prepare(QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON CONFLICT(id) DO "
-                                 "UPDATE SET rev=excluded.rev, json=excluded.json"));
-    query.addBindValue(id);
-    query.addBindValue(rev);
-    query.addBindValue(json);
+    QSqlQuery &query
+            = statement(m_putSong, QStringLiteral("INSERT INTO songs(id,rev,json) VALUES(?,?,?) ON "
+                                                  "CONFLICT(id) DO UPDATE SET rev=excluded.rev, "
+                                                  "json=excluded.json"));
+    query.bindValue(0, id);
+    query.bindValue(1, rev);
+    query.bindValue(2, json);
     exec(query);
+    query.finish();
 }
 
 void Store::deleteSong(const QString &id)

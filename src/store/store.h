@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonDocument>
 #include <QList>
 #include <QString>
@@ -99,6 +100,8 @@ private:
     bool openShared(bool hasFile);
     bool failOpen(const QSqlError &error, const QString &damagedFormat);
     QSqlDatabase connection() const;
+    // A statement of the store's connection, prepared once while it is open.
+    QSqlQuery &statement(std::unique_ptr<QSqlQuery> &slot, const QString &sql);
     QDateTime now() const;
 
     bool m_open = false;
@@ -109,6 +112,10 @@ private:
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Checkpointer> m_checkpointer;
+    std::unique_ptr<QSqlQuery> m_putValue;
+    std::unique_ptr<QSqlQuery> m_putSong;
+    // The text each key holds in the file, as this connection last wrote it.
+    QHash<QString, QByteArray> m_storedValues;
     // The running order as last saved, with each cue's JSON text.
     QList<Cue> m_savedCues;
     QList<QByteArray> m_savedCueTexts;

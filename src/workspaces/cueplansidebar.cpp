@@ -58,6 +58,15 @@ QHBoxLayout *headingLayout(QWidget *heading, int top, int bottom)
     return layout;
 }
 
+QString unassignedName(const QSettings &settings, bool withPlans)
+{
+    const QString custom
+            = settings.value(QStringLiteral("cuePlan/unassignedName")).toString().trimmed();
+    if (!custom.isEmpty())
+        return custom;
+    return withPlans ? CuePlanSidebar::tr("Unassigned") : CuePlanSidebar::tr("All Cues");
+}
+
 } // namespace
 
 CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
@@ -151,11 +160,7 @@ void CuePlanSidebar::toggleCuesCollapsed()
 
 QString CuePlanSidebar::unassignedHeading() const
 {
-    const QString custom
-            = QSettings().value(QStringLiteral("cuePlan/unassignedName")).toString().trimmed();
-    if (!custom.isEmpty())
-        return custom;
-    return m_engine->presentation().serviceTemplates.isEmpty() ? tr("All Cues") : tr("Unassigned");
+    return unassignedName(QSettings(), !m_engine->presentation().serviceTemplates.isEmpty());
 }
 
 CuePlanModel *CuePlanSidebar::cueModel() const
@@ -171,8 +176,9 @@ void CuePlanSidebar::rebuildCues()
     for (int i = 0; i < cues.size(); ++i)
         indexById.insert(cues.at(i).id, i);
 
+    const QSettings settings;
     const bool unassignedHidden
-            = QSettings().value(QStringLiteral("cuePlan/unassignedHidden"), false).toBool();
+            = settings.value(QStringLiteral("cuePlan/unassignedHidden"), false).toBool();
 
     QList<CuePlanItem> items;
     QSet<QString> assigned;
@@ -193,7 +199,8 @@ void CuePlanSidebar::rebuildCues()
         if (!assigned.contains(cues.at(i).id))
             unassigned.append(i);
     }
-    addSection(items, unassignedHeading(), QString(), unassigned, false, unassignedHidden);
+    addSection(items, unassignedName(settings, !plans.isEmpty()), QString(), unassigned, false,
+               unassignedHidden);
 
     // The selection marks follow the retained selection.
     m_cueSelection.retain(m_visibleCueIds);

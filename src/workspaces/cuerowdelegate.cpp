@@ -94,9 +94,9 @@ QSize badgeSize()
 // Laid-out texts, by font and text: rows repaint the same texts over and over.
 const QStaticText &laidOut(const QFont &font, const QString &text)
 {
-    static QHash<QString, QHash<QString, QStaticText>> cache;
+    static QHash<QFont, QHash<QString, QStaticText>> cache;
     static int entries = 0;
-    QHash<QString, QStaticText> &ofFont = cache[font.key()];
+    QHash<QString, QStaticText> &ofFont = cache[font];
     auto it = ofFont.find(text);
     if (it != ofFont.end())
         return *it;

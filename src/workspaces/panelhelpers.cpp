@@ -20,9 +20,13 @@ QString formatClock(double seconds)
     const qint64 s = rounded >= double(std::numeric_limits<qint64>::max())
                              ? std::numeric_limits<qint64>::max()
                              : qint64(rounded);
+    // Built by hand: the cue plan formats a clock for every row it lays out.
+    const auto twoDigits = [](qint64 n) {
+        return n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
+    };
     if (s < 3600)
-        return QString::asprintf("%lld:%02lld", s / 60, s % 60);
-    return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
+        return QString::number(s / 60) + u':' + twoDigits(s % 60);
+    return QString::number(s / 3600) + u':' + twoDigits((s / 60) % 60) + u':' + twoDigits(s % 60);
 }
 
 QLabel *monoLabel(const QString &text, int pixelSize, qreal letterSpacing, const QColor &colour,

@@ -509,14 +509,15 @@ private Q_SLOTS:
         QCOMPARE(kinds(), QList<Kind>{Kind::WriteFailed});
         QVERIFY(m_events.at(0).second.contains(QLatin1String("no room")));
         sql(QStringLiteral("DROP TRIGGER full;"));
-        store->saveRunningOrder(order(5));
+        // The order that failed is written when it is saved again.
+        store->saveRunningOrder(order(4));
         QCOMPARE(kinds(), (QList<Kind>{Kind::WriteFailed, Kind::WriteRecovered}));
 
         store.reset();
         QVERIFY(!QFileInfo::exists(m_path + QLatin1String("-wal")));
         QCOMPARE(sql(QStringLiteral(
                          "SELECT json_array_length(json) FROM kv WHERE key='runningOrder';")),
-                 QStringLiteral("5"));
+                 QStringLiteral("4"));
     }
 
     // Each save of the running order stores every change, however small, of any cue: the
