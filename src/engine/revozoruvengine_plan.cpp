@@ -309,7 +309,6 @@ void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templat
             const int to = anchor < 0 ? last : (from < anchor ? anchor - 1 : anchor);
             m_presentation.cues.move(from, to);
             cuesReordered();
-    cuesReordered();
             refindLiveCue(liveId);
         }
     } else {
