@@ -116,6 +116,18 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
            && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
 }
 
+int DetectionController::livePassageSlide(const BibleReference &reference) const
+{
+    if (!m_engine || !reference.verse || reference.endVerse)
+        return -1;
+    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return -1;
+    return scripturelookup::slideShowingVerse(cues.at(live), reference.book, reference.chapter,
+                                              *reference.verse);
+}
+
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
 {
     if (offerOnly && m_followMode == follow::follow) {
@@ -193,14 +205,9 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     }
 
     // A verse read aloud from the passage on Program moves to the slide that shows it.
-    if (!spoken && reference.verse && !reference.endVerse && m_engine) {
-        const int live = m_engine->liveCueIndex();
-        const QList<Cue> &cues = m_engine->cues();
-        const int slide = live >= 0 && live < cues.size()
-                                  ? scripturelookup::slideShowingVerse(
-                                            cues.at(live), reference.book, reference.chapter,
-                                            *reference.verse)
-                                  : -1;
+    if (!spoken) {
+        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        const int slide = livePassageSlide(reference);
         if (slide >= 0) {
             if (slide == m_engine->liveSlideIndex()) {
                 writeReferenceDiagnostics(heard, ref, QStringLiteral("already on screen"));

@@ -393,6 +393,31 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // Long after the announcement, the first words of each verse of the passage on Program step
+    // to it; the end of a verse already passed moves nothing back.
+    void readingStepsOnFirstWords()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        const QList<std::pair<QString, int>> read{
+                {"15|for god sent not his son into the world to condemn the world", 1},
+                {"4|he that believeth on him is not condemned", 2},
+                {"3|but that the world through him might be saved", 2}};
+        for (const auto &[line, slide] : read) {
+            hearTimed({line});
+            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->liveSlideIndex(), slide);
+        }
+        QCOMPARE(engine->cues().size(), 2);
+        m_controller->stop();
+    }
+
     // A range heard after its first verse completes the cue built for that verse.
     void rangeCompletesBuiltCue()
     {
