@@ -1,0 +1,846 @@
+// A whole synthetic service played into detection through a PulseAudio pipe source, heard by the
+// built-in recogniser, with the operator's hands off: an organ opening, a welcome, three hymns
+// sung by festival's singing mode over a chord (the second with its refrain after every verse
+// and a verse skipped), a prayer, a reading announced and read aloud, a sermon naming eight
+// references in different spoken forms and one number that names none, gaps between the parts,
+// a light reverb and room noise from sox. What is live is compared, every quarter second, with
+// the service's own timeline. The audio is made once into the build tree's cache and reused.
+//
+// Run (about eight minutes, in real time):
+//   cd build && source ../tests/support/start-services.sh &&
+//   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
+// QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens.
+
+#include "detection/controller/detectioncontroller.h"
+#include "bible/versetextindex.h"
+#include "detection/lyrics/hymnpack.h"
+#include "engine/revozoruvengine.h"
+#include "scripture/referencescan.h"
+#include "speech/pocketsphinxtranscriber.h"
+#include "support/enginefixture.h"
+#include "support/pulseaudioserver.h"
+#include "support/residentmemory.h"
+#include "support/synthspeech.h"
+#include "testbibles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace qiv;
+using qiv::test::PulseAudioServer;
+
+namespace {
+
+constexpr int kRate = 48000;
+const QString kVoice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
+
+// One stretch of the service's timeline, in seconds from its start.
+struct Event
+{
+    QString kind; // "organ", "speech", "sung", "read", "named", "number"
+    double start = 0;
+    double end = 0;
+    int hymn = -1;  // sung: which of the three hymns
+    int slide = -1; // sung: the slide (section) holding the line
+    bool firstLine = false;
+    QString reference; // named/read: "Book c:v"
+    QString book;      // named/read/speech: a book the words say
+    QString text;
+};
+
+struct Service
+{
+    QByteArray pcm; // s16le stereo at kRate
+    QList<Event> events;
+    double seconds() const { return double(pcm.size()) / (kRate * 4); }
+};
+
+// The three hymns as sung: sections in singing order.
+struct Hymn
+{
+    QString title;
+    QList<int> order;
+};
+
+const QList<Hymn> &hymns()
+{
+    static const QList<Hymn> list = {
+            {QStringLiteral("Amazing Grace"), {0, 1}},
+            // Refrain after every verse, verse 3 skipped.
+            {QStringLiteral("It Is Well with My Soul"), {0, 1, 2, 1, 4, 1}},
+            {QStringLiteral("Be Thou My Vision"), {0, 1}},
+    };
+    return list;
+}
+
+struct Spoken
+{
+    QString text;
+    QString reference; // what it names, empty for none
+    QString book;      // a book the sentence says, for the "book not heard" check
+    bool number = false; // a number that is not a reference
+};
+
+const QList<Spoken> &welcome()
+{
+    static const QList<Spoken> list = {
+            {"Good morning and welcome, it is so good to be together in the house of the Lord "
+             "this morning.", {}, {}},
+            {"If you are visiting with us for the first time, we are glad you are here, please "
+             "stay for coffee after the service.", {}, {}},
+            {"Let us stand and sing together.", {}, {}},
+    };
+    return list;
+}
+
+const QList<Spoken> &prayer()
+{
+    static const QList<Spoken> list = {
+            {"Let us pray. Heavenly Father, we thank you for this day and for every blessing "
+             "you have given us.", {}, {}},
+            {"Be with those who are sick and those who mourn, and open our hearts to your word. "
+             "Amen.", {}, {}},
+    };
+    return list;
+}
+
+// The reading: announced, then the verses read one by one (King James Version).
+const QString kReadingAnnounced = QStringLiteral(
+        "Our reading this morning is from Psalm twenty three, verses one to four.");
+const QStringList kReadingVerses = {
+        "The Lord is my shepherd; I shall not want.",
+        "He maketh me to lie down in green pastures: he leadeth me beside the still waters.",
+        "He restoreth my soul: he leadeth me in the paths of righteousness for his name's sake.",
+        "Yea, though I walk through the valley of the shadow of death, I will fear no evil: for "
+        "thou art with me; thy rod and thy staff they comfort me.",
+};
+
+const QList<Spoken> &sermon()
+{
+    static const QList<Spoken> list = {
+            {"Please turn with me to John chapter three verse sixteen.", "John 3:16", "John"},
+            {"God so loved the world that he gave us his only son, and that changes everything.",
+             {}, {}},
+            {"Romans eight twenty eight reminds us that all things work together for good.",
+             "Romans 8:28", "Romans"},
+            {"Twenty five years ago this church had only twelve members.", {}, {}, true},
+            {"In Philippians four thirteen Paul says he can do all things through Christ.",
+             "Philippians 4:13", "Philippians"},
+            {"Look with me at Isaiah forty, verse thirty one.", "Isaiah 40:31", "Isaiah"},
+            {"They that wait upon the Lord shall renew their strength.", {}, {}},
+            {"First Corinthians thirteen, verse four, tells us that love is patient and kind.",
+             "1 Corinthians 13:4", "1 Corinthians"},
+            {"Hebrews chapter eleven and verse one speaks of faith.", "Hebrews 11:1", "Hebrews"},
+            {"Jesus said in Matthew five nine, blessed are the peacemakers.", "Matthew 5:9",
+             "Matthew"},
+            {"And the prophet wrote in Jeremiah twenty nine, eleven, that God knows the plans he "
+             "has for us.",
+             "Jeremiah 29:11", "Jeremiah"},
+            {"Some of you are tired this morning, and that is all right.", {}, {}},
+            {"Let us stand for our closing hymn.", {}, {}},
+    };
+    return list;
+}
+
+QByteArray stereo(const QByteArray &mono)
+{
+    QByteArray out;
+    out.resize(mono.size() * 2);
+    const auto *in = reinterpret_cast<const qint16 *>(mono.constData());
+    auto *o = reinterpret_cast<qint16 *>(out.data());
+    for (qsizetype i = 0; i < mono.size() / 2; ++i)
+        o[2 * i] = o[2 * i + 1] = in[i];
+    return out;
+}
+
+QByteArray silence(double seconds)
+{
+    return QByteArray(qsizetype(seconds * kRate) * 2, '\0');
+}
+
+// The seconds of mono s16le up to its last sample louder than a whisper.
+double voicedSeconds(const QByteArray &mono)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(mono.constData());
+    for (qsizetype i = mono.size() / 2 - 1; i >= 0; --i)
+        if (std::abs(s[i]) > 300)
+            return double(i + 1) / kRate;
+    return 0;
+}
+
+bool runSox(const QStringList &arguments, QString *error)
+{
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), arguments);
+    if (!sox.waitForFinished(300000) || sox.exitStatus() != QProcess::NormalExit
+        || sox.exitCode() != 0) {
+        *error = QStringLiteral("sox %1: %2").arg(arguments.join(QLatin1Char(' ')),
+                                                  QString::fromLocal8Bit(sox.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+QStringList rawMono()
+{
+    return {"-t", "raw", "-r", QString::number(kRate), "-e", "signed", "-b", "16", "-c", "1"};
+}
+
+QString singable(QString line)
+{
+    return line.remove(QRegularExpression(QStringLiteral("[^A-Za-z' ]"))).simplified();
+}
+
+// Builds the service's audio and timeline from the hymns, or empty with *error.
+Service makeService(const QList<LibraryEntry> &pack, const QString &work, QString *error)
+{
+    Service service;
+    QByteArray mono;
+    const auto at = [&mono] { return double(mono.size()) / (kRate * 2); };
+    const auto gap = [&](double seconds) { mono += silence(seconds); };
+    const auto say = [&](const QList<Spoken> &sentences) -> bool {
+        for (const Spoken &s : sentences) {
+            const QByteArray pcm = test::festivalSpeech(s.text, kRate, kVoice, 0.0);
+            if (pcm.isEmpty())
+                return false;
+            Event e;
+            e.kind = s.reference.isEmpty() ? (s.number ? QStringLiteral("number")
+                                                       : QStringLiteral("speech"))
+                                           : QStringLiteral("named");
+            e.start = at();
+            e.end = e.start + voicedSeconds(pcm);
+            e.reference = s.reference;
+            e.book = s.book;
+            e.text = s.text;
+            service.events.append(e);
+            mono += pcm;
+            gap(0.9);
+        }
+        return true;
+    };
+    const auto sing = [&](int h) -> bool {
+        const Hymn &hymn = hymns().at(h);
+        const auto song = std::find_if(pack.begin(), pack.end(), [&hymn](const LibraryEntry &e) {
+            return e.title == hymn.title;
+        });
+        if (song == pack.end())
+            return false;
+        bool first = true;
+        for (const int section : hymn.order) {
+            for (const QString &line : song->sections.at(section).lines) {
+                QByteArray pcm = test::festivalSinging({singable(line)}, kRate, 0.12);
+                if (pcm.isEmpty())
+                    return false;
+                pcm.chop(qsizetype(0.8 * kRate) * 2); // of the second of silence it ends with
+                Event e;
+                e.kind = QStringLiteral("sung");
+                e.start = at();
+                e.end = e.start + voicedSeconds(pcm);
+                e.hymn = h;
+                e.slide = section;
+                e.firstLine = first;
+                e.text = line;
+                first = false;
+                service.events.append(e);
+                mono += pcm;
+            }
+        }
+        return true;
+    };
+
+    // An organ opening: a G major chord that swells in and out.
+    const QString organ = work + QStringLiteral("/organ.raw");
+    if (!runSox(QStringList{"-n"} + rawMono()
+                        + QStringList{organ, "synth", "18", "sine", "196", "sine", "246.94", "sine",
+                                      "293.66", "sine", "392", "remix", "1-4", "tremolo", "5",
+                                      "20", "fade", "2", "18", "3", "vol", "0.35"},
+                error))
+        return {};
+    {
+        QFile file(organ);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        Event e;
+        e.kind = QStringLiteral("organ");
+        e.start = 0;
+        mono += file.readAll();
+        e.end = at();
+        service.events.append(e);
+    }
+    gap(2);
+    bool ok = say(welcome());
+    gap(2);
+    ok = ok && sing(0);
+    gap(3);
+    ok = ok && say(prayer());
+    gap(2);
+    ok = ok && sing(1);
+    gap(3);
+    if (ok) {
+        ok = say({{kReadingAnnounced, QStringLiteral("Psalms 23:1"), QStringLiteral("Psalms")}});
+        for (int v = 0; ok && v < kReadingVerses.size(); ++v) {
+            const QByteArray pcm = test::festivalSpeech(kReadingVerses.at(v), kRate, kVoice, 0.0);
+            ok = !pcm.isEmpty();
+            Event e;
+            e.kind = QStringLiteral("read");
+            e.start = at();
+            e.end = e.start + voicedSeconds(pcm);
+            e.reference = QStringLiteral("Psalms 23:%1").arg(v + 1);
+            e.text = kReadingVerses.at(v);
+            service.events.append(e);
+            mono += pcm;
+            gap(0.8);
+        }
+    }
+    gap(3);
+    ok = ok && say(sermon());
+    gap(3);
+    ok = ok && sing(2);
+    gap(4);
+    if (!ok) {
+        *error = QStringLiteral("festival (text2wave) failed or a hymn is missing from the pack");
+        return {};
+    }
+
+    // The room: a light reverb and a little pink noise.
+    const QString dry = work + QStringLiteral("/dry.raw");
+    const QString wet = work + QStringLiteral("/wet.raw");
+    const QString noise = work + QStringLiteral("/noise.raw");
+    const QString room = work + QStringLiteral("/room.raw");
+    {
+        QFile file(dry);
+        if (!file.open(QIODevice::WriteOnly) || file.write(mono) != mono.size())
+            return {};
+    }
+    const QString length = QString::number(at(), 'f', 3);
+    if (!runSox(rawMono() + QStringList{dry} + rawMono()
+                        + QStringList{wet, "reverb", "30", "50", "40", "trim", "0", length},
+                error)
+        || !runSox(QStringList{"-n"} + rawMono()
+                           + QStringList{noise, "synth", length, "pinknoise", "vol", "0.02"},
+                   error)
+        || !runSox(QStringList{"-m"} + rawMono() + QStringList{wet} + rawMono()
+                           + QStringList{noise, "-t", "raw", "-r", QString::number(kRate), "-e",
+                                         "signed", "-b", "16", "-c", "1", room},
+                   error))
+        return {};
+    QFile file(room);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("no %1").arg(room);
+        return {};
+    }
+    service.pcm = stereo(file.readAll());
+    return service;
+}
+
+QJsonObject toJson(const Event &e)
+{
+    return {{"kind", e.kind},   {"start", e.start},         {"end", e.end},
+            {"hymn", e.hymn},   {"slide", e.slide},         {"first", e.firstLine},
+            {"reference", e.reference}, {"book", e.book}, {"text", e.text}};
+}
+
+Event fromJson(const QJsonObject &o)
+{
+    Event e;
+    e.kind = o.value("kind").toString();
+    e.start = o.value("start").toDouble();
+    e.end = o.value("end").toDouble();
+    e.hymn = o.value("hymn").toInt(-1);
+    e.slide = o.value("slide").toInt(-1);
+    e.firstLine = o.value("first").toBool();
+    e.reference = o.value("reference").toString();
+    e.book = o.value("book").toString();
+    e.text = o.value("text").toString();
+    return e;
+}
+
+// What the service is made of, so a change to it makes the audio again.
+QByteArray serviceKey()
+{
+    QByteArray key = "wholeservice 1\n";
+    for (const auto *part : {&welcome(), &prayer(), &sermon()})
+        for (const Spoken &s : *part)
+            key += s.text.toUtf8() + '\n';
+    key += kReadingAnnounced.toUtf8() + kReadingVerses.join('\n').toUtf8();
+    for (const Hymn &h : hymns())
+        key += h.title.toUtf8();
+    return QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(12);
+}
+
+// The service from the cache, made there first when it is not.
+Service cachedService(QString *error)
+{
+    const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
+                                   ? qEnvironmentVariable("QIV_BENCH_CACHE")
+                                   : QStringLiteral(QIV_BENCH_CACHE_DIR);
+    const QString base = folder + QStringLiteral("/wholeservice-") + QString::fromLatin1(serviceKey());
+    QFile audio(base + QStringLiteral(".raw"));
+    QFile timeline(base + QStringLiteral(".json"));
+    if (audio.open(QIODevice::ReadOnly) && timeline.open(QIODevice::ReadOnly)) {
+        Service service;
+        service.pcm = audio.readAll();
+        for (const QJsonValue &v : QJsonDocument::fromJson(timeline.readAll()).array())
+            service.events.append(fromJson(v.toObject()));
+        if (!service.pcm.isEmpty() && !service.events.isEmpty())
+            return service;
+    }
+    QTemporaryDir work;
+    if (!QDir().mkpath(folder) || !work.isValid()) {
+        *error = QStringLiteral("can't make %1").arg(folder);
+        return {};
+    }
+    std::fprintf(stderr, "making the service's audio into %s\n", qPrintable(folder));
+    const Service service = makeService(loadHymnPack(), work.path(), error);
+    if (service.pcm.isEmpty())
+        return {};
+    QJsonArray events;
+    for (const Event &e : service.events)
+        events.append(toJson(e));
+    audio.close();
+    timeline.close();
+    if (!audio.open(QIODevice::WriteOnly) || audio.write(service.pcm) != service.pcm.size()
+        || !timeline.open(QIODevice::WriteOnly)
+        || timeline.write(QJsonDocument(events).toJson()) < 0) {
+        *error = QStringLiteral("can't write %1").arg(base);
+        return {};
+    }
+    return service;
+}
+
+// Writes the service into a pipe source's FIFO as the clock runs: what has been written is
+// what the room has heard.
+class Player
+{
+public:
+    Player(const QString &fifo, const QByteArray &pcm) : m_fifo(fifo.toLocal8Bit()), m_pcm(pcm)
+    {
+        m_clock.start();
+    }
+    ~Player()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // Writes what is due; false once everything has been written.
+    bool pump()
+    {
+        if (m_fd < 0)
+            m_fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const qsizetype due = std::min<qsizetype>(m_pcm.size(),
+                                                  qsizetype(m_clock.elapsed() * kRate / 1000) * 4);
+        while (m_fd >= 0 && m_at < due) {
+            const ssize_t n = ::write(m_fd, m_pcm.constData() + m_at, size_t(due - m_at));
+            if (n <= 0)
+                break;
+            m_at += n;
+        }
+        return m_at < m_pcm.size();
+    }
+    // Seconds of the service written so far.
+    double position() const { return double(m_at) / (kRate * 4); }
+
+private:
+    QByteArray m_fifo;
+    QByteArray m_pcm;
+    qsizetype m_at = 0;
+    int m_fd = -1;
+    QElapsedTimer m_clock;
+};
+
+struct Sample
+{
+    double t = 0;
+    int cue = -1;
+    int slide = -1;
+    qint64 rss = 0;
+};
+
+struct Offer
+{
+    double t = 0;
+    QString reference; // "Book c:v"
+};
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QString normalised(const QString &text)
+{
+    return text.toLower().remove(QRegularExpression(QStringLiteral("[^a-z ]"))).simplified();
+}
+
+// "Psalms 23:1-4" → "Psalms 23:1"; the start of what a title or reference names.
+QString firstVerse(const QString &reference)
+{
+    static const QRegularExpression start(QStringLiteral("^(.*?\\d+:\\d+)"));
+    const QRegularExpressionMatch m = start.match(reference);
+    return m.hasMatch() ? m.captured(1) : reference;
+}
+
+QString bookOf(const QString &reference)
+{
+    static const QRegularExpression book(QStringLiteral("^(.*\\S)\\s+\\d+"));
+    const QRegularExpressionMatch m = book.match(reference);
+    return m.hasMatch() ? m.captured(1) : reference;
+}
+
+struct Figures
+{
+    double sungSeconds = 0, sungRight = 0;
+    double serviceSeconds = 0, wrongSeconds = 0;
+    int songsFromSpeech = 0;
+    double nextSongDelayMax = 0;
+    int nextSongsOnFirstSlide = 0, nextSongs = 0;
+    double rssGrowthMb = 0, rssAtMinuteMb = 0;
+    int named = 0, namedInTime = 0;
+    int versesBookNotHeard = 0;
+    double readingSeconds = 0, readingRight = 0;
+    int falseVerses = 0;
+    QStringList notes;
+};
+
+Figures compare(const Service &service, const QList<Sample> &samples, const QList<Cue> &cues,
+                const QList<int> &hymnCues, const QList<Offer> &offers)
+{
+    Figures f;
+    const QList<Event> &events = service.events;
+    const double step = samples.size() > 1 ? samples.at(1).t - samples.at(0).t : 0.25;
+    const auto isSong = [&cues](int cue) {
+        return cue >= 0 && cue < cues.size() && cues.at(cue).kind == CueKind::song;
+    };
+    const auto isScripture = [&cues](int cue) {
+        return cue >= 0 && cue < cues.size() && cues.at(cue).kind == CueKind::scripture;
+    };
+    // The first line of each hymn: when it starts and ends.
+    QList<const Event *> firstLines(hymnCues.size(), nullptr);
+    double lastSungEnd = -1;
+    for (const Event &e : events)
+        if (e.kind == QLatin1String("sung") && e.firstLine)
+            firstLines[e.hymn] = &e;
+    // Books spoken so far and references named so far, by time.
+    const auto bookHeardBy = [&events](const QString &book, double t) {
+        for (const Event &e : events)
+            if (!e.book.isEmpty() && e.start <= t && bookOf(e.book) == book)
+                return true;
+        return false;
+    };
+    const auto namedBy = [&events](const QString &reference, double t) {
+        for (const Event &e : events)
+            if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read"))
+                && e.start <= t && e.reference == reference)
+                return true;
+        return false;
+    };
+    for (const Sample &s : samples) {
+        f.serviceSeconds += step;
+        const Event *now = nullptr;
+        for (const Event &e : events)
+            if (s.t >= e.start && s.t < e.end)
+                now = &e;
+        // The hymn whose singing has begun last (the first before any is sung: the operator
+        // put it up), and the one after it once its first line has begun.
+        int current = 0;
+        for (int h = 0; h < firstLines.size(); ++h)
+            if (firstLines.at(h) && s.t >= firstLines.at(h)->start)
+                current = h;
+        bool wrong = false;
+        if (isSong(s.cue)) {
+            const int h = int(hymnCues.indexOf(s.cue));
+            bool allowed = h == current;
+            // The one before stays allowed until 3 s after the next one's first line.
+            if (h == current - 1 && s.t < firstLines.at(current)->end + 3)
+                allowed = true;
+            wrong = !allowed;
+        } else if (isScripture(s.cue)) {
+            const QString title = firstVerse(cues.at(s.cue).title);
+            const bool singing = now && now->kind == QLatin1String("sung");
+            // A verse stays allowed into a hymn's first line and 3 s beyond.
+            bool stale = false;
+            if (singing) {
+                const Event *first = firstLines.at(now->hymn);
+                stale = s.t >= first->end + 3;
+            }
+            wrong = stale || !namedBy(title, s.t);
+        }
+        if (wrong)
+            f.wrongSeconds += step;
+        if (now && now->kind == QLatin1String("sung")) {
+            f.sungSeconds += step;
+            if (s.cue == hymnCues.at(now->hymn) && s.slide == now->slide)
+                f.sungRight += step;
+        }
+        if (now && now->kind == QLatin1String("read")) {
+            f.readingSeconds += step;
+            if (isScripture(s.cue) && s.slide >= 0 && s.slide < cues.at(s.cue).slides.size()) {
+                const QString shown = normalised(cues.at(s.cue).slides.at(s.slide).lines.join(' '));
+                const QString opening = normalised(now->text).section(QLatin1Char(' '), 0, 4);
+                if (shown.contains(opening))
+                    f.readingRight += step;
+            }
+        }
+        if (s.rss > 0 && s.t >= 60 && f.rssAtMinuteMb == 0)
+            f.rssAtMinuteMb = double(s.rss) / (1 << 20);
+        if (f.rssAtMinuteMb > 0)
+            f.rssGrowthMb = std::max(f.rssGrowthMb, double(s.rss) / (1 << 20) - f.rssAtMinuteMb);
+    }
+    // Songs taken live while nobody was singing: a change to a song more than 3 s after the
+    // last sung line ended.
+    for (qsizetype i = 1; i < samples.size(); ++i) {
+        const Sample &s = samples.at(i);
+        if (s.cue == samples.at(i - 1).cue || !isSong(s.cue))
+            continue;
+        lastSungEnd = -1;
+        bool singing = false;
+        for (const Event &e : events) {
+            if (e.kind != QLatin1String("sung"))
+                continue;
+            if (s.t >= e.start && s.t < e.end)
+                singing = true;
+            if (e.end <= s.t)
+                lastSungEnd = std::max(lastSungEnd, e.end);
+        }
+        if (!singing && (lastSungEnd < 0 || s.t > lastSungEnd + 3)) {
+            ++f.songsFromSpeech;
+            f.notes << QStringLiteral("song %1 taken live at %2 s with nobody singing")
+                               .arg(cues.at(s.cue).title)
+                               .arg(s.t, 0, 'f', 1);
+        }
+    }
+    // The next song: from the end of its first line to its going live.
+    for (int h = 1; h < firstLines.size(); ++h) {
+        ++f.nextSongs;
+        const Event *first = firstLines.at(h);
+        double delay = 999;
+        for (const Sample &s : samples)
+            if (s.t >= first->start && s.cue == hymnCues.at(h)) {
+                delay = std::max(0.0, s.t - first->end);
+                if (s.slide == 0)
+                    ++f.nextSongsOnFirstSlide;
+                break;
+            }
+        f.nextSongDelayMax = std::max(f.nextSongDelayMax, delay);
+        f.notes << QStringLiteral("%1 live %2 s after its first line")
+                           .arg(hymns().at(h).title)
+                           .arg(delay, 0, 'f', 1);
+    }
+    // Scripture: each named reference up or offered within 5 s of its words' end.
+    QSet<QString> falseOnes;
+    for (const Event &e : events) {
+        if (e.kind != QLatin1String("named"))
+            continue;
+        ++f.named;
+        bool inTime = false;
+        for (const Offer &o : offers)
+            inTime = inTime || (o.reference == e.reference && o.t >= e.start && o.t <= e.end + 5);
+        for (const Sample &s : samples)
+            inTime = inTime
+                     || (isScripture(s.cue) && s.t >= e.start && s.t <= e.end + 5
+                         && firstVerse(cues.at(s.cue).title) == e.reference);
+        if (inTime)
+            ++f.namedInTime;
+        else
+            f.notes << QStringLiteral("%1 not up or offered within 5 s").arg(e.reference);
+    }
+    QSet<int> seen;
+    for (const Sample &s : samples) {
+        if (!isScripture(s.cue) || seen.contains(s.cue))
+            continue;
+        seen.insert(s.cue);
+        const QString title = cues.at(s.cue).title;
+        if (!bookHeardBy(bookOf(title), s.t)) {
+            ++f.versesBookNotHeard;
+            f.notes << QStringLiteral("%1 put up at %2 s, its book not heard").arg(title).arg(s.t);
+        }
+        if (!namedBy(firstVerse(title), s.t))
+            falseOnes.insert(firstVerse(title));
+    }
+    for (const Offer &o : offers)
+        if (!namedBy(o.reference, o.t))
+            falseOnes.insert(o.reference);
+    f.falseVerses = int(falseOnes.size());
+    for (const QString &r : std::as_const(falseOnes))
+        f.notes << QStringLiteral("false verse %1").arg(r);
+    return f;
+}
+
+void BM_WholeService(benchmark::State &state)
+{
+    QString why;
+    if (!PulseAudioServer::isRunning(&why)) {
+        state.SkipWithError(qPrintable(QStringLiteral("no sound server: ") + why));
+        return;
+    }
+    if (!PocketSphinxTranscriber::isModelInstalled()) {
+        state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
+        return;
+    }
+    const Service service = cachedService(&why);
+    if (service.pcm.isEmpty()) {
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+    const bool trace = qEnvironmentVariableIsSet("QIV_BENCH_SERVICE_TRACE");
+    for (auto _ : state) {
+        // A pipe source's path goes into a module argument: no spaces (the application's name).
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qiv-bench-service-XXXXXX"));
+        const QString name = QStringLiteral("qiv_b_service");
+        PulseAudioServer::unloadSourcesNamed(name);
+        const QString fifo = dir.filePath(QStringLiteral("service.fifo"));
+        const int module = PulseAudioServer::loadPipeSource(name, fifo);
+        if (module < 0) {
+            state.SkipWithError("can't load a pipe source");
+            return;
+        }
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 10000) {
+            const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+            if (std::any_of(inputs.begin(), inputs.end(),
+                            [&name](const QAudioDevice &d) { return d.id() == name.toUtf8(); }))
+                break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        Figures f;
+        double cpu = 0;
+        {
+            test::EngineFixture fixture;
+            QString error;
+            if (!test::installTestBibles({QStringLiteral("kjv")}, &error)) {
+                state.SkipWithError(qPrintable(error));
+                return;
+            }
+            QSettings settings;
+            settings.setValue(QStringLiteral("detection/acousticId"), false);
+            settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
+            settings.setValue(QStringLiteral("detection/audioInputId"), name);
+            settings.setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+            settings.sync();
+            RevozoruvEngine *engine = fixture.engine();
+            QHash<QString, QString> ids; // title → library id
+            for (const LibraryEntry &entry : loadHymnPack())
+                ids.insert(entry.title, engine->addSong(entry).id);
+            QList<int> hymnCues;
+            for (const Hymn &h : hymns()) {
+                engine->addSongToPlan(ids.value(h.title));
+                hymnCues << int(engine->cues().size()) - 1;
+            }
+            engine->goLive(hymnCues.first(), 0);
+            DetectionController controller(engine);
+            QList<Offer> offers;
+            Player player(fifo, service.pcm);
+            const auto offered = [&](const QString &reference) {
+                offers.append({player.position(), firstVerse(reference)});
+            };
+            QObject::connect(&controller, &DetectionController::scriptureHeard,
+                             [&](const QString &reference, bool) { offered(reference); });
+            QObject::connect(&controller, &DetectionController::bibleDetected,
+                             [&](const QString &reference, const QString &) { offered(reference); });
+            QObject::connect(&controller, &DetectionController::verseSuggestions,
+                             [&](const QList<VerseHit> &hits) {
+                                 for (const VerseHit &h : hits)
+                                     offered(QStringLiteral("%1 %2:%3").arg(h.book).arg(h.chapter).arg(h.verse));
+                             });
+            if (trace) {
+                QObject::connect(&controller, &DetectionController::transcriptFinal,
+                                 [&](const QString &text) {
+                                     std::fprintf(stderr, "%7.1f heard: %s\n", player.position(),
+                                                  qPrintable(text));
+                                 });
+                QObject::connect(engine, &RevozoruvEngine::liveChanged, [&] {
+                    const int cue = engine->liveCueIndex();
+                    std::fprintf(stderr, "%7.1f LIVE %s / %d\n", player.position(),
+                                 cue >= 0 ? qPrintable(engine->cues().at(cue).title) : "-",
+                                 engine->liveSlideIndex());
+                });
+            }
+            controller.start();
+            const double cpuStart = cpuSeconds();
+            QList<Sample> samples;
+            QTimer pump;
+            QEventLoop loop;
+            double nextSample = 0;
+            QObject::connect(&pump, &QTimer::timeout, [&] {
+                const bool more = player.pump();
+                while (player.position() >= nextSample) {
+                    samples.append({nextSample, engine->liveCueIndex(), engine->liveSlideIndex(),
+                                    test::residentBytes()});
+                    nextSample += 0.25;
+                }
+                if (!more)
+                    loop.quit();
+            });
+            pump.start(20);
+            loop.exec();
+            cpu = cpuSeconds() - cpuStart;
+            controller.stop();
+            f = compare(service, samples, engine->cues(), hymnCues, offers);
+        }
+        PulseAudioServer::unloadModule(module);
+        for (const QString &note : std::as_const(f.notes))
+            std::fprintf(stderr, "  %s\n", qPrintable(note));
+        state.counters["ServiceSeconds"] = service.seconds();
+        state.counters["SungRightPct"] = f.sungSeconds > 0 ? 100 * f.sungRight / f.sungSeconds : 0;
+        state.counters["WrongContentPct"] =
+                f.serviceSeconds > 0 ? 100 * f.wrongSeconds / f.serviceSeconds : 0;
+        state.counters["SongsFromSpeech"] = f.songsFromSpeech;
+        state.counters["NextSongDelayMaxS"] = f.nextSongDelayMax;
+        state.counters["NextSongsOnFirstSlide"] = f.nextSongsOnFirstSlide;
+        state.counters["RssAtMinuteMB"] = f.rssAtMinuteMb;
+        state.counters["RssGrowthMB"] = f.rssGrowthMb;
+        state.counters["CpuPerAudioSecond"] = cpu / service.seconds();
+        state.counters["NamedRefs"] = f.named;
+        state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
+        state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;
+        state.counters["ReadingRightPct"] =
+                f.readingSeconds > 0 ? 100 * f.readingRight / f.readingSeconds : 0;
+        state.counters["FalseVerses"] = f.falseVerses;
+    }
+}
+BENCHMARK(BM_WholeService)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QIV_TEST_SOURCE_DIR"))
+        qputenv("QIV_TEST_SOURCE_DIR", QIV_SOURCE_DIR);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
+    QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
+    qRegisterMetaType<LineTiming>();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
