@@ -9,6 +9,7 @@
 #include "detection/controller/scripturecuelookup.h"
 #include "detection/learning/misheardbooks.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/bookmentions.h"
 #include "scripture/contextreference.h"
 #include "scripture/readingintent.h"
 #include "scripture/referencescan.h"
@@ -57,6 +58,24 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
 {
     return a.book == b.book && a.chapter == b.chapter && a.verse == b.verse
            && a.endVerse == b.endVerse;
+}
+
+// Whether the heard line ends with the verse's last two words, one slip of a word after them
+// allowed.
+bool endsVerse(const QString &line, const QString &verseText)
+{
+    const auto words = [](QString text) {
+        return spokenWords(text.remove(QLatin1Char('\'')).remove(QChar(0x2019)).toLower());
+    };
+    const QStringList heard = words(line);
+    const QStringList verse = words(verseText);
+    if (heard.size() < 2 || verse.size() < 2)
+        return false;
+    for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
+        if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+            return true;
+    }
+    return false;
 }
 
 PendingSuggestion scriptureSuggestion(const QString &ref)
@@ -207,7 +226,14 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     // A verse read aloud from the passage on Program moves to the slide that shows it.
     if (!spoken) {
         const int live = m_engine ? m_engine->liveCueIndex() : -1;
-        const int slide = livePassageSlide(reference);
+        int slide = livePassageSlide(reference);
+        // The reader has finished this verse and goes on with the passage's next one.
+        if (slide >= 0 && endsVerse(heard, detectionText)) {
+            const int next = livePassageSlide(
+                    {reference.book, reference.chapter, *reference.verse + 1, std::nullopt});
+            if (next > slide)
+                slide = next;
+        }
         if (slide >= 0) {
             if (slide == m_engine->liveSlideIndex()) {
                 writeReferenceDiagnostics(heard, ref, QStringLiteral("already on screen"));

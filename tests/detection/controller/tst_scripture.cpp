@@ -384,17 +384,19 @@ private Q_SLOTS:
                 "4|He that believeth on him is not condemned: but he that believeth not is "
                 "condemned already, because he hath not believed in the name of the only "
                 "begotten Son of God."};
+        // A verse read to its end puts up the next one, which the reader goes on with.
+        const QList<int> shown{1, 2, 2};
         for (int i = 0; i < read.size(); ++i) {
             hearTimed({read.at(i)});
             QCOMPARE(engine->liveCueIndex(), 1);
-            QCOMPARE(engine->liveSlideIndex(), i);
+            QCOMPARE(engine->liveSlideIndex(), shown.at(i));
         }
         QCOMPARE(engine->cues().size(), 2);
         m_controller->stop();
     }
 
     // Long after the announcement, the first words of each verse of the passage on Program step
-    // to it; the end of a verse already passed moves nothing back.
+    // to it, and the end of the verse shown steps on to the next.
     void readingStepsOnFirstWords()
     {
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
@@ -405,8 +407,11 @@ private Q_SLOTS:
                                   "eighteen")});
         QCOMPARE(engine->liveCueIndex(), 1);
         QCOMPARE(engine->liveSlideIndex(), 0);
+        // The end of verse 17 heard while 17 is shown moves on to 18; heard again once 18 is
+        // being read, it moves nothing back.
         const QList<std::pair<QString, int>> read{
                 {"15|for god sent not his son into the world to condemn the world", 1},
+                {"3|but that the world through him might be saved", 2},
                 {"4|he that believeth on him is not condemned", 2},
                 {"3|but that the world through him might be saved", 2}};
         for (const auto &[line, slide] : read) {
