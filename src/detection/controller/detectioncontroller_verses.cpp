@@ -11,6 +11,7 @@
 #include "scripture/readingintent.h"
 #include "scripture/spokennumbers.h"
 #include "scripture/spokentext.h"
+#include "speech/audiosceneclassifier.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -289,7 +290,8 @@ QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
 
 void DetectionController::searchVerseText(const QString &line)
 {
-    if (m_verseTextIndex.verses.isEmpty())
+    // Sung words are a hymn's, not a sermon's: they name no verse to suggest.
+    if (m_verseTextIndex.verses.isEmpty() || m_heardScene == AudioScene::worshipMusic)
         return;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const double floor

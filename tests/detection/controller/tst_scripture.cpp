@@ -659,23 +659,10 @@ private Q_SLOTS:
         QVERIFY(!transcriber->biasSongs().isEmpty());
         QVERIFY(transcriber->biasSongs().last());
 
-        // Speech: 20 ms frames of uneven loudness. Singing over an organ: a steady chord.
-        const auto play = [transcriber](bool speech) {
-            for (int block = 0; block < 60; ++block) {
-                std::vector<float> samples(1600);
-                for (size_t i = 0; i < samples.size(); ++i) {
-                    const double t = double(block * 1600 + int(i)) / 16000.0;
-                    const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
-                    const bool loud = (block * 1600 + int(i)) / 320 % 3 == 0;
-                    samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
-                }
-                transcriber->queueAudio(std::move(samples));
-            }
-        };
-        play(true);
+        transcriber->queueRoom(true);
         QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
         QVERIFY(!transcriber->biasSongs().last());
-        play(false);
+        transcriber->queueRoom(false);
         QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
         QVERIFY(transcriber->biasSongs().last());
         m_controller->stop();
