@@ -166,7 +166,7 @@ private Q_SLOTS:
     }
 
     // The reading announced and then read aloud word for word: the passage goes up, and
-    // Program steps through its verses as the reader goes, never ahead of the reader.
+    // Program steps through its verses as the reader goes.
     void readingFollowedAloud()
     {
         QString error;
@@ -242,8 +242,9 @@ private Q_SLOTS:
         QList<int> slides;
         for (const auto &[at, slide] : std::as_const(shown)) {
             QVERIFY2(slide >= 0, qPrintable(trace()));
+            // Verse k goes up once verse k - 1 is being read, never further ahead.
             if (slide > 0)
-                QVERIFY2(at > starts.at(slide + 1), qPrintable(trace()));
+                QVERIFY2(at > starts.at(slide), qPrintable(trace()));
             if (slides.isEmpty() || slides.last() != slide)
                 slides << slide;
         }
