@@ -9,7 +9,8 @@
 // Run (about eight minutes, in real time):
 //   cd build && source ../tests/support/start-services.sh &&
 //   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
-// QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens.
+// QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens and keeps the
+// detection logs in /tmp/qiv-bench-service-logs.
 
 #include "detection/controller/detectioncontroller.h"
 #include "bible/versetextindex.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +40,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -522,11 +525,13 @@ struct Figures
     int versesBookNotHeard = 0;
     double readingSeconds = 0, readingRight = 0;
     int falseVerses = 0;
+    int unnamedSuggestions = 0;
     QStringList notes;
 };
 
 Figures compare(const Service &service, const QList<Sample> &samples, const QList<Cue> &cues,
-                const QList<int> &hymnCues, const QList<Offer> &offers)
+                const QList<int> &hymnCues, const QList<Offer> &offers,
+                const QList<Offer> &suggestions)
 {
     Figures f;
     const QList<Event> &events = service.events;
@@ -688,6 +693,15 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
     f.falseVerses = int(falseOnes.size());
     for (const QString &r : std::as_const(falseOnes))
         f.notes << QStringLiteral("false verse %1").arg(r);
+    QSet<QString> unnamed;
+    for (const Offer &o : suggestions) {
+        const bool beingRead = std::any_of(events.begin(), events.end(), [&o](const Event &e) {
+            return e.reference == o.reference && o.t >= e.start && o.t <= e.end + 5;
+        });
+        if (!beingRead && !namedBy(o.reference, o.t))
+            unnamed.insert(o.reference);
+    }
+    f.unnamedSuggestions = int(unnamed.size());
     return f;
 }
 
@@ -711,8 +725,8 @@ void BM_WholeService(benchmark::State &state)
     for (auto _ : state) {
         // A pipe source's path goes into a module argument: no spaces (the application's name).
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qiv-bench-service-XXXXXX"));
-        const QString name = QStringLiteral("qiv_b_service");
-        PulseAudioServer::unloadSourcesNamed(name);
+        // Its own name: two runs may share a sound server.
+        const QString name = QStringLiteral("qiv_b_service%1").arg(QCoreApplication::applicationPid());
         const QString fifo = dir.filePath(QStringLiteral("service.fifo"));
         const int module = PulseAudioServer::loadPipeSource(name, fifo);
         if (module < 0) {
@@ -742,6 +756,7 @@ void BM_WholeService(benchmark::State &state)
             settings.setValue(QStringLiteral("detection/backend"), QStringLiteral("whisperkit"));
             settings.setValue(QStringLiteral("detection/audioInputId"), name);
             settings.setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+            settings.setValue(QStringLiteral("detection/diagnostics"), trace);
             settings.sync();
             RevozoruvEngine *engine = fixture.engine();
             QHash<QString, QString> ids; // title → library id
@@ -768,11 +783,20 @@ void BM_WholeService(benchmark::State &state)
                              [&](const QString &reference, const QString &) {
                                  offered(reference, "detected");
                              });
+            // Word-for-word suggestions are counted apart: candidates of a verse being read.
+            QList<Offer> suggestions;
             QObject::connect(&controller, &DetectionController::verseSuggestions,
                              [&](const QList<VerseHit> &hits) {
-                                 for (const VerseHit &h : hits)
-                                     offered(QStringLiteral("%1 %2:%3").arg(h.book).arg(h.chapter).arg(h.verse),
-                                             "suggested verse");
+                                 for (const VerseHit &h : hits) {
+                                     const QString reference = QStringLiteral("%1 %2:%3")
+                                                                       .arg(h.book)
+                                                                       .arg(h.chapter)
+                                                                       .arg(h.verse);
+                                     suggestions.append({player.position(), reference});
+                                     if (trace)
+                                         std::fprintf(stderr, "%7.1f suggested: %s\n",
+                                                      player.position(), qPrintable(reference));
+                                 }
                              });
             if (trace) {
                 QObject::connect(&controller, &DetectionController::transcriptFinal,
@@ -804,10 +828,25 @@ void BM_WholeService(benchmark::State &state)
                     loop.quit();
             });
             pump.start(20);
+            if (trace)
+                std::fprintf(stderr, "service starts at %s\n",
+                             qPrintable(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)));
             loop.exec();
             cpu = cpuSeconds() - cpuStart;
             controller.stop();
-            f = compare(service, samples, engine->cues(), hymnCues, offers);
+            f = compare(service, samples, engine->cues(), hymnCues, offers, suggestions);
+            if (trace) {
+                // The detection logs outlive the temporary home.
+                const QString logs = QDir::tempPath() + QStringLiteral("/qiv-bench-service-logs");
+                QDir().mkpath(logs);
+                const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+                for (const QString &log : {QStringLiteral("detection.log"),
+                                           QStringLiteral("detection-diag.log")}) {
+                    QFile::remove(logs + QLatin1Char('/') + log);
+                    QFile::copy(data + QLatin1Char('/') + log, logs + QLatin1Char('/') + log);
+                }
+                std::fprintf(stderr, "detection logs in %s\n", qPrintable(logs));
+            }
         }
         PulseAudioServer::unloadModule(module);
         for (const QString &note : std::as_const(f.notes))
@@ -828,6 +867,7 @@ void BM_WholeService(benchmark::State &state)
         state.counters["ReadingRightPct"] =
                 f.readingSeconds > 0 ? 100 * f.readingRight / f.readingSeconds : 0;
         state.counters["FalseVerses"] = f.falseVerses;
+        state.counters["UnnamedSuggestions"] = f.unnamedSuggestions;
     }
 }
 BENCHMARK(BM_WholeService)->Unit(benchmark::kSecond)->Iterations(1);

@@ -90,12 +90,16 @@ DetectionController::DetectionController(RevozoruvEngine *engine, QObject *paren
         connect(m_engine, &RevozoruvEngine::liveChanged, this,
                 &DetectionController::checkSongStart);
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+            const Cue *live = m_engine->liveCue();
+            if (live && live->kind == CueKind::song)
+                m_lastLiveSongId = live->id;
             // A step within the live cue leaves the bias as it is; gathering the library's
             // lyrics for it on every slide would cost the GUI thread for nothing.
-            const Cue *live = m_engine->liveCue();
             if (m_listening && (live ? live->id : QString()) != m_speechBiasLiveCue)
                 updateSpeechBias();
         });
+        if (const Cue *live = m_engine->liveCue(); live && live->kind == CueKind::song)
+            m_lastLiveSongId = live->id;
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             refreshLearnedLines();
             rebuildIndexes();

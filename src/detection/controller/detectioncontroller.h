@@ -548,6 +548,8 @@ private:
     int m_acousticLockSlide = -1;
     QString m_lockedSongId;
     QDateTime m_lockedSongAt;
+    // The last song cue that was live, whoever put it up.
+    QString m_lastLiveSongId;
     // Song lines in a row that fit the locked song nowhere: from two on, it is left.
     int m_linesOffSong = 0;
     // Heard lines that held a run of a line of a song other than the live one, by the song's

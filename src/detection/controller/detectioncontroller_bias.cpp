@@ -31,14 +31,15 @@ void DetectionController::updateSpeechBias()
     // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
     // goes to the mixed model; singing, or nothing settled yet, to the song's grammar.
     const bool sung = m_heardScene != AudioScene::churchSpeech;
-    if (sung && live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song) {
-        bias.liveSongLines = songLines(cues.at(live));
-        for (int next = live + 1; next < cues.size(); ++next) {
-            if (cues.at(next).kind == CueKind::song) {
-                bias.nextSongLines = songLines(cues.at(next));
-                break;
-            }
-        }
+    if (sung && live >= 0 && live < cues.size()) {
+        const int next = nextSongInPlan();
+        // With a verse or a notice up, the room's singing is the next song starting.
+        if (cues.at(live).kind == CueKind::song)
+            bias.liveSongLines = songLines(cues.at(live));
+        else if (next >= 0)
+            bias.liveSongLines = songLines(cues.at(next));
+        if (next >= 0 && cues.at(live).kind == CueKind::song)
+            bias.nextSongLines = songLines(cues.at(next));
     }
     size_t lyrics = 0;
     for (const LibraryEntry &song : m_engine->songs()) {
@@ -62,7 +63,9 @@ void DetectionController::updateSpeechBias()
                                                                            : b.currentTranslation;
     bias.domainKey = QStringLiteral("%1/%2").arg(translation).arg(lyrics);
     const QString key = bias.domainKey + QLatin1Char('/')
-            + QString::number(qHashRange(bias.liveSongLines.cbegin(), bias.liveSongLines.cend()));
+            + QString::number(qHashRange(bias.liveSongLines.cbegin(), bias.liveSongLines.cend()))
+            + QLatin1Char('/')
+            + QString::number(qHashRange(bias.nextSongLines.cbegin(), bias.nextSongLines.cend()));
     if (key == m_speechBiasKey)
         return;
     m_speechBiasKey = key;

@@ -92,6 +92,17 @@ int DetectionController::nextSongInPlan() const
     for (int i = from + 1; i < cues.size(); ++i)
         if (cues.at(i).kind == CueKind::song)
             return i;
+    // A verse put up after the plan's last song (heard verses go to the end of the running
+    // order) leaves the service where its last song was: the song after that one is next.
+    if (cues.at(from).kind == CueKind::song || m_lastLiveSongId.isEmpty())
+        return -1;
+    int last = -1;
+    for (int i = 0; i < from; ++i)
+        if (cues.at(i).id == m_lastLiveSongId)
+            last = i;
+    for (int i = last + 1; last >= 0 && i < from; ++i)
+        if (cues.at(i).kind == CueKind::song)
+            return i;
     return -1;
 }
 

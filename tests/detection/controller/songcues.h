@@ -3,6 +3,7 @@
 // The songs and cues the lyric follow's checks sing from.
 
 #include "model/cue.h"
+#include "model/libraryentry.h"
 
 #include <QPair>
 #include <QStringList>
@@ -26,6 +27,18 @@ inline Cue amazingGrace()
     for (const auto &s : slides)
         cue.slides.append(Slide::fromLines(s.second, s.first));
     return cue;
+}
+
+// A library song of one verse: the lures that share lines with other hymns.
+inline LibraryEntry oneVerseSong(const QString &title, const QStringList &lines)
+{
+    LibraryEntry entry;
+    entry.title = title;
+    SongSection section;
+    section.label = QStringLiteral("Verse 1");
+    section.lines = lines;
+    entry.sections.append(section);
+    return entry;
 }
 
 inline Cue offering()

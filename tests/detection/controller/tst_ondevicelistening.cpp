@@ -375,6 +375,47 @@ private Q_SLOTS:
         controller->stop();
     }
 
+    // Lures sung over a chord while Amazing Grace is live: a line two library hymns share,
+    // then a line the live hymn shares with one of them. No other song goes live, and the
+    // live hymn is followed to the shared line's slide.
+    void sharedLinesTakeNoOtherSong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->addSong(test::oneVerseSong(QStringLiteral("Once Was Lost"),
+                             {"I once was lost but now am found", "Shepherd of the wandering sheep",
+                              "Keep us in the narrow way"}));
+        engine->addSong(test::oneVerseSong(QStringLiteral("Narrow Way"),
+                             {"Keep us in the narrow way", "Lead us through the stormy night"}));
+        engine->appendCue(test::amazingGrace());
+        engine->appendCue(itIsWell());
+        engine->goLive(0, 0);
+        QStringList wentLive;
+        connect(engine, &RevozoruvEngine::liveChanged, this, [engine, &wentLive] {
+            const int live = engine->liveCueIndex();
+            if (live != 0)
+                wentLive << (live >= 0 ? engine->cues().at(live).title : QStringLiteral("none"));
+        });
+        const QByteArray sung = test::festivalSinging(
+                {QStringLiteral("Amazing grace how sweet the sound"),
+                 QStringLiteral("Keep us in the narrow way"),
+                 QStringLiteral("I once was lost but now am found"),
+                 QStringLiteral("Keep us in the narrow way"),
+                 QStringLiteral("Was blind but now I see")},
+                48000);
+        QVERIFY(!sung.isEmpty());
+        auto controller = std::make_unique<DetectionController>(engine);
+        QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
+        controller->start();
+        test::ToneFeeder feeder(m_fifo, stereo(sung));
+        QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
+                                  60000);
+        // The rest of the lines, heard once more as the feeder loops.
+        QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 8, 60000);
+        QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
+        QCOMPARE(engine->liveCueIndex(), 0);
+        controller->stop();
+    }
+
 private:
     static Cue itIsWell()
     {

@@ -6,6 +6,7 @@
 #include "engine/revozoruvengine.h"
 #include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
+#include "songcues.h"
 #include "testtranscriber.h"
 
 #include <QCoreApplication>
@@ -20,18 +21,6 @@ namespace {
 
 // The plan: the live song, the next one, and one further on.
 const QStringList planTitles{"Amazing Grace", "It Is Well with My Soul", "Be Thou My Vision"};
-
-// A library hymn sharing a line with the live song and one with another library hymn.
-LibraryEntry lure(const QString &title, const QStringList &lines)
-{
-    LibraryEntry entry;
-    entry.title = title;
-    SongSection section;
-    section.label = QStringLiteral("Verse 1");
-    section.lines = lines;
-    entry.sections.append(section);
-    return entry;
-}
 
 } // namespace
 
@@ -98,10 +87,10 @@ private Q_SLOTS:
         RevozoruvEngine *engine = m_fixture->engine();
         m_plan.clear();
         QList<LibraryEntry> pack = loadHymnPack();
-        pack.append(lure(QStringLiteral("Once Was Lost"),
+        pack.append(test::oneVerseSong(QStringLiteral("Once Was Lost"),
                          {"I once was lost but now am found", "Shepherd of the wandering sheep",
                           "Keep us in the narrow way"}));
-        pack.append(lure(QStringLiteral("Narrow Way"),
+        pack.append(test::oneVerseSong(QStringLiteral("Narrow Way"),
                          {"Keep us in the narrow way", "Lead us through the stormy night"}));
         for (const LibraryEntry &entry : std::as_const(pack)) {
             const LibraryEntry added = engine->addSong(entry);
@@ -171,14 +160,27 @@ private Q_SLOTS:
         }
     }
 
-    // The next song's first line sung takes it live on its first slide, on that line.
+    // The next song's first line sung takes it live on its first slide, on that line; also
+    // after a heard verse was put up at the end of the running order.
+    void nextSongOnItsFirstLine_data()
+    {
+        QTest::addColumn<bool>("verseUp");
+        QTest::newRow("after the song") << false;
+        QTest::newRow("after a verse put up") << true;
+    }
+
     void nextSongOnItsFirstLine()
     {
+        QFETCH(bool, verseUp);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(0).sections.at(0).lines)
             hear(line);
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+        if (verseUp) {
+            engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
+            engine->goLive(int(engine->cues().size()) - 1, 0);
+        }
         hear(planned(1).sections.at(0).lines.at(0));
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
         QCOMPARE(engine->liveSlideIndex(), 0);
