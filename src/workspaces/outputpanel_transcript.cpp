@@ -224,7 +224,7 @@ void OutputPanel::refreshTranscript()
                                               .arg(statusColour.name(QColor::HexArgb)));
     m_transcriptDot->setStyleSheet(
             QStringLiteral("color:%1;font-size:8px;")
-                    .arg((m_listening ? listeningGreen : white(64)).name(QColor::HexArgb)));
+                    .arg((m_listening ? statusColour : white(64)).name(QColor::HexArgb)));
     if (!m_listening) {
         setTranscriptText(tr("Start detection to see live transcription"), 102);
     } else if (micLost) {

@@ -32,6 +32,7 @@ ToneFeeder::ToneFeeder(const QString &fifo, QByteArray pcm)
             m_fd = -1;
         }
         m_at += chunk;
+        m_played += chunk;
     });
     m_timer.start();
 }

@@ -19,10 +19,14 @@ public:
     ToneFeeder(const QString &fifo, QByteArray pcm);
     ~ToneFeeder() override;
 
+    // Bytes of the sound gone by, counting each loop: where the listener is in it.
+    qsizetype played() const { return m_played; }
+
 private:
     QByteArray m_fifo;
     QByteArray m_pcm;
     qsizetype m_at = 0;
+    qsizetype m_played = 0;
     QTimer m_timer;
     int m_fd = -1;
 };

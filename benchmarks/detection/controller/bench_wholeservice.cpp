@@ -603,7 +603,9 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
         if (now && now->kind == QLatin1String("read")) {
             f.readingSeconds += step;
             if (isScripture(s.cue) && s.slide >= 0 && s.slide < cues.at(s.cue).slides.size()) {
-                const QString shown = normalised(cues.at(s.cue).slides.at(s.slide).lines.join(' '));
+                const Slide &slide = cues.at(s.cue).slides.at(s.slide);
+                // A scripture slide holds its words as verse lines.
+                const QString shown = normalised((slide.lines + slide.verses).join(' '));
                 const QString opening = normalised(now->text).section(QLatin1Char(' '), 0, 4);
                 if (shown.contains(opening))
                     f.readingRight += step;
@@ -769,23 +771,32 @@ void BM_WholeService(benchmark::State &state)
             DetectionController controller(engine);
             QList<Offer> offers;
             Player player(fifo, service.pcm);
-            const auto offered = [&](const QString &reference) {
+            const auto offered = [&](const QString &reference, const char *how) {
                 offers.append({player.position(), firstVerse(reference)});
+                if (trace)
+                    std::fprintf(stderr, "%7.1f offered (%s): %s\n", player.position(), how,
+                                 qPrintable(reference));
             };
             QObject::connect(&controller, &DetectionController::scriptureHeard,
-                             [&](const QString &reference, bool) { offered(reference); });
+                             [&](const QString &reference, bool) { offered(reference, "heard"); });
             QObject::connect(&controller, &DetectionController::bibleDetected,
-                             [&](const QString &reference, const QString &) { offered(reference); });
+                             [&](const QString &reference, const QString &) {
+                                 offered(reference, "detected");
+                             });
             // Word-for-word suggestions are counted apart: candidates of a verse being read.
             QList<Offer> suggestions;
             QObject::connect(&controller, &DetectionController::verseSuggestions,
                              [&](const QList<VerseHit> &hits) {
-                                 for (const VerseHit &h : hits)
-                                     suggestions.append({player.position(),
-                                                         QStringLiteral("%1 %2:%3")
-                                                                 .arg(h.book)
-                                                                 .arg(h.chapter)
-                                                                 .arg(h.verse)});
+                                 for (const VerseHit &h : hits) {
+                                     const QString reference = QStringLiteral("%1 %2:%3")
+                                                                       .arg(h.book)
+                                                                       .arg(h.chapter)
+                                                                       .arg(h.verse);
+                                     suggestions.append({player.position(), reference});
+                                     if (trace)
+                                         std::fprintf(stderr, "%7.1f suggested: %s\n",
+                                                      player.position(), qPrintable(reference));
+                                 }
                              });
             if (trace) {
                 QObject::connect(&controller, &DetectionController::transcriptFinal,

@@ -634,6 +634,8 @@ private:
     QString heldBy(bool offerOnly) const;
     // Whether the context's book was heard or read recently enough to complete a verse in.
     bool scriptureContextFresh(const QString &book) const;
+    // The slide of the live scripture cue that shows this one verse, or -1.
+    int livePassageSlide(const BibleReference &reference) const;
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;

@@ -9,6 +9,7 @@
 #include "detection/controller/scripturecuelookup.h"
 #include "detection/learning/misheardbooks.h"
 #include "engine/revozoruvengine.h"
+#include "scripture/bookmentions.h"
 #include "scripture/contextreference.h"
 #include "scripture/readingintent.h"
 #include "scripture/referencescan.h"
@@ -57,6 +58,24 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
 {
     return a.book == b.book && a.chapter == b.chapter && a.verse == b.verse
            && a.endVerse == b.endVerse;
+}
+
+// Whether the heard line ends with the verse's last two words, one slip of a word after them
+// allowed.
+bool endsVerse(const QString &line, const QString &verseText)
+{
+    const auto words = [](QString text) {
+        return spokenWords(text.remove(QLatin1Char('\'')).remove(QChar(0x2019)).toLower());
+    };
+    const QStringList heard = words(line);
+    const QStringList verse = words(verseText);
+    if (heard.size() < 2 || verse.size() < 2)
+        return false;
+    for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
+        if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+            return true;
+    }
+    return false;
 }
 
 PendingSuggestion scriptureSuggestion(const QString &ref)
@@ -114,6 +133,18 @@ bool DetectionController::scriptureContextFresh(const QString &book) const
 {
     return !book.isEmpty() && book == m_scriptureContext.book && m_scriptureBookHeardAt.isValid()
            && m_scriptureBookHeardAt.msecsTo(now()) <= contextBookMs;
+}
+
+int DetectionController::livePassageSlide(const BibleReference &reference) const
+{
+    if (!m_engine || !reference.verse || reference.endVerse)
+        return -1;
+    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return -1;
+    return scripturelookup::slideShowingVerse(cues.at(live), reference.book, reference.chapter,
+                                              *reference.verse);
 }
 
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
@@ -193,14 +224,16 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     }
 
     // A verse read aloud from the passage on Program moves to the slide that shows it.
-    if (!spoken && reference.verse && !reference.endVerse && m_engine) {
-        const int live = m_engine->liveCueIndex();
-        const QList<Cue> &cues = m_engine->cues();
-        const int slide = live >= 0 && live < cues.size()
-                                  ? scripturelookup::slideShowingVerse(
-                                            cues.at(live), reference.book, reference.chapter,
-                                            *reference.verse)
-                                  : -1;
+    if (!spoken) {
+        const int live = m_engine ? m_engine->liveCueIndex() : -1;
+        int slide = livePassageSlide(reference);
+        // The reader has finished this verse and goes on with the passage's next one.
+        if (slide >= 0 && endsVerse(heard, detectionText)) {
+            const int next = livePassageSlide(
+                    {reference.book, reference.chapter, *reference.verse + 1, std::nullopt});
+            if (next > slide)
+                slide = next;
+        }
         if (slide >= 0) {
             if (slide == m_engine->liveSlideIndex()) {
                 writeReferenceDiagnostics(heard, ref, QStringLiteral("already on screen"));

@@ -6,10 +6,12 @@
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/versequery.h"
+#include "engine/revozoruvengine.h"
 #include "scripture/bookmentions.h"
 #include "scripture/readingintent.h"
 #include "scripture/spokennumbers.h"
 #include "scripture/spokentext.h"
+#include "speech/audiosceneclassifier.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -213,7 +215,11 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         = bestAccepted(m_verseWordIndex, line, window, books)) {
         BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
         const double intent = readingIntentScore(window, QString());
-        if (match->verseShare >= 0.6 || (intent >= 0.5 && match->verseShare >= 0.3)) {
+        // The passage on Program is being read from: the first words of a verse on or after
+        // the one shown step to it.
+        const int slide = livePassageSlide(reference);
+        const bool readOn = slide >= 0 && slide >= m_engine->liveSlideIndex();
+        if (match->verseShare >= 0.6 || (intent >= 0.5 && match->verseShare >= 0.3) || readOn) {
             writeReferenceDiagnostics(line, reference.toString(),
                                       QStringLiteral("read word for word (%1% of the verse)")
                                               .arg(int(match->verseShare * 100)));
@@ -284,7 +290,8 @@ QList<VerseHit> DetectionController::inScreenTranslation(QList<VerseHit> hits)
 
 void DetectionController::searchVerseText(const QString &line)
 {
-    if (m_verseTextIndex.verses.isEmpty())
+    // Sung words are a hymn's, not a sermon's: they name no verse to suggest.
+    if (m_verseTextIndex.verses.isEmpty() || m_heardScene == AudioScene::worshipMusic)
         return;
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const double floor

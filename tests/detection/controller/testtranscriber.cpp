@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace qiv::test {
 
@@ -23,6 +24,21 @@ void TestTranscriber::queueLine(const QString &text, const LineTiming &timing)
     event.timing = timing;
     m_events.push_back(std::move(event));
     m_wake.notify_one();
+}
+
+void TestTranscriber::queueRoom(bool speech)
+{
+    for (int block = 0; block < 60; ++block) {
+        std::vector<float> samples(1600);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const int n = block * 1600 + int(i);
+            const double t = double(n) / 16000.0;
+            const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
+            const bool loud = n / 320 % 3 == 0;
+            samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
+        }
+        queueAudio(std::move(samples));
+    }
 }
 
 void TestTranscriber::queueAudio(std::vector<float> block)

@@ -165,6 +165,109 @@ private Q_SLOTS:
         QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
     }
 
+    // The reading announced and then read aloud word for word: the passage goes up, and
+    // Program steps through its verses as the reader goes.
+    void readingFollowedAloud()
+    {
+        QString error;
+        QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::offering());
+        engine->goLive(0, 0);
+        const QString voice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
+        const QStringList spoken{
+                QStringLiteral("Our reading is from John chapter three, verses sixteen to "
+                               "eighteen."),
+                QStringLiteral("For God so loved the world, that he gave his only begotten Son, "
+                               "that whosoever believeth in him should not perish, but have "
+                               "everlasting life."),
+                QStringLiteral("For God sent not his Son into the world to condemn the world; "
+                               "but that the world through him might be saved."),
+                QStringLiteral("He that believeth on him is not condemned: but he that "
+                               "believeth not is condemned already, because he hath not "
+                               "believed in the name of the only begotten Son of God.")};
+        // Where each verse starts in the sound, and where the reading ends.
+        QList<qsizetype> starts;
+        QByteArray sound;
+        for (const QString &sentence : spoken) {
+            starts << sound.size();
+            sound += stereo48k({sentence}, voice);
+        }
+        const qsizetype readingEnd = sound.size();
+        sound += QByteArray(48000 * 4 * 8, '\0');
+
+        DetectionController controller(engine);
+        controller.start();
+        test::ToneFeeder feeder(m_fifo, sound);
+        // What Program showed from which byte of the sound on.
+        QList<std::pair<qsizetype, int>> shown;
+        int readingCue = -1;
+        connect(engine, &RevozoruvEngine::liveChanged, &controller, [&] {
+            const int live = engine->liveCueIndex();
+            if (live < 0 || live >= engine->cues().size()
+                || !engine->cues().at(live).title.startsWith(QStringLiteral("John 3:16"))) {
+                shown.append({feeder.played(), -1});
+                return;
+            }
+            if (readingCue < 0)
+                readingCue = live;
+            shown.append({feeder.played(), live == readingCue ? engine->liveSlideIndex() : -1});
+        });
+        QStringList heardAt;
+        connect(&controller, &DetectionController::transcriptFinal, &controller,
+                [&](const QString &line) {
+                    heardAt << QStringLiteral("%1 s: %2")
+                                       .arg(double(feeder.played()) / (48000 * 4))
+                                       .arg(line);
+                });
+        const auto trace = [&]() -> QString {
+            QStringList steps;
+            for (const qsizetype start : std::as_const(starts))
+                steps << QString::number(double(start) / (48000 * 4));
+            steps = {QStringLiteral("starts ") + steps.join(QLatin1Char(' '))};
+            for (const auto &[at, slide] : std::as_const(shown))
+                steps << QStringLiteral("%1 s: %2").arg(double(at) / (48000 * 4)).arg(slide);
+            return heardAt.join(QLatin1String(" | ")) + " / shown: "
+                   + steps.join(QLatin1String(", "));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(feeder.played() >= sound.size() - 48000 * 4,
+                                  qPrintable(trace()), 120000);
+        controller.stop();
+        QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
+
+        QVERIFY2(readingCue >= 0, qPrintable(trace()));
+        QCOMPARE(engine->cues().at(readingCue).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->cues().size(), readingCue + 1);
+        QList<int> slides;
+        for (const auto &[at, slide] : std::as_const(shown)) {
+            QVERIFY2(slide >= 0, qPrintable(trace()));
+            // Verse k goes up once verse k - 1 is being read, never further ahead.
+            if (slide > 0)
+                QVERIFY2(at > starts.at(slide), qPrintable(trace()));
+            if (slides.isEmpty() || slides.last() != slide)
+                slides << slide;
+        }
+        QCOMPARE(slides, QList<int>({0, 1, 2}));
+
+        // The share of the reading's seconds with the verse being read on Program.
+        qsizetype right = 0;
+        for (int verse = 0; verse < 3; ++verse) {
+            const qsizetype from = starts.at(verse + 1);
+            const qsizetype to = verse + 2 < starts.size() ? starts.at(verse + 2) : readingEnd;
+            for (int i = 0; i < shown.size(); ++i) {
+                const qsizetype a = std::max(from, shown.at(i).first);
+                const qsizetype b = std::min(to, i + 1 < shown.size() ? shown.at(i + 1).first
+                                                                      : readingEnd);
+                if (b > a && shown.at(i).second == verse)
+                    right += b - a;
+            }
+        }
+        qInfo("reading on screen: %.0f %% of %.1f s; %s",
+              100.0 * double(right) / double(readingEnd - starts.at(1)),
+              double(readingEnd - starts.at(1)) / (48000 * 4), qPrintable(trace()));
+    }
+
     // A song is left live into the sermon: once the room is heard speaking, the preacher's
     // verse is heard through the mixed model rather than the song's grammar.
     void hearsTheSermonWhileASongIsLive()

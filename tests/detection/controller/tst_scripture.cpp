@@ -384,10 +384,40 @@ private Q_SLOTS:
                 "4|He that believeth on him is not condemned: but he that believeth not is "
                 "condemned already, because he hath not believed in the name of the only "
                 "begotten Son of God."};
+        // A verse read to its end puts up the next one, which the reader goes on with.
+        const QList<int> shown{1, 2, 2};
         for (int i = 0; i < read.size(); ++i) {
             hearTimed({read.at(i)});
             QCOMPARE(engine->liveCueIndex(), 1);
-            QCOMPARE(engine->liveSlideIndex(), i);
+            QCOMPARE(engine->liveSlideIndex(), shown.at(i));
+        }
+        QCOMPARE(engine->cues().size(), 2);
+        m_controller->stop();
+    }
+
+    // Long after the announcement, the first words of each verse of the passage on Program step
+    // to it, and the end of the verse shown steps on to the next.
+    void readingStepsOnFirstWords()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        // The end of verse 17 heard while 17 is shown moves on to 18; heard again once 18 is
+        // being read, it moves nothing back.
+        const QList<std::pair<QString, int>> read{
+                {"15|for god sent not his son into the world to condemn the world", 1},
+                {"3|but that the world through him might be saved", 2},
+                {"4|he that believeth on him is not condemned", 2},
+                {"3|but that the world through him might be saved", 2}};
+        for (const auto &[line, slide] : read) {
+            hearTimed({line});
+            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->liveSlideIndex(), slide);
         }
         QCOMPARE(engine->cues().size(), 2);
         m_controller->stop();
@@ -629,23 +659,10 @@ private Q_SLOTS:
         QVERIFY(!transcriber->biasSongs().isEmpty());
         QVERIFY(transcriber->biasSongs().last());
 
-        // Speech: 20 ms frames of uneven loudness. Singing over an organ: a steady chord.
-        const auto play = [transcriber](bool speech) {
-            for (int block = 0; block < 60; ++block) {
-                std::vector<float> samples(1600);
-                for (size_t i = 0; i < samples.size(); ++i) {
-                    const double t = double(block * 1600 + int(i)) / 16000.0;
-                    const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
-                    const bool loud = (block * 1600 + int(i)) / 320 % 3 == 0;
-                    samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
-                }
-                transcriber->queueAudio(std::move(samples));
-            }
-        };
-        play(true);
+        transcriber->queueRoom(true);
         QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
         QVERIFY(!transcriber->biasSongs().last());
-        play(false);
+        transcriber->queueRoom(false);
         QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
         QVERIFY(transcriber->biasSongs().last());
         m_controller->stop();

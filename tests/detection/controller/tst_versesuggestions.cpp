@@ -11,6 +11,7 @@
 #include "detection/controller/detectionlog.h"
 #include "detection/controller/versequery.h"
 #include "detectionlogtexts.h"
+#include "speech/audiosceneclassifier.h"
 #include "support/enginefixture.h"
 #include "testbibles.h"
 #include "testtranscriber.h"
@@ -277,16 +278,36 @@ private Q_SLOTS:
         QCOMPARE(fetched, cached ? QStringList() : QStringList{"esv John 3"});
     }
 
-    // A heard line with enough rare words, not read word for word, searches the verse texts.
+    // A heard line with enough rare words, not read word for word, searches the verse texts;
+    // a line sung while the room sings searches nothing.
+    void keywordSearch_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::newRow("no sound heard") << int(AudioScene::idle);
+        QTest::newRow("speech") << int(AudioScene::churchSpeech);
+        QTest::newRow("singing") << int(AudioScene::worshipMusic);
+    }
+
     void keywordSearch()
     {
+        QFETCH(int, scene);
         QSignalSpy offers(m_controller.get(), &DetectionController::verseSuggestions);
         QSignalSpy finals(m_controller.get(), &DetectionController::transcriptFinal);
+        m_controller->start();
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        if (scene != AudioScene::idle) {
+            transcriber->queueRoom(scene == AudioScene::churchSpeech);
+            QTRY_COMPARE(m_controller->heardScene(), scene);
+        }
         hear({QStringLiteral("he leads me beside still waters in green pastures")});
         QTRY_COMPARE(finals.count(), 1);
-        QTRY_VERIFY(offers.count() >= 1);
-        const QList<VerseHit> hits = hitsOf(offers);
-        QVERIFY(findHit(hits, QStringLiteral("Psalms"), 23, 2));
+        if (scene == AudioScene::worshipMusic) {
+            QTest::qWait(200);
+            QCOMPARE(offers.count(), 0);
+        } else {
+            QTRY_VERIFY(offers.count() >= 1);
+            QVERIFY(findHit(hitsOf(offers), QStringLiteral("Psalms"), 23, 2));
+        }
         QCOMPARE(m_fixture->engine()->liveCueIndex(), 0);
     }
 
