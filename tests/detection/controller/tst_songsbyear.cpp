@@ -41,18 +41,7 @@ class TestSongsByEar : public QObject
     // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over.
     void room(int scene)
     {
-        for (int block = 0; block < 60; ++block) {
-            std::vector<float> samples(1600);
-            for (size_t i = 0; i < samples.size(); ++i) {
-                const int n = block * 1600 + int(i);
-                const double t = double(n) / 16000.0;
-                const double tone = std::sin(2 * M_PI * 196 * t) + std::sin(2 * M_PI * 294 * t);
-                const bool loud = n / 320 % 3 == 0;
-                const bool speech = scene == AudioScene::churchSpeech;
-                samples[i] = float(0.1 * tone * (speech && !loud ? 0.05 : 1.0));
-            }
-            transcriber()->queueAudio(std::move(samples));
-        }
+        transcriber()->queueRoom(scene == AudioScene::churchSpeech);
         QTRY_COMPARE(m_controller->heardScene(), scene);
     }
 
