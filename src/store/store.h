@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonDocument>
 #include <QList>
 #include <QString>
@@ -72,6 +73,10 @@ public:
     QList<LibraryEntry> loadLibraryEntries();
 
     void saveRunningOrder(const QList<Cue> &cues);
+    // Makes the JSON text of these cues now without writing, so that a later saveRunningOrder
+    // that holds them unchanged only writes: a long batch of appends saved at its end then
+    // spends its time in small steps along the way.
+    void prepareCues(const QList<Cue> &cues);
     void saveServiceTemplates(const QList<ServiceTemplate> &templates);
     void saveMediaLibrary(const QList<MediaAsset> &assets);
     void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);
@@ -109,9 +114,14 @@ private:
     Clock m_clock;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Checkpointer> m_checkpointer;
-    // The running order as last saved, with each cue's JSON text.
-    QList<Cue> m_savedCues;
-    QList<QByteArray> m_savedCueTexts;
+    // The cues of the running order as last saved, and any prepared since, with their JSON
+    // text, by id.
+    struct CueText
+    {
+        Cue cue;
+        QByteArray text;
+    };
+    QHash<QString, CueText> m_cueTexts;
 };
 
 } // namespace qiv
