@@ -192,6 +192,10 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
                 tr("LibreOffice not installed (download from https://www.libreoffice.org)"));
     }
     }
+    // Slides the reader refused stay in their places; the message says why they are empty.
+    if (!deck.readerRefusal.isEmpty())
+        result.message = QStringLiteral("%1. %2").arg(result.message,
+                                                      tr("Refused: %1").arg(deck.readerRefusal));
     result.libraryId = deck.id;
     result.cueId = engine.findCue(deck.id) ? deck.id : QString();
     return result;
