@@ -15,8 +15,9 @@ struct DeckImportResult
     QString title;
     int slideCount = 0;
     QString error;
-    // Why the program's own reader refused the package (an entry outside it, a bomb);
-    // empty when it did not.
+    // Why the program's own reader refused the package (an entry outside it, a bomb), and
+    // the deck failed; or, with the deck imported, why it left out the text of some slides
+    // (kept in their places). Empty when it refused nothing.
     QString readerRefusal;
 };
 

@@ -191,6 +191,8 @@ void RevozoruvEngine::endPlanBatch()
     if (m_planBatchDepth == 0)
         return;
     --m_planBatchDepth;
+    if (m_planBatchDepth == 0)
+        m_cuesToPrepare.clear();
     if (m_planBatchDepth == 0 && m_planChangePending) {
         m_planChangePending = false;
         savePlan();

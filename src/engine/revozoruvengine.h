@@ -700,6 +700,9 @@ private:
     bool m_mediaChangePending = false;
     int m_planBatchDepth = 0;
     bool m_planChangePending = false;
+    // Cues appended during a plan batch whose JSON text is not made yet: made in small
+    // groups along the batch, so that its one save at the end only writes.
+    QList<Cue> m_cuesToPrepare;
 
     MediaPlayout *m_mediaPlayout = nullptr;
 };

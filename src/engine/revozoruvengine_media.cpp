@@ -761,6 +761,21 @@ QString RevozoruvEngine::importFolderAsPlaylist(const QString &folderPath, const
 
 // --- Decks --------------------------------------------------------------------------------
 
+namespace {
+
+// Why the deck reader left out the text of some slides, one reason after another.
+QString slideRefusals(const QList<DeckPage> &pages)
+{
+    QStringList reasons;
+    for (const DeckPage &page : pages) {
+        if (!page.refusal.isEmpty())
+            reasons.append(page.refusal);
+    }
+    return reasons.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 QString RevozoruvEngine::deckLibraryId(const QString &assetId)
 {
     const QByteArray hash = QCryptographicHash::hash(
@@ -815,6 +830,7 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
         if (records.size() == slides.size()) {
             for (qsizetype i = 0; i < slides.size(); ++i)
                 slides[i].notes = records.at(i).notes;
+            result.readerRefusal = slideRefusals(records);
         }
         result.outcome = DeckImportOutcome::pageImages;
     } else if (records.isEmpty()) {
@@ -825,6 +841,7 @@ DeckImportResult RevozoruvEngine::importPresentationDeck(const QString &path, bo
         return result;
     } else {
         slides = PowerPointImporter::cueFromPages(records, result.title).slides;
+        result.readerRefusal = slideRefusals(records);
         result.outcome = DeckImportOutcome::textOnly;
     }
 

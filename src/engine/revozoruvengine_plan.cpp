@@ -150,6 +150,13 @@ int RevozoruvEngine::cueIndex(const QString &cueId) const
 void RevozoruvEngine::cueAppended()
 {
     noteAppended(m_presentation.cues, m_cueIndexById, m_cueIndexStale);
+    if (m_planBatchDepth > 0) {
+        m_cuesToPrepare.append(m_presentation.cues.last());
+        if (m_cuesToPrepare.size() >= 256) {
+            m_store.prepareCues(m_cuesToPrepare);
+            m_cuesToPrepare.clear();
+        }
+    }
 }
 
 void RevozoruvEngine::songAppended()

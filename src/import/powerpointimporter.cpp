@@ -61,7 +61,7 @@ int slideNumber(const QString &fileName)
     return ok ? n : 0;
 }
 
-QStringList slideLines(const QByteArray &xml)
+QStringList slideLines(const QByteArray &xml, QString *error)
 {
     QXmlStreamReader reader(xml);
     QStringList paragraphs;
@@ -93,10 +93,12 @@ QStringList slideLines(const QByteArray &xml)
             current += reader.text();
         }
     }
+    if (error)
+        *error = reader.hasError() ? reader.errorString() : QString();
     return trimmedNonEmpty(paragraphs);
 }
 
-QString notesText(const QByteArray &xml)
+QString notesText(const QByteArray &xml, QString *error)
 {
     QXmlStreamReader reader(xml);
     bool insideShape = false;
@@ -145,6 +147,8 @@ QString notesText(const QByteArray &xml)
             current += reader.text();
         }
     }
+    if (error)
+        *error = reader.hasError() ? reader.errorString() : QString();
     for (QString &p : result)
         p = p.trimmed();
     while (!result.isEmpty() && result.first().isEmpty())
@@ -232,7 +236,8 @@ QList<DeckPage> importPptx(const QString &path, QString *error, bool *refused)
         if (xml.isEmpty())
             continue;
         DeckPage page;
-        page.lines = slideLines(xml);
+        QString slideError;
+        page.lines = slideLines(xml, &slideError);
         const PptxRelationships rels = readRelationships(readWhole(
                 slidesDir.filePath(QStringLiteral("_rels/") + name + QStringLiteral(".rels"))));
         for (const QString &target : rels.targets) {
@@ -257,10 +262,18 @@ QList<DeckPage> importPptx(const QString &path, QString *error, bool *refused)
             if (!it.key().endsWith(QLatin1String("/notesSlide")))
                 continue;
             const QString notesPath = QDir::cleanPath(slidesDir.filePath(it.value()));
-            if (notesPath.startsWith(temp.path() + QLatin1Char('/')))
-                page.notes = notesText(readWhole(notesPath));
+            if (notesPath.startsWith(temp.path() + QLatin1Char('/'))) {
+                QString notesError;
+                page.notes = notesText(readWhole(notesPath), &notesError);
+                if (slideError.isEmpty())
+                    slideError = notesError;
+            }
             break;
         }
+        // A damaged slide (an entity that expands without end, XML cut short) keeps what
+        // was read of it and its place; the reason goes with it.
+        if (!slideError.isEmpty())
+            page.refusal = tr("Slide %1: %2").arg(pages.size() + 1).arg(slideError);
         // A slide without text, picture or notes stays as a blank page, so that
         // the pages keep the deck's order and its page pictures.
         pages.append(page);

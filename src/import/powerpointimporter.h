@@ -19,6 +19,7 @@ struct DeckPage
     QStringList lines;
     QString image; // copy of the slide's first media file; empty when none
     QString notes;
+    QString refusal; // why the slide's text or notes could not be read whole; empty when read
 };
 
 // The content of one relationships part.
@@ -39,8 +40,10 @@ inline constexpr quint64 maxUnpackedPptxBytes = quint64(512) << 20;
 QList<DeckPage> importPptx(const QString &path, QString *error = nullptr, bool *refused = nullptr);
 // A presentation cue with one slide per page: text, else picture, else blank.
 Cue cueFromPages(const QList<DeckPage> &pages, const QString &title);
-QStringList slideLines(const QByteArray &xml);
-QString notesText(const QByteArray &xml);
+// The reader's reason goes to error when the XML stops it (not well formed, an entity
+// that expands past the reader's limit); what was read before stays.
+QStringList slideLines(const QByteArray &xml, QString *error = nullptr);
+QString notesText(const QByteArray &xml, QString *error = nullptr);
 PptxRelationships readRelationships(const QByteArray &xml);
 int slideNumber(const QString &fileName);
 QString shortId();

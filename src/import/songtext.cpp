@@ -536,15 +536,33 @@ bool isChordLine(const QString &trimmedLine)
 
 QList<ParsedSongText> parseChordProSongs(const QString &text, const std::function<bool()> &keepGoing)
 {
-    // Split into trimmed lines, then into songs at {new_song}; a piece without a
-    // single line of content (such as before a leading {new_song}) is no song.
-    QList<QStringList> pieces(1);
-    QList<bool> hasContent{false};
+    // Split into trimmed lines and into songs at {new_song}, each song parsed as soon as it
+    // ends, so that a songbook's lines are not all held at once; a piece without a single
+    // line of content (such as before a leading {new_song}) is no song.
+    QList<ParsedSongText> songs;
+    QStringList piece;
+    QStringList firstPiece;
+    bool hasContent = false;
+    bool first = true;
+    const auto endPiece = [&] {
+        if (hasContent)
+            songs.append(parseSong(piece));
+        if (first)
+            firstPiece = piece;
+        first = false;
+        piece = QStringList();
+        hasContent = false;
+        return !keepGoing || keepGoing();
+    };
     qsizetype start = 0;
     const qsizetype size = text.size();
+    qsizetype lines = 0;
     for (qsizetype i = 0; i <= size; ++i) {
         if (i < size && !isLineBreak(text.at(i)))
             continue;
+        // A songbook of many megabytes splits for a while: its caller may serve events.
+        if (++lines % 4096 == 0 && keepGoing && !keepGoing())
+            return songs;
         const QString line = trimSpaces(text.mid(start, i - start));
         // A carriage return and line feed end one line, not two: the blank lines
         // that split a song are real ones.
@@ -553,25 +571,18 @@ QList<ParsedSongText> parseChordProSongs(const QString &text, const std::functio
         start = i + 1;
         const std::optional<ChordProDirective> directive = parseChordProDirective(line);
         if (directive && directive->kind == ChordProDirective::NewSong) {
-            pieces.append(QStringList());
-            hasContent.append(false);
+            if (!endPiece())
+                return songs;
             continue;
         }
         if (!line.isEmpty() && !line.startsWith(u'#'))
-            hasContent.last() = true;
-        pieces.last().append(line);
+            hasContent = true;
+        piece.append(line);
     }
-
-    QList<ParsedSongText> songs;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (!hasContent.at(i))
-            continue;
-        songs.append(parseSong(pieces.at(i)));
-        if (keepGoing && !keepGoing())
-            return songs;
-    }
+    if (!endPiece())
+        return songs;
     if (songs.isEmpty())
-        songs.append(parseSong(pieces.first()));
+        songs.append(parseSong(firstPiece));
     return songs;
 }
 

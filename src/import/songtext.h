@@ -48,7 +48,8 @@ struct ChordProDirective
 // lines are left out, and inline markup is reduced to its text. Without {title}
 // the title is a "Title:" line, else a hymn-book header (a rule line, the number,
 // the title, a rule line), else the first lyric line without its verse number.
-// `keepGoing`, when given, is asked after each song; false stops with the songs so far.
+// `keepGoing`, when given, is asked now and then while the text is split and after each
+// song; false stops with the songs parsed so far.
 QList<ParsedSongText> parseChordProSongs(const QString &text,
                                          const std::function<bool()> &keepGoing = {});
 // The first song of the text; without any text, one blank slide.

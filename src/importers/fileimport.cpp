@@ -7,10 +7,13 @@
 #include "import/prorevozoruvdocument.h"
 #include "import/songselectimport.h"
 #include "import/songtext.h"
+#include "model/responsivewait.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <utility>
 
 namespace qiv {
 namespace {
@@ -77,7 +80,14 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
 {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
-    if (!readTextFile(path, text, &encoding)) {
+    bool read = false;
+    bool songSelect = false;
+    // Reading and decoding a songbook of tens of megabytes takes a while: off this thread.
+    waitResponsively("qiv-song-text", [&] {
+        read = readTextFile(path, text, &encoding);
+        songSelect = read && SongSelectImport::looksLikeSongSelect(text);
+    });
+    if (!read) {
         QByteArray probe;
         if (readImportFile(path, &probe) == ImportFileRead::TooLarge)
             return FileImportResult::failed(importFileTooLargeMessage(path));
@@ -88,7 +98,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                             .arg(info.fileName()));
         return FileImportResult::failed(tr("Couldn't parse as ChordPro / text"));
     }
-    if (SongSelectImport::looksLikeSongSelect(text)) {
+    if (songSelect) {
         const SongSelectResult parsed = SongSelectImport::parse(text);
         if (parsed.ok) {
             FileImportResult result = imported(withEncodingNote(
@@ -106,10 +116,13 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
         stopped = stopped || (keepGoing && !keepGoing());
         return !stopped;
     };
-    const QList<ParsedSongText> songs = parseChordProSongs(text, goOn);
+    QList<ParsedSongText> songs = parseChordProSongs(text, goOn);
     if (stopped)
         return FileImportResult::skipped(tr("Cancelled"));
-    for (const ParsedSongText &song : songs) {
+    // Each song is let go once used, so that a songbook's hundreds of thousands are not
+    // all freed at once at the end.
+    for (ParsedSongText &parsed : songs) {
+        const ParsedSongText song = std::exchange(parsed, ParsedSongText());
         LibraryEntry entry = songEntryFromText(song);
         chordLines += song.chordLinesLeftOut;
         tabLines += song.tabLinesLeftOut;
@@ -138,7 +151,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                                               nullptr, tabLines)
                           .arg(message);
     FileImportResult result = imported(withEncodingNote(message, encoding));
-    addSongToLibraryAndPlan(engine, entries.first(), result);
+    addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {
             result.message = withEncodingNote(
@@ -146,7 +159,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
             break;
         }
         FileImportResult later = result;
-        addSongToLibraryAndPlan(engine, entries.at(i), later);
+        addSongToLibraryAndPlan(engine, std::move(entries[i]), later);
     }
     return result;
 }
@@ -179,6 +192,10 @@ FileImportResult importDeck(RevozoruvEngine &engine, const QString &path)
                 tr("LibreOffice not installed (download from https://www.libreoffice.org)"));
     }
     }
+    // Slides the reader refused stay in their places; the message says why they are empty.
+    if (!deck.readerRefusal.isEmpty())
+        result.message = QStringLiteral("%1. %2").arg(result.message,
+                                                      tr("Refused: %1").arg(deck.readerRefusal));
     result.libraryId = deck.id;
     result.cueId = engine.findCue(deck.id) ? deck.id : QString();
     return result;

@@ -537,8 +537,7 @@ void Store::close()
     m_putValue.reset();
     m_putSong.reset();
     m_storedValues.clear();
-    m_savedCues.clear();
-    m_savedCueTexts.clear();
+    m_cueTexts.clear();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -745,16 +744,12 @@ QList<LibraryEntry> Store::loadLibraryEntries()
 // (equal cues share their data with the saved copies, so comparing them is cheap).
 void Store::saveRunningOrder(const QList<Cue> &cues)
 {
-    QHash<QString, qsizetype> saved;
-    saved.reserve(m_savedCues.size());
-    for (qsizetype i = 0; i < m_savedCues.size(); ++i)
-        saved.insert(m_savedCues.at(i).id, i);
     QList<QByteArray> texts(cues.size());
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < cues.size(); ++i) {
-        const auto found = saved.constFind(cues.at(i).id);
-        if (found != saved.cend() && m_savedCues.at(*found) == cues.at(i))
-            texts[i] = m_savedCueTexts.at(*found);
+        const auto found = m_cueTexts.constFind(cues.at(i).id);
+        if (found != m_cueTexts.cend() && found->cue == cues.at(i))
+            texts[i] = found->text;
         else
             changed.append(i);
     }
@@ -763,9 +758,23 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
         const qsizetype i = changed.at(k);
         out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
     });
-    m_savedCues = cues;
-    m_savedCueTexts = texts;
+    QHash<QString, CueText> saved;
+    saved.reserve(cues.size());
+    for (qsizetype i = 0; i < cues.size(); ++i)
+        saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+    m_cueTexts = std::move(saved);
     putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
+}
+
+void Store::prepareCues(const QList<Cue> &cues)
+{
+    QList<QByteArray> texts(cues.size());
+    QByteArray *out = texts.data();
+    parallelFor(cues.size(), [&](qsizetype i) {
+        out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
+    });
+    for (qsizetype i = 0; i < cues.size(); ++i)
+        m_cueTexts.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
 }
 
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)

@@ -73,6 +73,10 @@ public:
     QList<LibraryEntry> loadLibraryEntries();
 
     void saveRunningOrder(const QList<Cue> &cues);
+    // Makes the JSON text of these cues now without writing, so that a later saveRunningOrder
+    // that holds them unchanged only writes: a long batch of appends saved at its end then
+    // spends its time in small steps along the way.
+    void prepareCues(const QList<Cue> &cues);
     void saveServiceTemplates(const QList<ServiceTemplate> &templates);
     void saveMediaLibrary(const QList<MediaAsset> &assets);
     void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);
@@ -116,9 +120,14 @@ private:
     std::unique_ptr<QSqlQuery> m_putSong;
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
-    // The running order as last saved, with each cue's JSON text.
-    QList<Cue> m_savedCues;
-    QList<QByteArray> m_savedCueTexts;
+    // The cues of the running order as last saved, and any prepared since, with their JSON
+    // text, by id.
+    struct CueText
+    {
+        Cue cue;
+        QByteArray text;
+    };
+    QHash<QString, CueText> m_cueTexts;
 };
 
 } // namespace qiv

@@ -173,6 +173,11 @@ void TestFileImport::roads_data()
         "Imported 2 slides as text", "Talk");
     row("pptx with an entry outside it", Deck, "Evil.pptx", "@traversal", S::Failed,
         "Refused: refusing entry outside the package: ../../evil.xml", {});
+    // The laughing slide keeps its place, blank; the others are read and the message says why.
+    row("pptx with a billion-laughs slide", Deck, "Laughs.pptx", "@laughs", S::Imported,
+        "Imported 3 slides as text. Refused: Slide 2: "
+        "Entity expands to more characters than the entity expansion limit.",
+        "Laughs");
     row("odp without converter", Deck, "Talk.odp", "@odp", S::Failed,
         "LibreOffice not installed (download from https://www.libreoffice.org)", {});
 }
@@ -210,6 +215,20 @@ void TestFileImport::roads()
                 path, test::zip::archive({{QStringLiteral("ppt/slides/slide1.xml"),
                                            "<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>Hi</a:t></a:p></p:sld>"},
                                           {QStringLiteral("../../evil.xml"), "x"}})));
+    } else if (content == "@laughs") {
+        QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE p:sld [<!ENTITY l0 \"ha\">";
+        for (int i = 1; i < 10; ++i)
+            laughs += "<!ENTITY l" + QByteArray::number(i) + " \""
+                      + QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        laughs += "]><p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>&l9;</a:t></a:p></p:sld>";
+        const auto slide = [](const char *text) -> QByteArray {
+            return QByteArray("<p:sld xmlns:p='p' xmlns:a='a'><a:p><a:t>") + text
+                   + "</a:t></a:p></p:sld>";
+        };
+        QVERIFY(test::zip::writeFile(
+                path, test::zip::archive({{QStringLiteral("ppt/slides/slide1.xml"), slide("Welcome")},
+                                          {QStringLiteral("ppt/slides/slide2.xml"), laughs},
+                                          {QStringLiteral("ppt/slides/slide3.xml"), slide("Notices")}})));
     } else if (content == "@odp") {
         QVERIFY(decks::makeOdp(path, {QStringLiteral("One")}));
     } else if (!fileName.isEmpty()) {

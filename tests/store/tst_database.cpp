@@ -521,22 +521,22 @@ private Q_SLOTS:
     }
 
     // Each save of the running order stores every change, however small, of any cue: the
-    // text of a cue saved before is taken over only while the cue is unchanged.
+    // text of a cue saved (or prepared) before is taken over only while the cue is unchanged.
     void runningOrderFollowsEveryChange_data()
     {
         QTest::addColumn<int>("change");
-        QTest::newRow("operator note") << 0;
-        QTest::newRow("a line of a slide") << 1;
-        QTest::newRow("a named field of a slide") << 2;
-        QTest::newRow("an arrangement") << 3;
-        QTest::newRow("an audio trigger") << 4;
-        QTest::newRow("moved") << 5;
-        QTest::newRow("another id") << 6;
-        QTest::newRow("removed") << 7;
+        QTest::addColumn<bool>("prepared"); // the cues' texts made ahead, not saved
+        const char *names[] = {"operator note", "a line of a slide", "a named field of a slide",
+                               "an arrangement", "an audio trigger", "moved", "another id", "removed"};
+        for (bool prepared : {false, true}) {
+            for (int change = 0; change < 8; ++change)
+                QTest::addRow("%s%s", names[change], prepared ? ", prepared" : "") << change << prepared;
+        }
     }
     void runningOrderFollowsEveryChange()
     {
         QFETCH(int, change);
+        QFETCH(bool, prepared);
         QList<Cue> cues;
         for (int i = 0; i < 3; ++i) {
             Cue cue;
@@ -546,7 +546,10 @@ private Q_SLOTS:
         }
         auto store = makeStore();
         QVERIFY(store->open());
-        store->saveRunningOrder(cues);
+        if (prepared)
+            store->prepareCues(cues);
+        else
+            store->saveRunningOrder(cues);
         Cue &cue = cues[1];
         switch (change) {
         case 0: cue.operatorNote = QStringLiteral("Watch the key change"); break;
