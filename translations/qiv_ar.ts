@@ -7645,6 +7645,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>لم يُعثر على شرائح في ملف .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>الشريحة %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7481,6 +7481,10 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
         <source>No slides found in the .pptx.</source>
         <translation>In der .pptx wurden keine Folien gefunden.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Folie %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7481,6 +7481,10 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
         <source>No slides found in the .pptx.</source>
         <translation>No se encontraron diapositivas en el .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Diapositiva %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

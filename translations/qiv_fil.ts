@@ -7481,6 +7481,10 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
         <source>No slides found in the .pptx.</source>
         <translation>Walang nakitang slide sa .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

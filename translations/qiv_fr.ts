@@ -7481,6 +7481,10 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
         <source>No slides found in the .pptx.</source>
         <translation>Aucune diapositive trouvée dans le .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Diapositive %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

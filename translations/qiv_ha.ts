@@ -7481,6 +7481,10 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
         <source>No slides found in the .pptx.</source>
         <translation>Ba a sami silaid a .pptx ba.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Silaid %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

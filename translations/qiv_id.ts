@@ -7440,6 +7440,10 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
         <source>No slides found in the .pptx.</source>
         <translation>Tidak ada slide di .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

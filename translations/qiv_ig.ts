@@ -7440,6 +7440,10 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
         <source>No slides found in the .pptx.</source>
         <translation>Achọtaghị slaịd na .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Slaịd %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7481,6 +7481,10 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
         <source>No slides found in the .pptx.</source>
         <translation>Nessuna diapositiva trovata nel .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Diapositiva %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7440,6 +7440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>.pptx にスライドが見つかりません。</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>スライド %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7440,6 +7440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>.pptx에서 슬라이드를 찾지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>슬라이드 %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

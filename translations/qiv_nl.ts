@@ -7481,6 +7481,10 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
         <source>No slides found in the .pptx.</source>
         <translation>Geen dia&apos;s gevonden in de .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Dia %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

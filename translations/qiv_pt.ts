@@ -7481,6 +7481,10 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
         <source>No slides found in the .pptx.</source>
         <translation>Nenhum slide encontrado no .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Slide %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

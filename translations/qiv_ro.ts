@@ -7522,6 +7522,10 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
         <source>No slides found in the .pptx.</source>
         <translation>Nu s-au găsit diapozitive în .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Diapozitivul %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

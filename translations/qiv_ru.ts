@@ -7522,6 +7522,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>В .pptx не найдено слайдов.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Слайд %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7481,6 +7481,10 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
         <source>No slides found in the .pptx.</source>
         <translation>Hakuna slaidi zilizopatikana kwenye .pptx.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Slaidi %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

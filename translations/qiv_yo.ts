@@ -7440,6 +7440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>A kò rí sílàìdì kankan nínú .pptx náà.</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>Sílàìdì %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7440,6 +7440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>该 .pptx 中没有找到幻灯片。</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>幻灯片 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>

@@ -7440,6 +7440,10 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>No slides found in the .pptx.</source>
         <translation>該 .pptx 中沒有找到投影片。</translation>
     </message>
+    <message>
+        <source>Slide %1: %2</source>
+        <translation>投影片 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>qiv::PreachingManagerDialog</name>
