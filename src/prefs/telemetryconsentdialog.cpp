@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qiv {
 
 namespace {
@@ -40,7 +42,6 @@ QLabel *textLine(const QString &text, int pixelSize, int alpha, bool wrap)
 TelemetryConsentDialog::TelemetryConsentDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Help improve detection"));
-    setFixedSize(520, 430);
     setStyleSheet(QStringLiteral("QDialog{background:%1;}").arg(QColor(0x0F, 0x0F, 0x0F).name()));
 
     auto *layout = new QVBoxLayout(this);
@@ -115,6 +116,9 @@ TelemetryConsentDialog::TelemetryConsentDialog(QWidget *parent) : QDialog(parent
     buttons->addWidget(decline);
     buttons->addWidget(share);
     layout->addLayout(buttons);
+
+    // Taller where the language's lines need it (Arabic script sets taller lines).
+    setFixedSize(520, std::max(430, layout->heightForWidth(520)));
 
     connect(decline, &QPushButton::clicked, this, [this] {
         Telemetry::setIncludesTitles(false);

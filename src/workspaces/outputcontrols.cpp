@@ -77,9 +77,13 @@ void styleOutputPill(QToolButton *pill, const QString &label, bool on)
     pill->setIconSize(QSize(10, 6));
     pill->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
+    // `label` is the role key; the pill shows the role's word in the interface language.
+    const QString shown = label == QLatin1String("AUD")
+                                  ? QCoreApplication::translate("qiv::domain", "AUD")
+                                  : QCoreApplication::translate("qiv::domain", "STG");
     const QString format = QStringLiteral("%1 %2");
-    const QString onText = format.arg(label, tr("ON"));
-    const QString offText = format.arg(label, tr("OFF"));
+    const QString onText = format.arg(shown, tr("ON"));
+    const QString offText = format.arg(shown, tr("OFF"));
     pill->setText(on ? onText : offText);
     pill->setFont(monoFont(9, 1));
     const QFontMetricsF metrics(pill->font());

@@ -54,6 +54,15 @@ private Q_SLOTS:
         TelemetryConsentDialog dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Help improve detection"));
         QCOMPARE(dialog.size(), QSize(520, 430));
+        if (action == u"share") {
+            // Every wrapped line gets the height its text needs.
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (QLabel *label : dialog.findChildren<QLabel *>())
+                if (label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(label->text()));
+        }
         auto *toggle = part<QivSwitch>(dialog, "telemetryTitlesSwitch");
         QVERIFY(!toggle->isChecked());
         toggle->setChecked(switchOn);

@@ -76,12 +76,17 @@ void DetectionFollowSegment::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(shape, radius, radius);
         ink = QColor(8, 8, 8);
     }
-    painter.drawPixmap(kIconX, (height() - kIconSize) / 2,
+    // Right to left, the icon leads on the right and the text follows it.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const int iconX = mirrored ? width() - kIconX - kIconSize : kIconX;
+    painter.drawPixmap(iconX, (height() - kIconSize) / 2,
                        iconPixmap(iconFor(m_index), ink, kIconSize));
     painter.setPen(ink);
     painter.setFont(textFont(isChecked()));
-    painter.drawText(QRect(kTextX, 0, width() - kTextX, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     text());
+    const QRect textRect(mirrored ? 0 : kTextX, 0, width() - kTextX, height());
+    // Absolute: the painter would otherwise align by the text's own direction.
+    const Qt::Alignment side = mirrored ? Qt::AlignRight : Qt::AlignLeft;
+    painter.drawText(textRect, side | Qt::AlignAbsolute | Qt::AlignVCenter, text());
 }
 
 } // namespace qiv

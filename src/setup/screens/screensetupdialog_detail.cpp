@@ -452,12 +452,12 @@ void ScreenSetupDialog::addDisplayMode(QVBoxLayout *layout)
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
     const QFont font = isRightToLeftUiLanguage() ? uiFont(11) : monoFont(11, 1.5);
-    const char *names[] = {"Borderless Fill", "True Fullscreen"};
+    const char *names[] = {QT_TR_NOOP("Borderless Fill"), QT_TR_NOOP("True Fullscreen")};
     for (int i = 0; i < 2; ++i) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("SegBtn"));
         button->setProperty("displayMode", i);
-        button->setText(QLatin1String(names[i]));
+        button->setText(tr(names[i]));
         button->setCheckable(true);
         button->setFont(font);
         button->setCursor(Qt::PointingHandCursor);

@@ -82,12 +82,13 @@ std::optional<StreamAdvice> platformAdvice(const QString &url, const StreamSetti
         return std::nullopt;
     const QString name = platformName(platform);
     if (guide->hasMax && settings.bitrateKbps > guide->maxKbps)
-        return StreamAdvice{
-                settingsTr("%1 takes at most %2. Lower the bitrate, or it may refuse the stream.")
-                        .arg(name, bitrateText(guide->maxKbps)),
-                true};
+        return StreamAdvice{settingsTr(QT_TRANSLATE_NOOP("qiv::StreamSettings",
+                                                         "%1 takes at most %2. Lower the bitrate, "
+                                                         "or it may refuse the stream."))
+                                    .arg(name, bitrateText(guide->maxKbps)),
+                            true};
     return StreamAdvice{
-            settingsTr("%1 suggests about %2 for %3.")
+            settingsTr(QT_TRANSLATE_NOOP("qiv::StreamSettings", "%1 suggests about %2 for %3."))
                     .arg(name, bitrateText(guide->suggestedKbps),
                          QStringLiteral("%1p%2").arg(settings.height).arg(settings.fps)),
             false};
@@ -99,8 +100,10 @@ QList<StreamAdvice> codecNotes(const QString &url, int height, const QString &co
     const bool h264 = codec == QLatin1String("h264");
     if (isWhipUrl(url)) {
         if (!h264)
-            notes.append({videoTr("WebRTC (WHIP) carries H.264, so this destination gets its own "
-                                  "H.264 encode."),
+            notes.append({videoTr(QT_TRANSLATE_NOOP(
+                                  "qiv::StreamVideoSettings",
+                                  "WebRTC (WHIP) carries H.264, so this destination gets its own "
+                                  "H.264 encode.")),
                           false});
         return notes;
     }
@@ -109,8 +112,10 @@ QList<StreamAdvice> codecNotes(const QString &url, int height, const QString &co
     switch (platform) {
     case StreamPlatform::YouTube:
         if (!h264)
-            notes.append({videoTr("YouTube takes %1 over Enhanced RTMP; about a third less "
-                                  "bitrate gives the same picture.")
+            notes.append({videoTr(QT_TRANSLATE_NOOP(
+                                          "qiv::StreamVideoSettings",
+                                          "YouTube takes %1 over Enhanced RTMP; about a third less "
+                                          "bitrate gives the same picture."))
                                   .arg(codecLabel(codec)),
                           false});
         break;
@@ -118,26 +123,37 @@ QList<StreamAdvice> codecNotes(const QString &url, int height, const QString &co
     case StreamPlatform::Twitch: {
         const QString name = platformName(platform);
         if (height > 1080)
-            notes.append({videoTr("%1 takes up to 1080p. Give this destination its own 1080p "
-                                  "output, or it may refuse the stream.")
-                                  .arg(name),
-                          true});
+            notes.append(
+                    {videoTr(QT_TRANSLATE_NOOP(
+                                     "qiv::StreamVideoSettings",
+                                     "%1 takes up to 1080p. Give this destination its own 1080p "
+                                     "output, or it may refuse the stream."))
+                             .arg(name),
+                     true});
         if (!h264)
-            notes.append({videoTr("%1 takes H.264 only. Give this destination its own H.264 "
-                                  "output.")
-                                  .arg(name),
-                          true});
+            notes.append(
+                    {videoTr(QT_TRANSLATE_NOOP(
+                                     "qiv::StreamVideoSettings",
+                                     "%1 takes H.264 only. Give this destination its own H.264 "
+                                     "output."))
+                             .arg(name),
+                     true});
         break;
     }
     case StreamPlatform::Other:
         if (!h264 && !srt)
-            notes.append({videoTr("%1 over RTMP needs a server that takes Enhanced RTMP. Try it "
-                                  "before the service.")
-                                  .arg(codecLabel(codec)),
-                          false});
+            notes.append(
+                    {videoTr(QT_TRANSLATE_NOOP(
+                                     "qiv::StreamVideoSettings",
+                                     "%1 over RTMP needs a server that takes Enhanced RTMP. Try it "
+                                     "before the service."))
+                             .arg(codecLabel(codec)),
+                     false});
         if (codec == QLatin1String("av1") && srt)
-            notes.append({videoTr("Few SRT receivers take AV1. Give this destination its own "
-                                  "H.264 or HEVC output unless yours does."),
+            notes.append({videoTr(QT_TRANSLATE_NOOP(
+                                  "qiv::StreamVideoSettings",
+                                  "Few SRT receivers take AV1. Give this destination its own "
+                                  "H.264 or HEVC output unless yours does.")),
                           true});
         break;
     }

@@ -48,11 +48,15 @@ QString summaryOf(const StreamDestinationEntry &entry, const StreamSettings &set
     if (entry.vertical)
         return QCoreApplication::translate("StreamPanelDialog", "Vertical 9:16");
     const StreamSettings effective = applyOutputOverride(settings, entry.output);
-    return QStringList{resolutionLabel(effective.height),
-                       QCoreApplication::translate("StreamPanelDialog", "%1 fps")
-                               .arg(effective.fps),
-                       codecLabel(effective.video.codec), bitrateText(effective.bitrateKbps)}
-            .join(QStringLiteral(" · "));
+    QStringList parts{resolutionLabel(effective.height),
+                      QCoreApplication::translate("StreamPanelDialog", "%1 fps").arg(effective.fps),
+                      codecLabel(effective.video.codec), bitrateText(effective.bitrateKbps)};
+    // Right to left, each value is isolated so that its digits and Latin letters stay whole
+    // and the values run in the line's direction.
+    if (QGuiApplication::isRightToLeft())
+        for (QString &part : parts)
+            part = QChar(0x2068) + part + QChar(0x2069);
+    return parts.join(QStringLiteral(" · "));
 }
 
 QLabel *plainMono(const QString &text, int px, qreal spacing, const QColor &colour)

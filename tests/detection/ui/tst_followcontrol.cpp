@@ -152,6 +152,34 @@ private Q_SLOTS:
         }
     }
 
+    // Right to left the icon leads on the right, drawn as it is (an icon is not mirrored),
+    // and the text follows it inside the segment.
+    void rightToLeftIconLeads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("latin") << QStringLiteral("FOLLOW");
+        QTest::newRow("arabic") << QStringLiteral("تتبع");
+    }
+
+    void rightToLeftIconLeads()
+    {
+        QFETCH(QString, text);
+        DetectionFollowControl control;
+        DetectionFollowSegment *s = segment(control, 0);
+        s->setText(text);
+        s->resize(s->sizeHint());
+        const QImage leftToRight = s->grab().toImage();
+        s->setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = s->grab().toImage();
+        const int w = s->width();
+        const QRect icon(8, 6, 10, 10);
+        const QRect mirroredIcon(w - 18, 6, 10, 10);
+        QCOMPARE(rightToLeft.copy(mirroredIcon), leftToRight.copy(icon));
+        QVERIFY(rightToLeft.copy(icon) != leftToRight.copy(icon));
+        // Nothing drawn past the last pixels of the shape on the text's far side.
+        QCOMPARE(rightToLeft.pixelColor(3, s->height() / 2).name(), QColor(34, 197, 94).name());
+    }
+
     void rightToLeftTextFont()
     {
         setUiLanguageSetting(QStringLiteral("fa"));
