@@ -9414,6 +9414,14 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
         <source>Slice %1 of %2 along the horizontal axis.</source>
         <translation>Ẹ̀ka %1 nínú %2 ní ọ̀nà ìbú.</translation>
     </message>
+    <message>
+        <source>Borderless Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qiv::ScriptureStudyDialog</name>
@@ -12526,6 +12534,17 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     </message>
 </context>
 <context>
+    <name>qiv::StreamSettings</name>
+    <message>
+        <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 suggests about %2 for %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qiv::StreamStatusSummary</name>
     <message>
         <source>Connecting…</source>
@@ -12716,6 +12735,33 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <message>
         <source>This PC will use %1.</source>
         <translation>Kọ̀ǹpútà yìí yóò lo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>qiv::StreamVideoSettings</name>
+    <message>
+        <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
