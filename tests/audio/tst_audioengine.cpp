@@ -492,7 +492,9 @@ private Q_SLOTS:
         engine()->playCue(trigger, resolver());
         waitForBuses({QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")});
         for (const QString &sink : {sinkName(QStringLiteral("foh")), monitor, es})
-            WAIT_VERIFY(!sinkInputsOn(sink).isEmpty(), 20000);
+            QVERIFY2(waitFor([&] { return !sinkInputsOn(sink).isEmpty(); }, 20000),
+                     qPrintable(QStringLiteral("no stream on %1; sink inputs:\n%2")
+                                        .arg(sink, PulseAudioServer::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}))));
         g_log.clear();
         QVERIFY(killInputsOn({sinkName(QStringLiteral("foh")), monitor, es}));
         WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 20000);
