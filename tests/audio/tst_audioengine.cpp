@@ -603,7 +603,15 @@ private Q_SLOTS:
         for (int series = 1; series <= 6; ++series) {
             g_log.clear();
             for (int round = 1; round <= 4; ++round) {
-                WAIT_VERIFY(engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(), 10000);
+                QVERIFY2(waitFor([&] { return engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(); },
+                                 10000),
+                         qPrintable(QStringLiteral("series %1 round %2: %3; sink inputs:\n%4")
+                                            .arg(series)
+                                            .arg(round)
+                                            .arg(engine()->hasHeadphoneBus() ? QStringLiteral("bus open")
+                                                                             : QStringLiteral("no bus"),
+                                                 PulseAudioServer::pactl({QStringLiteral("list"),
+                                                                          QStringLiteral("sink-inputs")}))));
                 QVERIFY(killInputsOn(hp));
                 WAIT_VERIFY(logged(QStringLiteral("headphones (players / Test voice) stopped")).size() == round,
                             10000);
