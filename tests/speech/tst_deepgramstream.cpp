@@ -281,9 +281,12 @@ private Q_SLOTS:
         QList<qint64> waits;
         QElapsedTimer clock;
         for (int drop = 1; drop <= 6; ++drop) {
-            QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-            if (drop > 1)
+            // A wait ends when the reconnection starts; the handshake that follows is not timed.
+            if (drop > 1) {
+                QTRY_VERIFY_WITH_TIMEOUT(t->hasSocket(), 10000);
                 waits.append(clock.elapsed());
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 10000);
             if (drop == 3) {
                 // A message resets the count: the next wait is one step again.
                 fake.sendText(FakeDeepgram::results(QStringLiteral("and"), false));
