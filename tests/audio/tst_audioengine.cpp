@@ -631,6 +631,14 @@ private Q_SLOTS:
 
     void missingMonitorReportedOncePerCue()
     {
+        // A device-list change starts the reports anew: let the router settle after the plugs
+        // and unplugs of the cases before (its single-shot debounce), however late it runs.
+        const auto settled = [this] {
+            const QList<QTimer *> timers = router()->findChildren<QTimer *>();
+            return std::none_of(timers.begin(), timers.end(),
+                                [](QTimer *t) { return t->isSingleShot() && t->isActive(); });
+        };
+        WAIT_VERIFY(settled(), 20000);
         router()->setDeviceForRole(AudioRouter::stageMonitor, QByteArrayLiteral("qiv_t_engine_gone"));
         QSignalSpy failed(engine(), &AudioEngine::busFailed);
         engine()->playFile(QUrl::fromLocalFile(file(QStringLiteral("main.wav"))));
