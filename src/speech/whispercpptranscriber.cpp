@@ -47,6 +47,10 @@ WhisperCppTranscriber::WhisperCppTranscriber(const Options &options, const Backe
     , m_options(options)
     , m_loader(backend.loader)
     , m_captureAudio(backend.captureAudio)
+    , m_decodeClock(backend.decodeClock ? backend.decodeClock : [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+    })
 { }
 
 WhisperCppTranscriber::~WhisperCppTranscriber()
@@ -455,10 +459,10 @@ void WhisperCppTranscriber::startPass(bool fast)
 void WhisperCppTranscriber::runPass(std::vector<float> window, double windowStart, double windowEnd,
                                     std::shared_ptr<SpeechDecoder> model)
 {
-    const auto started = std::chrono::steady_clock::now();
+    const double started = m_decodeClock();
     QList<TimedText> segments;
     const QString text = transcribeWindow(window, model.get(), &segments);
-    const double decodeSeconds = secondsSince(started);
+    const double decodeSeconds = m_decodeClock() - started;
     model.reset();
 
     {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     {
         SpeechDecoderLoader loader = whisperDecoderLoader();
         bool captureAudio = true;
+        // The clock decodes are timed by, in seconds; the steady clock when empty.
+        std::function<double()> decodeClock;
     };
 
     explicit WhisperCppTranscriber(QObject *parent = nullptr);
@@ -122,6 +125,7 @@ private:
     const Options m_options;
     const SpeechDecoderLoader m_loader;
     const bool m_captureAudio;
+    const std::function<double()> m_decodeClock;
 
     // Capture (GUI thread).
     AudioCapture *m_capture = nullptr;

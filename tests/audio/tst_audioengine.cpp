@@ -492,7 +492,9 @@ private Q_SLOTS:
         engine()->playCue(trigger, resolver());
         waitForBuses({QStringLiteral("foh"), QStringLiteral("monitor"), QStringLiteral("tr:es")});
         for (const QString &sink : {sinkName(QStringLiteral("foh")), monitor, es})
-            WAIT_VERIFY(!sinkInputsOn(sink).isEmpty(), 20000);
+            QVERIFY2(waitFor([&] { return !sinkInputsOn(sink).isEmpty(); }, 20000),
+                     qPrintable(QStringLiteral("no stream on %1; sink inputs:\n%2")
+                                        .arg(sink, PulseAudioServer::pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}))));
         g_log.clear();
         QVERIFY(killInputsOn({sinkName(QStringLiteral("foh")), monitor, es}));
         WAIT_VERIFY((logged(QStringLiteral("reopening on")).size()) == (3), 20000);
@@ -601,7 +603,15 @@ private Q_SLOTS:
         for (int series = 1; series <= 6; ++series) {
             g_log.clear();
             for (int round = 1; round <= 4; ++round) {
-                WAIT_VERIFY(engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(), 10000);
+                QVERIFY2(waitFor([&] { return engine()->hasHeadphoneBus() && !sinkInputsOn(hp).isEmpty(); },
+                                 10000),
+                         qPrintable(QStringLiteral("series %1 round %2: %3; sink inputs:\n%4")
+                                            .arg(series)
+                                            .arg(round)
+                                            .arg(engine()->hasHeadphoneBus() ? QStringLiteral("bus open")
+                                                                             : QStringLiteral("no bus"),
+                                                 PulseAudioServer::pactl({QStringLiteral("list"),
+                                                                          QStringLiteral("sink-inputs")}))));
                 QVERIFY(killInputsOn(hp));
                 WAIT_VERIFY(logged(QStringLiteral("headphones (players / Test voice) stopped")).size() == round,
                             10000);
@@ -621,6 +631,14 @@ private Q_SLOTS:
 
     void missingMonitorReportedOncePerCue()
     {
+        // A device-list change starts the reports anew: let the router settle after the plugs
+        // and unplugs of the cases before (its single-shot debounce), however late it runs.
+        const auto settled = [this] {
+            const QList<QTimer *> timers = router()->findChildren<QTimer *>();
+            return std::none_of(timers.begin(), timers.end(),
+                                [](QTimer *t) { return t->isSingleShot() && t->isActive(); });
+        };
+        WAIT_VERIFY(settled(), 20000);
         router()->setDeviceForRole(AudioRouter::stageMonitor, QByteArrayLiteral("qiv_t_engine_gone"));
         QSignalSpy failed(engine(), &AudioEngine::busFailed);
         engine()->playFile(QUrl::fromLocalFile(file(QStringLiteral("main.wav"))));

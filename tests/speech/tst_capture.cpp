@@ -3,6 +3,7 @@
 #include "speech/detectioninput.h"
 #include "speech/transcriberfactory.h"
 #include "support/pulseaudioserver.h"
+#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +75,9 @@ class TestCapture : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private:
     QList<int> m_modules;
 
@@ -121,7 +124,6 @@ private Q_SLOTS:
         QVERIFY2(PulseAudioServer::isRunning(&why), qPrintable(why));
         std::signal(SIGPIPE, SIG_IGN); // the feeder writes into pipes whose source is unplugged
         PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_t_"));
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();

@@ -2,11 +2,11 @@
 #include "speech/deepgramtranscriber.h"
 #include "speech/monoconverter.h"
 #include "support/accounttoken.h"
+#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cstring>
@@ -37,10 +37,12 @@ class TestDeepgram : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();

@@ -5,6 +5,7 @@
 #include "support/accounttoken.h"
 #include "support/fakedeepgram.h"
 #include "support/pulseaudioserver.h"
+#include "support/temphome.h"
 #include "support/tonefeeder.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QMediaDevices>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +29,9 @@ using qiv::test::PulseAudioServer;
 class TestDeepgramStream : public QObject
 {
     Q_OBJECT
+
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
 
 private:
     QTemporaryDir m_dir;
@@ -76,7 +79,6 @@ private Q_SLOTS:
         QVERIFY2(PulseAudioServer::isRunning(&why), qPrintable(why));
         std::signal(SIGPIPE, SIG_IGN);
         PulseAudioServer::unloadSourcesNamed(QStringLiteral("qiv_t_dg"));
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();
@@ -236,11 +238,12 @@ private Q_SLOTS:
         QVERIFY(!t->hasSocket());
         t->stop();
 
+        // Dropped 1 s into its life, well inside the 3 s however late the drop is seen.
         t->start();
         QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-        QTest::qWait(2000);
+        QTest::qWait(1000);
         fake.dropAll();
-        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp.size(), 2, 10000);
         QTest::qWait(2500);
         QCOMPARE(fake.handshakes.size(), 2);
         t->stop();
@@ -249,12 +252,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
         QTest::qWait(3300);
         fake.dropAll();
-        QTRY_VERIFY(!t->hasSocket());
+        QTRY_VERIFY_WITH_TIMEOUT(!t->hasSocket(), 10000);
         QElapsedTimer waited;
         waited.start();
-        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 5000);
-        QVERIFY2(waited.elapsed() >= 1900 && waited.elapsed() < 3500,
+        // The reconnection starts one step of 2 s later; a second step would make it 4 s.
+        QTRY_VERIFY_WITH_TIMEOUT(t->hasSocket() || gaveUp.size() > 2, 10000);
+        QCOMPARE(gaveUp.size(), 2);
+        QVERIFY2(waited.elapsed() >= 1900 && waited.elapsed() < 3900,
                  qPrintable(QString::number(waited.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(fake.handshakes.size(), 4, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 30000);
         QCOMPARE(gaveUp.size(), 2);
         t->stop();
     }
@@ -274,9 +281,12 @@ private Q_SLOTS:
         QList<qint64> waits;
         QElapsedTimer clock;
         for (int drop = 1; drop <= 6; ++drop) {
-            QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 5000);
-            if (drop > 1)
+            // A wait ends when the reconnection starts; the handshake that follows is not timed.
+            if (drop > 1) {
+                QTRY_VERIFY_WITH_TIMEOUT(t->hasSocket(), 10000);
                 waits.append(clock.elapsed());
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(t->isSocketOpen(), 10000);
             if (drop == 3) {
                 // A message resets the count: the next wait is one step again.
                 fake.sendText(FakeDeepgram::results(QStringLiteral("and"), false));

@@ -4,12 +4,12 @@
 #include "speech/samplephrasestranscriber.h"
 #include "speech/transcriberfactory.h"
 #include "speech/whispercpptranscriber.h"
+#include "support/temphome.h"
 #include "support/weightlesswhisper.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,10 +20,12 @@ class TestFactory : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();

@@ -1,11 +1,11 @@
 #include "speech/machinecapacity.h"
 #include "speech/speechmodels.h"
+#include "support/temphome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,10 +61,12 @@ class TestModels : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();
@@ -343,3 +345,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestModels)
 #include "tst_models.moc"
+#include "support/temphome.h"

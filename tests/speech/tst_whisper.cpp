@@ -87,11 +87,15 @@ class TestWhisper : public QObject
         return test::writeDecoderScript(m_dir.path(), name, text, delayMs, multilingual);
     }
 
+    // With scriptedClock, decodes are timed by the scripted delays instead of the wall clock.
     std::unique_ptr<WhisperCppTranscriber> make(const QString &model,
-                                                WhisperCppTranscriber::Options options = {})
+                                                WhisperCppTranscriber::Options options = {},
+                                                bool scriptedClock = false)
     {
         WhisperCppTranscriber::Backend backend;
         backend.loader = test::scriptedDecoderLoader(m_log);
+        if (scriptedClock)
+            backend.decodeClock = [log = m_log] { return log->scriptedSeconds(); };
         backend.captureAudio = false;
         auto t = std::make_unique<WhisperCppTranscriber>(options, backend, nullptr);
         if (!model.isEmpty() && !t->isModelLoaded(model))
@@ -245,8 +249,9 @@ private Q_SLOTS:
 
     void slowDecodingStretchesTheStep()
     {
-        // Decodes of 2.5 s: the 90th percentile over 0.6 gives a step of 4.17 s.
-        auto t = make(script(QStringLiteral("slow.json"), QStringLiteral("x"), 2500));
+        // Decodes of 2.5 s: the 90th percentile over 0.6 gives a step of 4.17 s. They are timed
+        // by the script, as a loaded machine stretches the real ones.
+        auto t = make(script(QStringLiteral("slow.json"), QStringLiteral("x"), 2500), {}, true);
         QVERIFY(t);
         Lines lines(t.get());
         t->start();
@@ -256,7 +261,7 @@ private Q_SLOTS:
             if (pass == 4)
                 QCOMPARE(t->recentSpeed(), 0.0);
         }
-        QVERIFY(std::abs(t->recentSpeed() - 4.0 / 2.5) < 0.1);
+        QCOMPARE(t->recentSpeed(), 4.0 / 2.5);
         // The first pass after the model became active is not timed, so only now five are.
         const double lastEnd = lines.timings.last().end;
         QCOMPARE(lastEnd, 24.0);

@@ -41,8 +41,10 @@ public:
     bool decode(std::span<const float> window, const Request &request,
                 QList<Segment> *segments) override
     {
-        if (m_delayMs > 0)
+        if (m_delayMs > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs));
+            m_log->scriptedMs += m_delayMs;
+        }
         // Read the script only after the delay, so a decoder freed meanwhile is noticed.
         m_log->addDecode(ScriptedDecode{m_path, request.language, request.prompt, request.threads,
                                         qsizetype(window.size()),

@@ -34,6 +34,10 @@ public:
 
     std::atomic<int> loads{0}; // files loaded
     std::atomic<int> live{0}; // decoders in memory
+    // A clock that moves only by the scripted delays: decodes timed by it take exactly their
+    // script's delay however loaded the machine is.
+    std::atomic<qint64> scriptedMs{0};
+    double scriptedSeconds() const { return double(scriptedMs.load()) / 1000.0; }
 
 private:
     mutable std::mutex m_mutex;

@@ -1,4 +1,5 @@
 #include "detection/controller/detectionquality.h"
+#include "support/temphome.h"
 #include "telemetry/telemetry.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +52,9 @@ class TestQuality : public QObject
 {
     Q_OBJECT
 
+    // Settings of its own: other test programs share the user's settings file.
+    test::TempHome m_home;
+
 private:
     std::unique_ptr<DetectionQuality> m_quality;
     QDateTime m_now;
@@ -72,7 +75,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
         QCoreApplication::setApplicationName(QStringLiteral("QIV Vavozarar"));
         QSettings().clear();
@@ -229,3 +231,4 @@ private Q_SLOTS:
 
 QTEST_GUILESS_MAIN(TestQuality)
 #include "tst_quality.moc"
+#include "support/temphome.h"
