@@ -9671,11 +9671,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء بلا حواف</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة الحقيقي</translation>
     </message>
 </context>
 <context>
@@ -12842,11 +12842,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل %1 %2 على الأكثر. اخفض معدل البت، وإلا فقد يُرفض البث.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقترح %1 نحو %2 لـ %3.</translation>
     </message>
 </context>
 <context>
@@ -13046,27 +13046,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقل WebRTC (WHIP) ترميز H.264، لذا تحصل هذه الوجهة على ترميز H.264 خاص بها.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل YouTube ترميز %1 عبر Enhanced RTMP؛ ونحو ثلث أقل من معدل البت يعطي الصورة نفسها.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل %1 حتى 1080p. أعطِ هذه الوجهة مخرج 1080p خاصًا بها، وإلا فقد يُرفض البث.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقبل %1 ترميز H.264 فقط. أعطِ هذه الوجهة مخرج H.264 خاصًا بها.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 عبر RTMP إلى خادم يقبل Enhanced RTMP. جرّبه قبل الخدمة.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>قليلة هي أجهزة استقبال SRT التي تقبل AV1. أعطِ هذه الوجهة مخرج H.264 أو HEVC خاصًا بها، إلا إن كان جهازك يقبله.</translation>
     </message>
 </context>
 <context>

@@ -9467,11 +9467,11 @@ Präsentationen sind .pro- oder .pro7-Dateien. Ist dies ein ProRevozoruv-Stammor
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlos füllend</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtes Vollbild</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt höchstens %2 an. Senken Sie die Bitrate, sonst wird der Stream vielleicht abgelehnt.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empfiehlt etwa %2 für %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Unsere erste Rednerin hat zwanzig Jahre lang den tiefen Meeresboden erforscht.</
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) überträgt H.264, daher bekommt dieses Ziel eine eigene H.264-Kodierung.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube nimmt %1 über Enhanced RTMP an; mit etwa einem Drittel weniger Bitrate gibt es dasselbe Bild.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt höchstens 1080p an. Geben Sie diesem Ziel eine eigene 1080p-Ausgabe, sonst wird der Stream vielleicht abgelehnt.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt nur H.264 an. Geben Sie diesem Ziel eine eigene H.264-Ausgabe.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über RTMP braucht einen Server, der Enhanced RTMP annimmt. Testen Sie es vor dem Gottesdienst.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenige SRT-Empfänger nehmen AV1 an. Geben Sie diesem Ziel eine eigene H.264- oder HEVC-Ausgabe, außer Ihrer kann es.</translation>
     </message>
 </context>
 <context>

@@ -9467,11 +9467,11 @@ Las presentaciones son archivos .pro o .pro7. Si esta es una carpeta personal de
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno sin bordes</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa real</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta como máximo %2. Baja la tasa de bits o podría rechazar la transmisión.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sugiere unos %2 para %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Nuestro primer orador ha pasado veinte años estudiando el fondo del océano.</t
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) lleva H.264, así que este destino recibe su propia codificación H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube acepta %1 por Enhanced RTMP; con cerca de un tercio menos de tasa de bits da la misma imagen.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acepta hasta 1080p. Dale a este destino su propia salida 1080p o podría rechazar la transmisión.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo acepta H.264. Dale a este destino su propia salida H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por RTMP necesita un servidor que acepte Enhanced RTMP. Pruébalo antes del servicio.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pocos receptores SRT aceptan AV1. Dale a este destino su propia salida H.264 o HEVC, a menos que el tuyo lo acepte.</translation>
     </message>
 </context>
 <context>

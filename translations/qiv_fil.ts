@@ -9467,11 +9467,11 @@ Ang mga presentation ay .pro o .pro7 na file. Kung home folder ito ng ProRevozor
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Punuin nang Walang Border</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunay na Fullscreen</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanggang %2 lang ang tinatanggap ng %1. Ibaba ang bitrate, o baka tanggihan ang stream.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mga %2 ang mungkahi ng %1 para sa %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Dalawampung taon nang pinag-aaralan ng una nating tagapagsalita ang sahig ng mal
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 ang dala ng WebRTC (WHIP), kaya may sariling H.264 encode ang destinasyong ito.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinatanggap ng YouTube ang %1 sa Enhanced RTMP; parehong larawan ang bigay ng halos ikatlong bahaging mas mababang bitrate.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanggang 1080p lang ang tinatanggap ng %1. Bigyan ang destinasyong ito ng sariling 1080p output, o baka tanggihan ang stream.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 lang ang tinatanggap ng %1. Bigyan ang destinasyong ito ng sariling H.264 output.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kailangan ng %1 sa RTMP ang server na tumatanggap ng Enhanced RTMP. Subukan ito bago ang pagsamba.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaunti lang ang SRT receiver na tumatanggap ng AV1. Bigyan ang destinasyong ito ng sariling H.264 o HEVC output, maliban kung tinatanggap ito ng sa iyo.</translation>
     </message>
 </context>
 <context>

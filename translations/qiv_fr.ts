@@ -9467,11 +9467,11 @@ Les présentations sont des fichiers .pro ou .pro7. Si c’est un dossier person
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran sans bordure</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrai plein écran</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte au plus %2. Baissez le débit, sinon le stream risque d’être refusé.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conseille environ %2 pour %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Notre première intervenante a passé vingt ans à étudier les grands fonds oc�
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) transporte du H.264 : cette destination reçoit donc son propre encodage H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube accepte %1 via Enhanced RTMP ; environ un tiers de débit en moins donne la même image.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte au plus le 1080p. Donnez à cette destination sa propre sortie 1080p, sinon le stream risque d’être refusé.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’accepte que le H.264. Donnez à cette destination sa propre sortie H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via RTMP demande un serveur qui accepte Enhanced RTMP. Essayez-le avant le culte.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peu de récepteurs SRT acceptent l’AV1. Donnez à cette destination sa propre sortie H.264 ou HEVC, sauf si le vôtre l’accepte.</translation>
     </message>
 </context>
 <context>

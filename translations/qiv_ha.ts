@@ -9467,11 +9467,11 @@ Gabatarwa fayilolin .pro ko .pro7 ne. Idan wannan babban fayil ɗin gida ne na P
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikawa Ba Iyaka</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikakken Allo na Gaske</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yana karɓar %2 a mafi yawa. Rage bitrate, in ba haka ba za a iya ƙin watsawar.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yana ba da shawarar kusan %2 don %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Mai magana na farko ya shafe shekaru ashirin yana nazarin zurfin teku.</translat
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) yana ɗaukar H.264, don haka wannan wurin tura yana samun nasa encode na H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube yana karɓar %1 ta Enhanced RTMP; kusan kashi ɗaya bisa uku ƙasa na bitrate yana ba da hoto iri ɗaya.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yana karɓa har zuwa 1080p. Ba wannan wurin tura nasa fitarwar 1080p, in ba haka ba za a iya ƙin watsawar.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yana karɓar H.264 kawai. Ba wannan wurin tura nasa fitarwar H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta RTMP yana buƙatar sabar da ke karɓar Enhanced RTMP. Gwada shi kafin ibada.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masu karɓar SRT kaɗan ne ke karɓar AV1. Ba wannan wurin tura nasa fitarwar H.264 ko HEVC, sai dai idan naka yana karɓa.</translation>
     </message>
 </context>
 <context>

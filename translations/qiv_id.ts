@@ -9416,11 +9416,11 @@ Presentasi adalah file .pro atau .pro7. Jika ini folder utama ProRevozoruv, pres
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Isi Tanpa Bingkai</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Layar Penuh Asli</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menerima paling banyak %2. Turunkan bitrate, atau stream bisa ditolak.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menyarankan sekitar %2 untuk %3.</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Pembicara pertama kita telah menghabiskan dua puluh tahun meneliti dasar samudra
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) membawa H.264, jadi tujuan ini mendapat encode H.264 tersendiri.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube menerima %1 lewat Enhanced RTMP; bitrate sekitar sepertiga lebih kecil memberi gambar yang sama.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menerima hingga 1080p. Beri tujuan ini output 1080p tersendiri, atau stream bisa ditolak.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hanya menerima H.264. Beri tujuan ini output H.264 tersendiri.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lewat RTMP butuh server yang menerima Enhanced RTMP. Coba dulu sebelum ibadah.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanya sedikit penerima SRT yang menerima AV1. Beri tujuan ini output H.264 atau HEVC tersendiri, kecuali penerima Anda menerimanya.</translation>
     </message>
 </context>
 <context>

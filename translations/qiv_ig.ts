@@ -9416,11 +9416,11 @@ Ngosipụta bụ faịlụ .pro ma ọ bụ .pro7. Ọ bụrụ na nke a bụ fo
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejupụta na-enweghị oke</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezigbo ihuenyo zuru ezu</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na-anabata naanị ruo %2. Belata bitrate, ma ọ bụghị ya a pụrụ ịjụ mgbasa.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na-atụ aro ihe dị ka %2 maka %3.</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Onye okwu mbụ anyị etinyela afọ iri abụọ n&apos;ịmụ ala oke osimir
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) na-ebu H.264, ya mere ebe mgbasa a na-enweta encode H.264 nke ya.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube na-anabata %1 site na Enhanced RTMP; ihe dị ka otu ụzọ n&apos;ụzọ atọ bitrate pere mpe na-enye otu foto ahụ.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na-anabata ruo 1080p. Nye ebe mgbasa a mpụta 1080p nke ya, ma ọ bụghị ya a pụrụ ịjụ mgbasa.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na-anabata naanị H.264. Nye ebe mgbasa a mpụta H.264 nke ya.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 site na RTMP chọrọ sava na-anabata Enhanced RTMP. Nwalee ya tupu ofufe.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ọ bụ naanị ndị nnata SRT ole na ole na-anabata AV1. Nye ebe mgbasa a mpụta H.264 ma ọ bụ HEVC nke ya, belụsọ na nke gị na-anabata ya.</translation>
     </message>
 </context>
 <context>

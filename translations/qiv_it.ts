@@ -9467,11 +9467,11 @@ Le presentazioni sono file .pro o .pro7. Se questa è una cartella home di ProRe
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento senza bordi</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero vero</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta al massimo %2. Abbassa il bitrate, altrimenti lo streaming potrebbe essere rifiutato.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 consiglia circa %2 per %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ La nostra prima relatrice ha passato vent’anni a studiare i fondali oceanici p
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) trasporta H.264, quindi questa destinazione ha una codifica H.264 tutta sua.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube accetta %1 via Enhanced RTMP; con circa un terzo di bitrate in meno dà la stessa immagine.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta fino a 1080p. Dai a questa destinazione un’uscita 1080p propria, altrimenti lo streaming potrebbe essere rifiutato.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accetta solo H.264. Dai a questa destinazione un’uscita H.264 propria.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via RTMP richiede un server che accetti Enhanced RTMP. Provalo prima del culto.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochi ricevitori SRT accettano AV1. Dai a questa destinazione un’uscita H.264 o HEVC propria, a meno che il tuo lo accetti.</translation>
     </message>
 </context>
 <context>

@@ -9416,11 +9416,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>枠なしで全面表示</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>本来のフルスクリーン</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の上限は %2 です。ビットレートを下げてください。下げないと配信が拒否されることがあります。</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %3 で約 %2 を推奨しています。</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) は H.264 を使うため、この配信先には専用の H.264 エンコードが使われます。</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube は Enhanced RTMP で %1 に対応しています。約 3 分の 1 少ないビットレートで同じ画質になります。</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は 1080p までです。この配信先に専用の 1080p 出力を割り当ててください。割り当てないと配信が拒否されることがあります。</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は H.264 のみ対応です。この配信先に専用の H.264 出力を割り当ててください。</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP で %1 を送るには Enhanced RTMP に対応したサーバーが必要です。礼拝の前に試してください。</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1 に対応した SRT 受信側はわずかです。お使いの受信側が対応していなければ、この配信先に専用の H.264 または HEVC 出力を割り当ててください。</translation>
     </message>
 </context>
 <context>

@@ -9416,11 +9416,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>테두리 없이 채우기</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>실제 전체 화면</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 최대 %2까지 받습니다. 비트레이트를 낮추세요. 그렇지 않으면 방송이 거부될 수 있습니다.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) %3에 약 %2을(를) 권장합니다.</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP)는 H.264를 쓰므로 이 송출 대상은 전용 H.264 인코딩을 받습니다.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube는 Enhanced RTMP로 %1을(를) 받습니다. 약 3분의 1 낮은 비트레이트로 같은 화질을 냅니다.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 1080p까지 받습니다. 이 송출 대상에 전용 1080p 출력을 지정하세요. 그렇지 않으면 방송이 거부될 수 있습니다.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) H.264만 받습니다. 이 송출 대상에 전용 H.264 출력을 지정하세요.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP로 %1을(를) 보내려면 Enhanced RTMP를 받는 서버가 필요합니다. 예배 전에 시험해 보세요.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>AV1을 받는 SRT 수신기는 많지 않습니다. 사용하는 수신기가 받지 않으면 이 송출 대상에 전용 H.264 또는 HEVC 출력을 지정하세요.</translation>
     </message>
 </context>
 <context>

@@ -9467,11 +9467,11 @@ Presentaties zijn .pro- of .pro7-bestanden. Is dit een ProRevozoruv-thuismap, da
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Randloos vullen</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Echt volledig scherm</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt hoogstens %2 aan. Verlaag de bitrate, anders kan de stream geweigerd worden.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raadt ongeveer %2 aan voor %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Onze eerste spreker heeft twintig jaar de diepe oceaanbodem bestudeerd.</transla
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) draagt H.264, dus deze bestemming krijgt een eigen H.264-codering.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube neemt %1 aan via Enhanced RTMP; ongeveer een derde minder bitrate geeft hetzelfde beeld.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt tot 1080p aan. Geef deze bestemming een eigen 1080p-uitvoer, anders kan de stream geweigerd worden.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt alleen H.264 aan. Geef deze bestemming een eigen H.264-uitvoer.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via RTMP vraagt een server die Enhanced RTMP aanneemt. Probeer het vóór de dienst.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weinig SRT-ontvangers nemen AV1 aan. Geef deze bestemming een eigen H.264- of HEVC-uitvoer, tenzij de jouwe het aankan.</translation>
     </message>
 </context>
 <context>

@@ -9467,11 +9467,11 @@ Apresentações são arquivos .pro ou .pro7. Se esta for uma pasta pessoal do Pr
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher sem bordas</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia real</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita no máximo %2. Reduza a taxa de bits, senão a transmissão pode ser recusada.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sugere cerca de %2 para %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Nosso primeiro palestrante passou vinte anos estudando o fundo do oceano.</trans
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O WebRTC (WHIP) transporta H.264, então este destino ganha sua própria codificação H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>O YouTube aceita %1 via Enhanced RTMP; cerca de um terço a menos de taxa de bits dá a mesma imagem.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita até 1080p. Dê a este destino sua própria saída 1080p, senão a transmissão pode ser recusada.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aceita só H.264. Dê a este destino sua própria saída H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 via RTMP precisa de um servidor que aceite Enhanced RTMP. Teste antes do culto.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poucos receptores SRT aceitam AV1. Dê a este destino sua própria saída H.264 ou HEVC, a não ser que o seu aceite.</translation>
     </message>
 </context>
 <context>

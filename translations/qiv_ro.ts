@@ -9518,11 +9518,11 @@ Prezentările sunt fișiere .pro sau .pro7. Dacă acesta e un dosar principal Pr
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Umplere fără margini</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecran complet adevărat</translation>
     </message>
 </context>
 <context>
@@ -12659,11 +12659,11 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acceptă cel mult %2. Coborâți bitrate-ul, altfel stream-ul poate fi refuzat.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recomandă aproximativ %2 pentru %3.</translation>
     </message>
 </context>
 <context>
@@ -12863,27 +12863,27 @@ Prima noastră vorbitoare a studiat douăzeci de ani fundul adânc al oceanului.
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) transportă H.264, așa că această destinație primește propria codare H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube acceptă %1 prin Enhanced RTMP; cu aproximativ o treime mai puțin bitrate dă aceeași imagine.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acceptă până la 1080p. Dați acestei destinații o ieșire 1080p proprie, altfel stream-ul poate fi refuzat.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acceptă doar H.264. Dați acestei destinații o ieșire H.264 proprie.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prin RTMP are nevoie de un server care acceptă Enhanced RTMP. Încercați-l înainte de serviciu.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puține receptoare SRT acceptă AV1. Dați acestei destinații o ieșire H.264 sau HEVC proprie, dacă receptorul dvs. nu îl acceptă.</translation>
     </message>
 </context>
 <context>

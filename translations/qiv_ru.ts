@@ -9518,11 +9518,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Без рамки на весь экран</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Настоящий полный экран</translation>
     </message>
 </context>
 <context>
@@ -12659,11 +12659,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает не больше %2. Снизьте битрейт, иначе трансляцию могут отклонить.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 советует около %2 для %3.</translation>
     </message>
 </context>
 <context>
@@ -12863,27 +12863,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) передаёт H.264, поэтому у этого направления своё кодирование H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube принимает %1 через Enhanced RTMP; примерно на треть меньший битрейт даёт ту же картинку.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает не больше 1080p. Дайте этому направлению свой выход 1080p, иначе трансляцию могут отклонить.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает только H.264. Дайте этому направлению свой выход H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 через RTMP нужен сервер, который принимает Enhanced RTMP. Проверьте это до служения.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немногие приёмники SRT принимают AV1. Дайте этому направлению свой выход H.264 или HEVC, если ваш приёмник не умеет AV1.</translation>
     </message>
 </context>
 <context>

@@ -9467,11 +9467,11 @@ Mawasilisho ni faili za .pro au .pro7. Ikiwa hii ni folda ya nyumbani ya ProRevo
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaza Bila Ukingo</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrini Nzima Halisi</translation>
     </message>
 </context>
 <context>
@@ -12598,11 +12598,11 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hukubali hadi %2 tu. Punguza kasi ya biti, la sivyo mtiririko unaweza kukataliwa.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hupendekeza takriban %2 kwa %3.</translation>
     </message>
 </context>
 <context>
@@ -12802,27 +12802,27 @@ Mzungumzaji wetu wa kwanza ametumia miaka ishirini kuchunguza sakafu ya bahari k
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) hubeba H.264, kwa hiyo kituo hiki kinapata usimbaji wake wa H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube hukubali %1 kupitia Enhanced RTMP; takriban theluthi moja chini ya kasi ya biti hutoa picha ileile.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hukubali hadi 1080p. Kipe kituo hiki towe lake la 1080p, la sivyo mtiririko unaweza kukataliwa.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hukubali H.264 tu. Kipe kituo hiki towe lake la H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kupitia RTMP inahitaji seva inayokubali Enhanced RTMP. Ijaribu kabla ya ibada.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vipokeaji vichache vya SRT hukubali AV1. Kipe kituo hiki towe lake la H.264 au HEVC, isipokuwa chako kinaikubali.</translation>
     </message>
 </context>
 <context>

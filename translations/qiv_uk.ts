@@ -9518,11 +9518,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Без рамки на весь екран</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Справжній повний екран</translation>
     </message>
 </context>
 <context>
@@ -12659,11 +12659,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 приймає не більше %2. Знизьте бітрейт, інакше трансляцію можуть відхилити.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 радить близько %2 для %3.</translation>
     </message>
 </context>
 <context>
@@ -12863,27 +12863,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) передає H.264, тому цей напрямок має власне кодування H.264.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube приймає %1 через Enhanced RTMP; приблизно на третину менший бітрейт дає ту саму картинку.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 приймає не більше 1080p. Дайте цьому напрямку власний вихід 1080p, інакше трансляцію можуть відхилити.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 приймає лише H.264. Дайте цьому напрямку власний вихід H.264.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для %1 через RTMP потрібен сервер, що приймає Enhanced RTMP. Перевірте це до служіння.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Небагато приймачів SRT приймають AV1. Дайте цьому напрямку власний вихід H.264 або HEVC, якщо ваш приймач не вміє AV1.</translation>
     </message>
 </context>
 <context>

@@ -9416,11 +9416,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Kíkún láìsí ààlà</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ojú-iboju kíkún gidi</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ń gba %2 ní jùlọ. Dín bitrate kù, bí bẹ́ẹ̀ kọ́ wọ́n lè kọ ìgbéjáde náà.</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dábàá nǹkan bí %2 fún %3.</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Olùsọ̀rọ̀ àkọ́kọ́ wa ti lo ogún ọdún láti kẹ́kọ̀ọ́ n
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) ń gbé H.264, nítorí náà ibi ìgbéjáde yìí ní ìyípadà H.264 tirẹ̀.</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube ń gba %1 lórí Enhanced RTMP; bitrate tí ó fi nǹkan bí ìdá mẹ́ta kéré sí i ń fún ní àwòrán kan náà.</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ń gba títí dé 1080p. Fún ibi ìgbéjáde yìí ní ìjáde 1080p tirẹ̀, bí bẹ́ẹ̀ kọ́ wọ́n lè kọ ìgbéjáde náà.</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ń gba H.264 nìkan. Fún ibi ìgbéjáde yìí ní ìjáde H.264 tirẹ̀.</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lórí RTMP nílò server tí ó ń gba Enhanced RTMP. Dán an wò ṣáájú ìsìn.</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olùgbà SRT díẹ̀ ló ń gba AV1. Fún ibi ìgbéjáde yìí ní ìjáde H.264 tàbí HEVC tirẹ̀, àyàfi bí tìrẹ bá ń gbà á.</translation>
     </message>
 </context>
 <context>

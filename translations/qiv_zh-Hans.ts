@@ -9416,11 +9416,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>无边框铺满</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>真正全屏</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最多接受 %2。请降低码率，否则直播可能被拒绝。</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 建议 %3 使用约 %2。</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) 传输 H.264，因此该目标会单独进行一次 H.264 编码。</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube 通过 Enhanced RTMP 支持 %1；约少三分之一的码率即可提供同样的画面。</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最高支持 1080p。请给该目标单独的 1080p 输出，否则直播可能被拒绝。</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 只支持 H.264。请给该目标单独的 H.264 输出。</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 RTMP 发送 %1 需要支持 Enhanced RTMP 的服务器。请在聚会前先试一下。</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 AV1 的 SRT 接收端很少。除非你的接收端支持，否则请给该目标单独的 H.264 或 HEVC 输出。</translation>
     </message>
 </context>
 <context>

@@ -9416,11 +9416,11 @@ Presentations are .pro or .pro7 files. If this is a ProRevozoruv home folder, th
     </message>
     <message>
         <source>Borderless Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>無邊框填滿</translation>
     </message>
     <message>
         <source>True Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>真正全螢幕</translation>
     </message>
 </context>
 <context>
@@ -12537,11 +12537,11 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamSettings</name>
     <message>
         <source>%1 takes at most %2. Lower the bitrate, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最多接受 %2。請降低位元速率，否則直播可能被拒絕。</translation>
     </message>
     <message>
         <source>%1 suggests about %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 建議 %3 使用約 %2。</translation>
     </message>
 </context>
 <context>
@@ -12741,27 +12741,27 @@ Our first speaker has spent twenty years studying the deep ocean floor.</source>
     <name>qiv::StreamVideoSettings</name>
     <message>
         <source>WebRTC (WHIP) carries H.264, so this destination gets its own H.264 encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC (WHIP) 傳輸 H.264，因此該目標會單獨進行一次 H.264 編碼。</translation>
     </message>
     <message>
         <source>YouTube takes %1 over Enhanced RTMP; about a third less bitrate gives the same picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube 透過 Enhanced RTMP 支援 %1；約少三分之一的位元速率即可提供同樣的畫面。</translation>
     </message>
     <message>
         <source>%1 takes up to 1080p. Give this destination its own 1080p output, or it may refuse the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最高支援 1080p。請給該目標單獨的 1080p 輸出，否則直播可能被拒絕。</translation>
     </message>
     <message>
         <source>%1 takes H.264 only. Give this destination its own H.264 output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 只支援 H.264。請給該目標單獨的 H.264 輸出。</translation>
     </message>
     <message>
         <source>%1 over RTMP needs a server that takes Enhanced RTMP. Try it before the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過 RTMP 傳送 %1 需要支援 Enhanced RTMP 的伺服器。請在聚會前先試一下。</translation>
     </message>
     <message>
         <source>Few SRT receivers take AV1. Give this destination its own H.264 or HEVC output unless yours does.</source>
-        <translation type="unfinished"></translation>
+        <translation>支援 AV1 的 SRT 接收端很少。除非你的接收端支援，否則請給該目標單獨的 H.264 或 HEVC 輸出。</translation>
     </message>
 </context>
 <context>
