@@ -640,6 +640,9 @@ void TestRemoteHostile::waitingPlacesBounded()
     timing.pingAfterMs = 100;
     timing.unapprovedSilenceMs = 500;
     timing.unapprovedWaitMs = 2000;
+    // The server aborts a connection that has not answered its close in this time, and an
+    // abort can take the unread close frame with it: long enough for a slow machine's phones.
+    timing.closeGraceMs = 5000;
     restart(timing);
     std::vector<std::unique_ptr<RawWebSocket>> held;
     QTimer pumping;
@@ -666,12 +669,15 @@ void TestRemoteHostile::waitingPlacesBounded()
     QCOMPARE(held.back()->upgrade(), QByteArray("HTTP/1.1 101 Switching Protocols"));
     QTRY_COMPARE(m_store->pending().value(m_store->pending().size() - 1).id, QStringLiteral("127.0.9.50"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(held.cbegin(), held.cend(),
-                                          [](const auto &raw) { return raw->isConnected(); }),
-                             6000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(held.cbegin(), held.cend(),
+                                         [](const auto &raw) { return raw->closeCode() != 0; }),
+                             10000);
     for (const auto &raw : held)
         QCOMPARE(raw->closeCode(), int(QWebSocketProtocol::CloseCodeNormal));
-    QTRY_VERIFY(m_store->pending().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(held.cbegin(), held.cend(),
+                                          [](const auto &raw) { return raw->isConnected(); }),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_store->pending().isEmpty(), 10000);
 }
 
 // Turning a phone away closes its connections, and its upgrades are refused for a while;
