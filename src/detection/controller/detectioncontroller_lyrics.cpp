@@ -7,6 +7,7 @@
 #include "detection/learning/lessoncompilation.h"
 #include "detection/lyrics/followsession.h"
 #include "engine/revozoruvengine.h"
+#include "speech/audiosceneclassifier.h"
 #include "speech/livecaptions.h"
 #include "speech/transcriber.h"
 
@@ -255,7 +256,11 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         if (hearScripture(heard))
             return;
         const bool scriptureFirst = m_focus == 2 || m_lockedSongCue < 0;
-        const int offered = scriptureFirst ? offerVerseSuggestions(heard) : 0;
+        // A room heard speaking over a locked song may be reading aloud: a verse read word for
+        // word is still tried. The song itself changes only on sung lines.
+        const bool readAloud = scriptureFirst
+                || (m_focus != 1 && m_heardScene == AudioScene::churchSpeech);
+        const int offered = readAloud ? offerVerseSuggestions(heard) : 0;
         if (offered == 2)
             return;
         if (offered == 1) {

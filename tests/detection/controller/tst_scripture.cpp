@@ -414,12 +414,43 @@ private Q_SLOTS:
                 {"3|but that the world through him might be saved", 2},
                 {"4|he that believeth on him is not condemned", 2},
                 {"3|but that the world through him might be saved", 2}};
-        for (const auto &[line, slide] : read) {
-            hearTimed({line});
-            QCOMPARE(engine->liveCueIndex(), 1);
-            QCOMPARE(engine->liveSlideIndex(), slide);
-        }
+        readAloud(read);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(engine->cues().size(), 2);
+        m_controller->stop();
+    }
+
+    // Straight after a hymn, with the hymn still locked: once the room is heard speaking, the
+    // announced reading goes up and the verses read aloud step it; the song lock stays.
+    void readingAfterALockedSong()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::amazingGrace());
+        engine->goLive(0, 0);
+        m_controller->start();
+        m_controller->takeSong(0, 0.9, {}, QStringLiteral("amazing grace"));
+        QCOMPARE(m_controller->lockedSongCue(), 0);
+        auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
+        transcriber->queueRoom(true);
+        QTRY_COMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
+
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(engine->cues().at(1).title, QStringLiteral("John 3:16-18"));
+        QCOMPARE(engine->liveCueIndex(), 1);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        const QList<std::pair<QString, int>> read{
+                {"15|for god sent not his son into the world to condemn the world", 1},
+                {"3|but that the world through him might be saved", 2},
+                {"4|he that believeth on him is not condemned", 2}};
+        readAloud(read);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(engine->cues().size(), 2);
+        QCOMPARE(m_controller->lockedSongCue(), 0);
         m_controller->stop();
     }
 
@@ -676,6 +707,17 @@ private:
         auto *transcriber = static_cast<test::TestTranscriber *>(m_controller->transcriber());
         for (const QString &line : lines)
             transcriber->queueLine(line);
+    }
+
+    // Each line is heard in turn, with the reading (cue 1) on Program at the slide given.
+    void readAloud(const QList<std::pair<QString, int>> &read)
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        for (const auto &[line, slide] : read) {
+            hearTimed({line});
+            QCOMPARE(engine->liveCueIndex(), 1);
+            QCOMPARE(engine->liveSlideIndex(), slide);
+        }
     }
 
     // Each line "seconds|text" is heard that many seconds after the one before it.
