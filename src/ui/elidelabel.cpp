@@ -61,6 +61,9 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched != m_widget) {
+            const QEvent::Type type = event->type();
+            if (type != QEvent::LayoutRequest && type != QEvent::Resize)
+                return false;
             // The window grew or shrank, or a neighbour somewhere up the row was shown or
             // hidden: the whole text goes back, so that the layout sizes the widget by it, and
             // is shortened again at its next resize or paint if need be. The layout requests
@@ -69,15 +72,15 @@ public:
             // While the layouts take the whole text in, it is not shortened: the window's own
             // layout request comes last (each layout passes its request up), and the layouts
             // have placed everything by the time a filter sees it.
-            if (m_waiting && event->type() == QEvent::LayoutRequest && watched == m_window) {
+            if (m_waiting && type == QEvent::LayoutRequest && watched == m_window) {
                 m_waiting = false;
                 refresh();
                 return false;
             }
             if (m_shown == m_full || m_busy)
                 return false;
-            if ((event->type() == QEvent::Resize && watched == m_window)
-                || (event->type() == QEvent::LayoutRequest && neighbours() != m_neighbours)) {
+            if ((type == QEvent::Resize && watched == m_window)
+                || (type == QEvent::LayoutRequest && neighbours() != m_neighbours)) {
                 showWhole();
                 m_waiting = true;
                 // A parent without a layout of its own passes no request up.
