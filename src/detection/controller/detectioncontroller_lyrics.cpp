@@ -344,20 +344,22 @@ void DetectionController::followToSlideEnd(const QString &heard)
         return;
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
-    // Its last line ends the line heard now (words after it are the recogniser running ahead),
-    // and the slide was sung through: two of its lines heard while live.
+    // Its last line, in its order with at most one word missed, ends the line heard now
+    // (words after it are the recogniser running ahead), and the slide was sung through: two
+    // of its lines heard while live.
     const QStringList tokens = matchTokens(heard);
-    const qsizetype tail = matchTokens(lastLine.lines.constFirst()).size() + 1;
-    if (heldLineCount(tokens.mid(std::max<qsizetype>(0, tokens.size() - tail)).join(QLatin1Char(' ')),
-                      lastLine) < 1
+    const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
+    const LineInOrder ending = bestLineInOrder(
+            tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 1)), lastLine.lines);
+    if (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
         || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
                    < std::min<qsizetype>(2, live.lines.size()))
         return;
     // A last line that an earlier line of the slide repeats ends it only once the slide's
     // other lines have been heard too.
-    const QString lastWords = matchTokens(lastLine.lines.constFirst()).join(QLatin1Char(' '));
+    const QString lastText = matchTokens(lastLine.lines.constFirst()).join(QLatin1Char(' '));
     const bool repeated = std::any_of(live.lines.cbegin(), live.lines.cend() - 1, [&](const QString &l) {
-        return matchTokens(l).join(QLatin1Char(' ')) == lastWords;
+        return matchTokens(l).join(QLatin1Char(' ')) == lastText;
     });
     if (repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
         return;
@@ -536,6 +538,15 @@ void DetectionController::followLyrics(const QString &heard)
         }
         if (match.cueIndex == liveCue && liveSlide >= 0)
             floor = jumpFloor(match.slideIndex, liveSlide);
+    }
+    // A slide of three lines or more is left before most of them were heard only on a strong
+    // match: held to the song's words, the recogniser hears a later line in a misheard one.
+    if (match.isMatch() && liveIsSong && match.cueIndex == liveCue && liveSlide >= 0
+        && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
+        const Slide &live = cues.at(liveCue).slides.at(liveSlide);
+        if (live.lines.size() >= 3
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1)
+            floor = std::max(floor, 0.75);
     }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
     // The last line of a slide just left at its end, heard again, does not take it back.

@@ -208,6 +208,12 @@ private Q_SLOTS:
                 << music << follow << QList<int>{0, 1, 2, 1} << QStringList() << 3;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
+        QTest::newRow("its last line's words out of order")
+                << music << follow << QList<int>()
+                << QStringList{"when peace like a river attendeth my way",
+                               "when sorrows like sea billows roll",
+                               "it well it well my soul is with soul"}
+                << 0;
         QTest::newRow("the room speaking") << int(AudioScene::churchSpeech) << follow
                                            << QList<int>{0} << QStringList() << 0;
         QTest::newRow("suggest mode") << music << int(follow::suggest) << QList<int>{0}
@@ -234,6 +240,33 @@ private Q_SLOTS:
             hear(line);
         QCOMPARE(engine->liveCueIndex(), song);
         QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
+    // Held to the song's words, the recogniser hears the next verse in a misheard line early
+    // in a verse: the verse stays until most of it was heard, then gives way at its end.
+    void nextVerseHeardEarly_data()
+    {
+        QTest::addColumn<bool>("structure");
+        QTest::newRow("structure follow") << true;
+        QTest::newRow("word votes") << false;
+    }
+
+    void nextVerseHeardEarly()
+    {
+        QFETCH(bool, structure);
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(2));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        const QStringList verse = planned(2).sections.at(0).lines;
+        hear(verse.at(0));
+        hear(QStringLiteral("thou with me lord thou great i thy son"));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        for (const QString &line : verse.mid(1))
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
     // An organ interlude between verses and a misheard line: the song stays and is followed
