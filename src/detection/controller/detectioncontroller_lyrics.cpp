@@ -344,13 +344,13 @@ void DetectionController::followToSlideEnd(const QString &heard)
         return;
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
-    // Its last line, in its order with at most one word missed, ends the line heard now
-    // (words after it are the recogniser running ahead), and the slide was sung through: two
-    // of its lines heard while live.
+    // Its last line, in its order with at most one word missed, ends the line heard now (up
+    // to three words after it are the recogniser running ahead), and the slide was sung
+    // through: two of its lines heard while live.
     const QStringList tokens = matchTokens(heard);
     const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
     const LineInOrder ending = bestLineInOrder(
-            tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 1)), lastLine.lines);
+            tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 3)), lastLine.lines);
     if (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
         || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
                    < std::min<qsizetype>(2, live.lines.size()))

@@ -206,6 +206,12 @@ private Q_SLOTS:
                 << music << follow << QList<int>{0, 1, 2} << QStringList() << 1;
         QTest::newRow("the refrain again, on to the verse after the furthest")
                 << music << follow << QList<int>{0, 1, 2, 1} << QStringList() << 3;
+        QTest::newRow("the recogniser running ahead into the refrain")
+                << music << follow << QList<int>()
+                << QStringList{"when peace like a river attendeth my way",
+                               "when sorrows like sea billows roll",
+                               "it is well it is well with my soul it is well"}
+                << 1;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
         QTest::newRow("its last line's words out of order")
