@@ -467,6 +467,9 @@ private:
     double jumpFloor(int toSlide, int liveSlide) const;
     void refreshLearnedLines();
     void followLyrics(const QString &heard);
+    // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
+    void followToSlideEnd(const QString &heard);
+    int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
     void assertGuiThread() const;
     void makeLyricSound();
     void wireLyricSound();
@@ -539,6 +542,10 @@ private:
     QStringList m_linesOnLiveSlide;
     int m_linesOnLiveCue = -1;
     int m_linesOnLiveSlideIndex = -1;
+    // The slide left at its end for the one sung after it (cue -1: none).
+    int m_slideEndCue = -1;
+    int m_slideEndFrom = -1;
+    int m_slideEndTo = -1;
 
     // Song tracking.
     int m_lockedSongCue = -1;

@@ -46,6 +46,14 @@ bool isBareVerseNumber(const QString &trimmed)
     return digit;
 }
 
+// A slide holding only the last line of `slide`.
+Slide lastLineOf(const Slide &slide)
+{
+    Slide last = slide;
+    last.lines = slide.lines.mid(slide.lines.size() - 1);
+    return last;
+}
+
 } // namespace
 
 void DetectionController::resetLineHistories()
@@ -68,6 +76,7 @@ void DetectionController::resetLineHistories()
     m_linesOnLiveSlide.clear();
     m_linesOnLiveCue = -1;
     m_linesOnLiveSlideIndex = -1;
+    m_slideEndCue = -1;
 }
 
 double DetectionController::jumpFloor(int toSlide, int liveSlide) const
@@ -282,8 +291,97 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
             || m_engine->liveCueIndex() != m_lockedSongCue)
             return;
     }
-    if (m_engine)
-        followLyrics(heard);
+    if (!m_engine)
+        return;
+    const int cueBefore = m_engine->liveCueIndex();
+    const int slideBefore = m_engine->liveSlideIndex();
+    followLyrics(heard);
+    if (m_engine->liveCueIndex() == cueBefore && m_engine->liveSlideIndex() == slideBefore)
+        followToSlideEnd(heard);
+}
+
+int DetectionController::slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const
+{
+    const SongStructure s = slideLabels(slides);
+    const int n = s.count;
+    const auto isRefrain = [&s](int slide) {
+        const QString label = s.labels.at(slide).trimmed().toLower();
+        return s.kinds.at(slide).type == SectionType::chorus || label.startsWith(QLatin1String("refrain"));
+    };
+    const int next = liveSlide + 1 < n ? liveSlide + 1 : -1;
+    if (!s.sectionEnds.at(liveSlide))
+        return next;
+    // After the refrain, the verse after the furthest one sung.
+    if (isRefrain(liveSlide)) {
+        const int furthest = m_furthestCue == liveCue ? std::max(m_furthestSlide, liveSlide) : liveSlide;
+        return furthest + 1 < n ? furthest + 1 : -1;
+    }
+    // After a verse, a refrain written once before it is sung again, unless the song's order
+    // writes it out again next.
+    if (next >= 0 && s.sectionStart.at(next) == next && isRefrain(next))
+        return next;
+    for (const int start : s.repeatStarts)
+        if (start < liveSlide && isRefrain(start))
+            return start;
+    return next;
+}
+
+void DetectionController::followToSlideEnd(const QString &heard)
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    // Only singing of the live song, heard while the slide has been live.
+    if (m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech || liveCue < 0
+        || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song || liveSlide < 0
+        || m_linesOnLiveCue != liveCue || m_linesOnLiveSlideIndex != liveSlide
+        || !cueAllowedByFocus(liveCue))
+        return;
+    const Cue cue = cues.at(liveCue);
+    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    if (liveSlide >= slides.size() || slides.at(liveSlide).kind != SlideKind::text
+        || slides.at(liveSlide).lines.isEmpty())
+        return;
+    const Slide &live = slides.at(liveSlide);
+    const Slide lastLine = lastLineOf(live);
+    // Its last line, in its order with at most one word missed, ends the line heard now (up
+    // to three words after it are the recogniser running ahead), and the slide was sung
+    // through: two of its lines heard while live.
+    const QStringList tokens = matchTokens(heard);
+    const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
+    const LineInOrder ending = bestLineInOrder(
+            tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 3)), lastLine.lines);
+    if (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
+        || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+                   < std::min<qsizetype>(2, live.lines.size()))
+        return;
+    // A last line that an earlier line of the slide repeats ends it only once the slide's
+    // other lines have been heard too.
+    const QString lastText = matchTokens(lastLine.lines.constFirst()).join(QLatin1Char(' '));
+    const bool repeated = std::any_of(live.lines.cbegin(), live.lines.cend() - 1, [&](const QString &l) {
+        return matchTokens(l).join(QLatin1Char(' ')) == lastText;
+    });
+    if (repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
+        return;
+    const int next = slideSungAfter(slides, liveCue, liveSlide);
+    if (next < 0 || next == liveSlide || slides.at(next).kind != SlideKind::text)
+        return;
+    if (!gateMove(follow::slideOfLiveCue, PendingSuggestion()))
+        return;
+    m_slideEndCue = liveCue;
+    m_slideEndFrom = liveSlide;
+    m_slideEndTo = next;
+    const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
+    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 sung to its end, on to slide %3")
+                              .arg(liveSlide)
+                              .arg(cue.title)
+                              .arg(next));
+    m_voteTargetCue = -1;
+    m_voteTargetSlide = -1;
+    m_voteAt = QDateTime();
+    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, next, score);
+    moveLive(liveCue, next);
+    Q_EMIT jumped(liveCue, next, score);
 }
 
 void DetectionController::followLyrics(const QString &heard)
@@ -304,13 +402,18 @@ void DetectionController::followLyrics(const QString &heard)
         m_linesOnLiveSlideIndex = liveSlide;
         m_linesOnLiveSlide.clear();
     }
-    // Kept for the next line: this one is heard while the slide is live.
+    // Kept for the next line: this one is heard while the slide is live, or is the first line
+    // of the slide of the live song it moved to.
     const auto noteLine = qScopeGuard([&] {
-        if (m_engine->liveCueIndex() == liveCue && m_engine->liveSlideIndex() == liveSlide) {
-            m_linesOnLiveSlide.append(heard);
-            while (m_linesOnLiveSlide.size() > 8)
-                m_linesOnLiveSlide.removeFirst();
+        if (m_engine->liveCueIndex() != liveCue)
+            return;
+        if (m_engine->liveSlideIndex() != liveSlide) {
+            m_linesOnLiveSlideIndex = m_engine->liveSlideIndex();
+            m_linesOnLiveSlide.clear();
         }
+        m_linesOnLiveSlide.append(heard);
+        while (m_linesOnLiveSlide.size() > 8)
+            m_linesOnLiveSlide.removeFirst();
     });
 
     SlideMatch match;
@@ -354,8 +457,7 @@ void DetectionController::followLyrics(const QString &heard)
         if (liveSlide < cue.slides.size() && match.slideIndex >= 0
             && match.slideIndex < cue.slides.size()) {
             const Slide &live = cue.slides.at(liveSlide);
-            Slide lastLine = live;
-            lastLine.lines = live.lines.mid(live.lines.size() - 1);
+            const Slide lastLine = lastLineOf(live);
             // Sung to its end: a line heard while it was live held its last line.
             const bool finished = std::any_of(
                     m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
@@ -437,9 +539,24 @@ void DetectionController::followLyrics(const QString &heard)
         if (match.cueIndex == liveCue && liveSlide >= 0)
             floor = jumpFloor(match.slideIndex, liveSlide);
     }
+    // A slide of three lines or more is left before most of them were heard only on a strong
+    // match: held to the song's words, the recogniser hears a later line in a misheard one.
+    if (match.isMatch() && liveIsSong && match.cueIndex == liveCue && liveSlide >= 0
+        && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
+        const Slide &live = cues.at(liveCue).slides.at(liveSlide);
+        if (live.lines.size() >= 3
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1)
+            floor = std::max(floor, 0.75);
+    }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
+    // The last line of a slide just left at its end, heard again, does not take it back.
+    const bool endHeardAgain = m_slideEndCue == liveCue && liveCue == match.cueIndex
+            && m_slideEndTo == liveSlide && m_slideEndFrom == match.slideIndex
+            && m_linesOnLiveSlide.isEmpty() && liveSlide < cues.at(liveCue).slides.size()
+            && match.slideIndex >= 0 && match.slideIndex < cues.at(liveCue).slides.size()
+            && heldLineCount(heard, lastLineOf(cues.at(liveCue).slides.at(match.slideIndex))) >= 1;
     if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)
-        || sameSlide) {
+        || sameSlide || endHeardAgain) {
         writeMatchDiagnostics(heard, diag, floor, false);
         return;
     }

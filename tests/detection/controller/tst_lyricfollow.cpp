@@ -227,8 +227,9 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->engine()->liveSlideIndex(), slide);
     }
 
-    // A verse that ends on the refrain's first line: the line keeps the verse, the refrain
-    // sung after it moves on.
+    // A verse that ends on the refrain's first line: the verse sung to its end gives way to
+    // the refrain, the refrain's first line does not take the verse back, and the refrain
+    // sung to its end gives way to the next verse.
     void verseEndingOnARefrainLine()
     {
         RevozoruvEngine *engine = m_fixture->engine();
@@ -245,9 +246,9 @@ private Q_SLOTS:
         engine->appendCue(cue);
         engine->goLive(2, 0);
         const QList<QPair<QString, int>> sung{{"morning light is breaking through the valley", 0},
-                                              {"glory to the risen king", 0},
                                               {"glory to the risen king", 1},
-                                              {"sing hallelujah evermore", 1},
+                                              {"glory to the risen king", 1},
+                                              {"sing hallelujah evermore", 2},
                                               {"evening shadows softly fall", 2}};
         for (const auto &[line, slide] : sung) {
             m_now = m_now.addSecs(3);
@@ -258,7 +259,8 @@ private Q_SLOTS:
     }
 
     // With structure follow on: a refrain after every verse of a song whose refrain is one
-    // slide, and whose verses end on its lines. Each line is checked against its slide.
+    // slide, and whose verses end on its lines. Each line is checked against its slide, the
+    // last line of a section against the section sung after it.
     void structureFollowWithTheWords()
     {
         QSettings().setValue(QStringLiteral("detection/structureFollow"), true);
@@ -280,18 +282,22 @@ private Q_SLOTS:
         engine->appendCue(cue);
         engine->goLive(2, 0);
         m_controller->start();
-        for (const int section : {0, 1, 2, 1, 3, 1, 4, 1}) {
-            for (const QString &line : sections.at(section).second) {
+        const QList<int> order{0, 1, 2, 1, 3, 1, 4, 1};
+        for (int k = 0; k < order.size(); ++k) {
+            const QStringList &lines = sections.at(order.at(k)).second;
+            for (int l = 0; l < lines.size(); ++l) {
                 m_now = m_now.addSecs(3);
-                m_controller->ingest(line);
+                m_controller->ingest(lines.at(l));
+                const bool ends = l == lines.size() - 1 && k + 1 < order.size();
+                const int expected = ends ? order.at(k + 1) : order.at(k);
                 QCOMPARE(engine->liveCueIndex(), 2);
-                QVERIFY2(engine->liveSlideIndex() == section,
-                         qPrintable(QStringLiteral("%1: live slide %2").arg(line).arg(engine->liveSlideIndex())));
+                QVERIFY2(engine->liveSlideIndex() == expected,
+                         qPrintable(QStringLiteral("%1: live slide %2").arg(lines.at(l)).arg(engine->liveSlideIndex())));
             }
         }
-        // Verse 3 ends: the belief flows on to verse 4, the refrain's words bring it back.
-        QVERIFY(logTexts().contains(QStringLiteral("lyric-follow: structure move to slide 4 in Well "
-                                                   "With My Soul set aside (match 79%, the best slide 93%)")));
+        // Verse 3 ends: the refrain written once before it is sung next, not verse 4.
+        QVERIFY(logTexts().contains(QStringLiteral("lyric-follow: slide 3 in Well With My Soul sung to "
+                                                   "its end, on to slide 1")));
         m_controller->stop();
     }
 

@@ -188,8 +188,95 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
-    // An organ interlude between verses and a misheard line: the song stays and its next
-    // verse is followed.
+    // A slide sung to its last line gives way to the slide sung after it, while the room
+    // sings and follow mode moves: It Is Well, its refrain written once after verse 1.
+    void slideSungToItsEnd_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("sections"); // sung whole, in this order
+        QTest::addColumn<QStringList>("more");    // then these lines
+        QTest::addColumn<int>("slide");
+        const int music = AudioScene::worshipMusic;
+        const int follow = follow::follow;
+        QTest::newRow("a verse, on to the refrain") << music << follow << QList<int>{0} << QStringList() << 1;
+        QTest::newRow("the refrain, on to the next verse")
+                << music << follow << QList<int>{0, 1} << QStringList() << 2;
+        QTest::newRow("a later verse, back to the refrain")
+                << music << follow << QList<int>{0, 1, 2} << QStringList() << 1;
+        QTest::newRow("the refrain again, on to the verse after the furthest")
+                << music << follow << QList<int>{0, 1, 2, 1} << QStringList() << 3;
+        QTest::newRow("the recogniser running ahead into the refrain")
+                << music << follow << QList<int>()
+                << QStringList{"when peace like a river attendeth my way",
+                               "when sorrows like sea billows roll",
+                               "it is well it is well with my soul it is well"}
+                << 1;
+        QTest::newRow("its last line alone") << music << follow << QList<int>()
+                                             << QStringList{"it is well it is well with my soul"} << 0;
+        QTest::newRow("its last line's words out of order")
+                << music << follow << QList<int>()
+                << QStringList{"when peace like a river attendeth my way",
+                               "when sorrows like sea billows roll",
+                               "it well it well my soul is with soul"}
+                << 0;
+        QTest::newRow("the room speaking") << int(AudioScene::churchSpeech) << follow
+                                           << QList<int>{0} << QStringList() << 0;
+        QTest::newRow("suggest mode") << music << int(follow::suggest) << QList<int>{0}
+                                      << QStringList() << 0;
+    }
+
+    void slideSungToItsEnd()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, sections);
+        QFETCH(QStringList, more);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        m_controller->setFollowMode(mode);
+        room(scene);
+        QStringList lines;
+        for (const int section : std::as_const(sections))
+            lines += planned(1).sections.at(section).lines;
+        lines += more;
+        for (const QString &line : std::as_const(lines))
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
+    // Held to the song's words, the recogniser hears the next verse in a misheard line early
+    // in a verse: the verse stays until most of it was heard, then gives way at its end.
+    void nextVerseHeardEarly_data()
+    {
+        QTest::addColumn<bool>("structure");
+        QTest::newRow("structure follow") << true;
+        QTest::newRow("word votes") << false;
+    }
+
+    void nextVerseHeardEarly()
+    {
+        QFETCH(bool, structure);
+        QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(2));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        const QStringList verse = planned(2).sections.at(0).lines;
+        hear(verse.at(0));
+        hear(QStringLiteral("thou with me lord thou great i thy son"));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        for (const QString &line : verse.mid(1))
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
+    // An organ interlude between verses and a misheard line: the song stays and is followed
+    // on, its verse sung to its end giving way to the next.
     void interludeKeepsTheSong()
     {
         RevozoruvEngine *engine = m_fixture->engine();
@@ -205,7 +292,7 @@ private Q_SLOTS:
         for (const QString &line : planned(0).sections.at(1).lines)
             hear(line);
         QCOMPARE(engine->liveCueIndex(), live);
-        QCOMPARE(engine->liveSlideIndex(), 1);
+        QCOMPARE(engine->liveSlideIndex(), 2);
     }
 };
 

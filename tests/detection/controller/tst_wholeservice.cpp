@@ -179,7 +179,11 @@ class TestWholeService : public QObject
                 }
                 if (!liveBefore)
                     continue;
-                const bool on = liveCue == cue && engine->liveSlideIndex() == lines.at(i).slide;
+                // A slide sung to its end gives way to the one sung after it.
+                const bool ends = i + 1 < lines.size() && lines.at(i + 1).slide != lines.at(i).slide;
+                const bool on = liveCue == cue
+                        && (engine->liveSlideIndex() == lines.at(i).slide
+                            || (ends && engine->liveSlideIndex() == lines.at(i + 1).slide));
                 ++f.lines;
                 f.onSlide += on ? 1 : 0;
                 if (lines.at(i).refrainReturn) {
