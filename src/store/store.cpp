@@ -159,6 +159,10 @@ void saveList(Store &store, const QString &key, const QList<T> &items,
 void useWriteAheadJournal(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
+    // Debian's SQLite zeroes every freed page (SECURE_DELETE): a rewritten value would write its
+    // old overflow pages as well as its new ones, twice the journal a save needs. FAST still
+    // clears deleted text on the table's own pages, where that costs no extra write.
+    query.exec(QStringLiteral("PRAGMA secure_delete=FAST"));
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
         || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         qWarning("store: no write-ahead journal (%s); every save syncs the file",
