@@ -777,11 +777,17 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
         const qsizetype i = changed.at(k);
         out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
     });
-    QHash<QString, CueText> saved;
-    saved.reserve(cues.size());
-    for (qsizetype i = 0; i < cues.size(); ++i)
-        saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
-    m_cueTexts = std::move(saved);
+    // Only the changed cues' entries are renewed; the whole record is made anew only once it
+    // holds cues no longer in the order.
+    for (const qsizetype i : std::as_const(changed))
+        m_cueTexts.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+    if (m_cueTexts.size() > cues.size()) {
+        QHash<QString, CueText> saved;
+        saved.reserve(cues.size());
+        for (qsizetype i = 0; i < cues.size(); ++i)
+            saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+        m_cueTexts = std::move(saved);
+    }
     putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
 }
 
