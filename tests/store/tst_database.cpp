@@ -534,7 +534,8 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT length(json) FROM kv WHERE key='big';")),
                  QString::number(big.size() + 2));
         store->putJson(QStringLiteral("after"), QStringLiteral("1"));
-        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='after';")), QStringLiteral("1"));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='after';")),
+                 QStringLiteral("1"));
     }
 
     // Each save of the running order stores every change, however small, of any cue: the
