@@ -36,6 +36,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qiv {
 namespace {
 
@@ -431,7 +433,19 @@ void ImportWizardDialog::goNext()
 
 void ImportWizardDialog::addResult(const QString &line)
 {
-    m_resultList->addItem(line);
+    if (!m_holdResults) {
+        m_resultList->addItem(line);
+        return;
+    }
+    m_pendingResults.append(line);
+    if (m_resultsShown.elapsed() >= 250)
+        showPendingResults();
+}
+
+void ImportWizardDialog::showPendingResults()
+{
+    m_resultList->addItems(std::exchange(m_pendingResults, QStringList()));
+    m_resultsShown.restart();
 }
 
 void ImportWizardDialog::runImport()
@@ -465,6 +479,8 @@ void ImportWizardDialog::runImport()
         return !cancelled;
     };
     m_keepGoing = keepResponsive;
+    m_holdResults = true;
+    m_resultsShown.start();
 
     m_libreOfficeOffer.clear();
     const QStringList queue = m_queue;
@@ -495,6 +511,8 @@ void ImportWizardDialog::runImport()
         }
     }
     m_keepGoing = nullptr;
+    m_holdResults = false;
+    showPendingResults();
     progress.close();
     if (cancelled)
         addResult(tr("Import cancelled: the rest of the queue was not imported."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,12 @@ private:
     void importItem(const QString &path, const QString &kind);
     std::function<bool()> m_keepGoing; // while a pass runs: serves events, false once cancelled
     void addResult(const QString &line);
+    // During a pass the lines are shown a few times a second: the word-wrapped list lays out
+    // every line again whenever one is added.
+    void showPendingResults();
+    QStringList m_pendingResults;
+    QElapsedTimer m_resultsShown;
+    bool m_holdResults = false;
 
     RevozoruvEngine *m_engine = nullptr;
     QStackedWidget *m_pages = nullptr;

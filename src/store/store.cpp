@@ -159,6 +159,10 @@ void saveList(Store &store, const QString &key, const QList<T> &items,
 void useWriteAheadJournal(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
+    // Debian's SQLite zeroes every freed page (SECURE_DELETE): a rewritten value would write its
+    // old overflow pages as well as its new ones, twice the journal a save needs. FAST still
+    // clears deleted text on the table's own pages, where that costs no extra write.
+    query.exec(QStringLiteral("PRAGMA secure_delete=FAST"));
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
         || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         qWarning("store: no write-ahead journal (%s); every save syncs the file",
@@ -169,9 +173,9 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // The store's thread checkpoints, and syncs, off this thread. A checkpoint here syncs on the
     // caller's thread: only when a burst of saves without a pause has grown the journal past
-    // 128 MB. It is cut back to 8 MB once it has been copied.
+    // 128 MB. The store's thread cuts it back once it has been copied, not a commit here.
     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=32768"));
-    query.exec(QStringLiteral("PRAGMA journal_size_limit=8388608"));
+    query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
 }
 
 // UTF-16 texts in code point order: a surrogate (a code point above U+FFFF) sorts after
@@ -254,13 +258,27 @@ private:
                 m_due = false;
                 // Until the whole journal is in the database: then the next write starts the
                 // journal over instead of growing it while saves keep coming.
-                for (int pass = 0; pass < maxPasses && !m_stopping; ++pass) {
+                bool done = false;
+                for (int pass = 0; pass < maxPasses && !m_stopping && !done; ++pass) {
                     locker.unlock();
-                    const bool done = !db.isOpen() || checkpoint(db);
+                    done = !db.isOpen() || checkpoint(db);
                     locker.relock();
-                    if (done)
-                        break;
-                    m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
+                    if (!done)
+                        m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
+                }
+                // The saving connection never cuts the journal back (that truncation, on the
+                // caller's thread, took 100 ms on a busy disk); it is cut here once a burst of
+                // saves is over and all of it is in the database. A save meanwhile waits for
+                // the truncation only.
+                if (done && !m_due && !m_stopping && db.isOpen()
+                    && QFileInfo(m_databasePath + QLatin1String("-wal")).size() > journalLimit) {
+                    locker.unlock();
+                    QSqlQuery query(db);
+                    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+                        qWarning("store: the journal was not cut back (%s)",
+                                 qPrintable(query.lastError().text()));
+                    query.finish();
+                    locker.relock();
                 }
             }
             locker.unlock();
@@ -282,6 +300,7 @@ private:
     }
 
     static constexpr int checkpointDelayMs = 1000;
+    static constexpr qint64 journalLimit = 8 << 20;
     static constexpr int maxPasses = 50;
     static constexpr int passDelayMs = 20;
     const QString m_databasePath;
@@ -758,11 +777,17 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
         const qsizetype i = changed.at(k);
         out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
     });
-    QHash<QString, CueText> saved;
-    saved.reserve(cues.size());
-    for (qsizetype i = 0; i < cues.size(); ++i)
-        saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
-    m_cueTexts = std::move(saved);
+    // Only the changed cues' entries are renewed; the whole record is made anew only once it
+    // holds cues no longer in the order.
+    for (const qsizetype i : std::as_const(changed))
+        m_cueTexts.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+    if (m_cueTexts.size() > cues.size()) {
+        QHash<QString, CueText> saved;
+        saved.reserve(cues.size());
+        for (qsizetype i = 0; i < cues.size(); ++i)
+            saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+        m_cueTexts = std::move(saved);
+    }
     putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
 }
 

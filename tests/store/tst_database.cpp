@@ -520,6 +520,24 @@ private Q_SLOTS:
                  QStringLiteral("4"));
     }
 
+    // A burst of saves grows the journal; once it is over and copied, the store's own thread
+    // cuts it back, with no further save needed, and nothing saved is lost by it.
+    void journalIsCutBackOnceSavesPause()
+    {
+        auto store = makeStore();
+        QVERIFY(store->open());
+        const QByteArray big = QByteArray(12 << 20, 'x');
+        store->putJsonUtf8(QStringLiteral("big"), '"' + big + '"');
+        const QString journal = m_path + QLatin1String("-wal");
+        QVERIFY(QFileInfo(journal).size() > 8 << 20);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(journal).size() <= 8 << 20, 60000);
+        QCOMPARE(sql(QStringLiteral("SELECT length(json) FROM kv WHERE key='big';")),
+                 QString::number(big.size() + 2));
+        store->putJson(QStringLiteral("after"), QStringLiteral("1"));
+        QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='after';")),
+                 QStringLiteral("1"));
+    }
+
     // Each save of the running order stores every change, however small, of any cue: the
     // text of a cue saved (or prepared) before is taken over only while the cue is unchanged.
     void runningOrderFollowsEveryChange_data()
