@@ -111,6 +111,9 @@ QStringList spokenReferenceSentences()
             const QString number = spokenEnglishNumber(chapter);
             sentences << name + QLatin1Char(' ') + number
                       << name + QStringLiteral(" chapter ") + number;
+            // One psalm is named in the singular: "Psalm twenty three".
+            if (book == QLatin1String("Psalms"))
+                sentences << QStringLiteral("psalm ") + number;
         }
     }
     for (int chapter = 1; chapter <= 150; ++chapter) {

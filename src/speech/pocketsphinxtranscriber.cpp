@@ -460,7 +460,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
         std::lock_guard lock(m_buildMutex);
         m_activeSearch = active;
     }
-    if ((previous == d.song) != (d.current == d.song))
+    if (previous == d.song && d.current != d.song)
         hearRecentAgain();
 }
 
@@ -532,10 +532,10 @@ void PocketSphinxTranscriber::processLoop()
     m_inUtterance = false;
     for (;;) {
         std::deque<CapturedChunk> chunks;
-        // A built search wakes the loop.
+        // A built search wakes the loop unless it must wait for the running utterance to end.
         if (!m_audio.take(chunks, [this] {
                 std::lock_guard build(m_buildMutex);
-                return m_built != nullptr;
+                return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsToSpeech());
             })) {
             endUtterance();
             return;
@@ -567,14 +567,27 @@ void PocketSphinxTranscriber::abandonQuietUtterance()
         applyPendingSearches();
 }
 
-// Takes a built search in at once. A running utterance with speech in it (the room turned from
-// singing to speech in the middle of a sentence) is decoded again from its start with the new
-// search, so the line comes out whole from it; it keeps its start and its quiet so far.
+// Whether the waiting search leaves the song's grammar for the language model (build lock held).
+bool PocketSphinxTranscriber::builtTurnsToSpeech() const
+{
+    return m_built && m_built->songWords.isEmpty() && m_decoders
+            && m_decoders->current == m_decoders->song;
+}
+
+// Takes a built search in between utterances. One that turns from the song's grammar to the
+// language model (the room went from singing to speech, known only seconds after it did) is
+// taken at once: a running utterance with speech in it is decoded again from its start with it,
+// so the line comes out whole from the language model; it keeps its start and its quiet so far.
 void PocketSphinxTranscriber::takeBuiltSearch()
 {
     if (!m_inUtterance || !m_heardSpeech) {
         abandonQuietUtterance();
         return;
+    }
+    {
+        std::lock_guard lock(m_buildMutex);
+        if (!builtTurnsToSpeech())
+            return;
     }
     Decoders &d = *m_decoders;
     ps_end_utt(d.current);
@@ -591,9 +604,9 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     countDecoded(0, secondsSince(started));
 }
 
-// The search turned between the song's grammar and the language model (the room went from
-// singing to speech or back, known only seconds after it did): the lines whose speech began in
-// that time are decoded again with the new search and given once more, at their own times.
+// The search turned from the song's grammar to the language model: the lines whose speech began
+// in the time that change takes to be known are decoded again with it and given once more, at
+// their own times.
 void PocketSphinxTranscriber::hearRecentAgain()
 {
     forgetOldUtterances();
@@ -727,7 +740,7 @@ void PocketSphinxTranscriber::endUtterance()
     ps_end_utt(decoder);
     m_inUtterance = false;
     giveFinal(decoder, m_uttStartSample, m_samples);
-    if (m_heardSpeech) {
+    if (m_heardSpeech && decoder == m_decoders->song) {
         m_recentUtterances.push_back({m_uttStartSample, m_speechFromSample, std::move(m_uttAudio)});
         forgetOldUtterances();
     }
