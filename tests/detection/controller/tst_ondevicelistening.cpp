@@ -142,14 +142,22 @@ private Q_SLOTS:
     void announcedReadingGoesUp_data()
     {
         QTest::addColumn<bool>("afterAHymn");
-        QTest::newRow("nothing before it") << false;
-        // The room is still taken for singing while most of the announcement is spoken.
-        QTest::newRow("straight after a hymn") << true;
+        QTest::addColumn<QStringList>("announcement");
+        QTest::newRow("nothing before it")
+                << false
+                << QStringList{"Our reading is from John chapter three, verses sixteen to "
+                               "eighteen."};
+        // The room is still taken for singing while the book and the chapter are spoken.
+        QTest::newRow("straight after a hymn")
+                << true
+                << QStringList{"Our reading is from John chapter three.",
+                               "Verses sixteen to eighteen."};
     }
 
     void announcedReadingGoesUp()
     {
         QFETCH(bool, afterAHymn);
+        QFETCH(QStringList, announcement);
         QString error;
         QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
@@ -165,9 +173,7 @@ private Q_SLOTS:
                                                  48000));
             QVERIFY(!sound.isEmpty());
         }
-        sound += stereo48k({QStringLiteral("Our reading is from John chapter three, verses "
-                                           "sixteen to eighteen.")},
-                           QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        sound += stereo48k(announcement, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
         DetectionController controller(engine);
         QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
         controller.start();
