@@ -40,7 +40,7 @@ constexpr qint64 kLongestUtteranceSamples = kRate * 20;
 constexpr int kEndOfSpeechFrames = 20;
 constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // A change of the room's sound is known once it fills four of six seconds: the lines whose speech
-// began that long before a change of search are heard again.
+// began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
