@@ -158,7 +158,13 @@ QList<ReferenceHit> scan(const QString &input, const VerseCountLookup &verseCoun
                 consumed.append({start, length});
                 continue;
             }
-            const std::optional<ChapterVerse> fitted = fitChapterToBook(*reading, candidate->book);
+            std::optional<ChapterVerse> fitted = fitChapterToBook(*reading, candidate->book);
+            // A number said after "chapter" is the chapter: "Ruth chapter eleven" is no Ruth 1:1.
+            if (fitted && fitted->chapter != reading->chapter) {
+                const QStringList restWords = splitReferenceWords(rest);
+                if (!restWords.isEmpty() && chapterWords.contains(restWords.front()))
+                    fitted.reset();
+            }
             const BibleReference reference
                     = fitted ? BibleReference{candidate->book, fitted->chapter, fitted->verse,
                                               fitted->endVerse}

@@ -106,11 +106,20 @@ QStringList spokenReferenceSentences()
     for (const QString &book : canonicalBookNames()) {
         const QString name = languageModelWords(book).join(QLatin1Char(' '));
         sentences << name << QStringLiteral("the book of ") + name;
+        // How a book is brought in: "our reading is from …", "turn to …", "Paul writes in …".
+        for (const char *before : {"from ", "to ", "in "}) {
+            sentences << QLatin1String(before) + name;
+            if (book == QLatin1String("Psalms"))
+                sentences << QLatin1String(before) + QStringLiteral("psalm");
+        }
         const int count = chapters.value(book, 1);
         for (int chapter = 1; chapter <= count; ++chapter) {
             const QString number = spokenEnglishNumber(chapter);
             sentences << name + QLatin1Char(' ') + number
                       << name + QStringLiteral(" chapter ") + number;
+            // One psalm is named in the singular: "Psalm twenty three".
+            if (book == QLatin1String("Psalms"))
+                sentences << QStringLiteral("psalm ") + number;
         }
     }
     for (int chapter = 1; chapter <= 150; ++chapter) {

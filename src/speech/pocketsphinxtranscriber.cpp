@@ -39,6 +39,9 @@ constexpr qint64 kLongestUtteranceSamples = kRate * 20;
 // words which plainly go on wait through.
 constexpr int kEndOfSpeechFrames = 20;
 constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
+// A change of the room's sound is known once it fills four of six seconds: the lines whose speech
+// began within that time before a change of search are heard again.
+constexpr qint64 kHearAgainSamples = kRate * 6;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -453,8 +456,12 @@ void PocketSphinxTranscriber::applyPendingSearches()
     }
     if (d.current != previous)
         carryCepstralMean(previous, d.current);
-    std::lock_guard lock(m_buildMutex);
-    m_activeSearch = active;
+    {
+        std::lock_guard lock(m_buildMutex);
+        m_activeSearch = active;
+    }
+    if (previous == d.song && d.current != d.song)
+        hearRecentAgain();
 }
 
 // Start and stop
@@ -525,16 +532,16 @@ void PocketSphinxTranscriber::processLoop()
     m_inUtterance = false;
     for (;;) {
         std::deque<CapturedChunk> chunks;
-        // A built search wakes the loop unless an utterance with speech in it is under way.
+        // A built search wakes the loop unless it must wait for the running utterance to end.
         if (!m_audio.take(chunks, [this] {
                 std::lock_guard build(m_buildMutex);
-                return m_built && !(m_inUtterance && m_heardSpeech);
+                return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsToSpeech());
             })) {
             endUtterance();
             return;
         }
-        if (!m_heardSpeech && m_builtWaiting.load())
-            abandonQuietUtterance();
+        if (m_builtWaiting.load())
+            takeBuiltSearch();
         for (const CapturedChunk &chunk : chunks) {
             std::vector<float> samples = m_converter.convert(chunk.bytes, chunk.sampleRate,
                                                              chunk.channelCount,
@@ -560,6 +567,84 @@ void PocketSphinxTranscriber::abandonQuietUtterance()
         applyPendingSearches();
 }
 
+// Whether the waiting search leaves the song's grammar for the language model (build lock held).
+bool PocketSphinxTranscriber::builtTurnsToSpeech() const
+{
+    return m_built && m_built->songWords.isEmpty() && m_decoders
+            && m_decoders->current == m_decoders->song;
+}
+
+// Takes a built search in between utterances. One that turns from the song's grammar to the
+// language model (the room went from singing to speech, known only seconds after it did) is
+// taken at once: a running utterance with speech in it is decoded again from its start with it,
+// so the line comes out whole from the language model; it keeps its start and its quiet so far.
+void PocketSphinxTranscriber::takeBuiltSearch()
+{
+    if (!m_inUtterance || !m_heardSpeech) {
+        abandonQuietUtterance();
+        return;
+    }
+    {
+        std::lock_guard lock(m_buildMutex);
+        if (!builtTurnsToSpeech())
+            return;
+    }
+    Decoders &d = *m_decoders;
+    ps_end_utt(d.current);
+    m_inUtterance = false;
+    applyPendingSearches();
+    const auto started = std::chrono::steady_clock::now();
+    ps_start_utt(d.current);
+    m_inUtterance = true;
+    for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
+        ps_process_raw(d.current, m_uttAudio.data() + at, kStep, FALSE, FALSE);
+    m_lastPartial.clear();
+    if (m_quietFrom >= 0)
+        m_endsOpen = heardGoesOn();
+    countDecoded(0, secondsSince(started));
+}
+
+// The search turned from the song's grammar to the language model: the lines whose speech began
+// in the time that change takes to be known are decoded again with it and given once more, at
+// their own times.
+void PocketSphinxTranscriber::hearRecentAgain()
+{
+    forgetOldUtterances();
+    if (m_recentUtterances.empty())
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    std::deque<HeardUtterance> again = std::exchange(m_recentUtterances, {});
+    ps_decoder_t *decoder = m_decoders->current;
+    for (const HeardUtterance &heard : again) {
+        ps_start_utt(decoder);
+        for (size_t at = 0; at + kStep <= heard.audio.size(); at += kStep)
+            ps_process_raw(decoder, heard.audio.data() + at, kStep, FALSE, FALSE);
+        ps_end_utt(decoder);
+        giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()));
+    }
+    countDecoded(0, secondsSince(started));
+}
+
+// Ended utterances are kept while their speech began within the time a change of the room's
+// sound takes to be known.
+void PocketSphinxTranscriber::forgetOldUtterances()
+{
+    while (!m_recentUtterances.empty()
+           && m_recentUtterances.front().speechFrom < m_samples - kHearAgainSamples)
+        m_recentUtterances.pop_front();
+}
+
+// Whether the words heard so far plainly go on: a song's line until its last word.
+bool PocketSphinxTranscriber::heardGoesOn()
+{
+    ps_decoder_t *decoder = m_decoders->current;
+    const char *hyp = ps_get_hyp(decoder, nullptr);
+    const QStringList words = languageModelWords(QString::fromUtf8(hyp ? hyp : ""));
+    return decoder == m_decoders->song
+            ? !words.isEmpty() && !m_decoders->lineEnds.contains(words.last())
+            : endsOpen(words);
+}
+
 void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
 {
     double decode = 0;
@@ -567,8 +652,8 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         m_carry.push_back(short(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
     size_t at = 0;
     while (m_carry.size() - at >= kStep) {
-        if (!m_heardSpeech && m_builtWaiting.load())
-            abandonQuietUtterance();
+        if (m_builtWaiting.load())
+            takeBuiltSearch();
         ps_decoder_t *decoder = m_decoders->current;
         if (!m_inUtterance) {
             ps_start_utt(decoder);
@@ -577,14 +662,19 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             m_quietFrom = -1;
             m_uttStartSample = m_samples;
             m_lastPartial.clear();
+            m_uttAudio.clear();
         }
         const auto started = std::chrono::steady_clock::now();
         ps_process_raw(decoder, m_carry.data() + at, kStep, FALSE, FALSE);
         decode += secondsSince(started);
+        m_uttAudio.insert(m_uttAudio.end(), m_carry.begin() + std::ptrdiff_t(at),
+                          m_carry.begin() + std::ptrdiff_t(at + kStep));
         at += kStep;
         m_samples += qint64(kStep);
         const bool inSpeech = ps_get_in_speech(decoder);
         if (inSpeech) {
+            if (!m_heardSpeech)
+                m_speechFromSample = m_samples;
             m_heardSpeech = true;
             m_quietFrom = -1;
         }
@@ -595,12 +685,7 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         if (m_heardSpeech && !inSpeech) {
             if (m_quietFrom < 0) {
                 m_quietFrom = m_samples;
-                const char *hyp = ps_get_hyp(decoder, nullptr);
-                const QStringList words = languageModelWords(QString::fromUtf8(hyp ? hyp : ""));
-                // A song's line goes on until its last word.
-                m_endsOpen = decoder == m_decoders->song
-                        ? !words.isEmpty() && !m_decoders->lineEnds.contains(words.last())
-                        : endsOpen(words);
+                m_endsOpen = heardGoesOn();
             }
             ended = !m_endsOpen || !m_options.waitForOpenEnds
                     || m_samples - m_quietFrom >= kOpenEndWaitSamples;
@@ -629,7 +714,11 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
         }
     }
     m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(at));
-    const double audio = double(samples.size()) / kRate;
+    countDecoded(double(samples.size()) / kRate, decode);
+}
+
+void PocketSphinxTranscriber::countDecoded(double audio, double decode)
+{
     std::lock_guard lock(m_statsMutex);
     m_audioSeconds += audio;
     m_decodeSeconds += decode;
@@ -650,43 +739,55 @@ void PocketSphinxTranscriber::endUtterance()
     ps_decoder_t *decoder = m_decoders->current;
     ps_end_utt(decoder);
     m_inUtterance = false;
+    giveFinal(decoder, m_uttStartSample, m_samples);
+    if (m_heardSpeech && decoder == m_decoders->song) {
+        m_recentUtterances.push_back({m_uttStartSample, m_speechFromSample, std::move(m_uttAudio)});
+        forgetOldUtterances();
+    }
+    m_uttAudio.clear();
+}
+
+// Gives the final line of the utterance the decoder has just ended, with its word timing.
+void PocketSphinxTranscriber::giveFinal(ps_decoder_t *decoder, qint64 startSample,
+                                        qint64 endSample)
+{
     int32 score = 0;
     const char *hyp = ps_get_hyp(decoder, &score);
     const QString text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
-    if (!text.isEmpty()) {
-        const double base = double(m_uttStartSample) / kRate;
-        LineTiming timing;
-        timing.start = -1;
-        for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
-            const char *word = ps_seg_word(seg);
-            if (!word || word[0] == '<' || word[0] == '[')
-                continue;
-            int first = 0;
-            int last = 0;
-            ps_seg_frames(seg, &first, &last);
-            QString spelled = QString::fromUtf8(word);
-            const qsizetype variant = spelled.indexOf(QLatin1Char('('));
-            if (variant > 0)
-                spelled.truncate(variant);
-            const double start = base + double(first) / kFramesPerSecond;
-            const double end = base + double(last + 1) / kFramesPerSecond;
-            if (timing.start < 0)
-                timing.start = start;
-            timing.end = end;
-            timing.words.append(TimedText{spelled, start, end});
-        }
-        if (timing.start < 0) {
-            timing.start = base;
-            timing.end = double(m_samples) / kRate;
-        }
-        timing.segments.append(TimedText{text, timing.start, timing.end});
-        {
-            std::lock_guard lock(m_statsMutex);
-            ++m_activity;
-        }
-        Q_EMIT finalTiming(timing);
-        Q_EMIT finalText(text);
+    if (text.isEmpty())
+        return;
+    const double base = double(startSample) / kRate;
+    LineTiming timing;
+    timing.start = -1;
+    for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+        const char *word = ps_seg_word(seg);
+        if (!word || word[0] == '<' || word[0] == '[')
+            continue;
+        int first = 0;
+        int last = 0;
+        ps_seg_frames(seg, &first, &last);
+        QString spelled = QString::fromUtf8(word);
+        const qsizetype variant = spelled.indexOf(QLatin1Char('('));
+        if (variant > 0)
+            spelled.truncate(variant);
+        const double start = base + double(first) / kFramesPerSecond;
+        const double end = base + double(last + 1) / kFramesPerSecond;
+        if (timing.start < 0)
+            timing.start = start;
+        timing.end = end;
+        timing.words.append(TimedText{spelled, start, end});
     }
+    if (timing.start < 0) {
+        timing.start = base;
+        timing.end = double(endSample) / kRate;
+    }
+    timing.segments.append(TimedText{text, timing.start, timing.end});
+    {
+        std::lock_guard lock(m_statsMutex);
+        ++m_activity;
+    }
+    Q_EMIT finalTiming(timing);
+    Q_EMIT finalText(text);
 }
 
 } // namespace qiv

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+struct ps_decoder_s;
+
 namespace qiv {
 
 class AudioCapture;
@@ -29,7 +31,9 @@ class AudioCapture;
 // and partial lines while it runs. It listens with the general language model mixed with a
 // domain model written from the bias, or, while a song is live, with a grammar that follows
 // that song's words (and the next song's). Searches are rebuilt on a worker thread (newest bias
-// only) and switched between utterances, so a switch costs no audio.
+// only) and switched between utterances, so a switch costs no audio. A switch from the song's
+// grammar to the language model is taken at once: the running utterance and the lines just heard
+// are decoded again, so speech begun while the room still counted as singing is heard as speech.
 class PocketSphinxTranscriber : public Transcriber
 {
     Q_OBJECT
@@ -87,7 +91,14 @@ private:
     void processLoop();
     void decodeSamples(const std::vector<float> &samples);
     void endUtterance();
+    void countDecoded(double audio, double decode);
     void abandonQuietUtterance();
+    void takeBuiltSearch();
+    bool builtTurnsToSpeech() const;
+    void hearRecentAgain();
+    void forgetOldUtterances();
+    bool heardGoesOn();
+    void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample);
     void applyPendingSearches();
     void spellMissingWords(const QStringList &words, QSet<QString> &seen,
                            QList<std::pair<QByteArray, QByteArray>> &out);
@@ -103,6 +114,15 @@ private:
     std::unique_ptr<Decoders> m_decoders;
     MonoConverter m_converter;
     std::vector<short> m_carry;
+    std::vector<short> m_uttAudio; // the running utterance's samples
+    qint64 m_speechFromSample = 0;  // where its speech detection first rose
+    struct HeardUtterance
+    {
+        qint64 start = 0;
+        qint64 speechFrom = 0;
+        std::vector<short> audio;
+    };
+    std::deque<HeardUtterance> m_recentUtterances; // ended ones heard with the grammar
     qint64 m_samples = 0;
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;

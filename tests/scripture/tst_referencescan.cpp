@@ -161,6 +161,11 @@ void TestReferenceScan::parse_data()
     QTest::newRow("next book ends the reading") << "Exodus chapter twenty and Ruth chapter "
                                                    "eleven verse one"
                                                 << "Exodus 20";
+    // A number said after "chapter" is the chapter, never a chapter and verse run together.
+    QTest::newRow("named chapter not in the book") << "and Ruth chapter eleven" << "";
+    QTest::newRow("named chapter, no verse number") << "and ruth chapter eleven verse line at "
+                                                       "the peacemakers"
+                                                    << "";
     QTest::newRow("next book, both read") << "Exodus chapter twenty and Hebrews chapter eleven "
                                              "verse one"
                                           << "Hebrews 11:1; Exodus 20";

@@ -245,6 +245,54 @@ private Q_SLOTS:
                  qPrintable(spoken.join(QLatin1Char(' '))));
     }
 
+    void hearsASentenceBegunUnderTheSong_data()
+    {
+        QTest::addColumn<double>("changeAt");
+        // "Our reading is from John" is under way when the bias changes.
+        QTest::newRow("in the middle of the sentence") << 2.0;
+        // The sentence has ended: it is heard again.
+        QTest::newRow("after the sentence") << -1.0;
+    }
+
+    // The room turns from singing to speech, and the change is known only seconds later: the
+    // sentence begun under the song's grammar is decoded again with the new search, so it is
+    // heard whole, from its first word, at its own time.
+    void hearsASentenceBegunUnderTheSong()
+    {
+        QFETCH(double, changeAt);
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        const QStringList domain = {QStringLiteral("For God so loved the world")};
+        transcriber.setBias({domain, kHymn, kNextHymn});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        const QByteArray pcm = test::festivalSpeech(
+                QStringLiteral("Our reading is from John chapter three verse sixteen."), 16000,
+                QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        const qsizetype cut = changeAt < 0 ? pcm.size() : qsizetype(changeAt * 16000) * 2;
+        QVERIFY(pcm.size() > cut + cut / 2 || changeAt < 0);
+        QSignalSpy finals(&transcriber, &Transcriber::finalText);
+        QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
+        const qsizetype underTheSong = hear(transcriber, pcm.left(cut)).size();
+        transcriber.setBias({domain, {}, {}});
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+        hear(transcriber, pcm.mid(cut));
+        const QString all = finalsOf(finals).join(QLatin1String(" | "));
+        const QStringList heard = finalsOf(finals).mid(underTheSong);
+        QVERIFY2(!heard.isEmpty(), qPrintable(all));
+        QStringList found;
+        for (const ReferenceHit &hit : scanReferences(heard.join(QLatin1Char(' '))))
+            found << hit.reference.toString();
+        QVERIFY2(found.contains(QStringLiteral("John 3:16")), qPrintable(all));
+        QVERIFY2(heard.first().startsWith(QLatin1String("our reading")), qPrintable(all));
+        // The line heard again keeps the time of the words spoken before the change.
+        const LineTiming line = timings.at(underTheSong).at(0).value<LineTiming>();
+        QVERIFY2(line.start < 1.0, qPrintable(QString::number(line.start)));
+    }
+
     void namesItself()
     {
         PocketSphinxTranscriber transcriber;

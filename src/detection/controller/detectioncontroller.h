@@ -643,6 +643,8 @@ private:
     bool scriptureContextFresh(const QString &book) const;
     // The slide of the live scripture cue that shows this one verse, or -1.
     int livePassageSlide(const BibleReference &reference) const;
+    // Whether this one verse comes right after the verse on the live scripture cue's last slide.
+    bool followsVerseOnProgram(const BibleReference &reference) const;
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;

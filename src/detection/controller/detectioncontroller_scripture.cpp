@@ -147,6 +147,21 @@ int DetectionController::livePassageSlide(const BibleReference &reference) const
                                               *reference.verse);
 }
 
+bool DetectionController::followsVerseOnProgram(const BibleReference &reference) const
+{
+    if (!m_engine || !reference.verse || reference.endVerse || *reference.verse < 2)
+        return false;
+    const int live = m_engine->liveCueIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return false;
+    const int shown = m_engine->liveSlideIndex();
+    return shown == cues.at(live).slides.size() - 1
+            && scripturelookup::slideShowingVerse(cues.at(live), reference.book,
+                                                  reference.chapter, *reference.verse - 1)
+            == shown;
+}
+
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
 {
     if (offerOnly && m_followMode == follow::follow) {

@@ -216,9 +216,10 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
         const double intent = readingIntentScore(window, QString());
         // The passage on Program is being read from: the first words of a verse on or after
-        // the one shown step to it.
+        // the one shown step to it, and so do those of the verse after the last one shown.
         const int slide = livePassageSlide(reference);
-        const bool readOn = slide >= 0 && slide >= m_engine->liveSlideIndex();
+        const bool readOn = (slide >= 0 && slide >= m_engine->liveSlideIndex())
+                || (slide < 0 && followsVerseOnProgram(reference));
         if (match->verseShare >= 0.6 || (intent >= 0.5 && match->verseShare >= 0.3) || readOn) {
             writeReferenceDiagnostics(line, reference.toString(),
                                       QStringLiteral("read word for word (%1% of the verse)")

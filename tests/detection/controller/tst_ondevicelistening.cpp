@@ -139,21 +139,45 @@ private Q_SLOTS:
 
     // A reading announced aloud, with "verses" as the recogniser splits it, goes up on
     // Program by itself.
+    void announcedReadingGoesUp_data()
+    {
+        QTest::addColumn<bool>("afterAHymn");
+        QTest::addColumn<QStringList>("announcement");
+        QTest::newRow("nothing before it")
+                << false
+                << QStringList{"Our reading is from John chapter three, verses sixteen to "
+                               "eighteen."};
+        // The room is still taken for singing while the book and the chapter are spoken.
+        QTest::newRow("straight after a hymn")
+                << true
+                << QStringList{"Our reading is from John chapter three.",
+                               "Verses sixteen to eighteen."};
+    }
+
     void announcedReadingGoesUp()
     {
+        QFETCH(bool, afterAHymn);
+        QFETCH(QStringList, announcement);
         QString error;
         QVERIFY2(test::installTestBibles({QStringLiteral("kjv")}, &error), qPrintable(error));
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
         RevozoruvEngine *engine = m_fixture->engine();
+        if (afterAHymn)
+            engine->appendCue(test::amazingGrace());
         engine->appendCue(test::offering());
         engine->goLive(0, 0);
+        QByteArray sound;
+        if (afterAHymn) {
+            sound = stereo(test::festivalSinging({QStringLiteral("Amazing grace how sweet the sound"),
+                                                  QStringLiteral("That saved a wretch like me")},
+                                                 48000));
+            QVERIFY(!sound.isEmpty());
+        }
+        sound += stereo48k(announcement, QStringLiteral("voice_cmu_us_slt_arctic_hts"));
         DetectionController controller(engine);
         QSignalSpy finals(&controller, &DetectionController::transcriptFinal);
         controller.start();
-        test::ToneFeeder feeder(
-                m_fifo, stereo48k({QStringLiteral("Our reading is from John chapter three, "
-                                                  "verses sixteen to eighteen.")},
-                                  QStringLiteral("voice_cmu_us_slt_arctic_hts")));
+        test::ToneFeeder feeder(m_fifo, sound);
         const auto liveTitle = [engine] {
             const int live = engine->liveCueIndex();
             return live >= 0 ? engine->cues().at(live).title : QString();
@@ -161,6 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(liveTitle().startsWith(QStringLiteral("John 3:16")),
                                   qPrintable(heardLines(finals) + " / live: " + liveTitle()),
                                   60000);
+        QCOMPARE(liveTitle(), QStringLiteral("John 3:16-18"));
         controller.stop();
         QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
     }
