@@ -80,7 +80,11 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
             broadcast(lowerThirdsMessage());
-            queueLiveState();
+            // Within a step the push on liveChanged, which comes next, tells of both.
+            if (m_engine->lowerThirdFollowsLive())
+                dropPictures();
+            else
+                pushLiveState();
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());
@@ -342,26 +346,9 @@ QString RemoteServer::deviceIdOf(QWebSocket *socket) const
     return m_deviceIds.value(socket, QStringLiteral("unknown"));
 }
 
-void RemoteServer::queueLiveState()
-{
-    // The pictures served from now on show the change.
-    dropPictures();
-    if (m_liveStateQueued)
-        return;
-    m_liveStateQueued = true;
-    QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_liveStateQueued)
-                    pushLiveState();
-            },
-            Qt::QueuedConnection);
-}
-
 void RemoteServer::pushLiveState()
 {
     // Every push follows a change of the live state, the lower third or the running order.
-    m_liveStateQueued = false;
     dropPictures();
     if (!m_running)
         return;

@@ -117,9 +117,6 @@ public:
     void sendError(QWebSocket *socket, const QString &text);
     QString deviceIdOf(QWebSocket *socket) const;
     void pushLiveState();
-    // pushLiveState from the event loop, unless a push comes first: a step raises the lower
-    // third's change before its own, and the phones hear of both in one push.
-    void queueLiveState();
     // The stream state to every approved phone, when any phone is connected.
     void pushStreamState();
 
@@ -227,7 +224,6 @@ private:
     QPointer<RemoteAccessStore> m_accessStore;
     QPointer<StreamControlCenter> m_streamControl;
     bool m_running = false;
-    bool m_liveStateQueued = false;
     quint16 m_port = 7001;
     int m_previewRevision = 0;
     QString m_instanceId;

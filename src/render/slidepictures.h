@@ -34,9 +34,9 @@ struct SlidePictureSpec
     // Set: the finished picture is the one above (stored under `pictureKey`) drawn smoothly
     // scaled over `composedFill` into an image of this size, RGB32 when the fill is opaque:
     // what a view of another size blits as it stands.
-    QSize composedSize;
-    QColor composedFill;
-    QByteArray pictureKey;
+    QSize composedSize{};
+    QColor composedFill{};
+    QByteArray pictureKey{};
 };
 
 // One text part of a key: its UTF-8 bytes and the separator 0x1F.
