@@ -566,11 +566,16 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
               QRect(outer.right() - band + 1, outer.top() + band, band,
                     outer.height() - 2 * band)}) {
             const QRect part = edge.intersected(rect());
-            if (part.isEmpty())
-                continue;
-            painter.drawImage(part, m_outlineCache,
-                              QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr,
-                                     part.height() * dpr));
+            // In runs of few rows: Qt hands a blend of many rows to its thread pool, which for
+            // a band a few pixels wide costs more than the blend.
+            const int rows = std::max(1, int(64 / dpr));
+            for (int y = part.top(); y <= part.bottom(); y += rows) {
+                const QRect run(part.left(), y, part.width(),
+                                std::min(rows, part.bottom() + 1 - y));
+                painter.drawImage(run, m_outlineCache,
+                                  QRectF(run.x() * dpr, run.y() * dpr, run.width() * dpr,
+                                         run.height() * dpr));
+            }
         }
     }
 }
