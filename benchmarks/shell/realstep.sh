@@ -69,8 +69,8 @@ streamurl=""
 case " $measures " in
   *" stream "*)
     streamurl="srt://127.0.0.1:9710?latency=120"
-    srt-live-transmit -q "srt://:9710?mode=listener&latency=120" "file://$root/received.ts" \
-      >"$out/srt.log" 2>&1 &
+    srt-live-transmit -q "srt://:9710?mode=listener&latency=120" file://con \
+      >"$root/received.ts" 2>"$out/srt.log" &
     pids="$pids $!"
     ;;
 esac
