@@ -13,6 +13,9 @@
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
+#   stream  with the live stream running to an SRT listener (srt-live-transmit) in the
+#           namespace: the show's one destination, sent live by a schedule entry at start;
+#           measured once the listener receives. Run it on its own: the stream stays up.
 #
 # Usage: benchmarks/shell/realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]   (default: plain phone)
 # QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back);
@@ -62,7 +65,16 @@ openbox >"$out/openbox.log" 2>&1 &
 pids="$pids $!"
 sleep 1
 
-"$show" AUDIENCE STAGE || { echo "realstep: the show was not made" >&2; exit 1; }
+streamurl=""
+case " $measures " in
+  *" stream "*)
+    streamurl="srt://127.0.0.1:9710?latency=120"
+    srt-live-transmit -q "srt://:9710?mode=listener&latency=120" file://con \
+      >"$root/received.ts" 2>"$out/srt.log" &
+    pids="$pids $!"
+    ;;
+esac
+"$show" AUDIENCE STAGE $streamurl || { echo "realstep: the show was not made" >&2; exit 1; }
 QIV_NO_SPLASH=1 QIV_NO_LAUNCH_SHEETS=1 QT_QPA_PLATFORM=xcb "$program" >"$out/program.log" 2>&1 &
 app=$!
 pids="$app $pids"
@@ -99,6 +111,16 @@ for measure in $measures; do
       run_probe phone
       kill "$phonepid" 2>/dev/null; wait "$phonepid" 2>/dev/null
       cat "$out/phone.log" | tee -a "$out/summary.txt"
+      ;;
+    stream)
+      for i in $(seq 1 120); do [ -s "$root/received.ts" ] && break; sleep 0.5; done
+      if [ ! -s "$root/received.ts" ]; then
+        echo "realstep: the stream did not reach the listener" | tee -a "$out/summary.txt"
+        continue
+      fi
+      sleep 3
+      run_probe stream
+      echo "stream: $(stat -c %s "$root/received.ts") bytes received" | tee -a "$out/summary.txt"
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &

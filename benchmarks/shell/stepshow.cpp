@@ -1,13 +1,19 @@
 // qiv-bench-stepshow: the show realstep.sh runs the program on. In the library of the current
 // XDG folders: 12 songs of 8 slides in the plan (every slide's text its own); in the settings:
 // the audience and the stage on the displays named on the command line, phones approved at
-// once. Usage: qiv-bench-stepshow AUDIENCE_DISPLAY STAGE_DISPLAY
+// once. With STREAM_URL: that one stream destination, and a one-off schedule entry that goes
+// live with it a few seconds after the program starts.
+// Usage: qiv-bench-stepshow AUDIENCE_DISPLAY STAGE_DISPLAY [STREAM_URL]
 
 #include "engine/revozoruvengine.h"
 #include "model/libraryentry.h"
 #include "store/store.h"
+#include "stream/core/streamdestinations.h"
+#include "stream/core/streamschedule.h"
+#include "stream/core/streamsecrets.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSettings>
 
 #include <cstdio>
@@ -21,8 +27,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Orrelby"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("orrelby.org"));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: qiv-bench-stepshow AUDIENCE_DISPLAY STAGE_DISPLAY\n");
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        std::fprintf(stderr,
+                     "usage: qiv-bench-stepshow AUDIENCE_DISPLAY STAGE_DISPLAY [STREAM_URL]\n");
         return 2;
     }
     {
@@ -49,6 +56,18 @@ int main(int argc, char *argv[])
     settings.setValue(QStringLiteral("screen/stageDisplay"), arguments.at(2));
     settings.setValue(QStringLiteral("remote/enabled"), true);
     settings.setValue(QStringLiteral("remote/autoApprove"), true);
+    if (arguments.size() == 4) {
+        StreamDestinationEntry destination;
+        destination.id = QStringLiteral("bench");
+        destination.name = QStringLiteral("Bench");
+        destination.url = arguments.at(3);
+        if (!saveStreamDestinations({destination}, streamSecretStore()))
+            return 1;
+        // Fired by the schedule, which counts down 10 s before it goes live.
+        saveSchedule({makeScheduleEntry(QDateTime::currentDateTime().addSecs(5),
+                                        {StreamAction::goLive}, false)},
+                     settings);
+    }
     settings.sync();
     return settings.status() == QSettings::NoError ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QThread>
 #include <QUuid>
@@ -123,7 +124,11 @@ void RevozoruvEngine::construct()
     seedLowerThirdThemes();
     upgradeThemesOnLoad();
 
-    connect(this, &RevozoruvEngine::liveChanged, this, &RevozoruvEngine::followLiveForLowerThirds);
+    // First on liveChanged: the slots after it see the content lower third of the new slide.
+    connect(this, &RevozoruvEngine::liveChanged, this, [this] {
+        const QScopedValueRollback following(m_lowerThirdFollowsLive, true);
+        followLiveForLowerThirds();
+    });
     connect(this, &RevozoruvEngine::presentationChanged, this,
             &RevozoruvEngine::followLiveForLowerThirds);
 

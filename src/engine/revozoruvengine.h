@@ -349,6 +349,9 @@ public:
     static Cue lowerThirdCue(const LowerThird &lowerThird);
     void saveLowerThirds();
     bool showsContentLowerThird(const QString &screenId) const;
+    // lowerThirdStateChanged comes from within liveChanged: the later slots on liveChanged
+    // see the new slide and its content lower third together.
+    bool lowerThirdFollowsLive() const { return m_lowerThirdFollowsLive; }
     // Brings the content lower third in line with the live slide; true when one is up.
     bool syncContentLowerThird();
 
@@ -639,6 +642,7 @@ private:
     QHash<QString, QSet<LayerKind>> m_layersShownAnyway;
     ScreenModel m_screenModel;
     bool m_contentLowerThirdsOn = true;
+    bool m_lowerThirdFollowsLive = false;
     QList<Theme> m_themes;
     Theme m_activeTheme;
     QList<LowerThird> m_lowerThirds;

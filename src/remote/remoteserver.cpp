@@ -80,7 +80,11 @@ RemoteServer::RemoteServer(RevozoruvEngine *engine, QObject *parent)
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
             broadcast(lowerThirdsMessage());
-            pushLiveState();
+            // Within a step the push on liveChanged, which comes next, tells of both.
+            if (m_engine->lowerThirdFollowsLive())
+                dropPictures();
+            else
+                pushLiveState();
         });
         connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, [this] {
             broadcast(lowerThirdsMessage());

@@ -127,6 +127,33 @@ QByteArray slidePictureKey(const SlidePictureSpec &spec)
                            spec.onBlack);
 }
 
+QByteArray composedPictureKey(const QByteArray &pictureKey, const QSize &size, const QColor &fill)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(pictureKey);
+    addHashPart(hash, QStringLiteral("composed %1x%2 %3 %4")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(fill.isValid() ? 1 : 0)
+                              .arg(fill.rgba(), 8, 16, QLatin1Char('0')));
+    return hash.result();
+}
+
+QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColor &fill)
+{
+    QImage image(size, fill.alpha() == 255 ? QImage::Format_RGB32
+                                           : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(fill);
+    if (!picture.isNull()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(image.rect(), picture);
+    }
+    return image;
+}
+
 QImage paintSlidePicture(const SlidePictureSpec &spec)
 {
     QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
@@ -172,8 +199,18 @@ struct SlidePictures::Private
         if (it == jobs.end())
             return;
         it->clients.removeAll(client);
-        if (it->clients.isEmpty() && !it->started)
-            jobs.erase(it);
+        if (!it->clients.isEmpty() || it->started)
+            return;
+        const QByteArray picture = it->spec.pictureKey;
+        jobs.erase(it);
+        // The picture it was to scale, unless someone else waits for that.
+        const auto scaled = jobs.find(picture);
+        if (picture.isEmpty() || scaled == jobs.end() || scaled->started
+            || !scaled->clients.isEmpty())
+            return;
+        if (std::none_of(jobs.cbegin(), jobs.cend(),
+                         [&](const PictureJob &job) { return job.spec.pictureKey == picture; }))
+            jobs.erase(scaled);
     }
 
     void startWorkers()
@@ -207,9 +244,10 @@ struct SlidePictures::Private
     }
 
     // Under the lock, once a picture is painted: kept, and its waiting clients told.
-    void finish(const QByteArray &key, const QImage &image)
+    void finish(const QByteArray &key, const QImage &image, bool composed)
     {
-        ++painted;
+        if (!composed)
+            ++painted;
         if (!image.isNull())
             cache.insert(key, new QImage(image), pictureCost(image));
         const PictureJob job = jobs.take(key);
@@ -220,6 +258,69 @@ struct SlidePictures::Private
                     Qt::QueuedConnection);
         }
         finished.notify_all();
+        // A composition waiting for this picture can start.
+        queued.notify_all();
+    }
+
+    // Under the lock: a composition waits until the picture it scales is painted.
+    bool runnable(const PictureJob &job) const
+    {
+        return !job.started
+               && (!composes(job.spec) || !jobs.contains(job.spec.pictureKey));
+    }
+
+    static bool composes(const SlidePictureSpec &spec) { return !spec.composedSize.isEmpty(); }
+
+    static SlidePictureSpec uncomposed(SlidePictureSpec spec)
+    {
+        spec.composedSize = QSize();
+        spec.composedFill = QColor();
+        spec.pictureKey.clear();
+        return spec;
+    }
+
+    // Under the lock, for a composition that is not finished: the picture it scales is
+    // painted first, by a job of its own that any view asking for it shares.
+    void queuePicture(const PictureJob &composition)
+    {
+        const QByteArray &key = composition.spec.pictureKey;
+        if (cache.contains(key))
+            return;
+        PictureJob &job = jobs[key];
+        if (!job.started) {
+            if (job.clients.isEmpty())
+                job.spec = uncomposed(composition.spec);
+            job.order = std::max(job.order, composition.order);
+            job.ahead = job.ahead && composition.ahead;
+        }
+    }
+
+    // Unlocked: paints the picture of `spec`; a composition takes the picture it scales from
+    // the store, or paints and stores it.
+    QImage paint(std::unique_lock<std::mutex> &lock, const SlidePictureSpec &spec)
+    {
+        lock.unlock();
+        if (!composes(spec)) {
+            QImage image = paintSlidePicture(spec);
+            lock.lock();
+            return image;
+        }
+        lock.lock();
+        QImage picture;
+        if (const QImage *found = cache.object(spec.pictureKey))
+            picture = *found;
+        lock.unlock();
+        if (picture.isNull()) {
+            picture = paintSlidePicture(uncomposed(spec));
+            lock.lock();
+            ++painted;
+            if (!picture.isNull() && !cache.contains(spec.pictureKey))
+                cache.insert(spec.pictureKey, new QImage(picture), pictureCost(picture));
+            lock.unlock();
+        }
+        QImage image = composeSlidePicture(picture, spec.composedSize, spec.composedFill);
+        lock.lock();
+        return image;
     }
 
     void work()
@@ -229,13 +330,13 @@ struct SlidePictures::Private
             queued.wait(lock, [this] {
                 return stopping
                        || std::any_of(jobs.cbegin(), jobs.cend(),
-                                      [](const PictureJob &job) { return !job.started; });
+                                      [this](const PictureJob &job) { return runnable(job); });
             });
             if (stopping)
                 return;
             auto newest = jobs.end();
             for (auto it = jobs.begin(); it != jobs.end(); ++it) {
-                if (it->started)
+                if (!runnable(*it))
                     continue;
                 if (newest == jobs.end() || (newest->ahead && !it->ahead)
                     || (newest->ahead == it->ahead && it->order > newest->order))
@@ -244,10 +345,8 @@ struct SlidePictures::Private
             newest->started = true;
             const QByteArray key = newest.key();
             const SlidePictureSpec spec = newest->spec;
-            lock.unlock();
-            const QImage image = paintSlidePicture(spec);
-            lock.lock();
-            finish(key, image);
+            const QImage image = paint(lock, spec);
+            finish(key, image, composes(spec));
         }
     }
 };
@@ -292,11 +391,29 @@ QImage SlidePictures::picture(const QByteArray &key, const SlidePictureSpec &spe
         if (!d->jobs.contains(key))
             break;
     }
+    if (Private::composes(spec)) {
+        // The picture it scales first, waited for or painted here as any other.
+        lock.unlock();
+        const QImage picture = this->picture(spec.pictureKey, Private::uncomposed(spec));
+        lock.lock();
+        if (const QImage *image = d->cache.object(key))
+            return *image;
+        if (const auto it = d->jobs.find(key); it != d->jobs.end() && it->started)
+            d->finished.wait(lock, [&] { return !d->jobs.contains(key); });
+        if (const QImage *image = d->cache.object(key))
+            return *image;
+        d->jobs[key].started = true;
+        lock.unlock();
+        const QImage image = composeSlidePicture(picture, spec.composedSize, spec.composedFill);
+        lock.lock();
+        d->finish(key, image, true);
+        return image;
+    }
     d->jobs[key].started = true;
     lock.unlock();
     const QImage image = paintSlidePicture(spec);
     lock.lock();
-    d->finish(key, image);
+    d->finish(key, image, false);
     return image;
 }
 
@@ -355,6 +472,11 @@ QImage SlidePictureClient::request(const QByteArray &key, const SlidePictureSpec
         job.ahead = job.ahead && ahead;
     }
     job.clients.append(this);
+    if (!job.started && SlidePictures::Private::composes(job.spec)) {
+        // A copy: queuing the picture it scales may move the jobs.
+        const PictureJob composition = job;
+        d.queuePicture(composition);
+    }
     d.startWorkers();
     d.queued.notify_one();
     return {};

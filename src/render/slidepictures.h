@@ -7,6 +7,7 @@
 #include "model/theme.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -30,6 +31,12 @@ struct SlidePictureSpec
     QSize size{1920, 1080};
     // On opaque black, as renderPreviewImage paints, rather than on a transparent ground.
     bool onBlack = false;
+    // Set: the finished picture is the one above (stored under `pictureKey`) drawn smoothly
+    // scaled over `composedFill` into an image of this size, RGB32 when the fill is opaque:
+    // what a view of another size blits as it stands.
+    QSize composedSize{};
+    QColor composedFill{};
+    QByteArray pictureKey{};
 };
 
 // One text part of a key: its UTF-8 bytes and the separator 0x1F.
@@ -49,9 +56,13 @@ QByteArray themeFileStamps(const Theme &theme);
 QByteArray slidePictureKey(const Slide &slide, const QByteArray &themeBytes,
                            SlidePictureMode mode, const QSize &size, bool onBlack = false);
 QByteArray slidePictureKey(const SlidePictureSpec &spec);
+// The key of the picture stored under `pictureKey` composed at `size` over `fill`.
+QByteArray composedPictureKey(const QByteArray &pictureKey, const QSize &size, const QColor &fill);
 
 // Paints one picture on the calling thread: the 1920 x 1080 design canvas scaled into `size`.
 QImage paintSlidePicture(const SlidePictureSpec &spec);
+// `picture` drawn smoothly scaled over `fill` into an image of `size`.
+QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColor &fill);
 
 // The process-wide store of finished pictures (least recently used out first) and the workers
 // that paint them. Safe on any thread.
@@ -70,7 +81,7 @@ public:
     QImage picture(const QByteArray &key, const SlidePictureSpec &spec);
     // A worker has it queued or is painting it.
     bool isPending(const QByteArray &key);
-    // Pictures painted so far, by workers and callers.
+    // Pictures painted so far, by workers and callers (compositions not counted).
     quint64 paintedCount();
     // Drops every finished picture (pending ones still finish).
     void clear();

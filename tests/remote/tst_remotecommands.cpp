@@ -266,6 +266,19 @@ void TestRemoteCommands::steppingAndBlanking()
     QCOMPARE(state.value("slideIndex").toInt(), 1);
     QCOMPARE(state.value("slideCount").toInt(), 2);
 
+    // A step of a song, whose words are its content lower third too, is told once.
+    const int states = m_phone->count(QStringLiteral("state"));
+    const int previews = m_phone->count(QStringLiteral("preview"));
+    const int lowerThirds = m_phone->count(QStringLiteral("lowerThirds"));
+    m_phone->exchange({{"type", "prev"}});
+    QCOMPARE(engine()->liveSlideIndex(), 0);
+    QTest::qWait(200);
+    QCOMPARE(m_phone->count(QStringLiteral("state")) - states, 1);
+    QCOMPARE(m_phone->count(QStringLiteral("preview")) - previews, 1);
+    QCOMPARE(m_phone->count(QStringLiteral("lowerThirds")) - lowerThirds, 1);
+    QCOMPARE(m_phone->last("state").value("slideIndex").toInt(), 0);
+    m_phone->exchange({{"type", "next"}});
+
     // An unknown cue does nothing and answers nothing.
     QVERIFY(m_phone->exchange({{"type", "go"}, {"cueID", "nope"}, {"slideIndex", 0}}).isEmpty());
     m_phone->exchange({{"type", "next"}});

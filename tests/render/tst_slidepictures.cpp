@@ -66,6 +66,8 @@ private slots:
     void severalViewsPaintOnce();
     void newestRequestWins();
     void callerWaitsForTheWorkersPicture();
+    void compositionScalesTheSharedPicture_data();
+    void compositionScalesTheSharedPicture();
 
 private:
     test::TempHome m_home;
@@ -203,6 +205,67 @@ void TestSlidePictures::callerWaitsForTheWorkersPicture()
     QCOMPARE(SlidePictures::shared().paintedCount(), before + 1);
     QTRY_VERIFY(ready);
     QCOMPARE(view.request(key, wanted).constBits(), picture.constBits());
+}
+
+void TestSlidePictures::compositionScalesTheSharedPicture_data()
+{
+    QTest::addColumn<bool>("pictureFirst");
+    QTest::addColumn<bool>("callerWaits");
+    QTest::newRow("picture asked first") << true << false;
+    QTest::newRow("composition asked first") << false << false;
+    QTest::newRow("caller needs the composition at once") << true << true;
+}
+
+// A view of another size gets the shared picture scaled over its fill by a worker: the picture
+// is painted once for it and for the full-size view, and the composition is what the view
+// would draw itself.
+void TestSlidePictures::compositionScalesTheSharedPicture()
+{
+    QFETCH(bool, pictureFirst);
+    QFETCH(bool, callerWaits);
+    const SlidePictureSpec full = spec(lyric(u"Seen small and large"_s));
+    const QByteArray pictureKey = slidePictureKey(full);
+    const QColor fill(12, 34, 56);
+    const QSize small(480, 270);
+    SlidePictureSpec composed = full;
+    composed.composedSize = small;
+    composed.composedFill = fill;
+    composed.pictureKey = pictureKey;
+    const QByteArray key = composedPictureKey(pictureKey, small, fill);
+    QVERIFY(key != pictureKey);
+    QVERIFY(key != composedPictureKey(pictureKey, small, Qt::black));
+    QVERIFY(key != composedPictureKey(pictureKey, QSize(384, 216), fill));
+
+    const quint64 before = SlidePictures::shared().paintedCount();
+    int ready = 0;
+    SlidePictureClient large([&ready] { ++ready; });
+    SlidePictureClient tile([&ready] { ++ready; });
+    QImage composition;
+    if (pictureFirst)
+        QVERIFY(large.request(pictureKey, full).isNull());
+    if (callerWaits) {
+        composition = SlidePictures::shared().picture(key, composed);
+        QTRY_COMPARE(ready, 1);
+    } else {
+        QVERIFY(tile.request(key, composed).isNull());
+        if (!pictureFirst)
+            QVERIFY(large.request(pictureKey, full).isNull());
+        QTRY_COMPARE(ready, 2);
+        composition = tile.request(key, composed);
+    }
+    const QImage picture = large.request(pictureKey, full);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(SlidePictures::shared().paintedCount(), before + 1);
+
+    QImage drawn(small, QImage::Format_RGB32);
+    drawn.fill(fill);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(drawn.rect(), picture);
+    }
+    QCOMPARE(composition, drawn);
+    QCOMPARE(SlidePictures::shared().picture(key, composed).constBits(), composition.constBits());
 }
 
 QTEST_MAIN(TestSlidePictures)

@@ -116,6 +116,7 @@ bool SlideCanvasWidget::animating() const
 void SlideCanvasWidget::dropCaches()
 {
     m_key.clear();
+    m_composedKey.clear();
     m_composedCache = QImage();
 }
 
@@ -143,8 +144,6 @@ void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
     if (!m_pictures || !isVisible() || !m_mediaFrame.isNull() || !m_backgroundFrame.isNull())
         return;
     const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
-    const QSize renderSize = previewRenderSize(device, 1.0);
-    const bool onBlack = fillsBlack();
     while (m_ahead.size() < size_t(slides.size()))
         m_ahead.push_back(std::make_unique<SlidePictureClient>(std::function<void()>()));
     for (size_t i = 0; i < m_ahead.size(); ++i) {
@@ -152,13 +151,59 @@ void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
             m_ahead[i]->cancel();
             continue;
         }
-        const Slide &slide = slides.at(qsizetype(i));
-        m_ahead[i]->request(slidePictureKey(slide, m_themeBytes, SlidePictureMode::preview,
-                                            renderSize, onBlack),
-                            SlidePictureSpec{slide, m_theme, SlidePictureMode::preview, renderSize,
-                                             onBlack},
-                            true);
+        SlidePictureSpec spec;
+        const QByteArray key = stillPictureKey(slides.at(qsizetype(i)), device, spec);
+        m_ahead[i]->request(key, spec, true);
     }
+}
+
+bool SlideCanvasWidget::blitsPicture(const QSize &device) const
+{
+    return fillsBlack() && previewRenderSize(device, 1.0) == device;
+}
+
+QByteArray SlideCanvasWidget::stillPictureKey(const Slide &slide, const QSize &device,
+                                              SlidePictureSpec &spec) const
+{
+    const QSize renderSize = previewRenderSize(device, 1.0);
+    spec = SlidePictureSpec{slide, m_theme, SlidePictureMode::preview, renderSize, fillsBlack()};
+    const QByteArray key = slidePictureKey(slide, m_themeBytes, SlidePictureMode::preview,
+                                           renderSize, spec.onBlack);
+    if (blitsPicture(device))
+        return key;
+    spec.composedSize = device;
+    spec.composedFill = m_fillColor;
+    spec.pictureKey = key;
+    return composedPictureKey(key, device, m_fillColor);
+}
+
+QImage SlideCanvasWidget::composedPicture(const QSize &device)
+{
+    const QSize renderSize = previewRenderSize(device, 1.0);
+    const bool onBlack = fillsBlack();
+    if (m_key.isEmpty() || m_keyMode != SlidePictureMode::preview || m_keySize != renderSize
+        || m_keyOnBlack != onBlack) {
+        m_key = slidePictureKey(m_slide, m_themeBytes, SlidePictureMode::preview, renderSize,
+                                onBlack);
+        m_keyMode = SlidePictureMode::preview;
+        m_keySize = renderSize;
+        m_keyOnBlack = onBlack;
+        m_composedKey.clear();
+    }
+    if (m_composedKey.isEmpty() || m_composedKeySize != device) {
+        m_composedKey = composedPictureKey(m_key, device, m_fillColor);
+        m_composedKeySize = device;
+    }
+    SlidePictureSpec spec{m_slide, m_theme, SlidePictureMode::preview, renderSize, onBlack};
+    spec.composedSize = device;
+    spec.composedFill = m_fillColor;
+    spec.pictureKey = m_key;
+    QImage picture = m_pictures ? m_pictures->request(m_composedKey, spec)
+                                : SlidePictures::shared().picture(m_composedKey, spec);
+    if (picture.isNull())
+        return m_shownComposed.size() == device ? m_shownComposed : QImage();
+    m_shownComposed = picture;
+    return picture;
 }
 
 bool SlideCanvasWidget::isWaitingForPicture() const
@@ -247,9 +292,12 @@ void SlideCanvasWidget::pictureChanged()
     // The worker starts on the picture the next paint takes; the canvas repaints once it is
     // ready, and at once when it is finished already.
     const QSize device = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
-    if (m_mediaFrame.isNull() && m_backgroundFrame.isNull())
-        slidePicture(SlidePictureMode::preview, previewRenderSize(device, 1.0), fillsBlack());
-    else
+    if (m_mediaFrame.isNull() && m_backgroundFrame.isNull()) {
+        if (blitsPicture(device))
+            slidePicture(SlidePictureMode::preview, device, true);
+        else
+            composedPicture(device);
+    } else
         slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
     if (m_pictures->waitingFor().isEmpty())
         update();
@@ -301,6 +349,8 @@ void SlideCanvasWidget::setOutlined(bool outlined)
 void SlideCanvasWidget::setFillColor(const QColor &colour)
 {
     m_fillColor = colour;
+    m_composedKey.clear();
+    m_shownComposed = QImage();
     m_composedCache = QImage();
     update();
 }
@@ -343,7 +393,12 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
     {
         QPainter painter(&snapshot);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        paintContent(painter, snapshot.rect(), 1.0);
+        // The still picture on screen is composed at this size already.
+        if (!animating() && m_mediaFrame.isNull() && m_backgroundFrame.isNull()
+            && m_composedCache.size() == size)
+            painter.drawImage(0, 0, m_composedCache);
+        else
+            paintContent(painter, snapshot.rect(), 1.0);
         const qreal running = fadeOpacity();
         if (running > 0) {
             painter.setOpacity(running);
@@ -447,8 +502,12 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
         for (const QRect &bar : bars)
             painter.fillRect(bar, m_fillColor);
         const QSize device = scaledToDevice(content.size(), dpr);
-        if (m_composedCache.size() != device && !device.isEmpty() && !framed && fade <= 0
-            && fillsBlack() && previewRenderSize(device, 1.0) == device) {
+        if (m_composedCache.size() != device && !device.isEmpty() && !framed
+            && !blitsPicture(device)) {
+            // Composed by a worker: one blit here; until it is ready, the fill.
+            m_composedCache = composedPicture(device);
+        } else if (m_composedCache.size() != device && !device.isEmpty() && !framed && fade <= 0
+                   && blitsPicture(device)) {
             // A picture painted on black at the device size is the composed picture itself;
             // being opaque, its pixels read as RGB32, which is blitted without blending.
             const QImage picture = slidePicture(SlidePictureMode::preview, device, true);
@@ -461,7 +520,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
                         [](void *info) { delete static_cast<QImage *>(info); }, keep);
             }
         }
-        if (m_composedCache.size() != device && !device.isEmpty()) {
+        if (m_composedCache.size() != device && !device.isEmpty()
+            && (framed || blitsPicture(device))) {
             m_composedCache = QImage(device, m_fillColor.alpha() == 255
                                                      ? QImage::Format_RGB32
                                                      : QImage::Format_ARGB32_Premultiplied);
@@ -506,11 +566,16 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
               QRect(outer.right() - band + 1, outer.top() + band, band,
                     outer.height() - 2 * band)}) {
             const QRect part = edge.intersected(rect());
-            if (part.isEmpty())
-                continue;
-            painter.drawImage(part, m_outlineCache,
-                              QRectF(part.x() * dpr, part.y() * dpr, part.width() * dpr,
-                                     part.height() * dpr));
+            // In runs of few rows: Qt hands a blend of many rows to its thread pool, which for
+            // a band a few pixels wide costs more than the blend.
+            const int rows = std::max(1, int(64 / dpr));
+            for (int y = part.top(); y <= part.bottom(); y += rows) {
+                const QRect run(part.left(), y, part.width(),
+                                std::min(rows, part.bottom() + 1 - y));
+                painter.drawImage(run, m_outlineCache,
+                                  QRectF(run.x() * dpr, run.y() * dpr, run.width() * dpr,
+                                         run.height() * dpr));
+            }
         }
     }
 }

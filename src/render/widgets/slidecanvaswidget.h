@@ -95,6 +95,14 @@ private:
     // The finished picture of the slide in that mode and size; with deferred pictures, the last
     // one shown in that mode while the worker paints it, or null.
     QImage slidePicture(SlidePictureMode mode, const QSize &size, bool onBlack = false);
+    // A still slide's picture painted on black at the device size is blitted as it stands.
+    bool blitsPicture(const QSize &device) const;
+    // The still slide's picture composed over the fill at the device size, by a worker with
+    // deferred pictures; while it paints, the last one composed at that size, or null.
+    QImage composedPicture(const QSize &device);
+    // What a still slide at the device size needs from the store: the picture, or its
+    // composition.
+    QByteArray stillPictureKey(const Slide &slide, const QSize &device, SlidePictureSpec &spec) const;
     // The fill is opaque black: still slides use the pictures painted on black.
     bool fillsBlack() const;
     void animationTick();
@@ -119,6 +127,9 @@ private:
     QSize m_keySize;
     bool m_keyOnBlack = false;
     QByteArray m_key;
+    QByteArray m_composedKey;
+    QSize m_composedKeySize;
+    QImage m_shownComposed;
     SlidePictureMode m_shownMode = SlidePictureMode::preview;
     bool m_shownOnBlack = false;
     QImage m_shown;

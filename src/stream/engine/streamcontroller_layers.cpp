@@ -26,10 +26,15 @@ void StreamController::connectLayerSources()
 {
     if (m_engine) {
         for (auto signal : {&RevozoruvEngine::liveChanged, &RevozoruvEngine::presentationChanged,
-                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::lowerThirdStateChanged,
-                            &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
-                            &RevozoruvEngine::looksChanged, &RevozoruvEngine::screensChanged})
+                            &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
+                            &RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
+                            &RevozoruvEngine::screensChanged})
             connect(m_engine, signal, this, &StreamController::refreshProgramLayers);
+        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+            // Within a step the picture painted on liveChanged, which comes next, has both.
+            if (!m_engine->lowerThirdFollowsLive())
+                refreshProgramLayers();
+        });
         for (auto signal :
              {&RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged,
               &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
