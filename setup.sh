@@ -82,18 +82,14 @@ case "$mode" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     fi
     cd "$builddir"
-    # Tests against the real sound server are timing-bound: they run after the
-    # rest, one at a time, on a quiet machine.
-    # A test that fails is run once more (its first output stays in the log):
-    # Qt 6.4's PulseAudio back-end can abort a test program at exit after every
-    # case passed, and a few timing tests miss under a loaded machine.
+    # Tests against the real sound server share one server: they run after the
+    # rest, one at a time. Each test runs once; a failure is a fault.
     status=0
-    retry=(--repeat until-pass:2)
     if [ "$fast" = 1 ]; then
-      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE 'slow|sound' || status=$?
+      ctest --output-on-failure --parallel "$(nproc)" -LE 'slow|sound' || status=$?
     else
-      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE sound || status=$?
-      ctest --output-on-failure "${retry[@]}" -L sound || status=$?
+      ctest --output-on-failure --parallel "$(nproc)" -LE sound || status=$?
+      ctest --output-on-failure -L sound || status=$?
     fi
     exit "$status" ;;
   *)
