@@ -82,11 +82,12 @@ case "$mode" in
       export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     fi
     cd "$builddir"
-    # Tests against the real sound server are timing-bound: they run after the
-    # rest, one at a time, on a quiet machine.
+    # Tests against the real sound server share one server: they run after the
+    # rest, one at a time.
     # A test that fails is run once more (its first output stays in the log):
-    # Qt 6.4's PulseAudio back-end can abort a test program at exit after every
-    # case passed, and a few timing tests miss under a loaded machine.
+    # a video slide played through the sound server once showed too few
+    # pictures (tst_audio_mediaend), a fault not yet traced. A failure is a
+    # fault to find, not one to hide: read the first output.
     status=0
     retry=(--repeat until-pass:2)
     if [ "$fast" = 1 ]; then

@@ -11,9 +11,28 @@
 
 #include <memory>
 
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
+
 namespace qiv {
 
 namespace {
+
+// A Tesseract built with OpenMP runs a page on a fixed team of threads that spin while they
+// wait for each other; on a busy PC (a stream encoding, other programs) a page then takes ten
+// times as long. Dynamic teams are sized to the cores the load leaves free. The setting holds
+// for the calling thread; without OpenMP there is nothing to set.
+void sizeOcrThreadsToTheLoad()
+{
+#if !defined(_WIN32)
+    using SetDynamic = void (*)(int);
+    static const auto setDynamic
+            = reinterpret_cast<SetDynamic>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"));
+    if (setDynamic)
+        setDynamic(1);
+#endif
+}
 
 // ISO 639-1 codes of interface languages to Tesseract's trained-data names.
 QString tesseractLanguage(const QString &uiLanguage)
@@ -67,6 +86,7 @@ public:
                 return result;
             }
             const QImage grey = recognitionImage(image);
+            sizeOcrThreadsToTheLoad();
             // One engine per call: nothing is shared between threads.
             auto api = std::make_unique<tesseract::TessBaseAPI>();
             if (api->Init(QFile::encodeName(folder).constData(), languages.toLatin1().constData(),

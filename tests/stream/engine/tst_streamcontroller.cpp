@@ -736,12 +736,26 @@ void TestStreamController::outageRowsAndRecovery()
     back.start();
     QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().state == 1, 15000);
     QVERIFY2(back.elapsed() <= 6000, qPrintable(QString::number(back.elapsed())));
-    // Within a few ticks the row reads as the connection is now.
+    // Within a few ticks the row reads as the connection is now. A loaded machine may miss
+    // frames of its own meanwhile, which the row rightly reports as this PC's drops; the
+    // outage's drops are the connection's and must be gone.
+    const auto connectionDrops = [](const StreamDestinationHealth &row) {
+        return row.droppedPercent * (1 - row.localDropShare);
+    };
     QTRY_VERIFY_WITH_TIMEOUT(stream.destinationHealth().first().healthKnown
-                                     && stream.destinationHealth().first().droppedPercent < 5,
+                                     && connectionDrops(stream.destinationHealth().first()) < 5,
                              6000);
     const StreamDestinationHealth up = stream.destinationHealth().first();
-    QVERIFY(!up.hasIssue || up.issue == StreamIssue::reconnected);
+    const bool ownDropsOnly = up.issue == StreamIssue::droppingFrames && up.localDropShare == 1;
+    QVERIFY2(!up.hasIssue || up.issue == StreamIssue::reconnected || ownDropsOnly,
+             qPrintable(QStringLiteral("state %1, issue %2, %3 of %4 kb/s, %5% dropped "
+                                       "(%6 here)")
+                                .arg(up.state)
+                                .arg(int(up.issue))
+                                .arg(up.sentKbps)
+                                .arg(up.neededKbps)
+                                .arg(up.droppedPercent)
+                                .arg(up.localDropShare)));
     QCOMPARE(up.reconnects, 1);
     stream.stop();
 }
