@@ -460,7 +460,7 @@ void PocketSphinxTranscriber::applyPendingSearches()
         std::lock_guard lock(m_buildMutex);
         m_activeSearch = active;
     }
-    if (previous == d.song && d.current != d.song)
+    if ((previous == d.song) != (d.current == d.song))
         hearRecentAgain();
 }
 
@@ -535,7 +535,7 @@ void PocketSphinxTranscriber::processLoop()
         // A built search wakes the loop unless it must wait for the running utterance to end.
         if (!m_audio.take(chunks, [this] {
                 std::lock_guard build(m_buildMutex);
-                return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsToSpeech());
+                return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsSearch());
             })) {
             endUtterance();
             return;
@@ -567,17 +567,18 @@ void PocketSphinxTranscriber::abandonQuietUtterance()
         applyPendingSearches();
 }
 
-// Whether the waiting search leaves the song's grammar for the language model (build lock held).
-bool PocketSphinxTranscriber::builtTurnsToSpeech() const
+// Whether the waiting search turns between the song's grammar and the language model (build
+// lock held).
+bool PocketSphinxTranscriber::builtTurnsSearch() const
 {
-    return m_built && m_built->songWords.isEmpty() && m_decoders
-            && m_decoders->current == m_decoders->song;
+    return m_built && m_decoders
+            && m_built->songWords.isEmpty() == (m_decoders->current == m_decoders->song);
 }
 
-// Takes a built search in between utterances. One that turns from the song's grammar to the
-// language model (the room went from singing to speech, known only seconds after it did) is
-// taken at once: a running utterance with speech in it is decoded again from its start with it,
-// so the line comes out whole from the language model; it keeps its start and its quiet so far.
+// Takes a built search in between utterances. One that turns between the song's grammar and the
+// language model (the room went from singing to speech or back, known only seconds after it did)
+// is taken at once: a running utterance with speech in it is decoded again from its start with
+// it, so the line comes out whole from the new search; it keeps its start and its quiet so far.
 void PocketSphinxTranscriber::takeBuiltSearch()
 {
     if (!m_inUtterance || !m_heardSpeech) {
@@ -586,7 +587,7 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     }
     {
         std::lock_guard lock(m_buildMutex);
-        if (!builtTurnsToSpeech())
+        if (!builtTurnsSearch())
             return;
     }
     Decoders &d = *m_decoders;
@@ -604,9 +605,9 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     countDecoded(0, secondsSince(started));
 }
 
-// The search turned from the song's grammar to the language model: the lines whose speech began
-// in the time that change takes to be known are decoded again with it and given once more, at
-// their own times.
+// The search turned between the song's grammar and the language model: the lines whose speech
+// began in the time that change takes to be known are decoded again with it and given once
+// more, at their own times.
 void PocketSphinxTranscriber::hearRecentAgain()
 {
     forgetOldUtterances();
@@ -740,7 +741,7 @@ void PocketSphinxTranscriber::endUtterance()
     ps_end_utt(decoder);
     m_inUtterance = false;
     giveFinal(decoder, m_uttStartSample, m_samples);
-    if (m_heardSpeech && decoder == m_decoders->song) {
+    if (m_heardSpeech) {
         m_recentUtterances.push_back({m_uttStartSample, m_speechFromSample, std::move(m_uttAudio)});
         forgetOldUtterances();
     }

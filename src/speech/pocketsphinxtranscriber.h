@@ -31,9 +31,10 @@ class AudioCapture;
 // and partial lines while it runs. It listens with the general language model mixed with a
 // domain model written from the bias, or, while a song is live, with a grammar that follows
 // that song's words (and the next song's). Searches are rebuilt on a worker thread (newest bias
-// only) and switched between utterances, so a switch costs no audio. A switch from the song's
-// grammar to the language model is taken at once: the running utterance and the lines just heard
-// are decoded again, so speech begun while the room still counted as singing is heard as speech.
+// only) and switched between utterances, so a switch costs no audio. A switch between the song's
+// grammar and the language model is taken at once: the running utterance and the lines just heard
+// are decoded again, so speech begun while the room still counted as singing is heard as speech,
+// and singing begun while it still counted as speech is heard through the song's words.
 class PocketSphinxTranscriber : public Transcriber
 {
     Q_OBJECT
@@ -94,7 +95,7 @@ private:
     void countDecoded(double audio, double decode);
     void abandonQuietUtterance();
     void takeBuiltSearch();
-    bool builtTurnsToSpeech() const;
+    bool builtTurnsSearch() const;
     void hearRecentAgain();
     void forgetOldUtterances();
     bool heardGoesOn();
@@ -122,7 +123,7 @@ private:
         qint64 speechFrom = 0;
         std::vector<short> audio;
     };
-    std::deque<HeardUtterance> m_recentUtterances; // ended ones heard with the grammar
+    std::deque<HeardUtterance> m_recentUtterances; // ended ones with speech in them
     qint64 m_samples = 0;
     qint64 m_uttStartSample = 0;
     bool m_inUtterance = false;

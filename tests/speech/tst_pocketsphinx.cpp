@@ -293,6 +293,34 @@ private Q_SLOTS:
         QVERIFY2(line.start < 1.0, qPrintable(QString::number(line.start)));
     }
 
+    // The room turns from speech to singing, known only seconds later: the line begun under the
+    // language model is decoded again through the song's grammar, and comes out in its words.
+    void hearsALineBegunBeforeTheSong()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        const QStringList domain = {QStringLiteral("For God so loved the world")};
+        transcriber.setBias({domain, {}, {}});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
+        const QByteArray pcm = test::festivalSpeech(kHymn.at(2) + QLatin1Char('.'), 16000,
+                                                    QStringLiteral("voice_cmu_us_slt_arctic_hts"));
+        const qsizetype cut = qsizetype(1.0 * 16000) * 2;
+        QVERIFY(pcm.size() > 2 * cut);
+        QSignalSpy finals(&transcriber, &Transcriber::finalText);
+        hear(transcriber, pcm.left(cut));
+        transcriber.setBias({domain, kHymn, kNextHymn});
+        QVERIFY(transcriber.waitIdle(60000));
+        QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
+        hear(transcriber, pcm.mid(cut));
+        const QStringList heard = finalsOf(finals);
+        const QString all = heard.join(QLatin1String(" | "));
+        QVERIFY2(!heard.isEmpty(), qPrintable(all));
+        QVERIFY2(heard.last().endsWith(QLatin1String("was lost but now am found")), qPrintable(all));
+    }
+
     void namesItself()
     {
         PocketSphinxTranscriber transcriber;
