@@ -555,7 +555,7 @@ private Q_SLOTS:
             const QByteArray bytes = file.read(32);
             const auto word = [&bytes](int at) {
                 return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16
-                        | quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
+                       | quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
             };
             return {word(16), (file.size() - 32) / (24 + word(8))};
         };
