@@ -246,9 +246,6 @@ private:
             if (!db.open())
                 qWarning("store: the checkpointer could not open the library (%s)",
                          qPrintable(db.lastError().text()));
-            else
-                // Checkpoints sync all the same; its own commits need no sync of their own.
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
             QMutexLocker locker(&m_mutex);
             for (;;) {
                 while (!m_due && !m_stopping)
@@ -265,8 +262,6 @@ private:
                 for (int pass = 0; pass < maxPasses && !m_stopping && !done; ++pass) {
                     locker.unlock();
                     done = !db.isOpen() || checkpoint(db);
-                    if (done && db.isOpen())
-                        startJournalOver(db);
                     locker.relock();
                     if (!done)
                         m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
@@ -283,7 +278,6 @@ private:
                         qWarning("store: the journal was not cut back (%s)",
                                  qPrintable(query.lastError().text()));
                     query.finish();
-                    startJournalOver(db);
                     locker.relock();
                 }
             }
@@ -303,29 +297,6 @@ private:
         }
         // busy, frames in the journal, frames copied
         return query.value(1).toInt() <= query.value(2).toInt();
-    }
-
-    // Once the whole journal is in the database, the next commit starts it over from its first
-    // frame, and SQLite syncs the new journal header before that commit returns (25-100 ms on a
-    // busy disk). A commit here that changes nothing (user_version set to what it is) makes that
-    // restart and its sync on this thread, so that the saving connection's next commit only
-    // appends. A save under way wins: this one does not wait for the lock.
-    static void startJournalOver(const QSqlDatabase &db)
-    {
-        QSqlQuery query(db);
-        int timeout = 0;
-        if (query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next())
-            timeout = query.value(0).toInt();
-        query.exec(QStringLiteral("PRAGMA busy_timeout=0"));
-        if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            const bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-            const int version = read ? query.value(0).toInt() : 0;
-            query.finish();
-            const bool wrote
-                    = read && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(version));
-            query.exec(wrote ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-        }
-        query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(timeout));
     }
 
     static constexpr int checkpointDelayMs = 1000;

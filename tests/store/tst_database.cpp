@@ -10,7 +10,6 @@
 #include "model/theme.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -537,38 +536,6 @@ private Q_SLOTS:
         store->putJson(QStringLiteral("after"), QStringLiteral("1"));
         QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='after';")),
                  QStringLiteral("1"));
-    }
-
-    // Once a save is copied into the database, the store's thread starts the journal over
-    // (a new header, synced there) without a save of the caller's; the caller's next save is
-    // appended to that journal, and what was saved stays.
-    void journalIsStartedOverOffTheSavingThread()
-    {
-        auto store = makeStore();
-        QVERIFY(store->open());
-        const QString journal = m_path + QLatin1String("-wal");
-        // The header's first salt (one more at each start over), and the frames after it.
-        const auto header = [&journal]() -> std::pair<quint32, qint64> {
-            QFile file(journal);
-            if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
-                return {0, -1};
-            const QByteArray bytes = file.read(32);
-            const auto word = [&bytes](int at) {
-                return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16
-                       | quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
-            };
-            return {word(16), (file.size() - 32) / (24 + word(8))};
-        };
-        store->putJson(QStringLiteral("first"), QStringLiteral("1"));
-        const quint32 before = header().first;
-        QVERIFY(header().second > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(header().first != before, 60000);
-        const quint32 restarted = header().first;
-        store->putJson(QStringLiteral("second"), QStringLiteral("2"));
-        QCOMPARE(header().first, restarted);
-        QCOMPARE(sql(QStringLiteral("SELECT group_concat(json) FROM (SELECT json FROM kv WHERE "
-                                    "key IN ('first','second') ORDER BY key);")),
-                 QStringLiteral("1,2"));
     }
 
     // Each save of the running order stores every change, however small, of any cue: the
