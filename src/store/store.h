@@ -121,13 +121,17 @@ private:
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
     // The cues of the running order as last saved, and any prepared since, with their JSON
-    // text, by id.
+    // text, and where each id is among them: a small index over a list, so that looking up
+    // every cue of a large order at each save stays in the processor's cache.
     struct CueText
     {
         Cue cue;
         QByteArray text;
     };
-    QHash<QString, CueText> m_cueTexts;
+    QList<CueText> m_cueTexts;
+    QHash<QString, qsizetype> m_cueTextAt;
+    // Records text as the text of cue, in place of the entry of its id if there is one.
+    void keepCueText(const Cue &cue, const QByteArray &text);
 };
 
 } // namespace qiv
