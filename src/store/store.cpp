@@ -766,10 +766,21 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
 {
     QList<QByteArray> texts(cues.size());
     QList<qsizetype> changed;
+    // The record keeps the order of the cues saved or prepared: a cue is looked for first where
+    // its neighbour before it was found, and by its id only where the order differs there.
+    qsizetype shift = 0;
     for (qsizetype i = 0; i < cues.size(); ++i) {
-        const auto at = m_cueTextAt.constFind(cues.at(i).id);
-        if (at != m_cueTextAt.cend() && m_cueTexts.at(*at).cue == cues.at(i))
-            texts[i] = m_cueTexts.at(*at).text;
+        const Cue &cue = cues.at(i);
+        const CueText *kept = nullptr;
+        const qsizetype guess = i + shift;
+        if (guess >= 0 && guess < m_cueTexts.size() && m_cueTexts.at(guess).cue.id == cue.id) {
+            kept = &m_cueTexts.at(guess);
+        } else if (const auto at = m_cueTextAt.constFind(cue.id); at != m_cueTextAt.cend()) {
+            kept = &m_cueTexts.at(*at);
+            shift = *at - i;
+        }
+        if (kept && kept->cue == cue)
+            texts[i] = kept->text;
         else
             changed.append(i);
     }

@@ -121,8 +121,7 @@ private:
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
     // The cues of the running order as last saved, and any prepared since, with their JSON
-    // text, and where each id is among them: a small index over a list, so that looking up
-    // every cue of a large order at each save stays in the processor's cache.
+    // text, in the order they were saved or prepared, and where each id is among them.
     struct CueText
     {
         Cue cue;
