@@ -557,6 +557,7 @@ void Store::close()
     m_putSong.reset();
     m_storedValues.clear();
     m_cueTexts.clear();
+    m_cueTextAt.clear();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -765,10 +766,21 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
 {
     QList<QByteArray> texts(cues.size());
     QList<qsizetype> changed;
+    // The record keeps the order of the cues saved or prepared: a cue is looked for first where
+    // its neighbour before it was found, and by its id only where the order differs there.
+    qsizetype shift = 0;
     for (qsizetype i = 0; i < cues.size(); ++i) {
-        const auto found = m_cueTexts.constFind(cues.at(i).id);
-        if (found != m_cueTexts.cend() && found->cue == cues.at(i))
-            texts[i] = found->text;
+        const Cue &cue = cues.at(i);
+        const CueText *kept = nullptr;
+        const qsizetype guess = i + shift;
+        if (guess >= 0 && guess < m_cueTexts.size() && m_cueTexts.at(guess).cue.id == cue.id) {
+            kept = &m_cueTexts.at(guess);
+        } else if (const auto at = m_cueTextAt.constFind(cue.id); at != m_cueTextAt.cend()) {
+            kept = &m_cueTexts.at(*at);
+            shift = *at - i;
+        }
+        if (kept && kept->cue == cue)
+            texts[i] = kept->text;
         else
             changed.append(i);
     }
@@ -777,18 +789,30 @@ void Store::saveRunningOrder(const QList<Cue> &cues)
         const qsizetype i = changed.at(k);
         out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
     });
-    // Only the changed cues' entries are renewed; the whole record is made anew only once it
-    // holds cues no longer in the order.
+    // Only the changed cues' entries are renewed; the whole record is made anew, in the order's
+    // order, only once it holds cues no longer in the order.
     for (const qsizetype i : std::as_const(changed))
-        m_cueTexts.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+        keepCueText(cues.at(i), texts.at(i));
     if (m_cueTexts.size() > cues.size()) {
-        QHash<QString, CueText> saved;
-        saved.reserve(cues.size());
+        m_cueTexts.clear();
+        m_cueTextAt.clear();
+        m_cueTexts.reserve(cues.size());
+        m_cueTextAt.reserve(cues.size());
         for (qsizetype i = 0; i < cues.size(); ++i)
-            saved.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
-        m_cueTexts = std::move(saved);
+            keepCueText(cues.at(i), texts.at(i));
     }
     putJsonUtf8(QStringLiteral("runningOrder"), jsonArray(texts));
+}
+
+void Store::keepCueText(const Cue &cue, const QByteArray &text)
+{
+    const auto at = m_cueTextAt.constFind(cue.id);
+    if (at != m_cueTextAt.cend()) {
+        m_cueTexts[*at] = CueText{cue, text};
+        return;
+    }
+    m_cueTextAt.insert(cue.id, m_cueTexts.size());
+    m_cueTexts.append(CueText{cue, text});
 }
 
 void Store::prepareCues(const QList<Cue> &cues)
@@ -799,7 +823,7 @@ void Store::prepareCues(const QList<Cue> &cues)
         out[i] = QJsonDocument(cueToJson(cues.at(i))).toJson(QJsonDocument::Compact);
     });
     for (qsizetype i = 0; i < cues.size(); ++i)
-        m_cueTexts.insert(cues.at(i).id, CueText{cues.at(i), texts.at(i)});
+        keepCueText(cues.at(i), texts.at(i));
 }
 
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)

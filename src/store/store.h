@@ -121,13 +121,16 @@ private:
     // The text each key holds in the file, as this connection last wrote it.
     QHash<QString, QByteArray> m_storedValues;
     // The cues of the running order as last saved, and any prepared since, with their JSON
-    // text, by id.
+    // text, in the order they were saved or prepared, and where each id is among them.
     struct CueText
     {
         Cue cue;
         QByteArray text;
     };
-    QHash<QString, CueText> m_cueTexts;
+    QList<CueText> m_cueTexts;
+    QHash<QString, qsizetype> m_cueTextAt;
+    // Records text as the text of cue, in place of the entry of its id if there is one.
+    void keepCueText(const Cue &cue, const QByteArray &text);
 };
 
 } // namespace qiv

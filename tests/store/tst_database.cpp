@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -586,6 +587,42 @@ private Q_SLOTS:
         QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
                  QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
         QCOMPARE(store->loadRunningOrder().size(), cues.size());
+    }
+
+    // A long series of edits, saved or only prepared one after another (cues moved, changed,
+    // added, removed, two with one id): each save stores exactly the order as it is.
+    void runningOrderFollowsASeriesOfEdits()
+    {
+        QRandomGenerator random(117);
+        QList<Cue> cues;
+        const auto newCue = [&random] {
+            Cue cue;
+            cue.title = QStringLiteral("Cue %1").arg(random.bounded(1000));
+            cue.slides.append(Slide::fromLines({cue.title}, QString()));
+            return cue;
+        };
+        for (int i = 0; i < 12; ++i)
+            cues.append(newCue());
+        auto store = makeStore();
+        QVERIFY(store->open());
+        for (int step = 0; step < 300; ++step) {
+            const qsizetype at = random.bounded(int(cues.size()));
+            switch (random.bounded(7)) {
+            case 0: cues.move(at, random.bounded(int(cues.size()))); break;
+            case 1: cues[at].operatorNote = QString::number(step); break;
+            case 2: cues.insert(at, newCue()); store->prepareCues({cues.at(at)}); break;
+            case 3: if (cues.size() > 2) cues.removeAt(at); break;
+            case 4: cues[at].slides[0].lines[0] = QString::number(step); break;
+            case 5: cues.append(cues.at(at)); break; // the same id twice
+            default: cues[at].id = QStringLiteral("renamed-%1").arg(step); break;
+            }
+            store->saveRunningOrder(cues);
+            QJsonArray expected;
+            for (const Cue &c : std::as_const(cues))
+                expected.append(cueToJson(c));
+            QCOMPARE(sql(QStringLiteral("SELECT json FROM kv WHERE key='runningOrder';")),
+                     QString::fromUtf8(QJsonDocument(expected).toJson(QJsonDocument::Compact)));
+        }
     }
 
     // A full disk: writes fail and are reported, and a backup that does not fit leaves nothing.
