@@ -88,7 +88,7 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
         const auto repaint = [this] { requestFrame(); };
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             syncVideoFrame();
-            reloadLayout();
+            followLiveLayout();
         });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             clearCaches();
@@ -206,6 +206,17 @@ void StageDisplayWindow::reloadLayout()
     m_defaultLayout = isDefaultStageLayout(m_layout);
     updateClockInterval();
     requestFrame();
+}
+
+void StageDisplayWindow::followLiveLayout()
+{
+    // Every change to the layouts reloads the layout; a step only picks one of them, so the
+    // same layout as before needs no new reading.
+    if (m_engine && stageLayoutForOutput(m_engine, m_outputId).id == m_layout.id) {
+        requestFrame();
+        return;
+    }
+    reloadLayout();
 }
 
 void StageDisplayWindow::updateClockInterval()

@@ -128,6 +128,8 @@ protected:
 private:
     // Something the frame shows changed: a new frame is painted (on the worker when it can be).
     void requestFrame();
+    // The live slide changed: the layout is read again only when another one is chosen.
+    void followLiveLayout();
     void updateClockInterval();
     void syncVideoFrame();
     void onVideoFrame(const QImage &frame, MediaFit fit);
