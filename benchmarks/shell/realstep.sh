@@ -13,6 +13,8 @@
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
+#   trace   plain again with the uprobes of stepuprobes.sh recorded (uprobes.txt; define them
+#           first: benchmarks/shell/stepuprobes.sh PROGRAM)
 #   stream  with the live stream running to an SRT listener (srt-live-transmit) in the
 #           namespace: the show's one destination, sent live by a schedule entry at start;
 #           measured once the listener receives. Run it on its own: the stream stays up.
@@ -121,6 +123,18 @@ for measure in $measures; do
       sleep 3
       run_probe stream
       echo "stream: $(stat -c %s "$root/received.ts") bytes received" | tee -a "$out/summary.txt"
+      ;;
+    trace)
+      # The uprobes stepuprobes.sh defines, stamped on the probe's clock: where a step's time
+      # goes between the key and the audience window's flush (uprobes.txt).
+      perf record -k CLOCK_MONOTONIC -e 'probe_qiv:*' -e 'probe_libQt6Gui:*' \
+        -e 'probe_libQt6Widgets:*' -e sched:sched_switch -p "$app" \
+        -o "$out/trace.data" >"$out/trace-record.log" 2>&1 &
+      tracepid=$!
+      sleep 1
+      run_probe trace
+      kill -INT "$tracepid" 2>/dev/null; wait "$tracepid" 2>/dev/null
+      perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
