@@ -10,6 +10,7 @@
 # monitor's pixels: key -> changed pixels p50/p90/p99/max and the GUI thread's CPU per step.
 #
 #   plain   nothing else
+#   stage   plain, the stage display's monitor polled in place of the audience's
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
@@ -97,15 +98,16 @@ xdotool key Right
 sleep 3
 import -window root "$out/live.png" 2>/dev/null
 
-run_probe() { # name
+run_probe() { # name [region]
   echo "== $1" | tee -a "$out/summary.txt"
-  "$probe" --pid "$app" --region 1920,0,1920,1080 --steps "$steps" >"$out/$1.txt" 2>&1
+  "$probe" --pid "$app" --region "${2:-1920,0,1920,1080}" --steps "$steps" >"$out/$1.txt" 2>&1
   tail -n3 "$out/$1.txt" | tee -a "$out/summary.txt"
 }
 
 for measure in $measures; do
   case $measure in
     plain) run_probe plain ;;
+    stage) run_probe stage 3840,0,1920,1080 ;;
     phone)
       "$phone" ws://127.0.0.1:7001/ 600 >"$out/phone.log" 2>&1 &
       phonepid=$!
@@ -123,6 +125,9 @@ for measure in $measures; do
       sleep 3
       run_probe stream
       echo "stream: $(stat -c %s "$root/received.ts") bytes received" | tee -a "$out/summary.txt"
+      # The stream's last picture as the listener received it, to look at.
+      ffmpeg -loglevel error -sseof -1 -i "$root/received.ts" -frames:v 1 -y \
+        "$out/stream-frame.png" 2>>"$out/srt.log"
       ;;
     trace)
       # The uprobes stepuprobes.sh defines, stamped on the probe's clock: where a step's time
