@@ -165,11 +165,8 @@ void StreamController::renderProgramLayers()
 {
     if (!m_engine)
         return;
-    // What the layers show is read here; a worker paints them, so the GUI thread does not
+    // What the layers show is read here; the worker paints them, so the GUI thread does not
     // paint the slide at full size a second time. A take waits for the newest picture.
-    if (!m_layerPainter)
-        m_layerPainter = std::make_unique<LatestJob<bool>>(QStringLiteral("qiv-streamlayers"),
-                                                           this, [] {});
     const QString screen = programScreenId(m_engine);
     const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
 
@@ -223,7 +220,7 @@ void StreamController::renderProgramLayers()
 
 void StreamController::waitForProgramLayers()
 {
-    if (m_layerPainter && m_layerPainter->pending())
+    if (m_layerPainter->pending())
         m_layerPainter->waitForNewest();
 }
 
