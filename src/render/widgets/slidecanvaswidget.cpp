@@ -458,13 +458,13 @@ void SlideCanvasWidget::fadeTick()
 
 bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
 {
-    const QSize device
-            = scaledToDevice(slideContentRect(size()).size(), devicePixelRatioF());
+    // Both pictures at the size the last paint composed at (a paint at another size blends
+    // on its own).
+    const QSize device = m_composedCache.size();
     // A full-size picture on black is blended by the paint, which Qt splits over its threads:
     // faster than one worker, and the audience sees each frame at once.
     if (!m_pictures || !isVisible() || animating() || !m_mediaFrame.isNull()
         || !m_backgroundFrame.isNull() || device.isEmpty() || blitsPicture(device)
-        || m_composedCache.size() != device
         || m_composedCache.format() != QImage::Format_RGB32 || m_fadeSnapshot.size() != device)
         return false;
     // The blend before this one is still running: this tick's frame is left out.
