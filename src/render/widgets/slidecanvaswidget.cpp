@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +33,18 @@ Theme firstBuiltinTheme()
 {
     const QList<Theme> themes = RevozoruvEngine::builtinThemes();
     return themes.isEmpty() ? Theme() : themes.first();
+}
+
+// One thread blends the cross-fade frames of every canvas, in turn.
+QThreadPool &fadePool()
+{
+    struct Pool
+    {
+        Pool() { pool.setMaxThreadCount(1); }
+        QThreadPool pool;
+    };
+    static Pool fade;
+    return fade.pool;
 }
 
 double easeInOutCubic(double t)
@@ -95,12 +109,21 @@ SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
     , m_slide(blankSlide())
     , m_theme(firstBuiltinTheme())
     , m_themeBytes(themePictureBytes(m_theme))
+    , m_fadeChannel(std::make_shared<FadeChannel>())
 {
+    m_fadeChannel->canvas = this;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+SlideCanvasWidget::~SlideCanvasWidget()
+{
+    // A blend still running delivers to nobody.
+    const QMutexLocker lock(&m_fadeChannel->mutex);
+    m_fadeChannel->canvas = nullptr;
 }
 
 qint64 SlideCanvasWidget::now() const
@@ -421,11 +444,69 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
 
 void SlideCanvasWidget::fadeTick()
 {
-    if (fadeOpacity() <= 0) {
+    const qreal opacity = fadeOpacity();
+    if (opacity <= 0) {
         m_fadeTimer->stop();
         m_fadeSnapshot = QImage();
+        m_fadeFrame = QImage();
         m_composedCache = QImage();
+    } else if (requestFadeFrame(opacity)) {
+        return;
     }
+    update();
+}
+
+bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
+{
+    // Both pictures at the size the last paint composed at (a paint at another size blends
+    // on its own).
+    const QSize device = m_composedCache.size();
+    // A full-size picture on black is blended by the paint, which Qt splits over its threads:
+    // faster than one worker, and the audience sees each frame at once.
+    if (!m_pictures || !isVisible() || animating() || !m_mediaFrame.isNull()
+        || !m_backgroundFrame.isNull() || device.isEmpty() || blitsPicture(device)
+        || m_composedCache.format() != QImage::Format_RGB32 || m_fadeSnapshot.size() != device)
+        return false;
+    // The blend before this one is still running: this tick's frame is left out.
+    if (m_fadeFramePending)
+        return true;
+    m_fadeFramePending = true;
+    fadePool().start([channel = m_fadeChannel, composed = m_composedCache,
+                      snapshot = m_fadeSnapshot, opacity] {
+        // The same two draws a paint makes: the new picture, the old one over it.
+        QImage frame(composed.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&frame);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, composed);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setOpacity(opacity);
+            painter.drawImage(frame.rect(), snapshot);
+        }
+        const QMutexLocker lock(&channel->mutex);
+        if (!channel->canvas)
+            return;
+        QMetaObject::invokeMethod(
+                channel->canvas,
+                [canvas = channel->canvas, composedKey = composed.cacheKey(),
+                 snapshotKey = snapshot.cacheKey(), frame] {
+                    canvas->fadeFrameReady(composedKey, snapshotKey, frame);
+                },
+                Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
+                                       const QImage &frame)
+{
+    m_fadeFramePending = false;
+    if (fadeOpacity() <= 0 || composedKey != m_composedCache.cacheKey()
+        || snapshotKey != m_fadeSnapshot.cacheKey())
+        return;
+    m_fadeFrame = frame;
+    m_fadeFrameComposedKey = composedKey;
+    m_fadeFrameSnapshotKey = snapshotKey;
     update();
 }
 
@@ -488,7 +569,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
     const QRect content = slideContentRect(size());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dpr = devicePixelRatioF();
-    const qreal fade = fadeOpacity();
+    qreal fade = fadeOpacity();
     const bool framed = !m_mediaFrame.isNull() || !m_backgroundFrame.isNull();
 
     // A still slide is composed once at the device size and blitted by every later paint
@@ -530,10 +611,18 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
             cache.setRenderHint(QPainter::SmoothPixmapTransform);
             paintContent(cache, m_composedCache.rect(), 1.0);
         }
-        if (m_composedCache.isNull())
+        if (fade > 0 && !framed && m_fadeFrame.size() == device
+            && m_fadeFrameComposedKey == m_composedCache.cacheKey()
+            && m_fadeFrameSnapshotKey == m_fadeSnapshot.cacheKey()) {
+            // A worker blended this frame: one blit.
+            painter.drawImage(content, m_fadeFrame);
+            m_fadeFrame = QImage();
+            fade = 0;
+        } else if (m_composedCache.isNull()) {
             painter.fillRect(content, m_fillColor);
-        else
+        } else {
             painter.drawImage(content, m_composedCache);
+        }
     }
 
     if (fade > 0) {
