@@ -137,8 +137,13 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
         for (auto signal :
              {&RevozoruvEngine::timersChanged, &RevozoruvEngine::quickScreenChanged,
               &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged})
+              &RevozoruvEngine::lowerThirdsChanged})
             connect(m_engine, signal, this, repaint);
+        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+            // Within a step the frame asked for on liveChanged, which comes next, has both.
+            if (!m_engine->lowerThirdFollowsLive())
+                requestFrame();
+        });
     }
 
     connect(m_repaintTimer, &QTimer::timeout, this, [this] { requestFrame(); });
