@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPointer>
 #include <QRegion>
@@ -126,6 +127,17 @@ SlideCanvasWidget::~SlideCanvasWidget()
     m_fadeChannel->canvas = nullptr;
 }
 
+QRect SlideCanvasWidget::pictureRect() const
+{
+    // The picture with the outline's ring around it; the bars beside it keep their fill.
+    return slideContentRect(size()).adjusted(-1, -1, 1, 1);
+}
+
+void SlideCanvasWidget::updatePicture()
+{
+    update(pictureRect());
+}
+
 qint64 SlideCanvasWidget::now() const
 {
     return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
@@ -156,9 +168,9 @@ void SlideCanvasWidget::setDeferredPictures(bool deferred)
         m_composedCache = QImage();
         // Painted and flushed now: a new picture waits for no later update request.
         if (isVisible())
-            repaint();
+            repaint(pictureRect());
         else
-            update();
+            updatePicture();
     });
 }
 
@@ -309,7 +321,7 @@ void SlideCanvasWidget::setTheme(const Theme &theme)
 void SlideCanvasWidget::pictureChanged()
 {
     if (!m_pictures || animating() || !isVisible()) {
-        update();
+        updatePicture();
         return;
     }
     // The worker starts on the picture the next paint takes; the canvas repaints once it is
@@ -323,7 +335,7 @@ void SlideCanvasWidget::pictureChanged()
     } else
         slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
     if (m_pictures->waitingFor().isEmpty())
-        update();
+        updatePicture();
 }
 
 void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
@@ -331,14 +343,14 @@ void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
     m_mediaFrame = frame;
     m_mediaMode = scalingMode;
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::clearMediaFrame()
 {
     m_mediaFrame = QImage();
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
@@ -346,7 +358,7 @@ void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
     m_backgroundFrame = frame;
     m_backgroundMode = scalingMode;
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::clearBackgroundFrame()
@@ -355,7 +367,7 @@ void SlideCanvasWidget::clearBackgroundFrame()
         return;
     m_backgroundFrame = QImage();
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::setAnimated(bool animated)
@@ -403,7 +415,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         if (wasFading) {
             // The half-blended picture must not stay on screen.
             m_composedCache = QImage();
-            update();
+            updatePicture();
         }
         return;
     }
@@ -439,7 +451,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         connect(m_fadeTimer, &QTimer::timeout, this, &SlideCanvasWidget::fadeTick);
     }
     m_fadeTimer->start();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::fadeTick()
@@ -453,7 +465,7 @@ void SlideCanvasWidget::fadeTick()
     } else if (requestFadeFrame(opacity)) {
         return;
     }
-    update();
+    updatePicture();
 }
 
 bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
@@ -507,7 +519,7 @@ void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
     m_fadeFrame = frame;
     m_fadeFrameComposedKey = composedKey;
     m_fadeFrameSnapshotKey = snapshotKey;
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::animationTick()
@@ -518,7 +530,7 @@ void SlideCanvasWidget::animationTick()
     }
     if (std::max<qint64>(lastBuildEndMs(), 0) < m_animationClock.elapsed())
         m_animationTimer->stop();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio)
@@ -563,7 +575,7 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
         painter.drawImage(target, picture);
 }
 
-void SlideCanvasWidget::paintEvent(QPaintEvent *)
+void SlideCanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect content = slideContentRect(size());
@@ -579,7 +591,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_fillColor);
         paintContent(painter, content, dpr);
     } else {
-        const QRegion bars = QRegion(rect()).subtracted(content);
+        // Only the bars this paint covers: a new picture repaints the picture's own rectangle.
+        const QRegion bars = event->region().subtracted(content);
         for (const QRect &bar : bars)
             painter.fillRect(bar, m_fillColor);
         const QSize device = scaledToDevice(content.size(), dpr);

@@ -107,6 +107,10 @@ private:
     QByteArray stillPictureKey(const Slide &slide, const QSize &device, SlidePictureSpec &spec) const;
     // The fill is opaque black: still slides use the pictures painted on black.
     bool fillsBlack() const;
+    // A change of the picture repaints the picture's rectangle (with the outline's ring), not
+    // the bars beside it.
+    QRect pictureRect() const;
+    void updatePicture();
     void animationTick();
     void fadeTick();
     // With deferred pictures, a fade frame over a still slide is blended by a worker at the
