@@ -10,9 +10,12 @@
 # monitor's pixels: key -> changed pixels p50/p90/p99/max and the GUI thread's CPU per step.
 #
 #   plain   nothing else
+#   stage   plain, the stage display's monitor polled in place of the audience's
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
+#   trace   plain again with the uprobes of stepuprobes.sh recorded (uprobes.txt; define them
+#           first: benchmarks/shell/stepuprobes.sh PROGRAM)
 #   stream  with the live stream running to an SRT listener (srt-live-transmit) in the
 #           namespace: the show's one destination, sent live by a schedule entry at start;
 #           measured once the listener receives. Run it on its own: the stream stays up.
@@ -95,15 +98,16 @@ xdotool key Right
 sleep 3
 import -window root "$out/live.png" 2>/dev/null
 
-run_probe() { # name
+run_probe() { # name [region]
   echo "== $1" | tee -a "$out/summary.txt"
-  "$probe" --pid "$app" --region 1920,0,1920,1080 --steps "$steps" >"$out/$1.txt" 2>&1
+  "$probe" --pid "$app" --region "${2:-1920,0,1920,1080}" --steps "$steps" >"$out/$1.txt" 2>&1
   tail -n3 "$out/$1.txt" | tee -a "$out/summary.txt"
 }
 
 for measure in $measures; do
   case $measure in
     plain) run_probe plain ;;
+    stage) run_probe stage 3840,0,1920,1080 ;;
     phone)
       "$phone" ws://127.0.0.1:7001/ 600 >"$out/phone.log" 2>&1 &
       phonepid=$!
@@ -121,6 +125,21 @@ for measure in $measures; do
       sleep 3
       run_probe stream
       echo "stream: $(stat -c %s "$root/received.ts") bytes received" | tee -a "$out/summary.txt"
+      # The stream's last picture as the listener received it, to look at.
+      ffmpeg -loglevel error -sseof -1 -i "$root/received.ts" -frames:v 1 -y \
+        "$out/stream-frame.png" 2>>"$out/srt.log"
+      ;;
+    trace)
+      # The uprobes stepuprobes.sh defines, stamped on the probe's clock: where a step's time
+      # goes between the key and the audience window's flush (uprobes.txt).
+      perf record -k CLOCK_MONOTONIC -e 'probe_qiv:*' -e 'probe_libQt6Gui:*' \
+        -e 'probe_libQt6Widgets:*' -e sched:sched_switch -p "$app" \
+        -o "$out/trace.data" >"$out/trace-record.log" 2>&1 &
+      tracepid=$!
+      sleep 1
+      run_probe trace
+      kill -INT "$tracepid" 2>/dev/null; wait "$tracepid" 2>/dev/null
+      perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &

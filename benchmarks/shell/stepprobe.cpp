@@ -175,8 +175,10 @@ int main(int argc, char **argv)
             ++unchanged;
         else
             latencies.push_back(seen);
-        std::printf("step %3d %-5s %s\n", step, forward ? "Right" : "Left",
-                    seen < 0 ? "unchanged" : (std::to_string(seen) + " ms").c_str());
+        // at: the key's time on the monotonic clock, as `perf record -k CLOCK_MONOTONIC` stamps.
+        std::printf("step %3d %-5s %s at %.6f\n", step, forward ? "Right" : "Left",
+                    seen < 0 ? "unchanged" : (std::to_string(seen) + " ms").c_str(),
+                    std::chrono::duration<double>(pressed.time_since_epoch()).count());
         std::this_thread::sleep_until(pressed + std::chrono::milliseconds(intervalMs));
     }
     const double cpuSteps = threadCpuMs(pid, tid) - cpuStart;

@@ -119,6 +119,10 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             refreshMessages();
             showContent();
+            // A picture the store holds already goes to the screen now, not after the rest of
+            // the step and the paints queued before the window's update request.
+            if (m_canvas->isVisible() && !m_canvas->isWaitingForPicture())
+                m_canvas->repaint();
         });
         for (auto signal : {&RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
                             &RevozoruvEngine::screensChanged})

@@ -50,25 +50,36 @@ void paintOverlayMessage(QPainter &painter, const QRect &frame, const QString &t
     painter.restore();
 }
 
-void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QRect &frame)
+QImage logoImageFor(const QString &path)
 {
     // One decoded logo for the whole process; GUI thread only.
     static QString cachedPath;
     static QImage cachedImage;
     static bool loaded = false;
-    if (!loaded || cachedPath != logo.imagePath) {
-        cachedPath = logo.imagePath;
-        cachedImage = QImage(logo.imagePath);
+    if (!loaded || cachedPath != path) {
+        cachedPath = path;
+        cachedImage = QImage(path);
         loaded = true;
     }
-    if (cachedImage.isNull() || cachedImage.width() <= 0)
+    return cachedImage;
+}
+
+void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QRect &frame)
+{
+    paintLogoImage(painter, logo, logoImageFor(logo.imagePath), frame);
+}
+
+void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QImage &image,
+                    const QRect &frame)
+{
+    if (image.isNull() || image.width() <= 0)
         return;
     const double W = frame.width();
     const double H = frame.height();
     const int logoWidth = int(std::round(W * logo.widthFraction));
     const int margin = int(std::round(W * logo.marginFraction));
     const int logoHeight
-            = int(std::round(double(cachedImage.height()) / cachedImage.width() * logoWidth));
+            = int(std::round(double(image.height()) / image.width() * logoWidth));
     int x = 0;
     int y = 0;
     switch (logo.corner) {
@@ -96,15 +107,13 @@ void paintLogoImage(QPainter &painter, const LogoOverlaySettings &logo, const QR
     painter.save();
     painter.translate(frame.topLeft());
     painter.setOpacity(logo.opacity);
-    painter.drawImage(QRect(x, y, logoWidth, logoHeight), cachedImage);
+    painter.drawImage(QRect(x, y, logoWidth, logoHeight), image);
     painter.setOpacity(1);
     painter.restore();
 }
 
-namespace {
-
 // "overlay/logo", read again at most once a second.
-const LogoOverlaySettings &currentLogo()
+const LogoOverlaySettings &currentLogoSettings()
 {
     static LogoOverlaySettings settings;
     static qint64 readAt = -1;
@@ -116,18 +125,16 @@ const LogoOverlaySettings &currentLogo()
     return settings;
 }
 
-} // namespace
-
 bool logoBugShown()
 {
-    const LogoOverlaySettings &settings = currentLogo();
+    const LogoOverlaySettings &settings = currentLogoSettings();
     return settings.enabled && !settings.imagePath.isEmpty();
 }
 
 void paintLogoBug(QPainter &painter, const QRect &frame)
 {
     if (logoBugShown())
-        paintLogoImage(painter, currentLogo(), frame);
+        paintLogoImage(painter, currentLogoSettings(), frame);
 }
 
 void paintTranslationBand(QPainter &painter, const QRect &frame,

@@ -29,6 +29,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstring>
 
 namespace qiv {
 
@@ -65,6 +66,42 @@ void drawFittedPreview(QPainter &painter, const QRect &rect, const SlidePictureS
     painter.restore();
 }
 
+// Where after differs from before, in bands of rows, each as wide as its changes; the whole
+// picture when the two are not of one size and format.
+QRegion changedRegion(const QImage &before, const QImage &after)
+{
+    if (before.isNull() || before.size() != after.size() || before.format() != after.format()
+        || after.depth() != 32)
+        return QRegion(after.rect());
+    constexpr int bandRows = 32;
+    const int width = after.width();
+    QRegion region;
+    for (int top = 0; top < after.height(); top += bandRows) {
+        const int bottom = std::min(after.height(), top + bandRows);
+        int left = width, right = -1, first = -1, last = -1;
+        for (int y = top; y < bottom; ++y) {
+            const auto *a = reinterpret_cast<const quint32 *>(before.constScanLine(y));
+            const auto *b = reinterpret_cast<const quint32 *>(after.constScanLine(y));
+            if (std::memcmp(a, b, size_t(width) * sizeof(quint32)) == 0)
+                continue;
+            if (first < 0)
+                first = y;
+            last = y;
+            int l = 0;
+            while (l < left && a[l] == b[l])
+                ++l;
+            left = l;
+            int r = width - 1;
+            while (r > right && a[r] == b[r])
+                --r;
+            right = r;
+        }
+        if (first >= 0)
+            region += QRect(left, first, right - left + 1, last - first + 1);
+    }
+    return region;
+}
+
 } // namespace
 
 StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
@@ -88,7 +125,7 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
         const auto repaint = [this] { requestFrame(); };
         connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
             syncVideoFrame();
-            reloadLayout();
+            followLiveLayout();
         });
         connect(m_engine, &RevozoruvEngine::presentationChanged, this, [this] {
             clearCaches();
@@ -100,8 +137,13 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
         for (auto signal :
              {&RevozoruvEngine::timersChanged, &RevozoruvEngine::quickScreenChanged,
               &RevozoruvEngine::themeChanged, &RevozoruvEngine::themesChanged,
-              &RevozoruvEngine::lowerThirdStateChanged, &RevozoruvEngine::lowerThirdsChanged})
+              &RevozoruvEngine::lowerThirdsChanged})
             connect(m_engine, signal, this, repaint);
+        connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+            // Within a step the frame asked for on liveChanged, which comes next, has both.
+            if (!m_engine->lowerThirdFollowsLive())
+                requestFrame();
+        });
     }
 
     connect(m_repaintTimer, &QTimer::timeout, this, [this] { requestFrame(); });
@@ -206,6 +248,17 @@ void StageDisplayWindow::reloadLayout()
     m_defaultLayout = isDefaultStageLayout(m_layout);
     updateClockInterval();
     requestFrame();
+}
+
+void StageDisplayWindow::followLiveLayout()
+{
+    // Every change to the layouts reloads the layout; a step only picks one of them, so the
+    // same layout as before needs no new reading.
+    if (m_engine && stageLayoutForOutput(m_engine, m_outputId).id == m_layout.id) {
+        requestFrame();
+        return;
+    }
+    reloadLayout();
 }
 
 void StageDisplayWindow::updateClockInterval()
@@ -405,14 +458,17 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
             m_painter = std::make_unique<LatestJob<WorkerFrame>>(
                     QStringLiteral("qiv-stage"), this, [this] {
                         // Painted and flushed as soon as the worker's picture is in.
-                        if (isVisible())
-                            repaint();
-                        else
+                        if (!isVisible()) {
                             update();
+                            return;
+                        }
+                        const QRegion changed = takeWorkerFrame();
+                        if (!changed.isEmpty())
+                            repaint(changed);
                     });
         }
         m_pendingSignature = signature;
-        m_painter->post([scene, device, ratio, signature] {
+        m_painter->post([scene, device, ratio, signature, previous = m_frame.frame] {
             // Opaque: blitted to the window without blending.
             QImage frame(device, QImage::Format_RGB32);
             frame.setDevicePixelRatio(ratio);
@@ -422,10 +478,28 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                 paintScene(painter, QRect(QPoint(0, 0), (QSizeF(device) / ratio).toSize()),
                            scene);
             }
-            return WorkerFrame{signature, frame};
+            // What differs from the frame before, which is mostly the frame on screen.
+            return WorkerFrame{signature, frame, previous.cacheKey(),
+                               changedRegion(previous, frame)};
         });
     }
     return m_frame.frame;
+}
+
+QRegion StageDisplayWindow::takeWorkerFrame()
+{
+    auto finished = m_painter->take();
+    if (!finished)
+        return m_frame.frame.cacheKey() != m_paintedFrame ? QRegion(rect()) : QRegion();
+    m_frame = std::move(finished->second);
+    // Only the changed part is painted over the frame the worker compared with, when that is
+    // the one on screen, unsliced and at one device pixel a pixel.
+    if (m_paintedFrame == 0 || m_frame.base != m_paintedFrame || m_wallSlice.isValid()
+        || m_keepsFrame || devicePixelRatioF() != 1.0 || m_frame.frame.size() != size())
+        return rect();
+    if (m_frame.changed.isEmpty())
+        m_paintedFrame = m_frame.frame.cacheKey();
+    return m_frame.changed;
 }
 
 void StageDisplayWindow::requestFrame()
@@ -447,7 +521,7 @@ void StageDisplayWindow::requestFrame()
         update();
 }
 
-void StageDisplayWindow::paintEvent(QPaintEvent *)
+void StageDisplayWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (m_keepsFrame && QDateTime::currentMSecsSinceEpoch() - m_frameAskedMs > keptFrameMs) {
@@ -493,7 +567,10 @@ void StageDisplayWindow::paintEvent(QPaintEvent *)
                 QRect(QPoint(0, 0), frame.deviceIndependentSize().toSize()));
         for (const QRect &part : uncovered)
             painter.fillRect(part, Qt::black);
-        painter.drawImage(QPoint(0, 0), frame);
+        // Only the parts asked for are copied: a step often changes a part of the frame.
+        for (const QRect &part : event->region())
+            painter.drawImage(part.topLeft(), frame,
+                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     }
 }
 

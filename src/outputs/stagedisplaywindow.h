@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QRegion>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -128,6 +129,8 @@ protected:
 private:
     // Something the frame shows changed: a new frame is painted (on the worker when it can be).
     void requestFrame();
+    // The live slide changed: the layout is read again only when another one is chosen.
+    void followLiveLayout();
     void updateClockInterval();
     void syncVideoFrame();
     void onVideoFrame(const QImage &frame, MediaFit fit);
@@ -147,7 +150,11 @@ private:
     {
         QByteArray signature;
         QImage frame;
+        qint64 base = 0; // the cache key of the frame it was compared with
+        QRegion changed; // where it differs from that frame
     };
+    // Takes the worker's newest frame: the part of the window to paint again.
+    QRegion takeWorkerFrame();
 
     bool m_placed = false;
     QString m_outputId = QStringLiteral("stage");

@@ -161,6 +161,9 @@ private:
     QLabel *m_stateLabel = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QLabel *m_caption = nullptr;
+    // The title the caption was elided from, and at which width.
+    QString m_captionTitle;
+    int m_captionWidth = -1;
     AudioTransportBar *m_audioStrip = nullptr;
     int m_seenTransitionSerial = 0;
 

@@ -223,9 +223,13 @@ void OutputPanel::refreshProgramTile()
 
     const QString title = cue ? cue->title : QString();
     const int width = std::max(m_caption->width() - 2, 40);
-    const QString shown = m_caption->fontMetrics().elidedText(title, Qt::ElideMiddle, width);
-    m_caption->setText(shown);
-    m_caption->setToolTip(shown != title ? plainTextToolTip(title) : QString());
+    if (title != m_captionTitle || width != m_captionWidth) {
+        const QString shown = m_caption->fontMetrics().elidedText(title, Qt::ElideMiddle, width);
+        m_caption->setText(shown);
+        m_caption->setToolTip(shown != title ? plainTextToolTip(title) : QString());
+        m_captionTitle = title;
+        m_captionWidth = width;
+    }
 
     refreshLiveState();
 }

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace qiv {
 
 namespace {
@@ -21,6 +23,19 @@ constexpr int thumbWidth = 640;
 constexpr int thumbHeight = 360;
 constexpr int cacheBudgetKiB = 49152;
 const QColor liveRed(200, 16, 46);
+
+// The theme's compact JSON, kept for the last theme asked for: steps ask for the same theme
+// again and again, and comparing it field by field costs less than serialising it.
+QByteArray themeKeyJson(const Theme &theme)
+{
+    thread_local std::optional<Theme> last;
+    thread_local QByteArray json;
+    if (!last || !(*last == theme)) {
+        json = QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact);
+        last = theme;
+    }
+    return json;
+}
 
 QCache<QByteArray, QImage> &thumbnailCache()
 {
@@ -34,7 +49,7 @@ QByteArray thumbnailKey(const Slide &slide, const Theme &theme)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     addSlidePictureParts(hash, slide);
-    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    hash.addData(themeKeyJson(theme));
     return hash.result();
 }
 
@@ -48,7 +63,7 @@ QByteArray slideListKey(const QList<Slide> &slides, const Theme &theme)
         addHashPart(hash, slide.playlistTrigger);
         hash.addData(QByteArrayView("\x1e", 1));
     }
-    hash.addData(QJsonDocument(themeToJson(theme)).toJson(QJsonDocument::Compact));
+    hash.addData(themeKeyJson(theme));
     return hash.result();
 }
 

@@ -306,7 +306,8 @@ void StageWorkspace::refresh()
                                         : QStringLiteral("·  ") + displayed.sectionLabel.toUpper());
         m_counterLabel->setText(
                 QStringLiteral("%1 / %2").arg(m_engine->liveSlideIndex() + 1).arg(slides.size()));
-        m_counterLabel->setStyleSheet(
+        setStyleSheetIfChanged(
+                m_counterLabel,
                 QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
     } else {
         m_kindIcon->clear();

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void mediaRects();
     void themedDefaultLayout();
     void liveImageFillsTheStage();
+    void stepRepaintsWhatChanged();
     void layoutObjectsPainted();
     void blankTargets();
     void countdownOnTheStage();
@@ -273,6 +274,51 @@ void TestStageDisplay::liveImageFillsTheStage()
     for (const QPoint point : {QPoint(470, 10), QPoint(10, 260), QPoint(470, 260)})
         QCOMPARE(QColor(grown.pixel(point)), QColor(0, 0, 0));
     QTRY_COMPARE(colourAt({470, 260}), QColor(0, 200, 0));
+}
+
+void TestStageDisplay::stepRepaintsWhatChanged()
+{
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 3, CueKind::song));
+    StageDisplayWindow window(fixture.engine());
+    window.resize(480, 270);
+    fixture->goLive(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // What the window system holds for the window, against a full paint of what it shows.
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+    };
+    const auto painted = [&window] {
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_VERIFY(!window.isWaitingForFrame());
+    QTRY_COMPARE(onScreen(), painted());
+
+    struct PaintRegions : QObject
+    {
+        QList<QRegion> regions;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions.append(static_cast<QPaintEvent *>(event)->region());
+            return false;
+        }
+    } paints;
+    window.installEventFilter(&paints);
+    for (int slide : {1, 2, 0}) {
+        const QImage before = onScreen();
+        paints.regions.clear();
+        fixture->goLive(0, slide);
+        QTRY_VERIFY(!window.isWaitingForFrame());
+        QTRY_VERIFY(onScreen() != before);
+        // The worker's frame is painted only where it differs from the frame on screen, and
+        // the window shows the whole step.
+        QVERIFY(!paints.regions.isEmpty());
+        QVERIFY(paints.regions.last().boundingRect() != window.rect());
+        QCOMPARE(onScreen(), painted());
+    }
 }
 
 void TestStageDisplay::layoutObjectsPainted()

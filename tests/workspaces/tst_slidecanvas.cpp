@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,7 @@ private slots:
     void interruptedFadeHasNoJump();
     void fadeFrameIsOneBlendOfBoth_data();
     void fadeFrameIsOneBlendOfBoth();
+    void shownFadeFrameIsTheSameBlend();
     void buildAnimationRunsUntilLastBuildEnds();
     void animationOffStopsAtNextTick();
 };
@@ -403,6 +405,72 @@ void TestSlideCanvas::fadeFrameIsOneBlendOfBoth()
     }
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
     QVERIFY(frame != canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// A shown canvas with deferred pictures has its fade frames blended off the GUI thread: what
+// reaches the window is the same one blend of the new picture and the old one.
+void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
+{
+    qint64 now = 30'000;
+    SlideCanvasWidget canvas;
+    canvas.setDeferredPictures(true);
+    canvas.setOutlined(true);
+    canvas.resize(456, 256);
+    canvas.setClock([&now] { return now; });
+    const QList<Theme> themes = RevozoruvEngine::builtinThemes();
+    QVERIFY(themes.size() >= 2);
+    canvas.setTheme(themes.at(0));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace, how sweet the sound")},
+                                     QStringLiteral("Verse 1")));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    const QImage before = canvas.grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+
+    const qint64 start = now;
+    canvas.startCrossFade(start, 400);
+    canvas.setTheme(themes.at(1));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("I once was lost, but now am found")},
+                                     QStringLiteral("Verse 2")));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    // Held half way while the fade's timer runs and the worker's frames reach the window.
+    now = start + 200;
+    const qreal opacity = canvas.fadeOpacity();
+    QVERIFY(opacity > 0 && opacity < 1);
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer && timer->isActive());
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, &canvas, [&ticks] { ++ticks; });
+    QTRY_VERIFY(ticks >= 4);
+
+    now = start + 400;
+    QImage expected = canvas.grab().toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    {
+        const QRect content = slideContentRect(canvas.size());
+        QPainter painter(&expected);
+        painter.setOpacity(opacity);
+        painter.drawImage(content, before, content);
+    }
+    now = start + 200;
+    QCoreApplication::processEvents();
+    const QImage shown = canvas.screen()
+                                 ->grabWindow(canvas.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), expected.size());
+    const QRect content = slideContentRect(canvas.size()).adjusted(8, 8, -8, -8);
+    int worst = 0;
+    for (int y = content.top(); y <= content.bottom(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = content.left(); x <= content.right(); ++x)
+            worst = std::max({worst, qAbs(qRed(a[x]) - qRed(b[x])),
+                              qAbs(qGreen(a[x]) - qGreen(b[x])),
+                              qAbs(qBlue(a[x]) - qBlue(b[x]))});
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
 }
 
 void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()

@@ -6,8 +6,11 @@
 
 #include <QDateTime>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +34,18 @@ Theme firstBuiltinTheme()
 {
     const QList<Theme> themes = RevozoruvEngine::builtinThemes();
     return themes.isEmpty() ? Theme() : themes.first();
+}
+
+// One thread blends the cross-fade frames of every canvas, in turn.
+QThreadPool &fadePool()
+{
+    struct Pool
+    {
+        Pool() { pool.setMaxThreadCount(1); }
+        QThreadPool pool;
+    };
+    static Pool fade;
+    return fade.pool;
 }
 
 double easeInOutCubic(double t)
@@ -95,12 +110,32 @@ SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
     , m_slide(blankSlide())
     , m_theme(firstBuiltinTheme())
     , m_themeBytes(themePictureBytes(m_theme))
+    , m_fadeChannel(std::make_shared<FadeChannel>())
 {
+    m_fadeChannel->canvas = this;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+}
+
+SlideCanvasWidget::~SlideCanvasWidget()
+{
+    // A blend still running delivers to nobody.
+    const QMutexLocker lock(&m_fadeChannel->mutex);
+    m_fadeChannel->canvas = nullptr;
+}
+
+QRect SlideCanvasWidget::pictureRect() const
+{
+    // The picture with the outline's ring around it; the bars beside it keep their fill.
+    return slideContentRect(size()).adjusted(-1, -1, 1, 1);
+}
+
+void SlideCanvasWidget::updatePicture()
+{
+    update(pictureRect());
 }
 
 qint64 SlideCanvasWidget::now() const
@@ -133,9 +168,9 @@ void SlideCanvasWidget::setDeferredPictures(bool deferred)
         m_composedCache = QImage();
         // Painted and flushed now: a new picture waits for no later update request.
         if (isVisible())
-            repaint();
+            repaint(pictureRect());
         else
-            update();
+            updatePicture();
     });
 }
 
@@ -286,7 +321,7 @@ void SlideCanvasWidget::setTheme(const Theme &theme)
 void SlideCanvasWidget::pictureChanged()
 {
     if (!m_pictures || animating() || !isVisible()) {
-        update();
+        updatePicture();
         return;
     }
     // The worker starts on the picture the next paint takes; the canvas repaints once it is
@@ -300,7 +335,7 @@ void SlideCanvasWidget::pictureChanged()
     } else
         slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
     if (m_pictures->waitingFor().isEmpty())
-        update();
+        updatePicture();
 }
 
 void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
@@ -308,14 +343,14 @@ void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
     m_mediaFrame = frame;
     m_mediaMode = scalingMode;
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::clearMediaFrame()
 {
     m_mediaFrame = QImage();
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
@@ -323,7 +358,7 @@ void SlideCanvasWidget::setBackgroundFrame(const QImage &frame, int scalingMode)
     m_backgroundFrame = frame;
     m_backgroundMode = scalingMode;
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::clearBackgroundFrame()
@@ -332,7 +367,7 @@ void SlideCanvasWidget::clearBackgroundFrame()
         return;
     m_backgroundFrame = QImage();
     m_composedCache = QImage();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::setAnimated(bool animated)
@@ -380,7 +415,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         if (wasFading) {
             // The half-blended picture must not stay on screen.
             m_composedCache = QImage();
-            update();
+            updatePicture();
         }
         return;
     }
@@ -416,17 +451,75 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
         connect(m_fadeTimer, &QTimer::timeout, this, &SlideCanvasWidget::fadeTick);
     }
     m_fadeTimer->start();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::fadeTick()
 {
-    if (fadeOpacity() <= 0) {
+    const qreal opacity = fadeOpacity();
+    if (opacity <= 0) {
         m_fadeTimer->stop();
         m_fadeSnapshot = QImage();
+        m_fadeFrame = QImage();
         m_composedCache = QImage();
+    } else if (requestFadeFrame(opacity)) {
+        return;
     }
-    update();
+    updatePicture();
+}
+
+bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
+{
+    // Both pictures at the size the last paint composed at (a paint at another size blends
+    // on its own).
+    const QSize device = m_composedCache.size();
+    // A full-size picture on black is blended by the paint, which Qt splits over its threads:
+    // faster than one worker, and the audience sees each frame at once.
+    if (!m_pictures || !isVisible() || animating() || !m_mediaFrame.isNull()
+        || !m_backgroundFrame.isNull() || device.isEmpty() || blitsPicture(device)
+        || m_composedCache.format() != QImage::Format_RGB32 || m_fadeSnapshot.size() != device)
+        return false;
+    // The blend before this one is still running: this tick's frame is left out.
+    if (m_fadeFramePending)
+        return true;
+    m_fadeFramePending = true;
+    fadePool().start([channel = m_fadeChannel, composed = m_composedCache,
+                      snapshot = m_fadeSnapshot, opacity] {
+        // The same two draws a paint makes: the new picture, the old one over it.
+        QImage frame(composed.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&frame);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, composed);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setOpacity(opacity);
+            painter.drawImage(frame.rect(), snapshot);
+        }
+        const QMutexLocker lock(&channel->mutex);
+        if (!channel->canvas)
+            return;
+        QMetaObject::invokeMethod(
+                channel->canvas,
+                [canvas = channel->canvas, composedKey = composed.cacheKey(),
+                 snapshotKey = snapshot.cacheKey(), frame] {
+                    canvas->fadeFrameReady(composedKey, snapshotKey, frame);
+                },
+                Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
+                                       const QImage &frame)
+{
+    m_fadeFramePending = false;
+    if (fadeOpacity() <= 0 || composedKey != m_composedCache.cacheKey()
+        || snapshotKey != m_fadeSnapshot.cacheKey())
+        return;
+    m_fadeFrame = frame;
+    m_fadeFrameComposedKey = composedKey;
+    m_fadeFrameSnapshotKey = snapshotKey;
+    updatePicture();
 }
 
 void SlideCanvasWidget::animationTick()
@@ -437,7 +530,7 @@ void SlideCanvasWidget::animationTick()
     }
     if (std::max<qint64>(lastBuildEndMs(), 0) < m_animationClock.elapsed())
         m_animationTimer->stop();
-    update();
+    updatePicture();
 }
 
 void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qreal devicePixelRatio)
@@ -482,13 +575,13 @@ void SlideCanvasWidget::paintContent(QPainter &painter, const QRect &target, qre
         painter.drawImage(target, picture);
 }
 
-void SlideCanvasWidget::paintEvent(QPaintEvent *)
+void SlideCanvasWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect content = slideContentRect(size());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal dpr = devicePixelRatioF();
-    const qreal fade = fadeOpacity();
+    qreal fade = fadeOpacity();
     const bool framed = !m_mediaFrame.isNull() || !m_backgroundFrame.isNull();
 
     // A still slide is composed once at the device size and blitted by every later paint
@@ -498,7 +591,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_fillColor);
         paintContent(painter, content, dpr);
     } else {
-        const QRegion bars = QRegion(rect()).subtracted(content);
+        // Only the bars this paint covers: a new picture repaints the picture's own rectangle.
+        const QRegion bars = event->region().subtracted(content);
         for (const QRect &bar : bars)
             painter.fillRect(bar, m_fillColor);
         const QSize device = scaledToDevice(content.size(), dpr);
@@ -530,10 +624,18 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *)
             cache.setRenderHint(QPainter::SmoothPixmapTransform);
             paintContent(cache, m_composedCache.rect(), 1.0);
         }
-        if (m_composedCache.isNull())
+        if (fade > 0 && !framed && m_fadeFrame.size() == device
+            && m_fadeFrameComposedKey == m_composedCache.cacheKey()
+            && m_fadeFrameSnapshotKey == m_fadeSnapshot.cacheKey()) {
+            // A worker blended this frame: one blit.
+            painter.drawImage(content, m_fadeFrame);
+            m_fadeFrame = QImage();
+            fade = 0;
+        } else if (m_composedCache.isNull()) {
             painter.fillRect(content, m_fillColor);
-        else
+        } else {
             painter.drawImage(content, m_composedCache);
+        }
     }
 
     if (fade > 0) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMutex>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,7 @@ public:
     using Clock = std::function<qint64()>;
 
     explicit SlideCanvasWidget(QWidget *parent = nullptr);
+    ~SlideCanvasWidget() override;
 
     void setSlide(const Slide &slide);
     void setTheme(const Theme &theme);
@@ -105,8 +107,16 @@ private:
     QByteArray stillPictureKey(const Slide &slide, const QSize &device, SlidePictureSpec &spec) const;
     // The fill is opaque black: still slides use the pictures painted on black.
     bool fillsBlack() const;
+    // A change of the picture repaints the picture's rectangle (with the outline's ring), not
+    // the bars beside it.
+    QRect pictureRect() const;
+    void updatePicture();
     void animationTick();
     void fadeTick();
+    // With deferred pictures, a fade frame over a still slide is blended by a worker at the
+    // tick's opacity; the next paint blits it. False when this frame needs the paint's blend.
+    bool requestFadeFrame(qreal opacity);
+    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame);
     qint64 lastBuildEndMs() const;
 
     Slide m_slide;
@@ -140,6 +150,19 @@ private:
     qint64 m_fadeStartMs = 0;
     int m_fadeDurationMs = 0;
     QTimer *m_fadeTimer = nullptr;
+    // A worker's fade frame, until a paint blits it, with the cache keys of the composed
+    // picture and the snapshot it was blended from: a change of either makes it stale.
+    bool m_fadeFramePending = false;
+    QImage m_fadeFrame;
+    qint64 m_fadeFrameComposedKey = 0;
+    qint64 m_fadeFrameSnapshotKey = 0;
+    // Where a worker's frame goes: the canvas, or nobody once it is gone.
+    struct FadeChannel
+    {
+        QMutex mutex;
+        SlideCanvasWidget *canvas = nullptr;
+    };
+    std::shared_ptr<FadeChannel> m_fadeChannel;
     Clock m_clock;
 };
 

@@ -26,6 +26,9 @@ StreamController::StreamController(RevozoruvEngine *engine, QObject *parent)
 {
     qRegisterMetaType<qiv::StreamController::Status>();
     qRegisterMetaType<qiv::StreamLiveOptions>();
+    // Made before any thread can take a frame.
+    m_layerPainter = std::make_unique<LatestJob<bool>>(QStringLiteral("qiv-streamlayers"), this,
+                                                       [] {});
     connectLayerSources();
     refreshProgramLayers();
     refreshOverlayObjects();

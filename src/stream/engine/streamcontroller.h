@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/programaudiooutput.h"
+#include "model/latestjob.h"
 #include "render/animatedobjects.h"
 #include "stream/core/destinationhealth.h"
 #include "stream/core/streamreconnect.h"
@@ -231,6 +232,8 @@ private:
     // Renders the program layers now and on every change from then on.
     void wantProgramLayers();
     void renderProgramLayers();
+    // Until the newest program layers asked for are painted.
+    void waitForProgramLayers();
     void finishOutputInBackground();
     void joinWorker();
     // Ends the worker, the pump, the health timer and the output, whatever the status; false
@@ -348,6 +351,9 @@ private:
     std::function<QImage()> m_frameSource;
     QSize m_outputSize;
     std::string m_audioKey = "stream";
+
+    // Paints the program layers; last, so it ends before the layers it writes go.
+    std::unique_ptr<LatestJob<bool>> m_layerPainter;
 };
 
 } // namespace qiv

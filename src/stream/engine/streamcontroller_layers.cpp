@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 namespace qiv {
 
 void StreamController::connectLayerSources()
@@ -111,15 +113,34 @@ QImage paintSlideAt(const Slide &slide, const Theme &theme, QSize size, bool bac
     return image;
 }
 
-void paintLogoAndCaptions(QImage &picture)
+// What the layers show over the slide, read on the GUI thread.
+struct LayerOverlays
+{
+    std::optional<LogoOverlaySettings> logo;
+    QImage logoImage;
+    QString caption;
+};
+
+LayerOverlays captureOverlays(bool captions)
+{
+    LayerOverlays overlays;
+    if (logoBugShown()) {
+        overlays.logo = currentLogoSettings();
+        overlays.logoImage = logoImageFor(overlays.logo->imagePath);
+    }
+    const CaptionTarget target = LiveCaptions::instance()->target();
+    if (captions && (target == CaptionTarget::stream || target == CaptionTarget::both)
+        && streamCaptionStyle() == 0)
+        overlays.caption = LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc());
+    return overlays;
+}
+
+void paintOverlays(QImage &picture, const LayerOverlays &overlays)
 {
     QPainter painter(&picture);
-    paintLogoBug(painter, picture.rect());
-    const CaptionTarget target = LiveCaptions::instance()->target();
-    if ((target == CaptionTarget::stream || target == CaptionTarget::both)
-        && streamCaptionStyle() == 0)
-        paintOverlayMessage(painter, picture.rect(),
-                            LiveCaptions::instance()->textAt(QDateTime::currentDateTimeUtc()));
+    if (overlays.logo)
+        paintLogoImage(painter, *overlays.logo, overlays.logoImage, picture.rect());
+    paintOverlayMessage(painter, picture.rect(), overlays.caption);
 }
 
 } // namespace
@@ -144,21 +165,24 @@ void StreamController::renderProgramLayers()
 {
     if (!m_engine)
         return;
+    // What the layers show is read here; the worker paints them, so the GUI thread does not
+    // paint the slide at full size a second time. A take waits for the newest picture.
     const QString screen = programScreenId(m_engine);
     const Theme theme = screen.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screen);
 
     if (const auto &holding = m_engine->holdingScreen()) {
-        QImage picture = SlideRenderer::renderPreviewImage(
-                HoldingScreens::toSlide(*holding, QDateTime::currentDateTime()), theme);
-        if (picture.format() != QImage::Format_ARGB32_Premultiplied)
-            picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter painter(&picture);
-            paintLogoBug(painter, picture.rect());
-        }
-        QMutexLocker locker(&m_frameMutex);
-        m_slideLayer = picture;
-        m_holdingMode = true;
+        const Slide slide = HoldingScreens::toSlide(*holding, QDateTime::currentDateTime());
+        const LayerOverlays overlays = captureOverlays(false);
+        m_layerPainter->post([this, slide, theme, overlays] {
+            QImage picture = SlideRenderer::renderPreviewImage(slide, theme);
+            if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+                picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            paintOverlays(picture, overlays);
+            QMutexLocker locker(&m_frameMutex);
+            m_slideLayer = picture;
+            m_holdingMode = true;
+            return true;
+        });
         return;
     }
 
@@ -170,23 +194,34 @@ void StreamController::renderProgramLayers()
         size = m_canvasSize;
     }
     const Slide slide = m_engine->displayedSlide();
-    QImage slideLayer, fullLayer;
-    if (!blank && !contentLowerThird) {
-        slideLayer = paintSlideAt(slide, theme, size, false);
-        fullLayer = paintSlideAt(slide, theme, size, true);
-    } else {
-        slideLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        slideLayer.fill(Qt::transparent);
-    }
-    paintLogoAndCaptions(slideLayer);
-    if (!fullLayer.isNull())
-        paintLogoAndCaptions(fullLayer);
+    const bool slidePainted = !blank && !contentLowerThird;
+    const LayerOverlays overlays = captureOverlays(true);
+    m_layerPainter->post([this, slide, theme, size, slidePainted, overlays] {
+        QImage slideLayer, fullLayer;
+        if (slidePainted) {
+            slideLayer = paintSlideAt(slide, theme, size, false);
+            fullLayer = paintSlideAt(slide, theme, size, true);
+        } else {
+            slideLayer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            slideLayer.fill(Qt::transparent);
+        }
+        paintOverlays(slideLayer, overlays);
+        if (!fullLayer.isNull())
+            paintOverlays(fullLayer, overlays);
 
-    QMutexLocker locker(&m_frameMutex);
-    m_slideLayer = slideLayer;
-    m_fullLayer = fullLayer;
-    m_mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
-    m_holdingMode = false;
+        QMutexLocker locker(&m_frameMutex);
+        m_slideLayer = slideLayer;
+        m_fullLayer = fullLayer;
+        m_mediaSlide = slide.kind == SlideKind::image || slide.kind == SlideKind::video;
+        m_holdingMode = false;
+        return true;
+    });
+}
+
+void StreamController::waitForProgramLayers()
+{
+    if (m_layerPainter->pending())
+        m_layerPainter->waitForNewest();
 }
 
 void StreamController::onHoldingScreenChanged()
@@ -215,6 +250,7 @@ QImage StreamController::takeProgramFrame(bool withAlpha)
             QMetaObject::invokeMethod(this, [this] { wantProgramLayers(); }, Qt::QueuedConnection);
         }
     }
+    waitForProgramLayers();
     ProgramLayers layers;
     QSize size;
     {
