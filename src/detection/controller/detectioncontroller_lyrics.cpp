@@ -346,11 +346,13 @@ void DetectionController::followToSlideEnd(const QString &heard)
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
     const QStringList tokens = matchTokens(heard);
-    // More lines heard while it was live than it holds (this one the last of them): a line
-    // naming the first line of the slide sung after it is that slide's, though the slide's
-    // last line was misheard and this line's words are its own as much.
+    // More lines heard while it was live than it holds (this one the last of them), all its
+    // lines but one among them: a line naming the first line of the slide sung after it is
+    // that slide's, though the slide's last line was misheard and this line's words are its
+    // own as much. (Fragments heard as the singing begins are lines too, but hold none.)
     const int after = slideSungAfter(slides, liveCue, liveSlide);
     const bool pastItsLines = m_linesOnLiveSlide.size() > live.lines.size() && after >= 0
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1
             && after != liveSlide && slides.at(after).kind == SlideKind::text
             && !slides.at(after).lines.isEmpty()
             && [&] {

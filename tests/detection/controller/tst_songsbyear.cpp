@@ -351,6 +351,25 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), slide);
     }
 
+    // As the singing begins the recogniser gives fragments, lines that hold none of the
+    // slide's; a line running on into the next slide's first words then leaves the slide up,
+    // and its last line heard moves on. (Heard from a whole service played into it.)
+    void fragmentsAsTheSingingBegins()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        room(AudioScene::worshipMusic);
+        const QStringList heard{"numbers hostile ye", "those thou", "come grace hath me",
+                                "was blind now", "that saved a wretch like me",
+                                "but now am was blind now i twas that taught my to and my relieved how"};
+        for (const QString &line : heard)
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        hear(QStringLiteral("am was blind but now i see"));
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
     // Held to the song's words, the recogniser hears the next verse in a misheard line early
     // in a verse: the verse stays until most of it was heard, then gives way at its end.
     void nextVerseHeardEarly_data()
