@@ -468,8 +468,10 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     const QList<Slide> slides = m_engine->slidesForCue(cue);
     if (liveSlide < 0 || liveSlide >= slides.size())
         return;
-    // The slide whose first line the words name, more of it than of any line of another slide
-    // (the slide put up included).
+    // The slide whose first line the words begin, four of its words in order, more of it
+    // than of any line of another slide (the slide put up included). A slide of the live
+    // song, at the start of a slide: four words are enough where a new song needs most of
+    // its line.
     const QStringList tokens = matchTokens(heard);
     int to = -1;
     LineInOrder begun;
@@ -477,7 +479,7 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
         if (i == liveSlide || slides.at(i).kind != SlideKind::text || slides.at(i).lines.isEmpty())
             continue;
         const LineInOrder run = bestLineInOrder(tokens, slides.at(i).lines.mid(0, 1));
-        if (namesLine(run) && run.words > begun.words) {
+        if (run.line >= 0 && run.words >= 4 && run.words > begun.words) {
             begun = run;
             to = i;
         }

@@ -236,6 +236,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("slide");
         const int music = AudioScene::worshipMusic;
         QTest::newRow("verse 4 begun") << music << "and lord haste the day when my faith" << 4;
+        QTest::newRow("verse 4's first four words") << music << "and lord haste the" << 4;
         QTest::newRow("the verse put up begun") << music << "my sin oh the bliss of this" << 3;
         QTest::newRow("a line other slides hold") << music << "it is well with my soul" << 3;
         QTest::newRow("the room speaking") << int(AudioScene::churchSpeech)
