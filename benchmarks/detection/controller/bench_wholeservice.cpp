@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QRegularExpression>
@@ -527,6 +528,7 @@ struct Figures
     int falseVerses = 0;
     int unnamedSuggestions = 0;
     QStringList notes;
+    QStringList lines; // the sung lines not wholly right, printed when tracing
 };
 
 Figures compare(const Service &service, const QList<Sample> &samples, const QList<Cue> &cues,
@@ -615,6 +617,38 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
             f.rssAtMinuteMb = double(s.rss) / (1 << 20);
         if (f.rssAtMinuteMb > 0)
             f.rssGrowthMb = std::max(f.rssGrowthMb, double(s.rss) / (1 << 20) - f.rssAtMinuteMb);
+    }
+    // Each sung line: how much of it had its slide live, and what was live the rest of it.
+    for (const Event &e : events) {
+        if (e.kind != QLatin1String("sung"))
+            continue;
+        double right = 0, seconds = 0;
+        QMap<QString, double> instead;
+        for (const Sample &s : samples) {
+            if (s.t < e.start || s.t >= e.end)
+                continue;
+            seconds += step;
+            if (s.cue == hymnCues.at(e.hymn) && s.slide == e.slide)
+                right += step;
+            else
+                instead[s.cue >= 0 && s.cue < cues.size()
+                                ? QStringLiteral("%1/%2").arg(cues.at(s.cue).title).arg(s.slide)
+                                : QStringLiteral("-")] += step;
+        }
+        if (right < seconds) {
+            QStringList others;
+            for (auto i = instead.cbegin(); i != instead.cend(); ++i)
+                others << QStringLiteral("%1 %2 s").arg(i.key()).arg(i.value(), 0, 'f', 2);
+            f.lines << QStringLiteral("%1-%2 %3/%4 \"%5\": %6 of %7 s right; %8")
+                               .arg(e.start, 0, 'f', 1)
+                               .arg(e.end, 0, 'f', 1)
+                               .arg(hymns().at(e.hymn).title)
+                               .arg(e.slide)
+                               .arg(e.text)
+                               .arg(right, 0, 'f', 2)
+                               .arg(seconds, 0, 'f', 2)
+                               .arg(others.join(QStringLiteral(", ")));
+        }
     }
     // Songs taken live while nobody was singing: a change to a song more than 3 s after the
     // last sung line ended.
@@ -804,6 +838,11 @@ void BM_WholeService(benchmark::State &state)
                                      std::fprintf(stderr, "%7.1f heard: %s\n", player.position(),
                                                   qPrintable(text));
                                  });
+                QObject::connect(&controller, &DetectionController::transcriptPartial,
+                                 [&](const QString &text) {
+                                     std::fprintf(stderr, "%7.1f running: %s\n",
+                                                  player.position(), qPrintable(text));
+                                 });
                 QObject::connect(engine, &RevozoruvEngine::liveChanged, [&] {
                     const int cue = engine->liveCueIndex();
                     std::fprintf(stderr, "%7.1f LIVE %s / %d\n", player.position(),
@@ -849,6 +888,9 @@ void BM_WholeService(benchmark::State &state)
             }
         }
         PulseAudioServer::unloadModule(module);
+        if (trace)
+            for (const QString &line : std::as_const(f.lines))
+                std::fprintf(stderr, "  sung %s\n", qPrintable(line));
         for (const QString &note : std::as_const(f.notes))
             std::fprintf(stderr, "  %s\n", qPrintable(note));
         state.counters["ServiceSeconds"] = service.seconds();

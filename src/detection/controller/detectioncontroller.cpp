@@ -232,6 +232,7 @@ void DetectionController::start()
     m_sceneTracker.reset();
     m_heardScene = AudioScene::idle;
     m_sceneSecondsHeard.store(0);
+    m_secondsSinceSpeech.store(0);
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

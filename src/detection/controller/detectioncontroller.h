@@ -470,6 +470,11 @@ private:
     // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
     void followToSlideEnd(const QString &heard);
     int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
+    // The running line while the room sings: the next song of the plan, or the slide begun
+    // after one left at its end, moves on the words heard so far (_lyrics.cpp).
+    void hearPartial(const QString &text);
+    bool takeNextSongHeardEarly(const QString &heard);
+    void placeSlideBegunAfterEnd(const QString &heard);
     void assertGuiThread() const;
     void makeLyricSound();
     void wireLyricSound();
@@ -546,6 +551,7 @@ private:
     int m_slideEndCue = -1;
     int m_slideEndFrom = -1;
     int m_slideEndTo = -1;
+    bool m_slideEndPlaced = false; // the slide begun after it was placed from the running line
 
     // Song tracking.
     int m_lockedSongCue = -1;
@@ -621,6 +627,7 @@ private:
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
     int m_heardScene = 0;                  // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
+    std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 

@@ -63,6 +63,7 @@ void DetectionController::connectTranscriber(Transcriber *t)
     connect(t, &Transcriber::finalText, this, &DetectionController::onFinalText);
     t->setShortCommandFastPath(m_shortCommandFastPath);
     connect(t, &Transcriber::partial, this, &DetectionController::transcriptPartial);
+    connect(t, &Transcriber::partial, this, &DetectionController::hearPartial);
     connect(t, &Transcriber::captureLost, this,
             [this](const QString &why) { setMicLost(true, why); });
     connect(t, &Transcriber::audioStateChanged, this, [](const QString &description) {

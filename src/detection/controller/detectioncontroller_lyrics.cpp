@@ -77,6 +77,7 @@ void DetectionController::resetLineHistories()
     m_linesOnLiveCue = -1;
     m_linesOnLiveSlideIndex = -1;
     m_slideEndCue = -1;
+    m_slideEndPlaced = false;
 }
 
 double DetectionController::jumpFloor(int toSlide, int liveSlide) const
@@ -344,16 +345,30 @@ void DetectionController::followToSlideEnd(const QString &heard)
         return;
     const Slide &live = slides.at(liveSlide);
     const Slide lastLine = lastLineOf(live);
-    // Its last line, in its order with at most one word missed, ends the line heard now (up
-    // to three words after it are the recogniser running ahead), and the slide was sung
-    // through: two of its lines heard while live.
     const QStringList tokens = matchTokens(heard);
+    // More lines heard while it was live than it holds (this one the last of them), all its
+    // lines but one among them: a line naming the first line of the slide sung after it is
+    // that slide's, though the slide's last line was misheard and this line's words are its
+    // own as much. (Fragments heard as the singing begins are lines too, but hold none.)
+    const int after = slideSungAfter(slides, liveCue, liveSlide);
+    const bool pastItsLines = m_linesOnLiveSlide.size() > live.lines.size() && after >= 0
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1
+            && after != liveSlide && slides.at(after).kind == SlideKind::text
+            && !slides.at(after).lines.isEmpty()
+            && [&] {
+                   const LineInOrder run = bestLineInOrder(tokens, slides.at(after).lines.mid(0, 1));
+                   return namesLine(run) && run.words >= bestLineInOrder(tokens, live.lines).words;
+               }();
+    // Else its last line, in its order with at most one word missed, ends the line heard now
+    // (up to three words after it are the recogniser running ahead), and the slide was sung
+    // through: two of its lines heard while live.
     const qsizetype lastWords = matchTokens(lastLine.lines.constFirst()).size();
     const LineInOrder ending = bestLineInOrder(
             tokens.mid(std::max<qsizetype>(0, tokens.size() - lastWords - 3)), lastLine.lines);
-    if (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
-        || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
-                   < std::min<qsizetype>(2, live.lines.size()))
+    if (!pastItsLines
+        && (lastWords == 0 || ending.words < std::max<qsizetype>(1, lastWords - 1)
+            || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live)
+                       < std::min<qsizetype>(2, live.lines.size())))
         return;
     // A last line that an earlier line of the slide repeats ends it only once the slide's
     // other lines have been heard too.
@@ -361,9 +376,9 @@ void DetectionController::followToSlideEnd(const QString &heard)
     const bool repeated = std::any_of(live.lines.cbegin(), live.lines.cend() - 1, [&](const QString &l) {
         return matchTokens(l).join(QLatin1Char(' ')) == lastText;
     });
-    if (repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
+    if (!pastItsLines && repeated && m_linesOnLiveSlide.size() < live.lines.size() - 1)
         return;
-    const int next = slideSungAfter(slides, liveCue, liveSlide);
+    const int next = after;
     if (next < 0 || next == liveSlide || slides.at(next).kind != SlideKind::text)
         return;
     if (!gateMove(follow::slideOfLiveCue, PendingSuggestion()))
@@ -371,6 +386,7 @@ void DetectionController::followToSlideEnd(const QString &heard)
     m_slideEndCue = liveCue;
     m_slideEndFrom = liveSlide;
     m_slideEndTo = next;
+    m_slideEndPlaced = false;
     const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
     writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 sung to its end, on to slide %3")
                               .arg(liveSlide)
@@ -382,6 +398,116 @@ void DetectionController::followToSlideEnd(const QString &heard)
     Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, next, score);
     moveLive(liveCue, next);
     Q_EMIT jumped(liveCue, next, score);
+    if (pastItsLines) {
+        // The line was the new slide's first.
+        m_linesOnLiveSlideIndex = next;
+        m_linesOnLiveSlide = {heard};
+    }
+}
+
+void DetectionController::hearPartial(const QString &text)
+{
+    assertGuiThread();
+    // Moves only in follow mode, on the one back-end that hears the room, while the room is
+    // heard singing with no second of speech in the last two (the scene itself takes four).
+    if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == 2
+        || m_acousticLockCue >= 0 || (m_songEar && m_songEar->isRunning())
+        || m_sceneSecondsHeard.load(std::memory_order_relaxed) == 0
+        || m_heardScene != AudioScene::worshipMusic
+        || m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2)
+        return;
+    const QString heard = m_soundsLike.apply(cleanHeardLine(text));
+    if (matchTokens(heard).size() < 4)
+        return;
+    ensureIndexes();
+    m_lineIsSpeech = false;
+    if (!takeNextSongHeardEarly(heard))
+        placeSlideBegunAfterEnd(heard);
+}
+
+bool DetectionController::takeNextSongHeardEarly(const QString &heard)
+{
+    if (m_lyricScorer.indexedSongs().isEmpty() || !planOrderOn())
+        return false;
+    const int live = m_engine->liveCueIndex();
+    const int next = nextSongInPlan();
+    // While the lines heard are still the live song's, its next waits for a whole line: held
+    // to both songs' words, the recogniser hears the next song in a running line misheard.
+    const QList<Cue> &cues = m_engine->cues();
+    if (live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song
+        && m_lockedSongCue == live && m_linesOffSong == 0)
+        return false;
+    SlideHint hint;
+    QString why;
+    if (next < 0 || next == live || !songChangeHeard(next, next, heard, now(), hint, why))
+        return false;
+    writeDetectionLog(QStringLiteral("song-id: the next song heard in the running line (%1)").arg(heard));
+    m_onlineNoMatchCount = 0;
+    takeSong(next, 1.0, hint, heard, true);
+    if (m_engine->liveCueIndex() != next)
+        return false;
+    reloadStructureFollow();
+    return true;
+}
+
+void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
+{
+    const QList<Cue> &cues = m_engine->cues();
+    const int liveCue = m_engine->liveCueIndex();
+    const int liveSlide = m_engine->liveSlideIndex();
+    // Only the slide put up at the end of the one before, before any line of it was heard
+    // (the line that ended the slide before was the last one followed).
+    const bool nothingHeardOnIt = m_linesOnLiveCue == liveCue
+            && (m_linesOnLiveSlideIndex == m_slideEndFrom
+                || (m_linesOnLiveSlideIndex == liveSlide && m_linesOnLiveSlide.isEmpty()));
+    if (m_slideEndCue != liveCue || m_slideEndTo != liveSlide || m_slideEndPlaced || liveCue < 0
+        || liveCue >= cues.size() || cues.at(liveCue).kind != CueKind::song || !nothingHeardOnIt
+        || !cueAllowedByFocus(liveCue))
+        return;
+    const Cue cue = cues.at(liveCue);
+    const QList<Slide> slides = m_engine->slidesForCue(cue);
+    if (liveSlide < 0 || liveSlide >= slides.size())
+        return;
+    // The slide whose first line the words begin, four of its words in order, more of it
+    // than of any line of another slide (the slide put up included). A slide of the live
+    // song, at the start of a slide: four words are enough where a new song needs most of
+    // its line.
+    const QStringList tokens = matchTokens(heard);
+    int to = -1;
+    LineInOrder begun;
+    for (int i = 0; i < slides.size(); ++i) {
+        if (i == liveSlide || slides.at(i).kind != SlideKind::text || slides.at(i).lines.isEmpty())
+            continue;
+        const LineInOrder run = bestLineInOrder(tokens, slides.at(i).lines.mid(0, 1));
+        if (run.line >= 0 && run.words >= 4 && run.words > begun.words) {
+            begun = run;
+            to = i;
+        }
+    }
+    if (to < 0)
+        return;
+    QStringList others;
+    for (int i = 0; i < slides.size(); ++i)
+        if (i != to && slides.at(i).kind == SlideKind::text)
+            others += slides.at(i).lines;
+    if (bestLineInOrder(tokens, others).words >= begun.words
+        || !gateMove(follow::slideOfLiveCue, PendingSuggestion()))
+        return;
+    m_slideEndPlaced = true;
+    m_slideEndTo = to;
+    m_linesOnLiveSlideIndex = to;
+    m_linesOnLiveSlide.clear();
+    m_voteTargetCue = -1;
+    m_voteTargetSlide = -1;
+    m_voteAt = QDateTime();
+    const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
+    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 begun in the running line, not slide %3")
+                              .arg(to)
+                              .arg(cue.title)
+                              .arg(liveSlide));
+    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, to, score);
+    moveLive(liveCue, to);
+    Q_EMIT jumped(liveCue, to, score);
 }
 
 void DetectionController::followLyrics(const QString &heard)

@@ -50,12 +50,6 @@ QStringList cueLines(const Cue &cue, QList<int> *slides)
     return lines;
 }
 
-// Enough of a line to name it: four of its words, and three in five of a long line.
-bool namesLine(const LineInOrder &run)
-{
-    return run.line >= 0 && run.words >= std::max(4, (run.lineWords * 3 + 4) / 5);
-}
-
 } // namespace
 
 bool DetectionController::planOrderOn()

@@ -309,6 +309,11 @@ int sharedWordCount(const QString &heard, const Slide &slide)
     return shared;
 }
 
+bool namesLine(const LineInOrder &run)
+{
+    return run.line >= 0 && run.words >= std::max(4, (run.lineWords * 3 + 4) / 5);
+}
+
 LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &lines)
 {
     LineInOrder best;

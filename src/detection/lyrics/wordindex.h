@@ -82,6 +82,8 @@ struct LineInOrder
     int line = -1;     // its position in the lines given
 };
 LineInOrder bestLineInOrder(const QStringList &heardTokens, const QStringList &lines);
+// Enough of a line to name it: four of its words, and three in five of a long line.
+bool namesLine(const LineInOrder &run);
 // 0 the live slide, 1 the next slide, 2 a confident jump to a repeating section, 3 other.
 int lyricJumpKind(int liveSlide, int candidateSlide, double score, const QString &label,
                   int shared);

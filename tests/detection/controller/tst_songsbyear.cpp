@@ -175,6 +175,102 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 0);
     }
 
+    // The words the recogniser has heard so far of the line being sung.
+    void hearRunning(const QString &words)
+    {
+        Q_EMIT transcriber()->partial(words);
+    }
+
+    // The next song of the plan goes live while its first line is still being sung, once
+    // most of that line is heard, the room is heard singing and the lines heard before were
+    // not the live song's; the line's end then keeps it.
+    void nextSongInTheRunningLine_data()
+    {
+        QTest::addColumn<bool>("prayer"); // spoken after the live song
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<int>("song"); // the plan's song live after the running line
+        const int music = AudioScene::worshipMusic;
+        QTest::newRow("most of its first line") << true << music << "when peace like a river attendeth" << 1;
+        QTest::newRow("the live song still sung")
+                << false << music << "when peace like a river attendeth" << 0;
+        QTest::newRow("the room speaking") << true << int(AudioScene::churchSpeech)
+                                           << "when peace like a river attendeth" << 0;
+        QTest::newRow("three of its words") << true << music << "when peace like" << 0;
+        QTest::newRow("a song further on") << true << music << "be thou my vision o lord of my" << 0;
+        QTest::newRow("a line of the live song too") << true << music << "i once was lost but now am" << 0;
+    }
+
+    void nextSongInTheRunningLine()
+    {
+        QFETCH(bool, prayer);
+        QFETCH(int, scene);
+        QFETCH(QString, running);
+        QFETCH(int, song);
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(0).sections.at(0).lines)
+            hear(line);
+        if (prayer) {
+            room(AudioScene::churchSpeech);
+            hear(QStringLiteral("let us pray heavenly father we thank you for this day"));
+            hear(QStringLiteral("be with those who are sick and those who mourn"));
+        }
+        room(scene);
+        hearRunning(running);
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(song)));
+        QCOMPARE(engine->liveSlideIndex(), song == 0 ? 1 : 0);
+        if (song == 0)
+            return;
+        hear(planned(1).sections.at(0).lines.at(0));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
+        QCOMPARE(engine->liveSlideIndex(), 0);
+    }
+
+    // After the refrain the verse after the furthest one sung is put up; a later verse begun
+    // instead (verse 3 skipped) is put up while its first line is sung.
+    void verseBegunAfterTheRefrain_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<int>("slide");
+        const int music = AudioScene::worshipMusic;
+        QTest::newRow("verse 4 begun") << music << "and lord haste the day when my faith" << 4;
+        QTest::newRow("verse 4's first four words") << music << "and lord haste the" << 4;
+        QTest::newRow("the verse put up begun") << music << "my sin oh the bliss of this" << 3;
+        QTest::newRow("a line other slides hold") << music << "it is well with my soul" << 3;
+        QTest::newRow("the room speaking") << int(AudioScene::churchSpeech)
+                                           << "and lord haste the day when my faith" << 3;
+    }
+
+    void verseBegunAfterTheRefrain()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, running);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(1));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const int section : {0, 1, 2, 1})
+            for (const QString &line : planned(1).sections.at(section).lines)
+                hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 3);
+        room(scene);
+        hearRunning(running);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        if (slide != 4)
+            return;
+        // The line heard whole and the verse sung on keep it; at its end the refrain follows.
+        for (const QString &line : planned(1).sections.at(4).lines) {
+            hear(line);
+            if (line != planned(1).sections.at(4).lines.constLast())
+                QCOMPARE(engine->liveSlideIndex(), 4);
+        }
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
     // A song further on in the plan is taken on two of its lines, not on one.
     void laterSongOnTwoLines()
     {
@@ -212,6 +308,14 @@ private Q_SLOTS:
                                "when sorrows like sea billows roll",
                                "it is well it is well with my soul it is well"}
                 << 1;
+        QTest::newRow("a verse's last line misheard, the refrain heard after it")
+                << music << follow << QList<int>{0, 1, 2, 1}
+                << QStringList{"and lord haste the day when my faith shall be sight",
+                               "the clouds be rolled back as a scroll",
+                               "the trump shall resound and the lord shall descend",
+                               "heed nor empty praise mine now always",
+                               "it is it is well with my it is well with"}
+                << 1;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
         QTest::newRow("its last line's words out of order")
@@ -246,6 +350,25 @@ private Q_SLOTS:
             hear(line);
         QCOMPARE(engine->liveCueIndex(), song);
         QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
+    // As the singing begins the recogniser gives fragments, lines that hold none of the
+    // slide's; a line running on into the next slide's first words then leaves the slide up,
+    // and its last line heard moves on. (Heard from a whole service played into it.)
+    void fragmentsAsTheSingingBegins()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        room(AudioScene::worshipMusic);
+        const QStringList heard{"numbers hostile ye", "those thou", "come grace hath me",
+                                "was blind now", "that saved a wretch like me",
+                                "but now am was blind now i twas that taught my to and my relieved how"};
+        for (const QString &line : heard)
+            hear(line);
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        hear(QStringLiteral("am was blind but now i see"));
+        QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
     // Held to the song's words, the recogniser hears the next verse in a misheard line early
