@@ -477,6 +477,40 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    void verseReadInPieces_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::newRow("after a misheard announcement")
+                << QStringList{"0|our aim is why is that sell twenty three", "1|verses one to fly",
+                               "2|the lord is my shepherd", "1|i shall not want"}
+                << "Psalms 23:1";
+        // Each piece alone holds too little of the verse to take it.
+        QTest::newRow("in three pieces")
+                << QStringList{"0|and haste the when faith shall sight", "1|he restoreth my soul",
+                               "2|he leadeth me in the paths",
+                               "2|of righteousness for his name's sake"}
+                << "Psalms 23:3";
+        QTest::newRow("a sentence of the sermon between")
+                << QStringList{"0|the lord is my shepherd", "2|and that is the heart of it",
+                               "2|i shall not want"}
+                << "Welcome";
+    }
+
+    // A verse read aloud that the recogniser gives in two or three lines is taken whole.
+    void verseReadInPieces()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        m_controller->stop();
+    }
+
     // A range heard after its first verse completes the cue built for that verse.
     void rangeCompletesBuiltCue()
     {
