@@ -61,7 +61,8 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
 }
 
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
-// allowed.
+// allowed, or with the two words before its last, that last word misheard as one or two others
+// ("beside the still my tears" for "beside the still waters").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -73,6 +74,13 @@ bool endsVerse(const QString &line, const QString &verseText)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
         if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+            return true;
+    }
+    if (verse.size() < 3)
+        return false;
+    for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
+        if (heard.at(i) == verse.at(verse.size() - 3)
+            && heard.at(i + 1) == verse.at(verse.size() - 2))
             return true;
     }
     return false;

@@ -395,6 +395,36 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    void verseEndMisheard_data()
+    {
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("shown");
+        const QString read = QStringLiteral("for god so loved the world that he gave his only "
+                                            "begotten son that whosoever believeth in him should "
+                                            "not perish but have everlasting ");
+        QTest::newRow("last word misheard") << read + "light" << 1;
+        QTest::newRow("last word heard as two") << read + "my tears" << 1;
+        QTest::newRow("stopped short of the end") << read.left(read.indexOf("but have")) << 0;
+    }
+
+    // A verse of the live passage read to its end steps on to the next one when the recogniser
+    // got its last word wrong.
+    void verseEndMisheard()
+    {
+        QFETCH(QString, heard);
+        QFETCH(int, shown);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        hearTimed({"4|" + heard});
+        QCOMPARE(engine->liveSlideIndex(), shown);
+        m_controller->stop();
+    }
+
     // Long after the announcement, the first words of each verse of the passage on Program step
     // to it, and the end of the verse shown steps on to the next.
     void readingStepsOnFirstWords()
