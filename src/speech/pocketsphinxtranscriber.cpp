@@ -79,11 +79,11 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
 
 // Further spellings of reference words as the en-us acoustic model hears them spoken in a room:
 // "psalm" said /s aa l m/ comes out with the vowel of "sell" ("a cell twenty three"). Alternate
-// pronunciations of the dictionary's word, so the language models know them as that word.
+// pronunciations of the dictionary's word, so the language models know them as that word. Not
+// "psalms": so spelled, it takes "Romans eight" ("psalms a").
 QList<std::pair<QByteArray, QByteArray>> heardSpellings()
 {
-    return {{QByteArrayLiteral("psalm(3)"), QByteArrayLiteral("S EH L M")},
-            {QByteArrayLiteral("psalms(3)"), QByteArrayLiteral("S EH L M Z")}};
+    return {{QByteArrayLiteral("psalm(3)"), QByteArrayLiteral("S EH L M")}};
 }
 
 // A grammar over a song's words in order: it may start at any word, stop after any word and
