@@ -53,13 +53,21 @@ std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const
     for (qsizetype lines = 2; lineIsLast && lines <= 3 && lines < recent.size(); ++lines) {
         const std::optional<VerbatimMatch> pieces
                 = index.bestVerse(recent.mid(recent.size() - lines).join(QLatin1Char(' ')), books);
-        // A verse the line itself is part of is never passed over for the one before it.
-        const bool sameVerse
-                = !accepted(match)
-                  || (pieces && pieces->book == match->book && pieces->chapter == match->chapter
-                      && pieces->verse == match->verse);
-        if (accepted(pieces) && pieces->verseShare >= kTakenVerseShare && sameVerse)
-            return pieces;
+        if (!accepted(pieces) || pieces->verseShare < kTakenVerseShare)
+            continue;
+        const auto sameVerse = [&pieces](const std::optional<VerbatimMatch> &other) {
+            return other && other->book == pieces->book && other->chapter == pieces->chapter
+                   && other->verse == pieces->verse;
+        };
+        // A verse the line itself is part of is never passed over for the one before it, and
+        // the lines before alone, already heard as that verse, give it no second time.
+        if (accepted(match) && !sameVerse(match))
+            continue;
+        const std::optional<VerbatimMatch> before = index.bestVerse(
+                recent.mid(recent.size() - lines, lines - 1).join(QLatin1Char(' ')), books);
+        if (accepted(before) && before->verseShare >= kTakenVerseShare && sameVerse(before))
+            continue;
+        return pieces;
     }
     if (accepted(match))
         return match;

@@ -395,6 +395,24 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    // The verse before, heard whole in the lines before a new one, does not step the reading
+    // back.
+    void readingNotSteppedBackByTheVerseBefore()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from psalm twenty three verses one to four")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
+        hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures"),
+                   QStringLiteral("2|he leadeth me beside the still my tears")});
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        hearTimed({QStringLiteral("2|he leadeth me and have righteousness")});
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        m_controller->stop();
+    }
+
     void verseEndMisheard_data()
     {
         QTest::addColumn<QString>("heard");
