@@ -559,6 +559,52 @@ private Q_SLOTS:
         m_controller->stop();
     }
 
+    void readingOfAChapterNamedAlone_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<int>("slide");
+        // As heard in the whole service: the verses of the announcement lost.
+        QTest::newRow("verse read to its end")
+                << QStringList{"0|our reading this why is psalm twenty three",
+                               "1|verses ninety four", "1|the lord is my shepherd",
+                               "1|i shall not mine"}
+                << "Psalms 23:1-6" << 1;
+        QTest::newRow("verse begun") << QStringList{"0|our reading is from psalm twenty three",
+                                                    "2|the lord is my shepherd i shall not"}
+                                     << "Psalms 23:1-6" << 0;
+        QTest::newRow("the chapter named long before")
+                << QStringList{"0|our reading is from psalm twenty three",
+                               "40|the lord is my shepherd i shall not want"}
+                << "Psalms 23:1" << 0;
+        QTest::newRow("a verse of another chapter")
+                << QStringList{"0|our reading is from psalm twenty two",
+                               "2|the lord is my shepherd i shall not want"}
+                << "Psalms 23:1" << 0;
+    }
+
+    // A chapter named alone, then read from word for word: the verse goes up with the rest of
+    // the chapter, so the reading steps on from slide to slide.
+    void readingOfAChapterNamedAlone()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QFETCH(int, slide);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        if (live.endsWith(QLatin1String("-6"))) {
+            hearTimed({QStringLiteral("2|he maketh me to lie down in green pastures he leadeth "
+                                      "me beside the still waters")});
+            QCOMPARE(engine->liveSlideIndex(), 2);
+        }
+        m_controller->stop();
+    }
+
     // A range heard after its first verse completes the cue built for that verse.
     void rangeCompletesBuiltCue()
     {
