@@ -85,6 +85,14 @@ const QRegularExpression &splitMarkerPattern()
     return re;
 }
 
+// "First" as the recogniser hears it before "Corinthians", a name that is never a book
+// without its number: "for us corinthians thirteen".
+const QRegularExpression &heardFirstPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\bfor\\s+us\\s+(?=corinthians\\b)"));
+    return re;
+}
+
 QString joinSplitMarkers(const QString &text)
 {
     QString out;
@@ -326,6 +334,8 @@ QString normalizeSpokenReference(const QString &input)
     if (text.contains(QLatin1String(" is ")) || text.contains(QLatin1String(" as "))
         || text.contains(QLatin1String("versus")))
         text = joinSplitMarkers(text);
+    if (text.contains(QLatin1String("for us")))
+        text.replace(heardFirstPattern(), QStringLiteral("first "));
     if (text.contains(QLatin1Char('-')))
         text.replace(letterHyphenPattern(), QStringLiteral(" "));
     text = expandDigitUnitWords(text);
