@@ -412,8 +412,20 @@ bool DetectionController::takeBareVerse(const QString &line)
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
-    if (!completed || !completed->verse)
+    if (!completed || !completed->verse) {
+        // Another chapter named with its book lost: the preacher has gone on to another
+        // passage, so a verse said after it is not completed in the old one.
+        if (const std::optional<int> chapter = chapterNamedWithoutBook(line);
+            chapter && *chapter != m_scriptureContext.chapter) {
+            m_scriptureBookHeardAt = QDateTime();
+            writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
+                                             "%3 no longer completes a verse")
+                                      .arg(*chapter)
+                                      .arg(m_scriptureContext.book)
+                                      .arg(m_scriptureContext.chapter));
+        }
         return false;
+    }
     followBibleTranslation();
     const BibleReference reference = *completed;
     const QString text = detectionVerseText(reference);

@@ -328,6 +328,17 @@ private Q_SLOTS:
         QTest::newRow("verse long after its book")
                 << QStringList{"0|john chapter three", "45|verse sixteen"} << welcome
                 << QString();
+        // As heard in the whole service: "Isaiah forty, verse thirty one" with its book lost,
+        // then "First Corinthians thirteen, verse four" with its book lost.
+        QTest::newRow("verse after another chapter named without its book")
+                << QStringList{"0|romans eight twenty eight reminds us",
+                               "12|a forty verse thirty one",
+                               "10|verse four tells us that love is patient and kind"}
+                << "Romans 8:28" << QString();
+        QTest::newRow("verse after the same chapter named without its book")
+                << QStringList{"0|romans eight twenty eight reminds us",
+                               "12|eight verse thirty one", "10|verse four tells us"}
+                << "Romans 8:28" << "Romans 8:4";
         QTest::newRow("range completed from context")
                 << QStringList{"0|isaiah chapter forty verse one", "8|verses one to three"}
                 << "Isaiah 40:1" << "Isaiah 40:1-3";
