@@ -65,7 +65,23 @@ std::optional<int> numberBeforeVerseWord(const QStringList &words)
     return std::nullopt;
 }
 
+std::optional<int> namedChapter(const QStringList &words)
+{
+    if (const std::optional<int> chapter = readSpokenChapter(words))
+        return chapter;
+    return numberBeforeVerseWord(words);
+}
+
 } // namespace
+
+std::optional<int> chapterNamedWithoutBook(const QString &line)
+{
+    const QString text = normalizeSpokenReference(line);
+    const QStringList words = splitReferenceWords(text);
+    if (words.isEmpty() || mentionsBookName(words, text))
+        return std::nullopt;
+    return namedChapter(words);
+}
 
 const QStringList &plainBookNames()
 {

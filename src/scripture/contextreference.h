@@ -27,6 +27,9 @@ std::optional<BibleReference> completeReferenceFromContext(const QString &line,
                                                            = {});
 // The chapter named at the first chapter word of `words` (no bounds).
 std::optional<int> readSpokenChapter(const QStringList &words);
+// The chapter a line names without a book: after a chapter word, or the number just before
+// the first verse word ("forty verse thirty one"); nothing for a line that names a book.
+std::optional<int> chapterNamedWithoutBook(const QString &line);
 // Whether a line names a book; `words` are its words, `text` its normalised text.
 bool mentionsBookName(const QStringList &words, const QString &text);
 // Where the first book name of a normalised text begins (its size when none does).

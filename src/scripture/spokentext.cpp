@@ -73,15 +73,23 @@ const QRegularExpression &spokenColonPattern()
     return re;
 }
 
-// The recogniser's splits of the reference words before a number: "verse is three" and
-// "versus three" for "verses three", "chapter is three" for "chapters three".
+// The recogniser's splits of the reference words before a number: "verse is three", "verse as
+// three" and "versus three" for "verses three", "chapter is three" for "chapters three".
 const QRegularExpression &splitMarkerPattern()
 {
     static const QRegularExpression re(QStringLiteral(
-            "\\b(?:verse\\s+is|versus|chapter\\s+is)(?=\\s+(?:\\d|(?:one|two|three|four|five"
+            "\\b(?:verse\\s+(?:is|as)|versus|chapter\\s+is)(?=\\s+(?:\\d|(?:one|two|three|four|five"
             "|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|fifteen|sixteen"
             "|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|eighty"
             "|ninety|a hundred|hundred)\\b))"));
+    return re;
+}
+
+// "First" as the recogniser hears it before "Corinthians", a name that is never a book
+// without its number: "for us corinthians thirteen".
+const QRegularExpression &heardFirstPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\bfor\\s+us\\s+(?=corinthians\\b)"));
     return re;
 }
 
@@ -323,8 +331,11 @@ QString normalizeSpokenReference(const QString &input)
     }
 
     text.replace(spokenColonPattern(), QStringLiteral(":"));
-    if (text.contains(QLatin1String(" is ")) || text.contains(QLatin1String("versus")))
+    if (text.contains(QLatin1String(" is ")) || text.contains(QLatin1String(" as "))
+        || text.contains(QLatin1String("versus")))
         text = joinSplitMarkers(text);
+    if (text.contains(QLatin1String("for us")))
+        text.replace(heardFirstPattern(), QStringLiteral("first "));
     if (text.contains(QLatin1Char('-')))
         text.replace(letterHyphenPattern(), QStringLiteral(" "));
     text = expandDigitUnitWords(text);

@@ -77,6 +77,15 @@ ps_decoder_t *makeDecoder(const QString &folder, DecoderKind kind, int endOfSpee
     return decoder;
 }
 
+// Further spellings of reference words as the en-us acoustic model hears them spoken in a room:
+// "psalm" said /s aa l m/ comes out with the vowel of "sell" ("a cell twenty three"). Alternate
+// pronunciations of the dictionary's word, so the language models know them as that word. Not
+// "psalms": so spelled, it takes "Romans eight" ("psalms a").
+QList<std::pair<QByteArray, QByteArray>> heardSpellings()
+{
+    return {{QByteArrayLiteral("psalm(3)"), QByteArrayLiteral("S EH L M")}};
+}
+
 // A grammar over a song's words in order: it may start at any word, stop after any word and
 // skip one word, so a line heard from its middle or with a word lost still follows the song.
 fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
@@ -334,7 +343,7 @@ void PocketSphinxTranscriber::buildLoop()
             if (bias.moreDomainText)
                 sentences += bias.moreDomainText();
             const QByteArray arpa = writeArpaBigramModel(sentences);
-            QList<std::pair<QByteArray, QByteArray>> spelled;
+            QList<std::pair<QByteArray, QByteArray>> spelled = heardSpellings();
             QSet<QString> seen;
             for (const QString &sentence : std::as_const(sentences))
                 spellMissingWords(languageModelWords(sentence), seen, spelled);

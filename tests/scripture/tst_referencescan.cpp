@@ -149,6 +149,12 @@ void TestReferenceScan::parse_data()
                                 << "Ephesians 2:8-9";
     QTest::newRow("verse is, two") << "Proverbs chapter three verse is five two six"
                                    << "Proverbs 3:5-6";
+    // "First" as the recogniser hears it before "Corinthians".
+    QTest::newRow("for us corinthians")
+            << "for us corinthians thirteen verse four tells us that love is patient"
+            << "1 Corinthians 13:4";
+    QTest::newRow("verse as, to") << "is from psalm twenty three verse as one to four"
+                                  << "Psalms 23:1-4";
     QTest::newRow("chapter is") << "Romans chapter is eight verse twenty eight"
                                 << "Romans 8:28";
     QTest::newRow("threw") << "Psalm twenty three verses one threw six"

@@ -3,10 +3,14 @@
 #include "speech/espeakpronouncer.h"
 #include "speech/ngramwriter.h"
 #include "speech/pocketsphinxtranscriber.h"
+#include "support/convertedbible.h"
 #include "support/synthspeech.h"
 #include "support/temphome.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -156,18 +160,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("voice");
+        // The domain model also holds the King James Version's verses, as it does in use.
+        QTest::addColumn<bool>("verses");
         const QString diphone = QStringLiteral("voice_kal_diphone");
         const QString hts = QStringLiteral("voice_cmu_us_slt_arctic_hts");
         QTest::newRow("John") << "Please turn with me to John chapter three verse sixteen."
-                              << "John 3:16" << hts;
+                              << "John 3:16" << hts << false;
         QTest::newRow("Romans") << "Our reading this morning is from Romans chapter eight verse "
                                    "twenty eight."
-                                << "Romans 8:28" << diphone;
+                                << "Romans 8:28" << diphone << false;
         QTest::newRow("Psalm") << "Let us read together Psalm twenty three verse four."
-                               << "Psalms 23:4" << diphone;
+                               << "Psalms 23:4" << diphone << false;
+        // Said /s aa l m/, which the model alone hears as "some" or "themselves".
+        QTest::newRow("Psalm, its l said")
+                << "Our reading this morning is from Psalm twenty three, verses one to four."
+                << "Psalms 23:1-4" << hts << true;
         // Not in the model's dictionary: heard through the spelled pronunciation.
         QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
-                                   << "Ephesians 2:8" << hts;
+                                   << "Ephesians 2:8" << hts << false;
     }
 
     void hearsTheNamedReference()
@@ -175,14 +185,30 @@ private Q_SLOTS:
         QFETCH(QString, sentence);
         QFETCH(QString, reference);
         QFETCH(QString, voice);
+        QFETCH(bool, verses);
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
         QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
-        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}});
+        SpeechBias bias;
+        bias.domainText = {QStringLiteral("For God so loved the world")};
+        if (verses) {
+            QString error;
+            QFile kjv(test::fullKjvPath(&error));
+            QVERIFY2(kjv.open(QIODevice::ReadOnly), qPrintable(error));
+            const QJsonArray books = QJsonDocument::fromJson(kjv.readAll())["books"].toArray();
+            for (const QJsonValue &book : books) {
+                for (const QJsonValue &chapter : book["chapters"].toArray()) {
+                    for (const QJsonValue &verse : chapter.toArray())
+                        bias.domainText.append(verse.toString());
+                }
+            }
+            QVERIFY(bias.domainText.size() > 30000);
+        }
+        transcriber.setBias(bias);
         transcriber.start();
         QVERIFY(transcriber.isRunning());
-        QVERIFY(transcriber.waitIdle(60000));
+        QVERIFY(transcriber.waitIdle(300000));
         const QStringList finals = hear(transcriber, test::festivalSpeech(sentence, 16000, voice));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
         // The detection reads a reference across consecutive lines, as here.

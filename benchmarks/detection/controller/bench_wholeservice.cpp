@@ -721,9 +721,20 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
         if (!namedBy(firstVerse(title), s.t))
             falseOnes.insert(firstVerse(title));
     }
-    for (const Offer &o : offers)
-        if (!namedBy(o.reference, o.t))
+    // A chapter offered (shown to the operator, never put up) is false only when no reference
+    // named by then lies in it.
+    const auto chapterNamedBy = [&events](const QString &chapter, double t) {
+        for (const Event &e : events)
+            if ((e.kind == QLatin1String("named") || e.kind == QLatin1String("read"))
+                && e.start <= t && e.reference.startsWith(chapter + QLatin1Char(':')))
+                return true;
+        return false;
+    };
+    for (const Offer &o : offers) {
+        const bool chapter = !o.reference.contains(QLatin1Char(':'));
+        if (chapter ? !chapterNamedBy(o.reference, o.t) : !namedBy(o.reference, o.t))
             falseOnes.insert(o.reference);
+    }
     f.falseVerses = int(falseOnes.size());
     for (const QString &r : std::as_const(falseOnes))
         f.notes << QStringLiteral("false verse %1").arg(r);

@@ -652,6 +652,9 @@ private:
     int livePassageSlide(const BibleReference &reference) const;
     // Whether this one verse comes right after the verse on the live scripture cue's last slide.
     bool followsVerseOnProgram(const BibleReference &reference) const;
+    // The verse read word for word with the rest of its chapter when that chapter was named
+    // alone within the last 30 s; otherwise the verse.
+    BibleReference readingPassage(const BibleReference &reference);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;
@@ -660,6 +663,10 @@ private:
     ScriptureContext m_scriptureContext;
     QDateTime m_scriptureBookHeardAt; // the context's book last named or read aloud
     VersePosition m_lastVerseReference;
+    // A chapter named with its book but no verse (a reading announced whose verses were lost),
+    // and when; a verse of it read word for word soon after goes up with the verses after it.
+    ScriptureContext m_announcedChapter;
+    QDateTime m_announcedChapterAt;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
 

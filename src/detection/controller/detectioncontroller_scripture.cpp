@@ -61,7 +61,8 @@ bool sameReference(const BibleReference &a, const BibleReference &b)
 }
 
 // Whether the heard line ends with the verse's last two words, one slip of a word after them
-// allowed.
+// allowed, or with the two words before its last, that last word misheard as one or two others
+// ("beside the still my tears" for "beside the still waters").
 bool endsVerse(const QString &line, const QString &verseText)
 {
     const auto words = [](QString text) {
@@ -73,6 +74,13 @@ bool endsVerse(const QString &line, const QString &verseText)
         return false;
     for (qsizetype i = std::max<qsizetype>(0, heard.size() - 3); i + 1 < heard.size(); ++i) {
         if (heard.at(i) == verse.at(verse.size() - 2) && heard.at(i + 1) == verse.last())
+            return true;
+    }
+    if (verse.size() < 3)
+        return false;
+    for (qsizetype i = std::max<qsizetype>(0, heard.size() - 4); i + 2 < heard.size(); ++i) {
+        if (heard.at(i) == verse.at(verse.size() - 3)
+            && heard.at(i + 1) == verse.at(verse.size() - 2))
             return true;
     }
     return false;
@@ -162,6 +170,20 @@ bool DetectionController::followsVerseOnProgram(const BibleReference &reference)
             == shown;
 }
 
+BibleReference DetectionController::readingPassage(const BibleReference &reference)
+{
+    if (!reference.verse || reference.endVerse || reference.book != m_announcedChapter.book
+        || reference.chapter != m_announcedChapter.chapter || !m_announcedChapterAt.isValid()
+        || m_announcedChapterAt.msecsTo(now()) > contextBookMs)
+        return reference;
+    const int last = bible().verseCount(reference.book, reference.chapter);
+    if (last <= *reference.verse)
+        return reference;
+    BibleReference passage = reference;
+    passage.endVerse = last;
+    return passage;
+}
+
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
 {
     if (offerOnly && m_followMode == follow::follow) {
@@ -226,6 +248,10 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         m_scriptureBookHeardAt = now();
     if (reference.verse)
         m_lastVerseReference = {reference.book, reference.chapter, *reference.verse};
+    if (spoken && bookHeard && !reference.verse && !passing) {
+        m_announcedChapter = {reference.book, reference.chapter};
+        m_announcedChapterAt = now();
+    }
 
     if (passing) {
         writeReferenceDiagnostics(heard, ref,
@@ -279,7 +305,8 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                 QStringLiteral("no cue and Scripture to Program is off, shown but not fired"));
         return true;
     }
-    const QList<Slide> slides = buildScriptureCue(reference);
+    const BibleReference shown = spoken ? reference : readingPassage(reference);
+    const QList<Slide> slides = buildScriptureCue(shown);
     if (slides.isEmpty() || !m_engine)
         return true;
 
@@ -320,23 +347,30 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
         return true;
     }
 
+    const QString title = shown.toString();
     Cue cue;
     cue.id = QStringLiteral("bible-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
-    cue.title = ref;
+    cue.title = title;
     cue.kind = CueKind::scripture;
     cue.slides = slides;
-    PendingSuggestion s = scriptureSuggestion(ref);
+    PendingSuggestion s = scriptureSuggestion(title);
     s.hasCue = true;
     s.cue = cue;
     if (gateScripture(s, offerOnly)) {
         m_engine->appendCue(cue);
         const int index = int(m_engine->cues().size()) - 1;
         if (index >= 0) {
-            writeReferenceDiagnostics(heard, ref, QStringLiteral("built cue %1, LIVE").arg(index));
-            moveLive(index, 0);
-            Q_EMIT jumped(index, 0, 1.0);
-            Q_EMIT autoMoved(onScreenText(ref));
-            m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, reference};
+            // The verse read to its end: the reader goes on with the passage's next one.
+            int slide = 0;
+            if (shown.endVerse && endsVerse(heard, detectionText))
+                slide = std::max(0, scripturelookup::slideShowingVerse(
+                                            cue, shown.book, shown.chapter, *shown.verse + 1));
+            writeReferenceDiagnostics(heard, title,
+                                      QStringLiteral("built cue %1, LIVE").arg(index));
+            moveLive(index, slide);
+            Q_EMIT jumped(index, slide, 1.0);
+            Q_EMIT autoMoved(onScreenText(title));
+            m_lastBuiltScriptureCue = BuiltScriptureCue{cue.id, shown};
         }
     } else {
         writeReferenceDiagnostics(heard, ref, QStringLiteral("no cue, %1").arg(heldBy(offerOnly)));
@@ -378,8 +412,20 @@ bool DetectionController::takeBareVerse(const QString &line)
                                  std::nullopt, std::nullopt};
     const std::optional<BibleReference> completed
             = completeReferenceFromContext(line, context, m_referenceTracker.verseCounts);
-    if (!completed || !completed->verse)
+    if (!completed || !completed->verse) {
+        // Another chapter named with its book lost: the preacher has gone on to another
+        // passage, so a verse said after it is not completed in the old one.
+        if (const std::optional<int> chapter = chapterNamedWithoutBook(line);
+            chapter && *chapter != m_scriptureContext.chapter) {
+            m_scriptureBookHeardAt = QDateTime();
+            writeDetectionLog(QStringLiteral("scripture: chapter %1 named without its book, %2 "
+                                             "%3 no longer completes a verse")
+                                      .arg(*chapter)
+                                      .arg(m_scriptureContext.book)
+                                      .arg(m_scriptureContext.chapter));
+        }
         return false;
+    }
     followBibleTranslation();
     const BibleReference reference = *completed;
     const QString text = detectionVerseText(reference);

@@ -30,21 +30,50 @@ bool verseSuggestionsOn()
     return QSettings().value(QStringLiteral("detection/verseSuggestions"), true).toBool();
 }
 
+// The share of a verse read that takes it without words announcing a reading.
+constexpr double kTakenVerseShare = 0.6;
+
 bool accepted(const std::optional<VerbatimMatch> &match)
 {
     return match && match->matchedRuns >= 3 && match->heardShare >= 0.5;
 }
 
+// The line, or, when it holds too little of a verse to take it, the line with the one or two
+// lines before it (a verse the recogniser heard in pieces) when they hold most of one; then the
+// whole window.
 std::optional<VerbatimMatch> bestAccepted(const VerbatimVerseIndex &index, const QString &line,
-                                          const QString &window, const QSet<QString> &books)
+                                          const QStringList &recent, const QSet<QString> &books)
 {
     if (index.runs.isEmpty())
         return std::nullopt;
-    std::optional<VerbatimMatch> match = index.bestVerse(line, books);
+    const std::optional<VerbatimMatch> match = index.bestVerse(line, books);
+    if (accepted(match) && match->verseShare >= kTakenVerseShare)
+        return match;
+    const bool lineIsLast = !recent.isEmpty() && recent.last() == line;
+    for (qsizetype lines = 2; lineIsLast && lines <= 3 && lines < recent.size(); ++lines) {
+        const std::optional<VerbatimMatch> pieces
+                = index.bestVerse(recent.mid(recent.size() - lines).join(QLatin1Char(' ')), books);
+        if (!accepted(pieces) || pieces->verseShare < kTakenVerseShare)
+            continue;
+        const auto sameVerse = [&pieces](const std::optional<VerbatimMatch> &other) {
+            return other && other->book == pieces->book && other->chapter == pieces->chapter
+                   && other->verse == pieces->verse;
+        };
+        // A verse the line itself is part of is never passed over for the one before it, and
+        // the lines before alone, already heard as that verse, give it no second time.
+        if (accepted(match) && !sameVerse(match))
+            continue;
+        const std::optional<VerbatimMatch> before = index.bestVerse(
+                recent.mid(recent.size() - lines, lines - 1).join(QLatin1Char(' ')), books);
+        if (accepted(before) && before->verseShare >= kTakenVerseShare && sameVerse(before))
+            continue;
+        return pieces;
+    }
     if (accepted(match))
         return match;
-    match = index.bestVerse(window, books);
-    return accepted(match) ? match : std::nullopt;
+    const std::optional<VerbatimMatch> window
+            = index.bestVerse(recent.join(QLatin1Char(' ')), books);
+    return accepted(window) ? window : std::nullopt;
 }
 
 QString punctuationTrimmed(const QString &text)
@@ -212,7 +241,7 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         books.insert(m_lastVerseReference.book);
 
     if (const std::optional<VerbatimMatch> match
-        = bestAccepted(m_verseWordIndex, line, window, books)) {
+        = bestAccepted(m_verseWordIndex, line, recent, books)) {
         BibleReference reference{match->book, match->chapter, match->verse, std::nullopt};
         const double intent = readingIntentScore(window, QString());
         // The passage on Program is being read from: the first words of a verse on or after
@@ -220,7 +249,8 @@ int DetectionController::offerVerseSuggestions(const QString &line)
         const int slide = livePassageSlide(reference);
         const bool readOn = (slide >= 0 && slide >= m_engine->liveSlideIndex())
                 || (slide < 0 && followsVerseOnProgram(reference));
-        if (match->verseShare >= 0.6 || (intent >= 0.5 && match->verseShare >= 0.3) || readOn) {
+        if (match->verseShare >= kTakenVerseShare || (intent >= 0.5 && match->verseShare >= 0.3)
+            || readOn) {
             writeReferenceDiagnostics(line, reference.toString(),
                                       QStringLiteral("read word for word (%1% of the verse)")
                                               .arg(int(match->verseShare * 100)));
@@ -243,7 +273,7 @@ int DetectionController::offerVerseSuggestions(const QString &line)
     if (!suggestions)
         return 0;
     const std::optional<VerbatimMatch> other
-            = bestAccepted(m_otherVersionsIndex, line, window, books);
+            = bestAccepted(m_otherVersionsIndex, line, recent, books);
     if (!other)
         return 0;
     if (m_verseWordIndex.commonRunShare(window) >= 0.5)

@@ -228,7 +228,11 @@ private Q_SLOTS:
         // What Program showed from which byte of the sound on.
         QList<std::pair<qsizetype, int>> shown;
         int readingCue = -1;
-        connect(engine, &RevozoruvEngine::liveChanged, &controller, [&] {
+        QStringList heardAt;
+        // Declared after what the handlers touch, so it goes first and disconnects them: the
+        // controller's end may still deliver a queued line.
+        QObject handlers;
+        connect(engine, &RevozoruvEngine::liveChanged, &handlers, [&] {
             const int live = engine->liveCueIndex();
             if (live < 0 || live >= engine->cues().size()
                 || !engine->cues().at(live).title.startsWith(QStringLiteral("John 3:16"))) {
@@ -239,8 +243,7 @@ private Q_SLOTS:
                 readingCue = live;
             shown.append({feeder.played(), live == readingCue ? engine->liveSlideIndex() : -1});
         });
-        QStringList heardAt;
-        connect(&controller, &DetectionController::transcriptFinal, &controller,
+        connect(&controller, &DetectionController::transcriptFinal, &handlers,
                 [&](const QString &line) {
                     heardAt << QStringLiteral("%1 s: %2")
                                        .arg(double(feeder.played()) / (48000 * 4))

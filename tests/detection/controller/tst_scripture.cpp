@@ -328,6 +328,17 @@ private Q_SLOTS:
         QTest::newRow("verse long after its book")
                 << QStringList{"0|john chapter three", "45|verse sixteen"} << welcome
                 << QString();
+        // As heard in the whole service: "Isaiah forty, verse thirty one" with its book lost,
+        // then "First Corinthians thirteen, verse four" with its book lost.
+        QTest::newRow("verse after another chapter named without its book")
+                << QStringList{"0|romans eight twenty eight reminds us",
+                               "12|a forty verse thirty one",
+                               "10|verse four tells us that love is patient and kind"}
+                << "Romans 8:28" << QString();
+        QTest::newRow("verse after the same chapter named without its book")
+                << QStringList{"0|romans eight twenty eight reminds us",
+                               "12|eight verse thirty one", "10|verse four tells us"}
+                << "Romans 8:28" << "Romans 8:4";
         QTest::newRow("range completed from context")
                 << QStringList{"0|isaiah chapter forty verse one", "8|verses one to three"}
                 << "Isaiah 40:1" << "Isaiah 40:1-3";
@@ -392,6 +403,54 @@ private Q_SLOTS:
             QCOMPARE(engine->liveSlideIndex(), shown.at(i));
         }
         QCOMPARE(engine->cues().size(), 2);
+        m_controller->stop();
+    }
+
+    // The verse before, heard whole in the lines before a new one, does not step the reading
+    // back.
+    void readingNotSteppedBackByTheVerseBefore()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from psalm twenty three verses one to four")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
+        hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures"),
+                   QStringLiteral("2|he leadeth me beside the still my tears")});
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        hearTimed({QStringLiteral("2|he leadeth me and have righteousness")});
+        QCOMPARE(engine->liveSlideIndex(), 2);
+        m_controller->stop();
+    }
+
+    void verseEndMisheard_data()
+    {
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("shown");
+        const QString read = QStringLiteral("for god so loved the world that he gave his only "
+                                            "begotten son that whosoever believeth in him should "
+                                            "not perish but have everlasting ");
+        QTest::newRow("last word misheard") << read + "light" << 1;
+        QTest::newRow("last word heard as two") << read + "my tears" << 1;
+        QTest::newRow("stopped short of the end") << read.left(read.indexOf("but have")) << 0;
+    }
+
+    // A verse of the live passage read to its end steps on to the next one when the recogniser
+    // got its last word wrong.
+    void verseEndMisheard()
+    {
+        QFETCH(QString, heard);
+        QFETCH(int, shown);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
+                                  "eighteen")});
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        hearTimed({"4|" + heard});
+        QCOMPARE(engine->liveSlideIndex(), shown);
         m_controller->stop();
     }
 
@@ -474,6 +533,86 @@ private Q_SLOTS:
         QCOMPARE(liveTitle(), QStringLiteral("Psalms 23:2"));
         QCOMPARE(offered.size(), 1);
         QCOMPARE(offered.first().at(0).value<QList<VerseHit>>().first().verse, 4);
+        m_controller->stop();
+    }
+
+    void verseReadInPieces_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::newRow("after a misheard announcement")
+                << QStringList{"0|our aim is why is that sell twenty three", "1|verses one to fly",
+                               "2|the lord is my shepherd", "1|i shall not want"}
+                << "Psalms 23:1";
+        // Each piece alone holds too little of the verse to take it.
+        QTest::newRow("in three pieces")
+                << QStringList{"0|and haste the when faith shall sight", "1|he restoreth my soul",
+                               "2|he leadeth me in the paths",
+                               "2|of righteousness for his name's sake"}
+                << "Psalms 23:3";
+        QTest::newRow("a sentence of the sermon between")
+                << QStringList{"0|the lord is my shepherd", "2|and that is the heart of it",
+                               "2|i shall not want"}
+                << "Welcome";
+    }
+
+    // A verse read aloud that the recogniser gives in two or three lines is taken whole.
+    void verseReadInPieces()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        m_controller->stop();
+    }
+
+    void readingOfAChapterNamedAlone_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<int>("slide");
+        // As heard in the whole service: the verses of the announcement lost.
+        QTest::newRow("verse read to its end")
+                << QStringList{"0|our reading this why is psalm twenty three",
+                               "1|verses ninety four", "1|the lord is my shepherd",
+                               "1|i shall not mine"}
+                << "Psalms 23:1-6" << 1;
+        QTest::newRow("verse begun") << QStringList{"0|our reading is from psalm twenty three",
+                                                    "2|the lord is my shepherd i shall not"}
+                                     << "Psalms 23:1-6" << 0;
+        QTest::newRow("the chapter named long before")
+                << QStringList{"0|our reading is from psalm twenty three",
+                               "40|the lord is my shepherd i shall not want"}
+                << "Psalms 23:1" << 0;
+        QTest::newRow("a verse of another chapter")
+                << QStringList{"0|our reading is from psalm twenty two",
+                               "2|the lord is my shepherd i shall not want"}
+                << "Psalms 23:1" << 0;
+    }
+
+    // A chapter named alone, then read from word for word: the verse goes up with the rest of
+    // the chapter, so the reading steps on from slide to slide.
+    void readingOfAChapterNamedAlone()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, live);
+        QFETCH(int, slide);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        if (live.endsWith(QLatin1String("-6"))) {
+            hearTimed({QStringLiteral("2|he maketh me to lie down in green pastures he leadeth "
+                                      "me beside the still waters")});
+            QCOMPARE(engine->liveSlideIndex(), 2);
+        }
         m_controller->stop();
     }
 
