@@ -4,6 +4,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace qiv::test {
 
 XvfbDisplay::XvfbDisplay(int width, int height)
@@ -17,6 +20,9 @@ XvfbDisplay::XvfbDisplay(int width, int height)
                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with the test program, also when that aborts: an orphaned server would
+    // keep the program's error channel open, and CTest would wait on it until its timeout.
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start();
     if (!m_server.waitForStarted(5000))
         return;
