@@ -83,18 +83,13 @@ case "$mode" in
     fi
     cd "$builddir"
     # Tests against the real sound server share one server: they run after the
-    # rest, one at a time.
-    # A test that fails is run once more (its first output stays in the log):
-    # a video slide played through the sound server once showed too few
-    # pictures (tst_audio_mediaend), a fault not yet traced. A failure is a
-    # fault to find, not one to hide: read the first output.
+    # rest, one at a time. Each test runs once; a failure is a fault.
     status=0
-    retry=(--repeat until-pass:2)
     if [ "$fast" = 1 ]; then
-      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE 'slow|sound' || status=$?
+      ctest --output-on-failure --parallel "$(nproc)" -LE 'slow|sound' || status=$?
     else
-      ctest --output-on-failure "${retry[@]}" --parallel "$(nproc)" -LE sound || status=$?
-      ctest --output-on-failure "${retry[@]}" -L sound || status=$?
+      ctest --output-on-failure --parallel "$(nproc)" -LE sound || status=$?
+      ctest --output-on-failure -L sound || status=$?
     fi
     exit "$status" ;;
   *)

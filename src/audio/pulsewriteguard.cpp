@@ -9,6 +9,8 @@
 // so Qt takes its ordinary path and unlocks. The dead stream still reports no free space, which
 // is how the engine finds the failed sink. Every other caller, and every call that succeeds,
 // gets libpulse's answer unchanged.
+#include "audio/pulseqtcaller.h"
+
 #include <QAudioSink>
 
 #include <cstddef>
@@ -42,21 +44,20 @@ const void *objectBase(const void *address)
     return dladdr(address, &info) ? info.dli_fbase : nullptr;
 }
 
-// Whether a call came from Qt Multimedia's own PulseAudio code.
-bool calledFromQtMultimedia(const void *returnAddress)
+} // namespace
+
+bool qiv::pulse::calledFromQtMultimedia(const void *returnAddress)
 {
     static const void *const qt = objectBase(reinterpret_cast<const void *>(&QAudioSink::staticMetaObject));
     return qt && objectBase(returnAddress) == qt;
 }
-
-} // namespace
 
 extern "C" int pa_stream_begin_write(pa_stream *s, void **data, size_t *nbytes)
 {
     static const BeginWrite real = next<BeginWrite>("pa_stream_begin_write");
     const int result = real ? real(s, data, nbytes) : -1;
     if (result >= 0 || !data || !nbytes || *nbytes == 0
-        || !calledFromQtMultimedia(__builtin_return_address(0)))
+        || !qiv::pulse::calledFromQtMultimedia(__builtin_return_address(0)))
         return result;
     // Qt copies into this and hands it to pa_stream_write, which fails on the dead stream.
     thread_local std::vector<char> scratch;
@@ -70,7 +71,7 @@ extern "C" int pa_stream_write(pa_stream *s, const void *data, size_t nbytes, Qi
 {
     static const Write real = next<Write>("pa_stream_write");
     const int result = real ? real(s, data, nbytes, freeCb, offset, seek) : -1;
-    if (result >= 0 || !calledFromQtMultimedia(__builtin_return_address(0)))
+    if (result >= 0 || !qiv::pulse::calledFromQtMultimedia(__builtin_return_address(0)))
         return result;
     return 0;
 }

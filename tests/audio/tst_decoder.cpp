@@ -205,7 +205,10 @@ private Q_SLOTS:
         // Past the end of the one-second clip it starts over and goes on playing.
         QTest::qWait(1500);
         QVERIFY(ended.isEmpty());
-        QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PlayingState);
+        // Between an end and its start-over the player says it stopped, for one turn of the
+        // event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(), QMediaPlayer::PlayingState,
+                                  5000);
         bool wrapped = false;
         for (int i = 1; i < positions.size(); ++i)
             wrapped |= positions.at(i).at(0).toLongLong() < positions.at(i - 1).at(0).toLongLong();

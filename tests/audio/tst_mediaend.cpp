@@ -119,7 +119,10 @@ private Q_SLOTS:
         if (loops) {
             QVERIFY(ended.isEmpty());
             QVERIFY(media::pictures(frames) > 10);
-            QCOMPARE(decoder.player()->playbackState(), QMediaPlayer::PlayingState);
+            // Between an end and its start-over the player says it stopped (one turn of the
+            // event loop); the wait above lasts about four rounds, so it can end just there.
+            QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(),
+                                      QMediaPlayer::PlayingState, 5000);
         } else {
             QCOMPARE(ended.size(), 1);
             QCOMPARE(ended.first().at(0).toString(), m_clip);

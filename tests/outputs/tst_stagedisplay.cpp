@@ -260,7 +260,8 @@ void TestStageDisplay::liveImageFillsTheStage()
         QCOMPARE(QColor(frame.pixel(point)), QColor(0, 200, 0));
 
     // A shown window paints all of itself: while the worker paints the frame for a new size,
-    // the part the earlier frame does not reach is black.
+    // the part the earlier frame does not reach is black. On a loaded machine the worker can
+    // finish before the grab below: then the grab shows the new frame whole.
     window.resize(320, 180);
     window.show();
     const auto colourAt = [&window](QPoint point) {
@@ -271,8 +272,9 @@ void TestStageDisplay::liveImageFillsTheStage()
     const QImage grown = window.grab().toImage();
     QCOMPARE(grown.size(), QSize(480, 270));
     QCOMPARE(QColor(grown.pixel(10, 10)), QColor(0, 200, 0));
+    const bool newFrame = QColor(grown.pixel(470, 260)) == QColor(0, 200, 0);
     for (const QPoint point : {QPoint(470, 10), QPoint(10, 260), QPoint(470, 260)})
-        QCOMPARE(QColor(grown.pixel(point)), QColor(0, 0, 0));
+        QCOMPARE(QColor(grown.pixel(point)), newFrame ? QColor(0, 200, 0) : QColor(0, 0, 0));
     QTRY_COMPARE(colourAt({470, 260}), QColor(0, 200, 0));
 }
 

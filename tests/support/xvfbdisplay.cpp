@@ -4,17 +4,25 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace qiv::test {
 
 XvfbDisplay::XvfbDisplay(int width, int height)
 {
     // The server picks a free display itself and writes its number once it listens, so
-    // test runs side by side never meet on one display.
+    // test runs side by side never meet on one display. -noreset: without it the server
+    // resets when its last client leaves (the xrandr probe below), and the application's
+    // own connection, made during that reset on a loaded machine, is refused.
     m_server.setProgram(QStringLiteral("Xvfb"));
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                            QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with the test program, also when that aborts: an orphaned server would
+    // keep the program's error channel open, and CTest would wait on it until its timeout.
+    m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server.start();
     if (!m_server.waitForStarted(5000))
         return;
