@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "support/enginefixture.h"
+#include "support/xvfbdisplay.h"
 #include "workspaces/cueplanmodel.h"
 #include "workspaces/cueplansidebar.h"
 #include "workspaces/cueplanview.h"
@@ -11,10 +12,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace qiv;
 using qiv::test::EngineFixture;
@@ -44,48 +42,6 @@ QString pointArgs(const QPoint &p)
 {
     return QString::number(p.x()) + QLatin1Char(' ') + QString::number(p.y());
 }
-
-// Xvfb on a free display; its number is read back through -displayfd.
-struct XServer
-{
-    pid_t pid = -1;
-    QString display;
-
-    bool start()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return false;
-        pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // Xvfb writes the number and the newline apart: read up to the newline, or it fails
-        // writing the newline to a closed pipe.
-        std::string number;
-        char c = 0;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(fds[0]);
-        if (number.empty())
-            return false;
-        display = QLatin1Char(':') + QString::fromStdString(number);
-        return true;
-    }
-
-    ~XServer()
-    {
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-};
 
 } // namespace
 
@@ -143,13 +99,12 @@ void TestCuePlanDrag::dropRebuildsTheListSafely()
 
 int main(int argc, char **argv)
 {
-    XServer server;
-    if (!server.start()) {
+    test::XvfbDisplay server(1024, 768);
+    if (!server.isRunning()) {
         fprintf(stderr, "could not start Xvfb\n");
         return 1;
     }
-    qputenv("DISPLAY", server.display.toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    server.useForQt();
     QApplication app(argc, argv);
     TestCuePlanDrag test;
     return QTest::qExec(&test, argc, argv);
