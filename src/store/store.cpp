@@ -171,9 +171,11 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     }
     query.finish();
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // The store's thread checkpoints, and syncs, off this thread. A checkpoint here syncs on the
-    // caller's thread: only when a burst of saves without a pause has grown the journal past
-    // 128 MB. The store's thread cuts it back once it has been copied, not a commit here.
+    // The store's thread checkpoints, and syncs, off this thread, and keeps up with a burst of
+    // saves; the journal starts over only after the burst. A checkpoint here syncs twice on the
+    // caller's thread (50-100 ms on a busy disk): only past 1 GB of journal, a burst of saves
+    // with no pause at all (a songbook of 20,000 songs writes about 200 MB). The store's thread
+    // cuts it back once it has been copied, not a commit here.
     query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=262144"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
 }
