@@ -623,12 +623,14 @@ private:
     QList<LibraryEntry> m_songs;
     // Positions by id, so that a lookup is not a walk (a songbook of thousands of
     // songs files each with several lookups). An append updates them; any other
-    // change of the lists marks them stale and the next lookup rebuilds them.
+    // change of the lists marks them stale and the next lookup rebuilds them; a move
+    // renews the positions between its two ends.
     mutable QHash<QString, int> m_cueIndexById;
     mutable bool m_cueIndexStale = true;
     mutable QHash<QString, qsizetype> m_songIndexById;
     mutable bool m_songIndexStale = true;
     void cuesReordered() { m_cueIndexStale = true; }
+    void cueMoved(int from, int to); // after m_presentation.cues.move(from, to)
     void cueAppended();
     void songsChanged() { m_songIndexStale = true; }
     void songAppended();

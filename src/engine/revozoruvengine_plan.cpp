@@ -147,6 +147,23 @@ int RevozoruvEngine::cueIndex(const QString &cueId) const
     return int(indexedPosition(m_presentation.cues, m_cueIndexById, m_cueIndexStale, cueId));
 }
 
+void RevozoruvEngine::cueMoved(int from, int to)
+{
+    const QList<Cue> &cues = m_presentation.cues;
+    if (m_cueIndexStale || m_cueIndexById.size() != cues.size()) {
+        m_cueIndexStale = true;
+        return;
+    }
+    for (int i = qMin(from, to); i <= qMax(from, to); ++i) {
+        const auto it = m_cueIndexById.find(cues.at(i).id);
+        if (it == m_cueIndexById.end()) {
+            m_cueIndexStale = true;
+            return;
+        }
+        *it = i;
+    }
+}
+
 void RevozoruvEngine::cueAppended()
 {
     noteAppended(m_presentation.cues, m_cueIndexById, m_cueIndexStale);
@@ -293,7 +310,7 @@ void RevozoruvEngine::moveCue(int from, int to)
         return;
     const QString liveId = liveCueId();
     m_presentation.cues.move(from, to);
-    cuesReordered();
+    cueMoved(from, to);
     refindLiveCue(liveId);
     savePlan();
     Q_EMIT presentationChanged();
@@ -315,7 +332,7 @@ void RevozoruvEngine::moveCueInPlan(const QString &cueId, const QString &templat
             const int last = int(m_presentation.cues.size()) - 1;
             const int to = anchor < 0 ? last : (from < anchor ? anchor - 1 : anchor);
             m_presentation.cues.move(from, to);
-            cuesReordered();
+            cueMoved(from, to);
             refindLiveCue(liveId);
         }
     } else {

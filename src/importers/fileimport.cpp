@@ -82,11 +82,19 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     TextEncoding encoding = TextEncoding::Utf8;
     bool read = false;
     bool songSelect = false;
-    // Reading and decoding a songbook of tens of megabytes takes a while: off this thread.
-    waitResponsively("qiv-song-text", [&] {
+    // Reading and decoding a songbook of tens of megabytes takes a while: off this thread. A
+    // small regular file is read here: starting a thread for each of a folder of songs cost a
+    // busy machine more than the reading.
+    const auto readText = [&] {
         read = readTextFile(path, text, &encoding);
         songSelect = read && SongSelectImport::looksLikeSongSelect(text);
-    });
+    };
+    constexpr qint64 readHereBelow = 256 * 1024;
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > 0 && file.size() < readHereBelow)
+        readText();
+    else
+        waitResponsively("qiv-song-text", readText);
     if (!read) {
         QByteArray probe;
         if (readImportFile(path, &probe) == ImportFileRead::TooLarge)

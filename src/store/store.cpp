@@ -171,10 +171,12 @@ void useWriteAheadJournal(const QSqlDatabase &db)
     }
     query.finish();
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    // The store's thread checkpoints, and syncs, off this thread. A checkpoint here syncs on the
-    // caller's thread: only when a burst of saves without a pause has grown the journal past
-    // 128 MB. The store's thread cuts it back once it has been copied, not a commit here.
-    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=32768"));
+    // The store's thread checkpoints, and syncs, off this thread, and keeps up with a burst of
+    // saves; the journal starts over only after the burst. A checkpoint here syncs twice on the
+    // caller's thread (50-100 ms on a busy disk): only past 1 GB of journal, a burst of saves
+    // with no pause at all (a songbook of 20,000 songs writes about 200 MB). The store's thread
+    // cuts it back once it has been copied, not a commit here.
+    query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=262144"));
     query.exec(QStringLiteral("PRAGMA journal_size_limit=-1"));
 }
 
@@ -257,21 +259,35 @@ private:
                     break; // closing the last connection checkpoints
                 m_due = false;
                 // Until the whole journal is in the database: then the next write starts the
-                // journal over instead of growing it while saves keep coming.
+                // journal over instead of growing it while saves keep coming. While saves keep
+                // coming, each pass copies and syncs what they added since the one before, so
+                // the saving connection's own checkpoint (past 128 MB) finds little left to sync
+                // or copy; only passes that change nothing (a reader holding the journal) are
+                // counted against the limit.
                 bool done = false;
-                for (int pass = 0; pass < maxPasses && !m_stopping && !done; ++pass) {
+                Progress last;
+                for (int idle = 0; idle < maxPasses && !m_stopping && !done;) {
                     locker.unlock();
-                    done = !db.isOpen() || checkpoint(db);
+                    const Progress now = db.isOpen() ? checkpoint(db) : Progress{};
+                    done = now.done;
                     locker.relock();
+                    idle = now.frames == last.frames && now.copied == last.copied ? idle + 1 : 0;
+                    last = now;
                     if (!done)
                         m_wake.wait(&m_mutex, QDeadlineTimer(passDelayMs));
                 }
                 // The saving connection never cuts the journal back (that truncation, on the
                 // caller's thread, took 100 ms on a busy disk); it is cut here once a burst of
                 // saves is over and all of it is in the database. A save meanwhile waits for
-                // the truncation only.
-                if (done && !m_due && !m_stopping && db.isOpen()
-                    && QFileInfo(m_databasePath + QLatin1String("-wal")).size() > journalLimit) {
+                // the truncation, so it waits for a second without saves first: a pause of a
+                // few passes inside a burst (an import's last save after its last song) is not
+                // its end.
+                const auto grown = [this] {
+                    return QFileInfo(m_databasePath + QLatin1String("-wal")).size() > journalLimit;
+                };
+                if (done && !m_due && !m_stopping && db.isOpen() && grown())
+                    m_wake.wait(&m_mutex, QDeadlineTimer(checkpointDelayMs));
+                if (done && !m_due && !m_stopping && db.isOpen() && grown()) {
                     locker.unlock();
                     QSqlQuery query(db);
                     if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
@@ -287,16 +303,24 @@ private:
         QSqlDatabase::removeDatabase(name);
     }
 
-    // Whether every frame of the journal is now in the database.
-    static bool checkpoint(const QSqlDatabase &db)
+    struct Progress
+    {
+        bool done = true; // every frame of the journal is in the database
+        int frames = -1;
+        int copied = -1;
+    };
+
+    static Progress checkpoint(const QSqlDatabase &db)
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) || !query.next()) {
             qWarning("store: checkpoint failed (%s)", qPrintable(query.lastError().text()));
-            return true;
+            return {};
         }
         // busy, frames in the journal, frames copied
-        return query.value(1).toInt() <= query.value(2).toInt();
+        const int frames = query.value(1).toInt();
+        const int copied = query.value(2).toInt();
+        return {frames <= copied, frames, copied};
     }
 
     static constexpr int checkpointDelayMs = 1000;
