@@ -261,7 +261,7 @@ private:
                 // Until the whole journal is in the database: then the next write starts the
                 // journal over instead of growing it while saves keep coming. While saves keep
                 // coming, each pass copies and syncs what they added since the one before, so
-                // the saving connection's own checkpoint (past 128 MB) finds little left to sync
+                // the saving connection's own checkpoint (past 1 GB) finds little left to sync
                 // or copy; only passes that change nothing (a reader holding the journal) are
                 // counted against the limit.
                 bool done = false;
