@@ -88,7 +88,11 @@ private Q_SLOTS:
         QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
         QSignalSpy statuses(decoder.player(), &QMediaPlayer::mediaStatusChanged);
         fixture->goLive(0, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 10000);
+        // Qt's player shows each picture when the sound device's clock reaches it. The test
+        // server's null sink reports a second or more of latency, and the clip's first round
+        // takes two seconds here and many more on a slow machine: the test waits for the
+        // pictures and the end, not for a pace.
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 30000);
 
         // Past the end of the clip.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -98,10 +102,10 @@ private Q_SLOTS:
                                        == QMediaPlayer::EndOfMedia;
                             })
                         || (loops && media::pictures(frames) > 40),
-                8000);
+                30000);
         QTest::qWait(300);
 
-        // Four seconds after the first end (about three more rounds of a looping clip), the
+        // Four seconds after the first end (up to four more rounds of a looping clip), the
         // GUI thread has been mostly idle: a looping clip plays its next rounds, a frame at a
         // time, and starts over once per round; one played once holds its last picture.
         frames.clear();
@@ -118,7 +122,8 @@ private Q_SLOTS:
         QVERIFY2(ends <= (loops ? 12 : 0), qPrintable(QString::number(ends)));
         if (loops) {
             QVERIFY(ended.isEmpty());
-            QVERIFY(media::pictures(frames) > 10);
+            // It plays on past its end.
+            QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 10, 30000);
             // Between an end and its start-over the player says it stopped (one turn of the
             // event loop); the wait above lasts about four rounds, so it can end just there.
             QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(),
