@@ -135,6 +135,13 @@ private Q_SLOTS:
                 << int(AudioScene::worshipMusic) << QStringList{"keep us in the narrow way"};
         QTest::newRow("one line of a later song")
                 << int(AudioScene::worshipMusic) << QStringList{"be thou my vision o lord of my heart"};
+        // Held to both songs' words, a line of the live song comes out as a later line of the
+        // next one (a run on a loaded machine).
+        QTest::newRow("a line of the live song heard as the next song's refrain")
+                << int(AudioScene::worshipMusic)
+                << QStringList{"amazing grace how sweet the sound", "that saved a wretch like me",
+                               "thou taught to it is well it is well with my soul",
+                               "was blind but now i see"};
     }
 
     void liveSongStays()
@@ -154,13 +161,16 @@ private Q_SLOTS:
     void nextSongOnItsFirstLine_data()
     {
         QTest::addColumn<bool>("verseUp");
-        QTest::newRow("after the song") << false;
-        QTest::newRow("after a verse put up") << true;
+        QTest::addColumn<int>("line");
+        QTest::newRow("after the song") << false << 0;
+        QTest::newRow("after the song, its first line missed") << false << 1;
+        QTest::newRow("after a verse put up") << true << 0;
     }
 
     void nextSongOnItsFirstLine()
     {
         QFETCH(bool, verseUp);
+        QFETCH(int, line);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(0).sections.at(0).lines)
@@ -170,7 +180,7 @@ private Q_SLOTS:
             engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
             engine->goLive(int(engine->cues().size()) - 1, 0);
         }
-        hear(planned(1).sections.at(0).lines.at(0));
+        hear(planned(1).sections.at(0).lines.at(line));
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
         QCOMPARE(engine->liveSlideIndex(), 0);
     }
