@@ -350,14 +350,20 @@ void DetectionController::followToSlideEnd(const QString &heard)
     // lines but one among them: a line naming the first line of the slide sung after it is
     // that slide's, though the slide's last line was misheard and this line's words are its
     // own as much. (Fragments heard as the singing begins are lines too, but hold none.)
+    // More lines of a whole line's length heard than it holds: its lines are used up, though
+    // misheard as other slides' words, and the line naming that first line is that slide's.
     const int after = slideSungAfter(slides, liveCue, liveSlide);
+    const auto wholeLines = std::count_if(m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
+                                          [](const QString &l) { return matchTokens(l).size() >= 6; });
+    const bool usedUp = wholeLines > live.lines.size();
     const bool pastItsLines = m_linesOnLiveSlide.size() > live.lines.size() && after >= 0
-            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1
+            && (usedUp
+                || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1)
             && after != liveSlide && slides.at(after).kind == SlideKind::text
             && !slides.at(after).lines.isEmpty()
             && [&] {
                    const LineInOrder run = bestLineInOrder(tokens, slides.at(after).lines.mid(0, 1));
-                   return namesLine(run) && run.words >= bestLineInOrder(tokens, live.lines).words;
+                   return namesLine(run) && (usedUp || run.words >= bestLineInOrder(tokens, live.lines).words);
                }();
     // Else its last line, in its order with at most one word missed, ends the line heard now
     // (up to three words after it are the recogniser running ahead), and the slide was sung

@@ -326,6 +326,15 @@ private Q_SLOTS:
                                "heed nor empty praise mine now always",
                                "it is it is well with my it is well with"}
                 << 1;
+        // (Heard from a whole service played into it.)
+        QTest::newRow("a verse's last three lines heard as other verses' words")
+                << music << follow << QList<int>{0, 1, 2, 1}
+                << QStringList{"and lord haste the day when my faith shall be sight",
+                               "thou taught to say it well it well with my soul",
+                               "though trials come let this blest assurance that",
+                               "heed nor empty praise mine now always thou and thou only",
+                               "it is it is well with my it is with soul"}
+                << 1;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
         QTest::newRow("its last line's words out of order")
