@@ -673,12 +673,19 @@ void DetectionController::followLyrics(const QString &heard)
     }
     // A slide of three lines or more is left before most of them were heard only on a strong
     // match: held to the song's words, the recogniser hears a later line in a misheard one.
+    // For a slide beyond the next one the line must also name one of its lines in its order.
+    bool unnamedJump = false;
     if (match.isMatch() && liveIsSong && match.cueIndex == liveCue && liveSlide >= 0
         && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
         const Slide &live = cues.at(liveCue).slides.at(liveSlide);
         if (live.lines.size() >= 3
-            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1)
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1) {
             floor = std::max(floor, 0.75);
+            unnamedJump = match.slideIndex > liveSlide + 1
+                    && match.slideIndex < cues.at(liveCue).slides.size()
+                    && !namesLine(bestLineInOrder(matchTokens(heard),
+                                                  cues.at(liveCue).slides.at(match.slideIndex).lines));
+        }
     }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
     // The last line of a slide just left at its end, heard again, does not take it back.
@@ -688,7 +695,7 @@ void DetectionController::followLyrics(const QString &heard)
             && match.slideIndex >= 0 && match.slideIndex < cues.at(liveCue).slides.size()
             && heldLineCount(heard, lastLineOf(cues.at(liveCue).slides.at(match.slideIndex))) >= 1;
     if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)
-        || sameSlide || endHeardAgain) {
+        || sameSlide || endHeardAgain || unnamedJump) {
         writeMatchDiagnostics(heard, diag, floor, false);
         return;
     }

@@ -395,13 +395,20 @@ private Q_SLOTS:
     void nextVerseHeardEarly_data()
     {
         QTest::addColumn<bool>("structure");
-        QTest::newRow("structure follow") << true;
-        QTest::newRow("word votes") << false;
+        QTest::addColumn<QString>("misheard");
+        const QString nextVerse = QStringLiteral("thou with me lord thou great i thy son");
+        // The recogniser running on from the first line into a later verse's words.
+        const QString laterVerse = QStringLiteral("mine now always and");
+        QTest::newRow("structure follow") << true << nextVerse;
+        QTest::newRow("word votes") << false << nextVerse;
+        QTest::newRow("structure follow, a later verse's words") << true << laterVerse;
+        QTest::newRow("word votes, a later verse's words") << false << laterVerse;
     }
 
     void nextVerseHeardEarly()
     {
         QFETCH(bool, structure);
+        QFETCH(QString, misheard);
         QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(2));
@@ -409,7 +416,7 @@ private Q_SLOTS:
         room(AudioScene::worshipMusic);
         const QStringList verse = planned(2).sections.at(0).lines;
         hear(verse.at(0));
-        hear(QStringLiteral("thou with me lord thou great i thy son"));
+        hear(misheard);
         QCOMPARE(engine->liveSlideIndex(), 0);
         for (const QString &line : verse.mid(1))
             hear(line);
