@@ -415,19 +415,21 @@ void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
-    // heard singing with no second of speech in the last two (the scene itself takes four).
+    // heard singing (the scene takes four seconds to turn). The next song is taken only with no
+    // second of speech in the last two; the slide begun within the live song also with one (a
+    // sung line's start heard as speech).
     if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == 2
         || m_acousticLockCue >= 0 || (m_songEar && m_songEar->isRunning())
         || m_sceneSecondsHeard.load(std::memory_order_relaxed) == 0
-        || m_heardScene != AudioScene::worshipMusic
-        || m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2)
+        || m_heardScene != AudioScene::worshipMusic)
         return;
     const QString heard = m_soundsLike.apply(cleanHeardLine(text));
     if (matchTokens(heard).size() < 4)
         return;
     ensureIndexes();
     m_lineIsSpeech = false;
-    if (!takeNextSongHeardEarly(heard))
+    const bool speechJustHeard = m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2;
+    if (speechJustHeard || !takeNextSongHeardEarly(heard))
         placeSlideBegunAfterEnd(heard);
 }
 

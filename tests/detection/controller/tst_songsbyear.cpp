@@ -38,11 +38,19 @@ class TestSongsByEar : public QObject
         return static_cast<test::TestTranscriber *>(m_controller->transcriber());
     }
 
-    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over.
+    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over; or
+    // (speechSecond) the chord with one more second heard as speech, the scene still music.
+    static constexpr int speechSecond = -1;
     void room(int scene)
     {
         transcriber()->queueRoom(scene == AudioScene::churchSpeech);
-        QTRY_COMPARE(m_controller->heardScene(), scene);
+        QTRY_COMPARE(m_controller->heardScene(),
+                     scene == speechSecond ? int(AudioScene::worshipMusic) : scene);
+        if (scene != speechSecond)
+            return;
+        transcriber()->queueRoom(true, 1);
+        QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 0);
+        QCOMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
     }
 
     void hear(const QString &line)
@@ -207,6 +215,8 @@ private Q_SLOTS:
         QTest::newRow("the room speaking") << true << int(AudioScene::churchSpeech)
                                            << "when peace like a river attendeth" << 0;
         QTest::newRow("three of its words") << true << music << "when peace like" << 0;
+        QTest::newRow("a second heard as speech")
+                << true << speechSecond << "when peace like a river attendeth" << 0;
         QTest::newRow("a song further on") << true << music << "be thou my vision o lord of my" << 0;
         QTest::newRow("a line of the live song too") << true << music << "i once was lost but now am" << 0;
     }
@@ -251,6 +261,8 @@ private Q_SLOTS:
         QTest::newRow("a line other slides hold") << music << "it is well with my soul" << 3;
         QTest::newRow("the room speaking") << int(AudioScene::churchSpeech)
                                            << "and lord haste the day when my faith" << 3;
+        // The scene still music, the line's start heard as a second of speech.
+        QTest::newRow("verse 4 begun, a second heard as speech") << speechSecond << "and lord haste the" << 4;
     }
 
     void verseBegunAfterTheRefrain()
