@@ -484,7 +484,9 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     int to = -1;
     LineInOrder begun;
     for (int i = 0; i < slides.size(); ++i) {
-        if (i == liveSlide || slides.at(i).kind != SlideKind::text || slides.at(i).lines.isEmpty())
+        // Not the slide just sung to its end, begun again.
+        if (i == liveSlide || i == m_slideEndFrom || slides.at(i).kind != SlideKind::text
+            || slides.at(i).lines.isEmpty())
             continue;
         const LineInOrder run = bestLineInOrder(tokens, slides.at(i).lines.mid(0, 1));
         if (run.line >= 0 && run.words >= 4 && run.words > begun.words) {
@@ -578,11 +580,18 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
-        // A slide with a pending vote among the near-best is what this line confirms.
+        // A slide with a pending vote among the near-best is what this line confirms, unless
+        // the slide the song goes on to is among them too (a refrain line that a later
+        // verse's last line also holds): then that slide is the one heard.
         if (m_voteTargetCue == liveCue && m_voteAt.isValid() && m_voteAt.secsTo(now()) <= 20) {
+            const QList<Slide> slides = liveIsSong ? m_engine->slidesForCue(cues.at(liveCue)) : QList<Slide>();
+            const int after = liveSlide < slides.size() ? slideSungAfter(slides, liveCue, liveSlide) : -1;
+            const auto onAfter = std::find_if(near.cbegin(), near.cend(), [&](const SlideMatch &m) {
+                return after >= 0 && m.cueIndex == liveCue && m.slideIndex == after;
+            });
             for (const SlideMatch &m : near)
                 if (m.cueIndex == liveCue && m.slideIndex == m_voteTargetSlide)
-                    match = m;
+                    match = onAfter != near.cend() ? *onAfter : m;
         }
         const Cue &cue = cues.at(liveCue);
         // A line the live slide holds too (a verse ending on a line of the refrain) keeps it,

@@ -347,6 +347,16 @@ private Q_SLOTS:
                                "heed nor empty praise mine now always thou and thou only",
                                "it is it is well with my it is with soul"}
                 << 1;
+        // A later verse's last line holds the refrain's first: a vote for that verse from a
+        // misheard line does not take the refrain sung after the verse there.
+        QTest::newRow("the refrain after a line voting for a later verse")
+                << music << follow << QList<int>{0, 1}
+                << QStringList{"though satan buffet though trials should come",
+                               "come let this blest assurance that",
+                               "that christ has regarded my helpless and",
+                               "thou hast me say it is well it well my soul it well my soul",
+                               "it is it is well with my it is with soul"}
+                << 1;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
         QTest::newRow("its last line's words out of order")
@@ -399,6 +409,22 @@ private Q_SLOTS:
         QCOMPARE(engine->liveCueIndex(), song);
         QCOMPARE(engine->liveSlideIndex(), 0);
         hear(QStringLiteral("am was blind but now i see"));
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
+    // The slide just sung to its end is not begun again by the running line's first words,
+    // which the next slide's first line shares ("Be Thou my …").
+    void slideJustSungNotBegunAgain()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(2));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(2).sections.at(0).lines)
+            hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        hearRunning(QStringLiteral("be thou my o"));
+        QCOMPARE(engine->liveCueIndex(), song);
         QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
