@@ -173,6 +173,8 @@ public:
     // The scene the input last settled on (AudioScene): while a song is live and the room is
     // heard speaking, the recogniser listens with the mixed model rather than the song's grammar.
     int heardScene() const { return m_heardScene; }
+    // Whole seconds of captured audio since the last one classified as speech.
+    int secondsSinceSpeechHeard() const { return m_secondsSinceSpeech.load(std::memory_order_relaxed); }
     bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
     void moveLive(int cueIndex, int slideIndex);
 

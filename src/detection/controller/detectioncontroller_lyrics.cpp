@@ -350,14 +350,20 @@ void DetectionController::followToSlideEnd(const QString &heard)
     // lines but one among them: a line naming the first line of the slide sung after it is
     // that slide's, though the slide's last line was misheard and this line's words are its
     // own as much. (Fragments heard as the singing begins are lines too, but hold none.)
+    // More lines of a whole line's length heard than it holds: its lines are used up, though
+    // misheard as other slides' words, and the line naming that first line is that slide's.
     const int after = slideSungAfter(slides, liveCue, liveSlide);
+    const auto wholeLines = std::count_if(m_linesOnLiveSlide.cbegin(), m_linesOnLiveSlide.cend(),
+                                          [](const QString &l) { return matchTokens(l).size() >= 6; });
+    const bool usedUp = wholeLines > live.lines.size();
     const bool pastItsLines = m_linesOnLiveSlide.size() > live.lines.size() && after >= 0
-            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1
+            && (usedUp
+                || heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) >= live.lines.size() - 1)
             && after != liveSlide && slides.at(after).kind == SlideKind::text
             && !slides.at(after).lines.isEmpty()
             && [&] {
                    const LineInOrder run = bestLineInOrder(tokens, slides.at(after).lines.mid(0, 1));
-                   return namesLine(run) && run.words >= bestLineInOrder(tokens, live.lines).words;
+                   return namesLine(run) && (usedUp || run.words >= bestLineInOrder(tokens, live.lines).words);
                }();
     // Else its last line, in its order with at most one word missed, ends the line heard now
     // (up to three words after it are the recogniser running ahead), and the slide was sung
@@ -409,19 +415,21 @@ void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
-    // heard singing with no second of speech in the last two (the scene itself takes four).
+    // heard singing (the scene takes four seconds to turn). The next song is taken only with no
+    // second of speech in the last two; the slide begun within the live song also with one (a
+    // sung line's start heard as speech).
     if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == 2
         || m_acousticLockCue >= 0 || (m_songEar && m_songEar->isRunning())
         || m_sceneSecondsHeard.load(std::memory_order_relaxed) == 0
-        || m_heardScene != AudioScene::worshipMusic
-        || m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2)
+        || m_heardScene != AudioScene::worshipMusic)
         return;
     const QString heard = m_soundsLike.apply(cleanHeardLine(text));
     if (matchTokens(heard).size() < 4)
         return;
     ensureIndexes();
     m_lineIsSpeech = false;
-    if (!takeNextSongHeardEarly(heard))
+    const bool speechJustHeard = m_secondsSinceSpeech.load(std::memory_order_relaxed) < 2;
+    if (speechJustHeard || !takeNextSongHeardEarly(heard))
         placeSlideBegunAfterEnd(heard);
 }
 
@@ -476,7 +484,9 @@ void DetectionController::placeSlideBegunAfterEnd(const QString &heard)
     int to = -1;
     LineInOrder begun;
     for (int i = 0; i < slides.size(); ++i) {
-        if (i == liveSlide || slides.at(i).kind != SlideKind::text || slides.at(i).lines.isEmpty())
+        // Not the slide just sung to its end, begun again.
+        if (i == liveSlide || i == m_slideEndFrom || slides.at(i).kind != SlideKind::text
+            || slides.at(i).lines.isEmpty())
             continue;
         const LineInOrder run = bestLineInOrder(tokens, slides.at(i).lines.mid(0, 1));
         if (run.line >= 0 && run.words >= 4 && run.words > begun.words) {
@@ -570,11 +580,18 @@ void DetectionController::followLyrics(const QString &heard)
         const QList<SlideMatch> near = liveIsSong ? m_wordIndex.nearBestLines(heard, 0.08, liveCue)
                                                   : m_wordIndex.nearBest(heard, 0.08, liveCue);
         match = preferNearestInCue(match, near, liveCue, liveSlide);
-        // A slide with a pending vote among the near-best is what this line confirms.
+        // A slide with a pending vote among the near-best is what this line confirms, unless
+        // the slide the song goes on to is among them too (a refrain line that a later
+        // verse's last line also holds): then that slide is the one heard.
         if (m_voteTargetCue == liveCue && m_voteAt.isValid() && m_voteAt.secsTo(now()) <= 20) {
+            const QList<Slide> slides = liveIsSong ? m_engine->slidesForCue(cues.at(liveCue)) : QList<Slide>();
+            const int after = liveSlide < slides.size() ? slideSungAfter(slides, liveCue, liveSlide) : -1;
+            const auto onAfter = std::find_if(near.cbegin(), near.cend(), [&](const SlideMatch &m) {
+                return after >= 0 && m.cueIndex == liveCue && m.slideIndex == after;
+            });
             for (const SlideMatch &m : near)
                 if (m.cueIndex == liveCue && m.slideIndex == m_voteTargetSlide)
-                    match = m;
+                    match = onAfter != near.cend() ? *onAfter : m;
         }
         const Cue &cue = cues.at(liveCue);
         // A line the live slide holds too (a verse ending on a line of the refrain) keeps it,
@@ -667,12 +684,19 @@ void DetectionController::followLyrics(const QString &heard)
     }
     // A slide of three lines or more is left before most of them were heard only on a strong
     // match: held to the song's words, the recogniser hears a later line in a misheard one.
+    // For a slide beyond the next one the line must also name one of its lines in its order.
+    bool unnamedJump = false;
     if (match.isMatch() && liveIsSong && match.cueIndex == liveCue && liveSlide >= 0
         && match.slideIndex > liveSlide && liveSlide < cues.at(liveCue).slides.size()) {
         const Slide &live = cues.at(liveCue).slides.at(liveSlide);
         if (live.lines.size() >= 3
-            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1)
+            && heldLineCount(m_linesOnLiveSlide.join(QLatin1Char(' ')), live) < live.lines.size() - 1) {
             floor = std::max(floor, 0.75);
+            unnamedJump = match.slideIndex > liveSlide + 1
+                    && match.slideIndex < cues.at(liveCue).slides.size()
+                    && !namesLine(bestLineInOrder(matchTokens(heard),
+                                                  cues.at(liveCue).slides.at(match.slideIndex).lines));
+        }
     }
     const bool sameSlide = match.cueIndex == liveCue && match.slideIndex == liveSlide;
     // The last line of a slide just left at its end, heard again, does not take it back.
@@ -682,7 +706,7 @@ void DetectionController::followLyrics(const QString &heard)
             && match.slideIndex >= 0 && match.slideIndex < cues.at(liveCue).slides.size()
             && heldLineCount(heard, lastLineOf(cues.at(liveCue).slides.at(match.slideIndex))) >= 1;
     if (!match.isMatch() || match.score < floor || !cueAllowedByFocus(match.cueIndex)
-        || sameSlide || endHeardAgain) {
+        || sameSlide || endHeardAgain || unnamedJump) {
         writeMatchDiagnostics(heard, diag, floor, false);
         return;
     }

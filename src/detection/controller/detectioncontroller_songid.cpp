@@ -206,6 +206,15 @@ bool DetectionController::songChangeHeard(int cueIndex, int next, const QString 
         why = QStringLiteral("one line of it heard");
         return false;
     }
+    // While the live song is sung and followed (the line before this one was its), one line
+    // takes the next song only when it is one of that song's first two: held to both songs'
+    // words, the recogniser hears a line of the live song as a later line of the next.
+    const bool liveFollowed = live >= 0 && live < cues.size() && cues.at(live).kind == CueKind::song
+                              && m_lockedSongCue == live && m_linesOffSong <= 1;
+    if (evidence.lines < 2 && liveFollowed && run.line >= 2) {
+        why = QStringLiteral("one line of it heard, not one of its first, while the live song is sung");
+        return false;
+    }
     return true;
 }
 

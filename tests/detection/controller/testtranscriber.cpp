@@ -26,9 +26,9 @@ void TestTranscriber::queueLine(const QString &text, const LineTiming &timing)
     m_wake.notify_one();
 }
 
-void TestTranscriber::queueRoom(bool speech)
+void TestTranscriber::queueRoom(bool speech, int seconds)
 {
-    for (int block = 0; block < 60; ++block) {
+    for (int block = 0; block < seconds * 10; ++block) {
         std::vector<float> samples(1600);
         for (size_t i = 0; i < samples.size(); ++i) {
             const int n = block * 1600 + int(i);

@@ -29,8 +29,9 @@ public:
     // Queued for the worker thread; emitted once running.
     void queueLine(const QString &text, const LineTiming &timing = LineTiming());
     void queueAudio(std::vector<float> block);
-    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over.
-    void queueRoom(bool speech);
+    // Seconds of the room (six unless told): a voice of uneven loudness, or a steady chord
+    // sung over.
+    void queueRoom(bool speech, int seconds = 6);
     // While running, the worker emits a block of this peak every few milliseconds.
     void setContinuousAudio(float peak) { m_continuousPeak.store(peak); }
 

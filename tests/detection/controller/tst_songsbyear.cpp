@@ -38,11 +38,19 @@ class TestSongsByEar : public QObject
         return static_cast<test::TestTranscriber *>(m_controller->transcriber());
     }
 
-    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over.
+    // Six seconds of the room: a voice of uneven loudness, or a steady chord sung over; or
+    // (speechSecond) the chord with one more second heard as speech, the scene still music.
+    static constexpr int speechSecond = -1;
     void room(int scene)
     {
         transcriber()->queueRoom(scene == AudioScene::churchSpeech);
-        QTRY_COMPARE(m_controller->heardScene(), scene);
+        QTRY_COMPARE(m_controller->heardScene(),
+                     scene == speechSecond ? int(AudioScene::worshipMusic) : scene);
+        if (scene != speechSecond)
+            return;
+        transcriber()->queueRoom(true, 1);
+        QTRY_COMPARE(m_controller->secondsSinceSpeechHeard(), 0);
+        QCOMPARE(m_controller->heardScene(), int(AudioScene::worshipMusic));
     }
 
     void hear(const QString &line)
@@ -135,6 +143,13 @@ private Q_SLOTS:
                 << int(AudioScene::worshipMusic) << QStringList{"keep us in the narrow way"};
         QTest::newRow("one line of a later song")
                 << int(AudioScene::worshipMusic) << QStringList{"be thou my vision o lord of my heart"};
+        // Held to both songs' words, a line of the live song comes out as a later line of the
+        // next one (a run on a loaded machine).
+        QTest::newRow("a line of the live song heard as the next song's refrain")
+                << int(AudioScene::worshipMusic)
+                << QStringList{"amazing grace how sweet the sound", "that saved a wretch like me",
+                               "thou taught to it is well it is well with my soul",
+                               "was blind but now i see"};
     }
 
     void liveSongStays()
@@ -154,13 +169,16 @@ private Q_SLOTS:
     void nextSongOnItsFirstLine_data()
     {
         QTest::addColumn<bool>("verseUp");
-        QTest::newRow("after the song") << false;
-        QTest::newRow("after a verse put up") << true;
+        QTest::addColumn<int>("line");
+        QTest::newRow("after the song") << false << 0;
+        QTest::newRow("after the song, its first line missed") << false << 1;
+        QTest::newRow("after a verse put up") << true << 0;
     }
 
     void nextSongOnItsFirstLine()
     {
         QFETCH(bool, verseUp);
+        QFETCH(int, line);
         RevozoruvEngine *engine = m_fixture->engine();
         room(AudioScene::worshipMusic);
         for (const QString &line : planned(0).sections.at(0).lines)
@@ -170,7 +188,7 @@ private Q_SLOTS:
             engine->appendCue(test::textCue(QStringLiteral("John 3:16"), 1, CueKind::scripture));
             engine->goLive(int(engine->cues().size()) - 1, 0);
         }
-        hear(planned(1).sections.at(0).lines.at(0));
+        hear(planned(1).sections.at(0).lines.at(line));
         QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
         QCOMPARE(engine->liveSlideIndex(), 0);
     }
@@ -197,6 +215,8 @@ private Q_SLOTS:
         QTest::newRow("the room speaking") << true << int(AudioScene::churchSpeech)
                                            << "when peace like a river attendeth" << 0;
         QTest::newRow("three of its words") << true << music << "when peace like" << 0;
+        QTest::newRow("a second heard as speech")
+                << true << speechSecond << "when peace like a river attendeth" << 0;
         QTest::newRow("a song further on") << true << music << "be thou my vision o lord of my" << 0;
         QTest::newRow("a line of the live song too") << true << music << "i once was lost but now am" << 0;
     }
@@ -241,6 +261,8 @@ private Q_SLOTS:
         QTest::newRow("a line other slides hold") << music << "it is well with my soul" << 3;
         QTest::newRow("the room speaking") << int(AudioScene::churchSpeech)
                                            << "and lord haste the day when my faith" << 3;
+        // The scene still music, the line's start heard as a second of speech.
+        QTest::newRow("verse 4 begun, a second heard as speech") << speechSecond << "and lord haste the" << 4;
     }
 
     void verseBegunAfterTheRefrain()
@@ -316,6 +338,25 @@ private Q_SLOTS:
                                "heed nor empty praise mine now always",
                                "it is it is well with my it is well with"}
                 << 1;
+        // (Heard from a whole service played into it.)
+        QTest::newRow("a verse's last three lines heard as other verses' words")
+                << music << follow << QList<int>{0, 1, 2, 1}
+                << QStringList{"and lord haste the day when my faith shall be sight",
+                               "thou taught to say it well it well with my soul",
+                               "though trials come let this blest assurance that",
+                               "heed nor empty praise mine now always thou and thou only",
+                               "it is it is well with my it is with soul"}
+                << 1;
+        // A later verse's last line holds the refrain's first: a vote for that verse from a
+        // misheard line does not take the refrain sung after the verse there.
+        QTest::newRow("the refrain after a line voting for a later verse")
+                << music << follow << QList<int>{0, 1}
+                << QStringList{"though satan buffet though trials should come",
+                               "come let this blest assurance that",
+                               "that christ has regarded my helpless and",
+                               "thou hast me say it is well it well my soul it well my soul",
+                               "it is it is well with my it is with soul"}
+                << 1;
         QTest::newRow("its last line alone") << music << follow << QList<int>()
                                              << QStringList{"it is well it is well with my soul"} << 0;
         QTest::newRow("its last line's words out of order")
@@ -371,18 +412,41 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), 1);
     }
 
+    // The slide just sung to its end is not begun again by the running line's first words,
+    // which the next slide's first line shares ("Be Thou my …").
+    void slideJustSungNotBegunAgain()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(2));
+        engine->goLive(song, 0);
+        room(AudioScene::worshipMusic);
+        for (const QString &line : planned(2).sections.at(0).lines)
+            hear(line);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+        hearRunning(QStringLiteral("be thou my o"));
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 1);
+    }
+
     // Held to the song's words, the recogniser hears the next verse in a misheard line early
     // in a verse: the verse stays until most of it was heard, then gives way at its end.
     void nextVerseHeardEarly_data()
     {
         QTest::addColumn<bool>("structure");
-        QTest::newRow("structure follow") << true;
-        QTest::newRow("word votes") << false;
+        QTest::addColumn<QString>("misheard");
+        const QString nextVerse = QStringLiteral("thou with me lord thou great i thy son");
+        // The recogniser running on from the first line into a later verse's words.
+        const QString laterVerse = QStringLiteral("mine now always and");
+        QTest::newRow("structure follow") << true << nextVerse;
+        QTest::newRow("word votes") << false << nextVerse;
+        QTest::newRow("structure follow, a later verse's words") << true << laterVerse;
+        QTest::newRow("word votes, a later verse's words") << false << laterVerse;
     }
 
     void nextVerseHeardEarly()
     {
         QFETCH(bool, structure);
+        QFETCH(QString, misheard);
         QSettings().setValue(QStringLiteral("detection/structureFollow"), structure);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(2));
@@ -390,7 +454,7 @@ private Q_SLOTS:
         room(AudioScene::worshipMusic);
         const QStringList verse = planned(2).sections.at(0).lines;
         hear(verse.at(0));
-        hear(QStringLiteral("thou with me lord thou great i thy son"));
+        hear(misheard);
         QCOMPARE(engine->liveSlideIndex(), 0);
         for (const QString &line : verse.mid(1))
             hear(line);
