@@ -5,6 +5,7 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/displayplacement.h"
+#include "outputs/flushsettler.h"
 #include "outputs/holdingscreenlayer.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
@@ -72,6 +73,8 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_canvas->setAnimated(true);
     m_canvas->setDeferredPictures(true);
     m_canvas->setClock([engine] { return engine ? engine->clock() : 0; });
+    // The next step's picture is painted without a round trip to the window system first.
+    new FlushSettler(m_canvas);
     m_transitionSerialSeen = m_engine ? m_engine->outputChange().serial : 0;
 
     m_gradeEffect = new OutputGradeEffect(this);

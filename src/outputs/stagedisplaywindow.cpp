@@ -3,6 +3,7 @@
 #include "engine/revozoruvengine.h"
 #include "model/mediasource.h"
 #include "outputs/displayplacement.h"
+#include "outputs/flushsettler.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/screenoutputsettings.h"
 #include "outputs/stagesources.h"
@@ -114,6 +115,8 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     setStyleSheet(QStringLiteral("background:#000;"));
     // Every paint covers the window in black first, so the style's fill is not painted too.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A step's partial paint starts without a round trip to the window system.
+    new FlushSettler(this);
     m_repaintTimer = new QTimer(this);
     m_followTimer = new QTimer(this);
     m_lookAnimationTimer = new QTimer(this);
