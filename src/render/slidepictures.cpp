@@ -16,10 +16,14 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPainter>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -154,6 +158,40 @@ QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColo
     return image;
 }
 
+QRegion changedRegion(const QImage &before, const QImage &after)
+{
+    if (before.isNull() || before.size() != after.size() || before.format() != after.format()
+        || after.depth() != 32)
+        return QRegion(after.rect());
+    constexpr int bandRows = 32;
+    const int width = after.width();
+    QRegion region;
+    for (int top = 0; top < after.height(); top += bandRows) {
+        const int bottom = std::min(after.height(), top + bandRows);
+        int left = width, right = -1, first = -1, last = -1;
+        for (int y = top; y < bottom; ++y) {
+            const auto *a = reinterpret_cast<const quint32 *>(before.constScanLine(y));
+            const auto *b = reinterpret_cast<const quint32 *>(after.constScanLine(y));
+            if (std::memcmp(a, b, size_t(width) * sizeof(quint32)) == 0)
+                continue;
+            if (first < 0)
+                first = y;
+            last = y;
+            int l = 0;
+            while (l < left && a[l] == b[l])
+                ++l;
+            left = l;
+            int r = width - 1;
+            while (r > right && a[r] == b[r])
+                --r;
+            right = r;
+        }
+        if (first >= 0)
+            region += QRect(left, first, right - left + 1, last - first + 1);
+    }
+    return region;
+}
+
 QImage paintSlidePicture(const SlidePictureSpec &spec)
 {
     QImage image(spec.size, QImage::Format_ARGB32_Premultiplied);
@@ -191,6 +229,40 @@ struct SlidePictures::Private
     quint64 nextOrder = 0;
     quint64 painted = 0;
     bool stopping = false;
+    // Where two finished pictures differ, by pairKey; the pairs being compared.
+    QCache<QByteArray, QRegion> regions{64};
+    QSet<QByteArray> comparing;
+    QThreadPool comparer;
+
+    static QByteArray pairKey(const QByteArray &from, const QByteArray &to)
+    {
+        // Either order: a difference is the same both ways.
+        return from < to ? from + '\x1d' + to : to + '\x1d' + from;
+    }
+
+    // On the comparer: waits (a while at most) for both pictures to be finished, then finds
+    // and keeps where they differ.
+    void compare(const QByteArray &from, const QByteArray &to)
+    {
+        const QByteArray key = pairKey(from, to);
+        std::unique_lock lock(mutex);
+        finished.wait_for(lock, std::chrono::seconds(5), [&] {
+            return stopping || (!jobs.contains(from) && !jobs.contains(to));
+        });
+        const QImage *a = cache.object(from);
+        const QImage *b = cache.object(to);
+        if (stopping || !a || !b) {
+            comparing.remove(key);
+            return;
+        }
+        const QImage before = *a;
+        const QImage after = *b;
+        lock.unlock();
+        const QRegion region = qiv::changedRegion(before, after);
+        lock.lock();
+        regions.insert(key, new QRegion(region));
+        comparing.remove(key);
+    }
 
     // Under the lock: a queued job whose clients all left is dropped.
     void leave(SlidePictureClient *client, const QByteArray &key)
@@ -238,9 +310,11 @@ struct SlidePictures::Private
             }
         }
         queued.notify_all();
+        finished.notify_all();
         for (const auto &worker : workers)
             worker->wait();
         workers.clear();
+        comparer.waitForDone();
     }
 
     // Under the lock, once a picture is painted: kept, and its waiting clients told.
@@ -354,6 +428,8 @@ struct SlidePictures::Private
 SlidePictures::SlidePictures()
     : d(std::make_unique<Private>())
 {
+    d->comparer.setMaxThreadCount(1);
+    d->comparer.setObjectName(QStringLiteral("qiv-render-compare"));
 }
 
 SlidePictures::~SlidePictures()
@@ -433,6 +509,30 @@ void SlidePictures::clear()
 {
     const std::lock_guard lock(d->mutex);
     d->cache.clear();
+}
+
+void SlidePictures::compareLater(const QByteArray &from, const QByteArray &to)
+{
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return;
+    const QByteArray key = Private::pairKey(from, to);
+    {
+        const std::lock_guard lock(d->mutex);
+        if (d->stopping || d->regions.contains(key) || d->comparing.contains(key))
+            return;
+        d->comparing.insert(key);
+    }
+    d->comparer.start([this, from, to] { d->compare(from, to); });
+}
+
+std::optional<QRegion> SlidePictures::changedRegion(const QByteArray &from, const QByteArray &to)
+{
+    const std::lock_guard lock(d->mutex);
+    if (from == to)
+        return QRegion();
+    if (const QRegion *region = d->regions.object(Private::pairKey(from, to)))
+        return *region;
+    return std::nullopt;
 }
 
 SlidePictureClient::SlidePictureClient(std::function<void()> ready)
