@@ -8,6 +8,7 @@
 #include "outputs/screenoutputsettings.h"
 #include "outputs/stagesources.h"
 #include "platform/keepawake.h"
+#include "render/changedregion.h"
 #include "render/mediastill.h"
 #include "render/overlaypainters.h"
 #include "render/slidepictures.h"

@@ -2,6 +2,7 @@
 
 #include "model/mediasource.h"
 #include "model/themestorejson.h"
+#include "render/changedregion.h"
 #include "render/sliderenderer.h"
 #include "render/songfooter.h"
 
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -156,40 +156,6 @@ QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColo
         painter.drawImage(image.rect(), picture);
     }
     return image;
-}
-
-QRegion changedRegion(const QImage &before, const QImage &after)
-{
-    if (before.isNull() || before.size() != after.size() || before.format() != after.format()
-        || after.depth() != 32)
-        return QRegion(after.rect());
-    constexpr int bandRows = 32;
-    const int width = after.width();
-    QRegion region;
-    for (int top = 0; top < after.height(); top += bandRows) {
-        const int bottom = std::min(after.height(), top + bandRows);
-        int left = width, right = -1, first = -1, last = -1;
-        for (int y = top; y < bottom; ++y) {
-            const auto *a = reinterpret_cast<const quint32 *>(before.constScanLine(y));
-            const auto *b = reinterpret_cast<const quint32 *>(after.constScanLine(y));
-            if (std::memcmp(a, b, size_t(width) * sizeof(quint32)) == 0)
-                continue;
-            if (first < 0)
-                first = y;
-            last = y;
-            int l = 0;
-            while (l < left && a[l] == b[l])
-                ++l;
-            left = l;
-            int r = width - 1;
-            while (r > right && a[r] == b[r])
-                --r;
-            right = r;
-        }
-        if (first >= 0)
-            region += QRect(left, first, right - left + 1, last - first + 1);
-    }
-    return region;
 }
 
 QImage paintSlidePicture(const SlidePictureSpec &spec)

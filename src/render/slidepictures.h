@@ -66,10 +66,6 @@ QImage paintSlidePicture(const SlidePictureSpec &spec);
 // `picture` drawn smoothly scaled over `fill` into an image of `size`.
 QImage composeSlidePicture(const QImage &picture, const QSize &size, const QColor &fill);
 
-// Where `after` differs from `before`, in bands of 32 rows, each as wide as its changes; the
-// whole picture when the two are not of one size and one 32-bit format.
-QRegion changedRegion(const QImage &before, const QImage &after);
-
 // The process-wide store of finished pictures (least recently used out first) and the workers
 // that paint them. Safe on any thread.
 class SlidePictures
@@ -94,7 +90,7 @@ public:
     // Has a thread of its own find where the pictures `from` and `to` differ, once both are
     // finished (either may still be painting); kept for the last 64 pairs.
     void compareLater(const QByteArray &from, const QByteArray &to);
-    // Where they differ (changedRegion), once found; otherwise nothing.
+    // Where they differ (changedRegion of changedregion.h), once found; otherwise nothing.
     std::optional<QRegion> changedRegion(const QByteArray &from, const QByteArray &to);
 
     struct Private;

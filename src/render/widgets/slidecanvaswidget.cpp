@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "render/sliderenderer.h"
+#include "render/changedregion.h"
 #include "render/widgets/devicesize.h"
 
 #include <QDateTime>
@@ -518,14 +519,16 @@ bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
             painter.setOpacity(opacity);
             painter.drawImage(frame.rect(), snapshot);
         }
+        // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
+        const QRegion changed = changedRegion(snapshot, composed, 8);
         const QMutexLocker lock(&channel->mutex);
         if (!channel->canvas)
             return;
         QMetaObject::invokeMethod(
                 channel->canvas,
                 [canvas = channel->canvas, composedKey = composed.cacheKey(),
-                 snapshotKey = snapshot.cacheKey(), frame] {
-                    canvas->fadeFrameReady(composedKey, snapshotKey, frame);
+                 snapshotKey = snapshot.cacheKey(), frame, changed] {
+                    canvas->fadeFrameReady(composedKey, snapshotKey, frame, changed);
                 },
                 Qt::QueuedConnection);
     });
@@ -533,7 +536,7 @@ bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
 }
 
 void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
-                                       const QImage &frame)
+                                       const QImage &frame, const QRegion &changed)
 {
     m_fadeFramePending = false;
     if (fadeOpacity() <= 0 || composedKey != m_composedCache.cacheKey()
@@ -542,7 +545,16 @@ void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
     m_fadeFrame = frame;
     m_fadeFrameComposedKey = composedKey;
     m_fadeFrameSnapshotKey = snapshotKey;
-    updatePicture();
+    // Only where the two pictures differ: elsewhere each frame blends a pixel with itself, which
+    // the fade's first paint (of the whole picture) showed already; its last paint is whole too.
+    const QRect content = slideContentRect(size());
+    const qreal dpr = devicePixelRatioF();
+    QRegion region;
+    for (const QRect &part : changed)
+        region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
+                         part.width() / dpr, part.height() / dpr)
+                          .toAlignedRect();
+    update(region);
 }
 
 void SlideCanvasWidget::animationTick()

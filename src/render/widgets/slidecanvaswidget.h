@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -123,7 +124,8 @@ private:
     // With deferred pictures, a fade frame over a still slide is blended by a worker at the
     // tick's opacity; the next paint blits it. False when this frame needs the paint's blend.
     bool requestFadeFrame(qreal opacity);
-    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame);
+    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame,
+                        const QRegion &changed);
     qint64 lastBuildEndMs() const;
 
     Slide m_slide;
