@@ -551,7 +551,8 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     QCoreApplication::processEvents();
 
     const QRect content = slideContentRect(canvas.size());
-    QVERIFY(!regions.painted.isEmpty());
+    // The fade thread's frames reach the window however late it runs.
+    QTRY_VERIFY(!regions.painted.isEmpty());
     for (const QRegion &region : regions.painted) {
         QVERIFY(!region.isEmpty());
         QVERIFY2(region.boundingRect().height() < content.height() / 2,
