@@ -5,6 +5,7 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/displayplacement.h"
+#include "outputs/flushsettler.h"
 #include "outputs/holdingscreenlayer.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/overlaybus.h"
@@ -72,6 +73,8 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
     m_canvas->setAnimated(true);
     m_canvas->setDeferredPictures(true);
     m_canvas->setClock([engine] { return engine ? engine->clock() : 0; });
+    // The next step's picture is painted without a round trip to the window system first.
+    new FlushSettler(m_canvas);
     m_transitionSerialSeen = m_engine ? m_engine->outputChange().serial : 0;
 
     m_gradeEffect = new OutputGradeEffect(this);
@@ -121,8 +124,10 @@ LiveOutputWindow::LiveOutputWindow(RevozoruvEngine *engine, QWidget *parent,
             showContent();
             // A picture the store holds already goes to the screen now, not after the rest of
             // the step and the paints queued before the window's update request.
-            if (m_canvas->isVisible() && !m_canvas->isWaitingForPicture())
-                m_canvas->repaint();
+            // Only where the new picture differs from the one on screen, when that is known.
+            const QRegion changed = m_canvas->pictureChangeRegion();
+            if (m_canvas->isVisible() && !m_canvas->isWaitingForPicture() && !changed.isEmpty())
+                m_canvas->repaint(changed);
         });
         for (auto signal : {&RevozoruvEngine::activeLookChanged, &RevozoruvEngine::looksChanged,
                             &RevozoruvEngine::screensChanged})
@@ -259,15 +264,20 @@ void LiveOutputWindow::showContent()
         m_canvas->setBackgroundFrame(background->currentFrame(), int(background->currentFit()));
 
     const Theme theme = m_engine->themeForScreen(screenId);
+    // A step clears no media frame that is not there: that would repaint the whole picture.
+    const auto clearMediaFrame = [this] {
+        if (!m_canvas->mediaFrame().isNull())
+            m_canvas->clearMediaFrame();
+    };
     if (contentHidden) {
         m_videoShown = false;
-        m_canvas->clearMediaFrame();
+        clearMediaFrame();
         m_stack->setCurrentWidget(m_canvas);
         m_canvas->setTheme(theme);
         m_canvas->setSlide(emptySlide());
     } else if (slide.kind != SlideKind::video || slide.source.isEmpty()) {
         m_videoShown = false;
-        m_canvas->clearMediaFrame();
+        clearMediaFrame();
         m_gradeEffect->setEnabled(true);
         m_stack->setCurrentWidget(m_canvas);
         m_canvas->setTheme(theme);

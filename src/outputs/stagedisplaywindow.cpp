@@ -3,10 +3,12 @@
 #include "engine/revozoruvengine.h"
 #include "model/mediasource.h"
 #include "outputs/displayplacement.h"
+#include "outputs/flushsettler.h"
 #include "outputs/outputgradeeffect.h"
 #include "outputs/screenoutputsettings.h"
 #include "outputs/stagesources.h"
 #include "platform/keepawake.h"
+#include "render/changedregion.h"
 #include "render/mediastill.h"
 #include "render/overlaypainters.h"
 #include "render/slidepictures.h"
@@ -29,7 +31,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <cstring>
 
 namespace qiv {
 
@@ -66,42 +67,6 @@ void drawFittedPreview(QPainter &painter, const QRect &rect, const SlidePictureS
     painter.restore();
 }
 
-// Where after differs from before, in bands of rows, each as wide as its changes; the whole
-// picture when the two are not of one size and format.
-QRegion changedRegion(const QImage &before, const QImage &after)
-{
-    if (before.isNull() || before.size() != after.size() || before.format() != after.format()
-        || after.depth() != 32)
-        return QRegion(after.rect());
-    constexpr int bandRows = 32;
-    const int width = after.width();
-    QRegion region;
-    for (int top = 0; top < after.height(); top += bandRows) {
-        const int bottom = std::min(after.height(), top + bandRows);
-        int left = width, right = -1, first = -1, last = -1;
-        for (int y = top; y < bottom; ++y) {
-            const auto *a = reinterpret_cast<const quint32 *>(before.constScanLine(y));
-            const auto *b = reinterpret_cast<const quint32 *>(after.constScanLine(y));
-            if (std::memcmp(a, b, size_t(width) * sizeof(quint32)) == 0)
-                continue;
-            if (first < 0)
-                first = y;
-            last = y;
-            int l = 0;
-            while (l < left && a[l] == b[l])
-                ++l;
-            left = l;
-            int r = width - 1;
-            while (r > right && a[r] == b[r])
-                --r;
-            right = r;
-        }
-        if (first >= 0)
-            region += QRect(left, first, right - left + 1, last - first + 1);
-    }
-    return region;
-}
-
 } // namespace
 
 StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
@@ -114,6 +79,8 @@ StageDisplayWindow::StageDisplayWindow(RevozoruvEngine *engine, QWidget *parent)
     setStyleSheet(QStringLiteral("background:#000;"));
     // Every paint covers the window in black first, so the style's fill is not painted too.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A step's partial paint starts without a round trip to the window system.
+    new FlushSettler(this);
     m_repaintTimer = new QTimer(this);
     m_followTimer = new QTimer(this);
     m_lookAnimationTimer = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include "model/mediasource.h"
 #include "model/themestorejson.h"
+#include "render/changedregion.h"
 #include "render/sliderenderer.h"
 #include "render/songfooter.h"
 
@@ -16,9 +17,12 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPainter>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -191,6 +195,40 @@ struct SlidePictures::Private
     quint64 nextOrder = 0;
     quint64 painted = 0;
     bool stopping = false;
+    // Where two finished pictures differ, by pairKey; the pairs being compared.
+    QCache<QByteArray, QRegion> regions{64};
+    QSet<QByteArray> comparing;
+    QThreadPool comparer;
+
+    static QByteArray pairKey(const QByteArray &from, const QByteArray &to)
+    {
+        // Either order: a difference is the same both ways.
+        return from < to ? from + '\x1d' + to : to + '\x1d' + from;
+    }
+
+    // On the comparer: waits (a while at most) for both pictures to be finished, then finds
+    // and keeps where they differ.
+    void compare(const QByteArray &from, const QByteArray &to)
+    {
+        const QByteArray key = pairKey(from, to);
+        std::unique_lock lock(mutex);
+        finished.wait_for(lock, std::chrono::seconds(5), [&] {
+            return stopping || (!jobs.contains(from) && !jobs.contains(to));
+        });
+        const QImage *a = cache.object(from);
+        const QImage *b = cache.object(to);
+        if (stopping || !a || !b) {
+            comparing.remove(key);
+            return;
+        }
+        const QImage before = *a;
+        const QImage after = *b;
+        lock.unlock();
+        const QRegion region = qiv::changedRegion(before, after);
+        lock.lock();
+        regions.insert(key, new QRegion(region));
+        comparing.remove(key);
+    }
 
     // Under the lock: a queued job whose clients all left is dropped.
     void leave(SlidePictureClient *client, const QByteArray &key)
@@ -238,9 +276,11 @@ struct SlidePictures::Private
             }
         }
         queued.notify_all();
+        finished.notify_all();
         for (const auto &worker : workers)
             worker->wait();
         workers.clear();
+        comparer.waitForDone();
     }
 
     // Under the lock, once a picture is painted: kept, and its waiting clients told.
@@ -354,6 +394,8 @@ struct SlidePictures::Private
 SlidePictures::SlidePictures()
     : d(std::make_unique<Private>())
 {
+    d->comparer.setMaxThreadCount(1);
+    d->comparer.setObjectName(QStringLiteral("qiv-render-compare"));
 }
 
 SlidePictures::~SlidePictures()
@@ -433,6 +475,30 @@ void SlidePictures::clear()
 {
     const std::lock_guard lock(d->mutex);
     d->cache.clear();
+}
+
+void SlidePictures::compareLater(const QByteArray &from, const QByteArray &to)
+{
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return;
+    const QByteArray key = Private::pairKey(from, to);
+    {
+        const std::lock_guard lock(d->mutex);
+        if (d->stopping || d->regions.contains(key) || d->comparing.contains(key))
+            return;
+        d->comparing.insert(key);
+    }
+    d->comparer.start([this, from, to] { d->compare(from, to); });
+}
+
+std::optional<QRegion> SlidePictures::changedRegion(const QByteArray &from, const QByteArray &to)
+{
+    const std::lock_guard lock(d->mutex);
+    if (from == to)
+        return QRegion();
+    if (const QRegion *region = d->regions.object(Private::pairKey(from, to)))
+        return *region;
+    return std::nullopt;
 }
 
 SlidePictureClient::SlidePictureClient(std::function<void()> ready)

@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCryptographicHash;
 class QObject;
@@ -85,6 +87,11 @@ public:
     quint64 paintedCount();
     // Drops every finished picture (pending ones still finish).
     void clear();
+    // Has a thread of its own find where the pictures `from` and `to` differ, once both are
+    // finished (either may still be painting); kept for the last 64 pairs.
+    void compareLater(const QByteArray &from, const QByteArray &to);
+    // Where they differ (changedRegion of changedregion.h), once found; otherwise nothing.
+    std::optional<QRegion> changedRegion(const QByteArray &from, const QByteArray &to);
 
     struct Private;
 

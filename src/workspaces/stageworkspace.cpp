@@ -28,6 +28,28 @@ namespace {
 
 const QColor accent(200, 16, 46);
 
+// Holds a row whose labels change with every step. A label's new text lays its row out again
+// and goes no further: a widget with a layout passes every change up to the main window, which
+// then lays out all its panels again. The row asks for no width of its own (its labels are cut
+// at the workspace's edge, not widening it).
+class RowHolder : public QWidget
+{
+public:
+    explicit RowHolder(QWidget *row) : m_row(row)
+    {
+        setFixedHeight(row->maximumHeight());
+        row->setParent(this);
+    }
+    QSize sizeHint() const override { return m_row->sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_row->setGeometry(rect()); }
+
+private:
+    QWidget *m_row;
+};
+
 QWidget *stageRow(QHBoxLayout **layout)
 {
     auto *row = new QWidget;
@@ -36,7 +58,7 @@ QWidget *stageRow(QHBoxLayout **layout)
     *layout = new QHBoxLayout(row);
     (*layout)->setContentsMargins(12, 0, 12, 0);
     (*layout)->setSpacing(8);
-    return row;
+    return new RowHolder(row);
 }
 
 // What the next slide or a text card shows.

@@ -8,12 +8,14 @@
 #include "outputs/overlaycompositor.h"
 #include "outputs/screenoutputsettings.h"
 #include "platform/keepawake.h"
+#include "render/slidepictures.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "speech/livecaptions.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void videoSlidesDropTheGrade();
     void captionsFollowTheTarget();
     void transportKeys();
+    void stepRepaintsWhatChanged();
     void wallSlices();
     void messagesAndCountdownFollowTheirRoutes();
     void switchedOffMediaClearsBackground();
@@ -271,6 +274,70 @@ void TestLiveOutput::transportKeys()
     QCOMPARE(dismissed.size(), 1);
     QVERIFY(!window.isVisible());
     QVERIFY(!window.isPlaced());
+}
+
+void TestLiveOutput::stepRepaintsWhatChanged()
+{
+    test::EngineFixture fixture;
+    fixture->appendCue(test::textCue(QStringLiteral("Verse"), 2, CueKind::song));
+    LiveOutputWindow window(fixture.engine(), nullptr, QStringLiteral("audience"));
+    // The canvas at the pictures' own size: they are blitted as they stand.
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SlideCanvasWidget *canvas = window.canvas();
+    QCOMPARE(canvas->size(), QSize(1920, 1080));
+    // What the window system holds for the window, against a full paint of what it shows.
+    const auto onScreen = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+    };
+    const auto painted = [&window] {
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto shownKey = [canvas] {
+        return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
+                               SlidePictureMode::preview, QSize(1920, 1080), true);
+    };
+    struct PaintRegions : QObject
+    {
+        QList<QRegion> regions;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions.append(static_cast<QPaintEvent *>(event)->region());
+            return false;
+        }
+    } paints;
+    canvas->installEventFilter(&paints);
+
+    fixture->goLive(0, 0);
+    QTRY_VERIFY(!canvas->isWaitingForPicture());
+    const QByteArray first = shownKey();
+    fixture->goLive(0, 1);
+    QTRY_VERIFY(!canvas->isWaitingForPicture());
+    const QByteArray second = shownKey();
+    QTRY_COMPARE(onScreen(), painted());
+    // The slide before was asked for ahead of the step back, and compared with this one.
+    QTRY_VERIFY(SlidePictures::shared().changedRegion(second, first).has_value());
+    const QRegion changed = *SlidePictures::shared().changedRegion(second, first);
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(changed.boundingRect() != canvas->rect());
+
+    // Any repaint the first paints left posted is done before the steps.
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+    for (int slide : {0, 1, 0}) {
+        const QImage before = onScreen();
+        paints.regions.clear();
+        fixture->goLive(0, slide);
+        // Painted within the step, only where the pictures differ; the window shows it whole.
+        QVERIFY(!paints.regions.isEmpty());
+        QVERIFY(paints.regions.last().boundingRect() != canvas->rect());
+        QVERIFY(paints.regions.last().contains(changed.boundingRect().center()));
+        QVERIFY(onScreen() != before);
+        QCOMPARE(onScreen(), painted());
+    }
 }
 
 void TestLiveOutput::messagesAndCountdownFollowTheirRoutes()

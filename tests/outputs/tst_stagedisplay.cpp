@@ -309,6 +309,10 @@ void TestStageDisplay::stepRepaintsWhatChanged()
         }
     } paints;
     window.installEventFilter(&paints);
+    // The first paints leave a repaint of the whole window posted (an update asked for while
+    // painting comes later as an event of its own): done before the steps, not among them.
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
     for (int slide : {1, 2, 0}) {
         const QImage before = onScreen();
         paints.regions.clear();

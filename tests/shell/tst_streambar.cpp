@@ -19,10 +19,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace qiv;
 
@@ -76,11 +79,15 @@ void TestStreamBar::liveReconnectingAndStopped()
     QVERIFY(pill->isHidden());
     window.applyLayoutPreset(QStringLiteral("Stream"), false);
 
+    // The message stays 4 s: on a loaded machine it can be gone before the check below runs.
+    QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
     QVERIFY(stream->goLive(nginx.url(QStringLiteral("qivbar"), proxy.port())));
     QTRY_COMPARE_WITH_TIMEOUT(stream->status(), StreamController::Status::Live, 60000);
     QCOMPARE(button->text(), QStringLiteral("LIVE"));
     QVERIFY(button->styleSheet().contains(QStringLiteral("#22c55e")));
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Streaming live"));
+    QVERIFY(std::any_of(messages.cbegin(), messages.cend(), [](const QList<QVariant> &message) {
+        return message.at(0).toString() == QStringLiteral("Streaming live");
+    }));
     QVERIFY(pill->isVisible());
     QVERIFY(pill->text().startsWith(QStringLiteral("● STREAM  ")));
     QTRY_VERIFY_WITH_TIMEOUT(pill->text().endsWith(QStringLiteral(" Mb/s"))

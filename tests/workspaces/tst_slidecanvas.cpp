@@ -1,8 +1,10 @@
 #include "render/widgets/slidecanvaswidget.h"
+#include "render/changedregion.h"
 
 #include "engine/revozoruvengine.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -96,6 +98,9 @@ private slots:
     void fadeFrameIsOneBlendOfBoth_data();
     void fadeFrameIsOneBlendOfBoth();
     void shownFadeFrameIsTheSameBlend();
+    void changedRegionOfTwoPictures_data();
+    void changedRegionOfTwoPictures();
+    void fadeRepaintsWhereThePicturesDiffer();
     void buildAnimationRunsUntilLastBuildEnds();
     void animationOffStopsAtNextTick();
 };
@@ -471,6 +476,99 @@ void TestSlideCanvas::shownFadeFrameIsTheSameBlend()
                               qAbs(qBlue(a[x]) - qBlue(b[x]))});
     }
     QVERIFY2(worst <= 1, qPrintable(QStringLiteral("differs by %1").arg(worst)));
+}
+
+void TestSlideCanvas::changedRegionOfTwoPictures_data()
+{
+    QTest::addColumn<QImage>("before");
+    QTest::addColumn<QImage>("after");
+    QTest::addColumn<QRegion>("changed");
+    QImage base(64, 40, QImage::Format_RGB32);
+    base.fill(QColor(10, 20, 30));
+    QImage onePixel = base.copy();
+    onePixel.setPixel(5, 9, qRgb(200, 0, 0));
+    QImage twoBands = base.copy();
+    twoBands.setPixel(3, 1, qRgb(200, 0, 0));
+    twoBands.setPixel(40, 6, qRgb(200, 0, 0));
+    twoBands.setPixel(20, 30, qRgb(0, 200, 0));
+    QTest::newRow("alike") << base << base.copy() << QRegion();
+    QTest::newRow("one pixel") << base << onePixel << QRegion(5, 9, 1, 1);
+    // One rectangle a band of 8 rows, as wide and as tall as its changes.
+    QTest::newRow("bands")
+            << base << twoBands << (QRegion(3, 1, 38, 6) + QRegion(20, 30, 1, 1));
+    QTest::newRow("opaque premultiplied against RGB32")
+            << base.convertToFormat(QImage::Format_ARGB32_Premultiplied) << base << QRegion();
+    QTest::newRow("another size") << base.copy(0, 0, 32, 40) << base << QRegion(0, 0, 64, 40);
+    QTest::newRow("nothing before") << QImage() << base << QRegion(0, 0, 64, 40);
+}
+
+void TestSlideCanvas::changedRegionOfTwoPictures()
+{
+    QFETCH(QImage, before);
+    QFETCH(QImage, after);
+    QFETCH(QRegion, changed);
+    QCOMPARE(changedRegion(before, after, 8), changed);
+}
+
+void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
+{
+    // Two slides of one theme: the rows above and below their lines are alike, and a worker's
+    // frame repaints neither; what the window shows at the end is the new picture, whole.
+    qint64 now = 30'000;
+    SlideCanvasWidget canvas;
+    canvas.setDeferredPictures(true);
+    canvas.resize(456, 256);
+    canvas.setClock([&now] { return now; });
+    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+
+    struct Regions : QObject
+    {
+        QList<QRegion> painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.append(static_cast<QPaintEvent *>(event)->region());
+            return false;
+        }
+    } regions;
+    const qint64 start = now;
+    canvas.startCrossFade(start, 400);
+    canvas.setSlide(Slide::fromLines({QStringLiteral("How sweet the sound")}, QString()));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+    canvas.installEventFilter(&regions);
+    now = start + 200;
+    auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
+    QVERIFY(timer && timer->isActive());
+    int ticks = 0;
+    connect(timer, &QTimer::timeout, &canvas, [&ticks] { ++ticks; });
+    QTRY_VERIFY(ticks >= 4);
+    QCoreApplication::processEvents();
+
+    const QRect content = slideContentRect(canvas.size());
+    // The fade thread's frames reach the window however late it runs.
+    QTRY_VERIFY(!regions.painted.isEmpty());
+    for (const QRegion &region : regions.painted) {
+        QVERIFY(!region.isEmpty());
+        QVERIFY2(region.boundingRect().height() < content.height() / 2,
+                 qPrintable(QStringLiteral("painted %1 rows").arg(region.boundingRect().height())));
+    }
+
+    now = start + 400;
+    QTRY_VERIFY(!timer->isActive());
+    QCoreApplication::processEvents();
+    const QImage shown = canvas.screen()
+                                 ->grabWindow(canvas.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), whole.size());
+    QVERIFY(changedRegion(whole, shown).isEmpty());
 }
 
 void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()

@@ -2,6 +2,7 @@
 
 #include "engine/revozoruvengine.h"
 #include "render/sliderenderer.h"
+#include "render/changedregion.h"
 #include "render/widgets/devicesize.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace qiv {
 
@@ -135,7 +137,25 @@ QRect SlideCanvasWidget::pictureRect() const
 
 void SlideCanvasWidget::updatePicture()
 {
-    update(pictureRect());
+    m_changeRegion = pictureRect();
+    update(m_changeRegion);
+}
+
+void SlideCanvasWidget::updateChangedPicture()
+{
+    const QRect content = slideContentRect(size());
+    std::optional<QRegion> changed;
+    if (!m_screenKey.isEmpty() && !m_outlined && m_keyMode == SlidePictureMode::preview
+        && m_keyOnBlack && m_keySize == content.size() && devicePixelRatioF() == 1
+        && fadeOpacity() <= 0 && m_mediaFrame.isNull() && m_backgroundFrame.isNull()
+        && !animating())
+        changed = SlidePictures::shared().changedRegion(m_screenKey, m_key);
+    if (!changed) {
+        updatePicture();
+        return;
+    }
+    m_changeRegion = changed->translated(content.topLeft());
+    update(m_changeRegion);
 }
 
 qint64 SlideCanvasWidget::now() const
@@ -167,10 +187,9 @@ void SlideCanvasWidget::setDeferredPictures(bool deferred)
     m_pictures = std::make_unique<SlidePictureClient>([this] {
         m_composedCache = QImage();
         // Painted and flushed now: a new picture waits for no later update request.
-        if (isVisible())
-            repaint(pictureRect());
-        else
-            updatePicture();
+        updateChangedPicture();
+        if (isVisible() && !m_changeRegion.isEmpty())
+            repaint(m_changeRegion);
     });
 }
 
@@ -189,6 +208,10 @@ void SlideCanvasWidget::prefetch(const QList<Slide> &slides)
         SlidePictureSpec spec;
         const QByteArray key = stillPictureKey(slides.at(qsizetype(i)), device, spec);
         m_ahead[i]->request(key, spec, true);
+        // A step to it then repaints only where it differs from the picture shown now.
+        if (blitsPicture(device) && m_keyMode == SlidePictureMode::preview && m_keyOnBlack
+            && m_keySize == device)
+            SlidePictures::shared().compareLater(m_key, key);
     }
 }
 
@@ -265,6 +288,7 @@ QImage SlideCanvasWidget::slidePicture(SlidePictureMode mode, const QSize &size,
     if (picture.isNull())
         return m_shownMode == mode && m_shownOnBlack == onBlack ? m_shown : QImage();
     m_shown = picture;
+    m_shownKey = m_key;
     m_shownMode = mode;
     m_shownOnBlack = onBlack;
     return picture;
@@ -335,7 +359,7 @@ void SlideCanvasWidget::pictureChanged()
     } else
         slidePicture(SlidePictureMode::output, QSize(designWidth, designHeight));
     if (m_pictures->waitingFor().isEmpty())
-        updatePicture();
+        updateChangedPicture();
 }
 
 void SlideCanvasWidget::setMediaFrame(const QImage &frame, int scalingMode)
@@ -495,14 +519,16 @@ bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
             painter.setOpacity(opacity);
             painter.drawImage(frame.rect(), snapshot);
         }
+        // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
+        const QRegion changed = changedRegion(snapshot, composed, 8);
         const QMutexLocker lock(&channel->mutex);
         if (!channel->canvas)
             return;
         QMetaObject::invokeMethod(
                 channel->canvas,
                 [canvas = channel->canvas, composedKey = composed.cacheKey(),
-                 snapshotKey = snapshot.cacheKey(), frame] {
-                    canvas->fadeFrameReady(composedKey, snapshotKey, frame);
+                 snapshotKey = snapshot.cacheKey(), frame, changed] {
+                    canvas->fadeFrameReady(composedKey, snapshotKey, frame, changed);
                 },
                 Qt::QueuedConnection);
     });
@@ -510,7 +536,7 @@ bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
 }
 
 void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
-                                       const QImage &frame)
+                                       const QImage &frame, const QRegion &changed)
 {
     m_fadeFramePending = false;
     if (fadeOpacity() <= 0 || composedKey != m_composedCache.cacheKey()
@@ -519,7 +545,16 @@ void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
     m_fadeFrame = frame;
     m_fadeFrameComposedKey = composedKey;
     m_fadeFrameSnapshotKey = snapshotKey;
-    updatePicture();
+    // Only where the two pictures differ: elsewhere each frame blends a pixel with itself, which
+    // the fade's first paint (of the whole picture) showed already; its last paint is whole too.
+    const QRect content = slideContentRect(size());
+    const qreal dpr = devicePixelRatioF();
+    QRegion region;
+    for (const QRect &part : changed)
+        region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
+                         part.width() / dpr, part.height() / dpr)
+                          .toAlignedRect();
+    update(region);
 }
 
 void SlideCanvasWidget::animationTick()
@@ -583,6 +618,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
     const qreal dpr = devicePixelRatioF();
     qreal fade = fadeOpacity();
     const bool framed = !m_mediaFrame.isNull() || !m_backgroundFrame.isNull();
+    // The still picture this paint leaves on screen, when it is one of the store's as it stands.
+    QByteArray screenKey;
 
     // A still slide is composed once at the device size and blitted by every later paint
     // (the layers above the canvas repaint it too); frames and build animations change too
@@ -608,6 +645,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
             if (picture.size() == device
                 && picture.format() == QImage::Format_ARGB32_Premultiplied) {
                 auto *keep = new QImage(picture);
+                m_cachedPictureKey = m_shownKey;
                 m_composedCache = QImage(
                         keep->constBits(), keep->width(), keep->height(), keep->bytesPerLine(),
                         QImage::Format_RGB32,
@@ -620,6 +658,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
                                                      ? QImage::Format_RGB32
                                                      : QImage::Format_ARGB32_Premultiplied);
             m_composedCache.fill(m_fillColor);
+            m_cachedPictureKey.clear();
             QPainter cache(&m_composedCache);
             cache.setRenderHint(QPainter::SmoothPixmapTransform);
             paintContent(cache, m_composedCache.rect(), 1.0);
@@ -633,6 +672,13 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
             fade = 0;
         } else if (m_composedCache.isNull()) {
             painter.fillRect(content, m_fillColor);
+        } else if (m_composedCache.size() == content.size()) {
+            // One device pixel a pixel: only the parts this paint covers are copied.
+            for (const QRect &part : event->region() & content)
+                painter.drawImage(part.topLeft(), m_composedCache,
+                                  part.translated(-content.topLeft()));
+            if (!framed && blitsPicture(device))
+                screenKey = m_cachedPictureKey;
         } else {
             painter.drawImage(content, m_composedCache);
         }
@@ -642,7 +688,9 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
         painter.setOpacity(fade);
         painter.drawImage(content, m_fadeSnapshot);
         painter.setOpacity(1);
+        screenKey.clear();
     }
+    m_screenKey = screenKey;
 
     if (m_outlined) {
         // The outline is stroked once per size and blitted.

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -65,6 +66,11 @@ public:
     // step finds them finished. Replaces the slides asked for before.
     void prefetch(const QList<Slide> &slides);
 
+    // What the last change of picture asked to repaint: the picture's rectangle, or only where
+    // the new picture differs from the one on screen when the store has found that (a full-size
+    // still picture on black, at one device pixel a pixel, with nothing fading).
+    QRegion pictureChangeRegion() const { return m_changeRegion; }
+
     // Turning it off stops a running build animation at its next tick.
     void setAnimated(bool animated);
     bool isAnimated() const { return m_animated; }
@@ -111,12 +117,15 @@ private:
     // the bars beside it.
     QRect pictureRect() const;
     void updatePicture();
+    // A new still picture is finished: repaints where it differs from the one on screen.
+    void updateChangedPicture();
     void animationTick();
     void fadeTick();
     // With deferred pictures, a fade frame over a still slide is blended by a worker at the
     // tick's opacity; the next paint blits it. False when this frame needs the paint's blend.
     bool requestFadeFrame(qreal opacity);
-    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame);
+    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame,
+                        const QRegion &changed);
     qint64 lastBuildEndMs() const;
 
     Slide m_slide;
@@ -143,6 +152,11 @@ private:
     SlidePictureMode m_shownMode = SlidePictureMode::preview;
     bool m_shownOnBlack = false;
     QImage m_shown;
+    QByteArray m_shownKey;
+    // The key of the picture m_composedCache blits as it stands; of the one on screen.
+    QByteArray m_cachedPictureKey;
+    QByteArray m_screenKey;
+    QRegion m_changeRegion;
     QImage m_fadeSnapshot;
     QImage m_composedCache;
     QImage m_outlineCache;
