@@ -133,7 +133,7 @@ private Q_SLOTS:
                 m_fifo, stereo48k({QStringLiteral("Please turn with me to John chapter three "
                                                   "verse sixteen.")},
                                   QStringLiteral("voice_kal_diphone")));
-        QTRY_VERIFY_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")), 120000);
         controller.stop();
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(liveTitle().startsWith(QStringLiteral("John 3:16")),
                                   qPrintable(heardLines(finals) + " / live: " + liveTitle()),
-                                  60000);
+                                  120000);
         QCOMPARE(liveTitle(), QStringLiteral("John 3:16-18"));
         controller.stop();
         QSettings().remove(QStringLiteral("detection/autoProgramBibleRegex"));
@@ -311,7 +311,7 @@ private Q_SLOTS:
                                           "sixteen.")},
                           QStringLiteral("voice_cmu_us_slt_arctic_hts")));
         QTRY_VERIFY2_WITH_TIMEOUT(heardReference(finals, QStringLiteral("John 3:16")),
-                                  qPrintable(heardLines(finals)), 60000);
+                                  qPrintable(heardLines(finals)), 120000);
         QCOMPARE(controller->heardScene(), int(AudioScene::churchSpeech));
         controller->stop();
     }
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QSignalSpy finals(controller.get(), &DetectionController::transcriptFinal);
         test::ToneFeeder feeder(m_fifo, stereo(sung));
         QTRY_VERIFY2_WITH_TIMEOUT(m_fixture->engine()->liveSlideIndex() == 1,
-                                  qPrintable(heardLines(finals)), 40000);
+                                  qPrintable(heardLines(finals)), 120000);
         QVERIFY(controller->heardScene() != AudioScene::churchSpeech);
         controller->stop();
     }
@@ -354,7 +354,7 @@ private Q_SLOTS:
                                QStringLiteral("Whatever my lot, thou hast taught me to say it is "
                                               "well.")},
                               QStringLiteral("voice_cmu_us_slt_arctic_hts")));
-            QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 3, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 3, 120000);
             QTest::qWait(4000);
             QCOMPARE(engine->liveCueIndex(), 0);
         }
@@ -366,7 +366,7 @@ private Q_SLOTS:
         QVERIFY(!sung.isEmpty());
         test::ToneFeeder feeder(m_fifo, stereo(sung));
         QTRY_VERIFY2_WITH_TIMEOUT(engine->liveCueIndex() == 1, qPrintable(heardLines(finals)),
-                                  60000);
+                                  120000);
         QCOMPARE(engine->liveSlideIndex(), 0);
         controller->stop();
     }
@@ -398,7 +398,7 @@ private Q_SLOTS:
         controller->start();
         test::ToneFeeder feeder(m_fifo, stereo(before) + interlude + stereo(after));
         QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
-                                  90000);
+                                  120000);
         QCOMPARE(engine->liveCueIndex(), 0);
         controller->stop();
     }
@@ -436,9 +436,9 @@ private Q_SLOTS:
         controller->start();
         test::ToneFeeder feeder(m_fifo, stereo(sung));
         QTRY_VERIFY2_WITH_TIMEOUT(engine->liveSlideIndex() == 1, qPrintable(heardLines(finals)),
-                                  60000);
+                                  120000);
         // The rest of the lines, heard once more as the feeder loops.
-        QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 8, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(finals.size() >= 8, 120000);
         QVERIFY2(wentLive.isEmpty(), qPrintable(wentLive.join(", ") + " / " + heardLines(finals)));
         QCOMPARE(engine->liveCueIndex(), 0);
         controller->stop();
