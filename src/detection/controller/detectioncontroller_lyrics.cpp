@@ -408,6 +408,8 @@ void DetectionController::followToSlideEnd(const QString &heard)
 void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
+    if (followReadingAhead(text))
+        return;
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
     // heard singing with no second of speech in the last two (the scene itself takes four).
     if (!m_listening || !m_engine || m_followMode != follow::follow || m_focus == 2
