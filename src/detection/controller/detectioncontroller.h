@@ -675,6 +675,8 @@ private:
     // and when; a verse of it read word for word soon after goes up with the verses after it.
     ScriptureContext m_announcedChapter;
     QDateTime m_announcedChapterAt;
+    // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
+    std::pair<QDateTime, int> m_announcedReadingTried;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
 

@@ -230,7 +230,8 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
 {
     const QString &book = m_announcedChapter.book;
     const int chapter = m_announcedChapter.chapter;
-    if (book.isEmpty() || !m_announcedChapterAt.isValid()
+    // Only where detection moves Program by itself; elsewhere the ended line offers the verse.
+    if (book.isEmpty() || !m_announcedChapterAt.isValid() || m_followMode != follow::follow
         || m_announcedChapterAt.msecsTo(now()) > contextBookMs || !autoProgramOn())
         return false;
     // The verse of the chapter that five words in order of the running line begin, when no
@@ -249,6 +250,10 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
     if (bestRuns < 3 || tied > 0)
         return false;
     const BibleReference reference{book, chapter, best, std::nullopt};
+    // Once for each verse after each announcement: the running line grows three times a second.
+    if (m_announcedReadingTried == std::pair(m_announcedChapterAt, best))
+        return false;
+    m_announcedReadingTried = {m_announcedChapterAt, best};
     writeReferenceDiagnostics(running, reference.toString(),
                               QStringLiteral("begun in the running line after its chapter was "
                                              "announced"));
