@@ -657,6 +657,14 @@ private:
     // The verse read word for word with the rest of its chapter when that chapter was named
     // alone within the last 30 s; otherwise the verse.
     BibleReference readingPassage(const BibleReference &reference);
+    // The running line while a passage is live: the first words of the verse after the one
+    // on screen step to its slide, before the line that holds them is ended.
+    bool followReadingAhead(const QString &running);
+    // The running line with no passage live: five words in order of a verse of the chapter
+    // announced within 30 s put that verse up with the rest of the chapter (`readingPassage`).
+    bool beginAnnouncedReading(const QString &running);
+    // Runs of three words of `heard` that verse `verse` of the chapter holds and `other` not.
+    int runsOnlyIn(const QString &heard, const QString &book, int chapter, int verse, int other);
     void offerScreenFallback(const QString &heard, const BibleReference &reference);
     BibleService *shellBible() const;
     std::shared_ptr<BibleService> m_bible;
@@ -669,6 +677,8 @@ private:
     // and when; a verse of it read word for word soon after goes up with the verses after it.
     ScriptureContext m_announcedChapter;
     QDateTime m_announcedChapterAt;
+    // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
+    std::pair<QDateTime, int> m_announcedReadingTried;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
 

@@ -414,6 +414,8 @@ void DetectionController::followToSlideEnd(const QString &heard)
 void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
+    if (followReadingAhead(text))
+        return;
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
     // heard singing (the scene takes four seconds to turn). The next song is taken only with no
     // second of speech in the last two; the slide begun within the live song also with one (a

@@ -3,6 +3,7 @@
 
 #include "bible/bibleservice.h"
 #include "bible/scriptureslides.h"
+#include "bible/verbatimverseindex.h"
 #include "bible/versetextindex.h"
 #include "detection/controller/detectioncontroller.h"
 #include "detection/controller/detectionlog.h"
@@ -13,6 +14,7 @@
 #include "scripture/contextreference.h"
 #include "scripture/readingintent.h"
 #include "scripture/referencescan.h"
+#include "scripture/spokennumbers.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -86,6 +88,20 @@ bool endsVerse(const QString &line, const QString &verseText)
     return false;
 }
 
+// "verses" said before one number and no second: a range whose end was lost, so its first
+// number is no surer ("verses five" heard for "verses one to four").
+bool rangeEndLost(const QString &line, const BibleReference &reference)
+{
+    if (!reference.verse || reference.endVerse)
+        return false;
+    const QStringList words = spokenWords(line.toLower());
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i) == QLatin1String("verses") && parseSpokenNumber(words.at(i + 1)))
+            return true;
+    }
+    return false;
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -130,8 +146,18 @@ bool DetectionController::hearScripture(const QString &line)
                 m_mishearings->markUsed(word, t);
         }
     }
-    if (found && (found->bookHeard || scriptureContextFresh(found->reference.book)))
-        return takeScripture(line, found->reference, found->completes, true, found->bookHeard);
+    if (found && (found->bookHeard || scriptureContextFresh(found->reference.book))) {
+        BibleReference reference = found->reference;
+        std::optional<BibleReference> completes = found->completes;
+        if (rangeEndLost(line, reference)) {
+            writeDetectionLog(QStringLiteral("scripture: %1 heard as a range whose end was lost, "
+                                             "its chapter only")
+                                      .arg(reference.toString()));
+            reference.verse.reset();
+            completes.reset();
+        }
+        return takeScripture(line, reference, completes, true, found->bookHeard);
+    }
     if (takeBareVerse(line))
         return true;
     return tryRelative(line);
@@ -182,6 +208,99 @@ BibleReference DetectionController::readingPassage(const BibleReference &referen
     BibleReference passage = reference;
     passage.endVerse = last;
     return passage;
+}
+
+int DetectionController::runsOnlyIn(const QString &heard, const QString &book, int chapter,
+                                    int verse, int other)
+{
+    const QString id = bible().currentTranslation;
+    const auto runsOf = [](const QString &text) {
+        const QList<quint64> ids = VerbatimVerseIndex::runIds(VerbatimVerseIndex::words(text));
+        return QSet<quint64>(ids.cbegin(), ids.cend());
+    };
+    QSet<quint64> wanted = runsOf(bible().verseTextIn(id, book, chapter, verse));
+    wanted.subtract(runsOf(bible().verseTextIn(id, book, chapter, other)));
+    int found = 0;
+    for (const quint64 run : runsOf(heard))
+        found += wanted.contains(run) ? 1 : 0;
+    return found;
+}
+
+bool DetectionController::beginAnnouncedReading(const QString &running)
+{
+    const QString &book = m_announcedChapter.book;
+    const int chapter = m_announcedChapter.chapter;
+    // Only where detection moves Program by itself; elsewhere the ended line offers the verse.
+    if (book.isEmpty() || !m_announcedChapterAt.isValid() || m_followMode != follow::follow
+        || m_announcedChapterAt.msecsTo(now()) > contextBookMs || !autoProgramOn())
+        return false;
+    // The verse of the chapter that five words in order of the running line begin, when no
+    // other verse of it holds as many.
+    int best = 0, bestRuns = 0, tied = 0;
+    for (int verse = 1, last = bible().verseCount(book, chapter); verse <= last; ++verse) {
+        const int runs = runsOnlyIn(running, book, chapter, verse, 0);
+        if (runs > bestRuns) {
+            best = verse;
+            bestRuns = runs;
+            tied = 0;
+        } else if (runs == bestRuns) {
+            ++tied;
+        }
+    }
+    if (bestRuns < 3 || tied > 0)
+        return false;
+    const BibleReference reference{book, chapter, best, std::nullopt};
+    // Once for each verse after each announcement: the running line grows three times a second.
+    if (m_announcedReadingTried == std::pair(m_announcedChapterAt, best))
+        return false;
+    m_announcedReadingTried = {m_announcedChapterAt, best};
+    writeReferenceDiagnostics(running, reference.toString(),
+                              QStringLiteral("begun in the running line after its chapter was "
+                                             "announced"));
+    return takeScripture(running, reference, std::nullopt, false);
+}
+
+bool DetectionController::followReadingAhead(const QString &running)
+{
+    assertGuiThread();
+    if (!m_listening || !m_engine || m_focus == 1)
+        return false;
+    const int live = m_engine->liveCueIndex();
+    const int shownSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return false;
+    const Cue &cue = cues.at(live);
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(cue, shownSlide);
+    if (!shown)
+        return beginAnnouncedReading(running);
+    const int next = scripturelookup::slideShowingVerse(cue, shown->book, shown->chapter,
+                                                        shown->verse + 1);
+    // Two runs of three words (four words in order) of the next verse that the verse on
+    // screen does not hold: the reader has begun it.
+    if (next <= shownSlide
+        || runsOnlyIn(running, shown->book, shown->chapter, shown->verse + 1, shown->verse) < 2)
+        return false;
+    const QString ref = QStringLiteral("%1 %2:%3")
+                                .arg(shown->book)
+                                .arg(shown->chapter)
+                                .arg(shown->verse + 1);
+    if (!mayMove(follow::stepVerses)) {
+        writeReferenceDiagnostics(running, ref,
+                                  QStringLiteral("begun in the running line, slide %1 of the live "
+                                                 "passage, %2")
+                                          .arg(next)
+                                          .arg(heldBy(false)));
+        return true;
+    }
+    writeReferenceDiagnostics(
+            running, ref,
+            QStringLiteral("begun in the running line, slide %1 of the live passage, LIVE")
+                    .arg(next));
+    moveLive(live, next);
+    Q_EMIT jumped(live, next, 1.0);
+    return true;
 }
 
 bool DetectionController::gateScripture(const PendingSuggestion &s, bool offerOnly)
@@ -268,6 +387,20 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
     if (!spoken) {
         const int live = m_engine ? m_engine->liveCueIndex() : -1;
         int slide = livePassageSlide(reference);
+        const int shownSlide = m_engine ? m_engine->liveSlideIndex() : -1;
+        const std::optional<scripturelookup::SlideVerse> shown
+                = slide >= 0 ? scripturelookup::lastVerseOnSlide(m_engine->cues().at(live),
+                                                                 shownSlide)
+                             : std::nullopt;
+        // A line that goes on into the verse on screen (stepped to on its first words) does
+        // not take the reading back to the verse it began in.
+        if (slide >= 0 && slide < shownSlide && shown
+            && runsOnlyIn(heard, shown->book, shown->chapter, shown->verse, *reference.verse)
+                       >= 2) {
+            writeReferenceDiagnostics(heard, ref,
+                                      QStringLiteral("goes on into the verse on screen, kept"));
+            return true;
+        }
         // The reader has finished this verse and goes on with the passage's next one.
         if (slide >= 0 && endsVerse(heard, detectionText)) {
             const int next = livePassageSlide(

@@ -75,18 +75,50 @@ bool cueShowsReference(const BibleReference &reference, const Cue &cue)
     return false;
 }
 
-int slideShowingVerse(const Cue &cue, const QString &book, int chapter, int verse)
+namespace {
+
+// Whether the cue's title or a slide's reference names a passage of the chapter.
+bool namesChapter(const Cue &cue, const QString &book, int chapter)
 {
-    if (cue.kind != CueKind::scripture)
-        return -1;
     QStringList names{cue.title};
     for (const Slide &slide : cue.slides)
         names.append(slide.reference);
-    const bool samePassage = std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
         const std::optional<SlideReference> read = readSlideReference(name);
         return read && read->book == book && read->chapter == chapter;
     });
-    if (!samePassage)
+}
+
+} // namespace
+
+std::optional<SlideVerse> lastVerseOnSlide(const Cue &cue, int slide)
+{
+    if (cue.kind != CueKind::scripture || slide < 0 || slide >= cue.slides.size())
+        return std::nullopt;
+    int last = 0;
+    for (const QString &line : cue.slides.at(slide).verses) {
+        const qsizetype dot = line.indexOf(QLatin1Char('.'));
+        bool ok = false;
+        const int number = dot > 0 ? line.left(dot).toInt(&ok) : 0;
+        if (ok && number > last)
+            last = number;
+    }
+    if (last < 1)
+        return std::nullopt;
+    QStringList names{cue.title};
+    for (const Slide &s : cue.slides)
+        names.append(s.reference);
+    for (const QString &name : std::as_const(names)) {
+        const std::optional<SlideReference> read = readSlideReference(name);
+        if (read && slideShowingVerse(cue, read->book, read->chapter, last) == slide)
+            return SlideVerse{read->book, read->chapter, last};
+    }
+    return std::nullopt;
+}
+
+int slideShowingVerse(const Cue &cue, const QString &book, int chapter, int verse)
+{
+    if (cue.kind != CueKind::scripture || !namesChapter(cue, book, chapter))
         return -1;
     const QString number = QString::number(verse) + QLatin1Char('.');
     for (int i = 0; i < cue.slides.size(); ++i) {

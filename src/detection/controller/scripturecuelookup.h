@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qiv::scripturelookup {
 
 // True when a scripture slide of the scripture cue names the reference: same book and
@@ -19,6 +21,15 @@ bool cueShowsReference(const BibleReference &reference, const Cue &cue);
 // The slide of a scripture cue that shows a verse of its passage ("17. …" among its verse
 // lines), -1 when the cue holds another passage or not that verse.
 int slideShowingVerse(const Cue &cue, const QString &book, int chapter, int verse);
+// The passage a slide of a scripture cue shows: its book and chapter and the last verse among
+// its verse lines ("17. …"); none for a slide without numbered verses or a cue naming no passage.
+struct SlideVerse
+{
+    QString book;
+    int chapter = 0;
+    int verse = 0;
+};
+std::optional<SlideVerse> lastVerseOnSlide(const Cue &cue, int slide);
 // The first cue that shows the reference, -1 when none.
 int findCueBySlideText(const BibleReference &reference, const QList<Cue> &cues);
 // As findCueBySlideText, for cues whose slides name no translation or only accepted ones

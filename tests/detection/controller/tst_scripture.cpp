@@ -573,6 +573,7 @@ private Q_SLOTS:
     void readingOfAChapterNamedAlone_data()
     {
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("live");
         QTest::addColumn<int>("slide");
         // As heard in the whole service: the verses of the announcement lost.
@@ -580,18 +581,32 @@ private Q_SLOTS:
                 << QStringList{"0|our reading this why is psalm twenty three",
                                "1|verses ninety four", "1|the lord is my shepherd",
                                "1|i shall not mine"}
-                << "Psalms 23:1-6" << 1;
+                << QString() << "Psalms 23:1-6" << 1;
         QTest::newRow("verse begun") << QStringList{"0|our reading is from psalm twenty three",
                                                     "2|the lord is my shepherd i shall not"}
-                                     << "Psalms 23:1-6" << 0;
+                                     << QString() << "Psalms 23:1-6" << 0;
+        // The recogniser's line not yet ended.
+        QTest::newRow("verse begun in the running line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "the lord is my shepherd" << "Psalms 23:1-6" << 0;
+        QTest::newRow("too little of it in the running line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "the lord is my" << "Welcome" << 0;
+        QTest::newRow("the running line long after")
+                << QStringList{"0|our reading is from psalm twenty three", "40|and so"}
+                << "the lord is my shepherd" << "Welcome" << 0;
+        // "verses one to four" heard with one number: no verse goes up by itself.
+        QTest::newRow("a range heard with its end lost")
+                << QStringList{"0|our reading this why is psalm twenty three", "1|verses five"}
+                << QString() << "Welcome" << 0;
         QTest::newRow("the chapter named long before")
                 << QStringList{"0|our reading is from psalm twenty three",
                                "40|the lord is my shepherd i shall not want"}
-                << "Psalms 23:1" << 0;
+                << QString() << "Psalms 23:1" << 0;
         QTest::newRow("a verse of another chapter")
                 << QStringList{"0|our reading is from psalm twenty two",
                                "2|the lord is my shepherd i shall not want"}
-                << "Psalms 23:1" << 0;
+                << QString() << "Psalms 23:1" << 0;
     }
 
     // A chapter named alone, then read from word for word: the verse goes up with the rest of
@@ -599,6 +614,7 @@ private Q_SLOTS:
     void readingOfAChapterNamedAlone()
     {
         QFETCH(QStringList, lines);
+        QFETCH(QString, running);
         QFETCH(QString, live);
         QFETCH(int, slide);
         QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
@@ -606,12 +622,62 @@ private Q_SLOTS:
         engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
         engine->goLive(0, 0);
         hearTimed(lines);
+        if (!running.isEmpty())
+            runningLine(running);
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
         QCOMPARE(engine->liveSlideIndex(), slide);
-        if (live.endsWith(QLatin1String("-6"))) {
+        if (live.endsWith(QLatin1String("-6")) && running.isEmpty()) {
             hearTimed({QStringLiteral("2|he maketh me to lie down in green pastures he leadeth "
                                       "me beside the still waters")});
             QCOMPARE(engine->liveSlideIndex(), 2);
+            runningLine(QStringLiteral("for his name's sake yea though i walk through"));
+            QCOMPARE(engine->liveSlideIndex(), 3);
+        }
+        m_controller->stop();
+    }
+
+    void readingFollowedOnTheRunningLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<int>("slide");
+        const QString announced = QStringLiteral("0|our reading is from john chapter three "
+                                                 "verses sixteen to eighteen");
+        QTest::newRow("the next verse begun") << QStringList{announced}
+                                              << "so loved the world for god sent not his" << 1;
+        QTest::newRow("still the verse on screen")
+                << QStringList{announced} << "for god so loved the world that he" << 0;
+        QTest::newRow("one run of the next verse")
+                << QStringList{announced} << "everlasting life for god sent" << 0;
+        QTest::newRow("past the passage's last verse")
+                << QStringList{announced, "15|for god sent not his son into the world",
+                               "3|he that believeth on him is not condemned but he that believeth "
+                               "not is condemned already"}
+                << "and this is the condemnation that light is come" << 2;
+    }
+
+    // A recogniser that gives its lines seconds late: the words it has heard so far of the
+    // verse after the one on screen step the passage on, never past its end; the ended line,
+    // which holds the end of the verse before too, does not take it back.
+    void readingFollowedOnTheRunningLine()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, running);
+        QFETCH(int, slide);
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
+        runningLine(running);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        QCOMPARE(engine->cues().size(), 2);
+        if (slide == 1) {
+            hearTimed({QStringLiteral("1|that he gave his only begotten son that whosoever "
+                                      "believeth in him should not perish but have everlasting "
+                                      "life for god sent not his son")});
+            QCOMPARE(engine->liveSlideIndex(), 1);
         }
         m_controller->stop();
     }
@@ -883,6 +949,12 @@ private:
     }
 
     // Each line "seconds|text" is heard that many seconds after the one before it.
+    // The words the recogniser has heard so far of the line being said.
+    void runningLine(const QString &words)
+    {
+        Q_EMIT m_controller->transcriber()->partial(words);
+    }
+
     void hearTimed(const QStringList &lines)
     {
         if (!m_controller->isListening())
