@@ -287,16 +287,18 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     fixture->goLive(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // What the window system holds for the window, against a full paint of what it shows.
+    // What the window system holds for the window, against the worker's newest frame, which a
+    // full paint shows. (A grab of the window would paint it, and on a loaded machine take a
+    // frame the worker has just finished before the window's own repaint does.)
     const auto onScreen = [&window] {
         return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
                 QImage::Format_RGB32);
     };
-    const auto painted = [&window] {
-        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto newestFrame = [&window] {
+        return window.shownFrame().convertToFormat(QImage::Format_RGB32);
     };
     QTRY_VERIFY(!window.isWaitingForFrame());
-    QTRY_COMPARE(onScreen(), painted());
+    QTRY_COMPARE(onScreen(), newestFrame());
 
     struct PaintRegions : QObject
     {
@@ -323,7 +325,7 @@ void TestStageDisplay::stepRepaintsWhatChanged()
         // the window shows the whole step.
         QVERIFY(!paints.regions.isEmpty());
         QVERIFY(paints.regions.last().boundingRect() != window.rect());
-        QCOMPARE(onScreen(), painted());
+        QCOMPARE(onScreen(), newestFrame());
     }
 }
 
