@@ -13,6 +13,7 @@
 #include "speech/livecaptions.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
+#include "support/paintregions.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -299,16 +300,7 @@ void TestLiveOutput::stepRepaintsWhatChanged()
         return slidePictureKey(canvas->slide(), themePictureBytes(canvas->theme()),
                                SlidePictureMode::preview, QSize(1920, 1080), true);
     };
-    struct PaintRegions : QObject
-    {
-        QList<QRegion> regions;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                regions.append(static_cast<QPaintEvent *>(event)->region());
-            return false;
-        }
-    } paints;
+    test::PaintRegions paints;
     canvas->installEventFilter(&paints);
 
     fixture->goLive(0, 0);

@@ -8,6 +8,7 @@
 #include "platform/keepawake.h"
 #include "support/enginefixture.h"
 #include "support/offscreenscreens.h"
+#include "support/paintregions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -300,16 +301,7 @@ void TestStageDisplay::stepRepaintsWhatChanged()
     QTRY_VERIFY(!window.isWaitingForFrame());
     QTRY_COMPARE(onScreen(), newestFrame());
 
-    struct PaintRegions : QObject
-    {
-        QList<QRegion> regions;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                regions.append(static_cast<QPaintEvent *>(event)->region());
-            return false;
-        }
-    } paints;
+    test::PaintRegions paints;
     window.installEventFilter(&paints);
     // The first paints leave a repaint of the whole window posted (an update asked for while
     // painting comes later as an event of its own): done before the steps, not among them.

@@ -2,6 +2,7 @@
 #include "render/changedregion.h"
 
 #include "engine/revozoruvengine.h"
+#include "support/paintregions.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -526,22 +527,13 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     QTRY_VERIFY(!canvas.isWaitingForPicture());
     QCoreApplication::processEvents();
 
-    struct Regions : QObject
-    {
-        QList<QRegion> painted;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                painted.append(static_cast<QPaintEvent *>(event)->region());
-            return false;
-        }
-    } regions;
+    test::PaintRegions paints;
     const qint64 start = now;
     canvas.startCrossFade(start, 400);
     canvas.setSlide(Slide::fromLines({QStringLiteral("How sweet the sound")}, QString()));
     QTRY_VERIFY(!canvas.isWaitingForPicture());
     QCoreApplication::processEvents();
-    canvas.installEventFilter(&regions);
+    canvas.installEventFilter(&paints);
     now = start + 200;
     auto *timer = canvas.findChild<QTimer *>(QStringLiteral("fadeTimer"));
     QVERIFY(timer && timer->isActive());
@@ -552,8 +544,8 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
 
     const QRect content = slideContentRect(canvas.size());
     // The fade thread's frames reach the window however late it runs.
-    QTRY_VERIFY(!regions.painted.isEmpty());
-    for (const QRegion &region : regions.painted) {
+    QTRY_VERIFY(!paints.regions.isEmpty());
+    for (const QRegion &region : paints.regions) {
         QVERIFY(!region.isEmpty());
         QVERIFY2(region.boundingRect().height() < content.height() / 2,
                  qPrintable(QStringLiteral("painted %1 rows").arg(region.boundingRect().height())));
