@@ -360,10 +360,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, live);
         QFETCH(QString, offered);
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         QSignalSpy suggested(m_controller.get(), &DetectionController::suggested);
         hearTimed(lines);
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
@@ -375,10 +372,7 @@ private Q_SLOTS:
     // the passage's slides as the reader goes.
     void readingFollowed()
     {
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verse is sixteen to "
                                   "eighteen")});
         QCOMPARE(engine->cues().size(), 2);
@@ -410,10 +404,7 @@ private Q_SLOTS:
     // back.
     void readingNotSteppedBackByTheVerseBefore()
     {
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from psalm twenty three verses one to four")});
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
         hearTimed({QStringLiteral("4|he maketh me to lie down in green pastures"),
@@ -442,10 +433,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, heard);
         QFETCH(int, shown);
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
@@ -458,10 +446,7 @@ private Q_SLOTS:
     // to it, and the end of the verse shown steps on to the next.
     void readingStepsOnFirstWords()
     {
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed({QStringLiteral("0|our reading is from john chapter three verses sixteen to "
                                   "eighteen")});
         QCOMPARE(engine->liveCueIndex(), 1);
@@ -517,10 +502,7 @@ private Q_SLOTS:
     // too little of it to go up alone, follows it. A part of a verse further on is offered.
     void readingOnFromAVerseReadAloud()
     {
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         QSignalSpy offered(m_controller.get(), &DetectionController::verseSuggestions);
         const auto liveTitle = [engine] { return engine->cues().at(engine->liveCueIndex()).title; };
         hearTimed({QStringLiteral("0|the lord is my shepherd i shall not want")});
@@ -561,10 +543,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, lines);
         QFETCH(QString, live);
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, live);
         m_controller->stop();
@@ -617,10 +596,7 @@ private Q_SLOTS:
         QFETCH(QString, running);
         QFETCH(QString, live);
         QFETCH(int, slide);
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
         if (!running.isEmpty())
             runningLine(running);
@@ -664,10 +640,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, running);
         QFETCH(int, slide);
-        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
-        RevozoruvEngine *engine = m_fixture->engine();
-        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
-        engine->goLive(0, 0);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
         hearTimed(lines);
         QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("John 3:16-18"));
         runningLine(running);
@@ -949,6 +922,16 @@ private:
     }
 
     // Each line "seconds|text" is heard that many seconds after the one before it.
+    // A welcome slide live, with heard verses sent straight to Program.
+    RevozoruvEngine *welcomeLiveSendingVerses()
+    {
+        QSettings().setValue(QStringLiteral("detection/autoProgramBibleRegex"), true);
+        RevozoruvEngine *engine = m_fixture->engine();
+        engine->appendCue(test::textCue(QStringLiteral("Welcome"), 1));
+        engine->goLive(0, 0);
+        return engine;
+    }
+
     // The words the recogniser has heard so far of the line being said.
     void runningLine(const QString &words)
     {
