@@ -170,7 +170,7 @@ private Q_SLOTS:
 
         // The player paces the clip by the sound device's clock, which on the test server
         // starts well behind: the end is awaited, not timed.
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 90000);
         QCOMPARE(ended.first().at(0).toString(), QUrl::fromLocalFile(m_clip).toString());
         // One second of playing gives a handful of position reports, not one per frame.
         QVERIFY2(states.size() < 15, qPrintable(QString::number(states.size())));
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QSignalSpy ended(fixture.engine(), &RevozoruvEngine::videoEnded);
         QSignalSpy positions(decoder.player(), &QMediaPlayer::positionChanged);
         fixture->goLive(0);
-        QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 500, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 500, 90000);
         // Past the end of the one-second clip it starts over and goes on playing.
         const auto wrapped = [&positions] {
             for (int i = 1; i < positions.size(); ++i) {
@@ -212,7 +212,7 @@ private Q_SLOTS:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(wrapped(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(wrapped(), 90000);
         QVERIFY(ended.isEmpty());
         // Between an end and its start-over the player says it stopped, for one turn of the
         // event loop.
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTRY_VERIFY(threadNames().contains(QStringLiteral("qiv-playout-tap")));
         decoder.bindEngine(fixture.engine());
         fixture->goLive(0);
-        QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 1000, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(decoder.player()->position() > 1000, 90000);
         QVERIFY(formatOk);
         QVERIFY(onGuiThread);
         QVERIFY2(peak > 0.05,

@@ -90,9 +90,10 @@ private Q_SLOTS:
         fixture->goLive(0, 0);
         // Qt's player shows each picture when the sound device's clock reaches it. The test
         // server's null sink reports a second or more of latency, and the clip's first round
-        // takes two seconds here and many more on a slow machine: the test waits for the
-        // pictures and the end, not for a pace.
-        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 30000);
+        // takes two seconds here and many more on a slow machine; now and then the clip's
+        // start through that server is held back for about half a minute (seen in the full
+        // suite, not understood): the test waits for the pictures and the end, not for a pace.
+        QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 5, 90000);
 
         // Past the end of the clip.
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -102,7 +103,7 @@ private Q_SLOTS:
                                        == QMediaPlayer::EndOfMedia;
                             })
                         || (loops && media::pictures(frames) > 40),
-                30000);
+                90000);
         QTest::qWait(300);
 
         // Four seconds after the first end (up to four more rounds of a looping clip), the
@@ -123,7 +124,7 @@ private Q_SLOTS:
         if (loops) {
             QVERIFY(ended.isEmpty());
             // It plays on past its end.
-            QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 10, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(media::pictures(frames) > 10, 90000);
             // Between an end and its start-over the player says it stopped (one turn of the
             // event loop); the wait above lasts about four rounds, so it can end just there.
             QTRY_COMPARE_WITH_TIMEOUT(decoder.player()->playbackState(),
