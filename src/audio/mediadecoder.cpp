@@ -21,6 +21,12 @@ namespace qiv {
 
 namespace {
 
+// How often a playing clip's progress is looked at, what counts as standing still, and how often
+// a clip is started again.
+constexpr int progressWatchMs = 4000;
+constexpr qint64 stillMs = 500; // moved less than this in progressWatchMs: standing still
+constexpr int maxRestarts = 3;
+
 // A still picture, turned upright by its EXIF orientation.
 QImage loadPicture(const QString &path)
 {
@@ -53,6 +59,18 @@ MediaDecoder::MediaDecoder(int role, QObject *parent)
     m_player->setVideoSink(m_sink);
     routeAudio();
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaDecoder::onVideoFrame);
+    m_progressWatch = new QTimer(this);
+    m_progressWatch->setInterval(progressWatchMs);
+    connect(m_progressWatch, &QTimer::timeout, this, &MediaDecoder::watchProgress);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this,
+            [this](QMediaPlayer::PlaybackState state) {
+                m_watchedPosition = m_player->position();
+                if (state == QMediaPlayer::PlayingState)
+                    m_progressWatch->start();
+                else
+                    m_progressWatch->stop();
+            });
+    connect(m_player, &QMediaPlayer::sourceChanged, this, [this] { m_restarts = 0; });
     connect(AudioRouter::instance(), &AudioRouter::changed, this, &MediaDecoder::routeAudio);
     connect(AudioEngine::instance(), &AudioEngine::playerSoundWanted, this,
             &MediaDecoder::updateAudioTap);
@@ -285,6 +303,33 @@ void MediaDecoder::onMediaStatus(int status)
         m_player->setPosition(0);
         play();
     });
+}
+
+void MediaDecoder::watchProgress()
+{
+    const qint64 position = m_player->position();
+    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+    const bool waiting = status == QMediaPlayer::LoadingMedia
+            || status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::StalledMedia
+            || status == QMediaPlayer::EndOfMedia;
+    // Seen: a clock that crawls at a thousandth of its pace, no picture shown. A clip near its
+    // end waits for its end report.
+    const qint64 moved = position - m_watchedPosition;
+    const qint64 duration = m_player->duration();
+    const bool nearEnd = duration > 0 && position + stillMs >= duration;
+    const bool crawled = moved >= 0 && moved < stillMs;
+    m_watchedPosition = position;
+    if (!crawled || nearEnd || waiting || m_restarts >= maxRestarts
+        || m_player->playbackState() != QMediaPlayer::PlayingState)
+        return;
+    ++m_restarts;
+    qWarning("media: %s moved %lld ms in %d ms while playing; started again",
+             qPrintable(QFileInfo(m_player->source().toLocalFile()).fileName()),
+             static_cast<long long>(moved), progressWatchMs);
+    m_player->stop();
+    if (position > 0)
+        m_player->setPosition(position);
+    play();
 }
 
 void MediaDecoder::onError(const QString &errorString)

@@ -16,6 +16,8 @@ class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
 
+class QTimer;
+
 namespace qiv {
 
 class LateSoundStream;
@@ -71,6 +73,7 @@ private:
     void publishVideoState();
     void onPosition(qint64 positionMs);
     void updateAudioTap();
+    void watchProgress();
     void clearFrame();
     void stopAndUnload();
 
@@ -95,6 +98,11 @@ private:
     bool m_endReported = false;
     // A looping clip's start-over waits for the next turn of the event loop.
     bool m_restartPending = false;
+    // Qt's player can start a clip and then never move its clock (seen through PulseAudio):
+    // a clip that plays without moving for a while is started again, a few times a clip.
+    QTimer *m_progressWatch = nullptr;
+    qint64 m_watchedPosition = -1;
+    int m_restarts = 0;
 };
 
 } // namespace qiv
