@@ -22,7 +22,7 @@ namespace qiv {
 namespace {
 
 // How often a playing clip's progress is looked at, what counts as standing still, and how often
-// a clip is started again.
+// a clip is started again in a row without playing on between.
 constexpr int progressWatchMs = 4000;
 constexpr qint64 stillMs = 500; // moved less than this in progressWatchMs: standing still
 constexpr int maxRestarts = 3;
@@ -319,6 +319,10 @@ void MediaDecoder::watchProgress()
     const bool nearEnd = duration > 0 && position + stillMs >= duration;
     const bool crawled = moved >= 0 && moved < stillMs;
     m_watchedPosition = position;
+    // A clip that played on since its last start-over may be started again later: a looping
+    // background plays for a whole service.
+    if (!crawled && moved >= stillMs)
+        m_restarts = 0;
     if (!crawled || nearEnd || waiting || m_restarts >= maxRestarts
         || m_player->playbackState() != QMediaPlayer::PlayingState)
         return;

@@ -99,7 +99,7 @@ private:
     // A looping clip's start-over waits for the next turn of the event loop.
     bool m_restartPending = false;
     // Qt's player can start a clip and then never move its clock (seen through PulseAudio):
-    // a clip that plays without moving for a while is started again, a few times a clip.
+    // a clip that plays without moving for a while is started again, a few times in a row at most.
     QTimer *m_progressWatch = nullptr;
     qint64 m_watchedPosition = -1;
     int m_restarts = 0;
