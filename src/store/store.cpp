@@ -850,6 +850,15 @@ void Store::prepareCues(const QList<Cue> &cues)
         keepCueText(cues.at(i), texts.at(i));
 }
 
+void Store::reserveCueTexts(qsizetype count)
+{
+    const qsizetype wanted = m_cueTexts.size() + count;
+    if (m_cueTexts.capacity() < wanted)
+        m_cueTexts.reserve(qMax(wanted, 2 * m_cueTexts.capacity()));
+    if (m_cueTextAt.capacity() < wanted)
+        m_cueTextAt.reserve(qMax(wanted, 2 * m_cueTextAt.capacity()));
+}
+
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)
 {
     saveList(*this, QStringLiteral("serviceTemplates"), templates, &serviceTemplateToJson);
