@@ -167,6 +167,8 @@ void TestFileImport::roads_data()
         "Notices");
     row("PDF of two pages", Deck, "Sermon.pdf", "@pdf2", S::Imported,
         "Imported 2 pages as “Sermon”", "Sermon");
+    row("PDF named with a line break and a tab", Deck, "Two\nLines\tHere.pdf", "@pdf1", S::Imported,
+        "Imported 1 page as “Two Lines Here”", "Two Lines Here");
     row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
