@@ -111,6 +111,16 @@ QString songId(int round, int s)
     return QStringLiteral("r%1-s%2").arg(round).arg(s);
 }
 
+// The names a rename step s gives the test's service template or theme.
+QString nameAt(Step step, int round, int s)
+{
+    return QStringLiteral("%1 at %2 of round %3")
+            .arg(step == Step::renameTemplate ? QStringLiteral("Template")
+                                              : QStringLiteral("Theme"))
+            .arg(s)
+            .arg(round);
+}
+
 // The song that step s edits.
 QString editedSong(const Show &show, int s)
 {
@@ -140,10 +150,10 @@ void apply(Model &model, Step step, int round, int s)
         show.songs.insert(songId(round, s), QStringLiteral("Song added at %1").arg(s));
         break;
     case Step::renameTemplate:
-        show.templateName = QStringLiteral("Template at %1 of round %2").arg(s).arg(round);
+        show.templateName = nameAt(step, round, s);
         break;
     case Step::renameTheme:
-        show.themeName = QStringLiteral("Theme at %1 of round %2").arg(s).arg(round);
+        show.themeName = nameAt(step, round, s);
         break;
     case Step::backup:
         model.backup = show;
@@ -262,17 +272,13 @@ int runWriter(int argc, char **argv)
         case Step::addSong:
             engine->addSong(songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
             break;
-        case Step::renameTemplate: {
-            ServiceTemplate plan;
-            plan.id = templateId;
-            plan.name = QStringLiteral("Template at %1 of round %2").arg(s).arg(round);
-            engine->saveServiceTemplate(plan);
+        case Step::renameTemplate:
+            engine->saveServiceTemplate({templateId, nameAt(step, round, s), {}});
             break;
-        }
         case Step::renameTheme: {
             Theme theme;
             theme.id = themeId;
-            theme.name = QStringLiteral("Theme at %1 of round %2").arg(s).arg(round);
+            theme.name = nameAt(step, round, s);
             engine->upsertTheme(theme);
             break;
         }
