@@ -274,6 +274,9 @@ public:
                    LibraryEntry &out);
     bool deleteSong(const QString &id, qint32 expectedRevision);
     void addSongToPlan(const QString &id);
+    // Room for count more songs, each with its cue in the running order, made now: a
+    // songbook's pass then never waits while the lists and id indexes grow partway.
+    void reserveSongsAndCues(qsizetype count);
     void addSongToPlanAndGoLive(const QString &id, int slideIndex);
     void setPreviewedSong(const QString &id);
     void setSongCreditPlacement(SongCreditPlacement placement);

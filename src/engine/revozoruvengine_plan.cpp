@@ -94,12 +94,14 @@ QString cueIdentityKey(const Cue &cue)
 
 namespace {
 
-// The first position of each id, as a walk from the start would find it.
+// The first position of each id, as a walk from the start would find it. The index keeps
+// the room it had (a songbook's pass reserves it), since clearing a QHash frees its table.
 template<typename List, typename Index>
 void rebuildIndex(const List &list, Index &index)
 {
+    const qsizetype room = qMax(index.capacity(), list.size());
     index.clear();
-    index.reserve(list.size());
+    index.reserve(room);
     for (qsizetype i = 0; i < list.size(); ++i)
         index.insert(list.at(i).id, typename Index::mapped_type(i));
 }

@@ -183,6 +183,32 @@ void RevozoruvEngine::addSongToPlan(const QString &id)
     announcePlanChange();
 }
 
+namespace {
+
+// Room for total items, grown at least twofold so that many small reservations stay linear.
+template<typename Container>
+void reserveFor(Container &container, qsizetype total)
+{
+    if (container.capacity() < total)
+        container.reserve(qMax(total, 2 * container.capacity()));
+}
+
+} // namespace
+
+void RevozoruvEngine::reserveSongsAndCues(qsizetype count)
+{
+    assertGuiThread();
+    if (count <= 0)
+        return;
+    const qsizetype songs = m_songs.size() + count;
+    const qsizetype cues = m_presentation.cues.size() + count;
+    reserveFor(m_songs, songs);
+    reserveFor(m_songIndexById, songs);
+    reserveFor(m_presentation.cues, cues);
+    reserveFor(m_cueIndexById, cues);
+    m_store.reserveCueTexts(count);
+}
+
 void RevozoruvEngine::addSongToService(int libraryIndex)
 {
     assertGuiThread();

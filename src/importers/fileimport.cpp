@@ -127,6 +127,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
     QList<ParsedSongText> songs = parseChordProSongs(text, goOn);
     if (stopped)
         return FileImportResult::skipped(tr("Cancelled"));
+    entries.reserve(songs.size());
     // Each song is let go once used, so that a songbook's hundreds of thousands are not
     // all freed at once at the end.
     for (ParsedSongText &parsed : songs) {
@@ -159,6 +160,7 @@ FileImportResult importSongText(RevozoruvEngine &engine, const QString &path,
                                               nullptr, tabLines)
                           .arg(message);
     FileImportResult result = imported(withEncodingNote(message, encoding));
+    engine.reserveSongsAndCues(entries.size());
     addSongToLibraryAndPlan(engine, std::move(entries.first()), result);
     for (qsizetype i = 1; i < entries.size(); ++i) {
         if (!goOn()) {

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 namespace qiv {
@@ -89,30 +90,41 @@ QList<T> loadList(Store &store, const QString &key, T (*reader)(const QJsonObjec
 }
 
 // Runs work(i) for every i below count: on the calling thread and on pool threads that are
-// free at once, so a busy pool never makes the caller wait for a thread to start. work must
-// not touch the Store or its connection.
+// free at once, so a busy pool never makes the caller wait for a thread to start. A helper
+// the system has not run by the time the caller has done the rest does nothing: the caller
+// waits only for helpers at work, never for one to be scheduled on a busy machine. work
+// must not touch the Store or its connection.
 void parallelFor(qsizetype count, const std::function<void(qsizetype)> &work)
 {
     constexpr qsizetype itemsPerHelper = 4;
-    std::atomic<qsizetype> next{0};
-    const auto drain = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
-            work(i);
+    // Shared with the helpers, which may start after this call has returned.
+    struct Shared
+    {
+        std::atomic<qsizetype> next{0};
+        // Helpers that began, and closed once the caller has stopped waiting for more.
+        std::atomic<int> began{0};
+        QSemaphore finished;
+    };
+    constexpr int closed = 1 << 30;
+    const auto shared = std::make_shared<Shared>();
+    const std::function<void(qsizetype)> *job = &work;
+    const auto drain = [count, job](Shared &state) {
+        for (qsizetype i = state.next++; i < count; i = state.next++)
+            (*job)(i);
     };
     const int helpers
             = int(qMin<qsizetype>(QThread::idealThreadCount() - 1, count / itemsPerHelper));
-    QSemaphore finished;
-    int started = 0;
     for (int h = 0; h < helpers; ++h) {
-        if (!QThreadPool::globalInstance()->tryStart([&] {
-                drain();
-                finished.release();
+        if (!QThreadPool::globalInstance()->tryStart([shared, drain] {
+                if (shared->began.fetch_add(1) >= closed)
+                    return;
+                drain(*shared);
+                shared->finished.release();
             }))
             break;
-        ++started;
     }
-    drain();
-    finished.acquire(started);
+    drain(*shared);
+    shared->finished.acquire(shared->began.fetch_add(closed));
 }
 
 // One compact JSON array of the given element texts, UTF-8.
@@ -848,6 +860,15 @@ void Store::prepareCues(const QList<Cue> &cues)
     });
     for (qsizetype i = 0; i < cues.size(); ++i)
         keepCueText(cues.at(i), texts.at(i));
+}
+
+void Store::reserveCueTexts(qsizetype count)
+{
+    const qsizetype wanted = m_cueTexts.size() + count;
+    if (m_cueTexts.capacity() < wanted)
+        m_cueTexts.reserve(qMax(wanted, 2 * m_cueTexts.capacity()));
+    if (m_cueTextAt.capacity() < wanted)
+        m_cueTextAt.reserve(qMax(wanted, 2 * m_cueTextAt.capacity()));
 }
 
 void Store::saveServiceTemplates(const QList<ServiceTemplate> &templates)

@@ -77,6 +77,8 @@ public:
     // that holds them unchanged only writes: a long batch of appends saved at its end then
     // spends its time in small steps along the way.
     void prepareCues(const QList<Cue> &cues);
+    // Room for count more cues' texts among those kept.
+    void reserveCueTexts(qsizetype count);
     void saveServiceTemplates(const QList<ServiceTemplate> &templates);
     void saveMediaLibrary(const QList<MediaAsset> &assets);
     void saveMediaPlaylists(const QList<MediaPlaylist> &playlists);

@@ -26,6 +26,20 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+// An entry's name as a message shows it: a NUL or another control character in it would cut
+// the text short or break its line, so each is shown as its Unicode control picture.
+QString shown(const QString &name)
+{
+    QString text = name;
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return text;
+}
+
 bool skipped(const QString &name)
 {
     if (name.startsWith(QLatin1String("__MACOSX/")))
@@ -99,7 +113,7 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
             const quint64 ratio = size / qMax<quint64>(entry.compressedSize, 1);
             if (entry.method == 8 && size > zipRatioCheckedFrom && ratio > zipMaxCompressionRatio)
                 return fail(error, QStringLiteral("%1 would unpack to %2 times its packed size")
-                                           .arg(entry.name)
+                                           .arg(shown(entry.name))
                                            .arg(ratio));
             if (size > budget)
                 return fail(error, QStringLiteral("the archive unpacks to more than %1 MiB")
@@ -113,17 +127,17 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
             continue;
         const QString destination = zipEntryPathInside(targetFolder, entry);
         if (destination.isEmpty())
-            return fail(error,
-                        QStringLiteral("refusing entry outside the package: %1").arg(entry.name));
+            return fail(error, QStringLiteral("refusing entry outside the package: %1")
+                                       .arg(shown(entry.name)));
         if (entry.isFolder()) {
             QDir().mkpath(destination);
             continue;
         }
         if (entry.isEncrypted())
-            return fail(error, QStringLiteral("%1 is encrypted").arg(entry.name));
+            return fail(error, QStringLiteral("%1 is encrypted").arg(shown(entry.name)));
         QDir().mkpath(QFileInfo(destination).absolutePath());
 
-        const QString damaged = QStringLiteral("damaged zip at %1").arg(entry.name);
+        const QString damaged = QStringLiteral("damaged zip at %1").arg(shown(entry.name));
         if (entry.localHeaderOffset >= fileSize || !zip.seek(qint64(entry.localHeaderOffset)))
             return fail(error, damaged);
         const QByteArray local = zip.read(30);
@@ -144,7 +158,7 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
         if (entry.method == 0) {
             if (dataStart > fileSize || entry.compressedSize > fileSize - dataStart
                 || !zip.seek(qint64(dataStart)))
-                return fail(error, QStringLiteral("truncated entry %1").arg(entry.name));
+                return fail(error, QStringLiteral("truncated entry %1").arg(shown(entry.name)));
             if (!spans.add(entry.localHeaderOffset, dataStart + entry.compressedSize))
                 return fail(error, damaged);
             quint64 left = entry.compressedSize;
@@ -152,14 +166,15 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
             while (left > 0) {
                 chunk = zip.read(qint64(qMin<quint64>(left, copyChunk)));
                 if (chunk.isEmpty())
-                    return fail(error, QStringLiteral("truncated entry %1").arg(entry.name));
+                    return fail(error, QStringLiteral("truncated entry %1").arg(shown(entry.name)));
                 crc.update(chunk);
                 if (out.write(chunk) != chunk.size())
                     return fail(error, cannotFinish);
                 left -= quint64(chunk.size());
             }
         } else if (entry.method == 8) {
-            const QString cannotDecompress = QStringLiteral("cannot decompress %1").arg(entry.name);
+            const QString cannotDecompress
+                    = QStringLiteral("cannot decompress %1").arg(shown(entry.name));
             if (dataStart > fileSize || entry.compressedSize > fileSize - dataStart
                 || !zip.seek(qint64(dataStart)))
                 return fail(error, cannotDecompress);
@@ -186,11 +201,12 @@ bool extractZip(const QString &zipPath, const QString &targetFolder, QString *er
                 return fail(error, cannotDecompress);
         } else {
             return fail(error, QStringLiteral("%1 uses an unsupported compression (%2)")
-                                       .arg(entry.name, QString::number(entry.method)));
+                                       .arg(shown(entry.name), QString::number(entry.method)));
         }
 
         if (crc.value() != entry.crc32)
-            return fail(error, QStringLiteral("%1 is damaged (checksum mismatch)").arg(entry.name));
+            return fail(error,
+                        QStringLiteral("%1 is damaged (checksum mismatch)").arg(shown(entry.name)));
         if (!out.commit())
             return fail(error, cannotFinish);
     }

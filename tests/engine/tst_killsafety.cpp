@@ -3,13 +3,16 @@
 // library is then opened as the program opens it. Nothing acknowledged may be missing, and
 // the library must open without a quarantine, a restore or a failed integrity check. Some
 // rounds also take backups, checkpoint the journal or restore a backup while being killed.
-// A writer step acknowledged but not yet on disk fails the test.
+// The steps edit the running order, songs, a service template and a theme. A writer step
+// acknowledged but not yet on disk fails the test.
 //
 // QIV_KILL_ROUNDS sets the number of rounds (default 8), QIV_KILL_SEED the random seed.
 
 #include "engine/revozoruvengine.h"
 #include "model/cue.h"
 #include "model/libraryentry.h"
+#include "model/servicetemplate.h"
+#include "model/theme.h"
 #include "store/store.h"
 #include "store/storehealth.h"
 #include "store/storesafety.h"
@@ -41,12 +44,14 @@ enum class Mode { edits, backups, checkpoints, restores };
 const QStringList modeNames{QStringLiteral("edits"), QStringLiteral("backups"),
                             QStringLiteral("checkpoints"), QStringLiteral("restores")};
 
-// What the library holds as far as this test looks: the cues with their notes, in order, and
-// the songs' titles.
+// What the library holds as far as this test looks: the cues with their notes, in order, the
+// songs' titles, and the names of the test's service template and theme.
 struct Show
 {
     QList<std::pair<QString, QString>> cues; // id, operator note
     QMap<QString, QString> songs;            // id, title
+    QString templateName;
+    QString themeName;
 
     bool operator==(const Show &other) const = default;
 };
@@ -58,8 +63,11 @@ struct Model
     Show backup;
 };
 
-enum class Step { appendCue, removeCue, moveToFront, note, editSong, addSong, backup, checkpoint,
-                  restore };
+enum class Step { appendCue, removeCue, moveToFront, note, editSong, addSong, renameTemplate,
+                  renameTheme, backup, checkpoint, restore };
+
+const QString templateId = QStringLiteral("kill-template");
+const QString themeId = QStringLiteral("kill-theme");
 
 constexpr int maxCues = 24;
 constexpr int maxSongs = 260;
@@ -81,6 +89,10 @@ Step stepFor(Mode mode, int s, const Show &show)
     case 1:
         return show.cues.isEmpty() ? Step::appendCue : Step::moveToFront;
     case 2:
+        if (s % 20 == 7)
+            return Step::renameTemplate;
+        if (s % 20 == 17)
+            return Step::renameTheme;
         return show.cues.isEmpty() ? Step::appendCue : Step::note;
     case 3:
         return show.songs.isEmpty() ? Step::addSong : Step::editSong;
@@ -97,6 +109,16 @@ QString cueId(int round, int s)
 QString songId(int round, int s)
 {
     return QStringLiteral("r%1-s%2").arg(round).arg(s);
+}
+
+// The names a rename step s gives the test's service template or theme.
+QString nameAt(Step step, int round, int s)
+{
+    return QStringLiteral("%1 at %2 of round %3")
+            .arg(step == Step::renameTemplate ? QStringLiteral("Template")
+                                              : QStringLiteral("Theme"))
+            .arg(s)
+            .arg(round);
 }
 
 // The song that step s edits.
@@ -127,6 +149,12 @@ void apply(Model &model, Step step, int round, int s)
     case Step::addSong:
         show.songs.insert(songId(round, s), QStringLiteral("Song added at %1").arg(s));
         break;
+    case Step::renameTemplate:
+        show.templateName = nameAt(step, round, s);
+        break;
+    case Step::renameTheme:
+        show.themeName = nameAt(step, round, s);
+        break;
     case Step::backup:
         model.backup = show;
         break;
@@ -146,6 +174,14 @@ Show showOf(const RevozoruvEngine &engine)
         show.cues.append({cue.id, cue.operatorNote});
     for (const LibraryEntry &song : engine.songs())
         show.songs.insert(song.id, song.title);
+    for (const ServiceTemplate &plan : engine.presentation().serviceTemplates) {
+        if (plan.id == templateId)
+            show.templateName = plan.name;
+    }
+    for (const Theme &theme : engine.themes()) {
+        if (theme.id == themeId)
+            show.themeName = theme.name;
+    }
     return show;
 }
 
@@ -236,6 +272,16 @@ int runWriter(int argc, char **argv)
         case Step::addSong:
             engine->addSong(songWith(songId(round, s), QStringLiteral("Song added at %1").arg(s), 4));
             break;
+        case Step::renameTemplate:
+            engine->saveServiceTemplate({templateId, nameAt(step, round, s), {}});
+            break;
+        case Step::renameTheme: {
+            Theme theme;
+            theme.id = themeId;
+            theme.name = nameAt(step, round, s);
+            engine->upsertTheme(theme);
+            break;
+        }
         case Step::backup:
             StoreHealth::instance().backupNow();
             break;
@@ -312,7 +358,9 @@ class TestKillSafety : public QObject
         QStringList cues;
         for (const auto &[id, note] : show.cues)
             cues.append(note.isEmpty() ? id : id + u'(' + note + u')');
-        return QStringLiteral("%1 songs; cues %2").arg(show.songs.size()).arg(cues.join(u' '));
+        return QStringLiteral("%1 songs; template \"%2\", theme \"%3\"; cues %4")
+                .arg(show.songs.size())
+                .arg(show.templateName, show.themeName, cues.join(u' '));
     }
 
     static int acknowledged(const QString &path)

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void roads_data();
     void roads();
     void sameFileTwiceAddsTwoSongs();
+    void songbookCancelledPartway();
     void importedSongsAreStored();
     void readTextFile();
     void songFilesAsChurchesHaveThem_data();
@@ -167,6 +168,8 @@ void TestFileImport::roads_data()
         "Notices");
     row("PDF of two pages", Deck, "Sermon.pdf", "@pdf2", S::Imported,
         "Imported 2 pages as “Sermon”", "Sermon");
+    row("PDF named with a line break and a tab", Deck, "Two\nLines\tHere.pdf", "@pdf1", S::Imported,
+        "Imported 1 page as “Two Lines Here”", "Two Lines Here");
     row("damaged PDF", Deck, "Broken.pdf", "%PDF-1.4 nothing", S::Failed,
         "Couldn't render Broken. The file may be corrupt or password-protected.", {});
     row("pptx read natively", Deck, "Talk.pptx", "@pptx", S::Imported,
@@ -273,6 +276,30 @@ void TestFileImport::sameFileTwiceAddsTwoSongs()
     QVERIFY(first.libraryId != second.libraryId);
     QCOMPARE(f->songs().size(), 2);
     QCOMPARE(f->cues().size(), 2);
+}
+
+void TestFileImport::songbookCancelledPartway()
+{
+    // Cancel is pressed once three of a songbook's ten songs are filed: those three stay, in
+    // the library and the running order, and the message says how far it went.
+    EngineFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Songbook.cho"));
+    QByteArray book;
+    for (int i = 0; i < 10; ++i)
+        book += "{title: Song " + QByteArray::number(i) + "}\nLine of song " + QByteArray::number(i)
+                + "\n{new_song}\n";
+    QVERIFY(test::writeTreeFile(path, book));
+    const qsizetype before = f->songs().size();
+    const qsizetype cuesBefore = f->cues().size();
+    const FileImportResult result = fileimport::importSongText(
+            *f.engine(), path, [&] { return f->songs().size() < before + 3; });
+    QCOMPARE(result.status, FileImportStatus::Imported);
+    QCOMPARE(result.message, QStringLiteral("Imported 3 of 10 songs, then cancelled"));
+    f.reopen();
+    QCOMPARE(f->songs().size(), before + 3);
+    QCOMPARE(f->cues().size(), cuesBefore + 3);
+    QCOMPARE(f->cues().last().title, QStringLiteral("Song 2"));
 }
 
 void TestFileImport::importedSongsAreStored()

@@ -6,6 +6,7 @@
 #include "store/zipextractor.h"
 #include "store/zipreader.h"
 #include "store/zipwriter.h"
+#include "support/zipfixture.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -727,14 +728,17 @@ void TestZip::entryPaths()
         QCOMPARE(resolved, QDir::cleanPath(target + QLatin1Char('/') + inside));
         return;
     }
-    if (name.contains(QChar(0)))
-        return;
-    // The same name in a real archive stops the extraction and writes nothing.
+    // The same name in a real archive stops the extraction and writes nothing. Python cuts
+    // a name at a NUL; the message shows a NUL as its control picture, so that it is whole.
     const QString archive = root.filePath(QStringLiteral("evil.zip"));
-    QVERIFY(pythonArchive(archive, name));
+    if (name.contains(QChar(0)))
+        QVERIFY(test::zip::writeFile(archive, test::zip::archive({{name, "x", false, {}, {}}})));
+    else
+        QVERIFY(pythonArchive(archive, name));
     QString error;
     QVERIFY(!extractZip(archive, target, &error));
-    QCOMPARE(error, QStringLiteral("refusing entry outside the package: %1").arg(name));
+    QCOMPARE(error, QStringLiteral("refusing entry outside the package: %1")
+                            .arg(QString(name).replace(QChar(0), QChar(0x2400))));
     const auto everything = folderContents(root.path());
     QCOMPARE(everything.keys(), QStringList{QStringLiteral("evil.zip")});
 }
