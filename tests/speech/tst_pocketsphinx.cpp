@@ -175,6 +175,10 @@ private Q_SLOTS:
         QTest::newRow("Psalm, its l said")
                 << "Our reading this morning is from Psalm twenty three, verses one to four."
                 << "Psalms 23:1-4" << hts << true;
+        // A verse named by two numbers after its book: "four thirteen", not "four thirty".
+        QTest::newRow("book, chapter and verse as numbers")
+                << "In Philippians four thirteen Paul says he can do all things through Christ."
+                << "Philippians 4:13" << hts << true;
         // Not in the model's dictionary: heard through the spelled pronunciation.
         QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
                                    << "Ephesians 2:8" << hts << false;
