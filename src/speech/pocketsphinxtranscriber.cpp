@@ -20,8 +20,13 @@
 #include <chrono>
 #include <cmath>
 
+#include <cerrno>
+
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace qiv {
@@ -42,6 +47,10 @@ constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // A change of the room's sound is known once it fills four of six seconds: the lines whose speech
 // began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
+// The language model beside the grammar: how much lower its thread's priority is, and the most
+// audio it decodes at a time (what the processing thread may wait for when it takes over).
+constexpr int kShadowNice = 10;
+constexpr size_t kShadowJobSamples = kRate / 4;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -636,7 +645,9 @@ void PocketSphinxTranscriber::takeBuiltSearch()
         if (shadowing()) {
             // The language model hears the running utterance from its start beside the grammar.
             pushShadow({ShadowJob::Kind::start, m_uttStartSample, 0, 0, {}});
-            pushShadow({ShadowJob::Kind::audio, 0, 0, 0, m_uttAudio});
+            for (size_t at = 0; at < m_uttAudio.size(); at += kShadowJobSamples)
+                pushShadowAudio(m_uttAudio.data() + at,
+                                std::min(kShadowJobSamples, m_uttAudio.size() - at));
         }
     }
     if (m_quietFrom >= 0)
@@ -719,7 +730,8 @@ void PocketSphinxTranscriber::pushShadowAudio(const short *samples, size_t count
 {
     {
         std::lock_guard lock(m_shadowMutex);
-        if (m_shadowJobs.empty() || m_shadowJobs.back().kind != ShadowJob::Kind::audio)
+        if (m_shadowJobs.empty() || m_shadowJobs.back().kind != ShadowJob::Kind::audio
+            || m_shadowJobs.back().audio.size() >= kShadowJobSamples)
             m_shadowJobs.push_back({});
         std::vector<short> &audio = m_shadowJobs.back().audio;
         audio.insert(audio.end(), samples, samples + count);
@@ -728,12 +740,21 @@ void PocketSphinxTranscriber::pushShadowAudio(const short *samples, size_t count
     m_shadowCondition.notify_all();
 }
 
-// Until the shadow thread has done all it was handed; then the general decoder and the
-// shadow's lines are the processing thread's.
+// Until the shadow thread has ended the job it is on; what it has not begun is decoded here,
+// at the processing thread's priority. Then the general decoder and the shadow's lines are the
+// processing thread's.
 void PocketSphinxTranscriber::drainShadow()
 {
     std::unique_lock lock(m_shadowMutex);
-    m_shadowCondition.wait(lock, [this] { return m_shadowJobs.empty() && !m_shadowBusy; });
+    m_shadowCondition.wait(lock, [this] { return !m_shadowBusy; });
+    ShadowJob job;
+    while (takeShadowJob(job)) {
+        m_shadowBusy = true;
+        lock.unlock();
+        runShadowJob(job);
+        lock.lock();
+        m_shadowBusy = false;
+    }
 }
 
 // The lines the language model heard beside the grammar whose speech began within the time a
@@ -748,69 +769,94 @@ void PocketSphinxTranscriber::giveShadowedLines()
             giveLine(line);
 }
 
-// Shadow thread: decodes what it is handed with the general decoder. An ended utterance whose
-// speech began before the time a change takes to be known, by the newest sample handed over,
-// can never be given: one not begun is passed over, so a shadow that falls behind catches up.
+// The next job to decode, with the shadow lock held; an ended utterance whose speech began
+// before the time a change takes to be known, by the newest sample handed over, can never be
+// given: one not begun is passed over, so a shadow that falls behind catches up.
+bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job)
+{
+    while (!m_shadowJobs.empty()) {
+        job = std::move(m_shadowJobs.front());
+        m_shadowJobs.pop_front();
+        if (job.kind != ShadowJob::Kind::start)
+            return true;
+        const auto ends = std::find_if(m_shadowJobs.begin(), m_shadowJobs.end(),
+                                       [](const ShadowJob &j) {
+                                           return j.kind != ShadowJob::Kind::audio;
+                                       });
+        if (ends == m_shadowJobs.end() || ends->kind == ShadowJob::Kind::start
+            || (ends->kind == ShadowJob::Kind::end
+                && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
+            return true;
+        m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
+    }
+    return false;
+}
+
+// Decodes one job with the general decoder (the shadow thread, or the processing thread
+// draining it).
+void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
+{
+    ps_decoder_t *decoder = m_decoders->general;
+    std::optional<HeardLine> heard;
+    switch (job.kind) {
+    case ShadowJob::Kind::start:
+        if (m_shadowUtterance >= 0)
+            ps_end_utt(decoder);
+        ps_start_utt(decoder);
+        m_shadowUtterance = job.start;
+        break;
+    case ShadowJob::Kind::audio:
+        if (m_shadowUtterance >= 0)
+            for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
+                ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
+        break;
+    case ShadowJob::Kind::end:
+    case ShadowJob::Kind::abandon:
+        if (m_shadowUtterance >= 0) {
+            ps_end_utt(decoder);
+            if (job.kind == ShadowJob::Kind::end) {
+                heard = readLine(decoder, m_shadowUtterance, job.end);
+                heard->speechFrom = job.speechFrom;
+            }
+        }
+        m_shadowUtterance = -1;
+        break;
+    }
+    std::lock_guard lock(m_shadowMutex);
+    if (heard && !heard->text.isEmpty())
+        m_shadowHeard.push_back(std::move(*heard));
+    while (!m_shadowHeard.empty()
+           && m_shadowHeard.front().speechFrom < m_shadowHandedTo - kHearAgainSamples)
+        m_shadowHeard.pop_front();
+}
+
+// Shadow thread: decodes what it is handed, below the processing thread's priority, so that on
+// a busy machine it takes only the time the processing thread leaves.
 void PocketSphinxTranscriber::shadowLoop()
 {
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), std::min(nice + kShadowNice, 19));
     for (;;) {
         ShadowJob job;
         {
             std::unique_lock lock(m_shadowMutex);
-            m_shadowCondition.wait(lock, [this] { return m_shadowStop || !m_shadowJobs.empty(); });
+            m_shadowCondition.wait(lock, [this] {
+                return m_shadowStop || (!m_shadowJobs.empty() && !m_shadowBusy);
+            });
             if (m_shadowStop)
                 return;
-            job = std::move(m_shadowJobs.front());
-            m_shadowJobs.pop_front();
-            if (job.kind == ShadowJob::Kind::start) {
-                const auto ends = std::find_if(m_shadowJobs.begin(), m_shadowJobs.end(),
-                                               [](const ShadowJob &j) {
-                                                   return j.kind != ShadowJob::Kind::audio;
-                                               });
-                if (ends != m_shadowJobs.end() && ends->kind != ShadowJob::Kind::start
-                    && (ends->kind == ShadowJob::Kind::abandon
-                        || ends->speechFrom < m_shadowHandedTo - kHearAgainSamples)) {
-                    m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
-                    lock.unlock();
-                    m_shadowCondition.notify_all();
-                    continue;
-                }
+            if (!takeShadowJob(job)) {
+                lock.unlock();
+                m_shadowCondition.notify_all();
+                continue;
             }
             m_shadowBusy = true;
         }
-        ps_decoder_t *decoder = m_decoders->general;
-        std::optional<HeardLine> heard;
-        switch (job.kind) {
-        case ShadowJob::Kind::start:
-            if (m_shadowUtterance >= 0)
-                ps_end_utt(decoder);
-            ps_start_utt(decoder);
-            m_shadowUtterance = job.start;
-            break;
-        case ShadowJob::Kind::audio:
-            if (m_shadowUtterance >= 0)
-                for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
-                    ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
-            break;
-        case ShadowJob::Kind::end:
-        case ShadowJob::Kind::abandon:
-            if (m_shadowUtterance >= 0) {
-                ps_end_utt(decoder);
-                if (job.kind == ShadowJob::Kind::end) {
-                    heard = readLine(decoder, m_shadowUtterance, job.end);
-                    heard->speechFrom = job.speechFrom;
-                }
-            }
-            m_shadowUtterance = -1;
-            break;
-        }
+        runShadowJob(job);
         {
             std::lock_guard lock(m_shadowMutex);
-            if (heard && !heard->text.isEmpty())
-                m_shadowHeard.push_back(std::move(*heard));
-            while (!m_shadowHeard.empty()
-                   && m_shadowHeard.front().speechFrom < m_shadowHandedTo - kHearAgainSamples)
-                m_shadowHeard.pop_front();
             m_shadowBusy = false;
         }
         m_shadowCondition.notify_all();

@@ -126,6 +126,8 @@ private:
     };
     void pushShadow(ShadowJob job);
     void pushShadowAudio(const short *samples, size_t count);
+    bool takeShadowJob(ShadowJob &job);
+    void runShadowJob(ShadowJob &job);
     void drainShadow();
     void giveShadowedLines();
     void applyPendingSearches();

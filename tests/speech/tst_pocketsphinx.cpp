@@ -300,12 +300,13 @@ private Q_SLOTS:
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
         const QStringList domain = {QStringLiteral("For God so loved the world")};
-        SpeechBias underTheSong{domain, kHymn, kNextHymn};
-        SpeechBias spoken{domain, {}, {}};
-        if (domainKept) {
-            underTheSong.domainKey = QStringLiteral("kept");
-            spoken.domainKey = underTheSong.domainKey;
-        }
+        SpeechBias spoken;
+        spoken.domainText = domain;
+        if (domainKept)
+            spoken.domainKey = QStringLiteral("kept");
+        SpeechBias underTheSong = spoken;
+        underTheSong.liveSongLines = kHymn;
+        underTheSong.nextSongLines = kNextHymn;
         transcriber.setBias(underTheSong);
         transcriber.start();
         QVERIFY(transcriber.waitIdle(60000));
