@@ -771,21 +771,37 @@ void PocketSphinxTranscriber::giveShadowedLines()
 
 // The next job to decode, with the shadow lock held; an ended utterance whose speech began
 // before the time a change takes to be known, by the newest sample handed over, can never be
-// given: one not begun is passed over, so a shadow that falls behind catches up.
+// given: it is passed over (the rest of one begun ends it unheard), so a shadow that falls
+// behind catches up.
 bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job)
 {
+    const auto cannotBeGiven = [this](std::deque<ShadowJob>::iterator from) {
+        const auto ends = std::find_if(from, m_shadowJobs.end(), [](const ShadowJob &j) {
+            return j.kind != ShadowJob::Kind::audio;
+        });
+        if (ends == m_shadowJobs.end() || ends->kind == ShadowJob::Kind::start
+            || (ends->kind == ShadowJob::Kind::end
+                && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
+            return m_shadowJobs.end();
+        return ends;
+    };
+    // The rest of an utterance begun: it ends unheard.
+    if (m_shadowUtterance >= 0 && !m_shadowJobs.empty()
+        && m_shadowJobs.front().kind == ShadowJob::Kind::audio) {
+        const auto ends = cannotBeGiven(m_shadowJobs.begin());
+        if (ends != m_shadowJobs.end()) {
+            m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
+            job = {ShadowJob::Kind::abandon, 0, 0, 0, {}};
+            return true;
+        }
+    }
     while (!m_shadowJobs.empty()) {
         job = std::move(m_shadowJobs.front());
         m_shadowJobs.pop_front();
         if (job.kind != ShadowJob::Kind::start)
             return true;
-        const auto ends = std::find_if(m_shadowJobs.begin(), m_shadowJobs.end(),
-                                       [](const ShadowJob &j) {
-                                           return j.kind != ShadowJob::Kind::audio;
-                                       });
-        if (ends == m_shadowJobs.end() || ends->kind == ShadowJob::Kind::start
-            || (ends->kind == ShadowJob::Kind::end
-                && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
+        const auto ends = cannotBeGiven(m_shadowJobs.begin());
+        if (ends == m_shadowJobs.end())
             return true;
         m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
     }
