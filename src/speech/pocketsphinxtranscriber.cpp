@@ -20,13 +20,8 @@
 #include <chrono>
 #include <cmath>
 
-#include <cerrno>
-
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <utility>
 
 namespace qiv {
@@ -47,9 +42,8 @@ constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // A change of the room's sound is known once it fills four of six seconds: the lines whose speech
 // began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
-// The language model beside the grammar: how much lower its thread's priority is, and the most
-// audio it decodes at a time (what the processing thread may wait for when it takes over).
-constexpr int kShadowNice = 10;
+// The most audio the language model beside the grammar decodes at a time (what the processing
+// thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
@@ -846,14 +840,11 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
         m_shadowHeard.pop_front();
 }
 
-// Shadow thread: decodes what it is handed, below the processing thread's priority, so that on
-// a busy machine it takes only the time the processing thread leaves.
+// Shadow thread: decodes what it is handed. It runs at the processing thread's priority: below
+// it, on a starved machine, the processing thread waited at the turn for a line's end (the second
+// pass over a whole sung line) that the shadow could not finish.
 void PocketSphinxTranscriber::shadowLoop()
 {
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0)
-        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), std::min(nice + kShadowNice, 19));
     for (;;) {
         ShadowJob job;
         {

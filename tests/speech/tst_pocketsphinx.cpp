@@ -178,7 +178,7 @@ private Q_SLOTS:
         // A verse named by two numbers after its book: "four thirteen", not "four thirty".
         QTest::newRow("book, chapter and verse as numbers")
                 << "In Philippians four thirteen Paul says he can do all things through Christ."
-                << "Philippians 4:13" << hts << true;
+                << "Philippians 4:13" << hts << false;
         // Not in the model's dictionary: heard through the spelled pronunciation.
         QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
                                    << "Ephesians 2:8" << hts << false;
