@@ -125,7 +125,9 @@ QStringList spokenReferenceSentences()
     for (int chapter = 1; chapter <= 150; ++chapter) {
         for (int verse = 1; verse <= 40; verse += chapter % 3 + 1)
             sentences << QStringLiteral("chapter %1 verse %2")
-                                 .arg(spokenEnglishNumber(chapter), spokenEnglishNumber(verse));
+                                 .arg(spokenEnglishNumber(chapter), spokenEnglishNumber(verse))
+                      << QStringLiteral("%1 %2").arg(spokenEnglishNumber(chapter),
+                                                     spokenEnglishNumber(verse));
     }
     for (int verse = 1; verse <= 176; ++verse)
         sentences << QStringLiteral("verse ") + spokenEnglishNumber(verse)

@@ -42,6 +42,9 @@ constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
 // A change of the room's sound is known once it fills four of six seconds: the lines whose speech
 // began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
+// The most audio the language model beside the grammar decodes at a time (what the processing
+// thread may wait for when it takes over).
+constexpr size_t kShadowJobSamples = kRate / 4;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -439,9 +442,29 @@ void PocketSphinxTranscriber::applyPendingSearches()
             ps_add_word(d.song, word.constData(), phones.constData(), FALSE);
         }
     }
-    if (built->domainChanged && built->mixed) {
+    bool song = false;
+    if (!built->songWords.isEmpty()) {
+        if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
+            const bool set = ps_set_fsg(d.song, "song", fsg) == 0;
+            // The search holds its own reference; the grammar it replaced is freed with it.
+            fsg_model_free(fsg);
+            if (set && ps_set_search(d.song, "song") == 0) {
+                d.lineEnds = built->lineEnds;
+                song = true;
+            }
+        }
+    }
+    const bool shadowed = previous == d.song;
+    const bool swapGeneral = built->domainChanged && built->mixed;
+    if (shadowed && (swapGeneral || !song))
+        drainShadow();
+    if (swapGeneral) {
         ps_decoder_t *old = std::exchange(d.general, std::exchange(built->mixed, nullptr));
         carryCepstralMean(old, d.general);
+        if (shadowed && m_shadowUtterance >= 0) {
+            ps_end_utt(old);
+            m_shadowUtterance = -1;
+        }
         if (previous == old)
             previous = d.general;
         ps_free(old);
@@ -449,27 +472,18 @@ void PocketSphinxTranscriber::applyPendingSearches()
         malloc_trim(0);
         d.mixed = true;
     }
-    QString active = d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
-    d.current = d.general;
-    if (!built->songWords.isEmpty()) {
-        if (fsg_model_t *fsg = followGrammar(d.song, built->songWords)) {
-            const bool set = ps_set_fsg(d.song, "song", fsg) == 0;
-            // The search holds its own reference; the grammar it replaced is freed with it.
-            fsg_model_free(fsg);
-            if (set && ps_set_search(d.song, "song") == 0) {
-                d.current = d.song;
-                d.lineEnds = built->lineEnds;
-                active = QStringLiteral("song");
-            }
-        }
-    }
-    if (d.current != previous)
+    d.current = song ? d.song : d.general;
+    // The language model that heard beside the grammar has its own picture of the room.
+    if (d.current != previous && !shadowed)
         carryCepstralMean(previous, d.current);
     {
         std::lock_guard lock(m_buildMutex);
-        m_activeSearch = active;
+        m_activeSearch = song ? QStringLiteral("song")
+                              : d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
     }
-    if ((previous == d.song) != (d.current == d.song))
+    if (shadowed && !song)
+        giveShadowedLines();
+    else if (!shadowed && song)
         hearRecentAgain();
 }
 
@@ -539,6 +553,7 @@ void PocketSphinxTranscriber::processLoop()
     m_converter.reset();
     m_carry.clear();
     m_inUtterance = false;
+    startShadow();
     for (;;) {
         std::deque<CapturedChunk> chunks;
         // A built search wakes the loop unless it must wait for the running utterance to end.
@@ -547,6 +562,7 @@ void PocketSphinxTranscriber::processLoop()
                 return m_built && (!(m_inUtterance && m_heardSpeech) || builtTurnsSearch());
             })) {
             endUtterance();
+            stopShadow();
             return;
         }
         if (m_builtWaiting.load())
@@ -571,6 +587,8 @@ void PocketSphinxTranscriber::abandonQuietUtterance()
     if (m_inUtterance && !m_heardSpeech) {
         ps_end_utt(m_decoders->current);
         m_inUtterance = false;
+        if (shadowing())
+            pushShadow({ShadowJob::Kind::abandon, 0, 0, 0, {}});
     }
     if (!m_inUtterance)
         applyPendingSearches();
@@ -603,15 +621,31 @@ void PocketSphinxTranscriber::takeBuiltSearch()
     ps_end_utt(d.current);
     m_inUtterance = false;
     applyPendingSearches();
-    const auto started = std::chrono::steady_clock::now();
-    ps_start_utt(d.current);
     m_inUtterance = true;
-    for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
-        ps_process_raw(d.current, m_uttAudio.data() + at, kStep, FALSE, FALSE);
     m_lastPartial.clear();
+    if (d.current == d.general && m_shadowUtterance == m_uttStartSample) {
+        // The language model has heard the utterance beside the grammar: it goes on in it.
+        m_shadowUtterance = -1;
+    } else {
+        const auto started = std::chrono::steady_clock::now();
+        if (d.current == d.general && m_shadowUtterance >= 0) {
+            ps_end_utt(d.general);
+            m_shadowUtterance = -1;
+        }
+        ps_start_utt(d.current);
+        for (size_t at = 0; at + kStep <= m_uttAudio.size(); at += kStep)
+            ps_process_raw(d.current, m_uttAudio.data() + at, kStep, FALSE, FALSE);
+        countDecoded(0, secondsSince(started));
+        if (shadowing()) {
+            // The language model hears the running utterance from its start beside the grammar.
+            pushShadow({ShadowJob::Kind::start, m_uttStartSample, 0, 0, {}});
+            for (size_t at = 0; at < m_uttAudio.size(); at += kShadowJobSamples)
+                pushShadowAudio(m_uttAudio.data() + at,
+                                std::min(kShadowJobSamples, m_uttAudio.size() - at));
+        }
+    }
     if (m_quietFrom >= 0)
         m_endsOpen = heardGoesOn();
-    countDecoded(0, secondsSince(started));
 }
 
 // The search turned between the song's grammar and the language model: the lines whose speech
@@ -633,6 +667,207 @@ void PocketSphinxTranscriber::hearRecentAgain()
         giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()));
     }
     countDecoded(0, secondsSince(started));
+}
+
+// The language model beside the song's grammar
+
+// Whether the language model hears beside the grammar (processing thread).
+bool PocketSphinxTranscriber::shadowing() const
+{
+    return m_decoders && m_decoders->current == m_decoders->song;
+}
+
+void PocketSphinxTranscriber::startShadow()
+{
+    {
+        std::lock_guard lock(m_shadowMutex);
+        m_shadowStop = false;
+        m_shadowJobs.clear();
+        m_shadowHeard.clear();
+        m_shadowUtterance = -1;
+    }
+    m_shadowThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "qiv-sphinx-lm");
+        shadowLoop();
+    });
+}
+
+// What it was handed and has not begun is dropped; the utterance it is in ends unheard.
+void PocketSphinxTranscriber::stopShadow()
+{
+    if (!m_shadowThread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_shadowMutex);
+        m_shadowStop = true;
+    }
+    m_shadowCondition.notify_all();
+    m_shadowThread.join();
+    if (m_shadowUtterance >= 0)
+        ps_end_utt(m_decoders->general);
+    m_shadowUtterance = -1;
+    m_shadowJobs.clear();
+    m_shadowHeard.clear();
+}
+
+void PocketSphinxTranscriber::pushShadow(ShadowJob job)
+{
+    {
+        std::lock_guard lock(m_shadowMutex);
+        m_shadowJobs.push_back(std::move(job));
+        m_shadowHandedTo = m_samples;
+    }
+    m_shadowCondition.notify_all();
+}
+
+void PocketSphinxTranscriber::pushShadowAudio(const short *samples, size_t count)
+{
+    {
+        std::lock_guard lock(m_shadowMutex);
+        if (m_shadowJobs.empty() || m_shadowJobs.back().kind != ShadowJob::Kind::audio
+            || m_shadowJobs.back().audio.size() >= kShadowJobSamples)
+            m_shadowJobs.push_back({});
+        std::vector<short> &audio = m_shadowJobs.back().audio;
+        audio.insert(audio.end(), samples, samples + count);
+        m_shadowHandedTo = m_samples;
+    }
+    m_shadowCondition.notify_all();
+}
+
+// Until the shadow thread has ended the job it is on; what it has not begun is decoded here,
+// at the processing thread's priority. Then the general decoder and the shadow's lines are the
+// processing thread's.
+void PocketSphinxTranscriber::drainShadow()
+{
+    std::unique_lock lock(m_shadowMutex);
+    m_shadowCondition.wait(lock, [this] { return !m_shadowBusy; });
+    ShadowJob job;
+    while (takeShadowJob(job)) {
+        m_shadowBusy = true;
+        lock.unlock();
+        runShadowJob(job);
+        lock.lock();
+        m_shadowBusy = false;
+    }
+}
+
+// The lines the language model heard beside the grammar whose speech began within the time a
+// change of the room's sound takes to be known, at their own times, as they would have come
+// from decoding them again (shadow drained).
+void PocketSphinxTranscriber::giveShadowedLines()
+{
+    const std::deque<HeardLine> heard = std::exchange(m_shadowHeard, {});
+    m_recentUtterances.clear();
+    for (const HeardLine &line : heard)
+        if (line.speechFrom >= m_samples - kHearAgainSamples)
+            giveLine(line);
+}
+
+// The next job to decode, with the shadow lock held; an ended utterance whose speech began
+// before the time a change takes to be known, by the newest sample handed over, can never be
+// given: it is passed over (the rest of one begun ends it unheard), so a shadow that falls
+// behind catches up.
+bool PocketSphinxTranscriber::takeShadowJob(ShadowJob &job)
+{
+    const auto cannotBeGiven = [this](std::deque<ShadowJob>::iterator from) {
+        const auto ends = std::find_if(from, m_shadowJobs.end(), [](const ShadowJob &j) {
+            return j.kind != ShadowJob::Kind::audio;
+        });
+        if (ends == m_shadowJobs.end() || ends->kind == ShadowJob::Kind::start
+            || (ends->kind == ShadowJob::Kind::end
+                && ends->speechFrom >= m_shadowHandedTo - kHearAgainSamples))
+            return m_shadowJobs.end();
+        return ends;
+    };
+    // The rest of an utterance begun: it ends unheard.
+    if (m_shadowUtterance >= 0 && !m_shadowJobs.empty()
+        && m_shadowJobs.front().kind == ShadowJob::Kind::audio) {
+        const auto ends = cannotBeGiven(m_shadowJobs.begin());
+        if (ends != m_shadowJobs.end()) {
+            m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
+            job = {ShadowJob::Kind::abandon, 0, 0, 0, {}};
+            return true;
+        }
+    }
+    while (!m_shadowJobs.empty()) {
+        job = std::move(m_shadowJobs.front());
+        m_shadowJobs.pop_front();
+        if (job.kind != ShadowJob::Kind::start)
+            return true;
+        const auto ends = cannotBeGiven(m_shadowJobs.begin());
+        if (ends == m_shadowJobs.end())
+            return true;
+        m_shadowJobs.erase(m_shadowJobs.begin(), ends + 1);
+    }
+    return false;
+}
+
+// Decodes one job with the general decoder (the shadow thread, or the processing thread
+// draining it).
+void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
+{
+    ps_decoder_t *decoder = m_decoders->general;
+    std::optional<HeardLine> heard;
+    switch (job.kind) {
+    case ShadowJob::Kind::start:
+        if (m_shadowUtterance >= 0)
+            ps_end_utt(decoder);
+        ps_start_utt(decoder);
+        m_shadowUtterance = job.start;
+        break;
+    case ShadowJob::Kind::audio:
+        if (m_shadowUtterance >= 0)
+            for (size_t at = 0; at + kStep <= job.audio.size(); at += kStep)
+                ps_process_raw(decoder, job.audio.data() + at, kStep, FALSE, FALSE);
+        break;
+    case ShadowJob::Kind::end:
+    case ShadowJob::Kind::abandon:
+        if (m_shadowUtterance >= 0) {
+            ps_end_utt(decoder);
+            if (job.kind == ShadowJob::Kind::end) {
+                heard = readLine(decoder, m_shadowUtterance, job.end);
+                heard->speechFrom = job.speechFrom;
+            }
+        }
+        m_shadowUtterance = -1;
+        break;
+    }
+    std::lock_guard lock(m_shadowMutex);
+    if (heard && !heard->text.isEmpty())
+        m_shadowHeard.push_back(std::move(*heard));
+    while (!m_shadowHeard.empty()
+           && m_shadowHeard.front().speechFrom < m_shadowHandedTo - kHearAgainSamples)
+        m_shadowHeard.pop_front();
+}
+
+// Shadow thread: decodes what it is handed. It runs at the processing thread's priority: below
+// it, on a starved machine, the processing thread waited at the turn for a line's end (the second
+// pass over a whole sung line) that the shadow could not finish.
+void PocketSphinxTranscriber::shadowLoop()
+{
+    for (;;) {
+        ShadowJob job;
+        {
+            std::unique_lock lock(m_shadowMutex);
+            m_shadowCondition.wait(lock, [this] {
+                return m_shadowStop || (!m_shadowJobs.empty() && !m_shadowBusy);
+            });
+            if (m_shadowStop)
+                return;
+            if (!takeShadowJob(job)) {
+                lock.unlock();
+                m_shadowCondition.notify_all();
+                continue;
+            }
+            m_shadowBusy = true;
+        }
+        runShadowJob(job);
+        {
+            std::lock_guard lock(m_shadowMutex);
+            m_shadowBusy = false;
+        }
+        m_shadowCondition.notify_all();
+    }
 }
 
 // Ended utterances are kept while their speech began within the time a change of the room's
@@ -673,14 +908,18 @@ void PocketSphinxTranscriber::decodeSamples(const std::vector<float> &samples)
             m_uttStartSample = m_samples;
             m_lastPartial.clear();
             m_uttAudio.clear();
+            if (shadowing())
+                pushShadow({ShadowJob::Kind::start, m_samples, 0, 0, {}});
         }
         const auto started = std::chrono::steady_clock::now();
         ps_process_raw(decoder, m_carry.data() + at, kStep, FALSE, FALSE);
         decode += secondsSince(started);
         m_uttAudio.insert(m_uttAudio.end(), m_carry.begin() + std::ptrdiff_t(at),
                           m_carry.begin() + std::ptrdiff_t(at + kStep));
-        at += kStep;
         m_samples += qint64(kStep);
+        if (shadowing())
+            pushShadowAudio(m_carry.data() + at, kStep);
+        at += kStep;
         const bool inSpeech = ps_get_in_speech(decoder);
         if (inSpeech) {
             if (!m_heardSpeech)
@@ -749,6 +988,9 @@ void PocketSphinxTranscriber::endUtterance()
     ps_decoder_t *decoder = m_decoders->current;
     ps_end_utt(decoder);
     m_inUtterance = false;
+    if (shadowing())
+        pushShadow({m_heardSpeech ? ShadowJob::Kind::end : ShadowJob::Kind::abandon, 0,
+                    m_speechFromSample, m_samples, {}});
     giveFinal(decoder, m_uttStartSample, m_samples);
     if (m_heardSpeech) {
         m_recentUtterances.push_back({m_uttStartSample, m_speechFromSample, std::move(m_uttAudio)});
@@ -757,17 +999,20 @@ void PocketSphinxTranscriber::endUtterance()
     m_uttAudio.clear();
 }
 
-// Gives the final line of the utterance the decoder has just ended, with its word timing.
-void PocketSphinxTranscriber::giveFinal(ps_decoder_t *decoder, qint64 startSample,
-                                        qint64 endSample)
+// The final line of the utterance the decoder has just ended, with its word timing; empty text
+// for none.
+PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_s *decoder,
+                                                                     qint64 startSample,
+                                                                     qint64 endSample)
 {
+    HeardLine line;
     int32 score = 0;
     const char *hyp = ps_get_hyp(decoder, &score);
-    const QString text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
-    if (text.isEmpty())
-        return;
+    line.text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
+    if (line.text.isEmpty())
+        return line;
     const double base = double(startSample) / kRate;
-    LineTiming timing;
+    LineTiming &timing = line.timing;
     timing.start = -1;
     for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
         const char *word = ps_seg_word(seg);
@@ -791,13 +1036,27 @@ void PocketSphinxTranscriber::giveFinal(ps_decoder_t *decoder, qint64 startSampl
         timing.start = base;
         timing.end = double(endSample) / kRate;
     }
-    timing.segments.append(TimedText{text, timing.start, timing.end});
+    timing.segments.append(TimedText{line.text, timing.start, timing.end});
+    return line;
+}
+
+// Gives the final line of the utterance the decoder has just ended.
+void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSample,
+                                        qint64 endSample)
+{
+    giveLine(readLine(decoder, startSample, endSample));
+}
+
+void PocketSphinxTranscriber::giveLine(const HeardLine &line)
+{
+    if (line.text.isEmpty())
+        return;
     {
         std::lock_guard lock(m_statsMutex);
         ++m_activity;
     }
-    Q_EMIT finalTiming(timing);
-    Q_EMIT finalText(text);
+    Q_EMIT finalTiming(line.timing);
+    Q_EMIT finalText(line.text);
 }
 
 } // namespace qiv

@@ -32,9 +32,13 @@ class AudioCapture;
 // domain model written from the bias, or, while a song is live, with a grammar that follows
 // that song's words (and the next song's). Searches are rebuilt on a worker thread (newest bias
 // only) and switched between utterances, so a switch costs no audio. A switch between the song's
-// grammar and the language model is taken at once: the running utterance and the lines just heard
-// are decoded again, so speech begun while the room still counted as singing is heard as speech,
-// and singing begun while it still counted as speech is heard through the song's words.
+// grammar and the language model is taken at once, so speech begun while the room still counted
+// as singing is heard as speech, and singing begun while it still counted as speech is heard
+// through the song's words. While the grammar is the search, the language model hears the same
+// audio beside it on a thread of its own: at a switch to the language model the lines just heard
+// are given in its words and the running utterance goes on in it, with nothing decoded again on
+// the processing thread. At a switch to the grammar the running utterance and the lines just
+// heard are decoded again through the song's words.
 class PocketSphinxTranscriber : public Transcriber
 {
     Q_OBJECT
@@ -100,6 +104,32 @@ private:
     void forgetOldUtterances();
     bool heardGoesOn();
     void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample);
+    struct HeardLine
+    {
+        QString text;
+        LineTiming timing;
+        qint64 speechFrom = 0;
+    };
+    static HeardLine readLine(ps_decoder_s *decoder, qint64 startSample, qint64 endSample);
+    void giveLine(const HeardLine &line);
+    void shadowLoop();
+    void startShadow();
+    void stopShadow();
+    bool shadowing() const;
+    struct ShadowJob
+    {
+        enum class Kind { start, audio, end, abandon } kind = Kind::audio;
+        qint64 start = 0;      // start: the utterance's first sample
+        qint64 speechFrom = 0; // end: where its speech began
+        qint64 end = 0;        // end: the sample after its last
+        std::vector<short> audio;
+    };
+    void pushShadow(ShadowJob job);
+    void pushShadowAudio(const short *samples, size_t count);
+    bool takeShadowJob(ShadowJob &job);
+    void runShadowJob(ShadowJob &job);
+    void drainShadow();
+    void giveShadowedLines();
     void applyPendingSearches();
     void spellMissingWords(const QStringList &words, QSet<QString> &seen,
                            QList<std::pair<QByteArray, QByteArray>> &out);
@@ -132,6 +162,20 @@ private:
     bool m_endsOpen = false;
     qint64 m_lastPartialSample = 0;
     QString m_lastPartial;
+
+    // The language model beside the song's grammar: the processing thread hands it the audio
+    // the grammar decodes, with the grammar's utterances, and touches the general decoder only
+    // once the shadow thread has done all it was handed.
+    std::mutex m_shadowMutex;
+    std::condition_variable m_shadowCondition;
+    std::deque<ShadowJob> m_shadowJobs;
+    bool m_shadowBusy = false;
+    bool m_shadowStop = false;
+    qint64 m_shadowHandedTo = 0; // the sample after the last one handed over
+    std::thread m_shadowThread;
+    // The shadow thread's while it is busy, the processing thread's once it is drained.
+    qint64 m_shadowUtterance = -1; // the start of the utterance the general decoder is in
+    std::deque<HeardLine> m_shadowHeard; // its lines, newest last
 
     // Bias requests and built searches.
     std::mutex m_buildMutex;

@@ -175,6 +175,10 @@ private Q_SLOTS:
         QTest::newRow("Psalm, its l said")
                 << "Our reading this morning is from Psalm twenty three, verses one to four."
                 << "Psalms 23:1-4" << hts << true;
+        // A verse named by two numbers after its book: "four thirteen", not "four thirty".
+        QTest::newRow("book, chapter and verse as numbers")
+                << "In Philippians four thirteen Paul says he can do all things through Christ."
+                << "Philippians 4:13" << hts << false;
         // Not in the model's dictionary: heard through the spelled pronunciation.
         QTest::newRow("Ephesians") << "Turn in your Bibles to Ephesians chapter two verse eight."
                                    << "Ephesians 2:8" << hts << false;
@@ -274,23 +278,36 @@ private Q_SLOTS:
     void hearsASentenceBegunUnderTheSong_data()
     {
         QTest::addColumn<double>("changeAt");
+        // With the domain kept, the language model heard beside the grammar; with a new
+        // domain, the sentence is decoded again with it.
+        QTest::addColumn<bool>("domainKept");
         // "Our reading is from John" is under way when the bias changes.
-        QTest::newRow("in the middle of the sentence") << 2.0;
-        // The sentence has ended: it is heard again.
-        QTest::newRow("after the sentence") << -1.0;
+        QTest::newRow("in the middle of the sentence") << 2.0 << true;
+        // The sentence has ended: it is given as the language model heard it.
+        QTest::newRow("after the sentence") << -1.0 << true;
+        QTest::newRow("in the middle, a new domain") << 2.0 << false;
+        QTest::newRow("after the sentence, a new domain") << -1.0 << false;
     }
 
     // The room turns from singing to speech, and the change is known only seconds later: the
-    // sentence begun under the song's grammar is decoded again with the new search, so it is
-    // heard whole, from its first word, at its own time.
+    // sentence begun under the song's grammar is heard whole by the language model, from its
+    // first word, at its own time.
     void hearsASentenceBegunUnderTheSong()
     {
         QFETCH(double, changeAt);
+        QFETCH(bool, domainKept);
         PocketSphinxTranscriber::Options options;
         options.captureAudio = false;
         PocketSphinxTranscriber transcriber(options, nullptr);
         const QStringList domain = {QStringLiteral("For God so loved the world")};
-        transcriber.setBias({domain, kHymn, kNextHymn});
+        SpeechBias spoken;
+        spoken.domainText = domain;
+        if (domainKept)
+            spoken.domainKey = QStringLiteral("kept");
+        SpeechBias underTheSong = spoken;
+        underTheSong.liveSongLines = kHymn;
+        underTheSong.nextSongLines = kNextHymn;
+        transcriber.setBias(underTheSong);
         transcriber.start();
         QVERIFY(transcriber.waitIdle(60000));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("song"));
@@ -301,13 +318,13 @@ private Q_SLOTS:
         QVERIFY(pcm.size() > cut + cut / 2 || changeAt < 0);
         QSignalSpy finals(&transcriber, &Transcriber::finalText);
         QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
-        const qsizetype underTheSong = hear(transcriber, pcm.left(cut)).size();
-        transcriber.setBias({domain, {}, {}});
+        const qsizetype sung = hear(transcriber, pcm.left(cut)).size();
+        transcriber.setBias(spoken);
         QVERIFY(transcriber.waitIdle(60000));
         QCOMPARE(transcriber.activeSearch(), QStringLiteral("mixed"));
         hear(transcriber, pcm.mid(cut));
         const QString all = finalsOf(finals).join(QLatin1String(" | "));
-        const QStringList heard = finalsOf(finals).mid(underTheSong);
+        const QStringList heard = finalsOf(finals).mid(sung);
         QVERIFY2(!heard.isEmpty(), qPrintable(all));
         QStringList found;
         for (const ReferenceHit &hit : scanReferences(heard.join(QLatin1Char(' '))))
@@ -315,7 +332,7 @@ private Q_SLOTS:
         QVERIFY2(found.contains(QStringLiteral("John 3:16")), qPrintable(all));
         QVERIFY2(heard.first().startsWith(QLatin1String("our reading")), qPrintable(all));
         // The line heard again keeps the time of the words spoken before the change.
-        const LineTiming line = timings.at(underTheSong).at(0).value<LineTiming>();
+        const LineTiming line = timings.at(sung).at(0).value<LineTiming>();
         QVERIFY2(line.start < 1.0, qPrintable(QString::number(line.start)));
     }
 
