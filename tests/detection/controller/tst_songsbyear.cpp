@@ -164,6 +164,20 @@ private Q_SLOTS:
         }
     }
 
+    // A loaded machine gives fragments between misheard lines: they are not lines off the
+    // live song, which is still followed when the running line holds a later line of the next
+    // one. (Heard from a whole service played into it on a loaded machine.)
+    void fragmentsAreNotLinesOffTheSong()
+    {
+        RevozoruvEngine *engine = m_fixture->engine();
+        room(AudioScene::worshipMusic);
+        for (const char *line : {"amazing grace how sweet the sound", "that saved a wretch like me",
+                                 "learn a small as the aged version", "why oh", "of my own", "that"})
+            hear(QString::fromLatin1(line));
+        hearRunning(QStringLiteral("whatever my lot thou hast taught me to say"));
+        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
+    }
+
     // The next song's first line sung takes it live on its first slide, on that line; also
     // after a heard verse was put up at the end of the running order.
     void nextSongOnItsFirstLine_data()
