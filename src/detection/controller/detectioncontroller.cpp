@@ -233,12 +233,17 @@ void DetectionController::start()
     m_heardScene = AudioScene::idle;
     m_sceneSecondsHeard.store(0);
     m_secondsSinceSpeech.store(0);
+    m_musicSecondsInRow.store(0);
+    m_singingBegunHeard.store(false);
+    m_singingBegun = false;
+    m_heardAsSingingBegan.clear();
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();
     m_silentSinceMs.store(0);
     m_bandWindow.clear();
     m_levelWindow.clear();
+    m_heldSound.clear();
     m_onFallbackInput = false;
     m_fallbackSilent = false;
     m_fallbackSinceMs = 0;

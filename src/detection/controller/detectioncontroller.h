@@ -175,6 +175,8 @@ public:
     int heardScene() const { return m_heardScene; }
     // Whole seconds of captured audio since the last one classified as speech.
     int secondsSinceSpeechHeard() const { return m_secondsSinceSpeech.load(std::memory_order_relaxed); }
+    // Whether a slide sung to its end waits for its last note to die away.
+    bool slideEndWaiting() const { return m_slideEndWait.cue >= 0; }
     bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
     void moveLive(int cueIndex, int slideIndex);
 
@@ -471,6 +473,12 @@ private:
     void followLyrics(const QString &heard);
     // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
     void followToSlideEnd(const QString &heard);
+    // A slide sung to its end while its last note is still held moves once the note has died
+    // away, the next line is heard, a second of audio has passed or 1.5 s (_lyrics.cpp).
+    void moveAtSlideEnd(int cue, int from, int to, double score);
+    void endSlideEndWait();
+    void checkSlideEndWaitLater(quint64 serial);
+    void dropSlideEndWait();
     int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
     // The running line while the room sings: the next song of the plan, or the slide begun
     // after one left at its end, moves on the words heard so far (_lyrics.cpp).
@@ -554,6 +562,19 @@ private:
     int m_slideEndFrom = -1;
     int m_slideEndTo = -1;
     bool m_slideEndPlaced = false; // the slide begun after it was placed from the running line
+    // The slide end waiting for its last note to die away (cue -1: none).
+    struct SlideEndWait
+    {
+        int cue = -1;
+        int from = -1;
+        int to = -1;
+        double score = 0;
+        QDateTime since;
+        quint64 serial = 0;
+    };
+    SlideEndWait m_slideEndWait;
+    std::atomic<bool> m_slideEndWaiting{false}; // read and cleared on the capture thread
+    std::atomic<int> m_slideEndFramesLeft{0};   // audio frames still to wait through
 
     // Song tracking.
     int m_lockedSongCue = -1;
@@ -626,10 +647,16 @@ private:
     std::atomic<float> m_meterPeak{0.0f};
     BandWindow m_bandWindow;
     LevelWindow m_levelWindow;
+    HeldSound m_heldSound;
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
     int m_heardScene = 0;                  // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
+    std::atomic<int> m_musicSecondsInRow{0};    // capture thread
+    std::atomic<bool> m_singingBegunHeard{false}; // two seconds of music, none of speech since
+    bool m_singingBegun = false;                  // GUI thread: the same
+    QString m_heardAsSingingBegan; // the newest line heard since, before the scene turned
+    QDateTime m_heardAsSingingBeganAt;
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 
@@ -689,6 +716,9 @@ private:
     QString m_speechBiasKey;
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
     void onHeardSceneChanged(int scene);
+    void onSingingBegun(bool begun);
+    // Keeps a line heard after the singing began and before the scene turned (_bias.cpp).
+    void noteHeardAsSingingBegan(const QString &text);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

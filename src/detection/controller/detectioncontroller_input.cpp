@@ -57,6 +57,20 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
             m_secondsSinceSpeech.store(0, std::memory_order_relaxed);
         else
             m_secondsSinceSpeech.fetch_add(1, std::memory_order_relaxed);
+        // Two seconds of music in a row: the room has begun to sing, seconds before the scene
+        // turns; a second of speech ends it.
+        bool begun = m_singingBegunHeard.load();
+        if (second.scene == AudioScene::worshipMusic) {
+            if (m_musicSecondsInRow.fetch_add(1) + 1 >= 2 && !begun)
+                begun = true;
+        } else {
+            m_musicSecondsInRow.store(0);
+            if (second.scene == AudioScene::churchSpeech)
+                begun = false;
+        }
+        if (m_singingBegunHeard.exchange(begun) != begun)
+            QMetaObject::invokeMethod(
+                    this, [this, begun] { onSingingBegun(begun); }, Qt::QueuedConnection);
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(
@@ -65,6 +79,14 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     }
     raiseTo(m_statusPeak, peak);
     raiseTo(m_meterPeak, peak);
+    // A slide end waiting for its last note: on once the note has died away or a second of
+    // audio has passed.
+    if (const int frames = m_heldSound.add(block); frames > 0 && m_slideEndWaiting.load()) {
+        const int left = m_slideEndFramesLeft.fetch_sub(frames) - frames;
+        if ((!m_heldSound.held() || left <= 0) && m_slideEndWaiting.exchange(false))
+            QMetaObject::invokeMethod(
+                    this, [this] { endSlideEndWait(); }, Qt::QueuedConnection);
+    }
 
     if (SongRecognizer *recognizer = m_recognizerFeed.load())
         recognizer->feedAudio(block, 16000);
