@@ -233,10 +233,6 @@ void DetectionController::start()
     m_heardScene = AudioScene::idle;
     m_sceneSecondsHeard.store(0);
     m_secondsSinceSpeech.store(0);
-    m_musicSecondsInRow.store(0);
-    m_singingBegunHeard.store(false);
-    m_singingBegun = false;
-    m_heardAsSingingBegan.clear();
     updateSpeechBias();
     m_lastSpeechLineAt = QDateTime();
     m_referenceTracker.reset();

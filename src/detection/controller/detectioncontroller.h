@@ -652,11 +652,6 @@ private:
     int m_heardScene = 0;                  // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start
     std::atomic<int> m_secondsSinceSpeech{0}; // whole seconds since one classified as speech
-    std::atomic<int> m_musicSecondsInRow{0};    // capture thread
-    std::atomic<bool> m_singingBegunHeard{false}; // two seconds of music, none of speech since
-    bool m_singingBegun = false;                  // GUI thread: the same
-    QString m_heardAsSingingBegan; // the newest line heard since, before the scene turned
-    QDateTime m_heardAsSingingBeganAt;
     float m_lastSecondPeak = 0;
     QElapsedTimer m_peakTimer;
 
@@ -716,9 +711,6 @@ private:
     QString m_speechBiasKey;
     QString m_speechBiasLiveCue; // the live cue's id when the bias was last worked out
     void onHeardSceneChanged(int scene);
-    void onSingingBegun(bool begun);
-    // Keeps a line heard after the singing began and before the scene turned (_bias.cpp).
-    void noteHeardAsSingingBegan(const QString &text);
     VerbatimVerseIndex m_otherVersionsIndex;
     QString m_otherVersionsTranslation;
     int m_otherVersionsGeneration = 0;

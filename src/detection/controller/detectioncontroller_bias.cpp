@@ -1,13 +1,9 @@
 // What the recogniser listens for: the library, the translation and the live song.
 #include "bible/bibleservice.h"
 #include "detection/controller/detectioncontroller.h"
-#include "detection/learning/heardlinescreening.h"
-#include "detection/lyrics/lyrictext.h"
 #include "engine/revozoruvengine.h"
 #include "speech/audiosceneclassifier.h"
 #include "speech/transcriber.h"
-
-#include <utility>
 
 namespace qiv {
 
@@ -33,11 +29,8 @@ void DetectionController::updateSpeechBias()
     m_speechBiasLiveCue = live >= 0 && live < cues.size() ? cues.at(live).id : QString();
     SpeechBias bias;
     // Speech heard while a song is live (a welcome, a prayer, the sermon over a song left up)
-    // goes to the mixed model; singing, or nothing settled yet, to the song's grammar. Singing
-    // begun after speech takes the song's grammar on its second second of music, so that its
-    // first line is heard as the song's words by the time the scene turns (which alone lets a
-    // song be taken).
-    const bool sung = m_heardScene != AudioScene::churchSpeech || m_singingBegun;
+    // goes to the mixed model; singing, or nothing settled yet, to the song's grammar.
+    const bool sung = m_heardScene != AudioScene::churchSpeech;
     if (sung && live >= 0 && live < cues.size()) {
         const int next = nextSongInPlan();
         // With a verse or a notice up, the room's singing is the next song starting.
@@ -88,18 +81,6 @@ void DetectionController::updateSpeechBias()
     m_transcriber->setBias(bias);
 }
 
-void DetectionController::onSingingBegun(bool begun)
-{
-    assertGuiThread();
-    if (begun == m_singingBegun)
-        return;
-    m_singingBegun = begun;
-    if (!begun)
-        m_heardAsSingingBegan.clear();
-    if (m_listening)
-        updateSpeechBias();
-}
-
 void DetectionController::onHeardSceneChanged(int scene)
 {
     assertGuiThread();
@@ -108,22 +89,6 @@ void DetectionController::onHeardSceneChanged(int scene)
     m_heardScene = scene;
     if (m_listening)
         updateSpeechBias();
-    // The line heard with the song's grammar as the singing began, before the scene turned,
-    // is weighed as the running line once it has (the next song's first line, its end heard
-    // a moment before the turn).
-    const QString began = std::exchange(m_heardAsSingingBegan, QString());
-    if (scene == AudioScene::worshipMusic && !began.isEmpty() && m_heardAsSingingBeganAt.isValid()
-        && m_heardAsSingingBeganAt.msecsTo(now()) <= 3000)
-        hearPartial(began);
-}
-
-void DetectionController::noteHeardAsSingingBegan(const QString &text)
-{
-    if (m_singingBegun && m_heardScene != AudioScene::worshipMusic
-        && matchTokens(cleanHeardLine(text)).size() >= 4) {
-        m_heardAsSingingBegan = text;
-        m_heardAsSingingBeganAt = now();
-    }
 }
 
 } // namespace qiv

@@ -57,20 +57,6 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
             m_secondsSinceSpeech.store(0, std::memory_order_relaxed);
         else
             m_secondsSinceSpeech.fetch_add(1, std::memory_order_relaxed);
-        // Two seconds of music in a row: the room has begun to sing, seconds before the scene
-        // turns; a second of speech ends it.
-        bool begun = m_singingBegunHeard.load();
-        if (second.scene == AudioScene::worshipMusic) {
-            if (m_musicSecondsInRow.fetch_add(1) + 1 >= 2 && !begun)
-                begun = true;
-        } else {
-            m_musicSecondsInRow.store(0);
-            if (second.scene == AudioScene::churchSpeech)
-                begun = false;
-        }
-        if (m_singingBegunHeard.exchange(begun) != begun)
-            QMetaObject::invokeMethod(
-                    this, [this, begun] { onSingingBegun(begun); }, Qt::QueuedConnection);
         const AudioSceneTransition change = m_sceneTracker.push(second.scene);
         if (change.changed && change.to != AudioScene::idle)
             QMetaObject::invokeMethod(

@@ -189,8 +189,6 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
     assertGuiThread();
     // The next line heard: the slide end waiting for its last note is over.
     endSlideEndWait();
-    if (channel != speech)
-        noteHeardAsSingingBegan(line);
     ensureIndexes();
     m_lineTiming = timing;
     checkTurboSpeed();
@@ -468,7 +466,6 @@ void DetectionController::hearPartial(const QString &text)
     assertGuiThread();
     // The next line begun: the slide end waiting for its last note is over.
     endSlideEndWait();
-    noteHeardAsSingingBegan(text);
     if (followReadingAhead(text))
         return;
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
@@ -598,7 +595,7 @@ void DetectionController::followLyrics(const QString &heard)
     // Kept for the next line: this one is heard while the slide is live, or is the first line
     // of the slide of the live song it moved to; sung, not spoken (a welcome heard while the
     // first song is up does not use up its first slide's lines).
-    const bool spoken = m_lineIsSpeech || (m_heardScene == AudioScene::churchSpeech && !m_singingBegun);
+    const bool spoken = m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech;
     const auto noteLine = qScopeGuard([&] {
         if (m_engine->liveCueIndex() != liveCue || spoken)
             return;

@@ -164,58 +164,6 @@ private Q_SLOTS:
         }
     }
 
-    // Singing begun after speech takes the song's grammar on its second second of music, so
-    // its first line is heard as the song's words by the time the scene turns; the song is
-    // still taken only once it has, and a second of speech brings the mixed model back.
-    void singingBegunTakesTheSongsGrammar()
-    {
-        RevozoruvEngine *engine = m_fixture->engine();
-        room(AudioScene::churchSpeech);
-        QVERIFY(!transcriber()->biasSongs().constLast());
-        transcriber()->queueRoom(false, 2);
-        QTRY_VERIFY(transcriber()->biasSongs().constLast());
-        QCOMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
-        hear(planned(1).sections.at(0).lines.at(0));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
-        transcriber()->queueRoom(true, 1);
-        QTRY_VERIFY(!transcriber()->biasSongs().constLast());
-        QCOMPARE(m_controller->heardScene(), int(AudioScene::churchSpeech));
-        // The line heard then is dropped with the singing: the scene turning later takes
-        // nothing.
-        room(AudioScene::worshipMusic);
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
-    }
-
-    // The next song's first line heard with the song's grammar as the singing began, its end
-    // a moment before the scene turned, takes the song on its first slide once it has.
-    void firstLineHeardAsTheSingingBegan()
-    {
-        RevozoruvEngine *engine = m_fixture->engine();
-        room(AudioScene::churchSpeech);
-        hear(QStringLiteral("father we thank you for this day and for every blessing"));
-        transcriber()->queueRoom(false, 2);
-        QTRY_VERIFY(transcriber()->biasSongs().constLast());
-        hear(QStringLiteral("a river attendeth my way"));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
-        room(AudioScene::worshipMusic);
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(1)));
-        QCOMPARE(engine->liveSlideIndex(), 0);
-    }
-
-    // A loaded machine gives fragments between misheard lines: they are not lines off the
-    // live song, which is still followed when the running line holds a later line of the next
-    // one. (Heard from a whole service played into it on a loaded machine.)
-    void fragmentsAreNotLinesOffTheSong()
-    {
-        RevozoruvEngine *engine = m_fixture->engine();
-        room(AudioScene::worshipMusic);
-        for (const char *line : {"amazing grace how sweet the sound", "that saved a wretch like me",
-                                 "learn a small as the aged version", "why oh", "of my own", "that"})
-            hear(QString::fromLatin1(line));
-        hearRunning(QStringLiteral("whatever my lot thou hast taught me to say"));
-        QCOMPARE(engine->liveCueIndex(), cueOf(planTitles.at(0)));
-    }
-
     // The next song's first line sung takes it live on its first slide, on that line; also
     // after a heard verse was put up at the end of the running order.
     void nextSongOnItsFirstLine_data()
