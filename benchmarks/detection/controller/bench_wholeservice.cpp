@@ -11,12 +11,16 @@
 //   QT_QPA_PLATFORM=offscreen benchmarks/detection/controller/bench_detection_controller_wholeservice
 // QIV_BENCH_SERVICE_TRACE=1 prints every heard line and move as it happens and keeps the
 // detection logs in /tmp/qiv-bench-service-logs.
+// QIV_BENCH_SERVICE_REPEAT=N plays the service N times back to back into one listening
+// controller (ten make an hour), the operator putting the first hymn up again as each begins;
+// resident memory is printed every minute and the figures of each service apart.
 
 #include "detection/controller/detectioncontroller.h"
 #include "bible/versetextindex.h"
 #include "detection/lyrics/hymnpack.h"
 #include "engine/revozoruvengine.h"
 #include "scripture/referencescan.h"
+#include "speech/audiosceneclassifier.h"
 #include "speech/pocketsphinxtranscriber.h"
 #include "support/enginefixture.h"
 #include "support/pulseaudioserver.h"
@@ -437,7 +441,8 @@ Service cachedService(QString *error)
 class Player
 {
 public:
-    Player(const QString &fifo, const QByteArray &pcm) : m_fifo(fifo.toLocal8Bit()), m_pcm(pcm)
+    Player(const QString &fifo, const QByteArray &pcm, int repeat)
+        : m_fifo(fifo.toLocal8Bit()), m_pcm(pcm), m_total(pcm.size() * repeat)
     {
         m_clock.start();
     }
@@ -451,15 +456,17 @@ public:
     {
         if (m_fd < 0)
             m_fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        const qsizetype due = std::min<qsizetype>(m_pcm.size(),
+        const qsizetype due = std::min<qsizetype>(m_total,
                                                   qsizetype(m_clock.elapsed() * kRate / 1000) * 4);
         while (m_fd >= 0 && m_at < due) {
-            const ssize_t n = ::write(m_fd, m_pcm.constData() + m_at, size_t(due - m_at));
+            const qsizetype from = m_at % m_pcm.size();
+            const ssize_t n = ::write(m_fd, m_pcm.constData() + from,
+                                      size_t(std::min(due - m_at, m_pcm.size() - from)));
             if (n <= 0)
                 break;
             m_at += n;
         }
-        return m_at < m_pcm.size();
+        return m_at < m_total;
     }
     // Seconds of the service written so far.
     double position() const { return double(m_at) / (kRate * 4); }
@@ -467,6 +474,7 @@ public:
 private:
     QByteArray m_fifo;
     QByteArray m_pcm;
+    qsizetype m_total = 0;
     qsizetype m_at = 0;
     int m_fd = -1;
     QElapsedTimer m_clock;
@@ -521,7 +529,6 @@ struct Figures
     int songsFromSpeech = 0;
     double nextSongDelayMax = 0;
     int nextSongsOnFirstSlide = 0, nextSongs = 0;
-    double rssGrowthMb = 0, rssAtMinuteMb = 0;
     int named = 0, namedInTime = 0;
     int versesBookNotHeard = 0;
     double readingSeconds = 0, readingRight = 0;
@@ -613,10 +620,6 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
                     f.readingRight += step;
             }
         }
-        if (s.rss > 0 && s.t >= 60 && f.rssAtMinuteMb == 0)
-            f.rssAtMinuteMb = double(s.rss) / (1 << 20);
-        if (f.rssAtMinuteMb > 0)
-            f.rssGrowthMb = std::max(f.rssGrowthMb, double(s.rss) / (1 << 20) - f.rssAtMinuteMb);
     }
     // Each sung line: how much of it had its slide live, and what was live the rest of it.
     for (const Event &e : events) {
@@ -750,6 +753,45 @@ Figures compare(const Service &service, const QList<Sample> &samples, const QLis
     return f;
 }
 
+// Resident memory at the first minute and its largest growth after it, in MB.
+struct Growth
+{
+    double atMinuteMb = 0, growthMb = 0;
+};
+
+Growth rssGrowth(const QList<Sample> &samples)
+{
+    Growth g;
+    for (const Sample &s : samples) {
+        if (s.rss > 0 && s.t >= 60 && g.atMinuteMb == 0)
+            g.atMinuteMb = double(s.rss) / (1 << 20);
+        if (g.atMinuteMb > 0)
+            g.growthMb = std::max(g.growthMb, double(s.rss) / (1 << 20) - g.atMinuteMb);
+    }
+    return g;
+}
+
+// What of a run of repeated services falls in the one that starts at `from`, its times made
+// the service's own.
+template<typename T>
+QList<T> within(const QList<T> &all, double from, double seconds)
+{
+    QList<T> part;
+    for (T item : all)
+        if (item.t >= from && item.t < from + seconds) {
+            item.t -= from;
+            part.append(item);
+        }
+    return part;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readLine()).section(' ', 0, 2)
+                                          : QString();
+}
+
 void BM_WholeService(benchmark::State &state)
 {
     QString why;
@@ -767,6 +809,7 @@ void BM_WholeService(benchmark::State &state)
         return;
     }
     const bool trace = qEnvironmentVariableIsSet("QIV_BENCH_SERVICE_TRACE");
+    const int repeat = std::max(1, qEnvironmentVariableIntValue("QIV_BENCH_SERVICE_REPEAT"));
     for (auto _ : state) {
         // A pipe source's path goes into a module argument: no spaces (the application's name).
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qiv-bench-service-XXXXXX"));
@@ -787,7 +830,8 @@ void BM_WholeService(benchmark::State &state)
                 break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        Figures f;
+        QList<Figures> figures;
+        Growth growth;
         double cpu = 0;
         {
             test::EngineFixture fixture;
@@ -815,7 +859,7 @@ void BM_WholeService(benchmark::State &state)
             engine->goLive(hymnCues.first(), 0);
             DetectionController controller(engine);
             QList<Offer> offers;
-            Player player(fifo, service.pcm);
+            Player player(fifo, service.pcm, repeat);
             const auto offered = [&](const QString &reference, const char *how) {
                 offers.append({player.position(), firstVerse(reference)});
                 if (trace)
@@ -866,13 +910,31 @@ void BM_WholeService(benchmark::State &state)
             QList<Sample> samples;
             QTimer pump;
             QEventLoop loop;
-            double nextSample = 0;
+            double nextSample = 0, nextMinute = 0;
+            int servicesBegun = 1;
+            int scene = -1;
             QObject::connect(&pump, &QTimer::timeout, [&] {
                 const bool more = player.pump();
+                if (trace && controller.heardScene() != scene) {
+                    scene = controller.heardScene();
+                    std::fprintf(stderr, "%7.1f scene %s\n", player.position(),
+                                 qPrintable(audioSceneWord(scene)));
+                }
                 while (player.position() >= nextSample) {
                     samples.append({nextSample, engine->liveCueIndex(), engine->liveSlideIndex(),
                                     test::residentBytes()});
                     nextSample += 0.25;
+                }
+                if (repeat > 1 && player.position() >= nextMinute) {
+                    std::fprintf(stderr, "%7.1f s: resident %.1f MB, CPU %.1f s, load %s\n",
+                                 player.position(), double(test::residentBytes()) / (1 << 20),
+                                 cpuSeconds() - cpuStart, qPrintable(loadAverage()));
+                    nextMinute += 60;
+                }
+                if (more && player.position() >= servicesBegun * service.seconds()) {
+                    // The next service: the operator puts its first hymn up.
+                    ++servicesBegun;
+                    engine->goLive(hymnCues.first(), 0);
                 }
                 if (!more)
                     loop.quit();
@@ -884,7 +946,12 @@ void BM_WholeService(benchmark::State &state)
             loop.exec();
             cpu = cpuSeconds() - cpuStart;
             controller.stop();
-            f = compare(service, samples, engine->cues(), hymnCues, offers, suggestions);
+            growth = rssGrowth(samples);
+            const double length = service.seconds();
+            for (int k = 0; k < repeat; ++k)
+                figures << compare(service, within(samples, k * length, length), engine->cues(),
+                                   hymnCues, within(offers, k * length, length),
+                                   within(suggestions, k * length, length));
             if (trace) {
                 // The detection logs outlive the temporary home.
                 const QString logs = QDir::tempPath() + QStringLiteral("/qiv-bench-service-logs");
@@ -899,21 +966,46 @@ void BM_WholeService(benchmark::State &state)
             }
         }
         PulseAudioServer::unloadModule(module);
-        if (trace)
-            for (const QString &line : std::as_const(f.lines))
-                std::fprintf(stderr, "  sung %s\n", qPrintable(line));
-        for (const QString &note : std::as_const(f.notes))
-            std::fprintf(stderr, "  %s\n", qPrintable(note));
-        state.counters["ServiceSeconds"] = service.seconds();
+        // The services' figures together: seconds and counts summed, the worst delay.
+        Figures f;
+        for (int k = 0; k < figures.size(); ++k) {
+            const Figures &one = figures.at(k);
+            if (repeat > 1)
+                std::fprintf(stderr, "service %d: right song+slide %.2f %%, wrong %.2f %%, "
+                                     "songs from speech %d, next song %.2f s\n",
+                             k + 1, one.sungSeconds > 0 ? 100 * one.sungRight / one.sungSeconds : 0,
+                             one.serviceSeconds > 0 ? 100 * one.wrongSeconds / one.serviceSeconds : 0,
+                             one.songsFromSpeech, one.nextSongDelayMax);
+            if (trace)
+                for (const QString &line : std::as_const(one.lines))
+                    std::fprintf(stderr, "  sung %s\n", qPrintable(line));
+            for (const QString &note : std::as_const(one.notes))
+                std::fprintf(stderr, "  %s\n", qPrintable(note));
+            f.sungSeconds += one.sungSeconds;
+            f.sungRight += one.sungRight;
+            f.serviceSeconds += one.serviceSeconds;
+            f.wrongSeconds += one.wrongSeconds;
+            f.songsFromSpeech += one.songsFromSpeech;
+            f.nextSongDelayMax = std::max(f.nextSongDelayMax, one.nextSongDelayMax);
+            f.nextSongsOnFirstSlide += one.nextSongsOnFirstSlide;
+            f.named += one.named;
+            f.namedInTime += one.namedInTime;
+            f.versesBookNotHeard += one.versesBookNotHeard;
+            f.readingSeconds += one.readingSeconds;
+            f.readingRight += one.readingRight;
+            f.falseVerses += one.falseVerses;
+            f.unnamedSuggestions += one.unnamedSuggestions;
+        }
+        state.counters["ServiceSeconds"] = service.seconds() * repeat;
         state.counters["SungRightPct"] = f.sungSeconds > 0 ? 100 * f.sungRight / f.sungSeconds : 0;
         state.counters["WrongContentPct"] =
                 f.serviceSeconds > 0 ? 100 * f.wrongSeconds / f.serviceSeconds : 0;
         state.counters["SongsFromSpeech"] = f.songsFromSpeech;
         state.counters["NextSongDelayMaxS"] = f.nextSongDelayMax;
         state.counters["NextSongsOnFirstSlide"] = f.nextSongsOnFirstSlide;
-        state.counters["RssAtMinuteMB"] = f.rssAtMinuteMb;
-        state.counters["RssGrowthMB"] = f.rssGrowthMb;
-        state.counters["CpuPerAudioSecond"] = cpu / service.seconds();
+        state.counters["RssAtMinuteMB"] = growth.atMinuteMb;
+        state.counters["RssGrowthMB"] = growth.growthMb;
+        state.counters["CpuPerAudioSecond"] = cpu / (service.seconds() * repeat);
         state.counters["NamedRefs"] = f.named;
         state.counters["NamedUpOrOfferedIn5s"] = f.namedInTime;
         state.counters["VersesBookNotHeard"] = f.versesBookNotHeard;

@@ -239,6 +239,7 @@ void DetectionController::start()
     m_silentSinceMs.store(0);
     m_bandWindow.clear();
     m_levelWindow.clear();
+    m_heldSound.clear();
     m_onFallbackInput = false;
     m_fallbackSilent = false;
     m_fallbackSinceMs = 0;

@@ -175,6 +175,8 @@ public:
     int heardScene() const { return m_heardScene; }
     // Whole seconds of captured audio since the last one classified as speech.
     int secondsSinceSpeechHeard() const { return m_secondsSinceSpeech.load(std::memory_order_relaxed); }
+    // Whether a slide sung to its end waits for its last note to die away.
+    bool slideEndWaiting() const { return m_slideEndWait.cue >= 0; }
     bool shortCommandFastPathOn() const { return m_shortCommandFastPath; }
     void moveLive(int cueIndex, int slideIndex);
 
@@ -471,6 +473,12 @@ private:
     void followLyrics(const QString &heard);
     // A slide sung to its last line gives way to the slide the room sings next (_lyrics.cpp).
     void followToSlideEnd(const QString &heard);
+    // A slide sung to its end while its last note is still held moves once the note has died
+    // away, the next line is heard, a second of audio has passed or 1.5 s (_lyrics.cpp).
+    void moveAtSlideEnd(int cue, int from, int to, double score);
+    void endSlideEndWait();
+    void checkSlideEndWaitLater(quint64 serial);
+    void dropSlideEndWait();
     int slideSungAfter(const QList<Slide> &slides, int liveCue, int liveSlide) const;
     // The running line while the room sings: the next song of the plan, or the slide begun
     // after one left at its end, moves on the words heard so far (_lyrics.cpp).
@@ -554,6 +562,19 @@ private:
     int m_slideEndFrom = -1;
     int m_slideEndTo = -1;
     bool m_slideEndPlaced = false; // the slide begun after it was placed from the running line
+    // The slide end waiting for its last note to die away (cue -1: none).
+    struct SlideEndWait
+    {
+        int cue = -1;
+        int from = -1;
+        int to = -1;
+        double score = 0;
+        QDateTime since;
+        quint64 serial = 0;
+    };
+    SlideEndWait m_slideEndWait;
+    std::atomic<bool> m_slideEndWaiting{false}; // read and cleared on the capture thread
+    std::atomic<int> m_slideEndFramesLeft{0};   // audio frames still to wait through
 
     // Song tracking.
     int m_lockedSongCue = -1;
@@ -626,6 +647,7 @@ private:
     std::atomic<float> m_meterPeak{0.0f};
     BandWindow m_bandWindow;
     LevelWindow m_levelWindow;
+    HeldSound m_heldSound;
     AudioSceneStateMachine m_sceneTracker; // pushed on the capture thread
     int m_heardScene = 0;                  // GUI thread
     std::atomic<int> m_sceneSecondsHeard{0}; // seconds classified as speech or music since start

@@ -65,6 +65,14 @@ void DetectionController::onAudioCaptured(const std::vector<float> &block)
     }
     raiseTo(m_statusPeak, peak);
     raiseTo(m_meterPeak, peak);
+    // A slide end waiting for its last note: on once the note has died away or a second of
+    // audio has passed.
+    if (const int frames = m_heldSound.add(block); frames > 0 && m_slideEndWaiting.load()) {
+        const int left = m_slideEndFramesLeft.fetch_sub(frames) - frames;
+        if ((!m_heldSound.held() || left <= 0) && m_slideEndWaiting.exchange(false))
+            QMetaObject::invokeMethod(
+                    this, [this] { endSlideEndWait(); }, Qt::QueuedConnection);
+    }
 
     if (SongRecognizer *recognizer = m_recognizerFeed.load())
         recognizer->feedAudio(block, 16000);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ void DetectionController::resetLineHistories()
     m_linesOnLiveSlideIndex = -1;
     m_slideEndCue = -1;
     m_slideEndPlaced = false;
+    dropSlideEndWait();
 }
 
 double DetectionController::jumpFloor(int toSlide, int liveSlide) const
@@ -185,6 +187,8 @@ bool DetectionController::cueAllowedByFocus(int cueIndex) const
 void DetectionController::ingestFrom(const QString &line, Channel channel, const LineTiming &timing)
 {
     assertGuiThread();
+    // The next line heard: the slide end waiting for its last note is over.
+    endSlideEndWait();
     ensureIndexes();
     m_lineTiming = timing;
     checkTurboSpeed();
@@ -389,21 +393,18 @@ void DetectionController::followToSlideEnd(const QString &heard)
         return;
     if (!gateMove(follow::slideOfLiveCue, PendingSuggestion()))
         return;
-    m_slideEndCue = liveCue;
-    m_slideEndFrom = liveSlide;
-    m_slideEndTo = next;
-    m_slideEndPlaced = false;
     const double score = m_wordIndex.bestCandidate(heard, liveCue).score;
-    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 sung to its end, on to slide %3")
-                              .arg(liveSlide)
-                              .arg(cue.title)
-                              .arg(next));
-    m_voteTargetCue = -1;
-    m_voteTargetSlide = -1;
-    m_voteAt = QDateTime();
-    Q_EMIT decision(QStringLiteral("slideMove"), liveCue, liveSlide, next, score);
-    moveLive(liveCue, next);
-    Q_EMIT jumped(liveCue, next, score);
+    // The recogniser ends a sung line while its last note is still held: the slide stays up
+    // until the note has died away (or the next line is heard), the words still on the screen.
+    if (!pastItsLines && m_heldSound.held()) {
+        dropSlideEndWait();
+        m_slideEndWait = {liveCue, liveSlide, next, score, now(), m_slideEndWait.serial + 1};
+        m_slideEndFramesLeft.store(20); // a second of audio
+        m_slideEndWaiting.store(true);
+        checkSlideEndWaitLater(m_slideEndWait.serial);
+        return;
+    }
+    moveAtSlideEnd(liveCue, liveSlide, next, score);
     if (pastItsLines) {
         // The line was the new slide's first.
         m_linesOnLiveSlideIndex = next;
@@ -411,9 +412,60 @@ void DetectionController::followToSlideEnd(const QString &heard)
     }
 }
 
+void DetectionController::moveAtSlideEnd(int cue, int from, int to, double score)
+{
+    m_slideEndCue = cue;
+    m_slideEndFrom = from;
+    m_slideEndTo = to;
+    m_slideEndPlaced = false;
+    writeDetectionLog(QStringLiteral("lyric-follow: slide %1 in %2 sung to its end, on to slide %3")
+                              .arg(from)
+                              .arg(m_engine->cues().at(cue).title)
+                              .arg(to));
+    m_voteTargetCue = -1;
+    m_voteTargetSlide = -1;
+    m_voteAt = QDateTime();
+    Q_EMIT decision(QStringLiteral("slideMove"), cue, from, to, score);
+    moveLive(cue, to);
+    Q_EMIT jumped(cue, to, score);
+}
+
+// Every quarter second while a slide end waits: 1.5 s on the clock ends it (the audio stopped).
+void DetectionController::checkSlideEndWaitLater(quint64 serial)
+{
+    QTimer::singleShot(250, this, [this, serial] {
+        if (m_slideEndWait.cue < 0 || m_slideEndWait.serial != serial)
+            return;
+        if (m_slideEndWait.since.msecsTo(now()) >= 1500)
+            endSlideEndWait();
+        else
+            checkSlideEndWaitLater(serial);
+    });
+}
+
+void DetectionController::endSlideEndWait()
+{
+    const SlideEndWait wait = m_slideEndWait;
+    dropSlideEndWait();
+    // Only while the slide sung to its end is still live.
+    if (wait.cue < 0 || !m_engine || m_engine->liveCueIndex() != wait.cue
+        || m_engine->liveSlideIndex() != wait.from || wait.cue >= m_engine->cues().size()
+        || !mayMove(follow::slideOfLiveCue))
+        return;
+    moveAtSlideEnd(wait.cue, wait.from, wait.to, wait.score);
+}
+
+void DetectionController::dropSlideEndWait()
+{
+    m_slideEndWaiting.store(false);
+    m_slideEndWait.cue = -1;
+}
+
 void DetectionController::hearPartial(const QString &text)
 {
     assertGuiThread();
+    // The next line begun: the slide end waiting for its last note is over.
+    endSlideEndWait();
     if (followReadingAhead(text))
         return;
     // Moves only in follow mode, on the one back-end that hears the room, while the room is
@@ -541,9 +593,11 @@ void DetectionController::followLyrics(const QString &heard)
         m_linesOnLiveSlide.clear();
     }
     // Kept for the next line: this one is heard while the slide is live, or is the first line
-    // of the slide of the live song it moved to.
+    // of the slide of the live song it moved to; sung, not spoken (a welcome heard while the
+    // first song is up does not use up its first slide's lines).
+    const bool spoken = m_lineIsSpeech || m_heardScene == AudioScene::churchSpeech;
     const auto noteLine = qScopeGuard([&] {
-        if (m_engine->liveCueIndex() != liveCue)
+        if (m_engine->liveCueIndex() != liveCue || spoken)
             return;
         if (m_engine->liveSlideIndex() != liveSlide) {
             m_linesOnLiveSlideIndex = m_engine->liveSlideIndex();

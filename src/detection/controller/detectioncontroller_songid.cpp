@@ -225,6 +225,10 @@ void DetectionController::noteSongLineFit(const QString &line)
         m_linesOffSong = 0;
         return;
     }
+    // A short misheard line (a fragment of three words or fewer, as a loaded machine gives
+    // them) is no sign that the song has moved on.
+    if (matchTokens(line).size() < 4)
+        return;
     const Cue &locked = m_engine->cues().at(m_lockedSongCue);
     const SlideMatch m = m_wordIndex.bestCandidate(line, m_lockedSongCue);
     if (m.isMatch() && isHeardSongLine(line, m.slideIndex, m.score, locked)) {

@@ -209,4 +209,37 @@ InputHealth LevelWindow::health(std::optional<double> voiceShare) const
     return h;
 }
 
+int HeldSound::add(std::span<const float> samples)
+{
+    constexpr int kFrame = 800;        // 50 ms
+    constexpr size_t kFrames = 160;    // eight seconds
+    constexpr float kLowestFloor = 0.0005f;
+    std::lock_guard lock(m_mutex);
+    int completed = 0;
+    for (const float sample : samples) {
+        m_sum += double(sample) * sample;
+        if (++m_count < kFrame)
+            continue;
+        const float level = float(std::sqrt(m_sum / kFrame));
+        m_sum = 0;
+        m_count = 0;
+        m_levels.push_back(level);
+        if (m_levels.size() > kFrames)
+            m_levels.pop_front();
+        const float floor = *std::min_element(m_levels.begin(), m_levels.end());
+        m_held.store(level >= 4 * std::max(floor, kLowestFloor), std::memory_order_relaxed);
+        ++completed;
+    }
+    return completed;
+}
+
+void HeldSound::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_levels.clear();
+    m_sum = 0;
+    m_count = 0;
+    m_held.store(false, std::memory_order_relaxed);
+}
+
 } // namespace qiv

@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -114,6 +115,25 @@ private:
     std::deque<Scene> m_scenes;
     AudioSceneClassifier m_classifier{0.006f};
     double m_totalSeconds = 0;
+};
+
+// Whether the sound of the room is still held (a sung line's last note): 16 kHz audio in
+// 50 ms frames, the newest loud when it is four times the quietest of the last eight seconds
+// (the room between two lines). Under an organ that plays on between lines nothing is loud.
+class HeldSound
+{
+public:
+    // Returns how many frames these samples completed.
+    int add(std::span<const float> samples);
+    void clear();
+    bool held() const { return m_held.load(std::memory_order_relaxed); }
+
+private:
+    std::mutex m_mutex;
+    std::deque<float> m_levels; // the frames' RMS, newest last
+    double m_sum = 0;
+    int m_count = 0;
+    std::atomic<bool> m_held{false};
 };
 
 } // namespace qiv

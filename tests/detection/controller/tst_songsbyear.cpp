@@ -393,17 +393,102 @@ private Q_SLOTS:
         QCOMPARE(engine->liveSlideIndex(), slide);
     }
 
-    // As the singing begins the recogniser gives fragments, lines that hold none of the
-    // slide's; a line running on into the next slide's first words then leaves the slide up,
-    // and its last line heard moves on. (Heard from a whole service played into it.)
-    void fragmentsAsTheSingingBegins()
+    // Seconds of a tone: the room between two lines (a breath of noise), or a held note.
+    void queueTone(double amplitude, double seconds)
     {
+        for (int block = 0; block < int(seconds * 10); ++block) {
+            std::vector<float> samples(1600);
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] = float(amplitude * std::sin(2 * M_PI * 220 * double(i) / 16000.0));
+            transcriber()->queueAudio(std::move(samples));
+        }
+    }
+
+    // The recogniser ends a sung line while its last note is still held: the slide sung to
+    // its end stays up until the note dies away, the next line is heard or a second of audio
+    // has passed; under an organ that plays on between lines it moves at once. Amazing Grace.
+    void slideEndWaitsForTheLastNote_data()
+    {
+        QTest::addColumn<bool>("organ");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("slide");
+        QTest::newRow("the note dies away") << false << "quiet" << 1;
+        QTest::newRow("the next line heard") << false << "next line" << 1;
+        QTest::newRow("the note held on") << false << "held" << 1;
+        QTest::newRow("the operator moves meanwhile") << false << "operator" << 3;
+        QTest::newRow("an organ playing on") << true << "" << 1;
+    }
+
+    void slideEndWaitsForTheLastNote()
+    {
+        QFETCH(bool, organ);
+        QFETCH(QString, then);
+        QFETCH(int, slide);
         RevozoruvEngine *engine = m_fixture->engine();
         const int song = cueOf(planTitles.at(0));
         room(AudioScene::worshipMusic);
-        const QStringList heard{"numbers hostile ye", "those thou", "come grace hath me",
-                                "was blind now", "that saved a wretch like me",
-                                "but now am was blind now i twas that taught my to and my relieved how"};
+        const double quiet = organ ? 0.1 : 0.002;
+        queueTone(quiet, 1);
+        const QStringList verse = planned(0).sections.at(0).lines;
+        for (const QString &line : verse.mid(0, verse.size() - 1))
+            hear(line);
+        queueTone(0.05, 0.5);
+        m_now = m_now.addSecs(4);
+        transcriber()->queueLine(verse.constLast());
+        if (organ) {
+            QTRY_COMPARE(engine->liveSlideIndex(), slide);
+            QVERIFY(!m_controller->slideEndWaiting());
+            return;
+        }
+        QTRY_VERIFY(m_controller->slideEndWaiting());
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), 0);
+        if (then == QLatin1String("quiet"))
+            queueTone(quiet, 0.3);
+        else if (then == QLatin1String("next line"))
+            hear(planned(0).sections.at(1).lines.constFirst());
+        else if (then == QLatin1String("held"))
+            queueTone(0.05, 1.2);
+        if (then == QLatin1String("operator")) {
+            engine->goLive(song, slide);
+            queueTone(quiet, 0.3);
+        }
+        QTRY_VERIFY(!m_controller->slideEndWaiting());
+        QCOMPARE(engine->liveCueIndex(), song);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+    }
+
+    // As the singing begins the recogniser gives fragments, lines that hold none of the
+    // slide's; a line running on into the next slide's first words then leaves the slide up,
+    // and its last line heard moves on. (Heard from a whole service played into it.)
+    // The welcome spoken while the first song is up does not count as lines of its slide.
+    void fragmentsAsTheSingingBegins_data()
+    {
+        QTest::addColumn<bool>("welcome");
+        QTest::addColumn<QStringList>("heard");
+        const QString runOn = QStringLiteral("but now am was blind now i twas that taught my to and my relieved how");
+        QTest::newRow("fragments") << false
+                                   << QStringList{"numbers hostile ye", "those thou", "come grace hath me",
+                                                  "was blind now", "that saved a wretch like me", runOn};
+        QTest::newRow("after the welcome, fewer fragments")
+                << true << QStringList{"come grace hath me", "as long", "that saved a wretch like me", runOn};
+    }
+
+    void fragmentsAsTheSingingBegins()
+    {
+        QFETCH(bool, welcome);
+        QFETCH(QStringList, heard);
+        RevozoruvEngine *engine = m_fixture->engine();
+        const int song = cueOf(planTitles.at(0));
+        if (welcome) {
+            room(AudioScene::churchSpeech);
+            for (const char *line : {"good morning and welcome it is set it to be together in the house of the lord this morning",
+                                     "if you have this it came and asked for the first time",
+                                     "please stay by copying after the servants",
+                                     "let us stand and sing together"})
+                hear(QString::fromLatin1(line));
+        }
+        room(AudioScene::worshipMusic);
         for (const QString &line : heard)
             hear(line);
         QCOMPARE(engine->liveCueIndex(), song);
