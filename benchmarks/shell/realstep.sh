@@ -20,6 +20,9 @@
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
+#   offcpu  plain again with where the GUI thread goes to sleep (`perf record -e
+#           sched:sched_switch --call-graph dwarf -t <GUI thread>`; offcpu.txt): a wait on a
+#           lock or a worker during a step shows here
 #   trace   plain again with the uprobes of stepuprobes.sh recorded, and the program's and the
 #           X server's socket calls (uprobes.txt; define the uprobes first:
 #           benchmarks/shell/stepuprobes.sh PROGRAM)
@@ -158,6 +161,16 @@ for measure in $measures; do
       run_probe trace
       kill -INT "$tracepid" 2>/dev/null; wait "$tracepid" 2>/dev/null
       perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
+      ;;
+    offcpu)
+      perf record -e sched:sched_switch --call-graph dwarf,16384 -t "$app" -o "$out/offcpu.data" \
+        >"$out/offcpu-record.log" 2>&1 &
+      perfpid=$!
+      sleep 1
+      run_probe offcpu
+      kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
+      perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
+        >"$out/offcpu.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
