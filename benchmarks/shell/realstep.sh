@@ -21,7 +21,7 @@
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
 #   offcpu  plain again with where the GUI thread goes to sleep (`perf record -e
-#           sched:sched_switch --call-graph dwarf -t <GUI thread>`; offcpu.txt): a wait on a
+#           sched:sched_switch --call-graph dwarf -t <GUI thread>`; offcpu-report.txt): a wait on a
 #           lock or a worker during a step shows here
 #   trace   plain again with the uprobes of stepuprobes.sh recorded, and the program's and the
 #           X server's socket calls (uprobes.txt; define the uprobes first:
@@ -34,8 +34,15 @@
 # QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back),
 # QIV_REALSTEP_PROBE another probe; QIV_REALSTEP_STEPS changes the number of steps.
 # Aims: key -> pixels p50 < 16 ms, p99 < 33 ms; GUI-thread CPU per step < 8 ms.
+#
+# The run is a session of its own, as a desktop starts the program: with the kernel's automatic
+# scheduler groups, the program, Xvfb and the probe then share no group's CPU time with other
+# work of the shell that started the measure (a build beside it).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+if [ "${QIV_REALSTEP_SESSION:-}" != 1 ]; then
+  QIV_REALSTEP_SESSION=1 exec setsid -w "$0" "$@"
+fi
 if [ "${QIV_IN_NETNS:-}" != 1 ]; then
   exec "$here/../../tests/support/netns-run.sh" "$0" "$@"
 fi
@@ -44,6 +51,7 @@ out=${2:-/tmp/realstep}
 shift; [ $# -gt 0 ] && shift
 measures=${*:-plain phone}
 mkdir -p "$out"
+cat /proc/self/autogroup >"$out/autogroup.txt" 2>/dev/null
 program=${QIV_REALSTEP_PROGRAM:-$build/src/shell/qiv-vavozarar}
 probe=${QIV_REALSTEP_PROBE:-$build/benchmarks/shell/qiv-bench-stepprobe}
 detects=${QIV_REALSTEP_DETECT:-damage}
@@ -170,7 +178,7 @@ for measure in $measures; do
       run_probe offcpu
       kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
       perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
-        >"$out/offcpu.txt" 2>/dev/null
+        >"$out/offcpu-report.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
