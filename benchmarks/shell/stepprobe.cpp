@@ -16,7 +16,8 @@
 // detect poll: captures the region back to back until it differs (each capture is an 8 MB copy
 // in the server, which then waits for it: the server is busy with the probe all the time);
 // damage (the default): waits for the server's XDamage report of drawing over the region and
-// captures only then, so the server is free for the program between its drawings.
+// captures only the part drawn over, then, so the server is free for the program between its
+// drawings and the figure is when the report of the changing drawing was read.
 // Exit status 1 when a step's picture did not change within the timeout.
 
 #include "support/percentile.h"
@@ -114,6 +115,44 @@ struct Grabber
     }
     bool grab() { return XShmGetImage(display, root, image, x, y, AllPlanes); }
     const char *data() const { return image->data; }
+    // Captures only the part bx,by bw x bh of the screen (within the region) into the start of
+    // the shared memory and compares it with the same part of `before`, a whole-region capture.
+    bool partDiffers(const char *before, int bx, int by, int bw, int bh)
+    {
+        const int screen = DefaultScreen(display);
+        XImage *part = XShmCreateImage(display, DefaultVisual(display, screen),
+                                       unsigned(DefaultDepth(display, screen)), ZPixmap,
+                                       shm.shmaddr, &shm, unsigned(bw), unsigned(bh));
+        if (!part)
+            return false;
+        bool differs = false;
+        if (XShmGetImage(display, root, part, bx, by, AllPlanes)) {
+            const size_t pixel = size_t(image->bits_per_pixel / 8);
+            for (int row = 0; row < bh && !differs; ++row)
+                differs = std::memcmp(part->data + size_t(row) * size_t(part->bytes_per_line),
+                                      before + size_t(by - y + row) * size_t(image->bytes_per_line)
+                                              + size_t(bx - x) * pixel,
+                                      size_t(bw) * pixel) != 0;
+        }
+        XFree(part); // the header only: its pixels are the shared memory
+        return differs;
+    }
+};
+
+// The bounding box of the damage reported over the region since it was last taken.
+struct DamageBox
+{
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    void add(int x, int y, int w, int h)
+    {
+        if (empty()) {
+            x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+            return;
+        }
+        x0 = std::min(x0, x), y0 = std::min(y0, y);
+        x1 = std::max(x1, x + w), y1 = std::max(y1, y + h);
+    }
 };
 
 // The probe's own client: a window over the region, on a connection of its own, that puts a
@@ -261,8 +300,10 @@ int main(int argc, char **argv)
         XSync(display, False);
     }
     // Reads the damage events come so far (queued: only those Xlib has read already); true when
-    // one touches the region, whose moment of reading is then in lastDamage.
+    // one touches the region, whose moment of reading is then in lastDamage and whose part of
+    // the region is added to box.
     Clock::time_point lastDamage;
+    DamageBox box;
     const auto damagedRegion = [&](bool queuedOnly) {
         bool touched = false;
         while (queuedOnly ? XEventsQueued(display, QueuedAlready) : XPending(display)) {
@@ -275,6 +316,9 @@ int main(int argc, char **argv)
                 && area.y + area.height > ry) {
                 touched = true;
                 lastDamage = Clock::now();
+                const int x0 = std::max(rx, int(area.x)), y0 = std::max(ry, int(area.y));
+                box.add(x0, y0, std::min(rx + rw, area.x + area.width) - x0,
+                        std::min(ry + rh, area.y + area.height) - y0);
             }
         }
         return touched;
@@ -305,6 +349,7 @@ int main(int argc, char **argv)
         if (damage) {
             XSync(display, False);
             damagedRegion(false);
+            box = DamageBox();
         }
         const auto pressed = Clock::now();
         if (self) {
@@ -317,7 +362,8 @@ int main(int argc, char **argv)
         // seen: when the pixels are known to have changed. Polling, when the capture that shows
         // them ends. With damage, when the report of the drawing that changed them was read:
         // the report read last before the capture that shows the change, or that capture's end
-        // when a report came in with it (the change may be that drawing's).
+        // when a report came in with it (the change may be that drawing's). The capture is of
+        // the part of the region drawn over since the last capture only, which keeps it short.
         double seen = -1, damaged = -1, captured = -1;
         int grabs = 0;
         while (ms(Clock::now() - pressed) < timeoutMs) {
@@ -329,9 +375,18 @@ int main(int argc, char **argv)
             if (damage && damaged < 0)
                 damaged = ms(lastDamage - pressed);
             const double reported = ms(lastDamage - pressed);
-            grabber.grab();
+            bool differs = false;
+            if (damage) {
+                const DamageBox part = box;
+                box = DamageBox();
+                differs = grabber.partDiffers(before.data(), part.x0, part.y0, part.x1 - part.x0,
+                                              part.y1 - part.y0);
+            } else {
+                grabber.grab();
+                differs = std::memcmp(before.data(), grabber.data(), grabber.bytes) != 0;
+            }
             ++grabs;
-            if (std::memcmp(before.data(), grabber.data(), grabber.bytes) != 0) {
+            if (differs) {
                 captured = ms(Clock::now() - pressed);
                 seen = damage && !damagedRegion(true) ? reported : captured;
                 break;
