@@ -89,7 +89,7 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     column->addWidget(divider());
     column->addWidget(buildTranscriptArea(), 1);
 
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
         refreshProgramTile();
         refreshLanes();
         rebuildCuePage();

@@ -351,7 +351,7 @@ void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
 
     // Refreshes that change nothing live start no fade.
     Q_EMIT engine()->themeChanged();
-    Q_EMIT engine()->liveChanged();
+    engine()->announceLiveChange();
     QCOMPARE(canvas()->fadeOpacity(), 0.0);
 
     engine()->goLive(0, 1);
