@@ -250,7 +250,7 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
     savePlan();
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::removeCue(const QString &cueId)
@@ -271,7 +271,7 @@ void RevozoruvEngine::removeCue(const QString &cueId)
     savePlan();
     Q_EMIT presentationChanged();
     if (wasLive)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &predicate)
@@ -299,7 +299,7 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     savePlan();
     Q_EMIT presentationChanged();
     if (liveGone)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::moveCue(int from, int to)
@@ -385,7 +385,7 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     savePlan();
     Q_EMIT presentationChanged();
     if (live) {
-        Q_EMIT liveChanged();
+        announceLiveChange();
         restartAutoAdvance();
     }
 }
@@ -413,7 +413,7 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     savePlan();
     Q_EMIT presentationChanged();
     if (live)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &arrangementId)
@@ -432,7 +432,7 @@ void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &
         cue.activeArrangementId.clear();
         if (index == m_liveCueIndex) {
             m_liveSlideIndex = 0;
-            Q_EMIT liveChanged();
+            announceLiveChange();
         }
     }
     savePlan();
@@ -475,7 +475,7 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
     savePlan();
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::setSlidePlaylistTrigger(const QString &slideId, const QString &text)
@@ -548,7 +548,7 @@ void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const 
             [&](Slide &slide) { slide.notes = trimmed; });
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
@@ -586,7 +586,7 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
             });
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace qiv {
 
@@ -89,7 +90,9 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     column->addWidget(divider());
     column->addWidget(buildTranscriptArea(), 1);
 
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
+        if (std::exchange(m_lowerThirdChangedInLiveChange, false))
+            refreshOverlayObjects();
         refreshProgramTile();
         refreshLanes();
         rebuildCuePage();

@@ -131,16 +131,24 @@ QWidget *OutputPanel::buildProgramTile()
 
     m_overlay = new OverlayCompositor(m_programCanvas);
     m_overlay->attachTo(m_programCanvas);
-    for (auto signal : {&RevozoruvEngine::lowerThirdStateChanged,
-                        &RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
+    for (auto signal : {&RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
                         &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged})
         connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
     connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
             [this] { refreshOverlayObjects(); });
     for (auto signal : {&RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
-                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::lowerThirdStateChanged,
-                        &RevozoruvEngine::backgroundMediaChanged})
+                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::backgroundMediaChanged})
         connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
+    // The content lower third following a live change is taken with the rest of that change,
+    // once, after the outputs had it (liveChangedAfterOutputs).
+    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        if (m_engine->lowerThirdFollowsLive()) {
+            m_lowerThirdChangedInLiveChange = true;
+            return;
+        }
+        refreshOverlayObjects();
+        refreshProgramTile();
+    });
     // The hidden layers of the audience role change with the output bus too.
     connect(OutputBus::instance(), &OutputBus::changed, this, &OutputPanel::refreshProgramTile);
     refreshOverlayObjects();
