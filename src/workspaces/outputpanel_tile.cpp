@@ -5,6 +5,7 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/allscreenswindow.h"
+#include "outputs/flushsettler.h"
 #include "outputs/outputkinds.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
@@ -116,6 +117,9 @@ QWidget *OutputPanel::buildProgramTile()
     m_programCanvas->setOutlined(true);
     m_programCanvas->setAnimated(true);
     m_programCanvas->setDeferredPictures(true);
+    // The main window's backing store takes its round trip to the window system a while after
+    // the tile's last paint (a step, a fade), not in the next step's first paint.
+    new FlushSettler(m_programCanvas);
     m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
     m_seenTransitionSerial = m_engine->outputChange().serial;
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
