@@ -8,24 +8,41 @@
 # panels as they open), the first song sent live with one Right. Then, for each measure named,
 # qiv-bench-stepprobe presses Right and Left 100 times at 400 ms and polls the audience
 # monitor's pixels: key -> changed pixels p50/p90/p99/max and the GUI thread's CPU per step.
+# The probe captures the region when the server reports drawing over it (XDamage); with
+# QIV_REALSTEP_DETECT=poll it captures back to back, as it did before (which keeps the server
+# busy with its 8 MB captures while the program's drawing waits); a measure named with "-poll"
+# (plain-poll, self-poll) captures back to back whatever QIV_REALSTEP_DETECT says.
 #
 #   plain   nothing else
+#   self    no key: the probe's own window over the audience monitor puts a new picture at a
+#           known moment; what the server and the probe add to any change (the figures' floor)
 #   stage   plain, the stage display's monitor polled in place of the audience's
 #   phone   a phone (qiv-bench-stepphone) connected to the remote throughout
 #   perf    plain again under `perf record --call-graph dwarf -t <GUI thread>`; the report's
 #           top entries (perf-self.txt, perf-children.txt)
-#   trace   plain again with the uprobes of stepuprobes.sh recorded (uprobes.txt; define them
-#           first: benchmarks/shell/stepuprobes.sh PROGRAM)
+#   offcpu  plain again with where the GUI thread goes to sleep (`perf record -e
+#           sched:sched_switch --call-graph dwarf -t <GUI thread>`; offcpu-report.txt): a wait on a
+#           lock or a worker during a step shows here
+#   trace   plain again with the uprobes of stepuprobes.sh recorded, and the program's and the
+#           X server's socket calls (uprobes.txt; define the uprobes first:
+#           benchmarks/shell/stepuprobes.sh PROGRAM)
 #   stream  with the live stream running to an SRT listener (srt-live-transmit) in the
 #           namespace: the show's one destination, sent live by a schedule entry at start;
 #           measured once the listener receives. Run it on its own: the stream stays up.
 #
 # Usage: benchmarks/shell/realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]   (default: plain phone)
-# QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back);
-# QIV_REALSTEP_STEPS changes the number of steps.
+# QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back),
+# QIV_REALSTEP_PROBE another probe; QIV_REALSTEP_STEPS changes the number of steps.
 # Aims: key -> pixels p50 < 16 ms, p99 < 33 ms; GUI-thread CPU per step < 8 ms.
+#
+# The run is a session of its own, as a desktop starts the program: with the kernel's automatic
+# scheduler groups, the program, Xvfb and the probe then share no group's CPU time with other
+# work of the shell that started the measure (a build beside it).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+if [ "${QIV_REALSTEP_SESSION:-}" != 1 ]; then
+  QIV_REALSTEP_SESSION=1 exec setsid -w "$0" "$@"
+fi
 if [ "${QIV_IN_NETNS:-}" != 1 ]; then
   exec "$here/../../tests/support/netns-run.sh" "$0" "$@"
 fi
@@ -34,8 +51,10 @@ out=${2:-/tmp/realstep}
 shift; [ $# -gt 0 ] && shift
 measures=${*:-plain phone}
 mkdir -p "$out"
+cat /proc/self/autogroup >"$out/autogroup.txt" 2>/dev/null
 program=${QIV_REALSTEP_PROGRAM:-$build/src/shell/qiv-vavozarar}
-probe=$build/benchmarks/shell/qiv-bench-stepprobe
+probe=${QIV_REALSTEP_PROBE:-$build/benchmarks/shell/qiv-bench-stepprobe}
+detects=${QIV_REALSTEP_DETECT:-damage}
 phone=$build/benchmarks/shell/qiv-bench-stepphone
 show=$build/benchmarks/shell/qiv-bench-stepshow
 steps=${QIV_REALSTEP_STEPS:-100}
@@ -56,7 +75,8 @@ trap cleanup EXIT INT TERM
 
 exec 3>"$root/displayfd"
 Xvfb -displayfd 3 -screen 0 5760x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-pids="$pids $!"
+xvfb=$!
+pids="$pids $xvfb"
 for i in $(seq 1 100); do [ -s "$root/displayfd" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$root/displayfd")
 # -noreset: the monitors stay when the last client leaves.
@@ -98,15 +118,22 @@ xdotool key Right
 sleep 3
 import -window root "$out/live.png" 2>/dev/null
 
-run_probe() { # name [region]
-  echo "== $1" | tee -a "$out/summary.txt"
-  "$probe" --pid "$app" --region "${2:-1920,0,1920,1080}" --steps "$steps" >"$out/$1.txt" 2>&1
-  tail -n3 "$out/$1.txt" | tee -a "$out/summary.txt"
+run_probe() { # name [region [probe options...]]
+  name=$1 region=${2:-1920,0,1920,1080}
+  [ "$detect" = poll ] && [ "$detects" != poll ] && name=$name-poll
+  shift; [ $# -gt 0 ] && shift
+  echo "== $name ($(cut -d' ' -f1-3 /proc/loadavg))" | tee -a "$out/summary.txt"
+  "$probe" --pid "$app" --region "$region" --steps "$steps" --detect "$detect" "$@" \
+    >"$out/$name.txt" 2>&1
+  grep -v '^step' "$out/$name.txt" | tee -a "$out/summary.txt"
 }
 
 for measure in $measures; do
+  detect=$detects
+  case $measure in *-poll) detect=poll; measure=${measure%-poll} ;; esac
   case $measure in
     plain) run_probe plain ;;
+    self) run_probe self 1920,0,1920,1080 --keys self ;;
     stage) run_probe stage 3840,0,1920,1080 ;;
     phone)
       "$phone" ws://127.0.0.1:7001/ 600 >"$out/phone.log" 2>&1 &
@@ -133,13 +160,25 @@ for measure in $measures; do
       # The uprobes stepuprobes.sh defines, stamped on the probe's clock: where a step's time
       # goes between the key and the audience window's flush (uprobes.txt).
       perf record -k CLOCK_MONOTONIC -e 'probe_qiv:*' -e 'probe_libQt6Gui:*' \
-        -e 'probe_libQt6Widgets:*' -e sched:sched_switch -p "$app" \
+        -e 'probe_libQt6Widgets:*' -e sched:sched_switch -e 'syscalls:sys_enter_writev' \
+        -e 'syscalls:sys_enter_sendmsg' -e 'syscalls:sys_enter_recvmsg' \
+        -e 'syscalls:sys_exit_recvmsg' -e 'syscalls:sys_enter_epoll_wait' -p "$app,$xvfb" \
         -o "$out/trace.data" >"$out/trace-record.log" 2>&1 &
       tracepid=$!
       sleep 1
       run_probe trace
       kill -INT "$tracepid" 2>/dev/null; wait "$tracepid" 2>/dev/null
       perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
+      ;;
+    offcpu)
+      perf record -e sched:sched_switch --call-graph dwarf,16384 -t "$app" -o "$out/offcpu.data" \
+        >"$out/offcpu-record.log" 2>&1 &
+      perfpid=$!
+      sleep 1
+      run_probe offcpu
+      kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
+      perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
+        >"$out/offcpu-report.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &

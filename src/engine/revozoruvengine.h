@@ -147,7 +147,7 @@ public:
     int liveSlideIndex() const { return m_liveSlideIndex; }
     bool blank() const { return m_blank; }
     int clearTarget() const { return m_clearTarget; }
-    // The output panel and the voice commands emit liveChanged themselves afterwards.
+    // The output panel and the voice commands announce the change themselves afterwards.
     void setClearTarget(int target) { m_clearTarget = target; }
     bool audienceCleared() const { return m_audienceCleared; }
     bool stageCleared() const { return m_stageCleared; }
@@ -155,6 +155,9 @@ public:
     double scrollSpeed() const { return m_scrollSpeed; }
 
     void setLive(int cueIndex, int slideIndex);
+    // Emits liveChanged and then liveChangedAfterOutputs: every change of what is live goes
+    // out through here.
+    void announceLiveChange();
     const Cue *liveCue() const;
     Slide liveSlide() const;
     Slide displayedSlide() const;
@@ -527,7 +530,13 @@ public Q_SLOTS:
     void toggleLaneSolo(qiv::Lane l);
 
 Q_SIGNALS:
+    // What is live changed: the outputs, the stream, the phones and whatever else follows the
+    // live state on air take it here.
     void liveChanged();
+    // Right after liveChanged, once all its slots have run: the operator's own views of what is
+    // live (the main window's panels) follow it here, so their work does not hold up a step's
+    // picture on the outputs.
+    void liveChangedAfterOutputs();
     void songCreditPlacementChanged();
     void lowerThirdsChanged();
     void lowerThirdStateChanged();

@@ -238,8 +238,14 @@ void RevozoruvEngine::setLive(int cueIndex, int slideIndex)
     m_audienceCleared = false;
     m_stageCleared = false;
     m_cueTimingLog.advance(cue.id, clock());
-    Q_EMIT liveChanged();
+    announceLiveChange();
     restartAutoAdvance();
+}
+
+void RevozoruvEngine::announceLiveChange()
+{
+    Q_EMIT liveChanged();
+    Q_EMIT liveChangedAfterOutputs();
 }
 
 void RevozoruvEngine::next()
@@ -256,7 +262,7 @@ void RevozoruvEngine::next()
         ++m_liveSlideIndex;
         m_audienceCleared = false;
         m_stageCleared = false;
-        Q_EMIT liveChanged();
+        announceLiveChange();
         restartAutoAdvance();
         return;
     }
@@ -273,7 +279,7 @@ void RevozoruvEngine::previous()
         --m_liveSlideIndex;
         m_audienceCleared = false;
         m_stageCleared = false;
-        Q_EMIT liveChanged();
+        announceLiveChange();
         restartAutoAdvance();
         return;
     }
@@ -323,7 +329,7 @@ void RevozoruvEngine::setBlank(bool on)
     if (m_blank == on)
         return;
     m_blank = on;
-    Q_EMIT liveChanged();
+    announceLiveChange();
     restartAutoAdvance();
 }
 
@@ -343,7 +349,7 @@ void RevozoruvEngine::clear()
     m_cueTimingLog.advance(QString(), clock());
     const bool hadBackground = !m_backgroundMedia.source.isEmpty();
     m_backgroundMedia = BackgroundMedia();
-    Q_EMIT liveChanged();
+    announceLiveChange();
     restartAutoAdvance();
     if (hadBackground)
         Q_EMIT backgroundMediaChanged();
@@ -360,7 +366,7 @@ void RevozoruvEngine::clearSlide()
     m_audienceCleared = false;
     m_stageCleared = false;
     m_cueTimingLog.advance(QString(), clock());
-    Q_EMIT liveChanged();
+    announceLiveChange();
     restartAutoAdvance();
 }
 
@@ -375,7 +381,7 @@ void RevozoruvEngine::clearLiveMedia()
         return;
     m_liveCueIndex = -1;
     m_liveSlideIndex = 0;
-    Q_EMIT liveChanged();
+    announceLiveChange();
     restartAutoAdvance();
 }
 
@@ -413,7 +419,7 @@ void RevozoruvEngine::setCueLyricsRenderMode(const QString &cueId, int mode)
         }
     }
     Q_EMIT presentationChanged();
-    Q_EMIT liveChanged();
+    announceLiveChange();
 }
 
 void RevozoruvEngine::setScrollSpeed(double linesPerSecond)
@@ -423,7 +429,7 @@ void RevozoruvEngine::setScrollSpeed(double linesPerSecond)
         && linesPerSecond == m_scrollSpeed)
         return;
     m_scrollSpeed = linesPerSecond;
-    Q_EMIT liveChanged();
+    announceLiveChange();
 }
 
 void RevozoruvEngine::videoPlay()

@@ -282,7 +282,7 @@ bool RevozoruvEngine::editFirstLiveSlide(const std::function<bool(const Slide &)
         if (matches(slide)) {
             edit(slide);
             savePlan();
-            Q_EMIT liveChanged();
+            announceLiveChange();
             return true;
         }
     }
@@ -394,7 +394,7 @@ void RevozoruvEngine::removeMediaAsset(const QString &id)
     if (liveCue() && slideShowsAnyPath(liveSlide(), path)) {
         m_liveCueIndex = -1;
         m_liveSlideIndex = 0;
-        Q_EMIT liveChanged();
+        announceLiveChange();
     }
     if (slideSourceIsPath(m_backgroundMedia.source, path)) {
         m_backgroundMedia = BackgroundMedia();

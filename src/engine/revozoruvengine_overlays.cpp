@@ -17,7 +17,7 @@ void RevozoruvEngine::showQuickScreen(const QString &message, int mode)
     m_quickScreenMode = mode;
     Q_EMIT quickScreenChanged();
     if (m_blank)
-        Q_EMIT liveChanged();
+        announceLiveChange();
     restartAutoAdvance();
 }
 
@@ -31,7 +31,7 @@ void RevozoruvEngine::dismissQuickScreen()
     m_quickScreenMode = 1;
     Q_EMIT quickScreenChanged();
     if (m_blank)
-        Q_EMIT liveChanged();
+        announceLiveChange();
     restartAutoAdvance();
 }
 
@@ -68,7 +68,7 @@ void RevozoruvEngine::clearTargeted(int target)
         hadBackground = !m_backgroundMedia.source.isEmpty();
         m_backgroundMedia = BackgroundMedia();
     }
-    Q_EMIT liveChanged();
+    announceLiveChange();
     if (target == 1) {
         if (hadBackground)
             Q_EMIT backgroundMediaChanged();

@@ -252,7 +252,7 @@ void RevozoruvEngine::replaceCue(const Cue &cue)
     savePlan();
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::removeCue(const QString &cueId)
@@ -273,7 +273,7 @@ void RevozoruvEngine::removeCue(const QString &cueId)
     savePlan();
     Q_EMIT presentationChanged();
     if (wasLive)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &predicate)
@@ -301,7 +301,7 @@ void RevozoruvEngine::removeCuesWhere(const std::function<bool(const Cue &)> &pr
     savePlan();
     Q_EMIT presentationChanged();
     if (liveGone)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::moveCue(int from, int to)
@@ -387,7 +387,7 @@ void RevozoruvEngine::setCueArrangement(const QString &cueId, const QString &arr
     savePlan();
     Q_EMIT presentationChanged();
     if (live) {
-        Q_EMIT liveChanged();
+        announceLiveChange();
         restartAutoAdvance();
     }
 }
@@ -415,7 +415,7 @@ void RevozoruvEngine::saveCueArrangement(const QString &cueId, const CueArrangem
     savePlan();
     Q_EMIT presentationChanged();
     if (live)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &arrangementId)
@@ -434,7 +434,7 @@ void RevozoruvEngine::deleteCueArrangement(const QString &cueId, const QString &
         cue.activeArrangementId.clear();
         if (index == m_liveCueIndex) {
             m_liveSlideIndex = 0;
-            Q_EMIT liveChanged();
+            announceLiveChange();
         }
     }
     savePlan();
@@ -477,7 +477,7 @@ void RevozoruvEngine::setSlideLayout(const QString &cueId, int slideIndex, const
     savePlan();
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::setSlidePlaylistTrigger(const QString &slideId, const QString &text)
@@ -550,7 +550,7 @@ void RevozoruvEngine::setSlideNotes(const QString &cueId, int slideIndex, const 
             [&](Slide &slide) { slide.notes = trimmed; });
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const QStringList &lines,
@@ -588,7 +588,7 @@ void RevozoruvEngine::setSlideText(const QString &cueId, int slideIndex, const Q
             });
     Q_EMIT presentationChanged();
     if (index == m_liveCueIndex)
-        Q_EMIT liveChanged();
+        announceLiveChange();
 }
 
 void RevozoruvEngine::splitSlide(const QString &cueId, const QString &slideId)

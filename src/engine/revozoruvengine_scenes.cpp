@@ -190,7 +190,7 @@ void RevozoruvEngine::recallSceneGroup(const QString &groupId)
             break;
         }
     }
-    Q_EMIT liveChanged();
+    announceLiveChange();
     Q_EMIT sceneUndoChanged();
 
     if (group.streamTrigger && !group.streamTrigger->actions.isEmpty())
@@ -238,16 +238,16 @@ void RevozoruvEngine::undoSceneRecall()
     if (quickScreenTouched) {
         Q_EMIT quickScreenChanged();
         if (m_blank)
-            Q_EMIT liveChanged();
+            announceLiveChange();
         restartAutoAdvance();
     }
 
     if (m_blank != snapshot.blank) {
         m_blank = snapshot.blank;
-        Q_EMIT liveChanged();
+        announceLiveChange();
         restartAutoAdvance();
     }
-    Q_EMIT liveChanged();
+    announceLiveChange();
     Q_EMIT sceneUndoChanged();
 }
 

@@ -123,7 +123,7 @@ void RevozoruvEngine::storeSong(const LibraryEntry &entry)
         savePlan();
         Q_EMIT presentationChanged();
         if (liveTouched)
-            Q_EMIT liveChanged();
+            announceLiveChange();
     }
     announceLibraryChange();
     Q_EMIT songChanged(entry.id);

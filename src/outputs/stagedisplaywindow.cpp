@@ -430,8 +430,13 @@ QImage StageDisplayWindow::workerFrame(const StageScene &scene, const QSize &dev
                             return;
                         }
                         const QRegion changed = takeWorkerFrame();
-                        if (!changed.isEmpty())
-                            repaint(changed);
+                        if (changed.isEmpty())
+                            return;
+                        // The newest frame asked for is painted as it is: the scene it shows
+                        // is not captured again (any change since asks for a frame of its own).
+                        m_paintsTakenFrame = m_frame.signature == m_pendingSignature;
+                        repaint(changed);
+                        m_paintsTakenFrame = false;
                     });
         }
         m_pendingSignature = signature;
@@ -497,20 +502,27 @@ void StageDisplayWindow::paintEvent(QPaintEvent *event)
     }
     const qreal ratio = devicePixelRatioF();
     const QSize device(qRound(width() * ratio), qRound(height() * ratio));
-    const StageScene scene = captureScene(rect());
-    m_stageSize = size();
-
     QImage frame;
-    if (!scene.needsGuiThread()) {
-        frame = workerFrame(scene, device, ratio);
-        // Nothing shown yet: the first frame is painted here.
-        if (frame.isNull())
-            m_pendingSignature.clear();
-    } else {
+    bool workerScene = true;
+    if (m_paintsTakenFrame && !m_frame.frame.isNull()) {
         m_pendingSignature.clear();
-        m_frame = WorkerFrame();
+        frame = m_frame.frame;
+        m_stageSize = size();
+    } else {
+        const StageScene scene = captureScene(rect());
+        m_stageSize = size();
+        workerScene = !scene.needsGuiThread();
+        if (workerScene) {
+            frame = workerFrame(scene, device, ratio);
+            // Nothing shown yet: the first frame is painted here.
+            if (frame.isNull())
+                m_pendingSignature.clear();
+        } else {
+            m_pendingSignature.clear();
+            m_frame = WorkerFrame();
+        }
     }
-    if (frame.isNull() && (m_wallSlice.isValid() || m_keepsFrame || !scene.needsGuiThread())) {
+    if (frame.isNull() && (m_wallSlice.isValid() || m_keepsFrame || workerScene)) {
         frame = QImage(device, QImage::Format_ARGB32_Premultiplied);
         frame.setDevicePixelRatio(ratio);
         frame.fill(Qt::black);

@@ -183,6 +183,7 @@ private:
     WorkerFrame m_frame;
     QByteArray m_pendingSignature;
     qint64 m_paintedFrame = 0; // the cache key of the frame on screen
+    bool m_paintsTakenFrame = false; // painting the worker's newest frame as it came in
 };
 
 } // namespace qiv

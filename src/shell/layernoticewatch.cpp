@@ -49,7 +49,7 @@ LayerNoticeWatch::LayerNoticeWatch(RevozoruvEngine *engine, ToastHost *toasts, Q
             &LayerNoticeWatch::onLowerThirdStateChanged);
     connect(engine, &RevozoruvEngine::quickScreenChanged, this,
             &LayerNoticeWatch::onQuickScreenChanged);
-    connect(engine, &RevozoruvEngine::liveChanged, this, &LayerNoticeWatch::onLiveChanged);
+    connect(engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &LayerNoticeWatch::onLiveChanged);
     connect(engine, &RevozoruvEngine::backgroundMediaChanged, this,
             &LayerNoticeWatch::onBackgroundMediaChanged);
 }

@@ -326,7 +326,7 @@ void OperatorVoiceController::clearBlankOn(int side)
     const int target = m_engine->clearTarget();
     if (target == 0) {
         m_engine->setClearTarget(side + 1);
-        Q_EMIT m_engine->liveChanged();
+        m_engine->announceLiveChange();
     } else if (target == (side == 1 ? 1 : 2)) {
         m_engine->setBlank(false);
     }

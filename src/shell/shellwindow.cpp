@@ -173,7 +173,7 @@ ShellWindow::ShellWindow(QWidget *parent)
                 AudioPlayout::instance()->play(*asset);
         });
     }
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::recordSongUse);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::recordSongUse);
     // An audio cue taken live plays its trigger: on the audio cue player, or with its
     // translation feeds on the audio engine.
     connect(m_engine, &RevozoruvEngine::audioCueRequested, this, [this](const QString &cueId) {

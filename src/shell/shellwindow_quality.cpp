@@ -79,7 +79,7 @@ void ShellWindow::wireDetectionQuality()
                 DetectionQuality::instance().matched(cueIndex, cue.title,
                                                      qualityKindName(cue.kind), confidence);
             });
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
         const int live = m_engine->liveCueIndex();
         if (live < 0)
             return;

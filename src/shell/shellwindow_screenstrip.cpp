@@ -31,7 +31,7 @@ void ShellWindow::wireScreenStatusStrip(QWidget *strip)
     m_screenStrip = strip;
     connect(m_engine, &RevozoruvEngine::screensChanged, this,
             &ShellWindow::updateScreenStatusStrip);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &ShellWindow::updateScreenStatusStrip);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &ShellWindow::updateScreenStatusStrip);
     connect(OutputBus::instance(), &OutputBus::changed, this,
             &ShellWindow::updateScreenStatusStrip);
     connect(qApp, &QGuiApplication::screenAdded, this, &ShellWindow::updateScreenStatusStrip);

@@ -14,9 +14,12 @@ QFont uiFont(int pixelSize)
     return font;
 }
 
-QFont monoFont(int pixelSize)
+namespace {
+
+// The interface language's direction is read once a font: each read builds a QSettings.
+QFont monoFontFor(int pixelSize, bool rightToLeft)
 {
-    if (isRightToLeftUiLanguage())
+    if (rightToLeft)
         return uiFont(pixelSize);
     QFont font(QStringLiteral("Geist Mono"));
     font.setPixelSize(pixelSize);
@@ -24,10 +27,18 @@ QFont monoFont(int pixelSize)
     return font;
 }
 
+} // namespace
+
+QFont monoFont(int pixelSize)
+{
+    return monoFontFor(pixelSize, isRightToLeftUiLanguage());
+}
+
 QFont monoFont(int pixelSize, qreal letterSpacing)
 {
-    QFont font = monoFont(pixelSize);
-    if (!isRightToLeftUiLanguage())
+    const bool rightToLeft = isRightToLeftUiLanguage();
+    QFont font = monoFontFor(pixelSize, rightToLeft);
+    if (!rightToLeft)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return font;
 }

@@ -277,7 +277,7 @@ BibleWorkspace::BibleWorkspace(RevozoruvEngine *engine, BibleService *library, Q
             &BibleWorkspace::refreshOnlineTranslations);
 
     if (m_engine)
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, &BibleWorkspace::refreshTileStates);
+        connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &BibleWorkspace::refreshTileStates);
     installStepHooks();
 }
 

@@ -77,7 +77,7 @@ CuePlanSidebar::CuePlanSidebar(RevozoruvEngine *engine, QWidget *parent)
     buildFrame();
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanSidebar::rebuildCues);
     connect(m_engine, &RevozoruvEngine::lowerThirdsChanged, this, &CuePlanSidebar::rebuildCues);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanSidebar::refreshLiveRows);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanSidebar::refreshLiveRows);
     DeleteKeyRouter::shared().setHandler(deleteScopeCueRows, this,
                                          [this] { deleteSelectedCues(); });
     rebuildCues();

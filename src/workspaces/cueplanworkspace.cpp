@@ -250,7 +250,7 @@ CuePlanWorkspace::CuePlanWorkspace(RevozoruvEngine *engine, QWidget *parent)
     connect(m_next, &QToolButton::clicked, m_engine, &RevozoruvEngine::nextOrStepVerse);
     connect(m_end, &QToolButton::clicked, m_engine, &RevozoruvEngine::endService);
     connect(m_engine, &RevozoruvEngine::serviceStateChanged, this, &CuePlanWorkspace::syncRunBar);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &CuePlanWorkspace::rebuild);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &CuePlanWorkspace::rebuild);
     connect(m_engine, &RevozoruvEngine::mediaChanged, this, [this] {

@@ -206,7 +206,7 @@ EditWorkspace::EditWorkspace(RevozoruvEngine *engine, QWidget *parent)
             rebuildCueList();
             showDetail();
         });
-        connect(m_engine, &RevozoruvEngine::liveChanged, this, &EditWorkspace::refreshLiveMarks);
+        connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &EditWorkspace::refreshLiveMarks);
         if (const Cue *live = m_engine->liveCue())
             m_selectedCueId = live->id;
         else if (!m_engine->cues().isEmpty())

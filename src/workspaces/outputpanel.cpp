@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace qiv {
 
@@ -89,7 +90,9 @@ OutputPanel::OutputPanel(RevozoruvEngine *engine, QWidget *parent)
     column->addWidget(divider());
     column->addWidget(buildTranscriptArea(), 1);
 
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, [this] {
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, [this] {
+        if (std::exchange(m_lowerThirdChangedInLiveChange, false))
+            refreshOverlayObjects();
         refreshProgramTile();
         refreshLanes();
         rebuildCuePage();
@@ -239,8 +242,10 @@ void OutputPanel::showVerseSuggestions(const QList<VerseHit> &) { }
 
 void OutputPanel::refreshLiveState()
 {
-    if (m_blackPill) {
-        const QString text = m_engine->blank() ? tr("SHOW") : tr("BLACK");
+    // Measured only when its text changes (every step asks).
+    if (const QString text = m_engine->blank() ? tr("SHOW") : tr("BLACK");
+        m_blackPill && text != m_blackPillText) {
+        m_blackPillText = text;
         m_blackPill->setText(text);
         const QFontMetricsF metrics(m_blackPill->font());
         m_blackPill->setFixedSize(int(std::ceil(metrics.horizontalAdvance(text))) + 16,

@@ -166,6 +166,10 @@ private:
     int m_captionWidth = -1;
     AudioTransportBar *m_audioStrip = nullptr;
     int m_seenTransitionSerial = 0;
+    // The text the BLACK pill was sized for.
+    QString m_blackPillText;
+    // The lower third changed within the live change the panel has yet to follow.
+    bool m_lowerThirdChangedInLiveChange = false;
 
     // Live video transport.
     QWidget *m_transportRow = nullptr;

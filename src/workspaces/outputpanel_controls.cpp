@@ -115,7 +115,7 @@ QWidget *OutputPanel::buildOutputControls()
     }
     if (m_engine->clearTarget() != stored) {
         m_engine->setClearTarget(stored);
-        Q_EMIT m_engine->liveChanged();
+        m_engine->announceLiveChange();
     }
     connect(m_clearTargetButtons, &QButtonGroup::idClicked, this, &OutputPanel::setClearTarget);
 
@@ -238,7 +238,7 @@ void OutputPanel::setClearTarget(int target)
     }
     if (m_engine->clearTarget() != target) {
         m_engine->setClearTarget(target);
-        Q_EMIT m_engine->liveChanged();
+        m_engine->announceLiveChange();
     }
     refreshLayerPills();
     refreshAllClear();

@@ -5,6 +5,7 @@
 #include "audio/outputbus.h"
 #include "engine/revozoruvengine.h"
 #include "outputs/allscreenswindow.h"
+#include "outputs/flushsettler.h"
 #include "outputs/outputkinds.h"
 #include "outputs/overlaybus.h"
 #include "outputs/overlaycompositor.h"
@@ -116,6 +117,9 @@ QWidget *OutputPanel::buildProgramTile()
     m_programCanvas->setOutlined(true);
     m_programCanvas->setAnimated(true);
     m_programCanvas->setDeferredPictures(true);
+    // The main window's backing store takes its round trip to the window system a while after
+    // the tile's last paint (a step, a fade), not in the next step's first paint.
+    new FlushSettler(m_programCanvas);
     m_programCanvas->setClock([engine = m_engine] { return engine->clock(); });
     m_seenTransitionSerial = m_engine->outputChange().serial;
     connect(MediaDecoder::video(), &MediaDecoder::frameReady, this,
@@ -131,16 +135,24 @@ QWidget *OutputPanel::buildProgramTile()
 
     m_overlay = new OverlayCompositor(m_programCanvas);
     m_overlay->attachTo(m_programCanvas);
-    for (auto signal : {&RevozoruvEngine::lowerThirdStateChanged,
-                        &RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
+    for (auto signal : {&RevozoruvEngine::lowerThirdsChanged, &RevozoruvEngine::themeChanged,
                         &RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged})
         connect(m_engine, signal, m_overlay, [this] { refreshOverlayObjects(); });
     connect(OutputBus::instance(), &OutputBus::changed, m_overlay,
             [this] { refreshOverlayObjects(); });
     for (auto signal : {&RevozoruvEngine::themesChanged, &RevozoruvEngine::activeLookChanged,
-                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::lowerThirdStateChanged,
-                        &RevozoruvEngine::backgroundMediaChanged})
+                        &RevozoruvEngine::looksChanged, &RevozoruvEngine::backgroundMediaChanged})
         connect(m_engine, signal, this, &OutputPanel::refreshProgramTile);
+    // The content lower third following a live change is taken with the rest of that change,
+    // once, after the outputs had it (liveChangedAfterOutputs).
+    connect(m_engine, &RevozoruvEngine::lowerThirdStateChanged, this, [this] {
+        if (m_engine->lowerThirdFollowsLive()) {
+            m_lowerThirdChangedInLiveChange = true;
+            return;
+        }
+        refreshOverlayObjects();
+        refreshProgramTile();
+    });
     // The hidden layers of the audience role change with the output bus too.
     connect(OutputBus::instance(), &OutputBus::changed, this, &OutputPanel::refreshProgramTile);
     refreshOverlayObjects();

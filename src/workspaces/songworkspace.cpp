@@ -89,7 +89,7 @@ SongWorkspace::SongWorkspace(RevozoruvEngine *engine, QWidget *parent)
             &SongWorkspace::rebuildSoon);
     connect(GridColumns::instance(), &GridColumns::songColumnsChanged, this,
             &SongWorkspace::rebuildSoon);
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &SongWorkspace::updateLiveMarks);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &SongWorkspace::updateLiveMarks);
 
     rebuild();
 }

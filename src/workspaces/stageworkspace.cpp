@@ -293,7 +293,7 @@ StageWorkspace::StageWorkspace(RevozoruvEngine *engine, QWidget *parent)
                 else
                     m_canvas->setBackgroundFrame(frame, int(fit));
             });
-    connect(m_engine, &RevozoruvEngine::liveChanged, this, &StageWorkspace::refresh);
+    connect(m_engine, &RevozoruvEngine::liveChangedAfterOutputs, this, &StageWorkspace::refresh);
     connect(m_engine, &RevozoruvEngine::themeChanged, this, &StageWorkspace::refresh);
     connect(m_engine, &RevozoruvEngine::presentationChanged, this, &StageWorkspace::rebuildStrip);
     connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {

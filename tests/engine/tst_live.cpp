@@ -62,6 +62,8 @@ private Q_SLOTS:
     void audioTriggerCueOnlyRequestsAudio();
     void verseHookTakesTheStep();
     void blankAndClear();
+    void liveChangeReachesTheOutputsFirst_data();
+    void liveChangeReachesTheOutputsFirst();
     void clearLiveMediaStopsAutoAdvance();
     void autoAdvanceStepsWithRealTimer();
     void autoAdvanceStopsWhenBlanked();
@@ -309,6 +311,57 @@ void TestLive::blankAndClear()
     QCOMPARE(e->displayedSlide().kind, SlideKind::blank);
     e->goLive(0, 0); // going live clears the blank again
     QVERIFY(!e->blank());
+}
+
+void TestLive::liveChangeReachesTheOutputsFirst_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"goLive", "next", "previous", "blank", "clearSlide", "clear",
+                               "clearTargeted", "quickScreen", "setSlideText", "removeCue"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestLive::liveChangeReachesTheOutputsFirst()
+{
+    QFETCH(QString, change);
+    auto f = withCues({textCue(QStringLiteral("a"), 3), textCue(QStringLiteral("b"), 2)});
+    RevozoruvEngine *e = f->engine();
+    e->goLive(0, 1);
+    // A quick screen changes what is live over a blank only.
+    if (change == QLatin1String("quickScreen"))
+        e->setBlank(true);
+    QStringList heard;
+    QObject listeners;
+    // An operator's view connected before an output still hears of the change after it.
+    connect(e, &RevozoruvEngine::liveChangedAfterOutputs, &listeners,
+            [&] { heard << QStringLiteral("operator"); });
+    connect(e, &RevozoruvEngine::liveChanged, &listeners,
+            [&] { heard << QStringLiteral("output"); });
+    const QString liveId = e->liveCue()->id;
+    if (change == QLatin1String("goLive"))
+        e->goLive(1, 0);
+    else if (change == QLatin1String("next"))
+        e->next();
+    else if (change == QLatin1String("previous"))
+        e->previous();
+    else if (change == QLatin1String("blank"))
+        e->setBlank(true);
+    else if (change == QLatin1String("clearSlide"))
+        e->clearSlide();
+    else if (change == QLatin1String("clear"))
+        e->clear();
+    else if (change == QLatin1String("clearTargeted"))
+        e->clearTargeted(0);
+    else if (change == QLatin1String("quickScreen"))
+        e->showQuickScreen(QStringLiteral("Welcome"), 0);
+    else if (change == QLatin1String("setSlideText"))
+        e->setSlideText(liveId, 1, {QStringLiteral("changed")}, QString());
+    else if (change == QLatin1String("removeCue"))
+        e->removeCue(liveId);
+    QVERIFY(!heard.isEmpty());
+    // Each change is heard by the outputs and then by the operator's views, once each.
+    for (qsizetype i = 0; i < heard.size(); i += 2)
+        QCOMPARE(heard.mid(i, 2), (QStringList{QStringLiteral("output"), QStringLiteral("operator")}));
 }
 
 void TestLive::clearLiveMediaStopsAutoAdvance()

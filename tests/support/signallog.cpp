@@ -11,7 +11,10 @@ SignalLog::SignalLog(QObject *source)
     const int base = QObject::staticMetaObject.methodCount();
     for (int i = base; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal)
+        // The engine's liveChangedAfterOutputs always follows its liveChanged (tst_live checks
+        // the pair): left out, so that a log reads as the changes themselves.
+        if (method.methodType() != QMetaMethod::Signal
+            || method.name() == QByteArrayLiteral("liveChangedAfterOutputs"))
             continue;
         QMetaObject::connect(source, i, this, base + int(m_signalNames.size()),
                              Qt::DirectConnection, nullptr);

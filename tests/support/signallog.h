@@ -1,6 +1,7 @@
 #pragma once
 
-// Records the names of every signal an object emits, in the order emitted.
+// Records the names of every signal an object emits, in the order emitted (but the engine's
+// liveChangedAfterOutputs, which always follows its liveChanged).
 
 #include <QObject>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "outputs/overlaycompositor.h"
 #include "outputs/screenoutputpublisher.h"
 #include "outputs/watchmonitor.h"
+#include "render/animatedobjects.h"
 #include "render/slidepictures.h"
 #include "render/widgets/slidecanvaswidget.h"
 #include "support/enginefixture.h"
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void everyViewTakesOnePicture();
     void overlayFollowsTheRoutes_data();
     void overlayFollowsTheRoutes();
+    void contentLowerThirdFollowsTheStep();
     void videoTransportDrivesTheRealDecoder();
     void formatVideoTimeTable_data();
     void formatVideoTimeTable();
@@ -351,7 +353,7 @@ void TestOutputPanelTile::fadesOnlyWhenTheChangeSerialMoves()
 
     // Refreshes that change nothing live start no fade.
     Q_EMIT engine()->themeChanged();
-    Q_EMIT engine()->liveChanged();
+    engine()->announceLiveChange();
     QCOMPARE(canvas()->fadeOpacity(), 0.0);
 
     engine()->goLive(0, 1);
@@ -421,6 +423,37 @@ void TestOutputPanelTile::overlayFollowsTheRoutes()
     }
     engine()->stopCountdown();
     QVERIFY(!overlay()->countdown().has_value());
+}
+
+void TestOutputPanelTile::contentLowerThirdFollowsTheStep()
+{
+    setScreens(venue());
+    Theme theme = engine()->activeTheme();
+    theme.contentLowerThirds = ContentLowerThirdSettings{};
+    engine()->upsertTheme(theme);
+    engine()->appendCue(textCue(QStringLiteral("Hymn"), 3, CueKind::song));
+    panel();
+    // The content lower third the tile draws right after a step: its id and the moment of its
+    // last change of text.
+    const auto content = [this]() -> QPair<QString, qint64> {
+        for (const AnimatedObjectState &state : overlay()->objectsAt(m_now)) {
+            if (state.id.startsWith(QLatin1String("content-")))
+                return {state.id, state.change ? state.change->atMs : 0};
+        }
+        return {};
+    };
+    engine()->goLive(0, 0);
+    const QString shown = content().first;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(content().second, qint64(0));
+    m_now += 1000;
+    engine()->next();
+    QCOMPARE(content(), qMakePair(shown, m_now));
+    m_now += 1000;
+    engine()->next();
+    QCOMPARE(content(), qMakePair(shown, m_now));
+    engine()->clearSlide();
+    QVERIFY(content().first != shown);
 }
 
 void TestOutputPanelTile::videoTransportDrivesTheRealDecoder()
