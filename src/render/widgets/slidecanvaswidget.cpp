@@ -548,13 +548,15 @@ void SlideCanvasWidget::showBlendedFadeFrame()
     // the fade's first paint (of the whole picture) showed already; its last paint is whole too.
     const QRect content = slideContentRect(size());
     const qreal dpr = devicePixelRatioF();
-    QRegion region;
-    for (const QRect &part : changed)
-        region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
-                         part.width() / dpr, part.height() / dpr)
-                          .toAlignedRect();
+    const QRect part = changed.boundingRect();
+    // One rectangle: a blit and a put each, where the bands of rows would take one per band
+    // for about as many pixels.
+    const QRect region = QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
+                                part.width() / dpr, part.height() / dpr)
+                                 .toAlignedRect();
     // Painted and flushed within the tick: no update request waits for a later pass.
-    repaint(region);
+    if (!region.isEmpty())
+        repaint(region);
 }
 
 void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
@@ -714,8 +716,15 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
         if (fade > 0 && !framed && m_fadeFrame.size() == device
             && m_fadeFrameComposedKey == m_composedCache.cacheKey()
             && m_fadeFrameSnapshotKey == m_fadeSnapshot.cacheKey()) {
-            // A worker blended this frame: one blit.
-            painter.drawImage(content, m_fadeFrame);
+            // A worker blended this frame: one blit, at one device pixel a pixel of only the
+            // parts this paint covers (a copy of rows, not a transformed draw).
+            if (m_fadeFrame.size() == content.size()) {
+                for (const QRect &part : event->region() & content)
+                    painter.drawImage(part.topLeft(), m_fadeFrame,
+                                      part.translated(-content.topLeft()));
+            } else {
+                painter.drawImage(content, m_fadeFrame);
+            }
             m_fadeFrame = QImage();
             fade = 0;
         } else if (m_composedCache.isNull()) {
@@ -764,6 +773,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
               QRect(outer.right() - band + 1, outer.top() + band, band,
                     outer.height() - 2 * band)}) {
             const QRect part = edge.intersected(rect());
+            if (!event->region().intersects(part))
+                continue;
             // In runs of few rows: Qt hands a blend of many rows to its thread pool, which for
             // a band a few pixels wide costs more than the blend.
             const int rows = std::max(1, int(64 / dpr));
