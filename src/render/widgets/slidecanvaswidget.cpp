@@ -548,12 +548,11 @@ void SlideCanvasWidget::showBlendedFadeFrame()
     // the fade's first paint (of the whole picture) showed already; its last paint is whole too.
     const QRect content = slideContentRect(size());
     const qreal dpr = devicePixelRatioF();
-    const QRect part = changed.boundingRect();
-    // One rectangle: a blit and a put each, where the bands of rows would take one per band
-    // for about as many pixels.
-    const QRect region = QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
-                                part.width() / dpr, part.height() / dpr)
-                                 .toAlignedRect();
+    QRegion region;
+    for (const QRect &part : changed)
+        region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
+                         part.width() / dpr, part.height() / dpr)
+                          .toAlignedRect();
     // Painted and flushed within the tick: no update request waits for a later pass.
     if (!region.isEmpty())
         repaint(region);
@@ -717,7 +716,7 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
             && m_fadeFrameComposedKey == m_composedCache.cacheKey()
             && m_fadeFrameSnapshotKey == m_fadeSnapshot.cacheKey()) {
             // A worker blended this frame: one blit, at one device pixel a pixel of only the
-            // parts this paint covers (a copy of rows, not a transformed draw).
+            // parts this paint covers (copies of rows, not a transformed draw).
             if (m_fadeFrame.size() == content.size()) {
                 for (const QRect &part : event->region() & content)
                     painter.drawImage(part.topLeft(), m_fadeFrame,
