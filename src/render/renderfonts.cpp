@@ -1,5 +1,7 @@
 #include "render/renderfonts.h"
 
+#include "model/keptsettings.h"
+
 #include <QLocale>
 #include <QSettings>
 
@@ -38,7 +40,7 @@ QFont monoFont(int pixelSize, int letterSpacing)
 
 bool isRightToLeftUiLanguage()
 {
-    const QString setting = QSettings().value(QStringLiteral("prefs/language")).toString();
+    const QString setting = keptSettings().value(QStringLiteral("prefs/language")).toString();
     const QString language = setting.isEmpty() ? QLocale::system().name() : setting;
     for (const char *prefix : {"ar", "fa", "ur"}) {
         if (language.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))

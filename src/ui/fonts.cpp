@@ -1,8 +1,9 @@
 #include "ui/fonts.h"
 
-#include "platform/uilanguage.h"
+#include "model/keptsettings.h"
 
 #include <QLocale>
+#include <QSettings>
 
 namespace qiv {
 
@@ -16,7 +17,7 @@ QFont uiFont(int pixelSize)
 
 namespace {
 
-// The interface language's direction is read once a font: each read builds a QSettings.
+// The interface language's direction is read once a font.
 QFont monoFontFor(int pixelSize, bool rightToLeft)
 {
     if (rightToLeft)
@@ -64,7 +65,10 @@ void addInterfaceFontFallbacks(const QString &language)
 
 bool isRightToLeftUiLanguage()
 {
-    return isRightToLeftUiLanguage(uiLanguageSetting(), QLocale::system());
+    // Through the kept reader: panels make fonts on every step, and a QSettings each would cost
+    // more than the font.
+    return isRightToLeftUiLanguage(
+            keptSettings().value(QStringLiteral("prefs/language")).toString(), QLocale::system());
 }
 
 bool isRightToLeftUiLanguage(const QString &setting, const QLocale &system)

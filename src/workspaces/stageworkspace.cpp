@@ -321,7 +321,12 @@ void StageWorkspace::refresh()
     QList<Slide> slides;
     if (live) {
         slides = m_engine->slidesForCue(*live);
-        m_kindIcon->setPixmap(iconPixmap(cueKindIcon(live->kind), accent, 14));
+        // A new pixmap repaints the label and lays its row out again: only when the kind changed.
+        const QString kindIcon = cueKindIcon(live->kind);
+        if (kindIcon != m_kindIconName) {
+            m_kindIcon->setPixmap(iconPixmap(kindIcon, accent, 14));
+            m_kindIconName = kindIcon;
+        }
         m_titleLabel->setText(live->title.toUpper());
         m_sectionLabel->setText(displayed.sectionLabel.isEmpty()
                                         ? QString()
@@ -333,6 +338,7 @@ void StageWorkspace::refresh()
                 QStringLiteral("color:rgba(255,255,255,0.55);background:transparent;"));
     } else {
         m_kindIcon->clear();
+        m_kindIconName.clear();
         m_titleLabel->clear();
         m_sectionLabel->clear();
         m_counterLabel->setText(QStringLiteral("—"));

@@ -46,6 +46,8 @@ public:
 private:
     RevozoruvEngine *m_engine = nullptr;
     QLabel *m_kindIcon = nullptr;
+    // The icon the kind label shows.
+    QString m_kindIconName;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_sectionLabel = nullptr;
     QLabel *m_counterLabel = nullptr;

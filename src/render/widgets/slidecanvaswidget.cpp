@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qiv {
 
@@ -114,7 +115,6 @@ SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
     , m_themeBytes(themePictureBytes(m_theme))
     , m_fadeChannel(std::make_shared<FadeChannel>())
 {
-    m_fadeChannel->canvas = this;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 90);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -122,12 +122,8 @@ SlideCanvasWidget::SlideCanvasWidget(QWidget *parent)
     setSizePolicy(policy);
 }
 
-SlideCanvasWidget::~SlideCanvasWidget()
-{
-    // A blend still running delivers to nobody.
-    const QMutexLocker lock(&m_fadeChannel->mutex);
-    m_fadeChannel->canvas = nullptr;
-}
+// A blend still running keeps its channel, which nobody reads any more.
+SlideCanvasWidget::~SlideCanvasWidget() = default;
 
 QRect SlideCanvasWidget::pictureRect() const
 {
@@ -421,9 +417,14 @@ void SlideCanvasWidget::setClock(Clock clock)
 
 qreal SlideCanvasWidget::fadeOpacity() const
 {
+    return fadeOpacityAt(now());
+}
+
+qreal SlideCanvasWidget::fadeOpacityAt(qint64 ms) const
+{
     if (m_fadeSnapshot.isNull() || m_fadeDurationMs <= 0)
         return 0;
-    const double t = std::clamp(double(now() - m_fadeStartMs) / double(m_fadeDurationMs), 0.0, 1.0);
+    const double t = std::clamp(double(ms - m_fadeStartMs) / double(m_fadeDurationMs), 0.0, 1.0);
     if (t >= 1)
         return 0;
     return 1 - easeInOutCubic(t);
@@ -480,67 +481,65 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
 
 void SlideCanvasWidget::fadeTick()
 {
-    const qreal opacity = fadeOpacity();
-    if (opacity <= 0) {
+    const qint64 at = now();
+    // Where the next tick will find the clock: as far on as it went since the last one (a clock
+    // that stands still, or jumped, gives the frame of this moment).
+    const qint64 step = m_lastFadeTickMs >= 0 && at >= m_lastFadeTickMs
+                                && at - m_lastFadeTickMs <= 4 * tickMs
+                        ? at - m_lastFadeTickMs
+                        : 0;
+    m_lastFadeTickMs = at;
+    if (fadeOpacityAt(at) <= 0) {
         m_fadeTimer->stop();
         m_fadeSnapshot = QImage();
         m_fadeFrame = QImage();
         m_composedCache = QImage();
-    } else if (requestFadeFrame(opacity)) {
+        {
+            const QMutexLocker lock(&m_fadeChannel->mutex);
+            m_fadeChannel->ready = false;
+            m_fadeChannel->frame = QImage();
+        }
+        updatePicture();
         return;
     }
-    updatePicture();
+    if (!blendsFadeFramesAhead()) {
+        updatePicture();
+        return;
+    }
+    showBlendedFadeFrame();
+    if (fadeOpacityAt(at + step) > 0)
+        requestFadeFrame(at + step);
 }
 
-bool SlideCanvasWidget::requestFadeFrame(qreal opacity)
+bool SlideCanvasWidget::blendsFadeFramesAhead() const
 {
     // Both pictures at the size the last paint composed at (a paint at another size blends
     // on its own).
     const QSize device = m_composedCache.size();
     // A full-size picture on black is blended by the paint, which Qt splits over its threads:
     // faster than one worker, and the audience sees each frame at once.
-    if (!m_pictures || !isVisible() || animating() || !m_mediaFrame.isNull()
-        || !m_backgroundFrame.isNull() || device.isEmpty() || blitsPicture(device)
-        || m_composedCache.format() != QImage::Format_RGB32 || m_fadeSnapshot.size() != device)
-        return false;
-    // The blend before this one is still running: this tick's frame is left out.
-    if (m_fadeFramePending)
-        return true;
-    m_fadeFramePending = true;
-    fadePool().start([channel = m_fadeChannel, composed = m_composedCache,
-                      snapshot = m_fadeSnapshot, opacity] {
-        // The same two draws a paint makes: the new picture, the old one over it.
-        QImage frame(composed.size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&frame);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(0, 0, composed);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.setOpacity(opacity);
-            painter.drawImage(frame.rect(), snapshot);
-        }
-        // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
-        const QRegion changed = changedRegion(snapshot, composed, 8);
-        const QMutexLocker lock(&channel->mutex);
-        if (!channel->canvas)
-            return;
-        QMetaObject::invokeMethod(
-                channel->canvas,
-                [canvas = channel->canvas, composedKey = composed.cacheKey(),
-                 snapshotKey = snapshot.cacheKey(), frame, changed] {
-                    canvas->fadeFrameReady(composedKey, snapshotKey, frame, changed);
-                },
-                Qt::QueuedConnection);
-    });
-    return true;
+    return m_pictures && isVisible() && !animating() && m_mediaFrame.isNull()
+           && m_backgroundFrame.isNull() && !device.isEmpty() && !blitsPicture(device)
+           && m_composedCache.format() == QImage::Format_RGB32 && m_fadeSnapshot.size() == device;
 }
 
-void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
-                                       const QImage &frame, const QRegion &changed)
+void SlideCanvasWidget::showBlendedFadeFrame()
 {
-    m_fadeFramePending = false;
-    if (fadeOpacity() <= 0 || composedKey != m_composedCache.cacheKey()
-        || snapshotKey != m_fadeSnapshot.cacheKey())
+    QImage frame;
+    QRegion changed;
+    qint64 composedKey = 0;
+    qint64 snapshotKey = 0;
+    {
+        const QMutexLocker lock(&m_fadeChannel->mutex);
+        if (!m_fadeChannel->ready)
+            return;
+        m_fadeChannel->ready = false;
+        frame = std::exchange(m_fadeChannel->frame, QImage());
+        changed = m_fadeChannel->changed;
+        composedKey = m_fadeChannel->composedKey;
+        snapshotKey = m_fadeChannel->snapshotKey;
+    }
+    if (composedKey != m_composedCache.cacheKey() || snapshotKey != m_fadeSnapshot.cacheKey())
         return;
     m_fadeFrame = frame;
     m_fadeFrameComposedKey = composedKey;
@@ -554,7 +553,57 @@ void SlideCanvasWidget::fadeFrameReady(qint64 composedKey, qint64 snapshotKey,
         region += QRectF(content.x() + part.x() / dpr, content.y() + part.y() / dpr,
                          part.width() / dpr, part.height() / dpr)
                           .toAlignedRect();
-    update(region);
+    // Painted and flushed within the tick: no update request waits for a later pass.
+    if (!region.isEmpty())
+        repaint(region);
+}
+
+void SlideCanvasWidget::requestFadeFrame(qint64 atMs)
+{
+    {
+        // The blend before this one is still running: this tick's frame is left out.
+        const QMutexLocker lock(&m_fadeChannel->mutex);
+        if (m_fadeChannel->blending)
+            return;
+        m_fadeChannel->blending = true;
+    }
+    fadePool().start([channel = m_fadeChannel, composed = m_composedCache,
+                      snapshot = m_fadeSnapshot, opacity = fadeOpacityAt(atMs)] {
+        // The same two draws a paint makes: the new picture, the old one over it.
+        QImage frame(composed.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&frame);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, composed);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.setOpacity(opacity);
+            painter.drawImage(frame.rect(), snapshot);
+        }
+        const qint64 composedKey = composed.cacheKey();
+        const qint64 snapshotKey = snapshot.cacheKey();
+        QRegion changed;
+        bool known = false;
+        {
+            const QMutexLocker lock(&channel->mutex);
+            known = channel->pairComposedKey == composedKey
+                    && channel->pairSnapshotKey == snapshotKey;
+            if (known)
+                changed = channel->pairChanged;
+        }
+        // Rows of a few pixels: a slide's lines of text leave the rows between them alike.
+        if (!known)
+            changed = changedRegion(snapshot, composed, 8);
+        const QMutexLocker lock(&channel->mutex);
+        channel->pairChanged = changed;
+        channel->pairComposedKey = composedKey;
+        channel->pairSnapshotKey = snapshotKey;
+        channel->frame = frame;
+        channel->changed = changed;
+        channel->composedKey = composedKey;
+        channel->snapshotKey = snapshotKey;
+        channel->ready = true;
+        channel->blending = false;
+    });
 }
 
 void SlideCanvasWidget::animationTick()
@@ -666,8 +715,15 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
         if (fade > 0 && !framed && m_fadeFrame.size() == device
             && m_fadeFrameComposedKey == m_composedCache.cacheKey()
             && m_fadeFrameSnapshotKey == m_fadeSnapshot.cacheKey()) {
-            // A worker blended this frame: one blit.
-            painter.drawImage(content, m_fadeFrame);
+            // A worker blended this frame: one blit, at one device pixel a pixel of only the
+            // parts this paint covers (copies of rows, not a transformed draw).
+            if (m_fadeFrame.size() == content.size()) {
+                for (const QRect &part : event->region() & content)
+                    painter.drawImage(part.topLeft(), m_fadeFrame,
+                                      part.translated(-content.topLeft()));
+            } else {
+                painter.drawImage(content, m_fadeFrame);
+            }
             m_fadeFrame = QImage();
             fade = 0;
         } else if (m_composedCache.isNull()) {
@@ -716,6 +772,8 @@ void SlideCanvasWidget::paintEvent(QPaintEvent *event)
               QRect(outer.right() - band + 1, outer.top() + band, band,
                     outer.height() - 2 * band)}) {
             const QRect part = edge.intersected(rect());
+            if (!event->region().intersects(part))
+                continue;
             // In runs of few rows: Qt hands a blend of many rows to its thread pool, which for
             // a band a few pixels wide costs more than the blend.
             const int rows = std::max(1, int(64 / dpr));

@@ -120,12 +120,15 @@ private:
     // A new still picture is finished: repaints where it differs from the one on screen.
     void updateChangedPicture();
     void animationTick();
+    qreal fadeOpacityAt(qint64 ms) const;
     void fadeTick();
-    // With deferred pictures, a fade frame over a still slide is blended by a worker at the
-    // tick's opacity; the next paint blits it. False when this frame needs the paint's blend.
-    bool requestFadeFrame(qreal opacity);
-    void fadeFrameReady(qint64 composedKey, qint64 snapshotKey, const QImage &frame,
-                        const QRegion &changed);
+    // With deferred pictures, the fade frames over a still slide are blended by a worker, each
+    // ahead of the tick that shows it; false when the paint must blend them.
+    bool blendsFadeFramesAhead() const;
+    // The frame the worker blended for this tick, painted now where the two pictures differ.
+    void showBlendedFadeFrame();
+    // Has the worker blend the frame of the fade at `atMs` on the clock.
+    void requestFadeFrame(qint64 atMs);
     qint64 lastBuildEndMs() const;
 
     Slide m_slide;
@@ -166,15 +169,26 @@ private:
     QTimer *m_fadeTimer = nullptr;
     // A worker's fade frame, until a paint blits it, with the cache keys of the composed
     // picture and the snapshot it was blended from: a change of either makes it stale.
-    bool m_fadeFramePending = false;
     QImage m_fadeFrame;
     qint64 m_fadeFrameComposedKey = 0;
     qint64 m_fadeFrameSnapshotKey = 0;
-    // Where a worker's frame goes: the canvas, or nobody once it is gone.
+    // The clock at the last fade tick, or -1: its advance between ticks says when the next
+    // tick comes.
+    qint64 m_lastFadeTickMs = -1;
+    // The worker's side: the frame it blended, until a tick takes it, and where the two
+    // pictures of the last pair differ (the same for every frame of a fade).
     struct FadeChannel
     {
         QMutex mutex;
-        SlideCanvasWidget *canvas = nullptr;
+        bool blending = false;
+        bool ready = false;
+        QImage frame;
+        QRegion changed;
+        qint64 composedKey = 0;
+        qint64 snapshotKey = 0;
+        QRegion pairChanged;
+        qint64 pairComposedKey = 0;
+        qint64 pairSnapshotKey = 0;
     };
     std::shared_ptr<FadeChannel> m_fadeChannel;
     Clock m_clock;
