@@ -362,7 +362,11 @@ void RemoteServer::pushLiveState()
         return;
     broadcast(stateMessage());
     broadcast(previewMessage());
-    preparePictures();
+    // Once the step is through: the outputs' pictures come first.
+    if (!m_picturesAsked) {
+        m_picturesAsked = true;
+        QTimer::singleShot(0, this, &RemoteServer::preparePictures);
+    }
 }
 
 void RemoteServer::sendGreetingState(QWebSocket *socket)

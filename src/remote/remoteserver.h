@@ -148,8 +148,8 @@ public:
     int handshakeCount() const;
 
     // The pictures as served (PNG); kept until something they show changes. Each push of
-    // "preview" has both made at once on a thread of their own, for the phones that fetch them
-    // next; a request that comes before they are done waits for them.
+    // "preview" has both made on a thread of their own once the step is through, for the phones
+    // that fetch them next; a request that comes before they are done waits for them.
     QByteArray currentPicture();
     QByteArray nextPicture();
     // How many pictures were rendered rather than taken from the store.
@@ -250,6 +250,7 @@ private:
     QByteArray m_nextPng;
     // Raised whenever the pictures are dropped: pictures prepared before are not taken.
     quint64 m_pictureGeneration = 0;
+    bool m_picturesAsked = false;
     std::unique_ptr<LatestJob<PreparedPictures>> m_pictureJob;
     struct Thumbnail
     {

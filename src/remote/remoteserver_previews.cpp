@@ -176,6 +176,10 @@ QByteArray RemoteServer::renderNextPicture()
 
 void RemoteServer::preparePictures()
 {
+    m_picturesAsked = false;
+    // A phone that asked first had them made on its request.
+    if (!m_currentPng.isEmpty() && !m_nextPng.isEmpty())
+        return;
     if (!m_pictureJob) {
         m_pictureJob = std::make_unique<LatestJob<PreparedPictures>>(
                 QStringLiteral("qiv-remote-pics"), this, [this] { takePreparedPictures(false); });
