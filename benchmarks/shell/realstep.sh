@@ -32,7 +32,8 @@
 #
 # Usage: benchmarks/shell/realstep.sh BUILD_DIR [OUT_DIR] [MEASURE...]   (default: plain phone)
 # QIV_REALSTEP_PROGRAM runs another build of the program (a before/after pair, back to back),
-# QIV_REALSTEP_PROBE another probe; QIV_REALSTEP_STEPS changes the number of steps.
+# QIV_REALSTEP_PROBE another probe; QIV_REALSTEP_STEPS changes the number of steps;
+# QIV_REALSTEP_PHONE=1 keeps a phone connected through every measure (`perf` with a phone).
 # Aims: key -> pixels p50 < 16 ms, p99 < 33 ms; GUI-thread CPU per step < 8 ms.
 #
 # The run is a session of its own, as a desktop starts the program: with the kernel's automatic
@@ -117,6 +118,12 @@ import -window root "$out/before-live.png" 2>/dev/null
 xdotool key Right
 sleep 3
 import -window root "$out/live.png" 2>/dev/null
+if [ "${QIV_REALSTEP_PHONE:-}" = 1 ]; then
+  "$phone" ws://127.0.0.1:7001/ 3600 >"$out/phone-all.log" 2>&1 &
+  phoneall=$!
+  pids="$phoneall $pids"
+  sleep 3
+fi
 
 run_probe() { # name [region [probe options...]]
   name=$1 region=${2:-1920,0,1920,1080}
@@ -194,4 +201,8 @@ for measure in $measures; do
   esac
 done
 import -window root "$out/after.png" 2>/dev/null
+if [ -n "${phoneall:-}" ]; then
+  kill "$phoneall" 2>/dev/null; wait "$phoneall" 2>/dev/null
+  cat "$out/phone-all.log" | tee -a "$out/summary.txt"
+fi
 echo "realstep: figures in $out/summary.txt"

@@ -1,13 +1,19 @@
 // qiv-bench-stepphone: one phone on the program's remote for as long as realstep.sh runs a
 // measure: connects to the URL given (ws://127.0.0.1:7001/ by default), says its name, keeps
-// every message (answering pings as the phone app does) and, when it is stopped (SIGTERM) or
-// the given seconds are over, prints how many messages of each type came.
+// every message (answering pings as the phone app does), fetches the pictures each "preview"
+// names as the phone app does (the current one, and the next one when there is one) and, when it
+// is stopped (SIGTERM) or the given seconds are over, prints how many messages of each type came
+// and how many pictures it fetched.
 // Usage: qiv-bench-stepphone [URL] [SECONDS]
 
 #include "support/phoneclient.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QMap>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -50,6 +56,37 @@ int main(int argc, char *argv[])
         std::printf("stepphone: connected\n");
         std::fflush(stdout);
     });
+    QNetworkAccessManager http;
+    http.setProxy(QNetworkProxy::NoProxy);
+    int pictures = 0;
+    int failedPictures = 0;
+    QObject::connect(&phone.socket, &QWebSocket::textMessageReceived, &application,
+                     [&](const QString &text) {
+                         const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+                         if (message.value(QStringLiteral("type")).toString() != QLatin1String("preview"))
+                             return;
+                         for (const char *which : {"current", "next"}) {
+                             const QString picture = message.value(QLatin1String(which))
+                                                             .toObject()
+                                                             .value(QStringLiteral("url"))
+                                                             .toString();
+                             if (picture.isEmpty())
+                                 continue;
+                             // From the address this phone was approved at, as a phone on
+                             // the LAN fetches from the one it reached.
+                             QUrl fetched(picture);
+                             fetched.setHost(url.host());
+                             QNetworkReply *reply = http.get(QNetworkRequest(fetched));
+                             QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply] {
+                                 const bool png = reply->readAll().startsWith("\x89PNG");
+                                 if (!png && failedPictures == 0)
+                                     std::printf("stepphone: %s: %s\n", qPrintable(reply->url().toString()),
+                                                 qPrintable(reply->errorString()));
+                                 ++(png ? pictures : failedPictures);
+                                 reply->deleteLater();
+                             });
+                         }
+                     });
     QObject::connect(&phone.socket, &QWebSocket::disconnected, &application, [&phone] {
         std::printf("stepphone: disconnected (%s)\n", qPrintable(phone.socket.closeReason()));
         std::fflush(stdout);
@@ -61,5 +98,6 @@ int main(int argc, char *argv[])
         ++counts[type];
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         std::printf("stepphone: %s %d\n", qPrintable(it.key()), it.value());
+    std::printf("stepphone: pictures fetched %d, failed %d\n", pictures, failedPictures);
     return phone.messages.isEmpty() ? 1 : 0;
 }

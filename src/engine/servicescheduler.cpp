@@ -1,6 +1,7 @@
 #include "engine/servicescheduler.h"
 
 #include "engine/revozoruvengine.h"
+#include "model/keptsettings.h"
 
 #include <QSettings>
 
@@ -29,9 +30,10 @@ ServiceScheduler *ServiceScheduler::instance()
     return &scheduler;
 }
 
+// Read every second by the timer: through the kept reader, which sees each write at once.
 std::optional<QDateTime> ServiceScheduler::scheduledStart()
 {
-    const QVariant value = QSettings().value(startKey);
+    const QVariant value = keptSettings().value(startKey);
     if (!value.isValid())
         return std::nullopt;
     bool ok = false;
@@ -46,7 +48,7 @@ std::optional<QDateTime> ServiceScheduler::scheduledStart()
 
 QString ServiceScheduler::scheduledTemplate()
 {
-    return QSettings().value(templateKey).toString();
+    return keptSettings().value(templateKey).toString();
 }
 
 void ServiceScheduler::setSchedule(const QDateTime &start, const QString &templateId)

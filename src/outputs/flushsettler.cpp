@@ -16,8 +16,7 @@ FlushSettler::FlushSettler(QWidget *painted)
     , m_applies(QGuiApplication::platformName() == QLatin1String("xcb"))
 {
     m_timer->setSingleShot(true);
-    m_timer->setInterval(settleDelayMs);
-    connect(m_timer, &QTimer::timeout, this, &FlushSettler::settle);
+    connect(m_timer, &QTimer::timeout, this, &FlushSettler::onTimeout);
     if (m_applies)
         painted->installEventFilter(this);
 }
@@ -25,10 +24,24 @@ FlushSettler::FlushSettler(QWidget *painted)
 bool FlushSettler::eventFilter(QObject *watched, QEvent *event)
 {
     // Each paint starts the wait again: while frames follow each other closely (a video, a
-    // fade) nothing is settled between them.
-    if (watched == m_painted && event->type() == QEvent::Paint)
-        m_timer->start();
+    // fade) nothing is settled between them. The timer is not started anew for every frame;
+    // when it runs out, it waits for what is left since the last paint.
+    if (watched == m_painted && event->type() == QEvent::Paint) {
+        m_sincePaint.start();
+        if (!m_timer->isActive())
+            m_timer->start(settleDelayMs);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void FlushSettler::onTimeout()
+{
+    const qint64 since = m_sincePaint.isValid() ? m_sincePaint.elapsed() : settleDelayMs;
+    if (since < settleDelayMs) {
+        m_timer->start(int(settleDelayMs - since));
+        return;
+    }
+    settle();
 }
 
 bool FlushSettler::settle()

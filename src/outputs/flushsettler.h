@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QTimer;
@@ -30,7 +31,10 @@ public:
     bool settle();
 
 private:
+    void onTimeout();
+
     QWidget *m_painted = nullptr;
+    QElapsedTimer m_sincePaint;
     QTimer *m_timer = nullptr;
     bool m_applies = false;
 };

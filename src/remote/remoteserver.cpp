@@ -271,7 +271,11 @@ QString RemoteServer::baseUrl() const
             && !local.isNull())
             return QStringLiteral("http://%1:%2").arg(local.toString(), port);
     }
-    return QStringLiteral("http://%1:%2").arg(preferredLanAddress().toString(), port);
+    if (!m_lanAddressRead.isValid() || m_lanAddressRead.elapsed() > 2000) {
+        m_lanAddress = preferredLanAddress();
+        m_lanAddressRead.start();
+    }
+    return QStringLiteral("http://%1:%2").arg(m_lanAddress.toString(), port);
 }
 
 void RemoteServer::sendTo(QWebSocket *socket, const QJsonObject &object)
@@ -358,6 +362,11 @@ void RemoteServer::pushLiveState()
         return;
     broadcast(stateMessage());
     broadcast(previewMessage());
+    // Once the step is through: the outputs' pictures come first.
+    if (!m_picturesAsked) {
+        m_picturesAsked = true;
+        QTimer::singleShot(0, this, &RemoteServer::preparePictures);
+    }
 }
 
 void RemoteServer::sendGreetingState(QWebSocket *socket)

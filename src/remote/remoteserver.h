@@ -2,6 +2,7 @@
 
 #include "remote/minihttp.h"
 
+#include "model/latestjob.h"
 #include "model/slide.h"
 
 #include <QByteArray>
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 class QTcpSocket;
@@ -145,7 +147,9 @@ public:
     // Upgrades and handshakes under way (connections that are not phones yet).
     int handshakeCount() const;
 
-    // The pictures as served (PNG); kept until something they show changes.
+    // The pictures as served (PNG); kept until something they show changes. Each push of
+    // "preview" has both made on a thread of their own once the step is through, for the phones
+    // that fetch them next; a request that comes before they are done waits for them.
     QByteArray currentPicture();
     QByteArray nextPicture();
     // How many pictures were rendered rather than taken from the store.
@@ -207,8 +211,19 @@ private:
     void streamMessage(QWebSocket *socket, const QString &type, const QJsonObject &command);
     QString phoneName(const QString &id) const;
 
+    struct PictureParts;
+    struct PreparedPictures
+    {
+        quint64 generation = 0;
+        QByteArray current;
+        qint64 validUntil = 0;
+        QByteArray next;
+    };
+    PictureParts pictureParts() const;
     QByteArray renderCurrentPicture(qint64 *validUntil);
     QByteArray renderNextPicture();
+    void preparePictures();
+    void takePreparedPictures(bool wait);
     QByteArray thumbnail(const QString &assetId);
     void dropPictures();
 
@@ -233,6 +248,10 @@ private:
     QByteArray m_currentPng;
     std::optional<qint64> m_currentValidUntil;
     QByteArray m_nextPng;
+    // Raised whenever the pictures are dropped: pictures prepared before are not taken.
+    quint64 m_pictureGeneration = 0;
+    bool m_picturesAsked = false;
+    std::unique_ptr<LatestJob<PreparedPictures>> m_pictureJob;
     struct Thumbnail
     {
         QString path;
@@ -291,6 +310,10 @@ private:
     // This computer's addresses, read again after a few seconds.
     mutable QList<QHostAddress> m_ownAddresses;
     mutable QElapsedTimer m_ownAddressesRead;
+    // The preferred LAN address for URLs no phone's connection gives, read again after a few
+    // seconds: asking the routing table and the interfaces on every step is not worth it.
+    mutable QHostAddress m_lanAddress;
+    mutable QElapsedTimer m_lanAddressRead;
 };
 
 // The preview pictures' size.

@@ -92,50 +92,123 @@ std::optional<Slide> RemoteServer::nextSlide() const
     return std::nullopt;
 }
 
+// What the current and the next picture show, read from the engine on the GUI thread.
+struct RemoteServer::PictureParts
+{
+    Slide slide;
+    Theme theme;
+    AnimatedObjects settled;
+    qint64 time = 0;
+    qint64 validUntil = 0;
+    Slide next;
+    Theme nextTheme;
+};
+
+namespace {
+
+// Any thread: the renderers share nothing unguarded.
+QByteArray paintCurrentPicture(const Slide &slide, const Theme &theme,
+                               const AnimatedObjects &settled, qint64 time)
+{
+    QImage picture = SlideRenderer::renderPreviewImage(slide, theme);
+    if (!settled.isEmpty()) {
+        QPainter painter(&picture);
+        paintAnimatedObjects(painter, QRectF(picture.rect()), settled, time);
+    }
+    return encodePng(fitPreview(picture));
+}
+
+QByteArray paintNextPicture(const Slide &slide, const Theme &theme)
+{
+    return encodePng(fitPreview(SlideRenderer::renderPreviewImage(slide, theme)));
+}
+
+} // namespace
+
 void RemoteServer::dropPictures()
 {
+    ++m_pictureGeneration;
     m_currentPng.clear();
     m_currentValidUntil.reset();
     m_nextPng.clear();
 }
 
+RemoteServer::PictureParts RemoteServer::pictureParts() const
+{
+    PictureParts parts;
+    const QString screenId = audienceScreenId(m_engine);
+    parts.theme = screenId.isEmpty() ? m_engine->activeTheme() : m_engine->themeForScreen(screenId);
+    parts.slide = m_engine->displayedSlide();
+    // That content is drawn as the screen's content lower third below.
+    if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
+        parts.slide = Slide();
+    parts.time = m_engine->clock();
+    const AnimatedObjects objects = screenObjectsById(m_engine, screenId, true, true);
+    parts.settled = settledObjectStates(objects, parts.time);
+    const std::optional<qint64> next = objects.nextEventAfter(parts.time);
+    parts.validUntil = next ? *next : std::numeric_limits<qint64>::max();
+    if (const std::optional<Slide> following = nextSlide())
+        parts.next = *following;
+    else
+        parts.next.kind = SlideKind::blank;
+    parts.nextTheme = m_engine->activeTheme();
+    return parts;
+}
+
 QByteArray RemoteServer::renderCurrentPicture(qint64 *validUntil)
 {
     ++m_renderCount;
-    const QString screenId = audienceScreenId(m_engine);
-    const Theme theme = screenId.isEmpty() ? m_engine->activeTheme()
-                                           : m_engine->themeForScreen(screenId);
-    Slide slide = m_engine->displayedSlide();
-    // That content is drawn as the screen's content lower third below.
-    if (!screenId.isEmpty() && m_engine->showsContentLowerThird(screenId))
-        slide = Slide();
-    QImage picture = SlideRenderer::renderPreviewImage(slide, theme);
-    const qint64 now = m_engine->clock();
-    const AnimatedObjects objects = screenObjectsById(m_engine, screenId, true, true);
-    const AnimatedObjects settled = settledObjectStates(objects, now);
-    if (!settled.isEmpty()) {
-        QPainter painter(&picture);
-        paintAnimatedObjects(painter, QRectF(picture.rect()), settled, now);
-    }
-    const std::optional<qint64> next = objects.nextEventAfter(now);
-    *validUntil = next ? *next : std::numeric_limits<qint64>::max();
-    return encodePng(fitPreview(picture));
+    const PictureParts parts = pictureParts();
+    *validUntil = parts.validUntil;
+    return paintCurrentPicture(parts.slide, parts.theme, parts.settled, parts.time);
 }
 
 QByteArray RemoteServer::renderNextPicture()
 {
     ++m_renderCount;
     Slide slide;
-    if (const std::optional<Slide> next = nextSlide()) {
+    if (const std::optional<Slide> next = nextSlide())
         slide = *next;
-    } else {
+    else
         slide.kind = SlideKind::blank;
+    return paintNextPicture(slide, m_engine->activeTheme());
+}
+
+void RemoteServer::preparePictures()
+{
+    m_picturesAsked = false;
+    // A phone that asked first had them made on its request.
+    if (!m_currentPng.isEmpty() && !m_nextPng.isEmpty())
+        return;
+    if (!m_pictureJob) {
+        m_pictureJob = std::make_unique<LatestJob<PreparedPictures>>(
+                QStringLiteral("qiv-remote-pics"), this, [this] { takePreparedPictures(false); });
     }
-    return encodePng(fitPreview(SlideRenderer::renderPreviewImage(slide, m_engine->activeTheme())));
+    m_renderCount += 2;
+    m_pictureJob->post([parts = pictureParts(), generation = m_pictureGeneration] {
+        return PreparedPictures{generation,
+                                paintCurrentPicture(parts.slide, parts.theme, parts.settled,
+                                                    parts.time),
+                                parts.validUntil, paintNextPicture(parts.next, parts.nextTheme)};
+    });
+}
+
+void RemoteServer::takePreparedPictures(bool wait)
+{
+    if (!m_pictureJob)
+        return;
+    auto taken = wait ? m_pictureJob->waitForNewest() : m_pictureJob->take();
+    if (!taken || taken->second.generation != m_pictureGeneration)
+        return;
+    m_currentPng = std::move(taken->second.current);
+    m_currentValidUntil = taken->second.validUntil;
+    m_nextPng = std::move(taken->second.next);
 }
 
 QByteArray RemoteServer::currentPicture()
 {
+    if (m_pictureJob && m_pictureJob->pending())
+        takePreparedPictures(true);
     if (m_currentPng.isEmpty() || !m_currentValidUntil || m_engine->clock() >= *m_currentValidUntil) {
         qint64 until = 0;
         m_currentPng = renderCurrentPicture(&until);
@@ -146,6 +219,8 @@ QByteArray RemoteServer::currentPicture()
 
 QByteArray RemoteServer::nextPicture()
 {
+    if (m_pictureJob && m_pictureJob->pending())
+        takePreparedPictures(true);
     if (m_nextPng.isEmpty())
         m_nextPng = renderNextPicture();
     return m_nextPng;

@@ -840,13 +840,14 @@ void TestRemoteCommands::previewPictures()
     // Over loopback the phone's own connection gives no LAN address: the preferred one.
     QCOMPARE(base, QStringLiteral("http://%1:%2").arg(preferredLanAddress().toString()).arg(m_server->port()));
 
-    // The next slide is the first of the following cue; each picture is rendered once.
+    // The next slide is the first of the following cue; each picture is rendered once, with
+    // the push that named it, before a phone asks for it.
     const int renders = m_server->renderCount();
     const QByteArray current = get(QStringLiteral("/preview/current.png"));
     const QByteArray next = get(QStringLiteral("/preview/next.png"));
     QCOMPARE(get(QStringLiteral("/preview/current.png")), current);
     QCOMPARE(get(QStringLiteral("/preview/next.png")), next);
-    QCOMPARE(m_server->renderCount(), renders + 2);
+    QCOMPARE(m_server->renderCount(), renders);
     const QImage currentImage = QImage::fromData(current, "PNG");
     QCOMPARE(currentImage.size(), QSize(480, 270));
     const Slide following = engine()->slidesForCue(engine()->cues().at(1)).first();
