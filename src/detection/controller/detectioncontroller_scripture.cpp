@@ -102,6 +102,23 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
     return false;
 }
 
+// A reading mostly begins at the chapter's first verse: its first four words opening the
+// running line are enough, unless all their runs are common wording ("and the lord spake").
+bool beginsFirstVerse(const QString &running, const QString &firstVerse,
+                      const VerbatimVerseIndex &index)
+{
+    constexpr int opening = 4;
+    const QStringList heard = VerbatimVerseIndex::words(running);
+    const QStringList verse = VerbatimVerseIndex::words(firstVerse);
+    if (heard.size() < opening || verse.size() < opening)
+        return false;
+    for (int i = 0; i < opening; ++i) {
+        if (heard.at(i) != verse.at(i))
+            return false;
+    }
+    return index.commonRunShare(verse.mid(0, opening).join(QLatin1Char(' '))) < 1.0;
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -234,8 +251,8 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
     if (book.isEmpty() || !m_announcedChapterAt.isValid() || m_followMode != follow::follow
         || m_announcedChapterAt.msecsTo(now()) > contextBookMs || !autoProgramOn())
         return false;
-    // The verse of the chapter that five words in order of the running line begin, when no
-    // other verse of it holds as many.
+    // The verse of the chapter that five words in order of the running line begin (its first
+    // verse four), when no other verse of it holds as many.
     int best = 0, bestRuns = 0, tied = 0;
     for (int verse = 1, last = bible().verseCount(book, chapter); verse <= last; ++verse) {
         const int runs = runsOnlyIn(running, book, chapter, verse, 0);
@@ -247,7 +264,13 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
             ++tied;
         }
     }
-    if (bestRuns < 3 || tied > 0)
+    if (tied > 0
+        || (bestRuns < 3
+            && !(best == 1
+                 && beginsFirstVerse(running,
+                                     bible().verseTextIn(bible().currentTranslation, book,
+                                                         chapter, 1),
+                                     m_verseWordIndex))))
         return false;
     const BibleReference reference{book, chapter, best, std::nullopt};
     // Once for each verse after each announcement: the running line grows three times a second.

@@ -568,9 +568,19 @@ private Q_SLOTS:
         QTest::newRow("verse begun in the running line")
                 << QStringList{"0|our reading this why is psalm twenty three"}
                 << "the lord is my shepherd" << "Psalms 23:1-6" << 0;
+        // A reading mostly begins at the first verse: its first four words are enough.
+        QTest::newRow("the first verse begun in the running line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "the lord is my set" << "Psalms 23:1-6" << 0;
         QTest::newRow("too little of it in the running line")
                 << QStringList{"0|our reading this why is psalm twenty three"}
-                << "the lord is my" << "Welcome" << 0;
+                << "he maketh me to" << "Welcome" << 0;
+        QTest::newRow("the first verse's words within the line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "so the lord is my" << "Welcome" << 0;
+        QTest::newRow("the first verse's words common wording")
+                << QStringList{"0|our reading is from numbers chapter one"}
+                << "and the lord spake" << "Welcome" << 0;
         QTest::newRow("the running line long after")
                 << QStringList{"0|our reading is from psalm twenty three", "40|and so"}
                 << "the lord is my shepherd" << "Welcome" << 0;
