@@ -7,6 +7,7 @@
 #include "detection/controller/identifytrace.h"
 #include "detection/controller/inputwindows.h"
 #include "detection/controller/recentwords.h"
+#include "detection/controller/scripturecuelookup.h"
 #include "detection/learning/detectionreplaystore.h"
 #include "detection/learning/learnedtranscriptionstore.h"
 #include "detection/learning/scripturemishearingstore.h"
@@ -680,8 +681,29 @@ private:
     // alone within the last 30 s; otherwise the verse.
     BibleReference readingPassage(const BibleReference &reference);
     // The running line while a passage is live: the first words of the verse after the one
-    // on screen step to its slide, before the line that holds them is ended.
+    // on screen, or the end of the verse on screen, step to the next verse's slide before the
+    // line that holds them is ended.
     bool followReadingAhead(const QString &running);
+    // An ended line that ends the verse on screen, with more of that verse in it or in the
+    // lines just before, steps to the next verse's slide (a verse the recogniser gave in
+    // pieces too small to be matched).
+    bool stepAtVerseEnd(const QString &line);
+    // The live scripture cue, the slide of the verse after the one on the live slide, and that
+    // verse; none when the live cue shows no passage or the verse after has no later slide.
+    struct ReadingStep
+    {
+        int live = -1;
+        int next = -1;
+        scripturelookup::SlideVerse shown;
+    };
+    std::optional<ReadingStep> nextVerseOnProgram() const;
+    // The final lines of the last 8 s, joined.
+    QString linesJustHeard() const;
+    // Whether `line` ends the verse `shown` and `heard` holds two runs of it the verse after
+    // lacks.
+    bool endsVerseOnScreen(const QString &line, const QString &heard,
+                           const scripturelookup::SlideVerse &shown);
+    void stepReading(const QString &heard, const ReadingStep &step, const QString &how);
     // The running line with no passage live: five words in order of a verse of the chapter
     // announced within 30 s put that verse up with the rest of the chapter (`readingPassage`).
     bool beginAnnouncedReading(const QString &running);
@@ -701,6 +723,16 @@ private:
     QDateTime m_announcedChapterAt;
     // The announcement and verse that the running line last put up (`beginAnnouncedReading`).
     std::pair<QDateTime, int> m_announcedReadingTried;
+    // The step the running line made at the end of a verse (`followReadingAhead`): the live
+    // cue, the slide it stepped to and the verse that ended, so the ended line of that verse
+    // does not take the reading back.
+    struct VerseEndedAhead
+    {
+        QString cueId;
+        int slide = -1;
+        int verse = 0;
+    };
+    std::optional<VerseEndedAhead> m_verseEndedAhead;
     std::optional<BuiltScriptureCue> m_lastBuiltScriptureCue;
     int m_screenWaitGeneration = 0;
 

@@ -274,6 +274,8 @@ void DetectionController::ingestFrom(const QString &line, Channel channel, const
         // word is still tried. The song itself changes only on sung lines.
         const bool readAloud = scriptureFirst
                 || (m_focus != 1 && m_heardScene == AudioScene::churchSpeech);
+        if (readAloud && stepAtVerseEnd(heard))
+            return;
         const int offered = readAloud ? offerVerseSuggestions(heard) : 0;
         if (offered == 2)
             return;

@@ -102,6 +102,23 @@ bool rangeEndLost(const QString &line, const BibleReference &reference)
     return false;
 }
 
+// A reading mostly begins at the chapter's first verse: its first four words opening the
+// running line are enough, unless all their runs are common wording ("and the lord spake").
+bool beginsFirstVerse(const QString &running, const QString &firstVerse,
+                      const VerbatimVerseIndex &index)
+{
+    constexpr int opening = 4;
+    const QStringList heard = VerbatimVerseIndex::words(running);
+    const QStringList verse = VerbatimVerseIndex::words(firstVerse);
+    if (heard.size() < opening || verse.size() < opening)
+        return false;
+    for (int i = 0; i < opening; ++i) {
+        if (heard.at(i) != verse.at(i))
+            return false;
+    }
+    return index.commonRunShare(verse.mid(0, opening).join(QLatin1Char(' '))) < 1.0;
+}
+
 PendingSuggestion scriptureSuggestion(const QString &ref)
 {
     PendingSuggestion s;
@@ -234,8 +251,8 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
     if (book.isEmpty() || !m_announcedChapterAt.isValid() || m_followMode != follow::follow
         || m_announcedChapterAt.msecsTo(now()) > contextBookMs || !autoProgramOn())
         return false;
-    // The verse of the chapter that five words in order of the running line begin, when no
-    // other verse of it holds as many.
+    // The verse of the chapter that five words in order of the running line begin (its first
+    // verse four), when no other verse of it holds as many.
     int best = 0, bestRuns = 0, tied = 0;
     for (int verse = 1, last = bible().verseCount(book, chapter); verse <= last; ++verse) {
         const int runs = runsOnlyIn(running, book, chapter, verse, 0);
@@ -247,7 +264,13 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
             ++tied;
         }
     }
-    if (bestRuns < 3 || tied > 0)
+    if (tied > 0
+        || (bestRuns < 3
+            && !(best == 1
+                 && beginsFirstVerse(running,
+                                     bible().verseTextIn(bible().currentTranslation, book,
+                                                         chapter, 1),
+                                     m_verseWordIndex))))
         return false;
     const BibleReference reference{book, chapter, best, std::nullopt};
     // Once for each verse after each announcement: the running line grows three times a second.
@@ -260,46 +283,111 @@ bool DetectionController::beginAnnouncedReading(const QString &running)
     return takeScripture(running, reference, std::nullopt, false);
 }
 
+std::optional<DetectionController::ReadingStep> DetectionController::nextVerseOnProgram() const
+{
+    if (!m_engine)
+        return std::nullopt;
+    const int live = m_engine->liveCueIndex();
+    const int shownSlide = m_engine->liveSlideIndex();
+    const QList<Cue> &cues = m_engine->cues();
+    if (live < 0 || live >= cues.size())
+        return std::nullopt;
+    const Cue &cue = cues.at(live);
+    const std::optional<scripturelookup::SlideVerse> shown
+            = scripturelookup::lastVerseOnSlide(cue, shownSlide);
+    if (!shown)
+        return std::nullopt;
+    const int next = scripturelookup::slideShowingVerse(cue, shown->book, shown->chapter,
+                                                        shown->verse + 1);
+    if (next <= shownSlide)
+        return std::nullopt;
+    return ReadingStep{live, next, *shown};
+}
+
+QString DetectionController::linesJustHeard() const
+{
+    // The recogniser's lines of one verse follow each other within a pause or two.
+    constexpr qint64 withinMs = 8000;
+    const QDateTime t = now();
+    QStringList texts;
+    for (const auto &entry : m_recentLines) {
+        if (entry.second.msecsTo(t) <= withinMs)
+            texts.append(entry.first);
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+bool DetectionController::endsVerseOnScreen(const QString &line, const QString &heard,
+                                            const scripturelookup::SlideVerse &shown)
+{
+    const QString text = bible().verseTextIn(bible().currentTranslation, shown.book,
+                                             shown.chapter, shown.verse);
+    return endsVerse(line, text)
+           && runsOnlyIn(heard, shown.book, shown.chapter, shown.verse, shown.verse + 1) >= 2;
+}
+
+void DetectionController::stepReading(const QString &heard, const ReadingStep &step,
+                                      const QString &how)
+{
+    const QString ref = QStringLiteral("%1 %2:%3")
+                                .arg(step.shown.book)
+                                .arg(step.shown.chapter)
+                                .arg(step.shown.verse + 1);
+    if (!mayMove(follow::stepVerses)) {
+        writeReferenceDiagnostics(heard, ref,
+                                  QStringLiteral("%1, slide %2 of the live passage, %3")
+                                          .arg(how)
+                                          .arg(step.next)
+                                          .arg(heldBy(false)));
+        return;
+    }
+    writeReferenceDiagnostics(
+            heard, ref,
+            QStringLiteral("%1, slide %2 of the live passage, LIVE").arg(how).arg(step.next));
+    moveLive(step.live, step.next);
+    Q_EMIT jumped(step.live, step.next, 1.0);
+}
+
 bool DetectionController::followReadingAhead(const QString &running)
 {
     assertGuiThread();
     if (!m_listening || !m_engine || m_focus == 1)
         return false;
     const int live = m_engine->liveCueIndex();
-    const int shownSlide = m_engine->liveSlideIndex();
-    const QList<Cue> &cues = m_engine->cues();
-    if (live < 0 || live >= cues.size())
+    if (live < 0 || live >= m_engine->cues().size())
         return false;
-    const Cue &cue = cues.at(live);
-    const std::optional<scripturelookup::SlideVerse> shown
-            = scripturelookup::lastVerseOnSlide(cue, shownSlide);
-    if (!shown)
+    if (!scripturelookup::lastVerseOnSlide(m_engine->cues().at(live), m_engine->liveSlideIndex()))
         return beginAnnouncedReading(running);
-    const int next = scripturelookup::slideShowingVerse(cue, shown->book, shown->chapter,
-                                                        shown->verse + 1);
+    const std::optional<ReadingStep> step = nextVerseOnProgram();
+    if (!step)
+        return false;
+    const scripturelookup::SlideVerse &shown = step->shown;
     // Two runs of three words (four words in order) of the next verse that the verse on
     // screen does not hold: the reader has begun it.
-    if (next <= shownSlide
-        || runsOnlyIn(running, shown->book, shown->chapter, shown->verse + 1, shown->verse) < 2)
-        return false;
-    const QString ref = QStringLiteral("%1 %2:%3")
-                                .arg(shown->book)
-                                .arg(shown->chapter)
-                                .arg(shown->verse + 1);
-    if (!mayMove(follow::stepVerses)) {
-        writeReferenceDiagnostics(running, ref,
-                                  QStringLiteral("begun in the running line, slide %1 of the live "
-                                                 "passage, %2")
-                                          .arg(next)
-                                          .arg(heldBy(false)));
+    if (runsOnlyIn(running, shown.book, shown.chapter, shown.verse + 1, shown.verse) >= 2) {
+        stepReading(running, *step, QStringLiteral("begun in the running line"));
         return true;
     }
-    writeReferenceDiagnostics(
-            running, ref,
-            QStringLiteral("begun in the running line, slide %1 of the live passage, LIVE")
-                    .arg(next));
-    moveLive(live, next);
-    Q_EMIT jumped(live, next, 1.0);
+    // The end of the verse on screen, with more of it heard in this line or the ones just
+    // before: the next verse is up in the pause before the reader goes on with it.
+    if (!endsVerseOnScreen(running, linesJustHeard() + QLatin1Char(' ') + running, shown))
+        return false;
+    m_verseEndedAhead
+            = VerseEndedAhead{m_engine->cues().at(live).id, step->next, shown.verse};
+    stepReading(running, *step, QStringLiteral("the verse on screen ended in the running line"));
+    return true;
+}
+
+bool DetectionController::stepAtVerseEnd(const QString &line)
+{
+    assertGuiThread();
+    if (m_focus == 1)
+        return false;
+    const std::optional<ReadingStep> step = nextVerseOnProgram();
+    // The line is among the lines just heard.
+    if (!step || !endsVerseOnScreen(line, linesJustHeard(), step->shown))
+        return false;
+    stepReading(line, *step, QStringLiteral("the verse on screen ended"));
     return true;
 }
 
@@ -399,6 +487,17 @@ bool DetectionController::takeScripture(const QString &heard, const BibleReferen
                        >= 2) {
             writeReferenceDiagnostics(heard, ref,
                                       QStringLiteral("goes on into the verse on screen, kept"));
+            return true;
+        }
+        // The verse whose end the running line stepped on from: its ended line, which may
+        // have lost those last words, keeps the next verse up.
+        if (slide >= 0 && slide < shownSlide && m_verseEndedAhead
+            && m_verseEndedAhead->cueId == m_engine->cues().at(live).id
+            && m_verseEndedAhead->slide == shownSlide
+            && m_verseEndedAhead->verse == *reference.verse) {
+            writeReferenceDiagnostics(heard, ref,
+                                      QStringLiteral("ended in the running line, the next verse "
+                                                     "kept"));
             return true;
         }
         // The reader has finished this verse and goes on with the passage's next one.

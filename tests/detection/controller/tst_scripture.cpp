@@ -568,9 +568,19 @@ private Q_SLOTS:
         QTest::newRow("verse begun in the running line")
                 << QStringList{"0|our reading this why is psalm twenty three"}
                 << "the lord is my shepherd" << "Psalms 23:1-6" << 0;
+        // A reading mostly begins at the first verse: its first four words are enough.
+        QTest::newRow("the first verse begun in the running line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "the lord is my set" << "Psalms 23:1-6" << 0;
         QTest::newRow("too little of it in the running line")
                 << QStringList{"0|our reading this why is psalm twenty three"}
-                << "the lord is my" << "Welcome" << 0;
+                << "he maketh me to" << "Welcome" << 0;
+        QTest::newRow("the first verse's words within the line")
+                << QStringList{"0|our reading this why is psalm twenty three"}
+                << "so the lord is my" << "Welcome" << 0;
+        QTest::newRow("the first verse's words common wording")
+                << QStringList{"0|our reading is from numbers chapter one"}
+                << "and the lord spake" << "Welcome" << 0;
         QTest::newRow("the running line long after")
                 << QStringList{"0|our reading is from psalm twenty three", "40|and so"}
                 << "the lord is my shepherd" << "Welcome" << 0;
@@ -652,6 +662,54 @@ private Q_SLOTS:
                                       "life for god sent not his son")});
             QCOMPARE(engine->liveSlideIndex(), 1);
         }
+        m_controller->stop();
+    }
+
+    void readingStepsAtTheEndOfAVerse_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<int>("slide");
+        const QString announced
+                = QStringLiteral("0|our reading is from psalm twenty three verses one to four");
+        QTest::newRow("the running line at the verse's end")
+                << QStringList{announced} << "the lord is my shepherd i shall not want" << 1;
+        QTest::newRow("its last word misheard")
+                << QStringList{announced} << "the lord is nice chapter i shall not mine" << 1;
+        QTest::newRow("the end in a line of its own")
+                << QStringList{announced, "3|the lord is my shepherd"} << "not want" << 1;
+        QTest::newRow("the end alone") << QStringList{announced} << "not want" << 0;
+        // As heard in the whole service: the verse's end in a line too short to be matched.
+        QTest::newRow("the ended line of a verse in pieces")
+                << QStringList{announced,
+                               "4|he maketh me to lie down in green pastures he leadeth me "
+                               "beside the still waters",
+                               "2|he leadeth me in paths of righteousness", "1|or his name's sake"}
+                << QString() << 3;
+        QTest::newRow("its end words long after the verse")
+                << QStringList{announced, "3|the lord is my shepherd", "9|and i do not want"}
+                << QString() << 0;
+    }
+
+    // The end of the verse on screen steps on to the next verse, before the reader is
+    // into it; the ended line of that verse does not take it back.
+    void readingStepsAtTheEndOfAVerse()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, running);
+        QFETCH(int, slide);
+        RevozoruvEngine *engine = welcomeLiveSendingVerses();
+        hearTimed(lines);
+        QCOMPARE(engine->cues().at(engine->liveCueIndex()).title, QStringLiteral("Psalms 23:1-4"));
+        if (!running.isEmpty())
+            runningLine(running);
+        QCOMPARE(engine->liveSlideIndex(), slide);
+        if (!running.isEmpty() && slide == 1) {
+            // Its last words lost from the ended line.
+            hearTimed({QStringLiteral("1|the lord is my shepherd i shall not")});
+            QCOMPARE(engine->liveSlideIndex(), 1);
+        }
+        QCOMPARE(engine->cues().size(), 2);
         m_controller->stop();
     }
 
