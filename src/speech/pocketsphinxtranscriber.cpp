@@ -12,6 +12,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
+#include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <sphinxbase/fsg_model.h>
 #include <sphinxbase/ngram_model.h>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 #include <malloc.h>
 #include <pthread.h>
@@ -39,9 +41,14 @@ constexpr qint64 kLongestUtteranceSamples = kRate * 20;
 // words which plainly go on wait through.
 constexpr int kEndOfSpeechFrames = 20;
 constexpr qint64 kOpenEndWaitSamples = kRate * 35 / 100;
+// The speech detection rises 0.1 s into speech and keeps the 0.2 s before it.
+constexpr qint64 kSpeechDetectedAfterSamples = kRate * 3 / 10;
 // A change of the room's sound is known once it fills four of six seconds: the lines whose speech
 // began within that time before a change of search are heard again.
 constexpr qint64 kHearAgainSamples = kRate * 6;
+// How far (Euclidean, over the cepstrum) the speech's mean must be from the running one for the
+// speech after a song to be heard again with its own.
+constexpr double kRoomMeanChange = 1.0;
 // The most audio the language model beside the grammar decodes at a time (what the processing
 // thread may wait for when it takes over).
 constexpr size_t kShadowJobSamples = kRate / 4;
@@ -125,6 +132,32 @@ fsg_model_t *followGrammar(ps_decoder_t *decoder, const QStringList &words)
     return fsg;
 }
 
+// The words of the decoder's hypothesis with their times, its first frame at `base` seconds
+// (the frames are counted over the decoder's whole stream).
+QList<TimedText> segmentWords(ps_decoder_t *decoder, double base)
+{
+    QList<TimedText> words;
+    int origin = -1;
+    for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
+        int first = 0;
+        int last = 0;
+        ps_seg_frames(seg, &first, &last);
+        if (origin < 0)
+            origin = first;
+        const char *word = ps_seg_word(seg);
+        // Fillers, and null transitions ("(NULL)").
+        if (!word || word[0] == '<' || word[0] == '[' || word[0] == '(')
+            continue;
+        QString spelled = QString::fromUtf8(word);
+        const qsizetype variant = spelled.indexOf(QLatin1Char('('));
+        if (variant > 0)
+            spelled.truncate(variant);
+        words.append(TimedText{spelled, base + double(first - origin) / kFramesPerSecond,
+                               base + double(last + 1 - origin) / kFramesPerSecond});
+    }
+    return words;
+}
+
 // The running cepstral mean is the decoder's picture of the room and the microphone: a decoder
 // taking over starts from it rather than from the model's defaults.
 void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
@@ -137,6 +170,59 @@ void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
     std::vector<mfcc_t> mean(size_t(feat_cepsize(source)));
     cmn_live_get(source->cmn_struct, mean.data());
     cmn_live_set(target->cmn_struct, mean.data());
+}
+
+// The mean cepstrum of the speech in some audio, as the decoder's front end computes it (its
+// own speech detection leaving the quiet out): the room and the microphone as that speech shows
+// them. Empty when the audio holds no speech.
+std::vector<mfcc_t> speechCepstralMean(ps_decoder_t *decoder,
+                                       const std::vector<std::span<const short>> &parts)
+{
+    fe_t *fe = fe_init_auto_r(ps_get_config(decoder));
+    if (!fe)
+        return {};
+    const int size = fe_get_output_size(fe);
+    constexpr int kRows = 64;
+    std::vector<mfcc_t> buffer(size_t(size) * kRows);
+    mfcc_t *rows[kRows];
+    for (int i = 0; i < kRows; ++i)
+        rows[i] = buffer.data() + size_t(i) * size_t(size);
+    std::vector<double> sum(size_t(size), 0.0);
+    qint64 frames = 0;
+    const auto add = [&](int count) {
+        for (int f = 0; f < count; ++f) {
+            // As the running mean does, frames without energy are left out.
+            if (rows[f][0] < 0)
+                continue;
+            for (int j = 0; j < size; ++j)
+                sum[size_t(j)] += double(rows[f][j]);
+            ++frames;
+        }
+    };
+    for (const std::span<const short> &part : parts) {
+        fe_start_utt(fe);
+        const int16 *at = part.data();
+        size_t left = part.size();
+        while (left > 0) {
+            int32 count = kRows;
+            const size_t before = left;
+            if (fe_process_frames(fe, &at, &left, rows, &count, nullptr) < 0)
+                break;
+            add(count);
+            if (count == 0 && left == before)
+                break;
+        }
+        int32 last = 0;
+        fe_end_utt(fe, rows[0], &last);
+        add(last);
+    }
+    fe_free(fe);
+    if (frames == 0)
+        return {};
+    std::vector<mfcc_t> mean(static_cast<size_t>(size));
+    for (int j = 0; j < size; ++j)
+        mean[size_t(j)] = mfcc_t(sum[size_t(j)] / double(frames));
+    return mean;
 }
 
 // A decoder whose search mixes the general model 50/50 with the domain model, its dictionary
@@ -481,10 +567,56 @@ void PocketSphinxTranscriber::applyPendingSearches()
         m_activeSearch = song ? QStringLiteral("song")
                               : d.mixed ? QStringLiteral("mixed") : QStringLiteral("general");
     }
-    if (shadowed && !song)
-        giveShadowedLines();
-    else if (!shadowed && song)
+    if (shadowed && !song) {
+        const std::vector<mfcc_t> room = speechRoomMean();
+        if (room.empty()) {
+            giveShadowedLines();
+        } else {
+            // What the language model heard beside the grammar with the singing's picture of
+            // the room is heard again with the speech's own.
+            if (m_shadowUtterance >= 0) {
+                ps_end_utt(d.general);
+                m_shadowUtterance = -1;
+            }
+            m_shadowHeard.clear();
+            cmn_live_set(ps_get_feat(d.general)->cmn_struct, room.data());
+            hearRecentAgain();
+        }
+    } else if (!shadowed && song) {
         hearRecentAgain();
+    }
+}
+
+// At a switch from the song's grammar to the language model, which heard beside the grammar with
+// a picture of the room (cepstral mean) set by the singing and the organ: the mean of the speech
+// of the last seconds (the running utterance and the ended ones whose speech began in the time a
+// change takes to be known), when it is far from that picture; empty otherwise (shadow drained).
+std::vector<mfcc_t> PocketSphinxTranscriber::speechRoomMean()
+{
+    ps_decoder_t *decoder = m_decoders->general;
+    feat_t *feat = ps_get_feat(decoder);
+    if (!feat || !feat->cmn_struct)
+        return {};
+    forgetOldUtterances();
+    std::vector<std::span<const short>> parts;
+    for (const HeardUtterance &heard : m_recentUtterances)
+        parts.emplace_back(heard.audio);
+    if (m_heardSpeech && !m_uttAudio.empty())
+        parts.emplace_back(m_uttAudio);
+    std::vector<mfcc_t> speech = speechCepstralMean(decoder, parts);
+    if (speech.size() != size_t(feat_cepsize(feat)))
+        return {};
+    std::vector<mfcc_t> current(speech.size());
+    cmn_live_get(feat->cmn_struct, current.data());
+    double distance = 0;
+    for (size_t j = 0; j < speech.size(); ++j)
+        distance += double(speech[j] - current[j]) * double(speech[j] - current[j]);
+    distance = std::sqrt(distance);
+    qCDebug(lcSphinx) << "speech: at the switch to speech the room's mean is" << distance
+                      << "from the language model's";
+    if (distance < kRoomMeanChange)
+        return {};
+    return speech;
 }
 
 // Start and stop
@@ -664,7 +796,7 @@ void PocketSphinxTranscriber::hearRecentAgain()
         for (size_t at = 0; at + kStep <= heard.audio.size(); at += kStep)
             ps_process_raw(decoder, heard.audio.data() + at, kStep, FALSE, FALSE);
         ps_end_utt(decoder);
-        giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()));
+        giveFinal(decoder, heard.start, heard.start + qint64(heard.audio.size()), heard.speechFrom);
     }
     countDecoded(0, secondsSince(started));
 }
@@ -825,7 +957,7 @@ void PocketSphinxTranscriber::runShadowJob(ShadowJob &job)
         if (m_shadowUtterance >= 0) {
             ps_end_utt(decoder);
             if (job.kind == ShadowJob::Kind::end) {
-                heard = readLine(decoder, m_shadowUtterance, job.end);
+                heard = readLine(decoder, m_shadowUtterance, job.end, job.speechFrom);
                 heard->speechFrom = job.speechFrom;
             }
         }
@@ -991,7 +1123,7 @@ void PocketSphinxTranscriber::endUtterance()
     if (shadowing())
         pushShadow({m_heardSpeech ? ShadowJob::Kind::end : ShadowJob::Kind::abandon, 0,
                     m_speechFromSample, m_samples, {}});
-    giveFinal(decoder, m_uttStartSample, m_samples);
+    giveFinal(decoder, m_uttStartSample, m_samples, m_heardSpeech ? m_speechFromSample : 0);
     if (m_heardSpeech) {
         m_recentUtterances.push_back({m_uttStartSample, m_speechFromSample, std::move(m_uttAudio)});
         forgetOldUtterances();
@@ -1000,10 +1132,13 @@ void PocketSphinxTranscriber::endUtterance()
 }
 
 // The final line of the utterance the decoder has just ended, with its word timing; empty text
-// for none.
+// for none. The decoder counts frames over its whole stream and its speech detection leaves out
+// the quiet before the speech: the utterance's first frame is the one kept before its speech
+// began (`speechFrom`; the utterance's start when unknown).
 PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_s *decoder,
                                                                      qint64 startSample,
-                                                                     qint64 endSample)
+                                                                     qint64 endSample,
+                                                                     qint64 speechFrom)
 {
     HeardLine line;
     int32 score = 0;
@@ -1011,27 +1146,16 @@ PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_
     line.text = hyp ? QString::fromUtf8(hyp).simplified() : QString();
     if (line.text.isEmpty())
         return line;
-    const double base = double(startSample) / kRate;
+    const double base
+            = double(speechFrom > startSample
+                             ? std::max(startSample, speechFrom - kSpeechDetectedAfterSamples)
+                             : startSample)
+            / kRate;
+    const QList<TimedText> words = segmentWords(decoder, base);
     LineTiming &timing = line.timing;
-    timing.start = -1;
-    for (ps_seg_t *seg = ps_seg_iter(decoder); seg; seg = ps_seg_next(seg)) {
-        const char *word = ps_seg_word(seg);
-        if (!word || word[0] == '<' || word[0] == '[')
-            continue;
-        int first = 0;
-        int last = 0;
-        ps_seg_frames(seg, &first, &last);
-        QString spelled = QString::fromUtf8(word);
-        const qsizetype variant = spelled.indexOf(QLatin1Char('('));
-        if (variant > 0)
-            spelled.truncate(variant);
-        const double start = base + double(first) / kFramesPerSecond;
-        const double end = base + double(last + 1) / kFramesPerSecond;
-        if (timing.start < 0)
-            timing.start = start;
-        timing.end = end;
-        timing.words.append(TimedText{spelled, start, end});
-    }
+    timing.words = words;
+    timing.start = words.isEmpty() ? -1 : words.first().start;
+    timing.end = words.isEmpty() ? -1 : words.last().end;
     if (timing.start < 0) {
         timing.start = base;
         timing.end = double(endSample) / kRate;
@@ -1042,9 +1166,9 @@ PocketSphinxTranscriber::HeardLine PocketSphinxTranscriber::readLine(ps_decoder_
 
 // Gives the final line of the utterance the decoder has just ended.
 void PocketSphinxTranscriber::giveFinal(ps_decoder_s *decoder, qint64 startSample,
-                                        qint64 endSample)
+                                        qint64 endSample, qint64 speechFrom)
 {
-    giveLine(readLine(decoder, startSample, endSample));
+    giveLine(readLine(decoder, startSample, endSample, speechFrom));
 }
 
 void PocketSphinxTranscriber::giveLine(const HeardLine &line)

@@ -103,14 +103,16 @@ private:
     void hearRecentAgain();
     void forgetOldUtterances();
     bool heardGoesOn();
-    void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample);
+    void giveFinal(ps_decoder_s *decoder, qint64 startSample, qint64 endSample,
+                   qint64 speechFrom);
     struct HeardLine
     {
         QString text;
         LineTiming timing;
         qint64 speechFrom = 0;
     };
-    static HeardLine readLine(ps_decoder_s *decoder, qint64 startSample, qint64 endSample);
+    static HeardLine readLine(ps_decoder_s *decoder, qint64 startSample, qint64 endSample,
+                              qint64 speechFrom);
     void giveLine(const HeardLine &line);
     void shadowLoop();
     void startShadow();
@@ -130,6 +132,7 @@ private:
     void runShadowJob(ShadowJob &job);
     void drainShadow();
     void giveShadowedLines();
+    std::vector<float> speechRoomMean();
     void applyPendingSearches();
     void spellMissingWords(const QStringList &words, QSet<QString> &seen,
                            QList<std::pair<QByteArray, QByteArray>> &out);

@@ -230,6 +230,40 @@ private Q_SLOTS:
         transcriber.stop();
     }
 
+    // Word times are on the audio's clock: a line after other lines and a pause starts where
+    // its words were said (the decoder itself counts frames over its whole stream, without the
+    // quiet it leaves out).
+    void timesALaterLineByTheAudio()
+    {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        transcriber.setBias({{QStringLiteral("For God so loved the world")}, {}, {}, {}, {}});
+        transcriber.start();
+        QVERIFY(transcriber.waitIdle(60000));
+        QSignalSpy timings(&transcriber, &Transcriber::finalTiming);
+        const QString voice = QStringLiteral("voice_cmu_us_slt_arctic_hts");
+        const QByteArray first
+                = test::festivalSpeech(QStringLiteral("Let us pray together."), 16000, voice);
+        const QByteArray second = test::festivalSpeech(
+                QStringLiteral("Please turn with me to John chapter three."), 16000, voice);
+        // Three seconds of a quiet room between them.
+        QByteArray quiet(16000 * 2 * 3, '\0');
+        auto *noise = reinterpret_cast<qint16 *>(quiet.data());
+        for (qsizetype i = 0; i < quiet.size() / 2; ++i)
+            noise[i] = qint16((i * 7919 % 61) - 30);
+        hear(transcriber, first + quiet + second + quiet);
+        QVERIFY(timings.size() >= 2);
+        const double secondStart = double(first.size() + quiet.size()) / 32000.0;
+        const LineTiming last = timings.last().at(0).value<LineTiming>();
+        QVERIFY2(std::abs(last.start - secondStart) < 0.6,
+                 qPrintable(QStringLiteral("%1 against %2").arg(last.start).arg(secondStart)));
+        QVERIFY(!last.words.isEmpty());
+        QVERIFY(last.words.first().start >= last.start && last.words.last().end <= last.end);
+        QVERIFY(last.end < double(first.size() + 2 * quiet.size() + second.size()) / 32000.0);
+        transcriber.stop();
+    }
+
     void followsTheLiveSong_data()
     {
         QTest::addColumn<bool>("sung");

@@ -1,0 +1,285 @@
+// The built-in English recogniser alone on the whole-service benchmark's cached audio
+// (bench_detection_controller_wholeservice makes it), decoded as fast as it goes: the room's
+// scene is judged each second as the detection controller judges it and the song's grammar is
+// the search while the room is not speaking, as there. For each named reference, whether the
+// lines heard over its words name it; for every other sentence, whether they name any verse.
+//
+// Run:
+//   QIV_BENCH_CACHE=/work/bench-cache benchmarks/speech/bench_speech_sphinx_service
+// QIV_BENCH_FROM / QIV_BENCH_TO (seconds) limit the part played; QIV_BENCH_SHOW=1 prints the
+// lines heard.
+#include "detection/lyrics/hymnpack.h"
+#include "scripture/referencescan.h"
+#include "speech/audiosceneclassifier.h"
+#include "speech/audioscenestatemachine.h"
+#include "speech/pocketsphinxtranscriber.h"
+#include "support/convertedbible.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
+#include <mutex>
+
+using namespace qiv;
+
+namespace {
+
+constexpr int kRate = 48000; // the cache's audio: s16le stereo
+
+struct Event
+{
+    QString kind;
+    double start = 0;
+    double end = 0;
+    int hymn = -1;
+    QString reference;
+    QString text;
+};
+
+struct Heard
+{
+    double start = 0;
+    double end = 0;
+    QString text;
+};
+
+const QStringList kHymnTitles = {QStringLiteral("Amazing Grace"),
+                                 QStringLiteral("It Is Well with My Soul"),
+                                 QStringLiteral("Be Thou My Vision")};
+
+QString cacheBase()
+{
+    const QString folder = qEnvironmentVariableIsSet("QIV_BENCH_CACHE")
+            ? qEnvironmentVariable("QIV_BENCH_CACHE")
+            : QStringLiteral(QIV_BENCH_CACHE_DIR);
+    const QStringList found = QDir(folder).entryList({QStringLiteral("wholeservice-*.json")},
+                                                     QDir::Files, QDir::Time);
+    if (found.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + found.first().chopped(5);
+}
+
+// "Psalms 23:1-4" and "Psalms 23:1" name the same start.
+QString firstVerse(const QString &reference)
+{
+    const qsizetype dash = reference.indexOf(QLatin1Char('-'));
+    return dash > 0 ? reference.left(dash) : reference;
+}
+
+void BM_SphinxService(benchmark::State &state)
+{
+    if (!PocketSphinxTranscriber::isModelInstalled()) {
+        state.SkipWithError("the en-us model (pocketsphinx-en-us) is not installed");
+        return;
+    }
+    const QString base = cacheBase();
+    QFile audioFile(base + QStringLiteral(".raw"));
+    QFile timelineFile(base + QStringLiteral(".json"));
+    if (base.isEmpty() || !audioFile.open(QIODevice::ReadOnly)
+        || !timelineFile.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no whole-service audio: run bench_detection_controller_wholeservice "
+                            "once, or set QIV_BENCH_CACHE");
+        return;
+    }
+    const QByteArray pcm = audioFile.readAll();
+    QList<Event> events;
+    for (const QJsonValue &v : QJsonDocument::fromJson(timelineFile.readAll()).array()) {
+        const QJsonObject o = v.toObject();
+        events.append({o.value("kind").toString(), o.value("start").toDouble(),
+                       o.value("end").toDouble(), o.value("hymn").toInt(-1),
+                       o.value("reference").toString(), o.value("text").toString()});
+    }
+    // The domain as the controller gives it: the library's songs, the plan's, the verses.
+    QList<QStringList> hymnLines(kHymnTitles.size());
+    QStringList domain;
+    for (const LibraryEntry &song :
+         loadHymnPack(QStringLiteral(QIV_SOURCE_DIR "/resources/detection/public-domain-hymns.json"))) {
+        const qsizetype hymn = kHymnTitles.indexOf(song.title);
+        for (const QString &id : song.playOrder()) {
+            for (const SongSection &section : song.sections)
+                if (section.id == id && hymn >= 0)
+                    hymnLines[hymn] += section.lines;
+        }
+        for (const SongSection &section : song.sections)
+            domain += section.lines;
+    }
+    for (const QStringList &lines : std::as_const(hymnLines))
+        domain += lines;
+    QString error;
+    QFile kjv(test::fullKjvPath(&error));
+    if (!kjv.open(QIODevice::ReadOnly)) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const QJsonArray books = QJsonDocument::fromJson(kjv.readAll())["books"].toArray();
+    QStringList verses;
+    for (const QJsonValue &book : books)
+        for (const QJsonValue &chapter : book["chapters"].toArray())
+            for (const QJsonValue &verse : chapter.toArray())
+                verses.append(verse.toString());
+
+    const double from = qEnvironmentVariableIsSet("QIV_BENCH_FROM")
+            ? qEnvironmentVariable("QIV_BENCH_FROM").toDouble()
+            : 0;
+    const double to = qEnvironmentVariableIsSet("QIV_BENCH_TO")
+            ? qEnvironmentVariable("QIV_BENCH_TO").toDouble()
+            : double(pcm.size()) / (kRate * 4);
+    const bool show = qEnvironmentVariableIsSet("QIV_BENCH_SHOW");
+
+    for (auto _ : state) {
+        PocketSphinxTranscriber::Options options;
+        options.captureAudio = false;
+        PocketSphinxTranscriber transcriber(options, nullptr);
+        std::mutex heardMutex;
+        // Lines are timed by the audio fed when they come: the end of the half second being
+        // decoded.
+        std::atomic<double> fedTo{from};
+        QList<Heard> heard;
+        QObject::connect(&transcriber, &Transcriber::finalTiming, &transcriber,
+                         [&](const LineTiming &timing) {
+                             std::lock_guard lock(heardMutex);
+                             heard.append({fedTo.load() - (timing.end - timing.start),
+                                           fedTo.load(),
+                                           timing.segments.isEmpty()
+                                                   ? QString()
+                                                   : timing.segments.first().text});
+                         },
+                         Qt::DirectConnection);
+        std::mutex sceneMutex;
+        AudioSceneClassifier classifier(0.006f);
+        AudioSceneStateMachine tracker;
+        int scene = AudioScene::idle;
+        QObject::connect(&transcriber, &Transcriber::audioCaptured, &transcriber,
+                         [&](const std::vector<float> &block) {
+                             std::lock_guard lock(sceneMutex);
+                             for (const AudioSceneFrame &second : classifier.feed(block)) {
+                                 const AudioSceneTransition change = tracker.push(second.scene);
+                                 if (change.changed && change.to != AudioScene::idle)
+                                     scene = change.to;
+                             }
+                         },
+                         Qt::DirectConnection);
+        const auto biasFor = [&](int heardScene, double t) {
+            SpeechBias bias;
+            bias.domainText = domain;
+            bias.domainKey = QStringLiteral("kjv/service");
+            bias.moreDomainText = [&verses] { return verses; };
+            if (heardScene != AudioScene::churchSpeech) {
+                // The live song: the last one sung, else the first.
+                int live = 0;
+                for (const Event &e : std::as_const(events))
+                    if (e.kind == QLatin1String("sung") && e.start <= t)
+                        live = e.hymn;
+                bias.liveSongLines = hymnLines.value(live);
+                bias.nextSongLines = hymnLines.value(live + 1);
+            }
+            return bias;
+        };
+        QString biasKey;
+        const auto setBias = [&](int heardScene, double t) {
+            const SpeechBias bias = biasFor(heardScene, t);
+            const QString key = bias.liveSongLines.join('/') + bias.nextSongLines.join('/');
+            if (key == biasKey)
+                return;
+            biasKey = key;
+            transcriber.setBias(bias);
+        };
+        setBias(AudioScene::idle, from);
+        transcriber.start();
+        transcriber.waitIdle(600000);
+        const qsizetype second = kRate * 4;
+        const qsizetype step = second / 2;
+        const qsizetype first = qsizetype(from) * second;
+        const qsizetype last = std::min(pcm.size(), qsizetype(to * kRate) * 4);
+        for (qsizetype at = first; at < last; at += step) {
+            fedTo.store(double(std::min(at + step, last)) / second);
+            transcriber.feedAudio(pcm.mid(at, std::min(step, last - at)), kRate, 2,
+                                  QAudioFormat::Int16);
+            transcriber.waitIdle(600000);
+            int now = AudioScene::idle;
+            {
+                std::lock_guard lock(sceneMutex);
+                now = scene;
+            }
+            setBias(now, double(at + step) / second);
+            transcriber.waitIdle(600000);
+        }
+        // A little quiet so the last line ends.
+        fedTo.store(fedTo.load() + 1);
+        transcriber.feedAudio(QByteArray(kRate * 4, '\0'), kRate, 2, QAudioFormat::Int16);
+        transcriber.waitIdle(600000);
+        transcriber.stop();
+
+        std::lock_guard lock(heardMutex);
+        std::sort(heard.begin(), heard.end(),
+                  [](const Heard &a, const Heard &b) { return a.start < b.start; });
+        if (show)
+            for (const Heard &h : std::as_const(heard))
+                std::fprintf(stderr, "%7.1f-%6.1f %s\n", h.start, h.end, qPrintable(h.text));
+        int named = 0, right = 0, falseRefs = 0, quiet = 0;
+        for (const Event &e : std::as_const(events)) {
+            if (e.start < from || e.end > to)
+                continue;
+            const bool naming = e.kind == QLatin1String("named");
+            if (!naming && e.kind != QLatin1String("speech") && e.kind != QLatin1String("number")
+                && e.kind != QLatin1String("read"))
+                continue;
+            QStringList lines;
+            // What came while the words were said or within 5 s of their end.
+            for (const Heard &h : std::as_const(heard))
+                if (naming ? h.end > e.start + 0.5 && h.end <= e.end + 5.0
+                           : h.end > e.start + 1.5 && h.end <= e.end + 1.5)
+                    lines << h.text;
+            QStringList found;
+            for (const ReferenceHit &hit : scanReferences(lines.join(QLatin1Char(' '))))
+                found << hit.reference.toString();
+            bool ok = false;
+            if (naming) {
+                ++named;
+                const QString wanted = firstVerse(e.reference);
+                for (const QString &f : std::as_const(found))
+                    ok = ok || firstVerse(f) == wanted
+                            || (wanted.startsWith(QLatin1String("Psalms 23"))
+                                && f.startsWith(QLatin1String("Psalms 23")));
+                right += ok ? 1 : 0;
+            } else {
+                ok = found.isEmpty();
+                falseRefs += ok ? 0 : 1;
+                quiet += ok ? 1 : 0;
+            }
+            if (show || !ok)
+                std::fprintf(stderr, "%s %6.1f %-18s heard \"%s\"%s\n", ok ? "  " : "!!",
+                             e.start, qPrintable(naming ? e.reference : e.kind),
+                             qPrintable(lines.join(QLatin1String(" | "))),
+                             found.isEmpty() ? ""
+                                             : qPrintable(QStringLiteral(" → ")
+                                                          + found.join(QLatin1String(", "))));
+        }
+        state.counters["Named"] = named;
+        state.counters["NamedHeard"] = right;
+        state.counters["PlainNamingSome"] = falseRefs;
+        state.counters["PlainQuiet"] = quiet;
+        state.counters["AudioSeconds"] = to - from;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SphinxService)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    qRegisterMetaType<LineTiming>();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
