@@ -114,10 +114,15 @@ if [ -n "$main" ]; then
   xdotool windowactivate --sync "$main" 2>/dev/null
 fi
 sleep 1
-import -window root "$out/before-live.png" 2>/dev/null
+# A picture of the whole screen, to look at (ffmpeg is already a dependency).
+shot() {
+  ffmpeg -loglevel error -y -f x11grab -video_size 5760x1080 -i "$DISPLAY" -frames:v 1 \
+    "$out/$1" 2>>"$out/shots.log" || true
+}
+shot before-live.png
 xdotool key Right
 sleep 3
-import -window root "$out/live.png" 2>/dev/null
+shot live.png
 if [ "${QIV_REALSTEP_PHONE:-}" = 1 ]; then
   "$phone" ws://127.0.0.1:7001/ 3600 >"$out/phone-all.log" 2>&1 &
   phoneall=$!
@@ -133,6 +138,12 @@ run_probe() { # name [region [probe options...]]
   "$probe" --pid "$app" --region "$region" --steps "$steps" --detect "$detect" "$@" \
     >"$out/$name.txt" 2>&1
   grep -v '^step' "$out/$name.txt" | tee -a "$out/summary.txt"
+}
+
+probe_recorded() { # name perf-pid: the probe's steps while that perf record runs
+  sleep 1
+  run_probe "$1"
+  kill -INT "$2" 2>/dev/null; wait "$2" 2>/dev/null
 }
 
 for measure in $measures; do
@@ -171,28 +182,19 @@ for measure in $measures; do
         -e 'syscalls:sys_enter_sendmsg' -e 'syscalls:sys_enter_recvmsg' \
         -e 'syscalls:sys_exit_recvmsg' -e 'syscalls:sys_enter_epoll_wait' -p "$app,$xvfb" \
         -o "$out/trace.data" >"$out/trace-record.log" 2>&1 &
-      tracepid=$!
-      sleep 1
-      run_probe trace
-      kill -INT "$tracepid" 2>/dev/null; wait "$tracepid" 2>/dev/null
+      probe_recorded trace $!
       perf script -i "$out/trace.data" -F tid,time,event,trace >"$out/uprobes.txt" 2>/dev/null
       ;;
     offcpu)
       perf record -e sched:sched_switch --call-graph dwarf,16384 -t "$app" -o "$out/offcpu.data" \
         >"$out/offcpu-record.log" 2>&1 &
-      perfpid=$!
-      sleep 1
-      run_probe offcpu
-      kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
+      probe_recorded offcpu $!
       perf report -i "$out/offcpu.data" --stdio --no-children --percent-limit 1 -G \
         >"$out/offcpu-report.txt" 2>/dev/null
       ;;
     perf)
       perf record --call-graph dwarf,16384 -F 1000 -t "$app" -o "$out/perf.data" >"$out/perf-record.log" 2>&1 &
-      perfpid=$!
-      sleep 1
-      run_probe perf
-      kill -INT "$perfpid" 2>/dev/null; wait "$perfpid" 2>/dev/null
+      probe_recorded perf $!
       perf report -i "$out/perf.data" --stdio --no-children --percent-limit 1 -G \
         >"$out/perf-self.txt" 2>/dev/null
       perf report -i "$out/perf.data" --stdio --children --percent-limit 2 -g none \
@@ -200,7 +202,7 @@ for measure in $measures; do
       ;;
   esac
 done
-import -window root "$out/after.png" 2>/dev/null
+shot after.png
 if [ -n "${phoneall:-}" ]; then
   kill "$phoneall" 2>/dev/null; wait "$phoneall" 2>/dev/null
   cat "$out/phone-all.log" | tee -a "$out/summary.txt"

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <span>
+#include <type_traits>
 
 #include <malloc.h>
 #include <pthread.h>
@@ -171,6 +172,9 @@ void carryCepstralMean(ps_decoder_t *from, ps_decoder_t *to)
     cmn_live_get(source->cmn_struct, mean.data());
     cmn_live_set(target->cmn_struct, mean.data());
 }
+
+// The header spells the cepstrum's element as float (it includes no sphinxbase header).
+static_assert(std::is_same_v<mfcc_t, float>);
 
 // The mean cepstrum of the speech in some audio, as the decoder's front end computes it (its
 // own speech detection leaving the quiet out): the room and the microphone as that speech shows
