@@ -25,6 +25,9 @@ OverlayCompositor::OverlayCompositor(QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    // Nothing to draw yet.
+    m_maskedOut = true;
+    setMask(QRegion(-1, -1, 1, 1));
     m_animationTimer->setInterval(16);
     m_eventTimer->setSingleShot(true);
     m_countdownTimer->setInterval(1000);
@@ -80,7 +83,7 @@ void OverlayCompositor::setObjects(const AnimatedObjects &objects)
     m_objects = objects;
     scheduleNextEvent();
     if (!nothing)
-        update();
+        followContent();
 }
 
 void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &group, double hold)
@@ -96,7 +99,7 @@ void OverlayCompositor::previewLowerThird(const std::optional<ObjectGroup> &grou
         m_previewGroup.reset();
         scheduleNextEvent();
     }
-    update();
+    followContent();
 }
 
 AnimatedObjects OverlayCompositor::objectsAt(qint64 t) const
@@ -135,7 +138,7 @@ void OverlayCompositor::setQuickScreenText(const QString &text)
     if (text == m_quickScreenText)
         return;
     m_quickScreenText = text;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setMessage(const QString &text)
@@ -143,19 +146,19 @@ void OverlayCompositor::setMessage(const QString &text)
     if (text == m_message)
         return;
     m_message = text;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setLogo(const LogoOverlaySettings &logo)
 {
     m_logo = logo;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setTranslation(const TranslationOverlaySettings &translation)
 {
     m_translation = translation;
-    update();
+    followContent();
 }
 
 void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &countdown)
@@ -170,14 +173,35 @@ void OverlayCompositor::setCountdown(const std::optional<RevozoruvCountdown> &co
         m_countdown.reset();
         m_countdownTimer->stop();
     }
-    update();
+    followContent();
 }
 
 void OverlayCompositor::reloadSettings()
 {
     m_logo = LogoOverlaySettings::load();
-    update();
     m_translation = TranslationOverlaySettings::load();
+    followContent();
+}
+
+bool OverlayCompositor::drawsNothing() const
+{
+    return !m_previewGroup && m_objects.isEmpty() && m_quickScreenText.isEmpty()
+           && !(m_logo.enabled && !m_logo.imagePath.isEmpty()) && m_translation.text.isEmpty()
+           && m_message.isEmpty() && !m_countdown;
+}
+
+void OverlayCompositor::followContent()
+{
+    const bool nothing = drawsNothing();
+    if (nothing != m_maskedOut) {
+        m_maskedOut = nothing;
+        // A mask outside the widget leaves none of it to paint; setting or clearing it
+        // repaints what the layer covers.
+        if (nothing)
+            setMask(QRegion(-1, -1, 1, 1));
+        else
+            clearMask();
+    }
     update();
 }
 

@@ -62,6 +62,10 @@ protected:
 private:
     void fitToTarget();
     void scheduleNextEvent();
+    // With nothing to draw the layer is masked out, so that the paints of the picture beneath
+    // do not paint it too; `update` repaints it (or, masked out, what it covered).
+    bool drawsNothing() const;
+    void followContent();
 
     AnimatedObjects m_objects;
     std::optional<ObjectGroup> m_previewGroup;
@@ -77,6 +81,7 @@ private:
     std::optional<RevozoruvCountdown> m_countdown;
     QTimer *m_countdownTimer = nullptr;
     QPointer<QWidget> m_target;
+    bool m_maskedOut = false;
 };
 
 // The engine's countdown as the audience screens draw it: none while none runs or while it
