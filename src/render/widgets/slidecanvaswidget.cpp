@@ -490,6 +490,7 @@ void SlideCanvasWidget::startCrossFade(qint64 startedAtMs, int durationMs)
     m_fadeSnapshot = snapshot;
     m_composedCache = QImage();
     m_fadeUnsettled = QRegion();
+    m_fadeExactRegion = QRegion();
     m_fadeBandsSize = QSize();
     m_fadeSettlesWhole = false;
     m_fadePaintedComposedKey = 0;
@@ -649,15 +650,21 @@ QRegion SlideCanvasWidget::fadeSettleRegion()
 void SlideCanvasWidget::notePaintDuringFade(const QRegion &painted, bool exact, bool frame)
 {
     const QRegion part = painted & slideContentRect(size());
-    if (!exact) {
+    if (exact) {
+        const qint64 key = m_composedCache.cacheKey();
+        if (key != m_fadePaintedComposedKey) {
+            // What was painted over another picture (the one before, while a worker painted
+            // this one) does not show this one.
+            m_fadeUnsettled += m_fadeExactRegion;
+            m_fadeExactRegion = QRegion();
+            m_fadePaintedComposedKey = key;
+        }
+        m_fadeExactRegion += part;
+        m_fadeUnsettled -= part;
+    } else {
+        m_fadeExactRegion -= part;
         m_fadeUnsettled += part;
         m_fadeSettlesWhole = m_fadeSettlesWhole || frame;
-    } else {
-        const qint64 key = m_composedCache.cacheKey();
-        if (m_fadePaintedComposedKey != 0 && m_fadePaintedComposedKey != key)
-            m_fadeSettlesWhole = true;
-        m_fadePaintedComposedKey = key;
-        m_fadeUnsettled -= part;
     }
     if (frame) {
         m_shownFadeFrameKey = m_fadeFrame.cacheKey();

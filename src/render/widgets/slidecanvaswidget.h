@@ -190,12 +190,13 @@ private:
     // The clock at the last fade tick, or -1: its advance between ticks says when the next
     // tick comes.
     qint64 m_lastFadeTickMs = -1;
-    // Since the fade began: the parts painted over something else than the new picture; a
-    // paint that leaves the whole picture to repaint at the end; the composed picture the
-    // exact paints drew; the worker's frame on screen where the pictures differ (0 when a
-    // paint of the canvas drew something else there since), and whether that frame is the new
-    // picture itself.
+    // Since the fade began: the parts painted over something else than the new picture, and
+    // those painted over the composed picture the exact paints drew; a paint that leaves the
+    // whole picture to repaint at the end; that composed picture's key; the worker's frame on
+    // screen where the pictures differ (0 when a paint of the canvas drew something else there
+    // since), and whether that frame is the new picture itself.
     QRegion m_fadeUnsettled;
+    QRegion m_fadeExactRegion;
     bool m_fadeSettlesWhole = false;
     qint64 m_fadePaintedComposedKey = 0;
     qint64 m_shownFadeFrameKey = 0;
