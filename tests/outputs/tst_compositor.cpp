@@ -1,11 +1,13 @@
 #include "outputs/overlaycompositor.h"
 #include "outputs/overlaypainters.h"
 #include "resources/builtinfonts.h"
+#include "support/paintregions.h"
 #include "support/temphome.h"
 
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -308,6 +310,65 @@ private Q_SLOTS:
         countdown.running = false;
         compositor.setCountdown(countdown);
         QVERIFY(!compositor.isCountdownTimerActive());
+    }
+
+    // A layer with nothing to draw is left out of the paints of the picture beneath; what it
+    // drew goes when its text does.
+    void emptyLayerIsLeftOutOfPaints_data()
+    {
+        QTest::addColumn<bool>("quickScreen");
+        QTest::newRow("operator message") << false;
+        QTest::newRow("quick screen") << true;
+    }
+    void emptyLayerIsLeftOutOfPaints()
+    {
+        QFETCH(bool, quickScreen);
+        test::TempHome home;
+        QWidget target;
+        target.setAutoFillBackground(true);
+        QPalette palette = target.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        target.setPalette(palette);
+        target.resize(640, 360);
+        OverlayCompositor compositor(&target);
+        compositor.attachTo(&target);
+        compositor.reloadSettings();
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        test::PaintRegions paints;
+        compositor.installEventFilter(&paints);
+        const auto shown = [&target] {
+            QCoreApplication::processEvents();
+            return target.screen()->grabWindow(target.winId()).toImage().convertToFormat(
+                    QImage::Format_RGB32);
+        };
+        const auto black = [](const QImage &image) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xffffff) != 0)
+                        return false;
+            return true;
+        };
+        const auto setText = [&](const QString &text) {
+            if (quickScreen)
+                compositor.setQuickScreenText(text);
+            else
+                compositor.setMessage(text);
+        };
+
+        target.repaint();
+        QVERIFY(paints.regions.isEmpty());
+        QVERIFY(black(shown()));
+
+        setText(QStringLiteral("Nursery: parent of Sam, please"));
+        QVERIFY(!black(shown()));
+        QVERIFY(!paints.regions.isEmpty());
+
+        setText(QString());
+        QVERIFY(black(shown()));
+        paints.regions.clear();
+        target.repaint();
+        QVERIFY(paints.regions.isEmpty());
     }
 
     // Everything at once, for a look at the layer order.
