@@ -78,6 +78,32 @@ QImage halves()
     return image;
 }
 
+// A shown canvas of the program tile's size with deferred pictures, on a held clock, showing
+// its first picture.
+void showHeldTile(SlideCanvasWidget &canvas, qint64 &now)
+{
+    canvas.setDeferredPictures(true);
+    canvas.resize(456, 256);
+    canvas.setClock([&now] { return now; });
+    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
+    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(!canvas.isWaitingForPicture());
+    QCoreApplication::processEvents();
+}
+
+// The window system holds what a whole paint of the canvas gives.
+bool showsWholePicture(SlideCanvasWidget &canvas)
+{
+    const QImage shown = canvas.screen()
+                                 ->grabWindow(canvas.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return shown.size() == whole.size() && changedRegion(whole, shown).isEmpty();
+}
+
 } // namespace
 
 class TestSlideCanvas : public QObject
@@ -519,15 +545,9 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     // frame repaints neither; what the window shows at the end is the new picture, whole.
     qint64 now = 30'000;
     SlideCanvasWidget canvas;
-    canvas.setDeferredPictures(true);
-    canvas.resize(456, 256);
-    canvas.setClock([&now] { return now; });
-    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
-    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
-    canvas.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    QTRY_VERIFY(!canvas.isWaitingForPicture());
-    QCoreApplication::processEvents();
+    showHeldTile(canvas, now);
+    if (QTest::currentTestFailed())
+        return;
 
     test::PaintRegions paints;
     const qint64 start = now;
@@ -556,13 +576,7 @@ void TestSlideCanvas::fadeRepaintsWhereThePicturesDiffer()
     now = start + 400;
     QTRY_VERIFY(!timer->isActive());
     QCoreApplication::processEvents();
-    const QImage shown = canvas.screen()
-                                 ->grabWindow(canvas.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), whole.size());
-    QVERIFY(changedRegion(whole, shown).isEmpty());
+    QVERIFY(showsWholePicture(canvas));
 }
 
 void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows_data()
@@ -584,15 +598,9 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     QFETCH(bool, endRepaints);
     qint64 now = 30'000;
     SlideCanvasWidget canvas;
-    canvas.setDeferredPictures(true);
-    canvas.resize(456, 256);
-    canvas.setClock([&now] { return now; });
-    canvas.setTheme(RevozoruvEngine::builtinThemes().at(0));
-    canvas.setSlide(Slide::fromLines({QStringLiteral("Amazing grace")}, QString()));
-    canvas.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-    QTRY_VERIFY(!canvas.isWaitingForPicture());
-    QCoreApplication::processEvents();
+    showHeldTile(canvas, now);
+    if (QTest::currentTestFailed())
+        return;
 
     const qint64 start = now;
     canvas.startCrossFade(start, 400);
@@ -622,13 +630,7 @@ void TestSlideCanvas::fadeLeavesOutWhatTheScreenShows()
     const QRect content = slideContentRect(canvas.size());
     for (const QRegion &region : paints.regions)
         QVERIFY(region.boundingRect().height() < content.height() / 2);
-    const QImage shown = canvas.screen()
-                                 ->grabWindow(canvas.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-    const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), whole.size());
-    QVERIFY(changedRegion(whole, shown).isEmpty());
+    QVERIFY(showsWholePicture(canvas));
 }
 
 void TestSlideCanvas::buildAnimationRunsUntilLastBuildEnds()
