@@ -26,8 +26,7 @@ OverlayCompositor::OverlayCompositor(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     // Nothing to draw yet.
-    m_maskedOut = true;
-    setMask(QRegion(-1, -1, 1, 1));
+    followChildren();
     m_animationTimer->setInterval(16);
     m_eventTimer->setSingleShot(true);
     m_countdownTimer->setInterval(1000);
@@ -68,10 +67,33 @@ void OverlayCompositor::fitToTarget()
     raise();
 }
 
+bool OverlayCompositor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (event->type() == QEvent::ChildAdded && child->isWidgetType())
+            child->installEventFilter(this);
+        followChildren();
+    }
+    return QWidget::event(event);
+}
+
 bool OverlayCompositor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_target && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         fitToTarget();
+    if (watched != m_target && watched->parent() == this) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+            followChildren();
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -192,17 +214,28 @@ bool OverlayCompositor::drawsNothing() const
 
 void OverlayCompositor::followContent()
 {
-    const bool nothing = drawsNothing();
-    if (nothing != m_maskedOut) {
-        m_maskedOut = nothing;
-        // A mask outside the widget leaves none of it to paint; setting or clearing it
-        // repaints what the layer covers.
-        if (nothing)
-            setMask(QRegion(-1, -1, 1, 1));
-        else
-            clearMask();
-    }
+    followChildren();
     update();
+}
+
+void OverlayCompositor::followChildren()
+{
+    if (!drawsNothing()) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    QRegion shown;
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && !widget->isHidden())
+            shown += widget->geometry();
+    }
+    // A mask outside the widget leaves none of it to paint. Setting or clearing a mask repaints
+    // what the layer covers.
+    const QRegion wanted = shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown;
+    if (mask() != wanted)
+        setMask(wanted);
 }
 
 bool OverlayCompositor::isAnimationTimerActive() const

@@ -371,6 +371,41 @@ private Q_SLOTS:
         QVERIFY(paints.regions.isEmpty());
     }
 
+    // An empty layer's own child widgets (the program tile's "(empty)" label) still show, and
+    // go when hidden.
+    void childOfAnEmptyLayerShows()
+    {
+        test::TempHome home;
+        QWidget target;
+        target.setAutoFillBackground(true);
+        QPalette palette = target.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        target.setPalette(palette);
+        target.resize(640, 360);
+        OverlayCompositor compositor(&target);
+        compositor.attachTo(&target);
+        compositor.reloadSettings();
+        auto *child = new QWidget(&compositor);
+        child->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, Qt::white);
+        child->setPalette(palette);
+        child->setGeometry(100, 50, 40, 20);
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        const QPoint inside = compositor.mapTo(&target, QPoint(120, 60));
+        const auto shownAt = [&target](QPoint at) {
+            QCoreApplication::processEvents();
+            return target.screen()->grabWindow(target.winId()).toImage().pixelColor(at);
+        };
+        QCOMPARE(shownAt(inside), QColor(Qt::white));
+        child->hide();
+        QCOMPARE(shownAt(inside), QColor(Qt::black));
+        child->move(300, 100);
+        child->show();
+        QCOMPARE(shownAt(compositor.mapTo(&target, QPoint(320, 110))), QColor(Qt::white));
+        QCOMPARE(shownAt(inside), QColor(Qt::black));
+    }
+
     // Everything at once, for a look at the layer order.
     void allLayers()
     {
