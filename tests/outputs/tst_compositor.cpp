@@ -47,6 +47,30 @@ ObjectGroup bandGroup(double entrance, double exit)
     return group;
 }
 
+// A widget that fills itself with `colour`.
+void fill(QWidget &widget, const QColor &colour)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+// A compositor over a black 640 x 360 window, with the settings of a fresh home.
+struct OverTarget
+{
+    test::TempHome home;
+    QWidget target;
+    OverlayCompositor compositor{&target};
+    OverTarget()
+    {
+        fill(target, Qt::black);
+        target.resize(640, 360);
+        compositor.attachTo(&target);
+        compositor.reloadSettings();
+    }
+};
+
 } // namespace
 
 class TestCompositor : public QObject
@@ -323,16 +347,9 @@ private Q_SLOTS:
     void emptyLayerIsLeftOutOfPaints()
     {
         QFETCH(bool, quickScreen);
-        test::TempHome home;
-        QWidget target;
-        target.setAutoFillBackground(true);
-        QPalette palette = target.palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        target.setPalette(palette);
-        target.resize(640, 360);
-        OverlayCompositor compositor(&target);
-        compositor.attachTo(&target);
-        compositor.reloadSettings();
+        OverTarget scene;
+        QWidget &target = scene.target;
+        OverlayCompositor &compositor = scene.compositor;
         target.show();
         QVERIFY(QTest::qWaitForWindowExposed(&target));
         test::PaintRegions paints;
@@ -375,20 +392,11 @@ private Q_SLOTS:
     // go when hidden.
     void childOfAnEmptyLayerShows()
     {
-        test::TempHome home;
-        QWidget target;
-        target.setAutoFillBackground(true);
-        QPalette palette = target.palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        target.setPalette(palette);
-        target.resize(640, 360);
-        OverlayCompositor compositor(&target);
-        compositor.attachTo(&target);
-        compositor.reloadSettings();
+        OverTarget scene;
+        QWidget &target = scene.target;
+        OverlayCompositor &compositor = scene.compositor;
         auto *child = new QWidget(&compositor);
-        child->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, Qt::white);
-        child->setPalette(palette);
+        fill(*child, Qt::white);
         child->setGeometry(100, 50, 40, 20);
         target.show();
         QVERIFY(QTest::qWaitForWindowExposed(&target));
